@@ -29,6 +29,7 @@ void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since,
       flat.type = f.type;
       flat.unitKind = f.unitKind;
       flat.since = fieldSince;
+      flat.range = f.range;
       flat.charCount = f.type == DBF_CHARS ? f.count : 0;
       flat.chain = std::move(c);
       out.push_back(std::move(flat));
@@ -68,6 +69,39 @@ BOOL DB_AllRealsFinite(const DB_CRecordDesc& desc, const void* rec) {
     if (f.type == DBF_REALLIST)
       for (double v : *(const CArray<double>*)f.Addr(rec))
         if (!std::isfinite(v)) return FALSE;
+  }
+  return TRUE;
+}
+
+bool DB_CRange::Contains(double v) const {
+  if (loKind == CLOSED && !(v >= lo)) return false;
+  if (loKind == OPEN && !(v > lo)) return false;
+  if (hiKind == CLOSED && !(v <= hi)) return false;
+  if (hiKind == OPEN && !(v < hi)) return false;
+  return true;
+}
+
+BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBad) {
+  for (const DB_CFlatField& f : DB_FlatFields(desc)) {
+    if (!f.range.IsSet()) continue;
+    const void* p = f.Addr(rec);
+    bool ok = true;
+    switch (f.type) {
+      case DBF_INT: ok = f.range.Contains(*(const int*)p); break;
+      case DBF_UINT: ok = f.range.Contains(*(const unsigned*)p); break;
+      case DBF_DOUBLE: ok = f.range.Contains(*(const double*)p); break;
+      case DBF_UINTLIST:
+        for (UINT v : *(const CUIntArray*)p) ok = ok && f.range.Contains(v);
+        break;
+      case DBF_REALLIST:
+        for (double v : *(const CArray<double>*)p) ok = ok && f.range.Contains(v);
+        break;
+      default: break;
+    }
+    if (!ok) {
+      if (pBad) *pBad = f.path;
+      return FALSE;
+    }
   }
   return TRUE;
 }

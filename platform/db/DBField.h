@@ -31,6 +31,41 @@ enum DB_FIELD_TYPE { DBF_INT, DBF_UINT, DBF_DOUBLE, DBF_STRING, DBF_CHARS, DBF_R
 
 struct DB_CRecordDesc;
 
+// The values a number field may hold, in internal units (kN, m): each bound closed (the
+// bound itself allowed), open (only values beyond it) or absent. A range of an array or a
+// real list holds for each element. Every table refuses a record with a value outside its
+// field's range, as it refuses a real that is not finite, so neither a dialog nor a model
+// file can store one.
+struct DB_CRange {
+  enum Bound : unsigned char { NONE = 0, CLOSED, OPEN };
+  Bound loKind = NONE;
+  Bound hiKind = NONE;
+  double lo = 0.0;
+  double hi = 0.0;
+
+  bool IsSet() const { return loKind != NONE || hiKind != NONE; }
+  bool Contains(double v) const;
+
+  static DB_CRange Make(Bound loKind, double lo, Bound hiKind, double hi) {
+    DB_CRange r;
+    r.loKind = loKind;
+    r.lo = lo;
+    r.hiKind = hiKind;
+    r.hi = hi;
+    return r;
+  }
+  static DB_CRange Closed(double lo, double hi) { return Make(CLOSED, lo, CLOSED, hi); }
+  static DB_CRange AtLeast(double lo) { return Make(CLOSED, lo, NONE, 0.0); }
+  static DB_CRange Above(double lo) { return Make(OPEN, lo, NONE, 0.0); }
+  static DB_CRange AtMost(double hi) { return Make(NONE, 0.0, CLOSED, hi); }
+  // Sizes, thicknesses, tolerances, moduli: greater than 0.
+  static DB_CRange Positive() { return Above(0.0); }
+  static DB_CRange NonNegative() { return AtLeast(0.0); }
+  static DB_CRange Percent() { return Closed(0.0, 100.0); }
+  // Coordinates and offsets: within 10^6 m of the origin.
+  static DB_CRange Coordinate() { return Closed(-1.0e6, 1.0e6); }
+};
+
 struct DB_CField {
   const char* name = "";
   DB_FIELD_TYPE type = DBF_INT;
@@ -40,12 +75,19 @@ struct DB_CField {
   void* (*addr)(void* rec) = nullptr;
   const DB_CRecordDesc& (*sub)() = nullptr;  // nested record
   int since = 1;                     // the model-file format version that added the field
+  DB_CRange range;                   // the values a number may hold; none: any finite one
 
   // A field added after the first file format: older files lack its column and keep the
   // record's default; files of that version or later must hold it.
   DB_CField Since(int version) const {
     DB_CField f = *this;
     f.since = version;
+    return f;
+  }
+  // The field's valid values: DBField<&T::height>("height", UNIT_LENGTH).Range(DB_CRange::Positive()).
+  DB_CField Range(const DB_CRange& r) const {
+    DB_CField f = *this;
+    f.range = r;
     return f;
   }
 };
@@ -107,6 +149,7 @@ struct DB_CFlatField {
   int charCount = 0;                         // DBF_CHARS
   int unitKind = 0;
   int since = 1;                             // the latest Since along the path
+  DB_CRange range;                           // the declaration's range of the value
   std::vector<std::pair<void* (*)(void*), size_t>> chain;  // member, then byte offset
 
   void* Addr(void* rec) const {
@@ -123,6 +166,9 @@ const std::vector<DB_CFlatField>& DB_FlatFields(const DB_CRecordDesc& desc);
 void DB_ConvertRecord(const DB_CRecordDesc& desc, void* rec, const CUnitCtrl* pUnit, BOOL bIn);
 // Whether every real of the record is finite: no table stores infinity or NaN.
 BOOL DB_AllRealsFinite(const DB_CRecordDesc& desc, const void* rec);
+// Whether every number of the record lies in its field's range; the first that does not
+// names its path in *pBad.
+BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr);
 // Whether a text holds a control character (below 0x20, or 0x7F): names never do.
 BOOL DB_HasControlChar(const CString& s);
 // What a dump shows: every record, or only that of key; every field, or only those named

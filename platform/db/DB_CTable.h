@@ -193,7 +193,9 @@ class DB_CTable : public DB_CDataClass {
   // broken one names the key it concerns.
   virtual BOOL CheckTable(UINT& badKey) const { (void)badKey; return TRUE; }
   // The record's own rules: the table's and those of every table.
-  BOOL IsSound(const T& rec) const { return DB_AllRealsFinite(T::Desc(), &rec) && CheckRecord(rec); }
+  BOOL IsSound(const T& rec) const {
+    return DB_AllRealsFinite(T::Desc(), &rec) && DB_AllInRange(T::Desc(), &rec) && CheckRecord(rec);
+  }
   static BOOL IsName(const CString& name) { return !name.IsEmpty() && !DB_HasControlChar(name); }
   // 0-based position of a new record that TR_Add places (the table as it is now).
   virtual int NewPosition(const T& rec) const { (void)rec; return Set()->Count(); }
