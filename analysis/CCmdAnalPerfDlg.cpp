@@ -98,7 +98,6 @@ BOOL CCmdAnalPerfDlg::Dlg2Data() {
 BOOL CCmdAnalPerfDlg::Ask(const CString& text) {
   return MessageBox(text, GMakeMsg(kCaption), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
-BOOL CCmdAnalPerfDlg::AskDelete() { return Ask(GMakeMsg(kDelete)); }
 BOOL CCmdAnalPerfDlg::AskExclusive(const char* key, const CString& dropped, const CString& chosen) {
   return Ask(GMakeMsg(key, dropped.c_str(), chosen.c_str()));
 }
@@ -109,14 +108,20 @@ void CCmdAnalPerfDlg::Send(UINT nCmd) {
 
 // ---- interlocks ---------------------------------------------------------------------------------
 
-void CCmdAnalPerfDlg::OnCmdStcChk() {
-  if (!On(IDC_PERF_STATIC) && On(IDC_PERF_PUSHOVER)) {
-    if (AskDelete()) Set(IDC_PERF_PUSHOVER, FALSE);
-    else Set(IDC_PERF_STATIC, TRUE);
-  } else if (!On(IDC_PERF_STATIC) && On(IDC_PERF_HISTORY)) {
-    if (Ask(GMakeMsg(kTimeHistory))) Set(IDC_PERF_HISTORY, FALSE);
-    else Set(IDC_PERF_STATIC, TRUE);
+void CCmdAnalPerfDlg::DropWhatNeeds(UINT box, const char* historyKey) {
+  const struct {
+    UINT id;
+    const char* key;
+  } needing[] = {{IDC_PERF_PUSHOVER, kDelete}, {IDC_PERF_HISTORY, historyKey}};
+  for (const auto& n : needing) {
+    if (On(box) || !On(n.id)) continue;
+    if (Ask(GMakeMsg(n.key))) Set(n.id, FALSE);
+    else Set(box, TRUE);
   }
+}
+
+void CCmdAnalPerfDlg::OnCmdStcChk() {
+  DropWhatNeeds(IDC_PERF_STATIC, kTimeHistory);
   if (!On(IDC_PERF_STATIC)) Set(IDC_PERF_SETTLE, FALSE);
 }
 
@@ -146,13 +151,7 @@ void CCmdAnalPerfDlg::OnCmdPushoverChk() {
 
 void CCmdAnalPerfDlg::OnCmdEigenChk() {
   const BOOL switchedOn = On(IDC_PERF_EIGEN);
-  if (!On(IDC_PERF_EIGEN) && On(IDC_PERF_PUSHOVER)) {
-    if (AskDelete()) Set(IDC_PERF_PUSHOVER, FALSE);
-    else Set(IDC_PERF_EIGEN, TRUE);
-  } else if (!On(IDC_PERF_EIGEN) && On(IDC_PERF_HISTORY)) {
-    if (AskDelete()) Set(IDC_PERF_HISTORY, FALSE);
-    else Set(IDC_PERF_EIGEN, TRUE);
-  }
+  DropWhatNeeds(IDC_PERF_EIGEN, kDelete);
   if (switchedOn && On(IDC_PERF_BUCKLING)) {
     if (AskExclusive(kEigvMsg, GMakeMsg(kBuckling), GMakeMsg(kEigen))) Set(IDC_PERF_BUCKLING, FALSE);
     else Set(IDC_PERF_EIGEN, FALSE);
@@ -183,7 +182,11 @@ void CCmdAnalPerfDlg::OnCmdPDeltaChk() {
 void CCmdAnalPerfDlg::OnSettleChk() {
   if (!On(IDC_PERF_SETTLE)) return;
   Set(IDC_PERF_STATIC, TRUE);
+  // Response spectrum comes on as its own click would bring it: with eigenvalue, without
+  // buckling.
   Set(IDC_PERF_SPECTRUM, TRUE);
+  Set(IDC_PERF_EIGEN, TRUE);
+  Set(IDC_PERF_BUCKLING, FALSE);
 }
 
 void CCmdAnalPerfDlg::OnCmdBucklingChk() {

@@ -6,7 +6,10 @@
 // kind another one needs, or switching on eigenvalue or P-delta while buckling is on, asks
 // first (a message box of this page, captioned "IDS_WG_CMD_ANAL_PERF_ANAL_CTRL_DATA", OK and
 // Cancel, the question icon); Cancel undoes the click (for P-delta with the static switch
-// the click made).
+// the click made). After every click the rules hold: switching static or eigenvalue off
+// asks about pushover, then about time history, each in turn, so that OK to the first
+// never leaves the second on without what it needs; switching settlement on switches on
+// everything response spectrum needs, and off what it excludes.
 //
 // It edits fields 9 to 17 of the analysis control window's record (SetRecord). The
 // settlement and buckling boxes have no field: they open unchecked and are not stored. The
@@ -59,7 +62,9 @@ class CCmdAnalPerfDlg : public CDlgChild {
   void Set(UINT id, BOOL on) { CheckDlgButton(id, on ? 1 : 0); }
   // Asks a question; TRUE for OK.
   BOOL Ask(const CString& text);
-  BOOL AskDelete();
+  // box was just switched off: pushover, then time history, each on, are asked about in
+  // turn (the time-history question by historyKey); OK switches it off, Cancel box on.
+  void DropWhatNeeds(UINT box, const char* historyKey);
   // The two-name question: OK switches off the analysis first named.
   BOOL AskExclusive(const char* key, const CString& dropped, const CString& chosen);
   void Send(UINT nCmd);

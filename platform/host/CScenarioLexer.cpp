@@ -1,5 +1,7 @@
 #include "host/CScenarioLexer.h"
 
+#include <cstdio>
+
 namespace {
 
 BOOL IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -146,7 +148,14 @@ CString CScenarioLexer::Quote(const CString& text) {
       case '\\': r += "\\\\"; break;
       case '\t': r += "\\t"; break;
       case '\n': r += "\\n"; break;
-      default: r += c;
+      default:
+        if ((unsigned char)c < 0x20 || c == 0x7f) {  // a carriage return never splits a line
+          char hex[8];
+          std::snprintf(hex, sizeof hex, "\\x%02X", (unsigned)(unsigned char)c);
+          r += hex;
+        } else {
+          r += c;
+        }
     }
   }
   r += '"';

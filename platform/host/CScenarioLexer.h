@@ -34,7 +34,8 @@ class CScenarioLexer {
   // codeLength, when given, receives the length of the line before its comment.
   static BOOL Split(const CString& line, std::vector<CScenarioWord>& words, CString& error,
                     int* codeLength = nullptr);
-  // text as a double-quoted word with the escapes above (always quoted), for printing.
+  // text as a double-quoted word with the escapes above (always quoted), for printing;
+  // other control characters as \xHH, so that one printed text is one line.
   static CString Quote(const CString& text);
   // True for well-formed UTF-8.
   static BOOL IsUtf8(const CString& text);

@@ -114,24 +114,43 @@ CScenarioStatus CScenarioRunner::RunLines(CHostSession& session, const CScenario
   return CScenarioStatus::Ok();
 }
 
-CScenarioStatus CScenarioRunner::RunText(const CString& file, const CString& text,
-                                         std::ostream& out) {
-  CHostApp app;
-  app.SetOutput(&out);
-  CScenarioBlock lines;
-  CScenarioStatus s = Parse(file, text, app.GetStrings(), lines);
-  if (s.IsOk()) {
-    CHostSession session(app, out, *this);
-    s = RunLines(session, lines);
-    if (s.IsOk()) s = session.GetWriteFailure();
+// A host and its session, alive from one text to the next.
+// The session ends before the output is let go: what closing its windows prints is still
+// printed.
+struct CScenarioRunner::CKeptHost {
+  CKeptHost(std::ostream& out, CScenarioRunner& runner)
+      : session(std::make_unique<CHostSession>(app, out, runner)) {
+    app.SetOutput(&out);
   }
-  app.SetOutput(nullptr);
+  ~CKeptHost() {
+    session.reset();
+    app.SetOutput(nullptr);
+  }
+  CHostApp app;
+  std::unique_ptr<CHostSession> session;
+};
+
+CScenarioStatus CScenarioRunner::RunTextOn(std::unique_ptr<CKeptHost>& host, const CString& file,
+                                           const CString& text, std::ostream& out) {
+  if (!host) host = std::make_unique<CKeptHost>(out, *this);
+  CScenarioBlock lines;
+  CScenarioStatus s = Parse(file, text, host->app.GetStrings(), lines);
+  if (s.IsOk()) {
+    s = RunLines(*host->session, lines);
+    if (s.IsOk()) s = host->session->GetWriteFailure();
+  }
   if (!s.IsOk()) Report(s, out);
   out.flush();
   return s;
 }
 
-CScenarioStatus CScenarioRunner::RunFile(const CString& path, std::ostream& out) {
+CScenarioStatus CScenarioRunner::RunText(const CString& file, const CString& text,
+                                         std::ostream& out) {
+  std::unique_ptr<CKeptHost> host;
+  return RunTextOn(host, file, text, out);
+}
+
+CScenarioStatus CScenarioRunner::ReadFile(const CString& path, CString& text, std::ostream& out) {
   std::ifstream f(path.str(), std::ios::binary);
   std::error_code ec;
   if (!f || std::filesystem::is_directory(path.str(), ec)) {  // a directory opens, reads nothing
@@ -139,9 +158,31 @@ CScenarioStatus CScenarioRunner::RunFile(const CString& path, std::ostream& out)
     Report(s, out);
     return s;
   }
-  std::ostringstream text;
-  text << f.rdbuf();
-  return RunText(path, CString(text.str()), out);
+  std::ostringstream all;
+  all << f.rdbuf();
+  text = CString(all.str());
+  return CScenarioStatus::Ok();
+}
+
+CScenarioStatus CScenarioRunner::RunFile(const CString& path, std::ostream& out) {
+  CString text;
+  CScenarioStatus s = ReadFile(path, text, out);
+  return s.IsOk() ? RunText(path, text, out) : s;
+}
+
+CScenarioStatus CScenarioRunner::RunFilesThenLines(const std::vector<CString>& files, const CString* pLines,
+                                                   std::ostream& out) {
+  std::unique_ptr<CKeptHost> host;
+  CScenarioStatus s;
+  for (const CString& path : files) {
+    host.reset();  // each file starts on a fresh host
+    CString text;
+    s = ReadFile(path, text, out);
+    if (s.IsOk()) s = RunTextOn(host, path, text, out);
+    if (!s.IsOk()) return s;
+  }
+  if (pLines) s = RunTextOn(host, "-e", *pLines, out);
+  return s;
 }
 
 void CScenarioRunner::Report(const CScenarioStatus& s, std::ostream& out) {

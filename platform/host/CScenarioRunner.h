@@ -12,7 +12,9 @@
 // Verbose: each line is printed as "> LINE" before it runs, so that it stands above its
 // output (the lines of a block as they run, inside their dialog).
 #pragma once
+#include <memory>
 #include <ostream>
+#include <vector>
 #include "afx/afx.h"
 #include "host/CScenarioLine.h"
 #include "host/CScenarioStatus.h"
@@ -31,6 +33,11 @@ class CScenarioRunner {
   CScenarioStatus RunText(const CString& file, const CString& text, std::ostream& out);
   // Reads and runs a file (a file that cannot be read is a bad line 0).
   CScenarioStatus RunFile(const CString& path, std::ostream& out);
+  // cmdhost's run: each file against a fresh host, then the lines (named "-e"; none when
+  // pLines is NULL) on the host the last file left, its model, dialogs and settings as they
+  // were; with no file the lines get a fresh host. The first status that is not ok ends it.
+  CScenarioStatus RunFilesThenLines(const std::vector<CString>& files, const CString* pLines,
+                                    std::ostream& out);
   // Runs parsed lines in a session; the first status that is not ok ends the run.
   CScenarioStatus RunLines(CHostSession& session, const CScenarioBlock& lines);
 
@@ -41,6 +48,11 @@ class CScenarioRunner {
   static int ExitCode(const CScenarioStatus& s) { return (int)s.GetKind(); }
 
  private:
+  struct CKeptHost;
   CScenarioStatus RunLine(CHostSession& session, const CScenarioLine& line);
+  // Runs a text on the kept host, or on a fresh one that is kept there afterwards.
+  CScenarioStatus RunTextOn(std::unique_ptr<CKeptHost>& host, const CString& file, const CString& text,
+                            std::ostream& out);
+  static CScenarioStatus ReadFile(const CString& path, CString& text, std::ostream& out);
   BOOL m_bVerbose = FALSE;
 };

@@ -199,6 +199,7 @@ using Ids = std::vector<int>;
 TEST_F(AnalCtrlTest, AnalysisTypeInterlocksAndTheirQuestions) {
   const std::string caption = Key("IDS_WG_CMD_ANAL_PERF_ANAL_CTRL_DATA");
   const std::string deleteQ = Key("IDS_WG_CMD_ANAL_PERF_ANAL_WARNING_AND_DELETE_QUESTION");
+  const std::string timeHistoryQ = Key("IDS_WG_CMD_ANAL_PERF_ANAL_WARNING_TIME_HISTORY");
   const std::string eigvQ = GMakeMsg("IDS_WG_CMD_ANAL_PERF_ANAL_WARNING_EIGV_MSG",
                                      GMakeMsg("IDS_WG_CMD_ANAL_PERF_ANAL_Buckling_Analysis").c_str(),
                                      GMakeMsg("IDS_WG_CMD_ANAL_PERF_ANAL_Eigen_Value_Anlaysis").c_str())
@@ -214,11 +215,32 @@ TEST_F(AnalCtrlTest, AnalysisTypeInterlocksAndTheirQuestions) {
     int answer;    // IDOK or IDCANCEL (0: no question expected)
     std::string question;
     Ids wantOn;    // exactly these boxes on afterwards
+    // A second question the last click asks, with its answer (0: none).
+    int answer2 = 0;
+    std::string question2 = "";
   } cases[] = {
-      {"settlement on", {}, {IDC_PERF_SETTLE}, 0, "", {IDC_PERF_SETTLE, IDC_PERF_STATIC, IDC_PERF_SPECTRUM}},
-      {"static off with pushover and time history, OK",
+      // Response spectrum comes on with what it needs: eigenvalue on, buckling off.
+      {"settlement on", {}, {IDC_PERF_SETTLE}, 0, "",
+       {IDC_PERF_SETTLE, IDC_PERF_STATIC, IDC_PERF_SPECTRUM, IDC_PERF_EIGEN}},
+      {"settlement on with buckling", {}, {IDC_PERF_BUCKLING, IDC_PERF_SETTLE}, 0, "",
+       {IDC_PERF_SETTLE, IDC_PERF_STATIC, IDC_PERF_SPECTRUM, IDC_PERF_EIGEN}},
+      // Time history needs static too: OK to the pushover question asks about it next.
+      {"static off with pushover and time history, OK, OK",
        {IDC_PERF_STATIC, IDC_PERF_PUSHOVER, IDC_PERF_HISTORY, IDC_PERF_EIGEN},
-       {IDC_PERF_STATIC}, IDOK, deleteQ, {IDC_PERF_HISTORY, IDC_PERF_EIGEN}},
+       {IDC_PERF_STATIC}, IDOK, deleteQ, {IDC_PERF_EIGEN}, IDOK, timeHistoryQ},
+      {"static off with pushover and time history, OK, Cancel",
+       {IDC_PERF_STATIC, IDC_PERF_PUSHOVER, IDC_PERF_HISTORY, IDC_PERF_EIGEN},
+       {IDC_PERF_STATIC}, IDOK, deleteQ, {IDC_PERF_STATIC, IDC_PERF_HISTORY, IDC_PERF_EIGEN}, IDCANCEL,
+       timeHistoryQ},
+      {"static off with pushover and time history, Cancel",
+       {IDC_PERF_STATIC, IDC_PERF_PUSHOVER, IDC_PERF_HISTORY, IDC_PERF_EIGEN},
+       {IDC_PERF_STATIC}, IDCANCEL, deleteQ,
+       {IDC_PERF_STATIC, IDC_PERF_PUSHOVER, IDC_PERF_HISTORY, IDC_PERF_EIGEN}},
+      {"static off with time history, OK", {IDC_PERF_STATIC, IDC_PERF_HISTORY, IDC_PERF_EIGEN},
+       {IDC_PERF_STATIC}, IDOK, timeHistoryQ, {IDC_PERF_EIGEN}},
+      {"eigenvalue off with pushover and time history, OK, OK",
+       {IDC_PERF_STATIC, IDC_PERF_PUSHOVER, IDC_PERF_HISTORY, IDC_PERF_EIGEN, IDC_PERF_SPECTRUM},
+       {IDC_PERF_EIGEN}, IDOK, deleteQ, {IDC_PERF_STATIC}, IDOK, deleteQ},
       {"eigenvalue off with pushover, Cancel",
        {IDC_PERF_STATIC, IDC_PERF_PUSHOVER, IDC_PERF_EIGEN, IDC_PERF_SPECTRUM},
        {IDC_PERF_EIGEN}, IDCANCEL, deleteQ,
@@ -233,7 +255,7 @@ TEST_F(AnalCtrlTest, AnalysisTypeInterlocksAndTheirQuestions) {
       {"P-delta on with buckling, OK", {}, {IDC_PERF_BUCKLING, IDC_PERF_STATIC, IDC_PERF_PDELTA}, IDOK, pdeltaQ,
        {IDC_PERF_PDELTA, IDC_PERF_STATIC}},
       {"response spectrum off drops settlement", {IDC_PERF_STATIC}, {IDC_PERF_SETTLE, IDC_PERF_SPECTRUM}, 0, "",
-       {IDC_PERF_STATIC}},
+       {IDC_PERF_STATIC, IDC_PERF_EIGEN}},
   };
   const int all[] = {IDC_PERF_STATIC,  IDC_PERF_WIND,    IDC_PERF_SPECTRUM, IDC_PERF_SEISMIC,
                      IDC_PERF_PUSHOVER, IDC_PERF_EIGEN,  IDC_PERF_HISTORY,  IDC_PERF_PDELTA,
@@ -261,15 +283,20 @@ TEST_F(AnalCtrlTest, AnalysisTypeInterlocksAndTheirQuestions) {
         if (i + 1 == c.clicks.size()) {
           AfxClearMessageLog();
           if (c.answer) AfxQueueMessageBoxAnswer(c.answer);
+          if (c.answer2) AfxQueueMessageBoxAnswer(c.answer2);
         }
         user.Click(p.GetDlgItem(c.clicks[i]));
       }
       if (c.answer) {
-        ASSERT_EQ(AfxGetMessageCount(), 1) << "one question";
-        const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
-        EXPECT_EQ(m->text.c_str(), c.question);
-        EXPECT_EQ(m->caption.c_str(), caption);
-        EXPECT_EQ(m->style, (UINT)(MB_OKCANCEL | MB_ICONQUESTION));
+        const std::string questions[] = {c.question, c.question2};
+        const int count = c.answer2 ? 2 : 1;
+        ASSERT_EQ(AfxGetMessageCount(), count);
+        for (int q = 0; q < count; ++q) {
+          const AFX_MESSAGE_RECORD* m = AfxGetMessageRecord(q);
+          EXPECT_EQ(m->text.c_str(), questions[q]);
+          EXPECT_EQ(m->caption.c_str(), caption);
+          EXPECT_EQ(m->style, (UINT)(MB_OKCANCEL | MB_ICONQUESTION));
+        }
       } else {
         EXPECT_EQ(AfxGetMessageCount(), 0);
       }

@@ -1,5 +1,5 @@
 // cmdhost [-v] [-e LINE]... [FILE]...: runs scenario files, each against a fresh host, then
-// the -e lines as one more scenario; with neither, the built-in quick start. -v prints each
+// the -e lines as one more scenario on the host the last file left; with neither, the built-in quick start. -v prints each
 // line above its output. Exit code: 0 when everything ran and held, 1 on the first failed
 // expect or a file a line could not write, 2 on a line it cannot understand. Local time is
 // UTC.
@@ -16,7 +16,8 @@ namespace {
 
 const char kUsage[] =
     "usage: cmdhost [-v] [-e LINE]... [FILE]...\n"
-    "  runs scenario files, each against a fresh host, then the -e lines as one scenario;\n"
+    "  runs scenario files, each against a fresh host, then the -e lines as one scenario\n"
+    "  on the host the last file left;\n"
     "  with neither, runs the built-in quick start. `cmdhost -e help` lists the commands.\n"
     "  -v  prints each line, as `> LINE`, above what it prints\n"
     "  exit code: 0 all held, 1 an expect failed or a file could not be written,\n"
@@ -63,8 +64,7 @@ int main(int argc, char** argv) {
   runner.SetVerbose(verbose);
   CScenarioStatus s;
   if (files.empty() && !haveLines) s = runner.RunText(kQuickStartName, kQuickStart, std::cout);
-  for (size_t i = 0; i < files.size() && s.IsOk(); ++i) s = runner.RunFile(files[i], std::cout);
-  if (haveLines && s.IsOk()) s = runner.RunText("-e", lines, std::cout);
+  else s = runner.RunFilesThenLines(files, haveLines ? &lines : nullptr, std::cout);
   std::cout.flush();
   return CScenarioRunner::ExitCode(s);
 }

@@ -75,6 +75,25 @@ TEST(ScenarioLexer, QuoteRoundTripsThroughSplit) {
   }
 }
 
+// A printed text is one line whatever it holds: control characters other than tab and line
+// feed are written as \xHH (a query window's "\r\n" line breaks among them).
+TEST(ScenarioLexer, QuoteEscapesEveryControlCharacter) {
+  struct Case {
+    const char* text;
+    const char* quoted;
+  } cases[] = {
+      {"a\r\nb", "\"a\\x0D\\nb\""},
+      {"\x01\x1f\x7f", "\"\\x01\\x1F\\x7F\""},
+      {"tab\there", "\"tab\\there\""},
+      {"楼层", "\"楼层\""},
+  };
+  for (const Case& c : cases) {
+    const CString q = CScenarioLexer::Quote(c.text);
+    EXPECT_EQ(q, CString(c.quoted)) << c.text;
+    for (int i = 0; i < q.GetLength(); ++i) EXPECT_FALSE((unsigned char)q[i] < 0x20 || q[i] == 0x7f) << c.text;
+  }
+}
+
 TEST(ScenarioLexer, IndexWords) {
   std::vector<CScenarioWord> words;
   CString error;
