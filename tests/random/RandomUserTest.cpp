@@ -101,7 +101,7 @@ class RandomUser : public ::testing::Test {
   }
 
   // Runs one seed; a failure is shrunk, printed and written, and fails the test.
-  CRunResult RunSeed(const CRunOptions& o, bool report = true) {
+  CRunResult RunSeed(const CRunOptions& o) {
     CRandomRun run(o);
     CRunResult r = run.Run();
     EXPECT_EQ("", r.badLine) << "seed " << o.seed << " on " << o.entry.name << " drew a line cmdhost refuses";
@@ -109,12 +109,12 @@ class RandomUser : public ::testing::Test {
       auto& hit = knownHits[name];
       if (hit.first++ == 0) hit.second = "seed " + std::to_string(o.seed) + ": " + example;
     }
-    if (r.failed && report) Report(o, r);
+    if (r.failed) Report(o, r);
     return r;
   }
 
   // Shrinks the failing run, prints it and writes random-user-SEED.scn.
-  CScript Report(const CRunOptions& o, const CRunResult& r) {
+  void Report(const CRunOptions& o, const CRunResult& r) {
     CScriptShrinker shrinker(o, r.Signature(), (int)EnvLong("VUR_RANDOM_SHRINK", kShrinkReplays));
     CRunResult last;
     CScript shrunk = shrinker.Shrink(r.script, last);
@@ -130,8 +130,6 @@ class RandomUser : public ::testing::Test {
     const std::string file = "random-user-" + std::to_string(o.seed) + ".scn";
     std::ofstream(file) << text.str();
     ADD_FAILURE() << text.str();
-    lastShrunk = shrunk;
-    return shrunk;
   }
 
   // Runs one seed for every entry of the kinds given: entry i of the catalogue with seed i.
@@ -159,7 +157,6 @@ class RandomUser : public ::testing::Test {
   std::string tempPath;
   std::vector<CDialogEntry> catalogue;
   std::map<std::string, std::pair<int, std::string>> knownHits;  // runs, the first seen
-  CScript lastShrunk;
 };
 
 TEST_F(RandomUser, ReferencesNameTablesAndFieldsOfTheModel) {

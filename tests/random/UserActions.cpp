@@ -167,14 +167,21 @@ std::vector<std::string> GridAction(const Target& t, CRandomSource& rnd) {
 std::vector<std::string> PropAction(const Target& t, CRandomSource& rnd) {
   auto* list = static_cast<CPropList*>(CWnd::FromHandlePermanent(t.wnd->m_hWnd));
   const int r = rnd.Below(t.count);
-  CCmbBtnProp* row = list->GetRow(r);
+  const CCmbBtnProp* row = list->GetRow(r);
   const std::string name = Index(r);
-  if (row && !row->GetButtons().IsEmpty() && rnd.Percent(30))
+  if (!row || rnd.Percent(5)) return {"propdel " + name};  // the application's Delete key
+  if (!row->GetButtons().IsEmpty() && rnd.Percent(30))
     return {"propbutton " + name + " " + Num(rnd.Below((int)row->GetButtons().GetSize()))};
-  if (row && row->IsChoiceRow() && row->GetChoices().GetSize() > 0 && rnd.Percent(70))
-    return {"prop " + name + " " + Index(rnd.Below((int)row->GetChoices().GetSize()))};
-  if (rnd.Percent(15)) return {"propsel " + name};
-  return {"prop " + name + " " + ScenarioWord(CRandomValues::Text(rnd))};
+  switch (row->GetColType()) {
+    case PROP_COL_EDIT: return {"prop " + name + " " + ScenarioWord(CRandomValues::Text(rnd))};
+    case PROP_COL_COMBO_EDIT:
+      if (rnd.Percent(40)) return {"prop " + name + " " + ScenarioWord(CRandomValues::Text(rnd))};
+      [[fallthrough]];
+    case PROP_COL_COMBO:
+      if (row->GetChoices().GetSize() > 0) return {"prop " + name + " " + Index(rnd.Below((int)row->GetChoices().GetSize()))};
+      [[fallthrough]];
+    default: return {"propsel " + name};  // rows that take no value: the user selects them
+  }
 }
 
 std::vector<std::string> ControlAction(const Target& t, CRandomSource& rnd) {
