@@ -180,6 +180,8 @@ TEST_F(RandomUser, CatalogueHoldsEveryFactoryRowAndExportedClass) {
 // of the user's leaves it so.
 TEST_F(RandomUser, StartingModelKeepsTheInvariants) {
   CRunResult r = RunSeed(Options(catalogue.front(), 7, 0));
+  for (const std::string& line : CRandomRun::StartLines())
+    EXPECT_EQ(std::string::npos, r.output.find("refused " + line + "\n")) << "the starting model lacks what it writes";
   EXPECT_FALSE(r.failed) << r.violation.Describe();
   EXPECT_GT(r.checks, 0);
   EXPECT_TRUE(r.known.empty());
