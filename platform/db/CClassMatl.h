@@ -1,7 +1,9 @@
 // Materials (T_MATL_D), keyed by the number the editor gives them; names are unique.
 // A record's type must be one of the four type codes; E, unit weight and damping may
-// not be negative and the Poisson ratio lies in [0, 0.5). A material that a story or the
-// model control record assigns cannot be deleted (the stories are walked: a model has few).
+// not be negative and the Poisson ratio lies in [0, 0.5), in both sub-materials; these
+// rules hold beside the ranges the fields declare (GetValueRange gives what both allow).
+// A material that a story or the model control record assigns cannot be deleted (the
+// stories are walked: a model has few).
 #pragma once
 #include "db/DB_CTable.h"
 #include "db/T_MATL_D.h"
@@ -42,9 +44,13 @@ class CClassMatl : public DB_CTable<T_MATL_D> {
   // CClassMemb::GetAppliedMatlKey), in table order; empty when the
   // table is not joined to a database.
   void GetUsedKeyList(CUIntArray& keys) const;
+  // The values a number field of the record may hold (path as DB_FlatFields names it,
+  // "damping", "matl1.anal.poisson"): its declared range narrowed by the rules above.
+  static DB_CRange GetValueRange(const std::string& path);
 
  protected:
   BOOL CheckRecord(const T_MATL_D& rec) const override;
+  std::string GetBadField(const T_MATL_D& rec) const override;
   BOOL CheckDelete(const std::vector<UINT>& keys) const override;
 };
 
