@@ -51,6 +51,7 @@ constexpr int kMaxMeshes = 6;
 constexpr double kGradeRadius = 0.25;  // grading radius, at most
 constexpr double kGradeWall = 1.8;     // ... and at most this many times area / boundary
 constexpr double kGradePower = 0.7;
+constexpr double kInterfaceGrade = 0.5;  // an interface corner's radius, of the outline's
 constexpr double kReentrant = kPi * 190.0 / 180.0;
 constexpr double kStraight = kPi * 10.0 / 180.0;  // an interface bent less is straight
 constexpr long kMaxInsertions = 200000;  // per mesh: bounds the work of odd outlines
@@ -61,17 +62,22 @@ struct Loop {
   int region = 0;
 };
 
+// A corner to grade the mesh towards, and the radius of its grading.
+struct Corner {
+  double x, y, radius;
+};
+
 // Size field: h0 away from the singular corners, graded towards them.
 struct SizeField {
   double h0 = kStartSize;
-  double radius = kGradeRadius;
-  std::vector<SectPt> corners;
+  std::vector<Corner> corners;
   double operator()(double x, double y) const {
-    double d2 = 1e300;
-    for (const SectPt& c : corners)
-      d2 = std::min(d2, (x - c[0]) * (x - c[0]) + (y - c[1]) * (y - c[1]));
-    if (corners.empty() || d2 >= radius * radius) return h0;
-    return h0 * std::pow(std::sqrt(d2) / radius, kGradePower);
+    double q = 1;  // distance over radius, nearest corner
+    for (const Corner& c : corners) {
+      const double d2 = (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y);
+      if (d2 < q * q * c.radius * c.radius) q = std::sqrt(d2) / c.radius;
+    }
+    return q < 1 ? h0 * std::pow(q, kGradePower) : h0;
   }
 };
 
@@ -190,9 +196,10 @@ double ModulusAt(const std::vector<Loop>& loops, const std::vector<double>& modu
 // The corners where the solution is singular, to grade the mesh towards: re-entrant
 // corners of the body's outline (interior angle over 190 degrees), and corners of an
 // interface between two materials (one material's angle there bent more than 10
-// degrees off straight). Faces carry their modulus (0 outside).
-std::vector<SectPt> SingularCorners(const CDT& cdt) {
-  std::vector<SectPt> out;
+// degrees off straight), the latter over a shorter radius. Faces carry their modulus
+// (0 outside).
+std::vector<Corner> SingularCorners(const CDT& cdt, double radius) {
+  std::vector<Corner> out;
   std::vector<std::pair<double, double>> angles;  // modulus, its angle at the vertex
   for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v) {
     angles.clear();
@@ -219,10 +226,12 @@ std::vector<SectPt> SingularCorners(const CDT& cdt) {
       else
         it->second += angle;
     } while (++f != done);
-    bool singular = outside && inside > kReentrant;
+    const bool reentrant = outside && inside > kReentrant;
+    bool bent = false;
     if (angles.size() > 1)
-      for (const auto& e : angles) singular = singular || std::fabs(e.second - kPi) > kStraight;
-    if (singular) out.push_back({v->point().x(), v->point().y()});
+      for (const auto& e : angles) bent = bent || std::fabs(e.second - kPi) > kStraight;
+    if (reentrant || bent)
+      out.push_back({v->point().x(), v->point().y(), reentrant ? radius : kInterfaceGrade * radius});
   }
   return out;
 }
@@ -398,8 +407,7 @@ struct Solver {
     }
     if (!(area > 0) || !(boundary > 0)) return;
     wall = area / boundary;
-    field.radius = std::min(kGradeRadius, kGradeWall * wall);
-    field.corners = SingularCorners(cdt);
+    field.corners = SingularCorners(cdt, std::min(kGradeRadius, kGradeWall * wall));
     mesher.init(true);
     ok = true;
   }

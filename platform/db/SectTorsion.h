@@ -20,10 +20,10 @@
 // area over its boundary length (half the thickness of a thin wall). Element size:
 // h(p) = h0 min(1, (d / R)^0.7), d the distance from p to the nearest re-entrant corner
 // of the outline (interior angle over 190 degrees) or corner of an interface between
-// two materials (bent more than 10 degrees), R = min(0.25, 1.8 w); the grading restores
-// the full rate of quadratic elements in spite of the corner singularities (r^(2/3) at
-// a right-angled re-entrant corner, milder at an interface corner of two finite
-// moduli). Every outline edge of every material is an edge of the mesh, so each element
+// two materials (bent more than 10 degrees), R = min(0.25, 1.8 w) (half that at an
+// interface corner, whose singularity between two finite moduli is milder); the
+// grading restores the full rate of quadratic elements in spite of the corner
+// singularities (r^(2/3) at a right-angled re-entrant corner). Every outline edge of every material is an edge of the mesh, so each element
 // is of one material. Stiffness, load and Ip are integrated exactly (edge-midpoint rule,
 // degree 2). The symmetric positive definite system is
 // solved by a sparse Cholesky factorisation (Eigen's SimplicialLDLT, AMD ordering).
