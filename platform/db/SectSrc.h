@@ -23,11 +23,9 @@
 //   ratios; the stiffness over Gs (converted to concrete: over Gc);
 // - weight area (AreaAux): the steel's area and the concrete's over Ds/Dc (to concrete:
 //   the concrete's and the steel's times Ds/Dc).
-// Conventions kept where the rules leave them open:
-// - shear areas: the steel's formula shear areas plus the concrete's (its solid outline's
-//   shear area times its net share of the outline), weighted as the areas are;
-// - Q/b: the first moment of the transformed area over the transformed width (material
-//   lengths weighted as the areas are) at the centroidal axis (SectGeom.h).
+// Conventions kept as they were, one a line:
+// - shear areas: the steel shape's plus the concrete outline's times its net share, weighted;
+// - Q/b: the transformed area's first moment over the weighted width at the centroidal axis.
 #pragma once
 #include "db/SectGeom.h"
 

@@ -35,7 +35,8 @@ struct FaceMaterial {
 };
 
 using Vb = CGAL::Triangulation_vertex_base_with_info_2<int, K>;
-using Fb = CGAL::Triangulation_face_base_with_info_2<FaceMaterial, K, CGAL::Delaunay_mesh_face_base_2<K>>;
+using Fb = CGAL::Triangulation_face_base_with_info_2<FaceMaterial, K,
+                                                     CGAL::Delaunay_mesh_face_base_2<K>>;
 using Tds = CGAL::Triangulation_data_structure_2<Vb, Fb>;
 using CDT = CGAL::Constrained_Delaunay_triangulation_2<K, Tds, CGAL::Exact_predicates_tag>;
 using Point = K::Point_2;
@@ -231,7 +232,8 @@ std::vector<Corner> SingularCorners(const CDT& cdt, double radius) {
     if (angles.size() > 1)
       for (const auto& e : angles) bent = bent || std::fabs(e.second - kPi) > kStraight;
     if (reentrant || bent)
-      out.push_back({v->point().x(), v->point().y(), reentrant ? radius : kInterfaceGrade * radius});
+      out.push_back(
+          {v->point().x(), v->point().y(), reentrant ? radius : kInterfaceGrade * radius});
   }
   return out;
 }
