@@ -13,9 +13,13 @@ else()
   set(VUR_SAN_FLAGS)
 endif()
 
+# vur_flags(TARGET): our warnings and sanitizers for TARGET; its sources compile in unity
+# batches (cmake/Unity.cmake), laid out at the end of the folder, once it has all its sources.
 function(vur_flags target)
   target_compile_options(${target} PRIVATE ${VUR_WARNINGS} ${VUR_SAN_FLAGS})
   target_link_options(${target} PRIVATE ${VUR_SAN_FLAGS})
+  # A deferred call reads its arguments when it runs: the target's name goes in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vur_unity [[${target}]])")
 endfunction()
 
 # vur_library(NAME DIR DEPS...): a shared library of every .cpp in DIR.
