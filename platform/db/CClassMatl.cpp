@@ -16,6 +16,11 @@ const CMatlDB& Standards() {
 }
 }  // namespace
 
+DB_CRange CClassMatl::GetValueRange(const std::string& path) {
+  const DB_CFlatField* f = DB_FindField(T_MATL_D::Desc(), path.c_str());
+  return f ? f->range : DB_CRange();
+}
+
 BOOL CClassMatl::CheckRecord(const T_MATL_D& rec) const {
   return T_MATL_D::IsTypeCode(rec.type);
 }
