@@ -10,58 +10,6 @@
 DB_REGISTER_TABLE(CClassMatl);
 
 namespace {
-// The table's own value rules, by the field's name (last part of its path): they hold for
-// the fields of that name in both sub-materials.
-struct ValueRule {
-  const char* name;
-  DB_CRange range;
-};
-const ValueRule kValueRules[] = {
-    {"elastic", DB_CRange::NonNegative()},
-    {"poisson", DB_CRange::Make(DB_CRange::CLOSED, 0.0, DB_CRange::OPEN, 0.5)},
-    {"unitWeight", DB_CRange::NonNegative()},
-    {"damping", DB_CRange::NonNegative()},
-};
-
-std::string LastPart(const std::string& path) {
-  const size_t dot = path.rfind('.');
-  return dot == std::string::npos ? path : path.substr(dot + 1);
-}
-
-// The tighter of two bounds on the same side (lower: the larger value; upper: the smaller);
-// at equal values the open one.
-void Tighten(DB_CRange::Bound& kind, double& value, DB_CRange::Bound otherKind, double other, bool lower) {
-  if (otherKind == DB_CRange::NONE) return;
-  const bool tighter = kind == DB_CRange::NONE || (lower ? other > value : other < value) ||
-                       (other == value && otherKind == DB_CRange::OPEN);
-  if (!tighter) return;
-  kind = otherKind;
-  value = other;
-}
-
-const DB_CFlatField* FindField(const std::string& path) {
-  for (const DB_CFlatField& f : DB_FlatFields(T_MATL_D::Desc()))
-    if (f.path == path) return &f;
-  return nullptr;
-}
-
-// The record's fields that a value rule governs, with that rule's range, in field order;
-// built once from the declarations.
-struct RuledField {
-  const DB_CFlatField* field;
-  DB_CRange range;
-};
-const std::vector<RuledField>& RuledFields() {
-  static const std::vector<RuledField> fields = [] {
-    std::vector<RuledField> v;
-    for (const DB_CFlatField& f : DB_FlatFields(T_MATL_D::Desc()))
-      for (const ValueRule& rule : kValueRules)
-        if (f.type == DBF_DOUBLE && LastPart(f.path) == rule.name) v.push_back({&f, rule.range});
-    return v;
-  }();
-  return fields;
-}
-
 double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 const CMatlDB& Standards() {
   return *(CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetMatlDB() : CMatlDB::GetDefault());
@@ -69,25 +17,12 @@ const CMatlDB& Standards() {
 }  // namespace
 
 DB_CRange CClassMatl::GetValueRange(const std::string& path) {
-  const DB_CFlatField* f = FindField(path);
-  DB_CRange r = f ? f->range : DB_CRange();
-  const std::string name = LastPart(path);
-  for (const ValueRule& rule : kValueRules) {
-    if (name != rule.name) continue;
-    Tighten(r.loKind, r.lo, rule.range.loKind, rule.range.lo, true);
-    Tighten(r.hiKind, r.hi, rule.range.hiKind, rule.range.hi, false);
-  }
-  return r;
-}
-
-std::string CClassMatl::GetBadField(const T_MATL_D& rec) const {
-  for (const RuledField& r : RuledFields())
-    if (!r.range.Contains(*(const double*)r.field->Addr(&rec))) return r.field->path;
-  return {};
+  const DB_CFlatField* f = DB_FindField(T_MATL_D::Desc(), path.c_str());
+  return f ? f->range : DB_CRange();
 }
 
 BOOL CClassMatl::CheckRecord(const T_MATL_D& rec) const {
-  return T_MATL_D::IsTypeCode(rec.type) && GetBadField(rec).empty();
+  return T_MATL_D::IsTypeCode(rec.type);
 }
 
 BOOL CClassMatl::CheckDelete(const std::vector<UINT>& keys) const {

@@ -37,7 +37,6 @@ void OnlyMaterials(const T_STOR_D& stored, T_STOR_D& rec) {
 }  // namespace
 
 BOOL CClassStor::CheckRecord(const T_STOR_D& rec) const {
-  if (!(rec.height >= 0.0)) return FALSE;
   DB_CStoreBase* towers = m_pDB->GetStore(CClassMdul::m_nClassID);
   if (!towers || !towers->Exist(rec.mdulKey)) return FALSE;
   if (rec.planKey) {

@@ -253,8 +253,10 @@ TEST_F(ValuePageTest, ValuesAreShownAndReadInCurrentUnitsAndUntouchedTextsKeepTh
     EXPECT_EQ(Shown(g, 6), "5.00e-05");
     ASSERT_TRUE(user.EditCell(&g, 6, G::COL_VALUE, "0.25"));
     EXPECT_EQ(Shown(g, 6), "0.25");
+    // A negative size shows in exponent form too; the section table takes none.
     ASSERT_TRUE(user.EditCell(&g, 7, G::COL_VALUE, "-2"));
     EXPECT_EQ(Shown(g, 7), "-2.00e+00");
+    ASSERT_TRUE(user.EditCell(&g, 7, G::COL_VALUE, "2"));
     user.Click(IDOK);
   });
   const T_SECT_D s = Read(1);
@@ -263,7 +265,7 @@ TEST_F(ValuePageTest, ValuesAreShownAndReadInCurrentUnitsAndUntouchedTextsKeepTh
   EXPECT_EQ(a.dSize[2], 0.0065);
   EXPECT_DOUBLE_EQ(a.dSize[1], 0.16);
   EXPECT_DOUBLE_EQ(a.dSize[4], 0.00025);
-  EXPECT_DOUBLE_EQ(a.dSize[5], -0.002);
+  EXPECT_DOUBLE_EQ(a.dSize[5], 0.002);
   EXPECT_DOUBLE_EQ(a.Design.Cent_Z, 0.151);
   for (double T_SECT_STIFFNESS::* f : {&T_SECT_STIFFNESS::Area, &T_SECT_STIFFNESS::Iyy, &T_SECT_STIFFNESS::Izz,
                                        &T_SECT_STIFFNESS::Ixx, &T_SECT_STIFFNESS::Asy})

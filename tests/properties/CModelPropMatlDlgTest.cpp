@@ -355,7 +355,7 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
          u.Type(IDC_MP_CONC_E, "-1");
          u.Type(IDC_MP_CONC_POISSON, "0.2");
        },
-       IDOK, head("IDS_CMD_MATL_E_RANGE_s"), "0, ∞) kN/m^2", IDC_MP_CONC_E},
+       IDOK, head("IDS_CMD_MATL_E_RANGE_s"), "[0, 1e+15] kN/m^2", IDC_MP_CONC_E},
       {"a typed steel Poisson ratio of 0.5", 0,
        [](CUserDriver& u) {
          u.Choose(IDC_MP_MATL_TYPE, "Steel");
