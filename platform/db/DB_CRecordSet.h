@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -53,6 +54,10 @@ struct DB_CNameKeyHash {
 
 template <class T>
 class DB_CRecordSet {
+  // Records move (vector growth, erase into the undo journal) without copying their arrays.
+  static_assert(std::is_nothrow_move_constructible_v<T> && std::is_nothrow_move_assignable_v<T>,
+                "a record type must move without throwing");
+
  public:
   static constexpr uint32_t NIL = DB_CSeqIndex::NIL;
 
