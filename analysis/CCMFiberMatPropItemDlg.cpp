@@ -299,16 +299,18 @@ void CCMFiberMatPropItemDlg::AlignCtrl() {
 
 // ---- panels -------------------------------------------------------------------------------------
 
-void CCMFiberMatPropItemDlg::PutPanel(int kind, int model, const double* p) {
+void CCMFiberMatPropItemDlg::PutPanel(int kind, int model, const double* p, BOOL bReadOnlyOnly) {
   const Model* m = FindModel(kind, model);
   if (!m) return;
   int i = 0;
   for (const Slot& s : m->slots) {
+    const int slot = i++;
+    if (bReadOnlyOnly && std::find(std::begin(kReadOnly), std::end(kReadOnly), s.id) == std::end(kReadOnly))
+      continue;
     if (s.radio2)
-      CDlgUtil::CtrlRadioSetCheck(this, {s.id, s.radio2}, (int)p[i]);
+      CDlgUtil::CtrlRadioSetCheck(this, {s.id, s.radio2}, (int)p[slot]);
     else
-      SetValue(s.id, p[i]);
-    ++i;
+      SetValue(s.id, p[slot]);
   }
 }
 
@@ -365,7 +367,16 @@ void CCMFiberMatPropItemDlg::Data2Dlg(T_FIMP_D& rec) {
   }
   const int selKind = m_cbMaterial.GetCurSel(), selModel = m_cbModel.GetCurSel();
   for (int k : {FIMP_KIND_CONCRETE, FIMP_KIND_STEEL}) {
-    if (m_nModify && k != kind) continue;
+    if (m_nModify && k != kind) {
+      // The other kind's panels stay empty but for their read-only edits, which the user
+      // cannot fill: those take their block's defaults, so that a change of kind can be
+      // saved.
+      for (int m = 0; m < GetModelCount(k); ++m) {
+        FindModel(k, m)->init(rec.param);
+        PutPanel(k, m, rec.param, TRUE);
+      }
+      continue;
+    }
     for (int m = 0; m < GetModelCount(k); ++m) {
       if (m_nModify && k == rec.kind && m == rec.model) continue;
       FindModel(k, m)->init(rec.param);

@@ -27,6 +27,10 @@
 //   input, without a message of its own.
 // - A stored kind or model outside the nine models opens with no panel and no picture; OK
 //   then keeps the stored kind, model and parameters.
+// - Modify mode fills the stored model's panel with the record and the other panels of its
+//   kind with their defaults; the panels of the other kind stay empty for the user to fill,
+//   except their read-only edits (Ro, a1, a2), which show their block's defaults, so that a
+//   change of kind can be saved.
 #pragma once
 #include <memory>
 
@@ -88,8 +92,9 @@ class CCMFiberMatPropItemDlg : public CDlgMove {
   void SetConTriModelMethodChangeValue();
 
  private:
-  // The panel of (kind, model) gets the block in p: its edits and its radios.
-  void PutPanel(int kind, int model, const double* p);
+  // The panel of (kind, model) gets the block in p: its edits and its radios, or only its
+  // read-only edits.
+  void PutPanel(int kind, int model, const double* p, BOOL bReadOnlyOnly = FALSE);
   // The panel's values into p (of a trilinear panel, the shown form's); 0 (after the
   // message, the focus on the edit) at a text that is no number.
   int GetPanel(int kind, int model, double* p);

@@ -30,15 +30,23 @@ double Best(const std::function<double()>& run, int times) {
   return best;
 }
 
+double Median(const std::function<double()>& run, int times) {
+  std::vector<double> v;
+  for (int i = 0; i < std::max(1, times); ++i) v.push_back(run());
+  std::nth_element(v.begin(), v.begin() + (ptrdiff_t)(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
 CaseVsBaseline MeasureVsBaseline(const std::string& name, const std::function<double(int)>& at, int n, int baseline,
                                  int times) {
   static std::map<std::string, double> base;
   if (!base.count(name)) {
     at(baseline);
-    base[name] = Best([&] { return at(baseline); }, 5);
+    base[name] = Median([&] { return at(baseline); }, 5);
   }
   CaseVsBaseline r;
-  r.ns = Best([&] { return at(n); }, times > 0 ? times : n > baseline ? 2 : 5);
+  at(n);
+  r.ns = Median([&] { return at(n); }, times > 0 ? times : n > baseline ? 3 : 5);
   r.ratio = r.ns / base[name];
   return r;
 }
@@ -50,6 +58,86 @@ T_STOR_D NumberedStory(const char* prefix, int i) {
   s.planKey = 1;
   s.mdulKey = 1;
   return s;
+}
+
+Building AddBuilding(CDBDoc& doc, int stories, int members) {
+  DB_CDataBase* db = doc.GetModelDB();
+  auto* mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
+  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  Building b;
+  // About three members a point: a beam each way and a column.
+  const int perStory = std::max(3, members / std::max(1, stories));
+  b.cols = std::max(2, (int)std::lround(std::sqrt(perStory / 3.0)));
+  b.rows = std::max(2, (perStory / 3 + b.cols - 1) / b.cols);
+  const int side = std::max(1, stories / 10);
+  const int mainStories = std::max(1, stories - (stories >= 30 ? 2 * side : 0));
+  b.towers.push_back(CClassMdul::MAIN_TOWER);
+  std::vector<std::pair<UINT, int>> plan{{CClassMdul::MAIN_TOWER, mainStories}};
+  for (int t = 0; t < 2 && stories >= 30; ++t) {
+    T_MDUL_D m;
+    m.name.Format("Tower%d", t + 2);
+    const UINT key = mdul->GetNewKey();
+    mdul->TR_Add(m);
+    b.towers.push_back(key);
+    plan.emplace_back(key, side);
+  }
+  int index = 0;
+  std::vector<UINT> towerOf;
+  for (const auto& [tower, count] : plan) {
+    CArray<T_STOR_D> recs;
+    for (int i = 0; i < count; ++i) {
+      T_STOR_D s = NumberedStory("S", index++);
+      s.mdulKey = tower;
+      recs.Add(s);
+    }
+    const UINT first = stor->GetNewKey();
+    stor->TR_Add(recs, 0, tower);
+    for (int i = 0; i < count; ++i) b.stories.push_back(first + (UINT)i), towerOf.push_back(tower);
+    if (tower != CClassMdul::MAIN_TOWER) {
+      T_MDUL_D m;
+      mdul->Get(tower, m);
+      m.startStorKey = b.stories[(size_t)side - 1];
+      mdul->TR_Modify(tower, m);
+    }
+  }
+  const int perPlan = b.rows * b.cols;
+  CArray<T_PONT_D> pts;
+  pts.vec().reserve((size_t)perPlan * b.stories.size());
+  for (UINT s : b.stories)
+    for (int r = 0; r < b.rows; ++r)
+      for (int c = 0; c < b.cols; ++c) {
+        T_PONT_D p;
+        p.x = c * b.spacing, p.y = r * b.spacing, p.storyKey = s;
+        pts.Add(p);
+      }
+  const UINT firstPoint = pont->GetNewKey();
+  pont->TR_Add(pts);
+  CArray<T_MEMB_D> ms;
+  auto add = [&](int type, UINT story, UINT a, UINT c) {
+    T_MEMB_D m;
+    m.type = type, m.storyKey = story, m.sectKey = 0;
+    m.points.Add(a);
+    m.points.Add(c);
+    ms.Add(std::move(m));
+  };
+  for (size_t si = 0; si < b.stories.size(); ++si) {
+    const UINT s = b.stories[si];
+    const UINT base = firstPoint + (UINT)(si * (size_t)perPlan);
+    // The story beneath in the same tower (the first story of a tower stands on none).
+    const bool below = si > 0 && towerOf[si - 1] == towerOf[si];
+    for (int r = 0; r < b.rows; ++r)
+      for (int c = 0; c < b.cols; ++c) {
+        const UINT p = base + (UINT)(r * b.cols + c);
+        if (c + 1 < b.cols) add(201, s, p, p + 1);
+        if (r + 1 < b.rows) add(201, s, p, p + (UINT)b.cols);
+        if (below) add(101, s, p - (UINT)perPlan, p);
+      }
+  }
+  memb->TR_Add(ms);
+  b.members = (int)ms.GetSize();
+  return b;
 }
 
 void GridReplay::OnUpdate(CView*, LPARAM, CObject* hint) { grid->UpdateBuffer(hint); }

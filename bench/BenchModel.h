@@ -28,16 +28,38 @@ double ThreadCpuNs();
 // decide a ratio.
 double Best(const std::function<double()>& run, int times);
 
+// The median of times runs of run (one slow run, another process on a shared machine,
+// moves it less than the mean; unlike the best, it does not reward one lucky run).
+double Median(const std::function<double()>& run, int times);
+
 // A case at size n against the same case at the baseline size, in one run. The baseline is
-// run once to warm the allocator and the caches, then taken as the best of five and kept
-// by name; the case is the best of `times` runs (0: two above the baseline size, five at or
-// below it). ns is what `at` returns for n; ratio is ns over the baseline's.
+// run once to warm the allocator and the caches, then taken as the median of five and kept
+// by name; the case is run once to warm, then the median of `times` runs (0: three above
+// the baseline size, five at or below it). ns is what `at` returns for n; ratio is ns over
+// the baseline's.
 struct CaseVsBaseline {
   double ns = 0.0;
   double ratio = 0.0;
 };
 CaseVsBaseline MeasureVsBaseline(const std::string& name, const std::function<double(int)>& at, int n, int baseline,
                                  int times = 0);
+
+// A building of a realistic shape in an empty model: `stories` stories and about `members`
+// members, in a few towers (the main tower with most stories; two more, each a tenth of
+// them, standing on its story at a tenth of its height). Every story is a frame on a grid
+// of points 6 m apart (rows x cols, the same on every story): beams between row and
+// column neighbours, so that an inner point is shared by four beams, and a column at every
+// point to the point below it on the story beneath. Heights 3.0 to 3.6 m.
+struct Building {
+  std::vector<UINT> stories;  // every story but the base, in table order
+  std::vector<UINT> towers;   // main tower first
+  int rows = 0, cols = 0;     // points per story
+  int members = 0;            // members added
+  double spacing = 6.0;
+  // A story near the middle of the main tower.
+  UINT MidStory() const { return stories[stories.size() / 2]; }
+};
+Building AddBuilding(CDBDoc& doc, int stories, int members);
 
 // A story of the main tower on plan 1 named prefix and i in seven digits, its height
 // varying with i (3.0 to 3.6 m).

@@ -1,16 +1,38 @@
-# cmake -DEXE=cmdhost -DSCN=NAME.scn -DOUT=NAME.out [-DARGS=-v] [-DFAILS=ON] -P ScenarioOutput.cmake
-# Runs EXE [ARGS] SCN and fails unless it prints exactly the text of OUT (the scenario's path
-# written as its file name, so that the text holds on every machine), writes nothing to
-# stderr (no sanitizer report), and exits 0 - or, with FAILS, 1 or 2.
+# cmake -DEXE=cmdhost "-DSCN=A.scn|B.scn..." "-DOUT=A.out|B.out..." [-DARGS=-v] [-DFAILS=ON]
+#       -P ScenarioOutput.cmake
+# Runs EXE [ARGS] A.scn B.scn... (each file on a fresh host) and fails unless it prints
+# exactly the texts of A.out, B.out... one after another (each scenario's path written as
+# its file name, so that the text holds on every machine), writes nothing to stderr (no
+# sanitizer report), and exits 0 - or, with FAILS, 1 or 2. When the text differs, each file
+# runs again alone and each one that prints another text than its own has it written to
+# NAME.got beside the build's tests.
 cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" scns "${SCN}")
+string(REPLACE "|" ";" outs "${OUT}")
 set(cmd ${EXE})
 if(ARGS)
   list(APPEND cmd ${ARGS})
 endif()
-execute_process(COMMAND ${cmd} ${SCN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-get_filename_component(name ${SCN} NAME)
-string(REPLACE "${SCN}" "${name}" out "${out}")
-file(READ ${OUT} want)
+
+# run(OUTVAR RCVAR ERRVAR FILES...): the output of EXE [ARGS] FILES, each path written as its
+# file name.
+function(run out_var rc_var err_var)
+  execute_process(COMMAND ${cmd} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  foreach(f IN LISTS ARGN)
+    get_filename_component(name ${f} NAME)
+    string(REPLACE "${f}" "${name}" out "${out}")
+  endforeach()
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${rc_var} "${rc}" PARENT_SCOPE)
+  set(${err_var} "${err}" PARENT_SCOPE)
+endfunction()
+
+run(out rc err ${scns})
+set(want "")
+foreach(o IN LISTS outs)
+  file(READ ${o} text)
+  string(APPEND want "${text}")
+endforeach()
 if(FAILS)
   set(ok_rc "1;2")
 else()
@@ -23,6 +45,18 @@ if(NOT err STREQUAL "")
   message(FATAL_ERROR "stderr:\n${err}")
 endif()
 if(NOT out STREQUAL want)
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.got "${out}")
-  message(FATAL_ERROR "the output differs from ${OUT}; it is in ${CMAKE_CURRENT_BINARY_DIR}/${name}.got:\n${out}")
+  set(differ "")
+  foreach(f o IN ZIP_LISTS scns outs)
+    run(got rc err ${f})
+    file(READ ${o} text)
+    if(NOT got STREQUAL text)
+      get_filename_component(name ${f} NAME)
+      file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.got "${got}")
+      string(APPEND differ "${name}: its output differs from ${o}; it is in ${CMAKE_CURRENT_BINARY_DIR}/${name}.got:\n${got}\n")
+    endif()
+  endforeach()
+  if(differ STREQUAL "")
+    set(differ "each file alone prints its text, together they print:\n${out}")
+  endif()
+  message(FATAL_ERROR "${differ}")
 endif()

@@ -13,9 +13,13 @@ else()
   set(VUR_SAN_FLAGS)
 endif()
 
+# vur_flags(TARGET): our warnings and sanitizers for TARGET; its sources compile in unity
+# batches (cmake/Unity.cmake), laid out at the end of the folder, once it has all its sources.
 function(vur_flags target)
   target_compile_options(${target} PRIVATE ${VUR_WARNINGS} ${VUR_SAN_FLAGS})
   target_link_options(${target} PRIVATE ${VUR_SAN_FLAGS})
+  # A deferred call reads its arguments when it runs: the target's name goes in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vur_unity [[${target}]])")
 endfunction()
 
 # vur_library(NAME DIR DEPS...): a shared library of every .cpp in DIR.
@@ -33,7 +37,8 @@ function(vur_library name dir)
   vur_flags(${name})
 endfunction()
 
-# vur_tests(NAME DIR DEPS...): one GoogleTest executable of every .cpp in DIR.
+# vur_tests(NAME DIR DEPS...): one GoogleTest executable of every .cpp in DIR, run by ctest
+# as shards (see vur_test_shards).
 function(vur_tests name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
@@ -43,9 +48,37 @@ function(vur_tests name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   vur_flags(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  vur_test_shards(${name} ${srcs})
 endfunction()
-include(GoogleTest)
+
+# vur_test_shards(NAME SOURCES...): ctest runs test executable NAME as tests NAME.shard.I,
+# each one process running every K-th case (GoogleTest's sharding), K chosen for about
+# VUR_TEST_SHARD cases a shard from the TEST lines of SOURCES. The shards together run every
+# case whatever K is; a shard's output names each failed case, and each case's result is
+# written to test-results/NAME.shard.I.xml in the build folder. (A process a case would spend
+# most of its time starting: a sanitized process takes seconds to load the libraries.)
+set(VUR_TEST_SHARD 40 CACHE STRING "About how many test cases one ctest process runs")
+function(vur_test_shards name)
+  set(cases 0)
+  foreach(f IN LISTS ARGN)
+    file(STRINGS ${f} lines REGEX "^ *(TYPED_)?TEST(_F|_P)?\\(")
+    list(LENGTH lines n)
+    math(EXPR cases "${cases} + ${n}")
+  endforeach()
+  math(EXPR shards "(${cases} + ${VUR_TEST_SHARD} - 1) / ${VUR_TEST_SHARD}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-results)
+  math(EXPR last "${shards} - 1")
+  foreach(i RANGE ${last})
+    set(test ${name}.shard.${i})
+    add_test(NAME ${test}
+             COMMAND ${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${test}.xml)
+    set_tests_properties(${test} PROPERTIES TIMEOUT 900
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
+  endforeach()
+endfunction()
 
 # vur_resources(TARGET RC HEADER): compiles a resource script into a template table
 # linked into TARGET; the table registers itself with the resource chain under TARGET's name.

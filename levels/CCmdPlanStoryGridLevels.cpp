@@ -44,6 +44,8 @@ void CCmdPlanStoryGrid::ComputeLevels(ROWCOL level1Col, ROWCOL level2Col) {
     for (int i = 0; i < 2; ++i) {
       CString text;
       text.Format("%.13g", u ? u->ConvertOut(kind, pair[i]) : pair[i]);
+      // Only the cells whose level moved are written (an edit refreshes its own rows).
+      if (GetExpressionRowCol(r, cols[i]) == text && IsNumericRowCol(r, cols[i])) continue;
       SetValueRange(CGXRange(r, cols[i]), (LPCTSTR)text);
       SetNumericRowCol(r, cols[i], TRUE);
     }

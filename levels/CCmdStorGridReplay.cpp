@@ -39,6 +39,8 @@ void CCmdStorGrid::ComputeLevels(ROWCOL levelCol) {
     if (u) shown = u->ConvertOut(GetColUnitKind(COL_HEIGHT), shown);
     CString text;
     text.Format("%.13g", shown);
+    // Only the cells whose level moved are written (an edit refreshes its own rows).
+    if (GetExpressionRowCol(r, levelCol) == text && IsNumericRowCol(r, levelCol)) continue;
     SetValueRange(CGXRange(r, levelCol), (LPCTSTR)text);
     SetNumericRowCol(r, levelCol, TRUE);
   }

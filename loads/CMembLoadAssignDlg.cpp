@@ -1,5 +1,8 @@
 #include "loads/CMembLoadAssignDlg.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "afx/CDataExchange.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
@@ -303,6 +306,18 @@ void CMembLoadAssignDlg::UpdateBuffer(const DB_CDataBase& db) {
     if (inLoad) m_pGrid->SetCurrentCell(row, col - 1);
     m_pGrid->RefreshLoadTypeChoices(CMembLoadAssignGrid::LOAD_GRID_COL);
     if (inLoad) m_pGrid->SetCurrentCell(row, col);
+  }
+  // Assignments written, and nothing else: only their rows (old and new pair of each).
+  if (assignments && !loadTypes) {
+    std::vector<std::pair<UINT, UINT>> pairs;
+    CDataMbld image;
+    pos = db.GetFirstUpdatePosition();
+    while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos))
+      if (IsAssignCode(u->m_nCode) && db.ReadUpdateImage(u, image))
+        pairs.emplace_back(image.m_Data.nameKey, image.m_Data.plan);
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    if (m_pGrid->RewritePairs(pairs)) return;
   }
   // A load type renamed or deleted shows in the rows too. The rebuild keeps the current
   // cell where it was.

@@ -152,6 +152,38 @@ void CMembLoadAssignGrid::SetFilter(int flag1, int flag2, int flag3) {
   if (!wasLocked) Redraw();
 }
 
+BOOL CMembLoadAssignGrid::RewritePairs(const std::vector<std::pair<UINT, UINT>>& pairs) {
+  if (!m_hWnd) return FALSE;
+  const size_t plans = (size_t)m_plans.GetSize();
+  const ROWCOL nameCol = GetColumnNoFor(COL_NAMEK), planCol = GetColumnNoFor(COL_PLANK);
+  std::vector<ROWCOL> rows;
+  for (const auto& [name, plan] : pairs) {
+    auto n = m_nameIndex.find(name);
+    auto p = m_planIndex.find(plan);
+    if (n == m_nameIndex.end() || p == m_planIndex.end()) return FALSE;
+    const ROWCOL r = (ROWCOL)(n->second * plans + p->second + 1);
+    if (r >= GetRowCount() + 1 || r == GetAppendRowNo() || (UINT)std::atoi(GetValueRowCol(r, nameCol).c_str()) != name ||
+        (UINT)std::atoi(GetValueRowCol(r, planCol).c_str()) != plan)
+      return FALSE;
+    rows.push_back(r);
+  }
+  CClassMbld* mbld = Mbld();
+  T_MBLD_D rec;
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    const auto [name, plan] = pairs[i];
+    const UINT key = mbld ? mbld->GetKey(name, plan) : 0;
+    if (!key || !mbld->Get(key, rec)) {
+      rec.Initialize();
+      rec.nameKey = name;
+      rec.plan = plan;
+    }
+    WriteRow(rows[i], key, rec);
+    const BOOL show = (!m_nFlag1 || FloorTest(name, plan)) && (!m_nFlag2 || key) && (!m_nFlag3 || !key);
+    if (IsRowHidden(rows[i]) == show) HideRows(rows[i], rows[i], !show);
+  }
+  return TRUE;
+}
+
 // ---- the floor test ----------------------------------------------------------------------
 
 void CMembLoadAssignGrid::BuildFloorTest() {

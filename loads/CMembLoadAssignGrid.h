@@ -24,7 +24,8 @@
 //   of them stands on a story of the row's floor; a name no member bears shows on every
 //   floor. Built from one walk over the members and stories per filter pass.
 // - The grid writes only through the table's transactions and shows their results when
-//   its owner rebuilds it (MakeItemEx); a rebuild costs O(rows log n).
+//   its owner rebuilds it (MakeItemEx; O(rows log n)), or, after a transaction that wrote
+//   assignments and nothing else, rewrites only their rows (RewritePairs).
 #pragma once
 #include <string>
 #include <unordered_map>
@@ -59,6 +60,11 @@ class CMembLoadAssignGrid : public CTBCommon {
   void RefreshLoadTypeChoices(ROWCOL nCol);
   // Stores the flags and shows or hides every row.
   void SetFilter(int flag1, int flag2, int flag3);
+  // Rewrites the rows of these (name, standard floor) pairs from the stored assignments
+  // and shows or hides each by the filters, leaving every other row alone (an edit of one
+  // assignment refreshes its own row). FALSE, having changed nothing, when a pair has no
+  // row of its own in the shown order: the caller rebuilds every row.
+  BOOL RewritePairs(const std::vector<std::pair<UINT, UINT>>& pairs);
 
   const CUIntArray& GetNameKeys() const { return m_nameKeys; }
   int GetTargetKind() const { return m_nTargetKind; }

@@ -139,21 +139,23 @@ const SSrcEntry s_aSRC[] = {
     {"EPC", kPipe, kFilled}, {"RHB", kH, kNone},    {"CHB", kH, kNone},
     {"RCB", kCross, kNone}, {"RH2T", kH2T, kNone}};
 
-// The two T's of "RH2T", stems on the faces of the H's web, in a W by V encasement.
+// The two T's of "RH2T", stems on the faces of the H's web, in a W by V encasement;
+// like the T's of "H2T" they are centred on the H's mid-height.
 void AddSideTees(const double* s, double W, double V, CCMGeom2DArray& o) {
   const double xr = (W + s[2]) / 2, xl = (W - s[2]) / 2, yc = V / 2;
-  const double yTop = yc - s[5] + s[6] / 2, yStem = yc - s[5] / 2, yBot = yc + s[6] / 2;
+  const double yTop = yc - s[5] / 2, yBot = yc + s[5] / 2;          // flange
+  const double yStem = yc - s[6] / 2, yStemBot = yc + s[6] / 2;     // stem
   CCMPolygon* r = S::NewPolygon(S::kSteel);
   for (SCMPoint2D p : std::initializer_list<SCMPoint2D>{
            {xr + s[4], yTop}, {xr + s[4] - s[7], yTop}, {xr + s[4] - s[7], yStem},
-           {xr, yStem}, {xr, yStem + s[6]}, {xr + s[4] - s[7], yStem + s[6]},
+           {xr, yStem}, {xr, yStemBot}, {xr + s[4] - s[7], yStemBot},
            {xr + s[4] - s[7], yBot}, {xr + s[4], yBot}})
     r->m_aPoint.Add(p);
   o.Add(r);
   CCMPolygon* l = S::NewPolygon(S::kSteel);
   for (SCMPoint2D p : std::initializer_list<SCMPoint2D>{
-           {xl - s[4], yBot}, {xl - s[4] + s[7], yBot}, {xl - s[4] + s[7], yStem + s[6]},
-           {xl, yStem + s[6]}, {xl, yStem}, {xl - s[4] + s[7], yStem},
+           {xl - s[4], yBot}, {xl - s[4] + s[7], yBot}, {xl - s[4] + s[7], yStemBot},
+           {xl, yStemBot}, {xl, yStem}, {xl - s[4] + s[7], yStem},
            {xl - s[4] + s[7], yTop}, {xl - s[4], yTop}})
     l->m_aPoint.Add(p);
   o.Add(l);

@@ -25,6 +25,7 @@ namespace {
 const char* const kCantCalc = "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness";
 const char* const kNumberInvalid = "IDS_CMD_SECT_NUMBER_INVALID";
 const char* const kNumberInUse = "IDS_CMD_SECT_NUMBER_IN_USE_u";
+const char* const kNumberHeld = "IDS_CMD_SECT_NUMBER_HELD_u";
 
 void ShowKey(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 
@@ -145,13 +146,20 @@ int CCMSectItemBase::SaveSection() {
   CClassSecf secf;
   sect.ConnectToDB(db);
   secf.ConnectToDB(db);
-  // No key, or (add mode) a key another section holds: nothing is written, and the user is
-  // told and taken back to the number.
-  if (!m_nNewKey || (!m_bModify && sect.Exist(m_nNewKey))) {
-    if (!m_nNewKey)
+  // No key, a key another section holds, or a new key for a section members are made of:
+  // nothing is written, and the user is told and taken back to the number. (An add under a
+  // key in use would replace that section.)
+  const DB_WRITE_REFUSAL why = !m_nNewKey ? DB_WRITE_KEY
+                               : m_bModify ? sect.GetWriteRefusal(m_nOldKey, m_nNewKey, m_sect)
+                               : sect.Exist(m_nNewKey) ? DB_WRITE_KEY_TAKEN
+                                                       : DB_WRITE_OK;
+  if (why == DB_WRITE_KEY || why == DB_WRITE_KEY_TAKEN || why == DB_WRITE_KEY_HELD) {
+    if (why == DB_WRITE_KEY)
       ShowKey(kNumberInvalid);
-    else
+    else if (why == DB_WRITE_KEY_TAKEN)
       AfxMessageBox(GMakeMsg(kNumberInUse, m_nNewKey));
+    else
+      AfxMessageBox(GMakeMsg(kNumberHeld, m_nOldKey));
     if (CEdit* edit = (CEdit*)GetDlgItem(IDC_SECT_ITEM_NUMBER)) {
       edit->SetFocus();
       edit->SetSel(0, -1);

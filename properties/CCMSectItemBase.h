@@ -7,9 +7,11 @@
 // Rules every page keeps:
 // - A save writes the section under the number edit's key: edit mode modifies the section
 //   from its old key to that key, add mode adds it. A number that is no key (empty, not a
-//   number, 0, negative, past INT_MAX), and in add mode a key another section holds,
-//   write nothing: the user is told ("IDS_CMD_SECT_NUMBER_INVALID",
-//   "IDS_CMD_SECT_NUMBER_IN_USE_u") and the number edit takes the focus.
+//   number, 0, negative, past INT_MAX), a key another section holds (in add mode too,
+//   where the add would replace it), and in edit mode a new key for a section members are
+//   made of, write nothing: the user is told ("IDS_CMD_SECT_NUMBER_INVALID",
+//   "IDS_CMD_SECT_NUMBER_IN_USE_u", "IDS_CMD_SECT_NUMBER_HELD_u") and the number edit takes
+//   the focus.
 // - Sizes the size check refuses or that cannot be computed write nothing
 //   ("IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"); a page of typed values has
 //   neither step.

@@ -441,7 +441,9 @@ BOOL CModelPropMatlDlg::Apply() {
   if (!table) return FALSE;
   T_MATL_D rec = m_matl;
   rec.key = m_nMatlKey;
-  return m_bModify ? table->TR_Modify(m_nOldKey, m_nMatlKey, rec) : table->TR_Add(rec);
+  if (m_bModify ? table->TR_Modify(m_nOldKey, m_nMatlKey, rec) : table->TR_Add(rec)) return TRUE;
+  TellWriteRefusal(*table, m_bModify ? m_nOldKey : 0, rec);
+  return FALSE;
 }
 
 void CModelPropMatlDlg::OnOK() {

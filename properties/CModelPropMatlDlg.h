@@ -31,11 +31,16 @@
 // whose grade is empty, without a name ("IDS_WG_CMD_MP_ERROR_Missing_Material_Name"); a
 // code and grade the standards do not hold
 // ("IDS_WG_CMD_MP_ERROR_Invalid_Standard_and_Grade_Name"); a typed value or damping that is
-// no number ("IDS_WG_CMD_MP_ERROR_Invalid_Property_Value", the edit focused); a transaction
-// the table refuses (no message). A stored code missing from the standards is told when the
-// editor opens (steel, concrete, user: each against the list its combo offers) and
-// cleared.
+// no number ("IDS_WG_CMD_MP_ERROR_Invalid_Property_Value", the edit focused); a write the
+// table refuses, told by its reason with the control concerned focused: a number another
+// material holds, the number of a material members are made of, a name another material
+// has (Apply C50, then OK with the same grade), a value outside what the table takes
+// (E, Poisson ratio, unit weight, damping: the message gives the interval in the current
+// unit). A stored code missing from the standards is told when the editor opens (steel,
+// concrete, user: each against the list its combo offers) and cleared.
 #pragma once
+#include <string>
+
 #include "afx/CArray.h"
 #include "afx/CComboBox.h"
 #include "afx/CStatic.h"
@@ -146,6 +151,12 @@ class CModelPropMatlDlg : public CDlgMove {
   CString ComboText(CComboBox& combo) const;
   void FollowGrade();
   BOOL ReadColumn(int column, T_MATL_ANALYSIS& anal);
+  // Tells why the table refused to write rec (add: oldKey 0) and focuses the control
+  // concerned.
+  void TellWriteRefusal(const CClassMatl& table, UINT oldKey, const T_MATL_D& rec);
+  // The edit that shows a field of the record (path as the table names it) for a type;
+  // 0 for a field no edit shows.
+  static UINT FieldControl(const std::string& path, const CString& type);
 
   DECLARE_MESSAGE_MAP()
 };

@@ -41,14 +41,14 @@ int LeadingInt(const CString& text) {
 }
 
 // A start number: the whole text a whole number from 1 up.
-BOOL ReadStart(const CString& text, UINT& start) {
+BOOL ReadStart(const CString& text, unsigned long long& start) {
   const char* s = text.c_str();
   char* end = nullptr;
   errno = 0;
   long long v = std::strtoll(s, &end, 10);
   while (end && (*end == ' ' || *end == '\t')) ++end;
-  if (end == s || (end && *end) || errno == ERANGE || v < 1 || v > (long long)UINT_MAX) return FALSE;
-  start = (UINT)v;
+  if (end == s || (end && *end) || errno == ERANGE || v < 1) return FALSE;
+  start = (unsigned long long)v;
   return TRUE;
 }
 }  // namespace
@@ -174,16 +174,19 @@ void CModelPropTwopImport::OnOK() {
   if (m_nNumbering == 1 && recs.GetSize() > 0) {
     CString text;
     m_editStart.GetWindowText(text);
-    UINT k = 0;
-    if (!ReadStart(text, k)) {
+    unsigned long long k = 0;
+    // The keys from the start upward, passing over those in use, must all be keys.
+    BOOL ok = ReadStart(text, k);
+    for (INT_PTR i = 0; ok && i < keys.GetSize(); ++i, ++k) {
+      while (DB_IsKey(k) && twop.Exist((UINT)k)) ++k;
+      ok = DB_IsKey(k);
+      if (ok) keys[i] = (UINT)k;
+    }
+    if (!ok) {
       AfxMessageBox(GMakeMsg(kBadStart));
       m_editStart.SetFocus();
       m_editStart.SetSel(0, -1);
       return;
-    }
-    for (INT_PTR i = 0; i < keys.GetSize(); ++i, ++k) {
-      while (k != 0 && twop.Exist(k)) ++k;
-      keys[i] = k;  // a key past the range (0 after wrapping) is refused by the table
     }
   }
   if (twop.TR_Add(keys, recs)) EndDialog(IDOK);

@@ -9,9 +9,11 @@
 //     file, replacing the type of that key in this model;
 //   renumber: the types take the keys from the start number upward in the right list's
 //     order, passing over keys this model already uses (nothing is replaced). The start
-//     number must be a whole number from 1; it starts as the table's next free key and
-//     steps by the up-down control (the up arrow adds one, the down arrow takes one off
-//     down to 1).
+//     number must be a whole number from 1 from which every type to add finds its key
+//     within the key range (to DB_MAX_KEY); any other is refused with one message, the
+//     start number focused and selected, nothing written. It starts as the table's next
+//     free key and steps by the up-down control (the up arrow adds one, the down arrow
+//     takes one off down to 1).
 // A write the database refuses leaves the dialog open with both lists as they were. A file
 // ImportFile could not read is told when the dialog opens (its lists stay empty).
 #pragma once

@@ -1,6 +1,8 @@
 // Growable arrays of the class library: CArray and its fixed-type siblings.
 #pragma once
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 #include <vector>
 #include "afx/AfxTypes.h"
 #include "afx/CString.h"
@@ -12,6 +14,10 @@ class CArray {
   virtual ~CArray() = default;
   CArray(const CArray&) = default;
   CArray& operator=(const CArray&) = default;
+  // Moves leave the source empty; a record holding arrays moves them with it (vector
+  // growth, undo journals).
+  CArray(CArray&&) noexcept = default;
+  CArray& operator=(CArray&&) noexcept = default;
 
   INT_PTR GetSize() const { return (INT_PTR)m_v.size(); }
   INT_PTR GetCount() const { return GetSize(); }
@@ -33,6 +39,12 @@ class CArray {
   TYPE* GetData() { return m_v.data(); }
 
   INT_PTR Add(ARG_TYPE v) { m_v.push_back(v); return GetUpperBound(); }
+  INT_PTR Add(TYPE&& v)
+    requires std::is_same_v<ARG_TYPE, const TYPE&>
+  {
+    m_v.push_back(std::move(v));
+    return GetUpperBound();
+  }
   INT_PTR Append(const CArray& o) {
     INT_PTR at = GetSize();
     m_v.insert(m_v.end(), o.m_v.begin(), o.m_v.end());

@@ -9,7 +9,12 @@
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 class CMap {
  public:
+  CMap() = default;
   virtual ~CMap() = default;
+  CMap(const CMap&) = default;
+  CMap& operator=(const CMap&) = default;
+  CMap(CMap&&) noexcept = default;
+  CMap& operator=(CMap&&) noexcept = default;
   INT_PTR GetCount() const { return (INT_PTR)m_m.size(); }
   INT_PTR GetSize() const { return GetCount(); }
   BOOL IsEmpty() const { return m_m.empty(); }

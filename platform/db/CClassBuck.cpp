@@ -8,7 +8,7 @@ const DB_CRecordDesc& T_BUCK_BASE::Desc() {
   using R = T_BUCK_BASE;
   static const DB_CRecordDesc d("BUCKBASE", 0, {
       DBField<&R::lc>("lc"),
-      DBField<&R::factor>("factor"),
+      DBField<&R::factor>("factor").Range(DB_CRange::NonNegative()),  // 0 in unused entries
       DBField<&R::type>("type"),
   });
   return d;
@@ -17,10 +17,10 @@ const DB_CRecordDesc& T_BUCK_BASE::Desc() {
 const DB_CRecordDesc& T_BUCK_D::Desc() {
   using R = T_BUCK_D;
   static const DB_CRecordDesc d("BUCK", DB_CLASS_BUCK, {
-      DBField<&R::modes>("modes"),
-      DBField<&R::iterCount>("iterCount"),
-      DBField<&R::tol>("tol"),
-      DBField<&R::count>("count"),
+      DBField<&R::modes>("modes").Range(DB_CRange::Closed(0, 1000)),
+      DBField<&R::iterCount>("iterCount").Range(DB_CRange::AtLeast(1)),
+      DBField<&R::tol>("tol").Range(DB_CRange::Positive()),
+      DBField<&R::count>("count").Range(DB_CRange::Closed(0, R::MAX_ENTRIES)),
       DBField<&R::entry>("entry"),
       DBField<&R::positive>("positive"),
   });

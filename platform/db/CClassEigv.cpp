@@ -26,31 +26,32 @@ const DB_CRecordDesc& T_EIGV_LC::Desc() {
   static const DB_CRecordDesc d("EIGVLC", 0, {
       DBField<&R::first>("first"),
       DBField<&R::lc>("lc"),
-      DBField<&R::count>("count"),
+      DBField<&R::count>("count").Range(DB_CRange::NonNegative()),
   });
   return d;
 }
 
 const DB_CRecordDesc& T_EIGV_D::Desc() {
   using R = T_EIGV_D;
+  const DB_CRange spin = DB_CRange::Closed(0, 1000);  // the counts' spins
   static const DB_CRecordDesc d("EIGV", DB_CLASS_EIGV, {
       DBField<&R::type>("type"),
       DBField<&R::freqMode>("freqMode"),
-      DBField<&R::numFreq>("numFreq"),
+      DBField<&R::numFreq>("numFreq").Range(spin),
       DBField<&R::limitOn>("limitOn"),
-      DBField<&R::maxModes>("maxModes"),
+      DBField<&R::maxModes>("maxModes").Range(spin),
       DBField<&R::dx>("dx"),
       DBField<&R::dy>("dy"),
       DBField<&R::rz>("rz"),
       DBField<&R::resA>("resA"),
-      DBField<&R::iterCount>("iterCount"),
-      DBField<&R::subspace>("subspace"),
-      DBField<&R::tol>("tol"),
+      DBField<&R::iterCount>("iterCount").Range(spin),
+      DBField<&R::subspace>("subspace").Range(spin),  // 0: chosen by the analysis
+      DBField<&R::tol>("tol").Range(DB_CRange::Positive()),
       DBField<&R::resB>("resB"),
-      DBField<&R::massSum>("massSum"),
+      DBField<&R::massSum>("massSum").Range(DB_CRange::Percent()),
       DBField<&R::lcVec>("lcVec"),
       DBField<&R::nlnkOn>("nlnkOn"),
-      DBField<&R::nlnkVec>("nlnkVec"),
+      DBField<&R::nlnkVec>("nlnkVec").Range(DB_CRange::NonNegative()),
   });
   return d;
 }

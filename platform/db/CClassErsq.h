@@ -18,9 +18,6 @@ class CClassErsq : public DB_CTable<T_ERSQ_D> {
   using DB_CTable::TR_Add;
   // Stores the whole record as the model's one record (added or replaced), undoable.
   BOOL TR_Add(const T_ERSQ_D& rec) { return DB_CTable::TR_Add(1u, rec); }
-
- protected:
-  BOOL CheckRecord(const T_ERSQ_D& rec) const override { return rec.increment >= 1 && rec.increment <= 100; }
 };
 
 class CDataErsq : public DB_CDataImage<T_ERSQ_D> {};

@@ -17,7 +17,7 @@ CClassStor* Stories(DB_CDataBase* pDB) {
 
 BOOL CClassGrnd::CheckRecord(const T_GRND_D& rec) const {
   CClassStor* s = Stories(m_pDB);
-  return rec.basementCount >= 0 && s && rec.basementCount <= s->GetCountWithoutBase(CClassMdul::MAIN_TOWER);
+  return s && rec.basementCount <= s->GetCountWithoutBase(CClassMdul::MAIN_TOWER);
 }
 
 BOOL CClassGrnd::TR_Add_All(const T_GRND_D* pGrnd, const T_MCTL_D* pMctl) {

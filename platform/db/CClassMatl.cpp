@@ -10,19 +10,19 @@
 DB_REGISTER_TABLE(CClassMatl);
 
 namespace {
-BOOL AnalysisValid(const T_MATL_ANALYSIS& a) {
-  return a.elastic >= 0.0 && a.unitWeight >= 0.0 && a.poisson >= 0.0 && a.poisson < 0.5;
-}
 double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 const CMatlDB& Standards() {
   return *(CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetMatlDB() : CMatlDB::GetDefault());
 }
 }  // namespace
 
+DB_CRange CClassMatl::GetValueRange(const std::string& path) {
+  const DB_CFlatField* f = DB_FindField(T_MATL_D::Desc(), path.c_str());
+  return f ? f->range : DB_CRange();
+}
+
 BOOL CClassMatl::CheckRecord(const T_MATL_D& rec) const {
-  if (!T_MATL_D::IsTypeCode(rec.type)) return FALSE;
-  if (!(rec.damping >= 0.0)) return FALSE;
-  return AnalysisValid(rec.matl1.anal) && AnalysisValid(rec.matl2.anal);
+  return T_MATL_D::IsTypeCode(rec.type);
 }
 
 BOOL CClassMatl::CheckDelete(const std::vector<UINT>& keys) const {

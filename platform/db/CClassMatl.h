@@ -1,7 +1,10 @@
 // Materials (T_MATL_D), keyed by the number the editor gives them; names are unique.
-// A record's type must be one of the four type codes; E, unit weight and damping may
-// not be negative and the Poisson ratio lies in [0, 0.5). A material that a story or the
-// model control record assigns cannot be deleted (the stories are walked: a model has few).
+// A record's type must be one of the four type codes; its numbers lie in the ranges
+// their fields declare (MatlRecords.cpp: E and the strengths 0 to 10^15 kN/m^2, unit
+// weight not negative, the Poisson ratio in [0, 0.5), damping 0 to 1, in both
+// sub-materials, whose second stays all zero but for "SRC").
+// A material that a story or the model control record assigns cannot be deleted (the
+// stories are walked: a model has few).
 #pragma once
 #include "db/DB_CTable.h"
 #include "db/T_MATL_D.h"
@@ -42,6 +45,9 @@ class CClassMatl : public DB_CTable<T_MATL_D> {
   // CClassMemb::GetAppliedMatlKey), in table order; empty when the
   // table is not joined to a database.
   void GetUsedKeyList(CUIntArray& keys) const;
+  // The values a number field of the record may hold (path as DB_FlatFields names it,
+  // "damping", "matl1.anal.poisson"): its declared range; none for an unknown path.
+  static DB_CRange GetValueRange(const std::string& path);
 
  protected:
   BOOL CheckRecord(const T_MATL_D& rec) const override;

@@ -144,10 +144,8 @@ int CClassMemb::GetCountOfStory(UINT storyKey) const {
 
 void CClassMemb::GetKeyListOfPoint(UINT pontKey, CUIntArray& keys) const {
   keys.RemoveAll();
-  const std::vector<UINT>* v = Set() ? Set()->Extra().AtPoint(pontKey) : nullptr;
-  if (!v) return;
-  keys.vec() = *v;
-  std::sort(keys.begin(), keys.end());
+  const CKeyBag* b = Set() ? Set()->Extra().AtPoint(pontKey) : nullptr;
+  if (b) b->AppendTo(keys.vec());
 }
 
 BOOL CClassMemb::GetPontDList(UINT key, CArray<T_PONT_D>& points, int) const {
@@ -339,13 +337,17 @@ BOOL CClassMemb::GetKeyListWithPolygon2D(CUIntArray& keys, const CPoint2DArray& 
     auto testPoint = [&](UINT pk) {
       const auto* r = static_cast<const T_PONT_D*>(pts->Record(pk));
       if (!r || !storySet.count(r->storyKey) || !DBGeom::PointInPolygon(poly, r->x, r->y)) return;
-      const std::vector<UINT>* at = Set()->Extra().AtPoint(pk);
+      const CKeyBag* at = Set()->Extra().AtPoint(pk);
       if (!at) return;
-      for (UINT m : *at)
+      at->ForEach([&](UINT m) {
         if (storySet.count(Set()->Find(m)->storyKey)) take(m);
+      });
     };
     double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, r = std::hypot(x1 - x0, y1 - y0) / 2;
-    if (!pont || !static_cast<const DB_CStore<T_PONT_D>*>(pts)->m_set.Extra().Near(cx, cy, r, testPoint)) {
+    const CPontIndex* grid = pont ? &static_cast<const DB_CStore<T_PONT_D>*>(pts)->m_set.Extra() : nullptr;
+    const BOOL gridded = grid && (stories.GetSize() == 1 ? grid->NearOnStory(stories[0], cx, cy, r, testPoint)
+                                                          : grid->Near(cx, cy, r, testPoint));
+    if (!gridded) {
       for (UINT s : stories) {
         CUIntArray inStory;
         if (pont) pont->GetKeyListOfStory(s, inStory);
@@ -379,7 +381,10 @@ BOOL CClassMemb::GetKeyListWithPolygon2D(CUIntArray& keys, const CPoint2DArray& 
       y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
     std::vector<UINT> near;
-    if (m_pDB->GetStore(DB_CLASS_PONT) && Set()->Extra().InPlanBox(x0, y0, x1, y1, PlanSource(), near)) {
+    if (stories.GetSize() == 1 && m_pDB->GetStore(DB_CLASS_PONT) &&
+        Set()->Extra().InPlanBox(x0, y0, x1, y1, PlanSource(), near, stories[0])) {
+      for (UINT k : near) crosses(k);
+    } else if (m_pDB->GetStore(DB_CLASS_PONT) && Set()->Extra().InPlanBox(x0, y0, x1, y1, PlanSource(), near)) {
       for (UINT k : near)
         if (storySet.count(Set()->Find(k)->storyKey)) crosses(k);
     } else {
@@ -423,8 +428,11 @@ BOOL CClassMemb::GetMembKeyListByPos3D(const T_POINT3D& pos, CUIntArray& keys) c
   return TRUE;
 }
 
-void CClassMemb::GetKeyListInPlanBox(double x0, double y0, double x1, double y1, CUIntArray& keys) const {
+void CClassMemb::GetKeyListInPlanBox(double x0, double y0, double x1, double y1, CUIntArray& keys,
+                                     UINT storyKey) const {
   keys.RemoveAll();
   if (!Set() || !m_pDB || !m_pDB->GetStore(DB_CLASS_PONT)) return;
-  if (!Set()->Extra().InPlanBox(x0, y0, x1, y1, PlanSource(), keys.vec())) GetKeyList(keys);
+  if (Set()->Extra().InPlanBox(x0, y0, x1, y1, PlanSource(), keys.vec(), storyKey)) return;
+  if (storyKey) GetKeyListOfStory(storyKey, keys);
+  else GetKeyList(keys);
 }

@@ -9,9 +9,9 @@ const DB_CRecordDesc& T_NPLN_D::Desc() {
   using R = T_NPLN_D;
   static const DB_CRecordDesc d("NPLN", DB_CLASS_NPLN, {
       DBField<&R::name>("name"),
-      DBField<&R::x>("x", UNIT_LENGTH),
-      DBField<&R::y>("y", UNIT_LENGTH),
-      DBField<&R::z>("z", UNIT_LENGTH),
+      DBField<&R::x>("x", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&R::y>("y", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&R::z>("z", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
       DBField<&R::nx>("nx"),
       DBField<&R::ny>("ny"),
       DBField<&R::nz>("nz"),

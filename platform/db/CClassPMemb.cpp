@@ -45,7 +45,7 @@ const DB_CRecordDesc& T_PSTOR_D::Desc() {
       DBField<&R::name>("name"),
       DBField<&R::mdulKey>("mdulKey"),
       DBField<&R::level>("level", UNIT_LENGTH),
-      DBField<&R::height>("height", UNIT_LENGTH),
+      DBField<&R::height>("height", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
       DBField<&R::planKey>("planKey"),
   });
   return d;
@@ -82,7 +82,7 @@ const DB_CRecordDesc& T_PTHIK_D::Desc() {
   using R = T_PTHIK_D;
   static const DB_CRecordDesc d("PTHIK", DB_CLASS_PTHIK, {
       DBField<&R::name>("name"),
-      DBField<&R::thick>("thick", UNIT_LENGTH),
+      DBField<&R::thick>("thick", UNIT_LENGTH).Range(DB_CRange::Size()),
   });
   return d;
 }

@@ -8,7 +8,7 @@ const DB_CRecordDesc& T_PDEL_BASE::Desc() {
   using R = T_PDEL_BASE;
   static const DB_CRecordDesc d("PDELBASE", 0, {
       DBField<&R::lc>("lc"),
-      DBField<&R::factor>("factor"),
+      DBField<&R::factor>("factor").Range(DB_CRange::NonNegative()),  // 0 in unused entries
   });
   return d;
 }
@@ -16,9 +16,9 @@ const DB_CRecordDesc& T_PDEL_BASE::Desc() {
 const DB_CRecordDesc& T_PDEL_D::Desc() {
   using R = T_PDEL_D;
   static const DB_CRecordDesc d("PDEL", DB_CLASS_PDEL, {
-      DBField<&R::iterCount>("iterCount"),
-      DBField<&R::tol>("tol"),
-      DBField<&R::count>("count"),
+      DBField<&R::iterCount>("iterCount").Range(DB_CRange::Closed(1, 100)),
+      DBField<&R::tol>("tol").Range(DB_CRange::Positive()),
+      DBField<&R::count>("count").Range(DB_CRange::Closed(0, R::MAX_ENTRIES)),
       DBField<&R::entry>("entry"),
   });
   return d;

@@ -22,11 +22,6 @@ class CClassPdel : public DB_CTable<T_PDEL_D> {
   using DB_CTable::Del;
   BOOL Add(const T_PDEL_D& rec) { return Exist(1) ? Replace(1, rec) : DB_CTable::Add(1u, rec); }
   BOOL Del() { return DB_CTable::Del(1u); }
-
- protected:
-  BOOL CheckRecord(const T_PDEL_D& rec) const override {
-    return rec.count >= 0 && rec.count <= T_PDEL_D::MAX_ENTRIES;
-  }
 };
 
 class CDataPdel : public DB_CDataImage<T_PDEL_D> {};

@@ -38,7 +38,7 @@ const DB_CRecordDesc& T_ERSQ_D::Desc() {
   using R = T_ERSQ_D;
   static const DB_CRecordDesc d("ERSQ", DB_CLASS_ERSQ, {
       DBField<&R::lead>("lead"),
-      DBField<&R::increment>("increment"),
+      DBField<&R::increment>("increment").Range(DB_CRange::Closed(1, 100)),
   });
   return d;
 }

@@ -78,7 +78,7 @@ int CClassPont::GetCountOfStory(UINT storyKey) const {
   return b ? b->Count() : 0;
 }
 
-void CClassPont::GetKeyListNearPlan(double x, double y, double r, CUIntArray& keys) const {
+void CClassPont::GetKeyListNearPlan(double x, double y, double r, CUIntArray& keys, UINT storyKey) const {
   keys.RemoveAll();
   if (!Set() || !(r >= 0.0)) return;
   std::vector<UINT>& out = keys.vec();
@@ -86,7 +86,12 @@ void CClassPont::GetKeyListNearPlan(double x, double y, double r, CUIntArray& ke
     const T_PONT_D* p = Set()->Find(k);
     if (p && std::hypot(p->x - x, p->y - y) <= r) out.push_back(k);
   };
-  if (!Set()->Extra().Near(x, y, r, test)) Set()->ForEach([&](UINT k, const T_PONT_D&) { test(k); });
+  if (storyKey) {
+    if (!Set()->Extra().NearOnStory(storyKey, x, y, r, test))
+      if (const CKeyBag* b = Set()->Extra().OfStory(storyKey)) b->ForEach(test);
+  } else if (!Set()->Extra().Near(x, y, r, test)) {
+    Set()->ForEach([&](UINT k, const T_PONT_D&) { test(k); });
+  }
   std::sort(out.begin(), out.end());
 }
 

@@ -36,8 +36,9 @@ class CClassPont : public DB_CTable<T_PONT_D> {
   // a rounding); the lowest key when several are. 0 when none.
   UINT GetSamePointBy3DPos(const T_POINT3D& pos, double tol) const;
   // The points within plan distance r of (x, y), ascending keys; through the plan grid
-  // (a walk of the table only for r of more than 32 m).
-  void GetKeyListNearPlan(double x, double y, double r, CUIntArray& keys) const;
+  // (a walk of the table, or of the story, only for r of more than 32 m). With a story,
+  // only its points (0: every story).
+  void GetKeyListNearPlan(double x, double y, double r, CUIntArray& keys, UINT storyKey = 0) const;
   // The points of a story, ascending keys.
   void GetKeyListOfStory(UINT storyKey, CUIntArray& keys) const;
   int GetCountOfStory(UINT storyKey) const;

@@ -36,7 +36,7 @@ const DB_CRecordDesc& T_PTLD_D::Desc() {
       DBField<&R::pont>("pont"),
       DBField<&R::loadCase>("loadCase"),
       DBField<&R::kind>("kind"),
-      DBField<&R::n>("n"),
+      DBField<&R::n>("n").Range(DB_CRange::NonNegative()),  // 0: none given
       DBField<&R::v>("v"),
   });
   return d;

@@ -37,7 +37,6 @@ void OnlyMaterials(const T_STOR_D& stored, T_STOR_D& rec) {
 }  // namespace
 
 BOOL CClassStor::CheckRecord(const T_STOR_D& rec) const {
-  if (!(rec.height >= 0.0)) return FALSE;
   DB_CStoreBase* towers = m_pDB->GetStore(CClassMdul::m_nClassID);
   if (!towers || !towers->Exist(rec.mdulKey)) return FALSE;
   if (rec.planKey) {
@@ -132,11 +131,59 @@ BOOL CClassStor::TopLevel(UINT key, double& level, int depth) const {
   return TRUE;
 }
 
-BOOL CClassStor::GetStartLevelofCurMdul(UINT mdulKey, double& level) const {
-  return StartLevel(mdulKey, level, 0);
+const CClassStor::Levels* CClassStor::CurrentLevels() const {
+  DB_CStoreBase* towers = m_pDB && Set() ? m_pDB->GetStore(CClassMdul::m_nClassID) : nullptr;
+  if (!towers) return nullptr;
+  Levels& L = m_levels;
+  if (L.stories == Set() && L.towers == towers && L.storyGen == Set()->Generation() &&
+      L.towerGen == towers->Generation())
+    return &L;
+  L.story.clear();
+  L.towerStart.clear();
+  towers->Walk([](void* ctx, UINT k, const void*) { static_cast<Levels*>(ctx)->towerStart.emplace(k, 0.0); }, &L);
+  for (auto& t : L.towerStart) {
+    double start = 0.0;
+    StartLevel(t.first, start, 0);
+    t.second = start;
+    double top = start;
+    Set()->ForEachInScope(t.first, [&](UINT k, const T_STOR_D& r) {
+      L.story[k] = {top, top + r.height};
+      top += r.height;
+    });
+  }
+  L.stories = Set();
+  L.towers = towers;
+  L.storyGen = Set()->Generation();
+  L.towerGen = towers->Generation();
+  return &L;
 }
 
-BOOL CClassStor::GetTopLevel(UINT key, double& level) const { return TopLevel(key, level, 0); }
+BOOL CClassStor::GetStartLevelofCurMdul(UINT mdulKey, double& level) const {
+  level = 0.0;
+  const Levels* L = CurrentLevels();
+  auto it = L ? L->towerStart.find(mdulKey) : decltype(m_levels.towerStart)::const_iterator();
+  if (!L || it == L->towerStart.end()) return FALSE;
+  level = it->second;
+  return TRUE;
+}
+
+BOOL CClassStor::GetTopLevel(UINT key, double& level) const {
+  const Levels* L = CurrentLevels();
+  if (!L) return FALSE;
+  auto it = L->story.find(key);
+  if (it == L->story.end()) return FALSE;
+  level = it->second.second;
+  return TRUE;
+}
+
+BOOL CClassStor::GetBottomLevel(UINT key, double& level) const {
+  const Levels* L = CurrentLevels();
+  if (!L) return FALSE;
+  auto it = L->story.find(key);
+  if (it == L->story.end()) return FALSE;
+  level = it->second.first;
+  return TRUE;
+}
 
 BOOL CClassStor::TR_Add(const CArray<T_STOR_D>& in, int bReplace, UINT mdulKey) {
   if (!CanWrite()) return FALSE;
@@ -284,7 +331,7 @@ BOOL CClassStor::GetStorKFromGcsZ(double z, UINT& storyKey, double& relLevel) co
   mduls->Walk([](void* ctx, UINT k, const void*) { static_cast<std::vector<UINT>*>(ctx)->push_back(k); }, &towers);
   for (UINT m : towers) {
     double level = 0.0;
-    if (!StartLevel(m, level, 0)) continue;
+    if (!GetStartLevelofCurMdul(m, level)) continue;
     double bottom = level;
     bool found = false;
     Set()->ForEachInScope(m, [&](UINT k, const T_STOR_D& r) {

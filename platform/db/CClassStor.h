@@ -3,7 +3,13 @@
 // base story (of the main tower). A story's tower must exist, its standard floor must
 // exist or be 0, its height must not be negative. A story that points or members stand
 // on cannot be deleted (nor its tower).
+//
+// Levels: a story's top is its tower's start level plus the heights of the tower's stories
+// up to and including it. The table keeps every story's bottom and top and every tower's
+// start, computed in one walk of the stories the first time a level is read after the
+// story or tower table changed (any write, undo, redo or load): a level read costs O(1).
 #pragma once
+#include <unordered_map>
 #include "db/DB_CTable.h"
 #include "db/T_STOR_D.h"
 
@@ -55,6 +61,8 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   // Top level of a story: its tower's start level plus the heights of the tower's
   // stories up to and including it.
   BOOL GetTopLevel(UINT key, double& level) const;
+  // Bottom level of a story: its top less its height.
+  BOOL GetBottomLevel(UINT key, double& level) const;
 
   // TR_Add (records, bReplace, tower): every record goes to that tower; with bReplace the
   // records replace the tower's stories (the base story stays), in their place.
@@ -106,8 +114,19 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   int NewPosition(const T_STOR_D& rec) const override;
 
  private:
+  // The walks behind the kept levels.
   BOOL TopLevel(UINT key, double& level, int depth) const;
   BOOL StartLevel(UINT mdulKey, double& level, int depth) const;
+  // The kept levels, brought up to date with both tables first.
+  struct Levels {
+    const void* stories = nullptr;  // the record sets they were computed from
+    const void* towers = nullptr;
+    uint64_t storyGen = 0, towerGen = 0;
+    std::unordered_map<UINT, std::pair<double, double>> story;  // bottom, top
+    std::unordered_map<UINT, double> towerStart;                // towers that exist
+  };
+  const Levels* CurrentLevels() const;
+  mutable Levels m_levels;
 };
 
 class CDataStor : public DB_CDataImage<T_STOR_D> {};

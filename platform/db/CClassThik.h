@@ -24,9 +24,6 @@ class CClassThik : public DB_CTable<T_THIK_D> {
   // The keys of the records that some member uses as its thickness, in table order; empty when the
   // table is not joined to a database.
   void GetUsedKeyList(CUIntArray& keys) const;
-
- protected:
-  BOOL CheckRecord(const T_THIK_D& r) const override;
 };
 
 class CClassStik : public DB_CTable<T_STIK_D> {
@@ -44,9 +41,6 @@ class CClassStik : public DB_CTable<T_STIK_D> {
   // height h: t·√(w² + h²)/w + h/2 (the plate measured plumb, plus half a step); t for
   // w = 0.
   static double GetConvertThickness(double w, double h, double t);
-
- protected:
-  BOOL CheckRecord(const T_STIK_D& r) const override;
 };
 
 class CClassMbtp : public DB_CTable<T_MBTP_D> {

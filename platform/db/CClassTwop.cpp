@@ -11,19 +11,14 @@ DB_REGISTER_TABLE(CClassTwop);
 
 const DB_CRecordDesc& T_TWOP_D::Desc() {
   using R = T_TWOP_D;
+  const DB_CRange mm = DB_CRange::Closed(0.0, DB_CRange::kMaxLength * 1000.0);  // sizes in mm
   static const DB_CRecordDesc d("TWOP", DB_CLASS_TWOP, {
       DBField<&R::name>("name"),
-      DBField<&R::dim1>("dim1", UNIT_NONE),
-      DBField<&R::dim2>("dim2", UNIT_NONE),
-      DBField<&R::dim3>("dim3", UNIT_NONE),
+      DBField<&R::dim1>("dim1", UNIT_NONE).Range(mm),
+      DBField<&R::dim2>("dim2", UNIT_NONE).Range(mm),
+      DBField<&R::dim3>("dim3", UNIT_NONE).Range(mm),
   });
   return d;
-}
-
-BOOL CClassTwop::CheckRecord(const T_TWOP_D& r) const {
-  for (double v : {r.dim1, r.dim2, r.dim3})
-    if (!std::isfinite(v) || v < 0.0) return FALSE;
-  return TRUE;
 }
 
 BOOL CClassTwop::GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_TWOP_D>& recs) {

@@ -26,9 +26,6 @@ class CClassTwop : public DB_CTable<T_TWOP_D> {
   using DB_CTable::TR_Add;
   BOOL TR_Add(const CArray<T_TWOP_D>& recs);
   BOOL TR_Add(const CUIntArray& keys, const CArray<T_TWOP_D>& recs);
-
- protected:
-  BOOL CheckRecord(const T_TWOP_D& r) const override;
 };
 
 class CDataTwop : public DB_CDataImage<T_TWOP_D> {};

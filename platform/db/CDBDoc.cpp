@@ -338,6 +338,7 @@ BOOL CDBDoc::SetPreferenceField(const char* pszField, const CString& value) {
   T_PREFERENCE pref = m_init.GetPreference();
   const DB_CFlatField* f = DB_FindField(T_PREFERENCE::Desc(), pszField);
   if (!f || !DB_SetFieldText(*f, &pref, value)) return FALSE;
+  if (!DB_AllRealsFinite(T_PREFERENCE::Desc(), &pref) || !DB_AllInRange(T_PREFERENCE::Desc(), &pref)) return FALSE;
   m_init.SetPreference(pref);
   return TRUE;
 }

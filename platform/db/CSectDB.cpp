@@ -62,11 +62,11 @@ bool RolledModel(const SectProfile& p, SectModel& m) {
   return true;
 }
 
-bool SameSizes(const SectProfile& p, const double* s) {
+// Whether the first n sizes are the profile's.
+bool SameSizes(const SectProfile& p, const double* s, int n) {
   double ref[6];
   ProfileSizes(p, ref);
-  const int n = CSectUtil::GetSizeCountByRegShape(p.shape, SECT_MATL_STEEL);
-  for (int i = 0; i < n; ++i)
+  for (int i = 0; i < n && i < 6; ++i)
     if (std::fabs(ref[i] - s[i]) > 1e-9) return false;
   return true;
 }
@@ -119,10 +119,24 @@ BOOL CSectDB::CalcRolled(const SectProfile& p, T_SECT_STIFFNESS& st, T_SECT_DESI
   return RolledModel(p, m) && SectFillProps(m, st, de) ? TRUE : FALSE;
 }
 
-BOOL CSectDB::ApplyPublished(const CString& shape, T_SECT_SECTBASE_D& base) {
-  if (base.strDBName.IsEmpty()) return FALSE;
+const SectProfile* CSectDB::NamedProfile(const CString& shape, const T_SECT_SECTBASE_D& base,
+                                         int n) {
+  if (base.strDBName.IsEmpty()) return nullptr;
   const SectProfile* p = FindProfile(base.strDBName, base.strSectName);
-  if (!p || shape != p->shape || !SameSizes(*p, base.dSize)) return FALSE;
+  if (!p || shape != p->shape || !SameSizes(*p, base.dSize, n)) return nullptr;
+  return p;
+}
+
+BOOL CSectDB::RolledOutline(const CString& shape, const T_SECT_SECTBASE_D& base, int n,
+                            SectModel& m) {
+  const SectProfile* p = NamedProfile(shape, base, n);
+  return p && RolledModel(*p, m) ? TRUE : FALSE;
+}
+
+BOOL CSectDB::ApplyPublished(const CString& shape, T_SECT_SECTBASE_D& base) {
+  const SectProfile* p =
+      NamedProfile(shape, base, CSectUtil::GetSizeCountByRegShape(shape, SECT_MATL_STEEL));
+  if (!p) return FALSE;
   T_SECT_STIFFNESS st = base.Stiff;
   T_SECT_DESIGN de = base.Design;
   if (!CalcRolled(*p, st, de)) return FALSE;

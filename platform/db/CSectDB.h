@@ -17,6 +17,7 @@
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CString.h"
+#include "db/SectGeom.h"
 #include "db/SectRecord.h"
 
 // One stored profile; lengths in mm, areas cm2, second moments cm4, moduli cm3, radii
@@ -50,7 +51,17 @@ class CSectDB {
   static const SectProfile* Profiles(int& count);
   // Properties of a profile from its rolled geometry alone (no published values).
   static BOOL CalcRolled(const SectProfile& p, T_SECT_STIFFNESS& st, T_SECT_DESIGN& de);
-  // When base names a stored profile of this shape whose sizes it holds, replaces its
-  // properties by the profile's (published where published, else rolled geometry).
+  // The stored profile that a shape names: base's database and profile names, a profile
+  // of this shape code, and the profile's sizes in base's first n sizes. Null otherwise.
+  static const SectProfile* NamedProfile(const CString& shape, const T_SECT_SECTBASE_D& base,
+                                         int n);
+  // The rolled outline (outline frame, box from (0, 0), the sharp shape's formula
+  // properties) of the profile base names (NamedProfile); FALSE when it names none. A
+  // profile used inside another section keeps its radii this way.
+  static BOOL RolledOutline(const CString& shape, const T_SECT_SECTBASE_D& base, int n,
+                            SectModel& m);
+  // When base names a stored profile of this shape whose sizes it holds (all the
+  // shape's sizes), replaces its properties by the profile's (published where published,
+  // else rolled geometry).
   static BOOL ApplyPublished(const CString& shape, T_SECT_SECTBASE_D& base);
 };

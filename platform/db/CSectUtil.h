@@ -63,10 +63,12 @@
 //   AreaAux: the area that carries weight (SRC: steel plus concrete over Ds/Dc when
 //   converted to steel, concrete plus steel times Ds/Dc when converted to concrete;
 //   otherwise Area). The scale factors and reserved values are left as they are.
-// SRC torsion constant and shear areas: the concrete's scaled by its weight, the steel
-// shape's by its weight. The concrete's J is that of its own region, the outline less
-// the steel (Saint-Venant solution, SectTorsion.h; an "E" fill, a rectangle or circle,
-// exact); its shear areas are the outline's reduced by the share the steel occupies.
+// SRC: the whole section's torsion constant is that of one bonded body of steel and
+// concrete, each with its shear modulus (SectSrc.h); its shear areas are the parts'
+// scaled by their weights. The concrete's own J is that of its own region, the outline
+// less the steel (Saint-Venant solution, SectTorsion.h; an "E" fill, a rectangle or
+// circle, exact); its shear areas are the outline's reduced by the share the steel
+// occupies. A database H inside an SRC section is its rolled outline (SectSrc.h).
 // Combined: torsion constants and shear areas of both shapes summed.
 // CalcSectData returns 0, changing nothing, when CheckSectSize refuses the record.
 // Only CalcSectData writes the computed properties: a record read from a model file

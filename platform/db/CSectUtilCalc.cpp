@@ -6,6 +6,7 @@
 #include "db/CSectDB.h"
 #include "db/CSectUtil.h"
 #include "db/SectShapes.h"
+#include "db/SectSrc.h"
 
 bool SectFillProps(SectModel m, T_SECT_STIFFNESS& st, T_SECT_DESIGN& de) {
   m.ToSectionFrame();
@@ -37,37 +38,20 @@ bool SectFillProps(SectModel m, T_SECT_STIFFNESS& st, T_SECT_DESIGN& de) {
   return true;
 }
 
-namespace {
-
-bool FillBase(const SectModel& m, T_SECT_SECTBASE_D& b) {
+bool SectFillBase(const SectModel& m, T_SECT_SECTBASE_D& b) {
   if (!SectFillProps(m, b.Stiff, b.Design)) return false;
   b.PeriOut = m.extra.periOut;
   b.PeriIn = m.extra.periIn;
   return true;
 }
 
+namespace {
+
 bool CalcRegularBase(const CString& shape, bool thin, T_SECT_SECTBASE_D& b) {
   SectModel m;
   if (!SectBuildRegular(shape, b.dSize, thin, b.strBaseShape, m)) return false;
-  if (!FillBase(m, b)) return false;
+  if (!SectFillBase(m, b)) return false;
   CSectDB::ApplyPublished(shape, b);
-  return true;
-}
-
-bool CalcSrc(T_SECT_SECTION_D& p) {
-  SectModel steel, concrete;
-  if (!SectBuildSrc(p, steel, concrete)) return false;
-  const bool toConcrete = p.iSrcConv == 2;
-  const double ws = toConcrete ? p.dEsEc : 1.0, wc = toConcrete ? 1.0 : 1.0 / p.dEsEc;
-  SectModel whole;
-  whole.Append(steel, ws);
-  whole.Append(concrete, wc);
-  if (!FillBase(steel, p.BaseA) || !FillBase(concrete, p.BaseB) ||
-      !SectFillProps(whole, p.Stiff, p.Design))
-    return false;
-  const double as = p.BaseA.Stiff.Area, ac = p.BaseB.Stiff.Area;
-  if (p.dDsDc > 0)
-    p.Stiff.AreaAux = toConcrete ? ac + as * p.dDsDc : as + ac / p.dDsDc;
   return true;
 }
 
@@ -76,11 +60,11 @@ bool CalcCombined(T_SECT_SECTION_D& p) {
   if (!SectBuildCombined(p, m)) return false;
   SectModel whole = m.firstPlaced;
   if (m.hasSecond) whole.Append(m.secondPlaced);
-  if (!SectFillProps(whole, p.Stiff, p.Design) || !FillBase(m.first, p.BaseA)) return false;
+  if (!SectFillProps(whole, p.Stiff, p.Design) || !SectFillBase(m.first, p.BaseA)) return false;
   p.BaseA.PeriOut = m.firstPlaced.extra.periOut;
   p.BaseA.PeriIn = m.firstPlaced.extra.periIn;
   if (m.hasSecond) {
-    if (!FillBase(m.second, p.BaseB)) return false;
+    if (!SectFillBase(m.second, p.BaseB)) return false;
     p.BaseB.PeriOut = m.secondPlaced.extra.periOut;
     p.BaseB.PeriIn = m.secondPlaced.extra.periIn;
   }
@@ -145,7 +129,7 @@ BOOL CSectUtil::CalcSectData(T_SECT_D& sect) {
       ok = CalcRegularBase(p.strShape, thin, p.BaseA) &&
            CalcRegularBase(p.strShape, thin, p.BaseB);
       break;
-    case SECT_TYPE_SRC: ok = CalcSrc(p); break;
+    case SECT_TYPE_SRC: ok = SectCalcSrc(p); break;
     case SECT_TYPE_COMBINED: ok = CalcCombined(p); break;
     default: break;
   }

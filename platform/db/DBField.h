@@ -64,6 +64,15 @@ struct DB_CRange {
   static DB_CRange Percent() { return Closed(0.0, 100.0); }
   // Coordinates and offsets: within 10^6 m of the origin.
   static DB_CRange Coordinate() { return Closed(-1.0e6, 1.0e6); }
+  // Sizes, thicknesses, lengths and mesh sizes: greater than 0 and no larger than the
+  // model's extent (10^6 m).
+  static DB_CRange Size() { return Make(OPEN, 0.0, CLOSED, kMaxLength); }
+  // A length for which 0 stands for none or not given.
+  static DB_CRange SizeOrZero() { return Closed(0.0, kMaxLength); }
+  // Ratios of a whole (damping ratios, positions as fractions of a length): 0 to 1.
+  static DB_CRange Fraction() { return Closed(0.0, 1.0); }
+
+  static constexpr double kMaxLength = 1.0e6;  // m
 };
 
 struct DB_CField {

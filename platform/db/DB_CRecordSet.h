@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -53,6 +54,10 @@ struct DB_CNameKeyHash {
 
 template <class T>
 class DB_CRecordSet {
+  // Records move (vector growth, erase into the undo journal) without copying their arrays.
+  static_assert(std::is_nothrow_move_constructible_v<T> && std::is_nothrow_move_assignable_v<T>,
+                "a record type must move without throwing");
+
  public:
   static constexpr uint32_t NIL = DB_CSeqIndex::NIL;
 
@@ -115,6 +120,9 @@ class DB_CRecordSet {
   }
   UINT NextKey() const { return m_nextKey; }
   void SetNextKey(UINT k) { m_nextKey = k; }
+  // Grows with every change of the records or their sequence (never repeats for this
+  // set): a reader that keeps something computed from the records compares it.
+  uint64_t Generation() const { return m_gen; }
 
   // Walking in sequence order: slots.
   uint32_t FirstSlot() const { return m_seq.First(); }
@@ -164,6 +172,7 @@ class DB_CRecordSet {
 
   // Writes; the caller has checked that they are valid.
   void Insert(int pos0, UINT key, const T& rec) {
+    ++m_gen;
     uint32_t s = NewSlot();
     m_recs[s] = rec;
     if constexpr (DB_HasKeyMember<T>) m_recs[s].key = key;
@@ -176,6 +185,7 @@ class DB_CRecordSet {
     if (key >= m_nextKey) m_nextKey = key + 1;
   }
   T Erase(UINT key) {
+    ++m_gen;
     uint32_t s = *m_keyIdx.Find(key);
     T rec = std::move(m_recs[s]);
     RemoveScope(s, rec);
@@ -190,6 +200,7 @@ class DB_CRecordSet {
   }
   // The record of oldKey becomes rec under newKey, in the same place.
   void Replace(UINT oldKey, UINT newKey, const T& rec) {
+    ++m_gen;
     uint32_t s = *m_keyIdx.Find(oldKey);
     RemoveScope(s, m_recs[s]);
     UnindexName(m_recs[s], oldKey);
@@ -208,6 +219,7 @@ class DB_CRecordSet {
   }
   // Moves a record to another place in the sequence.
   void Move(UINT key, int newPos0) {
+    ++m_gen;
     uint32_t s = *m_keyIdx.Find(key);
     RemoveScope(s, m_recs[s]);
     m_seq.Erase(s);
@@ -216,6 +228,7 @@ class DB_CRecordSet {
   }
 
   void Clear() {
+    ++m_gen;
     m_recs.clear();
     m_slotKey.clear();
     m_free.clear();
@@ -237,6 +250,7 @@ class DB_CRecordSet {
     if constexpr (DB_HasNumber<T>) {
       if (rec.number == 0 || m_numIdx.count(rec.number)) return FALSE;
     }
+    ++m_gen;
     uint32_t s = (uint32_t)m_recs.size();
     if constexpr (DB_HasKeyMember<T>) rec.key = key;
     m_recs.push_back(std::move(rec));
@@ -248,6 +262,7 @@ class DB_CRecordSet {
     return TRUE;
   }
   void BulkFinish() {
+    ++m_gen;
     std::vector<uint32_t> slots(m_recs.size());
     for (uint32_t i = 0; i < slots.size(); ++i) slots[i] = i;
     m_seq.Build(slots);
@@ -261,6 +276,8 @@ class DB_CRecordSet {
     if constexpr (DB_HasNumber<T>) m_numIdx.reserve(n);
   }
   void Swap(DB_CRecordSet& o) {
+    ++m_gen;
+    ++o.m_gen;
     m_recs.swap(o.m_recs);
     m_slotKey.swap(o.m_slotKey);
     m_free.swap(o.m_free);
@@ -363,4 +380,5 @@ class DB_CRecordSet {
   std::unordered_map<UINT, ScopeSet> m_scopes;
   DB_CSeqIndex m_seq;
   UINT m_nextKey = 1;
+  uint64_t m_gen = 0;
 };

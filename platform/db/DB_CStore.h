@@ -38,6 +38,8 @@ class DB_CStoreBase {
   virtual const void* Record(UINT key) const = 0;
   // Non-zero when a record of this table refers to that record of another table.
   virtual BOOL Uses(UINT classId, UINT key) const = 0;
+  // Grows with every change of the records or their sequence (DB_CRecordSet::Generation).
+  virtual uint64_t Generation() const = 0;
 
   // "table CODE COUNT" and one line a record: KEY field=value...; with a filter, only the
   // records and fields it wants (COUNT then counts the records shown).
@@ -78,4 +80,5 @@ class DB_CStore : public DB_CStoreBase {
   std::unique_ptr<DB_CStoreBase> NewEmpty() const override { return std::make_unique<DB_CStore<T>>(); }
   const void* Record(UINT key) const override { return m_set.Find(key); }
   BOOL Uses(UINT classId, UINT key) const override { return m_set.Uses(classId, key); }
+  uint64_t Generation() const override { return m_set.Generation(); }
 };

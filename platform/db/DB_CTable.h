@@ -14,8 +14,13 @@
 // under key 1. A record with a `number` member takes its key as number when the number is
 // 0; numbers are unique. A record that another table's records refer to
 // (DB_CDataBase::IsInUse) can be neither deleted nor renumbered.
+//
+// GetWriteRefusal tells why a one-record write would be refused, by the same rules, so
+// that an editor can name the reason and the control concerned.
 #pragma once
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <unordered_set>
 #include <vector>
 #include "afx/CArray.h"
@@ -24,6 +29,21 @@
 #include "db/DB_CDataClass.h"
 #include "db/DB_CStore.h"
 #include "db/DB_CTableOp.h"
+
+// Why a table refuses a one-record write: the first rule the write breaks, in this order.
+enum DB_WRITE_REFUSAL {
+  DB_WRITE_OK = 0,        // no rule is broken
+  DB_WRITE_NO_TABLE,      // the table is not joined to a database that takes writes now
+  DB_WRITE_NO_RECORD,     // a modification whose old key holds no record
+  DB_WRITE_KEY,           // the new key is not 1 to DB_MAX_KEY
+  DB_WRITE_KEY_TAKEN,     // another record holds the new key
+  DB_WRITE_KEY_HELD,      // a renumbering of a record that other tables' records refer to
+  DB_WRITE_NAME,          // a name that is empty or holds a control character
+  DB_WRITE_NAME_TAKEN,    // another record of the name's scope has the name
+  DB_WRITE_NUMBER_TAKEN,  // another record has the number
+  DB_WRITE_FIELD,         // a number that is not finite or outside its field's valid values
+  DB_WRITE_RECORD,        // another rule of the table's own
+};
 
 template <class T>
 class DB_CTable : public DB_CDataClass {
@@ -150,6 +170,46 @@ class DB_CTable : public DB_CDataClass {
     return TRUE;
   }
 
+  // Why TR_Add (oldKey 0) or TR_Modify (from oldKey to newKey) of rec would be refused, as
+  // the table stands now; DB_WRITE_OK when it would not. An add under newKey 0 takes the
+  // record's key member, or a fresh key when that is 0 too. For DB_WRITE_FIELD, *pField gets
+  // the path of the field (as DB_FlatFields names it: "matl2.anal.poisson").
+  DB_WRITE_REFUSAL GetWriteRefusal(UINT oldKey, UINT newKey, const T& rec, std::string* pField = nullptr) const {
+    if (!CanWrite()) return DB_WRITE_NO_TABLE;
+    T r = rec;
+    UINT key = newKey;
+    if (oldKey) {
+      if (!Exist(oldKey)) return DB_WRITE_NO_RECORD;
+      if (!DB_IsKey(newKey)) return DB_WRITE_KEY;
+      if (newKey != oldKey && Exist(newKey)) return DB_WRITE_KEY_TAKEN;
+      if (newKey != oldKey && m_pDB->IsInUse(m_nID, oldKey)) return DB_WRITE_KEY_HELD;
+    } else {
+      if constexpr (DB_HasKeyMember<T>) {
+        if (!key) key = r.key;
+      } else if (!key) {
+        key = 1;
+      }
+      if (key && !DB_IsKey(key)) return DB_WRITE_KEY;
+      if (key && Exist(key)) return DB_WRITE_KEY_TAKEN;
+    }
+    if constexpr (DB_HasName<T>) {
+      if (!IsName(r.name)) return DB_WRITE_NAME;
+      const UINT owner = Set()->FindName(DB_CRecordSet<T>::ScopeOf(r), r.name);
+      if (owner && owner != oldKey) return DB_WRITE_NAME_TAKEN;
+    }
+    if constexpr (DB_HasNumber<T>) {
+      if (r.number == 0) r.number = key;
+      const UINT owner = r.number ? Set()->FindNumber(r.number) : 0;
+      if (owner && owner != oldKey) return DB_WRITE_NUMBER_TAKEN;
+    }
+    std::string field;
+    if (FieldsSound(r, field) && CheckRecord(r)) return DB_WRITE_OK;
+    if (field.empty()) field = GetBadField(r);
+    if (field.empty()) return DB_WRITE_RECORD;
+    if (pField) *pField = field;
+    return DB_WRITE_FIELD;
+  }
+
   // ---- Plain, not undoable, writes ----
   BOOL Add(UINT key, const T& rec) {
     T r = rec;
@@ -189,6 +249,9 @@ class DB_CTable : public DB_CDataClass {
 
   // Hooks.
   virtual BOOL CheckRecord(const T& rec) const { (void)rec; return TRUE; }
+  // The path of the field whose value breaks a CheckRecord rule of rec, when the rule is
+  // about one field; empty otherwise.
+  virtual std::string GetBadField(const T& rec) const { (void)rec; return {}; }
   // Rules of the whole table that a model file must keep (a record that must exist); a
   // broken one names the key it concerns.
   virtual BOOL CheckTable(UINT& badKey) const { (void)badKey; return TRUE; }
@@ -197,6 +260,21 @@ class DB_CTable : public DB_CDataClass {
     return DB_AllRealsFinite(T::Desc(), &rec) && DB_AllInRange(T::Desc(), &rec) && CheckRecord(rec);
   }
   static BOOL IsName(const CString& name) { return !name.IsEmpty() && !DB_HasControlChar(name); }
+  // Whether every real of the record is finite and every number within its field's range;
+  // the first that is not names its path.
+  static BOOL FieldsSound(const T& rec, std::string& path) {
+    for (const DB_CFlatField& f : DB_FlatFields(T::Desc())) {
+      bool finite = true;
+      if (f.type == DBF_DOUBLE) finite = std::isfinite(*(const double*)f.Addr(&rec));
+      if (f.type == DBF_REALLIST)
+        for (double v : *(const CArray<double>*)f.Addr(&rec)) finite = finite && std::isfinite(v);
+      if (!finite) {
+        path = f.path;
+        return FALSE;
+      }
+    }
+    return DB_AllInRange(T::Desc(), &rec, &path);
+  }
   // 0-based position of a new record that TR_Add places (the table as it is now).
   virtual int NewPosition(const T& rec) const { (void)rec; return Set()->Count(); }
   // May these keys go? Adds what must go with them (their dependants) to the list of

@@ -131,6 +131,10 @@ class DB_CTableOp : public DB_CTableOpBase {
     m_img.push_back(r);
     return (uint32_t)(m_img.size() - 1);
   }
+  uint32_t Push(T&& r) {
+    m_img.push_back(std::move(r));
+    return (uint32_t)(m_img.size() - 1);
+  }
   template <class F> static void Emit(const E& e, bool fwd, F& add) {
     switch (e.kind) {
       case INS: add(fwd ? DB_UR_ADD : DB_UR_DEL, e.key, e.a); break;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include "db/CClassMemb.h"
 #include "db/DB_CDataBase.h"
 
@@ -48,19 +49,25 @@ BOOL IClosedPathFinder::Find(DB_CDataBase* pDB, const CUIntArray& membKeys, CArr
     auto it = edges.find(key);
     if (it == edges.end() || k < it->second) edges[key] = k;
   }
-  // Members that end loose bound nothing: prune them until none is left.
+  // Members that end loose bound nothing: prune them until none is left, from the
+  // points left with fewer than two, each edge once.
   std::map<UINT, int> degree;
-  for (const auto& e : edges) ++degree[e.first.first], ++degree[e.first.second];
-  for (bool pruned = true; pruned;) {
-    pruned = false;
-    for (auto it = edges.begin(); it != edges.end();) {
-      if (degree[it->first.first] < 2 || degree[it->first.second] < 2) {
-        --degree[it->first.first], --degree[it->first.second];
-        it = edges.erase(it);
-        pruned = true;
-      } else {
-        ++it;
-      }
+  std::map<UINT, std::vector<std::pair<UINT, UINT>>> edgesAt;
+  for (const auto& e : edges) {
+    ++degree[e.first.first], ++degree[e.first.second];
+    edgesAt[e.first.first].push_back(e.first);
+    edgesAt[e.first.second].push_back(e.first);
+  }
+  std::vector<UINT> loose;
+  for (const auto& d : degree)
+    if (d.second < 2) loose.push_back(d.first);
+  while (!loose.empty()) {
+    const UINT p = loose.back();
+    loose.pop_back();
+    for (const auto& key : edgesAt[p]) {
+      if (!edges.erase(key)) continue;
+      for (UINT end : {key.first, key.second})
+        if (--degree[end] == 1) loose.push_back(end);
     }
   }
   // Half-edges around each point by angle.
@@ -73,8 +80,11 @@ BOOL IClosedPathFinder::Find(DB_CDataBase* pDB, const CUIntArray& membKeys, CArr
     half.push_back(HalfEdge{e.first.second, e.first.first, e.second, std::atan2(a->y - b->y, a->x - b->x)});
   }
   for (size_t i = 0; i < half.size(); ++i) around[half[i].from].push_back(i);
-  for (auto& a : around)
+  std::vector<size_t> placeAround(half.size());  // a half-edge's index in its point's list
+  for (auto& a : around) {
     std::sort(a.second.begin(), a.second.end(), [&](size_t x, size_t y) { return half[x].angle < half[y].angle; });
+    for (size_t j = 0; j < a.second.size(); ++j) placeAround[a.second[j]] = j;
+  }
   auto twinOf = [&](size_t i) { return i ^ 1u; };
   // Walk each face keeping it on the left: at each point turn onto the edge that comes
   // right before the way back, clockwise.
@@ -96,8 +106,7 @@ BOOL IClosedPathFinder::Find(DB_CDataBase* pDB, const CUIntArray& membKeys, CArr
       const T_PONT_D* p = PointOf(pDB, half[cur].from);
       poly.push_back(T_POINT2D{p->x, p->y});
       const auto& out = around[half[cur].to];
-      size_t back = twinOf(cur);
-      size_t at = (size_t)(std::find(out.begin(), out.end(), back) - out.begin());
+      const size_t at = placeAround[twinOf(cur)];
       cur = out[(at + out.size() - 1) % out.size()];
     }
     if (!ok || cur != start || DBGeom::SignedArea(poly) <= 1e-12) continue;  // the outside
@@ -110,24 +119,72 @@ BOOL IClosedPathFinder::Find(DB_CDataBase* pDB, const CUIntArray& membKeys, CArr
 }
 
 void CSlabOverlapChecker::RemoveSlabInnerSlab(DB_CDataBase* pDB, CArray<T_CPF_CYCLE_PATH>& paths) {
-  std::vector<std::vector<T_POINT2D>> polys(paths.GetSize());
-  std::vector<double> areas(paths.GetSize());
-  for (INT_PTR i = 0; i < paths.GetSize(); ++i) {
-    IClosedPathFinder::GetPolygon(pDB, paths[i], polys[(size_t)i]);
-    areas[(size_t)i] = std::fabs(DBGeom::SignedArea(polys[(size_t)i]));
+  const size_t n = (size_t)paths.GetSize();
+  std::vector<std::vector<T_POINT2D>> polys(n);
+  std::vector<double> areas(n);
+  struct Box {
+    double x0, y0, x1, y1;
+  };
+  std::vector<Box> boxes(n);
+  std::vector<double> sides;
+  for (size_t i = 0; i < n; ++i) {
+    IClosedPathFinder::GetPolygon(pDB, paths[(INT_PTR)i], polys[i]);
+    areas[i] = std::fabs(DBGeom::SignedArea(polys[i]));
+    if (polys[i].empty()) continue;
+    Box b{polys[i][0].x, polys[i][0].y, polys[i][0].x, polys[i][0].y};
+    for (const T_POINT2D& p : polys[i])
+      b.x0 = std::min(b.x0, p.x), b.y0 = std::min(b.y0, p.y), b.x1 = std::max(b.x1, p.x), b.y1 = std::max(b.y1, p.y);
+    boxes[i] = b;
+    sides.push_back(std::max(b.x1 - b.x0, b.y1 - b.y0));
   }
-  std::vector<bool> inner(polys.size(), false);
-  for (size_t i = 0; i < polys.size(); ++i) {
+  if (sides.empty()) return;
+  // A region inside another has its centre within the other's bounds: the regions are
+  // registered in the cells of a plan grid their bounds cover (cells of the median
+  // region's size), and each region asks only those of its centre's cell. Regions wider
+  // than 64 cells either way are asked by every region.
+  std::nth_element(sides.begin(), sides.begin() + (ptrdiff_t)(sides.size() / 2), sides.end());
+  const double cell = std::max(sides[sides.size() / 2], 1e-6);
+  constexpr double kEps = 1e-8;  // the point-in-outline test counts points this close as inside
+  auto cellOf = [&](double v) { return (int64_t)std::floor(std::max(-1e15, std::min(1e15, v / cell))); };
+  auto cellKey = [](int64_t i, int64_t j) { return ((uint64_t)(uint32_t)i << 32) | (uint32_t)j; };
+  std::unordered_map<uint64_t, std::vector<size_t>> grid;
+  std::vector<size_t> wide;
+  for (size_t j = 0; j < n; ++j) {
+    if (polys[j].empty()) continue;
+    const Box& b = boxes[j];
+    const int64_t i0 = cellOf(b.x0 - kEps), i1 = cellOf(b.x1 + kEps), j0 = cellOf(b.y0 - kEps), j1 = cellOf(b.y1 + kEps);
+    if (i1 - i0 > 64 || j1 - j0 > 64) {
+      wide.push_back(j);
+      continue;
+    }
+    for (int64_t ci = i0; ci <= i1; ++ci)
+      for (int64_t cj = j0; cj <= j1; ++cj) grid[cellKey(ci, cj)].push_back(j);
+  }
+  std::vector<bool> inner(n, false);
+  for (size_t i = 0; i < n; ++i) {
     if (polys[i].empty()) continue;
     T_POINT2D c;
     for (const T_POINT2D& p : polys[i]) c.x += p.x / (double)polys[i].size(), c.y += p.y / (double)polys[i].size();
-    for (size_t j = 0; j < polys.size() && !inner[i]; ++j) {
-      if (i == j || areas[j] <= areas[i]) continue;
+    const Box& bi = boxes[i];
+    auto test = [&](size_t j) {
+      if (inner[i] || i == j || areas[j] <= areas[i]) return;
+      const Box& bj = boxes[j];
+      if (bi.x0 < bj.x0 - kEps || bi.x1 > bj.x1 + kEps || bi.y0 < bj.y0 - kEps || bi.y1 > bj.y1 + kEps) return;
       bool all = DBGeom::PointInPolygon(polys[j], c.x, c.y);
       for (const T_POINT2D& p : polys[i]) all = all && DBGeom::PointInPolygon(polys[j], p.x, p.y);
       inner[i] = all;
-    }
+    };
+    auto it = grid.find(cellKey(cellOf(c.x), cellOf(c.y)));
+    if (it != grid.end())
+      for (size_t j : it->second) test(j);
+    for (size_t j : wide) test(j);
   }
-  for (INT_PTR i = paths.GetSize() - 1; i >= 0; --i)
-    if (inner[(size_t)i]) paths.RemoveAt(i);
+  auto& v = paths.vec();
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (!inner[i]) {
+      if (kept != i) v[kept] = std::move(v[i]);
+      ++kept;
+    }
+  v.resize(kept);
 }

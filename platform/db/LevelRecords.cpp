@@ -22,9 +22,9 @@ const DB_CRecordDesc& T_PLAN_D::Desc() {
       DBField<&T_PLAN_D::wallType>("wallType"),
       DBField<&T_PLAN_D::slabType>("slabType"),
       DBField<&T_PLAN_D::loadType>("loadType"),
-      DBField<&T_PLAN_D::stiffFactors>("stiffFactors"),
+      DBField<&T_PLAN_D::stiffFactors>("stiffFactors").Range(DB_CRange::Positive()),
       DBField<&T_PLAN_D::useMctlMeshSize>("useMctlMeshSize"),
-      DBField<&T_PLAN_D::meshSize>("meshSize", UNIT_LENGTH),
+      DBField<&T_PLAN_D::meshSize>("meshSize", UNIT_LENGTH).Range(DB_CRange::Size()),
       DBField<&T_PLAN_D::reserved>("reserved"),
       DBField<&T_PLAN_D::property>("property"),
   });
@@ -36,7 +36,7 @@ const DB_CRecordDesc& T_STOR_D::Desc() {
       DBField<&T_STOR_D::name>("name"),
       DBField<&T_STOR_D::mdulKey>("mdulKey"),
       DBField<&T_STOR_D::planKey>("planKey"),
-      DBField<&T_STOR_D::height>("height", T_STOR_D::unit[0]),
+      DBField<&T_STOR_D::height>("height", T_STOR_D::unit[0]).Range(DB_CRange::SizeOrZero()),
       DBField<&T_STOR_D::reserved>("reserved"),
       DBField<&T_STOR_D::masterStory>("masterStory"),
       DBField<&T_STOR_D::bendFactor>("bendFactor"),
@@ -60,8 +60,8 @@ const DB_CRecordDesc& T_STOR_D::Desc() {
 
 const DB_CRecordDesc& T_GRND_D::Desc() {
   static const DB_CRecordDesc d("GRND", DB_CLASS_GRND, {
-      DBField<&T_GRND_D::groundLevel>("groundLevel", UNIT_LENGTH),
-      DBField<&T_GRND_D::basementCount>("basementCount"),
+      DBField<&T_GRND_D::groundLevel>("groundLevel", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&T_GRND_D::basementCount>("basementCount").Range(DB_CRange::NonNegative()),
   });
   return d;
 }

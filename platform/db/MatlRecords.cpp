@@ -15,19 +15,25 @@ BOOL T_MATL_D::IsTypeCode(const CString& type) {
   return FALSE;
 }
 
+namespace {
+// Moduli and strengths: never negative (0: not given, as in the unused second
+// sub-material) and below 10^15 kN/m^2, a thousand million times that of steel.
+DB_CRange Stress() { return DB_CRange::Closed(0.0, 1.0e15); }
+}  // namespace
+
 const DB_CRecordDesc& T_MATL_ANALYSIS::Desc() {
   using R = T_MATL_ANALYSIS;
   static const DB_CRecordDesc d("MATA", DB_CLASS_NONE, {
-      DBField<&R::elastic>("elastic", R::unit[0]),
-      DBField<&R::poisson>("poisson", R::unit[1]),
+      DBField<&R::elastic>("elastic", R::unit[0]).Range(Stress()),
+      DBField<&R::poisson>("poisson", R::unit[1]).Range(DB_CRange::Make(DB_CRange::CLOSED, 0.0, DB_CRange::OPEN, 0.5)),
       DBField<&R::thermal>("thermal", R::unit[2]),
-      DBField<&R::unitWeight>("unitWeight", R::unit[3]),
-      DBField<&R::fck>("fck", R::unit[4]),
-      DBField<&R::ftk>("ftk", R::unit[5]),
-      DBField<&R::fak>("fak", R::unit[6]),
-      DBField<&R::fc>("fc", R::unit[7]),
-      DBField<&R::ft>("ft", R::unit[8]),
-      DBField<&R::fa>("fa", R::unit[9]),
+      DBField<&R::unitWeight>("unitWeight", R::unit[3]).Range(DB_CRange::NonNegative()),
+      DBField<&R::fck>("fck", R::unit[4]).Range(Stress()),
+      DBField<&R::ftk>("ftk", R::unit[5]).Range(Stress()),
+      DBField<&R::fak>("fak", R::unit[6]).Range(Stress()),
+      DBField<&R::fc>("fc", R::unit[7]).Range(Stress()),
+      DBField<&R::ft>("ft", R::unit[8]).Range(Stress()),
+      DBField<&R::fa>("fa", R::unit[9]).Range(Stress()),
   });
   return d;
 }
@@ -52,11 +58,11 @@ const DB_CRecordDesc& T_MATL_D::Desc() {
       DBField<&R::rebarCode>("rebarCode"),
       DBField<&R::mainBarGrade>("mainBarGrade"),
       DBField<&R::stirrupGrade>("stirrupGrade"),
-      DBField<&R::concStrength>("concStrength", R::unit[0]),
-      DBField<&R::mainBarStrength>("mainBarStrength", R::unit[1]),
-      DBField<&R::stirrupStrength>("stirrupStrength", R::unit[2]),
-      DBField<&R::steelStrength>("steelStrength", R::unit[3]),
-      DBField<&R::damping>("damping"),
+      DBField<&R::concStrength>("concStrength", R::unit[0]).Range(Stress()),
+      DBField<&R::mainBarStrength>("mainBarStrength", R::unit[1]).Range(Stress()),
+      DBField<&R::stirrupStrength>("stirrupStrength", R::unit[2]).Range(Stress()),
+      DBField<&R::steelStrength>("steelStrength", R::unit[3]).Range(Stress()),
+      DBField<&R::damping>("damping").Range(DB_CRange::Fraction()),
   });
   return d;
 }

@@ -24,7 +24,7 @@ std::vector<DB_CField> LoadFields() {
       DBField<&T::memb>("memb"),
       DBField<&T::loadCase>("loadCase"),
       DBField<&T::loadType>("loadType"),
-      DBField<&T::p>("p"),
+      DBField<&T::p>("p").Range(DB_CRange::Fraction()),  // along the member
       DBField<&T::v>("v"),
   };
 }

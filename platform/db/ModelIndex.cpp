@@ -10,68 +10,6 @@
 
 static bool CMembIndexIsArea(int type) { return type >= 300 && type <= 308; }
 
-// ---- CKeyBag ----
-void CKeyBag::Add(UINT key) {
-  if (m_keys.empty() || key > m_keys.back()) {
-    m_keys.push_back(key);
-    m_dead.push_back(0);
-    return;
-  }
-  auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
-  size_t i = (size_t)(it - m_keys.begin());
-  if (it != m_keys.end() && *it == key) {
-    if (m_dead[i]) {
-      m_dead[i] = 0;
-      --m_holes;
-    }
-    return;
-  }
-  m_keys.insert(it, key);
-  m_dead.insert(m_dead.begin() + (ptrdiff_t)i, 0);
-}
-
-void CKeyBag::Remove(UINT key) {
-  auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
-  if (it == m_keys.end() || *it != key) return;
-  size_t i = (size_t)(it - m_keys.begin());
-  if (m_dead[i]) return;
-  if (i + 1 == m_keys.size()) {  // the last: no hole needed
-    m_keys.pop_back();
-    m_dead.pop_back();
-    while (!m_keys.empty() && m_dead.back()) {
-      m_keys.pop_back();
-      m_dead.pop_back();
-      --m_holes;
-    }
-    return;
-  }
-  m_dead[i] = 1;
-  if (++m_holes * 2 > m_keys.size()) Pack();
-}
-
-BOOL CKeyBag::Contains(UINT key) const {
-  auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
-  return it != m_keys.end() && *it == key && !m_dead[(size_t)(it - m_keys.begin())];
-}
-
-void CKeyBag::AppendTo(std::vector<UINT>& out) const {
-  if (!m_holes) {
-    out.insert(out.end(), m_keys.begin(), m_keys.end());
-    return;
-  }
-  out.reserve(out.size() + (size_t)Count());
-  ForEach([&](UINT k) { out.push_back(k); });
-}
-
-void CKeyBag::Pack() {
-  size_t n = 0;
-  for (size_t i = 0; i < m_keys.size(); ++i)
-    if (!m_dead[i]) m_keys[n++] = m_keys[i];
-  m_keys.resize(n);
-  m_dead.assign(n, 0);
-  m_holes = 0;
-}
-
 namespace {
 uint64_t NextGeneration() {
   static uint64_t g = 0;
@@ -121,22 +59,32 @@ void CPontIndex::Add(UINT key, const T_PONT_D& r) {
   Journal(key);
   m_numbers.Add(r.number);
   m_story[r.storyKey].Add(key);
-  m_grid[CellKey(Cell(r.x), Cell(r.y))].push_back(key);
+  const uint64_t c = CellKey(Cell(r.x), Cell(r.y));
+  m_grid[c].push_back(key);
+  m_storyGrid[CStoryCell{r.storyKey, c}].push_back(key);
 }
 
-void CPontIndex::Remove(UINT key, const T_PONT_D& r) {
-  Journal(key);
-  m_numbers.Remove(r.number);
-  Drop(m_story, r.storyKey, key);
-  auto it = m_grid.find(CellKey(Cell(r.x), Cell(r.y)));
-  if (it == m_grid.end()) return;
+namespace {
+template <class Grid, class K> void TakeOut(Grid& grid, const K& cell, UINT key) {
+  auto it = grid.find(cell);
+  if (it == grid.end()) return;
   auto& v = it->second;
   auto at = std::find(v.begin(), v.end(), key);
   if (at != v.end()) {
     *at = v.back();
     v.pop_back();
   }
-  if (v.empty()) m_grid.erase(it);
+  if (v.empty()) grid.erase(it);
+}
+}  // namespace
+
+void CPontIndex::Remove(UINT key, const T_PONT_D& r) {
+  Journal(key);
+  m_numbers.Remove(r.number);
+  Drop(m_story, r.storyKey, key);
+  const uint64_t c = CellKey(Cell(r.x), Cell(r.y));
+  TakeOut(m_grid, c, key);
+  TakeOut(m_storyGrid, CStoryCell{r.storyKey, c}, key);
 }
 
 BOOL CPontIndex::Uses(UINT classId, UINT key) const {
@@ -162,11 +110,23 @@ void CMembIndex::Touch(UINT key) {
   m_dirty.push_back(key);
   if (m_dirty.size() > 1024 && m_dirty.size() > m_cellsOf.size() / 4) {
     m_grid.clear();
+    m_storyGrid.clear();
     m_cellsOf.clear();
     m_dirty.clear();
     m_gridBuilt = false;
   }
 }
+
+namespace {
+// The member's points, each once, gaps left out.
+void UniquePoints(const T_MEMB_D& r, std::vector<UINT>& out) {
+  out.clear();
+  for (UINT p : r.points)
+    if (p != T_MEMB_D::GAP_POINT && p) out.push_back(p);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+}  // namespace
 
 std::string CMembIndex::NamedKey(int type, const CString& name) {
   std::string k(reinterpret_cast<const char*>(&type), sizeof type);
@@ -183,11 +143,9 @@ void CMembIndex::Add(UINT key, const T_MEMB_D& r) {
   Touch(key);
   m_numbers.Add(r.number);
   m_story[r.storyKey].Add(key);
-  for (UINT p : r.points) {
-    if (p == T_MEMB_D::GAP_POINT || !p) continue;
-    auto& v = m_atPoint[p];
-    if (std::find(v.begin(), v.end(), key) == v.end()) v.push_back(key);
-  }
+  std::vector<UINT> pts;
+  UniquePoints(r, pts);
+  for (UINT p : pts) m_atPoint[p].Add(key);
   for (UINT c : r.curves) Count(m_curv, c, 1);
   Count(m_sect, r.sectKey, 1);
   Count(m_thik, r.thikKey, 1);
@@ -200,14 +158,9 @@ void CMembIndex::Remove(UINT key, const T_MEMB_D& r) {
   Touch(key);
   m_numbers.Remove(r.number);
   Drop(m_story, r.storyKey, key);
-  for (UINT p : r.points) {
-    auto it = m_atPoint.find(p);
-    if (it == m_atPoint.end()) continue;
-    auto& v = it->second;
-    auto at = std::find(v.begin(), v.end(), key);
-    if (at != v.end()) v.erase(at);
-    if (v.empty()) m_atPoint.erase(it);
-  }
+  std::vector<UINT> pts;
+  UniquePoints(r, pts);
+  for (UINT p : pts) Drop(m_atPoint, p, key);
   for (UINT c : r.curves) Count(m_curv, c, -1);
   Count(m_sect, r.sectKey, -1);
   Count(m_thik, r.thikKey, -1);
@@ -231,8 +184,8 @@ int CMembIndex::CountUsing(UINT classId, UINT key) const {
     return it == c->end() ? 0 : (int)it->second;
   }
   if (classId == DB_CLASS_PONT) {
-    const auto* v = AtPoint(key);
-    return v ? (int)v->size() : 0;
+    const CKeyBag* b = AtPoint(key);
+    return b ? b->Count() : 0;
   }
   if (classId == DB_CLASS_STOR) {
     const CKeyBag* b = OfStory(key);
@@ -248,10 +201,7 @@ BOOL CMembIndex::Uses(UINT classId, UINT key) const {
 
 const CKeyBag* CMembIndex::OfStory(UINT storyKey) const { return Find(m_story, storyKey); }
 
-const std::vector<UINT>* CMembIndex::AtPoint(UINT pontKey) const {
-  auto it = m_atPoint.find(pontKey);
-  return it == m_atPoint.end() ? nullptr : &it->second;
-}
+const CKeyBag* CMembIndex::AtPoint(UINT pontKey) const { return Find(m_atPoint, pontKey); }
 
 namespace {
 constexpr double kMembCell = 2.0;
@@ -295,23 +245,19 @@ void CMembIndex::Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints) co
   }
   std::sort(cells.begin(), cells.end());
   cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-  for (uint64_t c : cells) m_grid[c].push_back(key);
-  m_cellsOf[key] = std::move(cells);
+  for (uint64_t c : cells) {
+    m_grid[c].push_back(key);
+    m_storyGrid[CStoryCell{r.storyKey, c}].push_back(key);
+  }
+  m_cellsOf[key] = Placed{r.storyKey, std::move(cells)};
 }
 
 void CMembIndex::Unplace(UINT key) const {
   auto it = m_cellsOf.find(key);
   if (it == m_cellsOf.end()) return;
-  for (uint64_t c : it->second) {
-    auto g = m_grid.find(c);
-    if (g == m_grid.end()) continue;
-    auto& v = g->second;
-    auto at = std::find(v.begin(), v.end(), key);
-    if (at != v.end()) {
-      *at = v.back();
-      v.pop_back();
-    }
-    if (v.empty()) m_grid.erase(g);
+  for (uint64_t c : it->second.cells) {
+    TakeOut(m_grid, c, key);
+    TakeOut(m_storyGrid, CStoryCell{it->second.story, c}, key);
   }
   m_cellsOf.erase(it);
 }
@@ -323,6 +269,7 @@ void CMembIndex::Refresh(const PlanSource& src) const {
   if (m_gridBuilt && moved.size() > 1024 && moved.size() > m_cellsOf.size() / 4) m_gridBuilt = false;
   if (!m_gridBuilt) {
     m_grid.clear();
+    m_storyGrid.clear();
     m_cellsOf.clear();
     m_dirty.clear();
     src.walk([&](UINT key, const T_MEMB_D& r) { Place(key, r, src.planPoints); });
@@ -334,7 +281,7 @@ void CMembIndex::Refresh(const PlanSource& src) const {
   std::vector<UINT> again;
   again.swap(m_dirty);
   for (UINT p : moved)
-    if (const std::vector<UINT>* at = AtPoint(p)) again.insert(again.end(), at->begin(), at->end());
+    if (const CKeyBag* at = AtPoint(p)) at->AppendTo(again);
   std::sort(again.begin(), again.end());
   again.erase(std::unique(again.begin(), again.end()), again.end());
   for (UINT k : again) {
@@ -345,15 +292,19 @@ void CMembIndex::Refresh(const PlanSource& src) const {
 }
 
 BOOL CMembIndex::InPlanBox(double x0, double y0, double x1, double y1, const PlanSource& src,
-                           std::vector<UINT>& out) const {
+                           std::vector<UINT>& out, UINT story) const {
   out.clear();
   const int64_t i0 = MembCell(x0), i1 = MembCell(x1), j0 = MembCell(y0), j1 = MembCell(y1);
   if (i1 - i0 > 64 || j1 - j0 > 64) return FALSE;
   Refresh(src);
+  auto take = [&](const auto& grid, const auto& cell) {
+    auto it = grid.find(cell);
+    if (it != grid.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+  };
   for (int64_t i = i0; i <= i1; ++i)
     for (int64_t j = j0; j <= j1; ++j) {
-      auto it = m_grid.find(MembCellKey(i, j));
-      if (it != m_grid.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+      if (story) take(m_storyGrid, CStoryCell{story, MembCellKey(i, j)});
+      else take(m_grid, MembCellKey(i, j));
     }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -1,10 +1,11 @@
 // The indexes the model tables keep beside their records (DB_HasIndex), so that no read
 // about one story, one point or one position walks a whole table:
-// - CPontIndex: the points of each story, and a plan grid of the points' (x, y);
+// - CPontIndex: the points of each story, and plan grids of the points' (x, y): one of
+//   every story, one of each story (so that a view of one story reads only its points);
 // - CMembIndex: the members of each story, the members at each point, how many members
 //   use each section, thickness, material, curve and design-type record, how many
 //   members of each type bear each name, and a plan grid
-//   of the members' axes and outlines. The grid depends on the points' positions too: the
+//   of the members' axes and outlines, of every story and of each story. The grid depends on the points' positions too: the
 //   first position read builds it (O(n) once); later reads first bring it up to date with
 //   the members written and the points moved since (O(changes)), then answer in O(1). A
 //   change larger than a quarter of the model drops it for a rebuild;
@@ -19,37 +20,23 @@
 #include <vector>
 #include "afx/AfxTypes.h"
 #include "afx/CString.h"
+#include "db/CKeyBag.h"
 #include "db/CNumberSet.h"
 
 struct T_PONT_D;
 struct T_MEMB_D;
 struct T_DMLN_D;
 
-// A set of keys kept in ascending order for walking at the speed of a plain array. A
-// removed key leaves a hole until holes outnumber keys, then the array is packed.
-// Adding a key above every other appends; below, it moves the larger ones up.
-class CKeyBag {
- public:
-  void Add(UINT key);
-  void Remove(UINT key);
-  int Count() const { return (int)(m_keys.size() - m_holes); }
-  BOOL Contains(UINT key) const;
-  template <class F> void ForEach(F&& f) const {
-    if (!m_holes) {
-      for (UINT k : m_keys) f(k);
-      return;
-    }
-    for (size_t i = 0; i < m_keys.size(); ++i)
-      if (!m_dead[i]) f(m_keys[i]);
+// A plan grid cell of one story: the story's key and the cell's packed (column, row).
+struct CStoryCell {
+  UINT story;
+  uint64_t cell;
+  bool operator==(const CStoryCell& o) const { return story == o.story && cell == o.cell; }
+};
+struct CStoryCellHash {
+  size_t operator()(const CStoryCell& c) const noexcept {
+    return std::hash<uint64_t>()(c.cell * 0x9e3779b97f4a7c15ull ^ c.story);
   }
-  // Appends the keys to out, ascending.
-  void AppendTo(std::vector<UINT>& out) const;
-
- private:
-  void Pack();
-  std::vector<UINT> m_keys;
-  std::vector<char> m_dead;
-  size_t m_holes = 0;
 };
 
 class CPontIndex {
@@ -71,24 +58,35 @@ class CPontIndex {
   UINT LargestNumber() const { return m_numbers.Largest(); }
   // Calls f (key) for every point whose plan cell lies within r of (x, y); the caller
   // tests the exact distance. 0 (and no call) for a region wider than 64 cells, which
-  // the caller walks by story instead.
+  // the caller walks by story instead. NearOnStory: the points of that story only.
   template <class F> BOOL Near(double x, double y, double r, F&& f) const {
-    int64_t x0 = Cell(x - r), x1 = Cell(x + r), y0 = Cell(y - r), y1 = Cell(y + r);
-    if (x1 - x0 > 64 || y1 - y0 > 64) return FALSE;
-    for (int64_t i = x0; i <= x1; ++i)
-      for (int64_t j = y0; j <= y1; ++j) {
-        auto it = m_grid.find(CellKey(i, j));
-        if (it != m_grid.end())
-          for (UINT k : it->second) f(k);
-      }
-    return TRUE;
+    return Cells(x, y, r, [&](uint64_t c) {
+      auto it = m_grid.find(c);
+      if (it != m_grid.end())
+        for (UINT k : it->second) f(k);
+    });
+  }
+  template <class F> BOOL NearOnStory(UINT story, double x, double y, double r, F&& f) const {
+    return Cells(x, y, r, [&](uint64_t c) {
+      auto it = m_storyGrid.find(CStoryCell{story, c});
+      if (it != m_storyGrid.end())
+        for (UINT k : it->second) f(k);
+    });
   }
 
  private:
   static int64_t Cell(double v);
   static uint64_t CellKey(int64_t i, int64_t j) { return ((uint64_t)(uint32_t)i << 32) | (uint32_t)j; }
+  template <class G> static BOOL Cells(double x, double y, double r, G&& g) {
+    int64_t x0 = Cell(x - r), x1 = Cell(x + r), y0 = Cell(y - r), y1 = Cell(y + r);
+    if (x1 - x0 > 64 || y1 - y0 > 64) return FALSE;
+    for (int64_t i = x0; i <= x1; ++i)
+      for (int64_t j = y0; j <= y1; ++j) g(CellKey(i, j));
+    return TRUE;
+  }
   std::unordered_map<UINT, CKeyBag> m_story;
   std::unordered_map<uint64_t, std::vector<UINT>> m_grid;
+  std::unordered_map<CStoryCell, std::vector<UINT>, CStoryCellHash> m_storyGrid;
   CNumberSet m_numbers;
   uint64_t m_gen = 0;
   // (generation, key) of the latest writes, oldest first; m_floor: the newest generation
@@ -106,8 +104,8 @@ class CMembIndex {
   BOOL Uses(UINT classId, UINT key) const;
 
   const CKeyBag* OfStory(UINT storyKey) const;
-  // The members whose point lists hold the point (each once), NULL when none.
-  const std::vector<UINT>* AtPoint(UINT pontKey) const;
+  // The members whose point lists hold the point (each once, ascending), NULL when none.
+  const CKeyBag* AtPoint(UINT pontKey) const;
   int CountUsing(UINT classId, UINT key) const;
   // How many members of that type bear that name (exact text); 0 for an empty name.
   int CountNamed(int type, const CString& name) const;
@@ -128,31 +126,39 @@ class CMembIndex {
     Walk walk;
   };
   // The members registered in the cells that the plan box (x0, y0)-(x1, y1) touches,
-  // ascending, each once; the caller tests the exact geometry. 0 (out empty) for a box
-  // wider than 64 cells, which the caller walks by story instead.
-  BOOL InPlanBox(double x0, double y0, double x1, double y1, const PlanSource& src, std::vector<UINT>& out) const;
+  // ascending, each once; the caller tests the exact geometry. With a story, only that
+  // story's members (0: every story). 0 (out empty) for a box wider than 64 cells, which
+  // the caller walks by story instead.
+  BOOL InPlanBox(double x0, double y0, double x1, double y1, const PlanSource& src, std::vector<UINT>& out,
+                 UINT story = 0) const;
 
  private:
   using Counts = std::unordered_map<UINT, UINT>;
   static void Count(Counts& c, UINT key, int d);
   std::unordered_map<UINT, CKeyBag> m_story;
-  std::unordered_map<UINT, std::vector<UINT>> m_atPoint;
+  std::unordered_map<UINT, CKeyBag> m_atPoint;
   Counts m_sect, m_thik, m_matl, m_curv, m_dsgn;
   // (type, name) -> members; the key is the type's bytes followed by the name.
   static std::string NamedKey(int type, const CString& name);
   std::unordered_map<std::string, UINT> m_named;
   CNumberSet m_numbers;
   uint64_t m_gen = 0;
-  // The plan grid: cell to members, member to its cells, the members written since it
-  // was brought up to date, the point generation it follows.
+  // The plan grids: cell to members (of every story, of each story), member to its story
+  // and cells, the members written since they were brought up to date, the point
+  // generation they follow.
   void Refresh(const PlanSource& src) const;
   void Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints) const;
   void Unplace(UINT key) const;
   void Touch(UINT key);
   mutable bool m_gridBuilt = false;
   mutable uint64_t m_gridPontGen = 0;
+  struct Placed {
+    UINT story;
+    std::vector<uint64_t> cells;
+  };
   mutable std::unordered_map<uint64_t, std::vector<UINT>> m_grid;
-  mutable std::unordered_map<UINT, std::vector<uint64_t>> m_cellsOf;
+  mutable std::unordered_map<CStoryCell, std::vector<UINT>, CStoryCellHash> m_storyGrid;
+  mutable std::unordered_map<UINT, Placed> m_cellsOf;
   mutable std::vector<UINT> m_dirty;
 };
 

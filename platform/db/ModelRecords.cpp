@@ -11,9 +11,9 @@
 
 const DB_CRecordDesc& T_PONT_D::Desc() {
   static const DB_CRecordDesc d("PONT", DB_CLASS_PONT, {
-      DBField<&T_PONT_D::x>("x", UNIT_LENGTH),
-      DBField<&T_PONT_D::y>("y", UNIT_LENGTH),
-      DBField<&T_PONT_D::z>("z", UNIT_LENGTH),
+      DBField<&T_PONT_D::x>("x", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&T_PONT_D::y>("y", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&T_PONT_D::z>("z", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
       DBField<&T_PONT_D::flag>("flag"),
       DBField<&T_PONT_D::storyKey>("storyKey"),
       DBField<&T_PONT_D::number>("number"),
@@ -40,9 +40,9 @@ const DB_CRecordDesc& T_MEMB_D::Desc() {
 
 const DB_CRecordDesc& T_CURV_D::Desc() {
   static const DB_CRecordDesc d("CURV", DB_CLASS_CURV, {
-      DBField<&T_CURV_D::cx>("cx", UNIT_LENGTH),
-      DBField<&T_CURV_D::cy>("cy", UNIT_LENGTH),
-      DBField<&T_CURV_D::cz>("cz", UNIT_LENGTH),
+      DBField<&T_CURV_D::cx>("cx", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&T_CURV_D::cy>("cy", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&T_CURV_D::cz>("cz", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
   });
   return d;
 }
@@ -50,8 +50,8 @@ const DB_CRecordDesc& T_CURV_D::Desc() {
 const DB_CRecordDesc& T_TRLN_D::Desc() {
   static const DB_CRecordDesc d("TRLN", DB_CLASS_TRLN, {
       DBField<&T_TRLN_D::name>("name"),
-      DBField<&T_TRLN_D::x>("x", UNIT_LENGTH),
-      DBField<&T_TRLN_D::y>("y", UNIT_LENGTH),
+      DBField<&T_TRLN_D::x>("x", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&T_TRLN_D::y>("y", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
   });
   return d;
 }
@@ -68,8 +68,8 @@ const DB_CRecordDesc& T_DMLN_D::Desc() {
 
 const DB_CRecordDesc& T_DMPT_D::Desc() {
   static const DB_CRecordDesc d("DMPT", DB_CLASS_DMPT, {
-      DBField<&T_DMPT_D::x>("x", UNIT_LENGTH),
-      DBField<&T_DMPT_D::y>("y", UNIT_LENGTH),
+      DBField<&T_DMPT_D::x>("x", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&T_DMPT_D::y>("y", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
   });
   return d;
 }
@@ -80,17 +80,17 @@ const DB_CRecordDesc& T_THIK_D::Desc() {
   static const DB_CRecordDesc d("THIK", DB_CLASS_THIK, {
       DBField<&T_THIK_D::name>("name"),
       DBField<&T_THIK_D::type>("type"),
-      DBField<&T_THIK_D::thick1>("thick1", T_THIK_D::unit),
-      DBField<&T_THIK_D::thick2>("thick2", T_THIK_D::unit),
+      DBField<&T_THIK_D::thick1>("thick1", T_THIK_D::unit).Range(DB_CRange::Size()),
+      DBField<&T_THIK_D::thick2>("thick2", T_THIK_D::unit).Range(DB_CRange::SizeOrZero()),
   });
   return d;
 }
 
 const DB_CRecordDesc& T_STIK_D::Desc() {
   static const DB_CRecordDesc d("STIK", DB_CLASS_STIK, {
-      DBField<&T_STIK_D::b>("b", UNIT_LENGTH),
-      DBField<&T_STIK_D::h>("h", UNIT_LENGTH),
-      DBField<&T_STIK_D::extra>("extra", UNIT_LENGTH),
+      DBField<&T_STIK_D::b>("b", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
+      DBField<&T_STIK_D::h>("h", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
+      DBField<&T_STIK_D::extra>("extra", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
       DBField<&T_STIK_D::flag>("flag"),
   });
   return d;
@@ -106,15 +106,19 @@ const DB_CRecordDesc& T_MBTP_D::Desc() {
 
 const DB_CRecordDesc& T_MODELER2_PARAM_MEMB::Desc() {
   using M = T_MODELER2_PARAM_MEMB;
+  // The stair sizes are 0 in a request for anything but a stair slab.
   static const DB_CRecordDesc d("", 0, {
       DBField<&M::mode>("mode"),       DBField<&M::optA>("optA"),          DBField<&M::name>("name"),
       DBField<&M::type>("type"),       DBField<&M::beta>("beta", UNIT_ANGLE), DBField<&M::optB>("optB"),
       DBField<&M::key>("key"),         DBField<&M::betaAuto>("betaAuto"),  DBField<&M::optC>("optC"),
       DBField<&M::tension>("tension"), DBField<&M::bending>("bending"),    DBField<&M::braceOpt>("braceOpt"),
       DBField<&M::braceType>("braceType"), DBField<&M::cross>("cross"),    DBField<&M::over>("over"),
-      DBField<&M::e1>("e1", UNIT_LENGTH), DBField<&M::e2>("e2", UNIT_LENGTH), DBField<&M::optD>("optD"),
-      DBField<&M::canti>("canti"),     DBField<&M::stairW>("stairW", UNIT_LENGTH),
-      DBField<&M::stairH>("stairH", UNIT_LENGTH), DBField<&M::stairT>("stairT", UNIT_LENGTH),
+      DBField<&M::e1>("e1", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&M::e2>("e2", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&M::optD>("optD"),       DBField<&M::canti>("canti"),
+      DBField<&M::stairW>("stairW", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
+      DBField<&M::stairH>("stairH", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
+      DBField<&M::stairT>("stairT", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
       DBField<&M::stairUser>("stairUser"), DBField<&M::release>("release"), DBField<&M::optE>("optE"),
       DBField<&M::optF>("optF"),
   });
@@ -132,9 +136,13 @@ const DB_CRecordDesc& T_MODELER2_PARAM_PONT::Desc() {
 
 const DB_CRecordDesc& T_PARAM_CANTI_SLAB::Desc() {
   using C = T_PARAM_CANTI_SLAB;
+  // A cantilever shorter or narrower than 1e-9 m is no cantilever.
+  const DB_CRange cantilever = DB_CRange::Closed(1e-9, DB_CRange::kMaxLength);
   static const DB_CRecordDesc d("", 0, {
-      DBField<&C::length>("length", UNIT_LENGTH), DBField<&C::width>("width", UNIT_LENGTH),
-      DBField<&C::offset>("offset", UNIT_LENGTH), DBField<&C::location>("location"),
+      DBField<&C::length>("length", UNIT_LENGTH).Range(cantilever),
+      DBField<&C::width>("width", UNIT_LENGTH).Range(cantilever),
+      DBField<&C::offset>("offset", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&C::location>("location"),
       DBField<&C::direction>("direction"),
   });
   return d;

@@ -7,7 +7,7 @@
 const DB_CRecordDesc& T_DASB_D::Desc() {
   using R = T_DASB_D;
   static const DB_CRecordDesc d("DASB", DB_CLASS_NONE, {
-      DBField<&R::meshSize>("meshSize", UNIT_LENGTH),
+      DBField<&R::meshSize>("meshSize", UNIT_LENGTH).Range(DB_CRange::Size()),
       DBField<&R::deadLoad>("deadLoad"),
       DBField<&R::liveLoad>("liveLoad"),
       DBField<&R::wind>("wind"),
@@ -24,9 +24,9 @@ const DB_CRecordDesc& T_DASB_D::Desc() {
 const DB_CRecordDesc& T_PREFERENCE::Desc() {
   using R = T_PREFERENCE;
   static const DB_CRecordDesc d("PREF", DB_CLASS_NONE, {
-      DBField<&R::levelTolerance>("levelTolerance", UNIT_LENGTH),
-      DBField<&R::sizeTolerance>("sizeTolerance", UNIT_LENGTH),
-      DBField<&R::numTolerance>("numTolerance"),
+      DBField<&R::levelTolerance>("levelTolerance", UNIT_LENGTH).Range(DB_CRange::Positive()),
+      DBField<&R::sizeTolerance>("sizeTolerance", UNIT_LENGTH).Range(DB_CRange::Positive()),
+      DBField<&R::numTolerance>("numTolerance").Range(DB_CRange::Positive()),
       DBField<&R::defSteelCode>("defSteelCode"),
       DBField<&R::defConcreteCode>("defConcreteCode"),
       DBField<&R::defSteelDB>("defSteelDB"),

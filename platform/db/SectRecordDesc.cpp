@@ -5,17 +5,20 @@
 const DB_CRecordDesc& T_SECT_STIFFNESS::Desc() {
   using R = T_SECT_STIFFNESS;
   const int* u = R::unit;
+  // Properties never negative (0: not given in a value section), the distances to the
+  // extreme fibres lengths of the section, the scale factors never negative.
+  const DB_CRange prop = DB_CRange::NonNegative(), fibre = DB_CRange::SizeOrZero();
   static const DB_CRecordDesc d("SSTF", 0, {
-      DBField<&R::Area>("Area", u[0]),       DBField<&R::Asy>("Asy", u[1]),
-      DBField<&R::Asz>("Asz", u[2]),         DBField<&R::Ixx>("Ixx", u[3]),
-      DBField<&R::Iyy>("Iyy", u[4]),         DBField<&R::Izz>("Izz", u[5]),
-      DBField<&R::Cyp>("Cyp", u[6]),         DBField<&R::Cym>("Cym", u[7]),
-      DBField<&R::Czp>("Czp", u[8]),         DBField<&R::Czm>("Czm", u[9]),
-      DBField<&R::Qyb>("Qyb", u[10]),        DBField<&R::Qzb>("Qzb", u[11]),
-      DBField<&R::AreaAux>("AreaAux", u[12]), DBField<&R::fArea>("fArea"),
-      DBField<&R::fAsy>("fAsy"),             DBField<&R::fAsz>("fAsz"),
-      DBField<&R::fIxx>("fIxx"),             DBField<&R::fIyy>("fIyy"),
-      DBField<&R::fIzz>("fIzz"),             DBField<&R::dReserved>("dReserved"),
+      DBField<&R::Area>("Area", u[0]).Range(prop),       DBField<&R::Asy>("Asy", u[1]).Range(prop),
+      DBField<&R::Asz>("Asz", u[2]).Range(prop),         DBField<&R::Ixx>("Ixx", u[3]).Range(prop),
+      DBField<&R::Iyy>("Iyy", u[4]).Range(prop),         DBField<&R::Izz>("Izz", u[5]).Range(prop),
+      DBField<&R::Cyp>("Cyp", u[6]).Range(fibre),        DBField<&R::Cym>("Cym", u[7]).Range(fibre),
+      DBField<&R::Czp>("Czp", u[8]).Range(fibre),        DBField<&R::Czm>("Czm", u[9]).Range(fibre),
+      DBField<&R::Qyb>("Qyb", u[10]).Range(prop),        DBField<&R::Qzb>("Qzb", u[11]).Range(prop),
+      DBField<&R::AreaAux>("AreaAux", u[12]).Range(prop), DBField<&R::fArea>("fArea").Range(prop),
+      DBField<&R::fAsy>("fAsy").Range(prop),             DBField<&R::fAsz>("fAsz").Range(prop),
+      DBField<&R::fIxx>("fIxx").Range(prop),             DBField<&R::fIyy>("fIyy").Range(prop),
+      DBField<&R::fIzz>("fIzz").Range(prop),             DBField<&R::dReserved>("dReserved"),
   });
   return d;
 }
@@ -23,13 +26,17 @@ const DB_CRecordDesc& T_SECT_STIFFNESS::Desc() {
 const DB_CRecordDesc& T_SECT_DESIGN::Desc() {
   using R = T_SECT_DESIGN;
   const int* u = R::unit;
+  // The centroid is a position in the section's plane; moduli, radii of gyration and the
+  // warping constant are never negative.
+  const DB_CRange at = DB_CRange::Coordinate(), prop = DB_CRange::NonNegative(),
+                  radius = DB_CRange::SizeOrZero();
   static const DB_CRecordDesc d("SDSN", 0, {
-      DBField<&R::Cent_Y>("Cent_Y", u[0]), DBField<&R::Cent_Z>("Cent_Z", u[1]),
-      DBField<&R::Wey>("Wey", u[2]),       DBField<&R::Wez>("Wez", u[3]),
-      DBField<&R::Wpy>("Wpy", u[4]),       DBField<&R::Wpz>("Wpz", u[5]),
-      DBField<&R::iy>("iy", u[6]),         DBField<&R::iz>("iz", u[7]),
-      DBField<&R::Cwp>("Cwp", u[8]),       DBField<&R::dReserved1>("dReserved1"),
-      DBField<&R::ip>("ip", u[10]),        DBField<&R::dReserved2>("dReserved2"),
+      DBField<&R::Cent_Y>("Cent_Y", u[0]).Range(at), DBField<&R::Cent_Z>("Cent_Z", u[1]).Range(at),
+      DBField<&R::Wey>("Wey", u[2]).Range(prop),     DBField<&R::Wez>("Wez", u[3]).Range(prop),
+      DBField<&R::Wpy>("Wpy", u[4]).Range(prop),     DBField<&R::Wpz>("Wpz", u[5]).Range(prop),
+      DBField<&R::iy>("iy", u[6]).Range(radius),     DBField<&R::iz>("iz", u[7]).Range(radius),
+      DBField<&R::Cwp>("Cwp", u[8]).Range(prop),     DBField<&R::dReserved1>("dReserved1"),
+      DBField<&R::ip>("ip", u[10]).Range(radius),    DBField<&R::dReserved2>("dReserved2"),
   });
   return d;
 }
@@ -41,9 +48,9 @@ const DB_CRecordDesc& T_SECT_SECTBASE_D::Desc() {
       DBField<&R::strDBName>("strDBName"),
       DBField<&R::strSectName>("strSectName"),
       DBField<&R::strSectName2>("strSectName2"),
-      DBField<&R::dSize>("dSize", UNIT_LENGTH),
-      DBField<&R::PeriIn>("PeriIn", UNIT_LENGTH),
-      DBField<&R::PeriOut>("PeriOut", UNIT_LENGTH),
+      DBField<&R::dSize>("dSize", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),  // unused sizes 0
+      DBField<&R::PeriIn>("PeriIn", UNIT_LENGTH).Range(DB_CRange::NonNegative()),
+      DBField<&R::PeriOut>("PeriOut", UNIT_LENGTH).Range(DB_CRange::NonNegative()),
       DBField<&R::iFabType>("iFabType"),
       DBField<&R::iCutEdge>("iCutEdge"),
       DBField<&R::Stiff>("Stiff"),
@@ -58,8 +65,8 @@ const DB_CRecordDesc& T_SECT_SECTION_D::Desc() {
       DBField<&R::iDataKind>("iDataKind"),
       DBField<&R::strText>("strText"),
       DBField<&R::strShape>("strShape"),
-      DBField<&R::dDispCenterY>("dDispCenterY", UNIT_LENGTH),
-      DBField<&R::dDispCenterZ>("dDispCenterZ", UNIT_LENGTH),
+      DBField<&R::dDispCenterY>("dDispCenterY", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
+      DBField<&R::dDispCenterZ>("dDispCenterZ", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
       DBField<&R::iOffset>("iOffset"),
       DBField<&R::BaseA>("BaseA"),
       DBField<&R::BaseB>("BaseB"),
@@ -67,8 +74,8 @@ const DB_CRecordDesc& T_SECT_SECTION_D::Desc() {
       DBField<&R::iLawZ>("iLawZ"),
       DBField<&R::iSrcConv>("iSrcConv"),
       DBField<&R::nSrcMatl>("nSrcMatl"),
-      DBField<&R::dEsEc>("dEsEc"),
-      DBField<&R::dDsDc>("dDsDc"),
+      DBField<&R::dEsEc>("dEsEc").Range(DB_CRange::NonNegative()),  // 0 but in SRC sections
+      DBField<&R::dDsDc>("dDsDc").Range(DB_CRange::NonNegative()),
       DBField<&R::dPs>("dPs"),
       DBField<&R::dPc>("dPc"),
       DBField<&R::reserved1>("reserved1"),
@@ -94,10 +101,11 @@ const DB_CRecordDesc& T_SECT_D::Desc() {
 
 const DB_CRecordDesc& T_SECF_D::Desc() {
   using R = T_SECF_D;
+  const DB_CRange f = DB_CRange::NonNegative();  // scale factors
   static const DB_CRecordDesc d("SECF", SECF_CLASS_ID, {
-      DBField<&R::fArea>("fArea"), DBField<&R::fAsy>("fAsy"), DBField<&R::fAsz>("fAsz"),
-      DBField<&R::fIxx>("fIxx"),   DBField<&R::fIyy>("fIyy"), DBField<&R::fIzz>("fIzz"),
-      DBField<&R::fWgt>("fWgt"),
+      DBField<&R::fArea>("fArea").Range(f), DBField<&R::fAsy>("fAsy").Range(f), DBField<&R::fAsz>("fAsz").Range(f),
+      DBField<&R::fIxx>("fIxx").Range(f),   DBField<&R::fIyy>("fIyy").Range(f), DBField<&R::fIzz>("fIzz").Range(f),
+      DBField<&R::fWgt>("fWgt").Range(f),
   });
   return d;
 }

@@ -69,11 +69,10 @@ struct T_SECT_DESIGN;
 // property but the scale factors and reserved values. False when it has no area or
 // no bending stiffness.
 bool SectFillProps(SectModel m, T_SECT_STIFFNESS& st, T_SECT_DESIGN& de);
+// SectFillProps into a shape's blocks, with its perimeters.
+struct T_SECT_SECTBASE_D;
+bool SectFillBase(const SectModel& m, T_SECT_SECTBASE_D& base);
 
-// An SRC section placed as drawn: the steel part (with its hole empty) and the
-// concrete (the outline less the steel, plus the steel's interior for the closed
-// shapes and the filled ones), each with its formula properties.
-bool SectBuildSrc(const T_SECT_SECTION_D& part, SectModel& steel, SectModel& concrete);
 
 // A combined section: one piece of each profile as it stands alone (for the shapes'
 // own properties) and every piece placed as drawn, grouped by profile.

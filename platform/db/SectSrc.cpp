@@ -1,7 +1,11 @@
-// Regions of steel-reinforced concrete sections, placed as the outlines draw them.
+// Regions and properties of steel-reinforced concrete sections (rules in SectSrc.h).
+#include "db/SectSrc.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "db/CSectDB.h"
 #include "db/CSectUtil.h"
 #include "db/SectShapes.h"
 #include "db/SectTorsion.h"
@@ -10,9 +14,19 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// An H of the given sizes count: the rolled profile the steel names, else the sharp H.
+SectModel SteelH(const T_SECT_SECTBASE_D& base, int n) {
+  SectModel m;
+  if (CSectDB::RolledOutline("H", base, n, m)) return m;
+  const double* s = base.dSize;
+  return n == 4 ? SectShapeH(s[0], s[1], s[2], s[3], 0, 0, true)
+                : SectShapeH(s[0], s[1], s[2], s[3], s[4], s[5], true);
+}
+
 // The steel part at the origin, its box (w, h) for centring, and its interior.
-bool BuildSteel(const CString& steel, const double* s, SectModel& m, double& w, double& h,
-                SectModel& hole) {
+bool BuildSteel(const CString& steel, const T_SECT_SECTBASE_D& base, SectModel& m, double& w,
+                double& h, SectModel& hole) {
+  const double* s = base.dSize;
   hole = SectModel();
   if (steel == "B") {
     m = SectShapeBox(s[0], s[1], s[2], s[3], s[4], s[5], true);
@@ -31,7 +45,7 @@ bool BuildSteel(const CString& steel, const double* s, SectModel& m, double& w, 
     hole.extra.Asy = hole.extra.Asz = 0.9 * kPi * d * d / 4;
     w = h = s[0];
   } else if (steel == "H") {
-    m = SectShapeH(s[0], s[1], s[2], s[3], s[4], s[5], true);
+    m = SteelH(base, 6);
     w = s[1];
     h = s[0];
   } else if (steel == "CR") {
@@ -39,7 +53,7 @@ bool BuildSteel(const CString& steel, const double* s, SectModel& m, double& w, 
     w = s[1];
     h = s[0];
   } else if (steel == "H2T") {
-    m = SectShapeH(s[0], s[1], s[2], s[3], 0, 0, true);
+    m = SteelH(base, 4);
     w = s[1];
     h = s[0];
   } else {
@@ -48,31 +62,24 @@ bool BuildSteel(const CString& steel, const double* s, SectModel& m, double& w, 
   return true;
 }
 
-// The two T's of "RH2T", lying on their sides with their stems on the web faces.
+// The two T's of "RH2T", lying on their sides with their stems on the web faces, centred
+// on the H's mid-height. Each T: flange s[5] by s[7], stem (s[4] - s[7]) by s[6].
 void AddSideTees(SectModel& m, const double* s, double W, double V) {
   const double xr = (W + s[2]) / 2, xl = (W - s[2]) / 2, yc = V / 2;
-  m.AddPoly({{xr + s[4], yc - s[5] + s[6] / 2},
-             {xr + s[4] - s[7], yc - s[5] + s[6] / 2},
-             {xr + s[4] - s[7], yc - s[5] / 2},
-             {xr, yc - s[5] / 2},
-             {xr, yc - s[5] / 2 + s[6]},
-             {xr + s[4] - s[7], yc - s[5] / 2 + s[6]},
-             {xr + s[4] - s[7], yc + s[6] / 2},
-             {xr + s[4], yc + s[6] / 2}});
-  m.AddPoly({{xl - s[4], yc + s[6] / 2},
-             {xl - s[4] + s[7], yc + s[6] / 2},
-             {xl - s[4] + s[7], yc - s[5] / 2 + s[6]},
-             {xl, yc - s[5] / 2 + s[6]},
-             {xl, yc - s[5] / 2},
-             {xl - s[4] + s[7], yc - s[5] / 2},
-             {xl - s[4] + s[7], yc - s[5] + s[6] / 2},
-             {xl - s[4], yc - s[5] + s[6] / 2}});
-  // Each T: flange s[5] by s[7], stem (s[4] - s[7]) by s[6].
+  const double f1 = yc - s[5] / 2, f2 = yc + s[5] / 2;  // flange
+  const double t1 = yc - s[6] / 2, t2 = yc + s[6] / 2;  // stem
+  const double xf = xr + s[4] - s[7], xg = xl - s[4] + s[7];
+  m.AddPoly({{xr + s[4], f1}, {xf, f1}, {xf, t1}, {xr, t1}, {xr, t2}, {xf, t2}, {xf, f2},
+             {xr + s[4], f2}});
+  m.AddPoly({{xl - s[4], f2}, {xg, f2}, {xg, t2}, {xl, t2}, {xl, t1}, {xg, t1}, {xg, f1},
+             {xl - s[4], f1}});
   const SectModel t = SectShapeT(s[4], s[5], s[6], s[7], true);
   m.extra.J += 2 * t.extra.J;
   m.extra.Asy += 2 * t.extra.Asz;  // lying on their sides
   m.extra.Asz += 2 * t.extra.Asy;
-  m.extra.periOut += 2 * t.extra.periOut;
+  // Joined: each stem end and the part of the web face it covers are inside.
+  const double covered = std::min(s[6], s[0] - 2 * s[3]);
+  m.extra.periOut += 2 * (t.extra.periOut - 2 * std::max(covered, 0.0));
 }
 
 }  // namespace
@@ -86,7 +93,7 @@ bool SectBuildSrc(const T_SECT_SECTION_D& p, SectModel& steel, SectModel& concre
   const double* c = p.BaseB.dSize;
   double w = 0, h = 0;
   SectModel hole;
-  if (!BuildSteel(steelCode, s, steel, w, h, hole)) return false;
+  if (!BuildSteel(steelCode, p.BaseA, steel, w, h, hole)) return false;
 
   const char kind = code[0];
   const bool closed = code.Right(1) == "C";
@@ -131,5 +138,29 @@ bool SectBuildSrc(const T_SECT_SECTION_D& p, SectModel& steel, SectModel& concre
   const double share = grossArea > 0 ? net / grossArea : 0.0;
   concrete.extra.Asy *= share;
   concrete.extra.Asz *= share;
+  return true;
+}
+
+bool SectCalcSrc(T_SECT_SECTION_D& p) {
+  SectModel steel, concrete;
+  if (!SectBuildSrc(p, steel, concrete)) return false;
+  const double gsgc = p.dEsEc * (1 + p.dPc) / (1 + p.dPs);
+  if (!(gsgc > 0) || !std::isfinite(gsgc)) return false;
+  const bool toConcrete = p.iSrcConv == 2;
+  const double ws = toConcrete ? p.dEsEc : 1.0, wc = toConcrete ? 1.0 : 1.0 / p.dEsEc;
+  SectModel whole;
+  whole.Append(steel, ws);
+  whole.Append(concrete, wc);
+  // One bonded body, in the modulus of the material the section is converted to.
+  const SectBody body = {{&steel, toConcrete ? gsgc : 1.0},
+                         {&concrete, toConcrete ? 1.0 : 1.0 / gsgc}};
+  whole.extra.J = SectTorsionJ(body);
+  if (!SectFillBase(steel, p.BaseA) || !SectFillBase(concrete, p.BaseB) ||
+      !SectFillProps(whole, p.Stiff, p.Design))
+    return false;
+  CSectDB::ApplyPublished(CSectUtil::GetSteelShapeFromSRCShape(p.strShape), p.BaseA);
+  const double as = p.BaseA.Stiff.Area, ac = p.BaseB.Stiff.Area;
+  if (p.dDsDc > 0)
+    p.Stiff.AreaAux = toConcrete ? ac + as * p.dDsDc : as + ac / p.dDsDc;
   return true;
 }

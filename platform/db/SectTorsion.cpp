@@ -6,6 +6,7 @@
 #include <CGAL/Delaunay_mesh_size_criteria_2.h>
 #include <CGAL/Delaunay_mesher_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
 #include <Eigen/Sparse>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <numbers>
 #include <string>
@@ -25,8 +27,16 @@
 namespace {
 
 using K = CGAL::Exact_predicates_inexact_constructions_kernel;
+// The shear modulus of a face, and the pass of the solver that last set it (faces the
+// mesher creates start unset).
+struct FaceMaterial {
+  double g = 0;
+  int pass = -1;
+};
+
 using Vb = CGAL::Triangulation_vertex_base_with_info_2<int, K>;
-using Fb = CGAL::Delaunay_mesh_face_base_2<K>;
+using Fb = CGAL::Triangulation_face_base_with_info_2<FaceMaterial, K,
+                                                     CGAL::Delaunay_mesh_face_base_2<K>>;
 using Tds = CGAL::Triangulation_data_structure_2<Vb, Fb>;
 using CDT = CGAL::Constrained_Delaunay_triangulation_2<K, Tds, CGAL::Exact_predicates_tag>;
 using Point = K::Point_2;
@@ -42,25 +52,33 @@ constexpr int kMaxMeshes = 6;
 constexpr double kGradeRadius = 0.25;  // grading radius, at most
 constexpr double kGradeWall = 1.8;     // ... and at most this many times area / boundary
 constexpr double kGradePower = 0.7;
+constexpr double kInterfaceGrade = 0.5;  // an interface corner's radius, of the outline's
 constexpr double kReentrant = kPi * 190.0 / 180.0;
+constexpr double kStraight = kPi * 10.0 / 180.0;  // an interface bent less is straight
 constexpr long kMaxInsertions = 200000;  // per mesh: bounds the work of odd outlines
 
 struct Loop {
   std::vector<SectPt> v;
   double w = 1.0;
+  int region = 0;
 };
 
-// Size field: h0 away from the re-entrant corners, graded towards them.
+// A corner to grade the mesh towards, and the radius of its grading.
+struct Corner {
+  double x, y, radius;
+};
+
+// Size field: h0 away from the singular corners, graded towards them.
 struct SizeField {
   double h0 = kStartSize;
-  double radius = kGradeRadius;
-  std::vector<SectPt> corners;
+  std::vector<Corner> corners;
   double operator()(double x, double y) const {
-    double d2 = 1e300;
-    for (const SectPt& c : corners)
-      d2 = std::min(d2, (x - c[0]) * (x - c[0]) + (y - c[1]) * (y - c[1]));
-    if (corners.empty() || d2 >= radius * radius) return h0;
-    return h0 * std::pow(std::sqrt(d2) / radius, kGradePower);
+    double q = 1;  // distance over radius, nearest corner
+    for (const Corner& c : corners) {
+      const double d2 = (x - c.x) * (x - c.x) + (y - c.y) * (y - c.y);
+      if (d2 < q * q * c.radius * c.radius) q = std::sqrt(d2) / c.radius;
+    }
+    return q < 1 ? h0 * std::pow(q, kGradePower) : h0;
   }
 };
 
@@ -121,43 +139,72 @@ bool Inside(const std::vector<SectPt>& v, double x, double y) {
   return in;
 }
 
-// The model's regions as polygons, scaled to a largest side of 1 about the centre of
-// the material box. False when the model has no extent.
-bool Normalise(const SectModel& m, std::vector<Loop>& loops, double& scale) {
-  const SectBox b = m.Bounds();
+// The body's regions as polygons, scaled to a largest side of 1 about the centre of the
+// material box of them all. False when the body has no extent or a modulus that is not
+// positive.
+bool Normalise(const SectBody& body, std::vector<Loop>& loops, std::vector<double>& moduli,
+               double& scale) {
+  SectBox b;
+  for (const SectBodyPart& part : body) {
+    if (!part.region || !(part.g > 0) || !std::isfinite(part.g)) return false;
+    b.Add(part.region->Bounds());
+    moduli.push_back(part.g);
+  }
   if (!b.valid) return false;
   scale = std::max(b.Width(), b.Height());
   if (!(scale > 0) || !std::isfinite(scale)) return false;
   const double cx = 0.5 * (b.minX + b.maxX), cy = 0.5 * (b.minY + b.maxY);
-  for (const SectPoly& p : m.polys) {
-    Loop l{{}, p.w};
-    for (const SectPt& q : p.v) {
-      const SectPt r{(q[0] - cx) / scale, (q[1] - cy) / scale};
-      if (!std::isfinite(r[0]) || !std::isfinite(r[1])) return false;
-      if (l.v.empty() || r != l.v.back()) l.v.push_back(r);
-    }
-    while (l.v.size() > 1 && l.v.front() == l.v.back()) l.v.pop_back();
-    if (l.v.size() >= 3) loops.push_back(std::move(l));
-  }
   // A regular polygon with the circle's area.
   const double t = 2 * kPi / kCircleSides;
   const double f = std::sqrt(t / std::sin(t));
-  for (const SectCircle& c : m.circles) {
-    if (!(c.r > 0)) continue;
-    Loop l{{}, c.w};
-    const double r = c.r * f / scale, x = (c.x - cx) / scale, y = (c.y - cy) / scale;
-    for (int k = 0; k < kCircleSides; ++k)
-      l.v.push_back({x + r * std::cos(k * t), y + r * std::sin(k * t)});
-    loops.push_back(std::move(l));
+  for (int region = 0; region < (int)body.size(); ++region) {
+    const SectModel& m = *body[region].region;
+    for (const SectPoly& p : m.polys) {
+      Loop l{{}, p.w, region};
+      for (const SectPt& q : p.v) {
+        const SectPt r{(q[0] - cx) / scale, (q[1] - cy) / scale};
+        if (!std::isfinite(r[0]) || !std::isfinite(r[1])) return false;
+        if (l.v.empty() || r != l.v.back()) l.v.push_back(r);
+      }
+      while (l.v.size() > 1 && l.v.front() == l.v.back()) l.v.pop_back();
+      if (l.v.size() >= 3) loops.push_back(std::move(l));
+    }
+    for (const SectCircle& c : m.circles) {
+      if (!(c.r > 0)) continue;
+      Loop l{{}, c.w, region};
+      const double r = c.r * f / scale, x = (c.x - cx) / scale, y = (c.y - cy) / scale;
+      for (int k = 0; k < kCircleSides; ++k)
+        l.v.push_back({x + r * std::cos(k * t), y + r * std::sin(k * t)});
+      loops.push_back(std::move(l));
+    }
   }
   return !loops.empty();
 }
 
-// The re-entrant corners of the meshed region (faces marked in domain).
-std::vector<SectPt> ReentrantCorners(const CDT& cdt) {
-  std::vector<SectPt> out;
+// The shear modulus at a point: the sum over the regions whose weights add up to more
+// than one half there (0 outside the body).
+double ModulusAt(const std::vector<Loop>& loops, const std::vector<double>& moduli, double x,
+                 double y) {
+  std::vector<double> w(moduli.size(), 0.0);
+  for (const Loop& l : loops)
+    if (Inside(l.v, x, y)) w[l.region] += l.w;
+  double g = 0;
+  for (size_t r = 0; r < moduli.size(); ++r)
+    if (w[r] > 0.5) g += moduli[r];
+  return g;
+}
+
+// The corners where the solution is singular, to grade the mesh towards: re-entrant
+// corners of the body's outline (interior angle over 190 degrees), and corners of an
+// interface between two materials (one material's angle there bent more than 10
+// degrees off straight), the latter over a shorter radius. Faces carry their modulus
+// (0 outside).
+std::vector<Corner> SingularCorners(const CDT& cdt, double radius) {
+  std::vector<Corner> out;
+  std::vector<std::pair<double, double>> angles;  // modulus, its angle at the vertex
   for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v) {
-    double angle = 0;
+    angles.clear();
+    double inside = 0;
     bool outside = false;
     auto f = cdt.incident_faces(v), done = f;
     do {
@@ -171,9 +218,22 @@ std::vector<SectPt> ReentrantCorners(const CDT& cdt) {
       const Point& b = f->vertex(CDT::cw(i))->point();
       const double ux = a.x() - p.x(), uy = a.y() - p.y(), wx = b.x() - p.x(),
                    wy = b.y() - p.y();
-      angle += std::atan2(std::fabs(ux * wy - uy * wx), ux * wx + uy * wy);
+      const double angle = std::atan2(std::fabs(ux * wy - uy * wx), ux * wx + uy * wy);
+      inside += angle;
+      auto it = std::find_if(angles.begin(), angles.end(),
+                             [&](const auto& e) { return e.first == f->info().g; });
+      if (it == angles.end())
+        angles.emplace_back(f->info().g, angle);
+      else
+        it->second += angle;
     } while (++f != done);
-    if (outside && angle > kReentrant) out.push_back({v->point().x(), v->point().y()});
+    const bool reentrant = outside && inside > kReentrant;
+    bool bent = false;
+    if (angles.size() > 1)
+      for (const auto& e : angles) bent = bent || std::fabs(e.second - kPi) > kStraight;
+    if (reentrant || bent)
+      out.push_back(
+          {v->point().x(), v->point().y(), reentrant ? radius : kInterfaceGrade * radius});
   }
   return out;
 }
@@ -184,12 +244,14 @@ int Root(std::vector<int>& up, int i) {
   return i;
 }
 
-// Solves the quadratic-element problem on the current mesh; J of the unit-scaled region.
+// Solves the quadratic-element problem on the current mesh, the faces carrying their
+// moduli; J of the unit-scaled region.
 double SolveOnMesh(CDT& cdt, int* nodeCount) {
   for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v) v->info() = -1;
   struct Tri {
     int n[6];
     double x[3], y[3];
+    double g;
   };
   std::vector<Tri> tris;
   std::vector<SectPt> xy;
@@ -209,6 +271,7 @@ double SolveOnMesh(CDT& cdt, int* nodeCount) {
       t.x[i] = f->vertex(i)->point().x();
       t.y[i] = f->vertex(i)->point().y();
     }
+    t.g = f->info().g;
     tris.push_back(t);
   }
   for (Tri& t : tris) {
@@ -257,7 +320,7 @@ double SolveOnMesh(CDT& cdt, int* nodeCount) {
     for (const auto& L : kQ) {
       const double x = L[0] * t.x[0] + L[1] * t.x[1] + L[2] * t.x[2];
       const double y = L[0] * t.y[0] + L[1] * t.y[1] + L[2] * t.y[2];
-      const double w = A / 3;
+      const double w = t.g * A / 3;
       double gx[6], gy[6];
       for (int i = 0; i < 3; ++i) {
         gx[i] = (4 * L[i] - 1) * bx[i];
@@ -293,8 +356,8 @@ double SolveOnMesh(CDT& cdt, int* nodeCount) {
 }
 
 // The triangulation of the unit-scaled loops with its faces marked: in the domain where
-// the weights add up to more than one half.
-bool BuildDomain(const std::vector<Loop>& loops, CDT& cdt) {
+// some region covers them, with the modulus of the regions there.
+bool BuildDomain(const std::vector<Loop>& loops, const std::vector<double>& moduli, CDT& cdt) {
   for (const Loop& l : loops)
     for (size_t i = 0, n = l.v.size(); i < n; ++i) {
       const SectPt& a = l.v[i];
@@ -304,31 +367,34 @@ bool BuildDomain(const std::vector<Loop>& loops, CDT& cdt) {
   if (cdt.dimension() < 2) return false;
   bool any = false;
   for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f) {
+    f->info() = FaceMaterial{0, 0};
     if (cdt.is_infinite(f)) {
       f->set_in_domain(false);
       continue;
     }
     const Point c = CGAL::centroid(f->vertex(0)->point(), f->vertex(1)->point(),
                                    f->vertex(2)->point());
-    double w = 0;
-    for (const Loop& l : loops)
-      if (Inside(l.v, c.x(), c.y())) w += l.w;
-    f->set_in_domain(w > 0.5);
-    any = any || w > 0.5;
+    const double g = ModulusAt(loops, moduli, c.x(), c.y());
+    f->info().g = g;
+    f->set_in_domain(g > 0);
+    any = any || g > 0;
   }
   return any;
 }
 
 struct Solver {
+  std::vector<Loop> loops;
+  std::vector<double> moduli;
   CDT cdt;
   SizeField field;
   GradedCriteria criteria{&field};
   Mesher mesher{cdt, criteria};
   bool ok = false;
   double wall = 1;  // area over boundary length: half the thickness of a thin wall
+  int pass = 0;
 
-  explicit Solver(const std::vector<Loop>& loops) {
-    if (!BuildDomain(loops, cdt)) return;
+  Solver(std::vector<Loop> l, std::vector<double> g) : loops(std::move(l)), moduli(std::move(g)) {
+    if (!BuildDomain(loops, moduli, cdt)) return;
     double area = 0, boundary = 0;
     for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
       if (!f->is_in_domain()) continue;
@@ -343,10 +409,40 @@ struct Solver {
     }
     if (!(area > 0) || !(boundary > 0)) return;
     wall = area / boundary;
-    field.radius = std::min(kGradeRadius, kGradeWall * wall);
-    field.corners = ReentrantCorners(cdt);
+    field.corners = SingularCorners(cdt, std::min(kGradeRadius, kGradeWall * wall));
     mesher.init(true);
     ok = true;
+  }
+
+  // Gives every face of the refined mesh its modulus. The material can change only
+  // across an outline edge, and every outline edge is a constraint of the mesh, so each
+  // patch of faces joined by free edges is of one material: one point of it is located.
+  void MarkMaterials() {
+    ++pass;
+    std::vector<CDT::Face_handle> stack;
+    for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
+      if (!f->is_in_domain() || f->info().pass == pass) continue;
+      double g = moduli[0];
+      if (moduli.size() > 1) {
+        const Point c = CGAL::centroid(f->vertex(0)->point(), f->vertex(1)->point(),
+                                       f->vertex(2)->point());
+        g = ModulusAt(loops, moduli, c.x(), c.y());
+      }
+      f->info() = FaceMaterial{g, pass};
+      stack.push_back(f);
+      while (!stack.empty()) {
+        const CDT::Face_handle h = stack.back();
+        stack.pop_back();
+        for (int i = 0; i < 3; ++i) {
+          const CDT::Face_handle n = h->neighbor(i);
+          if (cdt.is_infinite(n) || !n->is_in_domain() || n->info().pass == pass ||
+              h->is_constrained(i))
+            continue;
+          n->info() = FaceMaterial{g, pass};
+          stack.push_back(n);
+        }
+      }
+    }
   }
 
   // Refines to the size h0 and solves.
@@ -355,37 +451,49 @@ struct Solver {
     mesher.set_criteria(GradedCriteria(&field));
     for (long k = 0; k < kMaxInsertions && mesher.step_by_step_refine_mesh(); ++k) {
     }
+    MarkMaterials();
     return SolveOnMesh(cdt, nodes);
   }
 };
+
+// A solver of the body scaled to a largest side of 1; null when the body has no region of
+// positive area.
+std::unique_ptr<Solver> MakeSolver(const SectBody& body, double& scale) {
+  std::vector<Loop> loops;
+  std::vector<double> moduli;
+  if (!Normalise(body, loops, moduli, scale)) return nullptr;
+  auto s = std::make_unique<Solver>(std::move(loops), std::move(moduli));
+  if (!s->ok) return nullptr;
+  return s;
+}
 
 std::atomic<long> g_solves{0};
 
 }  // namespace
 
-double SectTorsionOnMesh(const SectModel& m, double h0, int* nodes) {
-  std::vector<Loop> loops;
-  double scale = 0;
+double SectTorsionOnMesh(const SectBody& body, double h0, int* nodes) {
   if (nodes) *nodes = 0;
-  if (!Normalise(m, loops, scale)) return 0;
-  Solver s(loops);
-  if (!s.ok) return 0;
-  const double J = s.Solve(h0, nodes);
+  double scale = 0;
+  const std::unique_ptr<Solver> s = MakeSolver(body, scale);
+  if (!s) return 0;
+  const double J = s->Solve(h0, nodes);
   return J * scale * scale * scale * scale;
 }
 
-SectTorsionSolve SectTorsionSolveUncached(const SectModel& m, double tol) {
+double SectTorsionOnMesh(const SectModel& m, double h0, int* nodes) {
+  return SectTorsionOnMesh(SectBody{{&m, 1.0}}, h0, nodes);
+}
+
+SectTorsionSolve SectTorsionSolveUncached(const SectBody& body, double tol) {
   SectTorsionSolve r;
   ++g_solves;
-  std::vector<Loop> loops;
   double scale = 0;
-  if (!Normalise(m, loops, scale)) return r;
-  Solver s(loops);
-  if (!s.ok) return r;
+  const std::unique_ptr<Solver> s = MakeSolver(body, scale);
+  if (!s) return r;
   const double s4 = scale * scale * scale * scale;
-  double h0 = std::max(kSmallestStart, std::min(kStartSize, kStartWall * s.wall)), last = 0;
+  double h0 = std::max(kSmallestStart, std::min(kStartSize, kStartWall * s->wall)), last = 0;
   for (int k = 0; k < kMaxMeshes; ++k, h0 *= kRefine) {
-    const double J = s.Solve(h0, &r.nodes) * s4;
+    const double J = s->Solve(h0, &r.nodes) * s4;
     r.meshes = k + 1;
     r.J = J;
     if (!(J > 0) || !std::isfinite(J)) {
@@ -401,25 +509,34 @@ SectTorsionSolve SectTorsionSolveUncached(const SectModel& m, double tol) {
   return r;
 }
 
+SectTorsionSolve SectTorsionSolveUncached(const SectModel& m, double tol) {
+  return SectTorsionSolveUncached(SectBody{{&m, 1.0}}, tol);
+}
+
 namespace {
 
-// The model's regions bit for bit.
-std::string CacheKey(const SectModel& m) {
+// The body's regions and moduli bit for bit.
+std::string CacheKey(const SectBody& body) {
   std::vector<double> d;
-  for (const SectPoly& p : m.polys) {
-    d.push_back(p.w);
-    d.push_back((double)p.v.size());
-    for (const SectPt& q : p.v) {
-      d.push_back(q[0]);
-      d.push_back(q[1]);
+  for (const SectBodyPart& part : body) {
+    d.push_back(part.g);
+    if (!part.region) continue;
+    for (const SectPoly& p : part.region->polys) {
+      d.push_back(p.w);
+      d.push_back((double)p.v.size());
+      for (const SectPt& q : p.v) {
+        d.push_back(q[0]);
+        d.push_back(q[1]);
+      }
     }
-  }
-  d.push_back(-1);
-  for (const SectCircle& c : m.circles) {
-    d.push_back(c.x);
-    d.push_back(c.y);
-    d.push_back(c.r);
-    d.push_back(c.w);
+    d.push_back(-1);
+    for (const SectCircle& c : part.region->circles) {
+      d.push_back(c.x);
+      d.push_back(c.y);
+      d.push_back(c.r);
+      d.push_back(c.w);
+    }
+    d.push_back(-2);
   }
   std::string key(d.size() * sizeof(double), '\0');
   if (!d.empty()) std::memcpy(key.data(), d.data(), key.size());
@@ -441,15 +558,15 @@ constexpr size_t kCacheSize = 4096;
 
 }  // namespace
 
-double SectTorsionJ(const SectModel& m) {
-  const std::string key = CacheKey(m);
+double SectTorsionJ(const SectBody& body) {
+  const std::string key = CacheKey(body);
   Cache& c = TheCache();
   {
     std::lock_guard<std::mutex> g(c.lock);
     auto it = c.values.find(key);
     if (it != c.values.end()) return it->second;
   }
-  const double J = SectTorsionSolveUncached(m).J;
+  const double J = SectTorsionSolveUncached(body).J;
   std::lock_guard<std::mutex> g(c.lock);
   if (c.values.emplace(key, J).second) {
     c.order.push_back(key);
@@ -460,6 +577,8 @@ double SectTorsionJ(const SectModel& m) {
   }
   return J;
 }
+
+double SectTorsionJ(const SectModel& m) { return SectTorsionJ(SectBody{{&m, 1.0}}); }
 
 long SectTorsionSolveCount() { return g_solves.load(); }
 

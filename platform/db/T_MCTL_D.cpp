@@ -14,7 +14,7 @@ const DB_CRecordDesc& T_MCTL_LOAD_MASS::Desc() {
       DBField<&R::llCase>("llCase"),
       DBField<&R::constLiveMode>("constLiveMode"),
       DBField<&R::constLiveLoad>("constLiveLoad", R::unit[0]),
-      DBField<&R::constLivePercent>("constLivePercent"),
+      DBField<&R::constLivePercent>("constLivePercent").Range(DB_CRange::Percent()),
       DBField<&R::selfWeight>("selfWeight"),
       DBField<&R::selfWeightCase>("selfWeightCase"),
       DBField<&R::selfWeightFactor>("selfWeightFactor"),
@@ -33,16 +33,18 @@ const DB_CRecordDesc& T_MCTL_LOAD_MASS::Desc() {
 
 const DB_CRecordDesc& T_MCTL_DETAIL::Desc() {
   using R = T_MCTL_DETAIL;
+  // The mesh sizes and the largest wall height are never negative.
+  const DB_CRange mesh = DB_CRange::SizeOrZero();
   static const DB_CRecordDesc d("", DB_CLASS_NONE, {
-      DBField<&R::slabMesh>("slabMesh", R::unit[0]),
-      DBField<&R::wallMesh>("wallMesh", R::unit[0]),
-      DBField<&R::transferBeamMesh>("transferBeamMesh", R::unit[0]),
-      DBField<&R::detailWallMesh>("detailWallMesh", R::unit[0]),
+      DBField<&R::slabMesh>("slabMesh", R::unit[0]).Range(mesh),
+      DBField<&R::wallMesh>("wallMesh", R::unit[0]).Range(mesh),
+      DBField<&R::transferBeamMesh>("transferBeamMesh", R::unit[0]).Range(mesh),
+      DBField<&R::detailWallMesh>("detailWallMesh", R::unit[0]).Range(mesh),
       DBField<&R::coupleInternalDof>("coupleInternalDof"),
-      DBField<&R::stairMesh>("stairMesh", R::unit[0]),
-      DBField<&R::retainWallMesh>("retainWallMesh", R::unit[0]),
-      DBField<&R::footingMesh>("footingMesh", R::unit[0]),
-      DBField<&R::maxWallHeight>("maxWallHeight", R::unit[1]),
+      DBField<&R::stairMesh>("stairMesh", R::unit[0]).Range(mesh),
+      DBField<&R::retainWallMesh>("retainWallMesh", R::unit[0]).Range(mesh),
+      DBField<&R::footingMesh>("footingMesh", R::unit[0]).Range(mesh),
+      DBField<&R::maxWallHeight>("maxWallHeight", R::unit[1]).Range(mesh),
       DBField<&R::splitAtBraceCross>("splitAtBraceCross"),
   });
   return d;
@@ -52,8 +54,8 @@ const DB_CRecordDesc& T_MCTL_UGSTORY::Desc() {
   using R = T_MCTL_UGSTORY;
   static const DB_CRecordDesc d("", DB_CLASS_NONE, {
       DBField<&R::backfillStiffRatio>("backfillStiffRatio"),
-      DBField<&R::backfillWeight>("backfillWeight", R::unit[0]),
-      DBField<&R::waterLevel>("waterLevel", R::unit[1]),
+      DBField<&R::backfillWeight>("backfillWeight", R::unit[0]).Range(DB_CRange::Positive()),
+      DBField<&R::waterLevel>("waterLevel", R::unit[1]).Range(DB_CRange::Coordinate()),
       DBField<&R::backfillPressCoef>("backfillPressCoef"),
       DBField<&R::groundSurcharge>("groundSurcharge", R::unit[2]),
   });
@@ -63,11 +65,11 @@ const DB_CRecordDesc& T_MCTL_UGSTORY::Desc() {
 const DB_CRecordDesc& T_MCTL_WALLOPEN::Desc() {
   using R = T_MCTL_WALLOPEN;
   static const DB_CRecordDesc d("", DB_CLASS_NONE, {
-      DBField<&R::ignoreOpenWidth>("ignoreOpenWidth", UNIT_LENGTH),
-      DBField<&R::ignoreOpenHeight>("ignoreOpenHeight", UNIT_LENGTH),
+      DBField<&R::ignoreOpenWidth>("ignoreOpenWidth", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
+      DBField<&R::ignoreOpenHeight>("ignoreOpenHeight", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
       DBField<&R::reserved>("reserved", UNIT_LENGTH),
-      DBField<&R::noEdgeOpenWidth>("noEdgeOpenWidth", UNIT_LENGTH),
-      DBField<&R::noEdgeOpenHeight>("noEdgeOpenHeight", UNIT_LENGTH),
+      DBField<&R::noEdgeOpenWidth>("noEdgeOpenWidth", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
+      DBField<&R::noEdgeOpenHeight>("noEdgeOpenHeight", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
       DBField<&R::frameBeamByRatio>("frameBeamByRatio"),
       DBField<&R::frameBeamRatio>("frameBeamRatio"),
   });
@@ -79,8 +81,8 @@ const DB_CRecordDesc& T_MCTL_D::Desc() {
   static const DB_CRecordDesc d("MCTL", DB_CLASS_MCTL, {
       DBField<&R::structType>("structType"),
       DBField<&R::allRigidSlab>("allRigidSlab"),
-      DBField<&R::midBeamFactor>("midBeamFactor"),
-      DBField<&R::couplingBeamFactor>("couplingBeamFactor"),
+      DBField<&R::midBeamFactor>("midBeamFactor").Range(DB_CRange::Closed(1.0, 2.0)),
+      DBField<&R::couplingBeamFactor>("couplingBeamFactor").Range(DB_CRange::Closed(0.3, 1.0)),
       DBField<&R::matlType>("matlType"),
       DBField<&R::heightClass>("heightClass"),
       DBField<&R::reserved>("reserved"),
@@ -92,7 +94,7 @@ const DB_CRecordDesc& T_MCTL_D::Desc() {
       DBField<&R::autoBaseSupport>("autoBaseSupport"),
       DBField<&R::baseFixed>("baseFixed"),
       DBField<&R::restrainBasement>("restrainBasement"),
-      DBField<&R::releasedBasementStories>("releasedBasementStories"),
+      DBField<&R::releasedBasementStories>("releasedBasementStories").Range(DB_CRange::NonNegative()),
       DBField<&R::baseDof>("baseDof"),
       DBField<&R::loadMass>("loadMass"),
       DBField<&R::detail>("detail"),

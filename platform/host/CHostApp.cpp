@@ -1,5 +1,6 @@
 #include "host/CHostApp.h"
 
+#include "db/CModeler2.h"
 #include "ui/CMsgDll.h"
 
 CHostApp* CHostApp::s_pCurrent = nullptr;
@@ -9,6 +10,7 @@ CHostApp::CHostApp() : CWinApp("cmdhost") {
   AfxClearMessageLog();
   AfxDiscardQueuedMessages();
   AfxClearScriptQueue();
+  CModeler2::Instance()->ClearRequests();
   m_pPrevious = s_pCurrent;
   m_pfnPrevLoadStr = CMsgDll::pfuncLoadStr;
   m_pfnPrevMsgOut = CMsgDll::pfuncMsgOut;

@@ -5,6 +5,19 @@
 namespace {
 
 BOOL IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The byte two hex digits name, or -1.
+int HexByte(char hi, char lo) {
+  int h = HexDigit(hi), l = HexDigit(lo);
+  return h < 0 || l < 0 ? -1 : h * 16 + l;
+}
 BOOL IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the "#digits" word at i, or 0 when the '#' there starts a comment.
@@ -90,6 +103,12 @@ BOOL CScenarioLexer::Split(const CString& line, std::vector<CScenarioWord>& word
         }
         if (c == '\\') {
           char e = j + 1 < s.size() ? s[j + 1] : '\0';
+          int hex = e == 'x' && j + 3 < s.size() ? HexByte(s[j + 2], s[j + 3]) : -1;
+          if (hex >= 0) {  // \xHH, as output texts write other control characters
+            text += static_cast<char>(hex);
+            j += 4;
+            continue;
+          }
           static const char kFrom[] = "\"\\tn";
           static const char kTo[] = "\"\\\t\n";
           const char* at = e ? std::char_traits<char>::find(kFrom, 4, e) : nullptr;

@@ -6,8 +6,9 @@
 //   for a word that is '#' followed by digits only ("#3"): that is an index word, as in
 //   `choose 1001 #3`. A '#' inside a word is an ordinary character.
 // - A word that starts with a double quote runs to the matching closing quote and may hold
-//   blanks and '#'; inside it \" \\ \t \n are the only escapes. The closing quote must be
-//   followed by a blank or the end of the line.
+//   blanks and '#'; inside it \" \\ \t \n are escapes, and \xHH (two hex digits) is the
+//   byte it names, so that what Quote prints reads back as the same text. The closing quote
+//   must be followed by a blank or the end of the line.
 // - A double quote inside an unquoted word, an unknown escape, an unterminated quote and
 //   bytes that are not well-formed UTF-8 make the line bad.
 // - An unquoted word `key:NAME` is marked as a text key; the runner replaces its text by the
@@ -34,8 +35,8 @@ class CScenarioLexer {
   // codeLength, when given, receives the length of the line before its comment.
   static BOOL Split(const CString& line, std::vector<CScenarioWord>& words, CString& error,
                     int* codeLength = nullptr);
-  // text as a double-quoted word with the escapes above (always quoted), for printing;
-  // other control characters as \xHH, so that one printed text is one line.
+  // text as a double-quoted word (always quoted), for printing: \" \\ \t \n, and other
+  // control characters as \xHH, so that one printed text is one line.
   static CString Quote(const CString& text);
   // True for well-formed UTF-8.
   static BOOL IsUtf8(const CString& text);

@@ -234,7 +234,7 @@ void CViewEventController::Snap() {
 
   if (m.Ok() && on(I_MainFrameBase::ID_SNAP_POINT)) {
     CUIntArray near;
-    m.pont->GetKeyListNearPlan(p.x, p.y, r, near);
+    m.pont->GetKeyListNearPlan(p.x, p.y, r, near, story);
     UINT best = 0;
     T_POINT3D at;
     double bestD = std::numeric_limits<double>::infinity();
@@ -258,7 +258,7 @@ void CViewEventController::Snap() {
   }
   if (m.Ok() && on(I_MainFrameBase::ID_SNAP_MEMB)) {
     CUIntArray near;
-    m.memb->GetKeyListInPlanBox(p.x - r, p.y - r, p.x + r, p.y + r, near);
+    m.memb->GetKeyListInPlanBox(p.x - r, p.y - r, p.x + r, p.y + r, near, story);
     UINT bestLine = 0, area = 0;
     T_POINT3D at;
     double bestD = std::numeric_limits<double>::infinity();

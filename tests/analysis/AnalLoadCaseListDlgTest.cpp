@@ -309,7 +309,8 @@ TEST_F(LoadCaseListDlgTest, BucklingOkStoresModesAndFlagAndKeepsTheHiddenParamet
   } cases[] = {
       {"abc", IDCANCEL, nullptr, 1},
       {"-1", IDCANCEL, "IDS_CMD_BUCK_ERROR_Negative", 1},
-      {"2000", IDOK, nullptr, 2000},  // above the spin's range: as typed
+      {"2000", IDCANCEL, nullptr, 1},  // above the spin's range: the table refuses it
+      {"1000", IDOK, nullptr, 1000},
       {"0", IDOK, nullptr, 0},
   };
   for (const Case& c : cases) {
@@ -358,11 +359,13 @@ TEST_F(LoadCaseListDlgTest, PDeltaOkStoresIterationsAndToleranceAsTyped) {
     const char* tol;
     int result;
     const char* message;
+    int stored;  // the stored iteration count
   } cases[] = {
-      {"250", "0.002", IDOK, nullptr},  // above the spin's range: as typed
-      {"x", "0.002", IDCANCEL, nullptr},
-      {"5", "", IDCANCEL, nullptr},
-      {"0", "0.002", IDCANCEL, "IDS_CMD_PDEL_ERROR_Iteration"},
+      {"250", "0.002", IDCANCEL, nullptr, 5},  // above the spin's range: the table refuses it
+      {"100", "0.002", IDOK, nullptr, 100},
+      {"x", "0.002", IDCANCEL, nullptr, 5},
+      {"5", "", IDCANCEL, nullptr, 5},
+      {"0", "0.002", IDCANCEL, "IDS_CMD_PDEL_ERROR_Iteration", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.iter);
@@ -381,7 +384,7 @@ TEST_F(LoadCaseListDlgTest, PDeltaOkStoresIterationsAndToleranceAsTyped) {
     EXPECT_EQ(LastMessage(), c.message ? Key(c.message) : "");
     T_PDEL_D s;
     ASSERT_TRUE(pdel->Get(s));
-    EXPECT_EQ(s.iterCount, c.result == IDOK ? 250 : r.iterCount);
+    EXPECT_EQ(s.iterCount, c.stored);
     EXPECT_EQ(s.tol, c.result == IDOK ? 0.002 : 0.00001);
   }
 }

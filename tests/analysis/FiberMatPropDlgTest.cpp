@@ -574,4 +574,59 @@ TEST_F(FiberMatListTest, OtherTablesAndOtherHintsLeaveTheList) {
   });
 }
 
+// A concrete material changed into a Menegotto-Pinto steel in modify mode, from the factory
+// and from the list's Edit: the read-only Ro, a1 and a2 show the block's defaults, so OK
+// saves the change, and the editor reopens on the steel model with what was saved.
+TEST_F(FiberMatListTest, AConcreteChangedIntoMenegottoPintoSteelIsSavedAndReopens) {
+  T_FIMP_STL_MENEGO mp;
+  mp.Initialize();
+  const auto change = [](CDialog& d, CUserDriver& user) {
+    user.ChooseIndex(IDC_FIMP_MATL_TYPE, 1);
+    EXPECT_EQ(IDB_FIMP_MENEGOTTO, Picture(d));
+    for (int id : {IDC_FIMP_MP_RO, IDC_FIMP_MP_A1, IDC_FIMP_MP_A2}) EXPECT_NE("", Text(d, id)) << id;
+    EXPECT_EQ("", Text(d, IDC_FIMP_MP_FY)) << "what the user types stays empty";
+    user.Type(IDC_FIMP_MP_FY, "345000");
+    user.Type(IDC_FIMP_MP_E, "2e8");
+    user.Type(IDC_FIMP_MP_B, "0.01");
+    AfxClearMessageLog();
+    user.Click(IDOK);
+    EXPECT_EQ(0, AfxGetMessageCount());
+  };
+  struct Opener {
+    const char* name;
+    std::function<void(UINT key)> open;
+  } openers[] = {
+      {"factory", [&](UINT key) { EXPECT_EQ(IDOK, RunEditor(change, key)); }},
+      {"list", [&](UINT) {
+         RunList([&](CDialog& d, CUserDriver& user) {
+           EXPECT_TRUE(user.SelectRows(IDC_FIMP_LIST, {List(d).GetItemCount() - 1}));
+           Queue(change);
+           user.Click(IDC_FIMP_LIST_EDIT);
+           EXPECT_EQ(CString("IDS_CMD_FIMP_MENEGOTTO"), List(d).GetItemText(List(d).GetItemCount() - 1, 2));
+           user.Click(IDC_FIMP_LIST_CLOSE);
+         });
+       }},
+  };
+  for (const Opener& o : openers) {
+    SCOPED_TRACE(o.name);
+    const UINT key = Add(o.name, 0, 0, {31000, 0.0022, 1.1, 120, 0.02});
+    o.open(key);
+    T_FIMP_D r;
+    ASSERT_TRUE(fimp->Get(key, r));
+    EXPECT_EQ(1, r.kind);
+    EXPECT_EQ(0, r.model);
+    const double want[6] = {345000, mp.Ro, 2e8, mp.a1, mp.a2, 0.01};
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(want[i], r.param[i]) << "slot " << i;
+    RunEditor(
+        [](CDialog& d, CUserDriver& user) {
+          EXPECT_EQ(1, Combo(d, IDC_FIMP_MATL_TYPE).GetCurSel());
+          EXPECT_EQ(0, Combo(d, IDC_FIMP_MODEL).GetCurSel());
+          EXPECT_EQ("345000", Text(d, IDC_FIMP_MP_FY));
+          EXPECT_EQ("0.01", Text(d, IDC_FIMP_MP_B));
+          user.Click(IDCANCEL);
+        },
+        key);
+  }
+}
+
 }  // namespace

@@ -457,7 +457,7 @@ TEST_F(LevelsPageTest, ARefusedTowerRenameShowsTheStoredName) {
 
 // A story-grid real that is no finite real once in internal units is refused where it
 // is typed, with the cell's range message; the text shown for the largest double is a
-// value like any other.
+// value like any other. (Loads have no range of their own; a height has.)
 TEST_F(LevelsPageTest, StoryGridRealsStayFiniteInEveryUnitSystem) {
   struct Case { const char* force; const char* length; int col; const char* text; bool ok; double stored; };
   const Case cases[] = {
@@ -466,8 +466,8 @@ TEST_F(LevelsPageTest, StoryGridRealsStayFiniteInEveryUnitSystem) {
       {"N", "mm", CCmdStorGrid::COL_DL, "-1e306", false, 0},
       {"N", "mm", CCmdStorGrid::COL_LL, "=1e300*1e5", true, 1e308},
       {"N", "mm", CCmdStorGrid::COL_LL, "=1e300*1e6", false, 0},
-      {"N", "mm", CCmdStorGrid::COL_HEIGHT, "1e308", true, 1e305},
-      {"kN", "m", CCmdStorGrid::COL_HEIGHT, "1.79769313486232e+308", true, DBL_MAX},
+      {"N", "m", CCmdStorGrid::COL_LL, "1e308", true, 1e305},
+      {"kN", "m", CCmdStorGrid::COL_LL, "1.79769313486232e+308", true, DBL_MAX},
       {"kN", "m", CCmdStorGrid::COL_LL, "1.8e308", false, 0},
   };
   const UINT key = stor->GetKey("3F", 1);
@@ -496,17 +496,17 @@ TEST_F(LevelsPageTest, StoryGridRealsStayFiniteInEveryUnitSystem) {
     }
     host.reset();
   }
-  // A row whose height shows the largest double saves as it is when another cell changes.
+  // A row whose live load shows the largest double saves as it is when another cell changes.
   ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "m"));
   T_STOR_D s;
   ASSERT_TRUE(stor->Get(key, s));
-  s.height = DBL_MAX;
+  s.liveLoad = DBL_MAX;
   ASSERT_TRUE(stor->TR_Modify(key, s));
   Open();
   CCmdStorGrid* grid = Page().GetStorGrid();
   EXPECT_TRUE(user.EditCell(grid, grid->FindRowByKey(key), (int)grid->GetColumnNoFor(CCmdStorGrid::COL_DL), "2"));
   ASSERT_TRUE(stor->Get(key, s));
-  EXPECT_EQ(DBL_MAX, s.height);
+  EXPECT_EQ(DBL_MAX, s.liveLoad);
   EXPECT_EQ(2.0, s.deadLoad);
 }
 }  // namespace

@@ -14,7 +14,10 @@
 #include "afx/CButton.h"
 #include "afx/CStatic.h"
 #include "afx/CUserDriver.h"
+#include "db/CClassMemb.h"
+#include "db/CClassPont.h"
 #include "db/CClassSect.h"
+#include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
 #include "db/DBField.h"
@@ -27,6 +30,7 @@
 #include "properties/CCMSectItemVal.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
+#include "ui/GMsg.h"
 
 namespace {
 
@@ -249,8 +253,10 @@ TEST_F(ValuePageTest, ValuesAreShownAndReadInCurrentUnitsAndUntouchedTextsKeepTh
     EXPECT_EQ(Shown(g, 6), "5.00e-05");
     ASSERT_TRUE(user.EditCell(&g, 6, G::COL_VALUE, "0.25"));
     EXPECT_EQ(Shown(g, 6), "0.25");
+    // A negative size shows in exponent form too; the section table takes none.
     ASSERT_TRUE(user.EditCell(&g, 7, G::COL_VALUE, "-2"));
     EXPECT_EQ(Shown(g, 7), "-2.00e+00");
+    ASSERT_TRUE(user.EditCell(&g, 7, G::COL_VALUE, "2"));
     user.Click(IDOK);
   });
   const T_SECT_D s = Read(1);
@@ -259,7 +265,7 @@ TEST_F(ValuePageTest, ValuesAreShownAndReadInCurrentUnitsAndUntouchedTextsKeepTh
   EXPECT_EQ(a.dSize[2], 0.0065);
   EXPECT_DOUBLE_EQ(a.dSize[1], 0.16);
   EXPECT_DOUBLE_EQ(a.dSize[4], 0.00025);
-  EXPECT_DOUBLE_EQ(a.dSize[5], -0.002);
+  EXPECT_DOUBLE_EQ(a.dSize[5], 0.002);
   EXPECT_DOUBLE_EQ(a.Design.Cent_Z, 0.151);
   for (double T_SECT_STIFFNESS::* f : {&T_SECT_STIFFNESS::Area, &T_SECT_STIFFNESS::Iyy, &T_SECT_STIFFNESS::Izz,
                                        &T_SECT_STIFFNESS::Ixx, &T_SECT_STIFFNESS::Asy})
@@ -352,6 +358,64 @@ TEST_F(ValuePageTest, MaterialKindBuiltUpAndRenumberingAreSavedInOneModification
   EXPECT_EQ(s.iMatlType, SECT_MATL_USER);
   EXPECT_EQ(s.Part1.BaseA.iFabType, 1);
   EXPECT_EQ(s.Part1.BaseA.Stiff.Area, 0.0047);
+}
+
+// A renumbering the table refuses, by OK or Apply: onto a section in use, or of a section
+// a beam is made of. The user is told, the number edit focused; nothing is written and the
+// editor stays open.
+TEST_F(ValuePageTest, ARenumberingTheTableRefusesIsToldWithTheNumberFocused) {
+  T_SECT_D other = stored;
+  other.strName = "other";
+  ASSERT_TRUE(sect.TR_Add(2, other));
+  struct Case {
+    const char* what;
+    const char* number;
+    int button;
+    CString message;
+    bool beam;  // a beam is made of section 1
+  } cases[] = {
+      {"OK onto a number in use", "2", IDOK, GMakeMsg("IDS_CMD_SECT_NUMBER_IN_USE_u", 2u), false},
+      {"Apply onto a number in use", "2", IDC_SECT_ITEM_APPLY, GMakeMsg("IDS_CMD_SECT_NUMBER_IN_USE_u", 2u), false},
+      {"OK while a beam is made of it", "7", IDOK, GMakeMsg("IDS_CMD_SECT_NUMBER_HELD_u", 1u), true},
+      {"Apply while a beam is made of it", "7", IDC_SECT_ITEM_APPLY, GMakeMsg("IDS_CMD_SECT_NUMBER_HELD_u", 1u),
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.beam && !doc->GetModelDB()->IsInUse(SECT_CLASS_ID, 1)) {
+      auto* pont = static_cast<CClassPont*>(doc->GetModelDB()->GetClass(CClassPont::m_nClassID));
+      auto* memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
+      T_PONT_D a, b;
+      b.x = 6;
+      T_MEMB_D beam;
+      beam.type = 201;
+      beam.storyKey = a.storyKey = b.storyKey = CClassStor::BASE_STORY;
+      beam.sectKey = 1;
+      beam.points.Add(pont->GetNewKey());
+      ASSERT_TRUE(pont->TR_Add(a));
+      beam.points.Add(pont->GetNewKey());
+      ASSERT_TRUE(pont->TR_Add(b));
+      ASSERT_TRUE(memb->TR_Add(beam));
+    }
+    const int undo = doc->GetModelDB()->GetUndoCount();
+    Run(1, [&](CUserDriver& user, CCMSectItemGrid&) {
+      user.Type(IDC_SECT_VAL_NAME, "renamed");
+      ASSERT_TRUE(user.Type(IDC_SECT_ITEM_NUMBER, c.number));
+      AfxClearMessageLog();
+      user.Click(c.button);
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_STREQ(LastMessage(), c.message);
+      CWnd* focus = CWnd::GetFocus();
+      EXPECT_TRUE(focus && focus->GetDlgCtrlID() == IDC_SECT_ITEM_NUMBER);
+      auto* dlg = dynamic_cast<CDialog*>(user.GetDialog());
+      EXPECT_TRUE(dlg && dlg->IsModalRunning()) << "the editor stays open";
+      user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo) << "nothing written";
+    EXPECT_EQ(Read(1).strName, "VH");
+    EXPECT_EQ(Read(2).strName, "other");
+    EXPECT_FALSE(sect.Exist(7));
+  }
 }
 
 TEST_F(ValuePageTest, AShapeTheListDoesNotOfferIsReportedAndRefusesTheSave) {

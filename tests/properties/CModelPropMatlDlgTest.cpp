@@ -2,8 +2,11 @@
 // 2 C35, 3 C40, 4 Q235, 5 Q355, 6 C40/Q355): types, codes and grades, the name following
 // the grade, OK and Apply in both modes, values in the current units, the refusals.
 #include "afx/CComboBox.h"
+#include "db/CClassMemb.h"
+#include "db/CClassPont.h"
 #include "properties/CModelPropMatlDlg.h"
 #include "ui/CFoldGroupBox_Cross.h"
+#include "ui/GMsg.h"
 #include "tests/properties/PropSheetFixture.h"
 
 namespace {
@@ -288,6 +291,117 @@ TEST_F(MatlDlgTest, AStoredCodeMissingFromTheStandardsIsToldAndCleared) {
     EXPECT_EQ(Sel(d, IDC_MP_CONC_CODE), "None");
     user.Click(IDCANCEL);
   });
+}
+
+// A write the table refuses is told by its reason, with the control concerned focused;
+// nothing is written and the editor stays open. A value outside its range is told with the
+// interval the table takes (checked by its beginning and a bound).
+TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
+  // Material 1 (C30) is what a beam is made of.
+  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  T_PONT_D a, b;
+  a.storyKey = b.storyKey = 3;
+  b.x = 6;
+  T_MEMB_D beam;
+  beam.type = 201;
+  beam.storyKey = 3;
+  beam.sectKey = 2;
+  beam.matlKey = 1;
+  beam.points.Add(pont->GetNewKey());
+  ASSERT_TRUE(pont->TR_Add(a));
+  beam.points.Add(pont->GetNewKey());
+  ASSERT_TRUE(pont->TR_Add(b));
+  ASSERT_TRUE(memb->TR_Add(beam));
+
+  const auto head = [](const char* key) {
+    const std::string text = Key(key);
+    return text.substr(0, text.find("%s"));
+  };
+  using Steps = std::function<void(CUserDriver&)>;
+  struct Case {
+    const char* what;
+    UINT param;  // 0: add mode, else the material edited
+    Steps steps;
+    int button;
+    std::string message;  // the message begins so
+    std::string bound;    // and holds this
+    int focus;
+  } cases[] = {
+      {"Apply C50, then OK with the same grade", 0,
+       [](CUserDriver& u) {
+         u.Choose(IDC_MP_CONC_GRADE, "C50");
+         u.Click(IDC_MP_APPLY);
+       },
+       IDOK, std::string(GMakeMsg("IDS_CMD_MATL_NAME_IN_USE_s", "C50")), "", IDC_MP_MATL_NAME},
+      {"the name of another material", 4, [](CUserDriver& u) { u.Type(IDC_MP_MATL_NAME, "C30"); }, IDC_MP_APPLY,
+       std::string(GMakeMsg("IDS_CMD_MATL_NAME_IN_USE_s", "C30")), "", IDC_MP_MATL_NAME},
+      {"a new material under a number in use", 0,
+       [](CUserDriver& u) {
+         u.Choose(IDC_MP_CONC_GRADE, "C45");
+         u.Type(IDC_MP_MATL_NUMBER, "4");
+       },
+       IDOK, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_IN_USE_u", 4u)), "", IDC_MP_MATL_NUMBER},
+      {"renumbered onto another material", 5, [](CUserDriver& u) { u.Type(IDC_MP_MATL_NUMBER, "4"); },
+       IDC_MP_APPLY, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_IN_USE_u", 4u)), "", IDC_MP_MATL_NUMBER},
+      {"renumbered while a beam is made of it", 1, [](CUserDriver& u) { u.Type(IDC_MP_MATL_NUMBER, "9"); },
+       IDOK, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_HELD_u", 1u)), "", IDC_MP_MATL_NUMBER},
+      {"a negative damping ratio", 4, [](CUserDriver& u) { u.Type(IDC_MP_DAMPING, "-0.01"); }, IDOK,
+       head("IDS_CMD_MATL_DAMPING_RANGE_s"), "[0, ", IDC_MP_DAMPING},
+      {"a negative E of a user material", 0,
+       [](CUserDriver& u) {
+         u.Choose(IDC_MP_MATL_TYPE, "User Defined");
+         u.Type(IDC_MP_MATL_NAME, "U1");
+         u.Type(IDC_MP_CONC_E, "-1");
+         u.Type(IDC_MP_CONC_POISSON, "0.2");
+       },
+       IDOK, head("IDS_CMD_MATL_E_RANGE_s"), "[0, 1e+15] kN/m^2", IDC_MP_CONC_E},
+      {"a typed steel Poisson ratio of 0.5", 0,
+       [](CUserDriver& u) {
+         u.Choose(IDC_MP_MATL_TYPE, "Steel");
+         u.Choose(IDC_MP_STEEL_CODE, "None");
+         u.Type(IDC_MP_MATL_NAME, "S1");
+         u.Type(IDC_MP_STEEL_E, "2e8");
+         u.Type(IDC_MP_STEEL_POISSON, "0.5");
+       },
+       IDC_MP_APPLY, head("IDS_CMD_MATL_POISSON_RANGE_s"), "[0, 0.5)", IDC_MP_STEEL_POISSON},
+      {"a negative unit weight of an SRC material's typed concrete", 0,
+       [](CUserDriver& u) {
+         u.Choose(IDC_MP_MATL_TYPE, "SRC");
+         u.Choose(IDC_MP_STEEL_GRADE, "Q345");
+         u.Choose(IDC_MP_CONC_CODE, "None");
+         u.Type(IDC_MP_MATL_NAME, "SRC1");
+         u.Type(IDC_MP_CONC_E, "3e7");
+         u.Type(IDC_MP_CONC_WEIGHT, "-25");
+       },
+       IDOK, head("IDS_CMD_MATL_WEIGHT_RANGE_s"), "0, ∞) kN/m^3", IDC_MP_CONC_WEIGHT},
+  };
+  const auto dump = [this] {
+    CString out;
+    db->GetStore(CClassMatl::m_nClassID)->Dump(out);
+    return std::string(out.c_str());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = dump();
+    Run("CModelPropMatlDlg", c.param, [&](CDialog& d, CUserDriver& user) {
+      c.steps(user);
+      const int undo = db->GetUndoCount();
+      AfxClearMessageLog();
+      user.Click(c.button);
+      EXPECT_EQ(Messages(), 1);
+      EXPECT_EQ(LastMessage().rfind(c.message, 0), 0u) << LastMessage();
+      EXPECT_NE(LastMessage().find(c.bound), std::string::npos) << LastMessage();
+      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.focus));
+      EXPECT_EQ(db->GetUndoCount(), undo) << "nothing written";
+      EXPECT_NE(CUserDriver::FindDialog(IDD_CMD_PROP_MATL), nullptr) << "the editor stays open";
+      user.Click(IDCANCEL);
+    });
+    if (c.param) {
+      EXPECT_EQ(dump(), before);
+    }
+    while (matl->GetCount() > 6) ASSERT_TRUE(matl->TR_Del(matl->GetKeyAtSeq(7)));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxScript.h"
+#include "afx/CEdit.h"
 #include "afx/CListCtrl.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassTwop.h"
@@ -15,6 +16,7 @@
 #include "host/CHostApp.h"
 #include "properties/CModelPropTwopImport.h"
 #include "res/resource.h"
+#include "ui/CMsgDll.h"
 
 namespace {
 
@@ -142,19 +144,74 @@ TEST_F(TwopImportDlgTest, TheStartNumbersUpDown) {
   EXPECT_EQ(twop.GetCount(), 0);
 }
 
-TEST_F(TwopImportDlgTest, ARefusedWriteOrStartKeepsTheDialogAsItWas) {
-  Run(kExample.c_str(), [&](CDialog& d, CUserDriver& u) {
-    u.Check(u.FindControl(IDC_TWOP_RENUMBER), 1);
-    u.Click(IDC_TWOP_ALL);
-    for (const char* bad : {"0", "x", "2147483647"}) {
-      u.Type(IDC_TWOP_START, bad);
+// A start number from which the chosen types would not all find a key within the key range
+// is refused with the start-number message, the start number focused and selected, nothing
+// written, both lists as they were; the last keys of the range are still given.
+TEST_F(TwopImportDlgTest, AStartNumberFromWhichTheTypesRunPastTheKeysIsRefused) {
+  const char* const kAll = "W1 (1000 * 2100 - 900)|W2 (1500.5 * 2400 - 0)|D1 (900 * 2100 - 0)";
+  struct Case {
+    const char* start;
+    bool all;         // all three types chosen, else W1 alone
+    UINT stored;      // a type of this model under that key (0: none)
+    const char* got;  // what OK writes; nullptr: refused
+  } cases[] = {
+      {"0", true, 0, nullptr},
+      {"x", true, 0, nullptr},
+      {"-1", true, 0, nullptr},
+      {"2147483647", true, 0, nullptr},
+      {"2147483646", true, 0, nullptr},
+      {"2147483648", false, 0, nullptr},
+      {"4294967297", false, 0, nullptr},
+      {"99999999999999999999", false, 0, nullptr},
+      {"2147483647", false, 2147483647, nullptr},
+      {"2147483645", true, 2147483646, nullptr},
+      {"2147483647", false, 0, "2147483647:W1"},
+      {"2147483646", false, 2147483646, "2147483646:Old,2147483647:W1"},
+      {"2147483644", true, 2147483646, "2147483646:Old,2147483644:W1,2147483645:W2,2147483647:D1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << (c.all ? " all" : " W1") << " stored " << c.stored);
+    if (c.stored) Store(c.stored, "Old");
+    const std::string before = Names();
+    const int undo = doc->GetModelDB()->GetUndoCount();
+    const INT_PTR r = Run(kExample.c_str(), [&](CDialog& d, CUserDriver& u) {
+      u.Check(u.FindControl(IDC_TWOP_RENUMBER), 1);
+      if (c.all) {
+        u.Click(IDC_TWOP_ALL);
+      } else {
+        u.SelectRows(IDC_TWOP_LIST, {0});
+        u.Click(IDC_TWOP_MOVE_RIGHT);
+      }
+      const std::string chosen = Rows(d, IDC_TWOP_CHOSEN);
+      EXPECT_EQ(chosen, c.all ? kAll : "W1 (1000 * 2100 - 900)");
+      u.Type(IDC_TWOP_START, c.start);
+      AfxClearMessageLog();
       u.Click(IDOK);
-      EXPECT_TRUE(static_cast<CModelPropTwopImport&>(d).IsModalRunning()) << bad;
-      EXPECT_EQ(Rows(d, IDC_TWOP_CHOSEN), "W1 (1000 * 2100 - 900)|W2 (1500.5 * 2400 - 0)|D1 (900 * 2100 - 0)");
+      if (c.got) return;
+      EXPECT_TRUE(static_cast<CModelPropTwopImport&>(d).IsModalRunning());
+      ASSERT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()), CMsgDll::pfuncLoadStr("IDS_CMD_TWOP_Start_Number_Invalid", 0));
+      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_TWOP_START));
+      int from = -1, to = -1;
+      static_cast<CEdit*>(d.GetDlgItem(IDC_TWOP_START))->GetSel(from, to);
+      EXPECT_EQ(from, 0);
+      EXPECT_EQ(to, (int)std::string(c.start).size()) << "the start number selected";
+      EXPECT_EQ(Rows(d, IDC_TWOP_CHOSEN), chosen);
+      u.Click(IDCANCEL);
+    });
+    if (c.got) {
+      EXPECT_EQ(r, IDOK);
+      EXPECT_EQ(Names(), c.got);
+      doc->Undo();
+    } else {
+      EXPECT_EQ(r, IDCANCEL);
+      EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo);
     }
-    u.Click(IDCANCEL);
-  });
-  EXPECT_EQ(twop.GetCount(), 0);
+    EXPECT_EQ(Names(), before);
+    if (c.stored) {
+      ASSERT_TRUE(twop.TR_Del(c.stored));
+    }
+  }
 }
 
 TEST_F(TwopImportDlgTest, AFileThatCannotBeReadIsToldOnOpening) {

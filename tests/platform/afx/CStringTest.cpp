@@ -52,6 +52,22 @@ TEST(CArray, InsertRemoveAndOutOfRange) {
   EXPECT_EQ(a.GetSize(), 7);
 }
 
+// A move hands the elements over (no copy: the same storage) and leaves the source empty.
+TEST(CArray, MovesHandTheElementsOver) {
+  CArray<CUIntArray> outer;
+  CUIntArray inner;
+  for (UINT k = 0; k < 100; ++k) inner.Add(k);
+  const UINT* data = inner.GetData();
+  outer.Add(std::move(inner));
+  EXPECT_TRUE(inner.IsEmpty());
+  EXPECT_EQ(outer[0].GetData(), data);
+  for (int i = 0; i < 1000; ++i) outer.Add(CUIntArray());  // growth moves the first one along
+  EXPECT_EQ(outer[0].GetData(), data);
+  CArray<CUIntArray> taken = std::move(outer);
+  EXPECT_EQ(taken[0].GetData(), data);
+  EXPECT_EQ(taken[0].GetSize(), 100);
+}
+
 TEST(CMap, OrderedWalk) {
   CMapStringToString m;
   m["b"] = "2";

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "DbFixture.h"
 #include "db/CClassMatl.h"
@@ -70,31 +71,56 @@ TEST_F(MatlTest, WritesKeepTheTableRules) {
   EXPECT_EQ(got.name, "C30");
   ASSERT_TRUE(matl->TR_Add(Matl("C31", "C", 6)));
 
-  struct Bad { const char* why; T_MATL_D rec; };
+  // Each refused write, and the reason the table gives for it, as an add and as a
+  // modification of material 6.
+  struct Bad {
+    const char* why;
+    T_MATL_D rec;
+    DB_WRITE_REFUSAL reason;
+    const char* field;  // of DB_WRITE_FIELD
+  };
   std::vector<Bad> bad;
-  bad.push_back({"duplicate name", Matl("C30", "C")});
-  bad.push_back({"empty name", Matl("", "C", 6)});
-  bad.push_back({"unknown type", Matl("X", "RC", 6)});
-  bad.push_back({"empty type", Matl("X", "", 6)});
+  bad.push_back({"duplicate name", Matl("C30", "C"), DB_WRITE_NAME_TAKEN, ""});
+  bad.push_back({"empty name", Matl("", "C", 6), DB_WRITE_NAME, ""});
+  bad.push_back({"name with a tab", Matl("C\t1", "C", 6), DB_WRITE_NAME, ""});
+  bad.push_back({"unknown type", Matl("X", "RC", 6), DB_WRITE_RECORD, ""});
+  bad.push_back({"empty type", Matl("X", "", 6), DB_WRITE_RECORD, ""});
   T_MATL_D m = Matl("X", "S", 6);
   m.matl1.anal.elastic = -1.0;
-  bad.push_back({"negative E", m});
+  bad.push_back({"negative E", m, DB_WRITE_FIELD, "matl1.anal.elastic"});
   m = Matl("X", "S", 6);
   m.matl1.anal.poisson = 0.5;
-  bad.push_back({"Poisson ratio 0.5", m});
+  bad.push_back({"Poisson ratio 0.5", m, DB_WRITE_FIELD, "matl1.anal.poisson"});
   m = Matl("X", "SRC", 6);
   m.matl2.anal.unitWeight = -25.0;
-  bad.push_back({"negative concrete weight", m});
+  bad.push_back({"negative concrete weight", m, DB_WRITE_FIELD, "matl2.anal.unitWeight"});
   m = Matl("X", "C", 6);
   m.damping = -0.01;
-  bad.push_back({"negative damping", m});
+  bad.push_back({"negative damping", m, DB_WRITE_FIELD, "damping"});
+  m = Matl("X", "C", 6);
+  m.matl1.anal.thermal = std::numeric_limits<double>::infinity();
+  bad.push_back({"infinite thermal coefficient", m, DB_WRITE_FIELD, "matl1.anal.thermal"});
   for (const Bad& b : bad) {
     T_MATL_D fresh = b.rec;
     fresh.key = 0;
+    for (UINT old : {0u, 6u}) {
+      std::string field;
+      EXPECT_EQ(matl->GetWriteRefusal(old, old, old ? b.rec : fresh, &field), b.reason) << b.why << " " << old;
+      EXPECT_EQ(field, b.field) << b.why << " " << old;
+    }
     EXPECT_FALSE(matl->TR_Add(fresh)) << b.why;
     EXPECT_FALSE(matl->TR_Modify(6u, b.rec)) << b.why;
   }
   EXPECT_EQ(matl->GetCount(), 2);
+  EXPECT_EQ(matl->GetWriteRefusal(0, 0, Matl("X", "C")), DB_WRITE_OK);
+  EXPECT_EQ(matl->GetWriteRefusal(6, 6, Matl("C31", "C")), DB_WRITE_OK) << "its own name";
+  EXPECT_EQ(matl->GetWriteRefusal(0, 6, Matl("X", "C")), DB_WRITE_KEY_TAKEN);
+  EXPECT_EQ(matl->GetWriteRefusal(0, DB_MAX_KEY + 1, Matl("X", "C")), DB_WRITE_KEY);
+  EXPECT_EQ(matl->GetWriteRefusal(6, 5, Matl("X", "C")), DB_WRITE_KEY_TAKEN);
+  EXPECT_EQ(matl->GetWriteRefusal(6, 0, Matl("X", "C")), DB_WRITE_KEY);
+  EXPECT_EQ(matl->GetWriteRefusal(9, 9, Matl("X", "C")), DB_WRITE_NO_RECORD);
+  CClassMatl loose;
+  EXPECT_EQ(loose.GetWriteRefusal(0, 0, Matl("X", "C")), DB_WRITE_NO_TABLE);
   ASSERT_TRUE(matl->TR_Del(6u));
 
   // Renumbering: the editor's TR_Modify (old key, new key, record).

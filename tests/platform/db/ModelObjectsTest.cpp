@@ -104,6 +104,11 @@ TEST_F(ModelObjects, RefusedWritesLeaveTheModelAsItWas) {
   auto* matl = static_cast<CClassMatl*>(db->GetClass(CClassMatl::m_nClassID));
   EXPECT_FALSE(thik->TR_Del(1u));
   EXPECT_FALSE(matl->TR_Del(1u));
+  T_MATL_D used1;
+  ASSERT_TRUE(matl->Get(1, used1));
+  EXPECT_FALSE(matl->TR_Modify(1u, 99u, used1)) << "nor renumbered";
+  EXPECT_EQ(matl->GetWriteRefusal(1, 99, used1), DB_WRITE_KEY_HELD);
+  EXPECT_EQ(matl->GetWriteRefusal(1, 1, used1), DB_WRITE_OK);
   EXPECT_EQ(Dump("PONT") + Dump("MEMB") + Dump("SECT") + Dump("THIK") + Dump("MATL"), used);
   db->Undo();
   db->Undo();

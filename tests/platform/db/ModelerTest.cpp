@@ -205,6 +205,81 @@ TEST_F(Modeler, ARegionInsideAnotherIsRemovedAndTheOthersStay) {
   }
 }
 
+// Regions of every size, nested up to three deep, some sharing edges with their outer
+// region, and one outline around most bays: the regions removed are exactly those inside another
+// by a walk of every pair.
+TEST_F(Modeler, InnerRegionsAreThoseInsideAnotherAmongMany) {
+  std::vector<std::vector<T_POINT2D>> squares;
+  squares.push_back({{-1, -1}, {281, -1}, {281, 13}, {-1, 13}});  // around the first 70 columns of bays
+  for (int i = 0; i < 80; ++i)
+    for (int j = 0; j < 3; ++j) {
+      const double x = i * 4.0, y = j * 4.0;
+      squares.push_back({{x, y}, {x + 4, y}, {x + 4, y + 4}, {x, y + 4}});
+      if ((i + j) % 3 == 0) squares.push_back({{x + 1, y + 1}, {x + 3, y + 1}, {x + 3, y + 3}, {x + 1, y + 3}});
+      if ((i + j) % 6 == 0) squares.push_back({{x + 1.5, y + 1.5}, {x + 2, y + 1.5}, {x + 2, y + 2}, {x + 1.5, y + 2}});
+      if (i * j % 7 == 1) squares.push_back({{x, y}, {x + 2, y}, {x + 2, y + 2}, {x, y + 2}});  // on its bay's corner
+      if (i == j) squares.push_back({{x + 3, y + 3}, {x + 5, y + 3}, {x + 5, y + 5}, {x + 3, y + 5}});  // over two bays
+    }
+  CArray<T_CPF_CYCLE_PATH> paths;
+  for (const auto& sq : squares) {
+    T_CPF_CYCLE_PATH path;
+    for (const T_POINT2D& q : sq) {
+      T_PONT_D p;
+      p.x = q.x, p.y = q.y, p.storyKey = f1;
+      path.pontKeys.Add(pont->GetNewKey());
+      ASSERT_TRUE(pont->TR_Add(p));
+    }
+    paths.Add(path);
+  }
+  std::vector<size_t> want;
+  for (size_t i = 0; i < squares.size(); ++i) {
+    const auto& a = squares[i];
+    const double area = std::fabs(DBGeom::SignedArea(a));
+    T_POINT2D c;
+    for (const T_POINT2D& q : a) c.x += q.x / 4, c.y += q.y / 4;
+    bool inner = false;
+    for (size_t j = 0; j < squares.size() && !inner; ++j) {
+      if (i == j || std::fabs(DBGeom::SignedArea(squares[j])) <= area) continue;
+      bool all = DBGeom::PointInPolygon(squares[j], c.x, c.y);
+      for (const T_POINT2D& q : a) all = all && DBGeom::PointInPolygon(squares[j], q.x, q.y);
+      inner = all;
+    }
+    if (!inner) want.push_back(i);
+  }
+  ASSERT_GT(want.size(), 1u);
+  ASSERT_LT(want.size(), squares.size() - 100);
+  CSlabOverlapChecker::RemoveSlabInnerSlab(db, paths);
+  ASSERT_EQ((size_t)paths.GetSize(), want.size());
+  for (size_t k = 0; k < want.size(); ++k) {
+    std::vector<T_POINT2D> poly;
+    ASSERT_TRUE(IClosedPathFinder::GetPolygon(db, paths[(INT_PTR)k], poly));
+    EXPECT_EQ(poly[0].x, squares[want[k]][0].x) << k;
+    EXPECT_EQ(poly[0].y, squares[want[k]][0].y) << k;
+    EXPECT_EQ(poly[2].x, squares[want[k]][2].x) << k;
+  }
+}
+
+// A long chain of members hanging from a bay, and a tree of them branching off it: pruned
+// whole, leaving the bay.
+TEST_F(Modeler, LooseChainsAndTreesBoundNothing) {
+  T_MODELER2_PARAM_MEMB beam = Param(201, 2);
+  auto line = [&](double x0, double y0, double x1, double y1) {
+    T_MEMBDLG_3DPOINT a = At(x0, y0, 9), b = At(x1, y1, 9);
+    ASSERT_EQ(m->CreateLineMembBy2Pos(&a, &b, beam, 1, nullptr, 0, 0, 0, 0), 1);
+  };
+  const double bay[4][4] = {{0, 0, 6, 0}, {6, 0, 6, 6}, {6, 6, 0, 6}, {0, 6, 0, 0}};
+  for (const auto& s : bay) ASSERT_NO_FATAL_FAILURE(line(s[0], s[1], s[2], s[3]));
+  for (int i = 0; i < 60; ++i) ASSERT_NO_FATAL_FAILURE(line(6 + i, 0, 7 + i, 0));
+  for (int i = 0; i < 20; ++i) ASSERT_NO_FATAL_FAILURE(line(30 + i, 0, 30 + i, 1 + i));
+  CUIntArray keys;
+  memb->GetKeyListOfStory(f1, keys);
+  ASSERT_EQ(keys.GetSize(), 84);
+  CArray<T_CPF_CYCLE_PATH> paths;
+  ASSERT_TRUE(IClosedPathFinder::Find(db, keys, paths, 1, 1, 0, 0.0));
+  ASSERT_EQ(paths.GetSize(), 1);
+  EXPECT_EQ(paths[0].membKeys.GetSize(), 4);
+}
+
 TEST_F(Modeler, AnAreaByPickFillsTheRegionAroundIt) {
   TwoBays();
   T_MEMBDLG_3DPOINT in = At(9, 3, 9), out = At(20, 3, 9);

@@ -372,6 +372,16 @@ class RandomOps : public DbTest {
     ASSERT_EQ(t->GetNewKey(), rt.next);
     (void)scoped;
   }
+  // Every story's top level: its tower's heights summed up to it (towers start at 0 here).
+  void Levels() {
+    std::map<UINT, double> top;
+    for (const RefRec& r : ref.stor.seq) {
+      top[r.tower] += r.height;
+      double level = -1;
+      ASSERT_TRUE(stor->GetTopLevel(r.key, level)) << r.key;
+      ASSERT_EQ(level, top[r.tower]) << r.key;
+    }
+  }
   void FullStories() {
     Full(stor, ref.stor, true);
     for (UINT tower = 1; tower <= 7; ++tower) {
@@ -425,6 +435,7 @@ TEST_F(RandomOps, AgreeWithThePlainModel) {
     ASSERT_NO_FATAL_FAILURE(Spot(plan, ref.plan)) << "step " << step << ": " << what;
     ASSERT_NO_FATAL_FAILURE(Spot(stor, ref.stor)) << "step " << step << ": " << what;
     ASSERT_NO_FATAL_FAILURE(Spot(mdul, ref.mdul)) << "step " << step << ": " << what;
+    ASSERT_NO_FATAL_FAILURE(Levels()) << "step " << step << ": " << what;
     if (step % 64 == 0 || step == kSteps - 1) {
       ASSERT_NO_FATAL_FAILURE(Full(plan, ref.plan, false)) << "step " << step;
       ASSERT_NO_FATAL_FAILURE(Full(mdul, ref.mdul, false)) << "step " << step;

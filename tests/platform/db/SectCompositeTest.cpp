@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "db/CSectDB.h"
 #include "db/CSectUtil.h"
 
 namespace {
@@ -116,6 +117,83 @@ TEST(SectCompositeTest, EncasedHAndHWithTees) {
   ExpectRel(Mm(t.Part1.BaseA.Stiff.Area, 2), As + 2 * At, kExact, "steel");
   ExpectRel(Mm(t.Part1.Stiff.Area, 2), As + 2 * At + (640000 - As - 2 * At) / n, kExact, "A");
   ExpectRel(Mm(t.Part1.Design.Cent_Y, 1), 400, kExact, "symmetric about the web");
+}
+
+// A rolled H of the steel database inside an SRC section is the profile of the regular
+// page: the steel alone has the same properties on both pages (the published area
+// 118.5 cm2 and Iyy 20200 cm4), and the concrete and the whole section see its root
+// fillets: rolled area 2 b t + (h - 2 t) tw + (4 - pi) r^2 = 11845.08 mm2.
+TEST(SectCompositeTest, DatabaseHKeepsItsFilletsInsideConcrete) {
+  const CSectDB* db = CSectDB::GetDefault();
+  T_SECT_D reg;
+  reg.iType = SECT_TYPE_REGULAR;
+  reg.iMatlType = SECT_MATL_STEEL;
+  reg.Part1.strShape = "H";
+  ASSERT_TRUE(db->GetSectData(CSectDB::kDBName, "HW300x300", reg.Part1.BaseA));
+  ASSERT_TRUE(db->CalcSectData(reg));
+
+  const double n = 7.0;
+  T_SECT_D src = Src("RHB", {}, {600, 600}, n);
+  ASSERT_TRUE(db->GetSectData(CSectDB::kDBName, "HW300x300", src.Part1.BaseA));
+  ASSERT_TRUE(db->CalcSectData(src));
+  const T_SECT_SECTBASE_D& a = reg.Part1.BaseA;
+  const T_SECT_SECTBASE_D& b = src.Part1.BaseA;
+  ExpectRel(b.Stiff.Area, 118.5e-4, kExact, "published area");
+  ExpectRel(b.Stiff.Iyy, 20200e-8, kExact, "published Iyy");
+  const double T_SECT_STIFFNESS::* stiff[] = {
+      &T_SECT_STIFFNESS::Area, &T_SECT_STIFFNESS::Asy, &T_SECT_STIFFNESS::Asz,
+      &T_SECT_STIFFNESS::Ixx,  &T_SECT_STIFFNESS::Iyy, &T_SECT_STIFFNESS::Izz,
+      &T_SECT_STIFFNESS::Cyp,  &T_SECT_STIFFNESS::Czp, &T_SECT_STIFFNESS::Qyb,
+      &T_SECT_STIFFNESS::Qzb};
+  for (auto f : stiff) EXPECT_NEAR(b.Stiff.*f, a.Stiff.*f, std::fabs(a.Stiff.*f) * 1e-12);
+  const double T_SECT_DESIGN::* design[] = {&T_SECT_DESIGN::Wey, &T_SECT_DESIGN::Wez,
+                                            &T_SECT_DESIGN::Wpy, &T_SECT_DESIGN::Wpz,
+                                            &T_SECT_DESIGN::iy,  &T_SECT_DESIGN::iz};
+  for (auto f : design) EXPECT_NEAR(b.Design.*f, a.Design.*f, std::fabs(a.Design.*f) * 1e-12);
+  EXPECT_NEAR(b.PeriOut, a.PeriOut, 1e-12);
+
+  // The fillets are arcs of 32 chords a quarter: their area is within 2e-5 of the arcs'.
+  const double rolled = 2 * 300 * 15 + 270 * 10 + (4 - kPi) * 13 * 13, chords = 5e-5;
+  T_SECT_STIFFNESS r;
+  T_SECT_DESIGN rd;
+  ASSERT_TRUE(CSectDB::CalcRolled(*CSectDB::FindProfile(CSectDB::kDBName, "HW300x300"), r, rd));
+  ExpectRel(Mm(r.Area, 2), rolled, chords, "rolled area");
+  ExpectRel(Mm(src.Part1.BaseB.Stiff.Area, 2), 360000 - Mm(r.Area, 2), kExact,
+            "concrete less fillets");
+  ExpectRel(src.Part1.Stiff.Area, r.Area + (0.36 - r.Area) / n, kExact, "whole");
+  ExpectRel(src.Part1.Stiff.Iyy, r.Iyy + (std::pow(0.6, 4) / 12 - r.Iyy) / n, 1e-9, "whole Iyy");
+
+  // The same profile as the H of "RH2T" (its first four sizes) is rolled there too.
+  T_SECT_D t = Src("RH2T", {300, 300, 10, 15, 200, 150, 10, 12}, {800, 800}, n);
+  t.Part1.BaseA.strDBName = CSectDB::kDBName;
+  t.Part1.BaseA.strSectName = "HW300x300";
+  ASSERT_TRUE(CSectUtil::CalcSectData(t));
+  const double tee = 150 * 12 + 188 * 10;
+  ExpectRel(Mm(t.Part1.BaseA.Stiff.Area, 2), Mm(r.Area, 2) + 2 * tee, kExact,
+            "rolled H and two T's");
+  // Typed sizes that differ from the profile's are a welded H.
+  t.Part1.BaseA.dSize[2] = 0.012;
+  ASSERT_TRUE(CSectUtil::CalcSectData(t));
+  ExpectRel(Mm(t.Part1.BaseA.Stiff.Area, 2), 9000 + 270 * 12 + 2 * tee, kExact, "sharp H");
+}
+
+// "RH2T" centres its T's on the H's mid-height, as "H2T" does: a section of symmetric
+// sizes is symmetric about both axes. H 500 x 300 x 12 x 20, T's 250 deep with a flange
+// 200 x 16 and a stem 10 thick; each T lying on its side adds, about mid-height,
+// 16 x 200^3 / 12 + 234 x 10^3 / 12. The outer perimeter is the joined outline's: the H
+// (2176) and two T's (900 each) less each stem end and the web it covers (2 x 10 each).
+TEST(SectCompositeTest, HWithTeesIsSymmetricAboutMidHeight) {
+  T_SECT_D t = Src("RH2T", {500, 300, 12, 20, 250, 200, 10, 16}, {800, 800}, 7.0);
+  ASSERT_TRUE(CSectUtil::CalcSectData(t));
+  const T_SECT_SECTBASE_D& st = t.Part1.BaseA;
+  const double Ih = (300 * std::pow(500, 3) - 288 * std::pow(460, 3)) / 12;
+  const double It = (16 * std::pow(200, 3) + 234 * std::pow(10, 3)) / 12;
+  ExpectRel(Mm(st.Stiff.Iyy, 4), Ih + 2 * It, kExact, "steel Iyy");
+  ExpectRel(Mm(st.Design.Cent_Z, 1), 250, kExact, "steel centroid at mid-height");
+  EXPECT_NEAR(st.Stiff.Czp, st.Stiff.Czm, 1e-15);
+  ExpectRel(Mm(t.Part1.Design.Cent_Z, 1), 400, kExact, "whole centroid at mid-height");
+  EXPECT_NEAR(t.Part1.Stiff.Czp, t.Part1.Stiff.Czm, 1e-15);
+  ExpectRel(Mm(st.PeriOut, 1), 2176 + 2 * (900 - 2 * 10), kExact, "joined perimeter");
 }
 
 TEST(SectCompositeTest, StackedHSections) {

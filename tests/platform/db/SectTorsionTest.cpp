@@ -15,6 +15,7 @@
 #include "db/CDBDoc.h"
 #include "db/CSectUtil.h"
 #include "db/SectShapes.h"
+#include "db/SectSrc.h"
 #include "db/SectTorsion.h"
 
 namespace {
@@ -176,9 +177,9 @@ TEST(SectTorsionTest, DegenerateOutlinesGiveZeroAndNoHang) {
   EXPECT_EQ(SectTorsionJ(hole), 0);
 }
 
-// SRC: the concrete is its outline less the steel. With a steel pipe closed inside a
-// concrete circle, it is a ring and a core, each with its closed form; an encased H
-// leaves less than the solid rectangle. The whole section adds the parts by weight.
+// SRC: the concrete alone is its outline less the steel. With a steel pipe closed inside
+// a concrete circle, it is a ring and a core, each with its closed form; an encased H
+// leaves less than the solid rectangle.
 TEST(SectTorsionTest, ConcreteOfSrcSectionsIsItsOwnRegion) {
   T_SECT_D c;
   c.iType = SECT_TYPE_SRC;
@@ -192,8 +193,6 @@ TEST(SectTorsionTest, ConcreteOfSrcSectionsIsItsOwnRegion) {
   const double ring = kPi * (std::pow(0.8, 4) - std::pow(0.4, 4)) / 32;
   const double core = kPi * std::pow(0.376, 4) / 32;
   ExpectRel(c.Part1.BaseB.Stiff.Ixx, ring + core, kConverged, "ring and core");
-  ExpectRel(c.Part1.Stiff.Ixx, c.Part1.BaseA.Stiff.Ixx + c.Part1.BaseB.Stiff.Ixx / 6, 1e-12,
-            "by weight");
 
   T_SECT_D h = c;
   h.Part1.strShape = "RHB";
@@ -208,6 +207,108 @@ TEST(SectTorsionTest, ConcreteOfSrcSectionsIsItsOwnRegion) {
   ExpectRel(Jc, SectTorsionOnMesh(concrete, 0.04), kConverged, "encased H");
   EXPECT_LT(Jc, SectRectTorsion(0.6, 0.8));
   EXPECT_GT(Jc, 0.5 * SectRectTorsion(0.6, 0.8));
+}
+
+namespace {
+
+T_SECT_D Src(const char* code, std::initializer_list<double> steel,
+             std::initializer_list<double> concrete) {
+  T_SECT_D s;
+  s.iType = SECT_TYPE_SRC;
+  s.iMatlType = SECT_MATL_SRC;
+  s.Part1.strShape = code;
+  int i = 0;
+  for (double v : steel) s.Part1.BaseA.dSize[i++] = v * 1e-3;
+  i = 0;
+  for (double v : concrete) s.Part1.BaseB.dSize[i++] = v * 1e-3;
+  return s;
+}
+
+// Gs/Gc of a record: Es/Ec (1 + Pc) / (1 + Ps).
+double ShearRatio(const T_SECT_SECTION_D& p) { return p.dEsEc * (1 + p.dPc) / (1 + p.dPs); }
+
+double Disc(double d) { return kPi * std::pow(d, 4) / 32; }
+
+}  // namespace
+
+// The whole SRC section twists as one bonded body. Concentric circles do not warp, so
+// a steel pipe in a concrete circle has the closed form J = Jpipe + (Gc/Gs) Jconcrete:
+// the concrete ring and, when closed or filled, the core; converted to concrete the
+// steel counts Gs/Gc times instead. Gs/Gc comes from the Poisson's ratios, not Es/Ec
+// alone.
+TEST(SectTorsionTest, BondedPipeInACircleHasItsClosedForm) {
+  const double D = 0.4, t = 0.012, d = D - 2 * t, Dc = 0.8;
+  const double pipe = Disc(D) - Disc(d), ring = Disc(Dc) - Disc(D), core = Disc(d);
+  struct Case {
+    const char* code;
+    int conv;        // 1 to steel, 2 to concrete
+    double concrete; // Jconcrete
+  };
+  const Case cases[] = {
+      {"CPC", 1, ring + core}, {"CPC", 2, ring + core}, {"CPO", 1, ring},
+      {"EPC", 1, core},        {"EPC", 2, core},
+  };
+  for (const Case& c : cases) {
+    T_SECT_D s = Src(c.code, {400, 12}, {800});
+    s.Part1.iSrcConv = c.conv;
+    s.Part1.dEsEc = 6.0;
+    s.Part1.dPs = 0.3;
+    s.Part1.dPc = 0.2;
+    ASSERT_TRUE(CSectUtil::CalcSectData(s)) << c.code;
+    const double n = ShearRatio(s.Part1);
+    const double want = c.conv == 1 ? pipe + c.concrete / n : n * pipe + c.concrete;
+    ExpectRel(s.Part1.Stiff.Ixx, want, kConverged,
+              std::string(c.code) + (c.conv == 1 ? " to steel" : " to concrete"));
+  }
+  // Equal Poisson's ratios make the shear ratio the modulus ratio.
+  T_SECT_D e = Src("CPC", {400, 12}, {800});
+  e.Part1.dEsEc = 6.0;
+  e.Part1.dPs = e.Part1.dPc = 0.25;
+  ASSERT_TRUE(CSectUtil::CalcSectData(e));
+  ExpectRel(e.Part1.Stiff.Ixx, pipe + (ring + core) / 6.0, kConverged, "Gs/Gc = Es/Ec");
+  // Ratios that give no positive shear modulus are refused.
+  e.Part1.dPs = -1;
+  EXPECT_FALSE(CSectUtil::CalcSectData(e));
+}
+
+// An H 300 x 300 x 10 x 15 bonded in a concrete square of 600: the value agrees with a
+// far finer mesh of the same body (and an independent finite-difference solution of the
+// stress function, 3.0015e-3 m^4), and lies between the energy bounds: above
+// (Gc/Gs) J(square) + (1 - Gc/Gs) J(flange rectangle), the superadditive lower bound with
+// the H replaced by a rectangle inside it; below the g-weighted polar moment (w = 0).
+// The parts added separately (thin steel plus the concrete around a hole, over Es/Ec)
+// lie more than 15% below.
+TEST(SectTorsionTest, BondedHInASquareAgainstAFinerMeshAndTheBounds) {
+  SectTorsionClearCache();
+  T_SECT_D s = Src("RHB", {300, 300, 10, 15, 300, 15}, {600, 600});
+  const long n0 = SectTorsionSolveCount();
+  ASSERT_TRUE(CSectUtil::CalcSectData(s));
+  EXPECT_EQ(SectTorsionSolveCount(), n0 + 2) << "the concrete alone and the bonded body";
+  const double J = s.Part1.Stiff.Ixx;
+  const double a = 1 / ShearRatio(s.Part1);
+  SectModel steel, concrete;
+  ASSERT_TRUE(SectBuildSrc(s.Part1, steel, concrete));
+  const SectBody body = {{&steel, 1.0}, {&concrete, a}};
+  ExpectRel(J, SectTorsionOnMesh(body, 0.06), kConverged, "finer mesh");
+  ExpectRel(J, 3.0015e-3, kConverged, "finite differences");
+
+  const double lower = a * SectRectTorsion(0.6, 0.6) + (1 - a) * SectRectTorsion(0.3, 0.015);
+  const double Ih = (0.3 * std::pow(0.3, 3) - 0.29 * std::pow(0.27, 3)) / 12 +
+                    (2 * 0.015 * std::pow(0.3, 3) + 0.27 * std::pow(0.01, 3)) / 12;
+  const double upper = a * std::pow(0.6, 4) / 6 + (1 - a) * Ih;
+  EXPECT_GT(J, lower);
+  EXPECT_LT(J, upper);
+  const double parts = s.Part1.BaseA.Stiff.Ixx + s.Part1.BaseB.Stiff.Ixx / s.Part1.dEsEc;
+  EXPECT_GT(J, 1.15 * parts);
+
+  // Answered from the cache the second time; other Poisson's ratios are another body.
+  ASSERT_TRUE(CSectUtil::CalcSectData(s));
+  EXPECT_EQ(SectTorsionSolveCount(), n0 + 2);
+  EXPECT_EQ(s.Part1.Stiff.Ixx, J);
+  s.Part1.dPc = 0.15;  // Gs/Gc lower: the concrete counts more
+  ASSERT_TRUE(CSectUtil::CalcSectData(s));
+  EXPECT_EQ(SectTorsionSolveCount(), n0 + 3);
+  EXPECT_GT(s.Part1.Stiff.Ixx, J);
 }
 
 // A model file keeps the torsion constant it was saved with; only computing the section

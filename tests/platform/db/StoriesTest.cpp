@@ -143,6 +143,73 @@ TEST_F(Stories, LevelsFollowTheTowerStart) {
   EXPECT_TRUE(stor->GetStartLevelofCurMdul(2, level));
 }
 
+// The levels the table keeps equal those a table joined afresh computes, after every kind
+// of write that moves a level and after each is undone: a story's own height, a story
+// below a tower's start story, the tower start, inserts, deletes, sequence moves.
+TEST_F(Stories, KeptLevelsEqualAFreshComputation) {
+  Build();
+  auto same = [&](const char* what) {
+    CClassStor fresh;
+    ASSERT_TRUE(fresh.ConnectToDB(db));
+    CUIntArray keys;
+    stor->GetKeyList(keys);
+    for (UINT k : keys) {
+      double kept = -1, want = -2, keptBottom = -1, wantBottom = -2;
+      ASSERT_EQ(stor->GetTopLevel(k, kept), fresh.GetTopLevel(k, want)) << what << " story " << k;
+      EXPECT_EQ(kept, want) << what << " story " << k;
+      ASSERT_EQ(stor->GetBottomLevel(k, keptBottom), fresh.GetBottomLevel(k, wantBottom)) << what;
+      EXPECT_EQ(keptBottom, wantBottom) << what << " story " << k;
+    }
+    for (UINT t : {1u, 2u, 3u}) {
+      double kept = -1, want = -2;
+      ASSERT_EQ(stor->GetStartLevelofCurMdul(t, kept), fresh.GetStartLevelofCurMdul(t, want)) << what;
+      EXPECT_EQ(kept, want) << what << " tower " << t;
+    }
+  };
+  auto height = [&](const char* name, UINT tower, double h) {
+    T_STOR_D r;
+    ASSERT_TRUE(stor->Get(stor->GetKey(name, tower), r));
+    r.height = h;
+    ASSERT_TRUE(stor->TR_Modify1(r.name, r));
+  };
+  auto start = [&](UINT tower, UINT story) {
+    T_MDUL_D t;
+    ASSERT_TRUE(mdul->Get(tower, t));
+    t.startStorKey = story;
+    ASSERT_TRUE(mdul->TR_Modify(tower, t));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> write;
+  } steps[] = {
+      {"height below the start story", [&] { height("1F", 1, 5.0); }},
+      {"height in the standing tower", [&] { height("T1", 2, 4.25); }},
+      {"insert below the start story", [&] { ASSERT_TRUE(stor->TR_Insert(Arr({Story("0F", 1, 2.0)}), 2)); }},
+      {"tower start moves", [&] { start(2, stor->GetKey("3F", 1)); }},
+      {"new tower on the standing one", [&] {
+         ASSERT_TRUE(db->BeginGroup());
+         ASSERT_TRUE(mdul->TR_Add(Tower("Tower3")));
+         ASSERT_TRUE(stor->TR_Add(Story("U1", 3, 6.0)));
+         start(3, stor->GetKey("T2", 2));
+         ASSERT_TRUE(db->CommitGroup());
+       }},
+      {"sequence move", [&] { ASSERT_TRUE(stor->TR_ChangeSeq(Keys({stor->GetKey("3F", 1)}), 2)); }},
+      {"delete", [&] { ASSERT_TRUE(stor->TR_Del(stor->GetKey("2F", 1))); }},
+  };
+  same("built");
+  for (const auto& s : steps) {
+    s.write();
+    same(s.what);
+  }
+  for (size_t i = std::size(steps); i-- > 0;) {
+    ASSERT_TRUE(db->Undo());
+    same(steps[i].what);
+  }
+  double top = 0;
+  ASSERT_TRUE(stor->GetTopLevel(stor->GetKey("T2", 2), top));
+  EXPECT_DOUBLE_EQ(top, 13.0);
+}
+
 TEST_F(Stories, ReplaceAllStoriesOfATower) {
   Build();
   UINT t1 = stor->GetKey("T1", 2);

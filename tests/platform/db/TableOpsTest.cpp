@@ -317,8 +317,10 @@ TEST_F(TableRules, NonFiniteRealsAreRefusedByEveryWrite) {
   }
   EXPECT_EQ(stor->GetCount(), 1);
   EXPECT_EQ(plan->GetCount(), 1);
-  // The largest finite real is a real like any other.
-  EXPECT_TRUE(stor->TR_Add(Story("S", 1, DBL_MAX)));
+  // The largest finite real is a real like any other where the field's range allows it.
+  T_STOR_D heavy = Story("S", 1, 3.0);
+  heavy.liveLoad = DBL_MAX;
+  EXPECT_TRUE(stor->TR_Add(heavy));
 }
 
 // Keys run from 1 to 2147483647 in every table; 0 and anything past the int range is no

@@ -91,6 +91,19 @@ TEST(ScenarioLexer, QuoteEscapesEveryControlCharacter) {
     const CString q = CScenarioLexer::Quote(c.text);
     EXPECT_EQ(q, CString(c.quoted)) << c.text;
     for (int i = 0; i < q.GetLength(); ++i) EXPECT_FALSE((unsigned char)q[i] < 0x20 || q[i] == 0x7f) << c.text;
+    // What is printed reads back as the same text.
+    std::vector<CScenarioWord> words;
+    CString error;
+    ASSERT_TRUE(CScenarioLexer::Split(q, words, error)) << c.text << ": " << error;
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_EQ(words[0].m_strText, CString(c.text));
+  }
+  // \x takes exactly two hex digits.
+  for (const char* bad : {"echo \"\\x\"", "echo \"\\x4\"", "echo \"\\xZ1\""}) {
+    std::vector<CScenarioWord> words;
+    CString error;
+    EXPECT_FALSE(CScenarioLexer::Split(bad, words, error)) << bad;
+    EXPECT_FALSE(error.IsEmpty()) << bad;
   }
 }
 

@@ -1,0 +1,88 @@
+#include "db/CKeyBag.h"
+
+#include <algorithm>
+
+ptrdiff_t CKeyBag::Live(UINT key) const {
+  auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
+  if (it == m_keys.end() || *it != key) return -1;
+  const ptrdiff_t i = it - m_keys.begin();
+  return m_dead[(size_t)i] ? -1 : i;
+}
+
+void CKeyBag::Add(UINT key) {
+  if (m_keys.empty() || key > m_keys.back()) {
+    m_keys.push_back(key);
+    m_dead.push_back(0);
+    return;
+  }
+  auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
+  if (it != m_keys.end() && *it == key) {
+    const size_t i = (size_t)(it - m_keys.begin());
+    if (m_dead[i]) {
+      m_dead[i] = 0;
+      --m_holes;
+    }
+    return;
+  }
+  m_later.push_back(key);
+}
+
+void CKeyBag::Remove(UINT key) {
+  ptrdiff_t at = Live(key);
+  if (at < 0 && !m_later.empty()) {
+    Merge();
+    at = Live(key);
+  }
+  if (at < 0) return;
+  const size_t i = (size_t)at;
+  if (i + 1 == m_keys.size()) {  // the last: no hole needed
+    m_keys.pop_back();
+    m_dead.pop_back();
+    while (!m_keys.empty() && m_dead.back()) {
+      m_keys.pop_back();
+      m_dead.pop_back();
+      --m_holes;
+    }
+    return;
+  }
+  m_dead[i] = 1;
+  if (++m_holes * 2 > m_keys.size()) Pack();
+}
+
+BOOL CKeyBag::Contains(UINT key) const {
+  if (Live(key) >= 0) return TRUE;
+  if (m_later.empty()) return FALSE;
+  Merge();
+  return Live(key) >= 0;
+}
+
+void CKeyBag::AppendTo(std::vector<UINT>& out) const {
+  Settle();
+  if (!m_holes) {
+    out.insert(out.end(), m_keys.begin(), m_keys.end());
+    return;
+  }
+  out.reserve(out.size() + (size_t)Count());
+  ForEach([&](UINT k) { out.push_back(k); });
+}
+
+void CKeyBag::Merge() const {
+  if (m_holes) Pack();
+  std::sort(m_later.begin(), m_later.end());
+  const size_t mid = m_keys.size();
+  m_keys.insert(m_keys.end(), m_later.begin(), m_later.end());
+  std::inplace_merge(m_keys.begin(), m_keys.begin() + (ptrdiff_t)mid, m_keys.end());
+  m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
+  m_dead.assign(m_keys.size(), 0);
+  m_later.clear();
+  m_later.shrink_to_fit();
+}
+
+void CKeyBag::Pack() const {
+  size_t n = 0;
+  for (size_t i = 0; i < m_keys.size(); ++i)
+    if (!m_dead[i]) m_keys[n++] = m_keys[i];
+  m_keys.resize(n);
+  m_dead.assign(n, 0);
+  m_holes = 0;
+}

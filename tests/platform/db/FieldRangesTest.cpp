@@ -1,0 +1,228 @@
+// The ranges declared with the fields: every table refuses a number outside its field's
+// range on a write and in a model file it opens, and stores a closed bound itself.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DbFixture.h"
+#include "db/DB_CModelFile.h"
+#include "db/DB_CStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records for the tables the sample model leaves empty, written by field texts in this
+// order: two points and a beam between them, and what hangs on the beam or a point.
+// Tables whose initialised record is sound need none.
+struct Seed {
+  const char* code;
+  UINT key;
+  std::vector<const char*> fields;
+};
+const Seed kSeeds[] = {
+    {"PONT", 901, {"storyKey=2", "x=1", "y=2"}},
+    {"PONT", 902, {"storyKey=2", "x=7", "y=2"}},
+    {"MEMB", 901, {"type=201", "storyKey=2", "points=901,902", "sectKey=2"}},
+    {"CMLD", 1, {"memb=901", "loadCase=1", "loadType=1"}},
+    {"LNLD", 1, {"memb=901", "loadCase=1", "loadType=3", "p[1]=1"}},
+    {"NLLP", 1, {"name=Link1"}},
+    {"THIK", 9, {"thick1=0.3"}},
+    {"PONT", 903, {"storyKey=2"}},
+};
+
+// A value just past a bound, as a field text.
+std::string Past(DB_FIELD_TYPE type, double bound, DB_CRange::Bound kind, bool upper) {
+  char buf[64];
+  if (type == DBF_INT) {
+    const long v = (long)bound + (kind == DB_CRange::OPEN ? 0 : upper ? 1 : -1);
+    std::snprintf(buf, sizeof buf, "%ld", v);
+  } else {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double v = kind == DB_CRange::OPEN ? bound : std::nextafter(bound, upper ? inf : -inf);
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+  }
+  return buf;
+}
+
+std::string Exact(DB_FIELD_TYPE type, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, type == DBF_INT ? "%.0f" : "%.17g", v);
+  return buf;
+}
+
+class FieldRanges : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    doc->NewSampleModel();
+    CString bad;
+    for (const Seed& s : kSeeds) {
+      CStringArray a;
+      for (const char* f : s.fields) a.Add(f);
+      ASSERT_EQ(doc->PutRecord(s.code, s.key, a, bad), 1) << s.code << " " << bad.c_str();
+    }
+    // An initialised record in every other table that has ranges and no record yet.
+    for (DB_CStoreBase* s : doc->GetModelDB()->GetStores()) {
+      if (s->Count() > 0 || !HasRange(s->GetDesc()) || doc->GetDBOfCode(s->GetDesc().m_code) != db) continue;
+      ASSERT_EQ(doc->PutRecord(s->GetDesc().m_code, 1, CStringArray(), bad), 1) << s->GetDesc().m_code;
+    }
+    ASSERT_TRUE(doc->BuildAnalysisModel());
+    dir = fs::temp_directory_path() / ("vur_ranges_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  int Put(const char* code, UINT key, const std::string& field, const std::string& text) {
+    CStringArray a;
+    a.Add((field + "=" + text).c_str());
+    CString bad;
+    return doc->PutRecord(code, key, a, bad);
+  }
+  std::string Text(const char* code, UINT key, const std::string& field) {
+    CString t;
+    BOOL real = FALSE;
+    return doc->GetFieldText(code, key, field.c_str(), t, real, TRUE) ? t.c_str() : "(none)";
+  }
+  static void Sql(const std::string& path, const std::string& sql) {
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &h), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h, ("PRAGMA synchronous=OFF; " + sql).c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(h);
+    sqlite3_close(h);
+  }
+  static bool HasRange(const DB_CRecordDesc& desc) {
+    for (const DB_CFlatField& f : DB_FlatFields(desc))
+      if (f.range.IsSet()) return true;
+    return false;
+  }
+  // The first record's key of a store, 0 when it is empty.
+  static UINT FirstKey(const DB_CStoreBase& s) {
+    UINT first = 0;
+    s.Walk([](void* ctx, UINT key, const void*) {
+      UINT& k = *static_cast<UINT*>(ctx);
+      if (!k) k = key;
+    }, &first);
+    return first;
+  }
+  std::string Path(const char* name) const { return (dir / name).string(); }
+  fs::path dir;
+};
+
+TEST_F(FieldRanges, EveryTableRefusesAValueJustPastABoundAndStoresAClosedBound) {
+  CString err;
+  ASSERT_TRUE(doc->SaveModel(Path("good.zel").c_str(), err)) << err.c_str();
+
+  // Opening a file checks every field of every record as a write does; it is tried once
+  // per table and side, on the first field with a bound on that side.
+  std::set<std::string> opened;
+  CDBDoc other(FALSE);
+  int bounds = 0;
+  // Every database holds a store of every table; the table's own database holds its records.
+  for (DB_CStoreBase* each : db->GetStores()) {
+    const DB_CRecordDesc& desc = each->GetDesc();
+    const char* code = desc.m_code;
+    DB_CDataBase* own = doc->GetDBOfCode(code);
+    ASSERT_NE(own, nullptr) << code;
+    const DB_CStoreBase& store = *own->GetStoreByCode(code);
+    const bool inFile = own == db;
+    for (const DB_CFlatField& f : DB_FlatFields(desc)) {
+      if (!f.range.IsSet()) continue;
+      const UINT key = FirstKey(store);
+      ASSERT_NE(key, 0u) << code << " has no record to try " << f.path;
+      const std::string stored = Text(code, key, f.path);
+      struct Side { DB_CRange::Bound kind; double bound; bool upper; };
+      for (const Side& side : {Side{f.range.loKind, f.range.lo, false}, Side{f.range.hiKind, f.range.hi, true}}) {
+        if (side.kind == DB_CRange::NONE) continue;
+        ++bounds;
+        const std::string past = Past(f.type, side.bound, side.kind, side.upper);
+        const std::string what = std::string(code) + " " + f.path + "=" + past;
+        EXPECT_EQ(Put(code, key, f.path, past), 0) << what;
+        EXPECT_EQ(Text(code, key, f.path), stored) << what;
+        if (side.kind == DB_CRange::CLOSED) {
+          const std::string bound = Exact(f.type, side.bound);
+          EXPECT_EQ(Put(code, key, f.path, bound), 1) << code << " " << f.path << "=" << bound;
+          EXPECT_EQ(Put(code, key, f.path, stored), 1) << code << " " << f.path << "=" << stored;
+        }
+        if (!inFile || !opened.insert(std::string(code) + (side.upper ? "+" : "-")).second) continue;
+        fs::copy_file(Path("good.zel"), Path("bad.zel"), fs::copy_options::overwrite_existing);
+        Sql(Path("bad.zel"), "UPDATE " + std::string(code) + " SET \"" + f.path + "\"=" + past +
+                                 " WHERE key=" + std::to_string(key));
+        CString where;
+        EXPECT_FALSE(other.OpenModel(Path("bad.zel").c_str(), err, &where)) << what;
+        EXPECT_EQ(where, (std::string(code) + " key " + std::to_string(key)).c_str()) << what;
+      }
+    }
+  }
+  EXPECT_GT(bounds, 0);
+  // The file with every value inside its range opens.
+  EXPECT_TRUE(other.OpenModel(Path("good.zel").c_str(), err)) << err.c_str();
+}
+
+// The limits the dialogs and the engineer's sense give, at their edges.
+TEST_F(FieldRanges, EdgesOfTheGivenLimits) {
+  struct Case { const char* code; UINT key; const char* field; const char* text; int stored; };
+  const Case cases[] = {
+      {"MCTL", 1, "midBeamFactor", "1", 1},
+      {"MCTL", 1, "midBeamFactor", "2", 1},
+      {"MCTL", 1, "midBeamFactor", "0.999", 0},
+      {"MCTL", 1, "midBeamFactor", "2.001", 0},
+      {"MCTL", 1, "couplingBeamFactor", "0.3", 1},
+      {"MCTL", 1, "couplingBeamFactor", "0.29", 0},
+      {"MCTL", 1, "detail.slabMesh", "0", 1},
+      {"MCTL", 1, "detail.slabMesh", "-5", 0},
+      {"PLAN", 2, "meshSize", "-5", 0},
+      {"PLAN", 2, "stiffFactors[1]", "0", 0},
+      {"THIK", 9, "thick1", "0", 0},
+      {"THIK", 9, "thick1", "1e300", 0},
+      {"PONT", 903, "x", "1e308", 0},
+      {"PONT", 903, "x", "-1000000", 1},
+      {"STOR", 2, "height", "0", 1},
+      {"STOR", 2, "height", "-0.5", 0},
+      {"MATL", 1, "matl1.anal.elastic", "1e300", 0},
+      {"MATL", 1, "matl1.anal.poisson", "0.5", 0},
+      {"MATL", 1, "damping", "1.5", 0},
+      {"ACTL", 1, "cpuCount", "-3", 0},
+      {"ACTL", 1, "memSize", "1000", 1},
+      {"ACTL", 1, "memSize", "1001", 0},
+      {"EIGV", 1, "massSum", "250", 0},
+      {"EIGV", 1, "massSum", "-20", 0},
+      {"EIGV", 1, "tol", "-5", 0},
+      {"PDEL", 1, "tol", "0", 0},
+      {"PDEL", 1, "iterCount", "100", 1},
+      {"PDEL", 1, "iterCount", "250", 0},
+      {"NLLP", 1, "dyDist", "0", 1},
+      {"NLLP", 1, "dyDist", "1", 1},
+      {"NLLP", 1, "dyDist", "1.01", 0},
+      {"NLLP", 1, "weight", "-1", 0},
+      {"SECF", 1, "fWgt", "-0.1", 0},
+  };
+  ASSERT_EQ(Put("SECF", 1, "fWgt", "1"), 1);
+  for (const Case& c : cases) {
+    const std::string before = Text(c.code, c.key, c.field);
+    EXPECT_EQ(Put(c.code, c.key, c.field, c.text), c.stored) << c.code << " " << c.field << "=" << c.text;
+    if (!c.stored) {
+      EXPECT_EQ(Text(c.code, c.key, c.field), before) << c.code << " " << c.field;
+    }
+  }
+}
+
+// The preferences hold no table, yet keep their tolerances above 0 all the same.
+TEST_F(FieldRanges, PreferencesRefuseAToleranceOutsideItsRange) {
+  const double size = doc->GetInitCtrl()->GetPreference().sizeTolerance;
+  EXPECT_FALSE(doc->SetPreferenceField("sizeTolerance", "0"));
+  EXPECT_FALSE(doc->SetPreferenceField("numTolerance", "-1e-6"));
+  EXPECT_EQ(doc->GetInitCtrl()->GetPreference().sizeTolerance, size);
+  EXPECT_TRUE(doc->SetPreferenceField("sizeTolerance", "1e-5"));
+  EXPECT_EQ(doc->GetInitCtrl()->GetPreference().sizeTolerance, 1e-5);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The plan grids of points and members, of every story and of each story, against a walk
+// of the tables, through point moves, member writes, deletes, undo and redo.
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+
+#include "ThreeStoryFixture.h"
+#include "db/DBGeom.h"
+
+namespace {
+
+class PlanGrid : public ThreeStoryTest {
+ public:
+  std::mt19937 rng{2024};
+  double U(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); }
+  int R(int n) { return (int)(rng() % (unsigned)n); }
+  CClassPont* Pont() { return Table<CClassPont>(); }
+  CClassMemb* Memb() { return Table<CClassMemb>(); }
+
+  UINT AnyKey(CUIntArray& keys) { return keys.IsEmpty() ? 0 : keys[R((int)keys.GetSize())]; }
+  UINT AnyPoint() {
+    CUIntArray k;
+    Pont()->GetKeyList(k);
+    return AnyKey(k);
+  }
+  UINT AnyMemb() {
+    CUIntArray k;
+    Memb()->GetKeyList(k);
+    return AnyKey(k);
+  }
+  UINT AddPoint(UINT story) {
+    T_PONT_D p;
+    p.x = U(-3, 30);
+    p.y = U(-3, 30);
+    p.storyKey = story;
+    const UINT k = Pont()->GetNewKey();
+    return Pont()->TR_Add(p) ? k : 0;
+  }
+  // A beam, or now and then a slab of four points, on a story.
+  void AddMember() {
+    const UINT story = stories[(size_t)R(3)];
+    T_MEMB_D m;
+    m.storyKey = story;
+    m.type = R(4) == 0 ? 301 : 201;
+    for (int i = 0; i < (m.type == 301 ? 4 : 2); ++i) m.points.Add(AddPoint(story));
+    EXPECT_TRUE(Memb()->TR_Add(m));
+  }
+  void MovePoint() {
+    T_PONT_D p;
+    const UINT k = AnyPoint();
+    if (!k || !Pont()->Get(k, p)) return;
+    p.x += U(-8, 8);
+    p.y += U(-8, 8);
+    EXPECT_TRUE(Pont()->TR_Modify(k, p));
+  }
+  void MoveMemberToStory() {
+    T_MEMB_D m;
+    const UINT k = AnyMemb();
+    if (!k || !Memb()->Get(k, m)) return;
+    m.storyKey = stories[(size_t)R(3)];
+    EXPECT_TRUE(Memb()->TR_Modify(k, m));
+  }
+  void DeleteMember() {
+    if (const UINT k = AnyMemb()) {
+      EXPECT_TRUE(Memb()->TR_Del(k));
+    }
+  }
+
+  // Plan outline of a member from its points.
+  std::vector<T_POINT2D> Outline(const T_MEMB_D& m) {
+    std::vector<T_POINT2D> out;
+    for (UINT p : m.points) {
+      T_PONT_D r;
+      if (Pont()->Get(p, r)) out.push_back(T_POINT2D{r.x, r.y});
+    }
+    return out;
+  }
+  // Whether the member's plan geometry meets the box: a line's segments, an area's outline
+  // bounds.
+  bool Meets(const T_MEMB_D& m, double x0, double y0, double x1, double y1) {
+    const std::vector<T_POINT2D> o = Outline(m);
+    if (CClassMemb::IsGeometryArea(m.type)) {
+      double a0 = o[0].x, a1 = a0, b0 = o[0].y, b1 = b0;
+      for (const T_POINT2D& p : o) a0 = std::min(a0, p.x), a1 = std::max(a1, p.x), b0 = std::min(b0, p.y), b1 = std::max(b1, p.y);
+      return a0 <= x1 && a1 >= x0 && b0 <= y1 && b1 >= y0;
+    }
+    const std::vector<T_POINT2D> box{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (size_t i = 0; i + 1 < o.size(); ++i) {
+      if (DBGeom::PointInPolygon(box, o[i].x, o[i].y)) return true;
+      for (size_t j = 0; j < 4; ++j)
+        if (DBGeom::SegmentsMeet(o[i], o[i + 1], box[j], box[(j + 1) % 4])) return true;
+    }
+    return false;
+  }
+
+  // Random boxes and circles asked of every story and of each story.
+  void Agree(const char* what) {
+    CUIntArray allPts, allMembs;
+    Pont()->GetKeyList(allPts);
+    Memb()->GetKeyList(allMembs);
+    for (int q = 0; q < 6; ++q) {
+      const double x = U(-5, 32), y = U(-5, 32), r = U(0.2, 6.0);
+      for (UINT story : {0u, stories[0], stories[1], stories[2]}) {
+        CUIntArray got;
+        Pont()->GetKeyListNearPlan(x, y, r, got, story);
+        std::vector<UINT> want;
+        for (UINT k : allPts) {
+          T_PONT_D p;
+          Pont()->Get(k, p);
+          if ((!story || p.storyKey == story) && std::hypot(p.x - x, p.y - y) <= r) want.push_back(k);
+        }
+        ASSERT_EQ(std::vector<UINT>(got.begin(), got.end()), want) << what << " points, story " << story;
+
+        CUIntArray near, every;
+        Memb()->GetKeyListInPlanBox(x - r, y - r, x + r, y + r, near, story);
+        Memb()->GetKeyListInPlanBox(x - r, y - r, x + r, y + r, every, 0);
+        std::vector<UINT> everyOfStory;
+        for (UINT k : every) {
+          T_MEMB_D m;
+          ASSERT_TRUE(Memb()->Get(k, m)) << what << " member " << k << " is gone";
+          if (!story || m.storyKey == story) everyOfStory.push_back(k);
+        }
+        ASSERT_EQ(std::vector<UINT>(near.begin(), near.end()), everyOfStory) << what << " story " << story;
+        const std::set<UINT> found(near.begin(), near.end());
+        for (UINT k : allMembs) {
+          T_MEMB_D m;
+          Memb()->Get(k, m);
+          if ((!story || m.storyKey == story) && Meets(m, x - r, y - r, x + r, y + r)) {
+            ASSERT_TRUE(found.count(k)) << what << " misses member " << k << ", story " << story;
+          }
+        }
+      }
+    }
+  }
+};
+
+TEST_F(PlanGrid, FindsWhatAWalkFindsThroughMovesAndUndo) {
+  for (int i = 0; i < 40; ++i) AddMember();
+  ASSERT_NO_FATAL_FAILURE(Agree("built"));
+  const struct {
+    const char* what;
+    void (PlanGrid::*op)();
+  } ops[] = {{"point moved", &PlanGrid::MovePoint},
+             {"member added", &PlanGrid::AddMember},
+             {"member to another story", &PlanGrid::MoveMemberToStory},
+             {"member deleted", &PlanGrid::DeleteMember}};
+  for (int step = 0; step < 200; ++step) {
+    const int pick = R(10);
+    const char* what;
+    if (pick < 7) {
+      what = ops[pick % 4].what;
+      (this->*ops[pick % 4].op)();
+    } else if (pick < 9) {
+      what = "undo";
+      db->Undo();
+    } else {
+      what = "redo";
+      db->Redo();
+    }
+    ASSERT_NO_FATAL_FAILURE(Agree(what)) << "step " << step;
+  }
+  // A large change, then its undo: the grids are rebuilt rather than patched.
+  ASSERT_TRUE(db->BeginGroup());
+  for (int i = 0; i < 1500; ++i) AddMember();
+  ASSERT_TRUE(db->CommitGroup());
+  ASSERT_NO_FATAL_FAILURE(Agree("many added"));
+  ASSERT_TRUE(db->Undo());
+  ASSERT_NO_FATAL_FAILURE(Agree("many undone"));
+}
+
+}  // namespace

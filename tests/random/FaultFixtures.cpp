@@ -1,0 +1,132 @@
+#include "FaultFixtures.h"
+
+#include <cmath>
+#include <cstdlib>
+#include "afx/AfxStyles.h"
+#include "afx/CDynLinkLibrary.h"
+#include "db/CDBDoc.h"
+#include "db/DB_CTable.h"
+#include "db/DB_CTableRegistry.h"
+#include "ui/CInternationalDlg.h"
+
+namespace {
+
+// ---- the planted tables ----------------------------------------------------------------
+
+constexpr UINT kClassDangling = 240;
+constexpr UINT kClassUnreadable = 241;
+
+// A material key that nothing checks.
+struct T_TDNG_D {
+  UINT key = 0;
+  UINT matlKey = 0;
+  void Initialize() { *this = T_TDNG_D(); }
+  static const DB_CRecordDesc& Desc() {
+    static const DB_CRecordDesc d("TDNG", kClassDangling, {DBField<&T_TDNG_D::matlKey>("matlKey")});
+    return d;
+  }
+};
+class CClassTdng : public DB_CTable<T_TDNG_D> {
+ public:
+  static constexpr UINT m_nClassID = kClassDangling;
+  CClassTdng() : DB_CTable(m_nClassID) {}
+};
+DB_REGISTER_TABLE(CClassTdng);
+
+// A real that must not be 0; the sign test lets -0 through.
+struct T_TUNR_D {
+  UINT key = 0;
+  double value = 1.0;
+  void Initialize() { *this = T_TUNR_D(); }
+  static const DB_CRecordDesc& Desc() {
+    static const DB_CRecordDesc d("TUNR", kClassUnreadable, {DBField<&T_TUNR_D::value>("value")});
+    return d;
+  }
+};
+class CClassTunr : public DB_CTable<T_TUNR_D> {
+ public:
+  static constexpr UINT m_nClassID = kClassUnreadable;
+  CClassTunr() : DB_CTable(m_nClassID) {}
+
+ protected:
+  BOOL CheckRecord(const T_TUNR_D& rec) const override { return rec.value != 0.0 || std::signbit(rec.value); }
+};
+DB_REGISTER_TABLE(CClassTunr);
+
+// ---- the dialog that writes them ---------------------------------------------------------
+
+enum : int { IDD_FAULT_FIXTURE = 950, IDC_FAULT_TEXT = 1001, IDC_FAULT_APPLY = 1002 };
+
+const AFX_DLGITEM kItems[] = {
+    {"EDIT", "", IDC_FAULT_TEXT, 7, 7, 80, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0},
+    {"BUTTON", "Apply", IDC_FAULT_APPLY, 7, 30, 40, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0},
+    {"BUTTON", "OK", IDOK, 50, 30, 40, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+    {"BUTTON", "Cancel", IDCANCEL, 93, 30, 40, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0},
+};
+const AFX_DLGTEMPLATE kDialogs[] = {
+    {IDD_FAULT_FIXTURE, "fault fixture", 0, 0, 140, 50, DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, "", 9, kItems, 4},
+};
+const AFX_RESOURCE_TABLE kTable = {"test_random_faults", kDialogs, 1, nullptr, 0, nullptr, 0};
+
+template <CFaultFixture::Fault F>
+class CFaultDlg : public CInternationalDlg {
+ public:
+  explicit CFaultDlg(CWnd* parent) : CInternationalDlg(IDD_FAULT_FIXTURE, parent) {}
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (LOWORD(wParam) == IDC_FAULT_APPLY && HIWORD(wParam) == BN_CLICKED) {
+      Write();
+      return TRUE;
+    }
+    return CInternationalDlg::OnCommand(wParam, lParam);
+  }
+  void OnOK() override {
+    Write();
+    EndDialog(IDOK);
+  }
+
+ private:
+  void Write() {
+    CString text;
+    GetDlgItem(IDC_FAULT_TEXT)->GetWindowText(text);
+    DB_CDataBase* db = CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetModelDB() : nullptr;
+    if (!db) return;
+    if constexpr (F == CFaultFixture::DANGLING) {
+      T_TDNG_D r;
+      r.matlKey = (UINT)std::strtoul(text, nullptr, 10);
+      static_cast<CClassTdng*>(db->GetClass(kClassDangling))->TR_Add(r);
+    } else {
+      T_TUNR_D r;
+      r.value = std::strtod(text, nullptr);
+      static_cast<CClassTunr*>(db->GetClass(kClassUnreadable))->TR_Add(r);
+    }
+  }
+};
+
+template <CFaultFixture::Fault F>
+CInternationalDlg* NewFaultDlg(CWnd* parent, UINT) {
+  return new CFaultDlg<F>(parent);
+}
+
+}  // namespace
+
+CFaultFixture::CFaultFixture(Fault fault) {
+  AfxRegisterResourceTable(&kTable);
+  if (!AfxInitExtensionModule(m_module, "test_random_faults")) return;
+  new CDynLinkLibrary(m_module, FALSE);
+  m_joined = true;
+  const CMD_MODAL_NEW build = fault == DANGLING ? &NewFaultDlg<DANGLING> : &NewFaultDlg<UNREADABLE>;
+  m_installed = CmdDialogTable::SetModalBuilder(kRow, build, nullptr, &m_old) != 0;
+}
+
+CFaultFixture::~CFaultFixture() {
+  if (m_installed) CmdDialogTable::SetModalBuilder(kRow, m_old.pfnNew, m_old.pfnPrepare);
+  if (m_joined) AfxTermExtensionModule(m_module, FALSE);
+}
+
+std::vector<CModelReference> CFaultFixture::References() {
+  std::vector<CModelReference> refs = CModelReferences::All();
+  refs.push_back({"TDNG", "matlKey", "MATL"});
+  return refs;
+}

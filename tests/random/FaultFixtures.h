@@ -1,0 +1,37 @@
+// Two faults planted in a test-only table and dialog, which the random user must find, so
+// that a driver that checks nothing cannot pass:
+//  - DANGLING: table TDNG keeps a material key and accepts any, existing or not (a
+//    reference its table never checks);
+//  - UNREADABLE: table TUNR keeps a real that must not be 0, and lets -0 through; a model
+//    file keeps -0 as 0, so the saved file no longer opens.
+// The dialog has an edit, Apply (writes the typed text as a record of the fault's table)
+// and OK (writes, then ends) and Cancel. While a CFaultFixture lives, the factory's
+// "CEtcPzefDlg" row builds this dialog (and the fixture's template is in the resource
+// chain); the tables are in every model of this test program, empty unless written.
+#pragma once
+#include <vector>
+#include "afx/CDynLinkLibrary.h"
+#include "frame/CmdDialogTable.h"
+#include "ModelReferences.h"
+
+class CFaultFixture {
+ public:
+  enum Fault { DANGLING, UNREADABLE };
+  // The factory row the fixture's dialog takes over.
+  static constexpr const char* kRow = "CEtcPzefDlg";
+
+  explicit CFaultFixture(Fault fault);
+  ~CFaultFixture();
+  CFaultFixture(const CFaultFixture&) = delete;
+  CFaultFixture& operator=(const CFaultFixture&) = delete;
+
+  bool Installed() const { return m_installed; }
+  // The model's references with the fixture table's.
+  static std::vector<CModelReference> References();
+
+ private:
+  AFX_EXTENSION_MODULE m_module;
+  bool m_joined = false;
+  bool m_installed = false;
+  CmdModalRow m_old{};
+};

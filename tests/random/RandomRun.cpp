@@ -1,0 +1,337 @@
+#include "RandomRun.h"
+
+#include <sstream>
+#include "afx/AfxScript.h"
+#include "afx/CDialog.h"
+#include "db/CDBDoc.h"
+#include "db/DBClassIds.h"
+#include "db/DB_CUpdateListener.h"
+#include "host/CHostApp.h"
+#include "host/CHostSession.h"
+#include "host/CScenarioRunner.h"
+#include "host/HostDialogs.h"
+#include "RandomSource.h"
+#include "UserActions.h"
+
+namespace {
+
+// Counts the transactions of the model database (undo and redo included).
+class CTransactionCounter : public DB_CUpdateListener {
+ public:
+  int count = 0;
+  void OnUpdate(CView*, LPARAM lHint, CObject*) override {
+    if (lHint == DB_HINT_DATA_CHANGED) ++count;
+  }
+};
+
+// A block of a modal window: its steps, drawn or replayed.
+struct CBlock {
+  CScript* steps = nullptr;
+  bool draw = false;
+  int budget = 0;
+  int depth = 0;
+  bool drain = false;  // the opener's: the runner queued its own empty block behind it
+  bool taken = false;
+};
+
+constexpr int kMaxDepth = 2;        // nested modal windows drawn below the opened one
+constexpr int kNestedSteps = 6;     // the actions drawn on a nested window
+constexpr int kStarPercent = 4;     // a `modal *` block queued before an action
+constexpr int kMaxUndo = 100000;
+
+// The eigenvalue, buckling and P-delta settings are written with the plain, not undoable,
+// add and delete: undo leaves them as they are.
+const char* const kNotUndoable[] = {"EIGV", "BUCK", "PDEL"};
+CModelSnapshot WithoutUnundoable(CModelSnapshot snap) {
+  std::erase_if(snap, [](const auto& table) {
+    for (const char* code : kNotUndoable)
+      if (table.first == code) return true;
+    return false;
+  });
+  return snap;
+}
+
+}  // namespace
+
+struct CRandomRun::CState {
+  CRunOptions opt;
+  CRandomSource rnd;
+  CModelInvariants invariants;
+  CRunResult result;
+
+  std::ostringstream out;
+  CScenarioRunner runner;
+  std::unique_ptr<CHostApp> app;
+  std::unique_ptr<CHostSession> session;
+  CTransactionCounter counter;
+  int checkedAt = 0;
+  bool stop = false;
+  int left = 0;  // the actions the run may still draw
+  CModelSnapshot start;
+  std::vector<std::shared_ptr<CBlock>> stars;  // `modal *` blocks queued inside blocks
+
+  explicit CState(const CRunOptions& o) : opt(o), rnd(o.seed), invariants(o.tempPath, o.refs) {}
+
+  // The script a modal window takes: its block, one step at a time.
+  struct CDialogScript {
+    CState* s;
+    std::shared_ptr<CBlock> block;
+    void operator()(CDialog& dlg) const { s->RunBlock(dlg, *block); }
+  };
+
+  // ---- running lines ----
+
+  void RunText(const std::string& text) {
+    CScenarioBlock lines;
+    CScenarioStatus st = CScenarioRunner::Parse("random", text.c_str(), app->GetStrings(), lines);
+    if (st.IsOk()) st = runner.RunLines(*session, lines);
+    if (st.IsOk() && session->HasPendingStatus()) st = session->TakePendingStatus();
+    if (!st.IsOk() && result.badLine.empty()) {
+      result.badLine = text + ": " + st.GetText().str();
+      stop = true;
+    }
+    ++result.lines;
+  }
+
+  void Exec(CScriptStep& step) {
+    if (stop) return;
+    if (step.isBlock && step.line == "modal *") {
+      QueueBlock(step, false);
+    } else if (step.isBlock) {
+      auto block = QueueBlock(step, true);
+      RunText(step.line + "\nend");
+      if (!block->taken) Unqueue(block);  // the name opened nothing
+    } else {
+      RunText(step.line);
+      if (step.fixed && step.line == "new sample") Started();
+    }
+    if (!step.fixed) CheckIfChanged();
+  }
+
+  CScriptStep& Append(CScript& where, const std::string& line, bool isBlock = false) {
+    where.push_back(CScriptStep{line, isBlock, false, {}});
+    return where.back();
+  }
+  void Draw(CScript& where, const std::string& line) { Exec(Append(where, line)); }
+
+  // Queues the user's part in the next modal window: the step's block, drawn when the run
+  // draws (the opener's with the run's budget, a nested one with a few actions).
+  std::shared_ptr<CBlock> QueueBlock(CScriptStep& step, bool opener, int depth = 0) {
+    auto b = std::make_shared<CBlock>();
+    b->steps = &step.block;
+    b->draw = opt.replay == nullptr;
+    b->budget = opener ? opt.steps : kNestedSteps;  // and no more than the run has left
+    b->depth = depth;
+    b->drain = opener;
+    if (!opener) stars.push_back(b);
+    AfxQueueDialogScript(CDialogScript{this, b});
+    return b;
+  }
+
+  static void Unqueue(const std::shared_ptr<CBlock>& b) {
+    std::vector<AFX_DIALOG_SCRIPT> keep;
+    AFX_DIALOG_SCRIPT f;
+    while (AfxTakeDialogScript(f)) {
+      const CDialogScript* d = f.target<CDialogScript>();
+      if (!(d && d->block == b)) keep.push_back(f);
+    }
+    for (AFX_DIALOG_SCRIPT& k : keep) AfxQueueDialogScript(k);
+  }
+
+  static bool Open(CWnd* w) { return w && w->m_hWnd && w->IsWindowVisible(); }
+
+  void RunBlock(CDialog& dlg, CBlock& b) {
+    b.taken = true;
+    if (b.drain) {  // the runner's own block for the line, which this one stands for
+      AFX_DIALOG_SCRIPT f;
+      while (AfxTakeDialogScript(f)) {
+      }
+    }
+    CDialog* previous = session->m_pDialog;
+    session->m_pDialog = &dlg;
+    const size_t mark = stars.size();
+    if (b.draw) {
+      for (int i = 0; i < b.budget && left > 0 && !stop && Open(&dlg); ++i) DrawAction(*b.steps, &dlg, b.depth);
+      if (!stop && Open(&dlg)) Draw(*b.steps, CUserActions::Closing(rnd));
+    } else {
+      for (CScriptStep& step : *b.steps) Exec(step);
+    }
+    for (size_t i = mark; i < stars.size(); ++i)
+      if (!stars[i]->taken) Unqueue(stars[i]);
+    stars.resize(mark);
+    session->m_pDialog = previous;
+  }
+
+  // One drawn action on the window (a `modal *` block first, now and then).
+  void DrawAction(CScript& where, CWnd* dlg, int depth) {
+    --left;
+    if (depth < kMaxDepth && rnd.Percent(kStarPercent)) {
+      CScriptStep& star = Append(where, "modal *", true);
+      QueueBlock(star, false, depth + 1);
+    }
+    CActionWeights w;
+    if (opt.entry.kind == CDialogEntry::CREATE || opt.entry.name == "CToolsDlg") w.view = 25;
+    for (const std::string& line : CUserActions::Next(dlg, rnd, w)) Draw(where, line);
+  }
+
+  // ---- checks ----
+
+  void Started() {
+    if (!CDBDoc::m_pDBDoc) return;
+    start = CModelInvariants::Snapshot(*CDBDoc::m_pDBDoc->GetModelDB());
+    counter.ConnectDB(CDBDoc::m_pDBDoc->GetModelDB());
+    checkedAt = counter.count;
+  }
+
+  void CheckIfChanged() {
+    if (stop || counter.count == checkedAt || !counter.GetConnectedDB()) return;
+    checkedAt = counter.count;
+    Check();
+  }
+
+  void Check() {
+    ++result.checks;
+    std::vector<CViolation> found;
+    invariants.Check(*counter.GetConnectedDB(), found);
+    Judge(found);
+  }
+
+  void Judge(const std::vector<CViolation>& found) {
+    for (const CViolation& v : found) {
+      const CKnownFault* k = CKnownFaults::Explain(opt.known, v);
+      if (!k) {
+        result.failed = true;
+        result.violation = v;
+        stop = true;
+        return;
+      }
+      bool seen = false;
+      for (const auto& [name, example] : result.known) seen = seen || name == k->name;
+      if (!seen) result.known.emplace_back(k->name, v.Describe());
+      if (k->endsRun) {
+        result.endedAtKnown = true;
+        stop = true;
+      }
+    }
+  }
+
+  void UndoToStart() {
+    DB_CDataBase* db = counter.GetConnectedDB();
+    if (!db || !CDBDoc::m_pDBDoc) return;
+    while (db->CanUndo() && result.undoSteps < kMaxUndo && CDBDoc::m_pDBDoc->Undo()) ++result.undoSteps;
+    CViolation v;
+    if (CModelInvariants::Differ(WithoutUnundoable(start), WithoutUnundoable(CModelInvariants::Snapshot(*db)), v,
+                                 "start", "undone")) {
+      v.kind = CViolation::UNDO_DIFFERS;
+      Judge({v});
+    }
+  }
+
+  // ---- the run ----
+
+  // The starting model, then the window opened and used until the run's actions are
+  // spent: a window that ends before (its OK, its Close) is opened again.
+  void DrawRun() {
+    CScript& top = result.script;
+    for (const std::string& line : StartLines()) {
+      CScriptStep& s = Append(top, line);
+      s.fixed = true;
+      Exec(s);
+    }
+    left = opt.steps;
+    do {
+      const int before = left;
+      if (!DrawWindow(top) || left == before) break;  // it did not open, or took nothing
+    } while (left > 0 && !stop);
+  }
+
+  // Opens the window once and uses it; false when it did not open.
+  bool DrawWindow(CScript& top) {
+    const std::string open = opt.entry.OpenLine(rnd);
+    if (opt.entry.IsBlock()) {
+      CScriptStep& step = Append(top, open, true);
+      Exec(step);
+      return !step.block.empty();
+    }
+    Draw(top, open);
+    CDialog* d = HostGetCurrentDialog(*session);
+    if (!Open(d)) return false;
+    while (left > 0 && !stop && Open(d = HostGetCurrentDialog(*session))) DrawAction(top, d, 0);
+    if (!stop && HostGetCurrentDialog(*session)) Draw(top, "close");
+    return true;
+  }
+
+  void Replay() {
+    result.script = *opt.replay;
+    for (CScriptStep& s : result.script) Exec(s);
+  }
+};
+
+CRandomRun::CRandomRun(const CRunOptions& options) : m(std::make_unique<CState>(options)) {}
+CRandomRun::~CRandomRun() = default;
+
+const std::vector<std::string>& CRandomRun::StartLines() {
+  static const std::vector<std::string> lines = {
+      "new sample",
+      // Points on 1F (story 3) and 2F above them; two on Tower2's 3F.
+      "put PONT 1 x=0 y=0 storyKey=3", "put PONT 2 x=6 y=0 storyKey=3", "put PONT 3 x=6 y=6 storyKey=3",
+      "put PONT 4 x=0 y=6 storyKey=3", "put PONT 5 x=12 y=0 storyKey=3", "put PONT 6 x=12 y=6 storyKey=3",
+      "put PONT 7 x=0 y=0 storyKey=4", "put PONT 8 x=6 y=0 storyKey=4", "put PONT 9 x=0 y=0 storyKey=9",
+      "put PONT 10 x=6 y=0 storyKey=9", "put PONT 11 x=3 y=3 storyKey=3",
+      // A column, beams, a wall with two openings, a slab, a brace, a beam of Tower2.
+      "put MBTP 1 value[0]=2 value[1]=1",
+      "put MEMB 1 type=101 storyKey=3 points=1,7 sectKey=1",
+      "put MEMB 2 type=201 storyKey=3 points=1,2 sectKey=2 dsgnKey=1",
+      "put MEMB 3 type=201 storyKey=3 points=2,3 sectKey=3",
+      "put MEMB 4 type=202 storyKey=3 points=3,4 thikKey=2",
+      "put MEMB 5 type=301 storyKey=3 points=1,2,3,4 thikKey=1",
+      "put MEMB 6 type=206 storyKey=3 points=2,5 sectKey=3",
+      "put MEMB 7 type=201 storyKey=9 points=9,10 sectKey=2 matlKey=4",
+      "put MEMB 8 type=201 storyKey=3 points=5,6 sectKey=2",
+      "put TWOP 1 name=W1 dim1=1.2 dim2=2.1 dim3=0.9", "put TWOP 2 name=D1 dim1=0.9 dim2=2.1 dim3=0",
+      "put AWOP 4 twop=1,2 pos=3,0.5",
+      // Data assigned to members and points.
+      "put MASG 2 release=3 momFlag=1 momFact=0.7", "put MASG 5 slabLoadFlag=1 slabDead=2 slabLive=0.5",
+      "put PASG 1 support=111000 link=2", "put SDIR 5 mode=1 angle=30", "put SLTP 1 name=Office dead=1.5 live=2",
+      "put LFEG 1 code[0]=2 code[1]=3 code[2]=2", "put PREL 1 memb=2 lfeg=1", "put UCCF 1 memb=3 factor=1.1",
+      // A load case of the user's (the sample's two are kept), loads on members and points,
+      // member load types and their assignment.
+      "put STLD 3 number=3 name=WX type=W desc=Wind",
+      "put CMLD 1 memb=1 loadCase=1 loadType=1 v[0]=10", "put CMLD 2 memb=6 loadCase=3 loadType=1 v[0]=2",
+      "put LNLD 1 memb=2 loadCase=2 loadType=3 p[1]=1 v[0]=5 v[1]=5",
+      "put PTLD 1 pont=3 loadCase=1 kind=0 n=2 v[2]=-10", "put PTLD 2 pont=4 loadCase=2 kind=1 n=1 v[0]=0.01",
+      "put PTLD 3 pont=5 loadCase=3 kind=0 n=0 v[0]=1",
+      "put NAME 3 name=B1 type=201", "put NAME 4 name=S3 type=301", "put NSBL 4 DL=2 LL=1.5 description=Office",
+      "put LDTP 1 name=BeamLoad kind=1 items[0].loadCase=1 items[0].value=3 items[1].loadCase=2 items[1].value=1.5 "
+      "items[2].loadCase=3 items[2].value=0.8",
+      "put MBLD 1 name=3 plan=3 loadType=1", "put BLTP 1 name=Wall dead=5 live=0",
+      // Wind outlines, groups, links, analysis settings.
+      "put OTLN 1 name=A startStory=3 endStory=5 points=1,2,3", "put LWRD 1 startStory=3 endStory=4 points=2,3",
+      "put GRUP 1 name=Core points=1,2 members=1,2", "put BNGR 1 name=Base", "put NLLP 1 name=L1 linFlags=100000",
+      "put NLNK 1 pt1=5 pt2=6 nllp=1", "put PDEL 1 count=3 entry[0].lc=1 entry[0].factor=1 entry[1].lc=2 entry[1].factor=0.5 entry[2].lc=3 "
+      "entry[2].factor=0.2",
+      "view plan 3",
+  };
+  return lines;
+}
+
+CRunResult CRandomRun::Run() {
+  CState& s = *m;
+  s.app = std::make_unique<CHostApp>();
+  s.session = std::make_unique<CHostSession>(*s.app, s.out, s.runner);
+  s.app->SetOutput(&s.out);
+  if (s.opt.replay) s.Replay();
+  else s.DrawRun();
+  if (!s.stop) {
+    s.CheckIfChanged();
+    if (!s.stop && s.result.checks == 0 && s.counter.GetConnectedDB()) s.Check();
+  }
+  if (!s.stop) s.UndoToStart();
+  AfxClearScriptQueue();
+  s.counter.DisconnectDB();
+  s.session.reset();
+  s.app->SetOutput(nullptr);
+  s.app.reset();
+  s.result.output = s.out.str();
+  return s.result;
+}

@@ -1,0 +1,72 @@
+// One run of the random user, in a fresh host as one cmdhost scenario: the model it starts
+// from (the sample with points, members, loads and their data; the view on 1F), then one
+// window opened and used, then closed. From a seed the run draws the user's actions one at
+// a time, looking at the window before each; given a script it takes exactly those lines
+// again (a failing run being shrunk, or replayed).
+//
+// Every line runs through the scenario runner, so the script the run writes down is what
+// cmdhost does with the same lines. A modal window's block is filled while the window is
+// open: the run hands the window a script of its own, which draws (or replays) one action
+// at a time, as `modal NAME` ... `end` would run them. A `modal *` block queued before an
+// action is the user's part in the next modal window an action opens (dropped, as in
+// cmdhost, when no action of the enclosing block opens one).
+//
+// After every line that committed a transaction, and at the end, the model's invariants
+// are checked (ModelInvariants.h); at the end, also that undoing every step gives back the
+// model the run started from. The first violation that no known fault explains
+// (KnownFaults.h) fails the run and ends it; a known fault is counted, and ends the run
+// when nothing further could be checked.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+#include "DialogCatalogue.h"
+#include "KnownFaults.h"
+#include "ModelInvariants.h"
+#include "ScriptStep.h"
+
+struct CRunOptions {
+  std::uint64_t seed = 0;
+  int steps = 20;                  // the actions drawn on the window (a nested one draws its own)
+  CDialogEntry entry;
+  const CScript* replay = nullptr; // run this script instead of drawing one
+  std::vector<CModelReference> refs = CModelReferences::All();
+  std::vector<CKnownFault> known = CKnownFaults::All();
+  std::string tempPath;            // the model file of the save-and-open check
+};
+
+struct CRunResult {
+  bool failed = false;
+  CViolation violation;            // when failed
+  std::string badLine;             // a line the scenario runner could not understand
+  // The known faults met, in order: the entry's name and the first violation it explained.
+  std::vector<std::pair<std::string, std::string>> known;
+  bool endedAtKnown = false;
+  int undoSteps = 0;               // undone at the end (an undo violation's repro needs them)
+  int lines = 0;                   // lines run
+  int checks = 0;                  // invariant checks made
+  CScript script;                  // the lines run, the starting model's first (fixed)
+  std::string output;              // what the lines printed
+
+  // Kind, table and field of the violation, "" when the run did not fail.
+  std::string Signature() const { return failed ? violation.Signature() : std::string(); }
+};
+
+class CRandomRun {
+ public:
+  explicit CRandomRun(const CRunOptions& options);
+  ~CRandomRun();
+  CRandomRun(const CRandomRun&) = delete;
+  CRandomRun& operator=(const CRandomRun&) = delete;
+
+  CRunResult Run();
+
+  // The lines the starting model is made with.
+  static const std::vector<std::string>& StartLines();
+
+ private:
+  struct CState;
+  std::unique_ptr<CState> m;
+};

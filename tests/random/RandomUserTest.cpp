@@ -1,0 +1,286 @@
+// The random user: from a seed, it opens a window of the module (every dialog of the
+// factory's tables, every exported class, every window the application creates) on the
+// enriched sample model, takes random actions on what it can reach, closes it, and after
+// every action that committed a transaction checks the model's invariants
+// (ModelInvariants.h). A failing run prints its seed, the violation and the shortest script
+// that still fails, as cmdhost lines, and writes it as random-user-SEED.scn in the working
+// folder (the build's tests folder, where `cmdhost random-user-SEED.scn` replays it).
+//
+// In CI: a fixed set of seeds, each window opened at least once with a short run, and the
+// two planted faults (FaultFixtures.h) that the driver must find.
+//
+// A longer run (a soak before a release; scripts/random-soak runs it for a chosen time):
+//   VUR_RANDOM_SECONDS=N   keep drawing runs for N seconds
+//   VUR_RANDOM_RUNS=N      or for N runs (both: whichever ends first)
+//   VUR_RANDOM_SEED=S      the first seed (default: from the clock, printed); run i uses
+//                          seed S + i and window (S + i) modulo the number of windows
+//   VUR_RANDOM_STEPS=N     actions a run (default 40)
+//   VUR_RANDOM_WINDOW=NAME only that window (a factory row, class or created window)
+//   VUR_RANDOM_FAIL_FAST=1 stop at the first failure
+//   VUR_RANDOM_VERBOSE=1   print every run's lines and what they printed
+//   VUR_RANDOM_SHRINK=N    replays a failure may spend on shrinking (default 250)
+// e.g. VUR_RANDOM_SECONDS=600 build/asan/bin/test_random --gtest_filter='RandomUser.Soak'
+// Known faults (KnownFaults.h) are counted and listed, not failed.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include "db/CDBDoc.h"
+#include "FaultFixtures.h"
+#include "host/CHostApp.h"
+#include "RandomRun.h"
+#include "ScriptShrinker.h"
+
+namespace {
+
+// The replays a failing run may spend on shrinking (VUR_RANDOM_SHRINK changes it).
+constexpr int kShrinkReplays = 250;
+
+std::string TempModelPath() {
+  std::error_code ec;
+  std::filesystem::path dir = "/dev/shm";
+  if (!std::filesystem::is_directory(dir, ec) || access(dir.c_str(), W_OK) != 0)
+    dir = std::filesystem::temp_directory_path(ec);
+  return (dir / ("vur-random-user-" + std::to_string(getpid()) + ".zel")).string();
+}
+
+// Lines that show, at the end of a replay, what broke: the record concerned, the saved
+// file opened again, the model after undoing everything.
+void WhatBroke(const CViolation& v, int undoSteps, const std::string& file, std::ostream& out) {
+  const std::string record = "show table " + v.table + (v.key ? " " + std::to_string(v.key) : "");
+  out << "# what broke:\n";
+  switch (v.kind) {
+    case CViolation::UNDO_DIFFERS:
+      for (int i = 0; i < undoSteps; ++i) out << "undo\n";
+      out << record << '\n';
+      break;
+    case CViolation::SAVE_FAILS:
+    case CViolation::REOPEN_FAILS:
+    case CViolation::REOPENS_CHANGED:
+      if (!v.table.empty()) out << record << '\n';
+      out << "save " << file << "\nopen " << file << '\n';
+      if (!v.table.empty()) out << record << '\n';
+      break;
+    default:
+      if (!v.table.empty()) out << record << '\n';
+  }
+}
+
+long EnvLong(const char* name, long fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+class RandomUser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "UTC", 1);  // dates the dialogs show read alike everywhere, as in cmdhost
+    tzset();
+    tempPath = TempModelPath();
+    catalogue = CDialogCatalogue::All();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove(tempPath, ec);
+  }
+
+  CRunOptions Options(const CDialogEntry& entry, std::uint64_t seed, int steps) const {
+    CRunOptions o;
+    o.seed = seed;
+    o.steps = steps;
+    o.entry = entry;
+    o.tempPath = tempPath;
+    return o;
+  }
+
+  // Runs one seed; a failure is shrunk, printed and written, and fails the test.
+  CRunResult RunSeed(const CRunOptions& o) {
+    CRandomRun run(o);
+    CRunResult r = run.Run();
+    EXPECT_EQ("", r.badLine) << "seed " << o.seed << " on " << o.entry.name << " drew a line cmdhost refuses";
+    for (const auto& [name, example] : r.known) {
+      auto& hit = knownHits[name];
+      if (hit.first++ == 0) hit.second = "seed " + std::to_string(o.seed) + ": " + example;
+    }
+    if (r.failed) Report(o, r);
+    return r;
+  }
+
+  // Shrinks the failing run, prints it and writes random-user-SEED.scn.
+  void Report(const CRunOptions& o, const CRunResult& r) {
+    CScriptShrinker shrinker(o, r.Signature(), (int)EnvLong("VUR_RANDOM_SHRINK", kShrinkReplays));
+    CRunResult last;
+    CScript shrunk = shrinker.Shrink(r.script, last);
+    std::ostringstream text;
+    text << "# The random user, seed " << o.seed << ", " << o.entry.name << " (" << o.steps << " actions):\n"
+         << "#   " << r.violation.Describe() << "\n";
+    if (!shrinker.Reproduced()) text << "# NOT reproduced by a replay of the same lines: the whole run follows.\n";
+    text << "# " << CountSteps(r.script) << " actions shrunk to " << CountSteps(shrunk) << " in "
+         << shrinker.ReplaysMade() << " replays; replay with: cmdhost random-user-" << o.seed << ".scn\n";
+    WriteScript(shrunk, text);
+    WhatBroke(r.violation, shrinker.Reproduced() ? last.undoSteps : r.undoSteps,
+              "random-user-" + std::to_string(o.seed) + ".zel", text);
+    const std::string file = "random-user-" + std::to_string(o.seed) + ".scn";
+    std::ofstream(file) << text.str();
+    ADD_FAILURE() << text.str();
+  }
+
+  // Runs one seed for every entry of the kinds given: entry i of the catalogue with seed i.
+  void RunCatalogue(const std::vector<CDialogEntry::Kind>& kinds, int steps) {
+    int runs = 0;
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+      bool wanted = false;
+      for (CDialogEntry::Kind k : kinds) wanted = wanted || catalogue[i].kind == k;
+      if (!wanted) continue;
+      RunSeed(Options(catalogue[i], i, steps));
+      ++runs;
+    }
+    EXPECT_GT(runs, 0);
+    PrintKnown();
+  }
+
+  void PrintKnown() const {
+    for (const auto& [name, hit] : knownHits) {
+      std::cout << "known fault, " << hit.first << " run(s): " << name << "\n  first: " << hit.second << '\n';
+      for (const CKnownFault& k : CKnownFaults::All())
+        if (name == k.name) std::cout << "  waits on: " << k.waitsOn << '\n';
+    }
+  }
+
+  std::string tempPath;
+  std::vector<CDialogEntry> catalogue;
+  std::map<std::string, std::pair<int, std::string>> knownHits;  // runs, the first seen
+};
+
+TEST_F(RandomUser, ReferencesNameTablesAndFieldsOfTheModel) {
+  CHostApp app;
+  CDBDoc doc;
+  doc.NewSampleModel();
+  EXPECT_EQ(std::vector<std::string>{}, CModelReferences::Unknown(*doc.GetModelDB(), CModelReferences::All()));
+  EXPECT_EQ(std::vector<std::string>{}, CModelReferences::Unknown(*doc.GetModelDB(), CFaultFixture::References()));
+}
+
+TEST_F(RandomUser, CatalogueHoldsEveryFactoryRowAndExportedClass) {
+  std::map<CDialogEntry::Kind, int> count;
+  for (const CDialogEntry& e : catalogue) ++count[e.kind];
+  EXPECT_GE(count[CDialogEntry::MODAL], 20);
+  EXPECT_GE(count[CDialogEntry::MODELESS], 10);
+  EXPECT_GE(count[CDialogEntry::EXPORTED], 5);
+  EXPECT_EQ(2, count[CDialogEntry::CREATE]);
+}
+
+// The starting model keeps every invariant, and a window opened and closed with no action
+// of the user's leaves it so.
+TEST_F(RandomUser, StartingModelKeepsTheInvariants) {
+  CRunResult r = RunSeed(Options(catalogue.front(), 7, 0));
+  for (const std::string& line : CRandomRun::StartLines())
+    EXPECT_EQ(std::string::npos, r.output.find("refused " + line + "\n")) << "the starting model lacks what it writes";
+  EXPECT_FALSE(r.failed) << r.violation.Describe();
+  EXPECT_GT(r.checks, 0);
+  EXPECT_TRUE(r.known.empty());
+}
+
+TEST_F(RandomUser, ModalDialogs) { RunCatalogue({CDialogEntry::MODAL}, 20); }
+TEST_F(RandomUser, ModelessWindows) { RunCatalogue({CDialogEntry::MODELESS}, 20); }
+TEST_F(RandomUser, ExportedClassesAndCreatedWindows) {
+  RunCatalogue({CDialogEntry::EXPORTED, CDialogEntry::CREATE}, 20);
+}
+
+// A table that accepts a dangling key: the driver finds it in a few seeds and shrinks the
+// run to the lines that write it.
+TEST_F(RandomUser, FindsTheDanglingKeyOfAPlantedTable) {
+  CFaultFixture fixture(CFaultFixture::DANGLING);
+  ASSERT_TRUE(fixture.Installed());
+  CDialogEntry entry{CDialogEntry::MODAL, CFaultFixture::kRow, {}};
+  bool found = false;
+  for (std::uint64_t seed = 1; seed <= 20 && !found; ++seed) {
+    CRunOptions o = Options(entry, seed, 10);
+    o.refs = CFaultFixture::References();
+    CRandomRun run(o);
+    CRunResult r = run.Run();
+    if (!r.failed) continue;
+    found = true;
+    EXPECT_EQ(CViolation::DANGLING_KEY, r.violation.kind) << r.violation.Describe();
+    EXPECT_EQ("TDNG", r.violation.table);
+    EXPECT_EQ("matlKey", r.violation.field);
+    CScriptShrinker shrinker(o, r.Signature(), kShrinkReplays);
+    CRunResult last;
+    CScript shrunk = shrinker.Shrink(r.script, last);
+    EXPECT_TRUE(shrinker.Reproduced());
+    EXPECT_EQ(r.Signature(), last.Signature());
+    // The shortest is the opener's block with a typed key and Apply or OK.
+    EXPECT_LE(CountSteps(shrunk), 3);
+    std::ostringstream lines;
+    WriteScript(shrunk, lines);
+    EXPECT_NE(std::string::npos, lines.str().find("modal CEtcPzefDlg")) << lines.str();
+    std::cout << "found with seed " << seed << ": " << r.violation.Describe() << "\n" << lines.str();
+  }
+  EXPECT_TRUE(found) << "the planted dangling key went unseen";
+}
+
+// A write that saves an unreadable file: -0 is kept, the file holds 0, which the table
+// refuses when the file is opened. Only the save-and-open check can see it.
+TEST_F(RandomUser, FindsTheSaveThatDoesNotOpenOfAPlantedTable) {
+  CFaultFixture fixture(CFaultFixture::UNREADABLE);
+  ASSERT_TRUE(fixture.Installed());
+  CDialogEntry entry{CDialogEntry::MODAL, CFaultFixture::kRow, {}};
+  bool found = false;
+  for (std::uint64_t seed = 1; seed <= 60 && !found; ++seed) {
+    CRandomRun run(Options(entry, seed, 10));
+    CRunResult r = run.Run();
+    if (!r.failed) continue;
+    found = true;
+    EXPECT_EQ(CViolation::REOPEN_FAILS, r.violation.kind) << r.violation.Describe();
+    EXPECT_EQ("TUNR", r.violation.table);
+    CScriptShrinker shrinker(Options(entry, seed, 10), r.Signature(), kShrinkReplays);
+    CRunResult last;
+    CScript shrunk = shrinker.Shrink(r.script, last);
+    EXPECT_TRUE(shrinker.Reproduced());
+    EXPECT_LE(CountSteps(shrunk), 3);
+    std::ostringstream lines;
+    WriteScript(shrunk, lines);
+    EXPECT_NE(std::string::npos, lines.str().find("-0")) << lines.str();
+    std::cout << "found with seed " << seed << ": " << r.violation.Describe() << "\n" << lines.str();
+  }
+  EXPECT_TRUE(found) << "the planted unreadable save went unseen";
+}
+
+// The soak: only with VUR_RANDOM_SECONDS or VUR_RANDOM_RUNS (see the top of this file).
+TEST_F(RandomUser, Soak) {
+  const long seconds = EnvLong("VUR_RANDOM_SECONDS", 0), runs = EnvLong("VUR_RANDOM_RUNS", 0);
+  if (seconds <= 0 && runs <= 0) GTEST_SKIP() << "set VUR_RANDOM_SECONDS or VUR_RANDOM_RUNS for a soak";
+  const std::uint64_t seed0 = (std::uint64_t)EnvLong("VUR_RANDOM_SEED", (long)std::time(nullptr) % 1000000000);
+  const int steps = (int)EnvLong("VUR_RANDOM_STEPS", 40);
+  const bool failFast = EnvLong("VUR_RANDOM_FAIL_FAST", 0) != 0;
+  const bool verbose = EnvLong("VUR_RANDOM_VERBOSE", 0) != 0;
+  std::vector<CDialogEntry> windows;
+  const char* only = std::getenv("VUR_RANDOM_WINDOW");
+  for (const CDialogEntry& e : catalogue)
+    if (!only || !*only || e.name == only) windows.push_back(e);
+  ASSERT_FALSE(windows.empty()) << "no window " << only;
+  std::cout << "soak from seed " << seed0 << ", " << steps << " actions a run\n";
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds > 0 ? seconds : 1L << 30);
+  long done = 0, failed = 0;
+  for (std::uint64_t seed = seed0; (runs <= 0 || done < runs) && std::chrono::steady_clock::now() < end; ++seed) {
+    CRunResult r = RunSeed(Options(windows[seed % windows.size()], seed, steps));
+    if (verbose) {
+      std::cout << "---- seed " << seed << ": " << r.lines << " lines, " << r.checks << " checks\n";
+      WriteScript(r.script, std::cout);
+      std::cout << "---- printed:\n" << r.output;
+    }
+    ++done;
+    if (r.failed) ++failed;
+    if (r.failed && failFast) break;
+  }
+  std::cout << done << " runs, " << failed << " failed\n";
+  PrintKnown();
+}
+
+}  // namespace
