@@ -411,16 +411,17 @@ TEST_F(LevelGridsTest, NegativeHeightsAreRefusedAlsoThroughAFormula) {
   UINT s = AddStory("S1", 1, 3.0);
   Open();
   CCmdStorGrid& g = dlg->stor;
-  const std::string negative = Key("IDS_WG_CMD__ADDD__Height_can_t_be_negative_");
   struct Case {
     const char* text;
     const char* message;  // "" when accepted
     double stored;
   };
   const Case cases[] = {
-      {"-1", negative.c_str(), 3.0},
-      {"=0-5", negative.c_str(), 3.0},
-      {"abc", "column", 3.0},  // the column's own refusal
+      // Below the height's range, typed or through a formula, and no number: the column's
+      // one refusal.
+      {"-1", "column", 3.0},
+      {"=0-5", "column", 3.0},
+      {"abc", "column", 3.0},
       {"0", "", 0.0},
       {"=2+0.5", "", 2.5},
   };

@@ -76,7 +76,7 @@ TEST_F(StoryTableGridTest, HeightsAreCheckedOnTheValueAFormulaGives) {
     }
     AfxClearMessageLog();
     Edit(user, g, "2F", G::COL_HEIGHT, "-1");
-    EXPECT_EQ(LastMessage(), Text("IDS_WG_CMD__ADDD__Height_can_t_be_negative_"));
+    EXPECT_EQ(LastMessage(), g.GetColumnSpec(G::COL_HEIGHT).RefusalMessage(g.GetColTitle(G::COL_HEIGHT)).c_str());
     Abandon(g);
   });
 }
