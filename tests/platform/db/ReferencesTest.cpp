@@ -79,7 +79,7 @@ const RefCase kCases[] = {
      "AWOP", 901},
     {"a link's property", {{"NLLP", 1, {"name=L1"}}, {"NLNK", 1, {"pt1=901", "pt2=902", "nllp=1"}}}, "NLLP", 1,
      REFUSED, "NLNK", 1},
-    {"a link's point", {{"NLLP", 1, {"name=L1"}}, {"NLNK", 1, {"pt1=901", "nllp=1"}}}, "PONT", 901, REFUSED, "NLNK",
+    {"a link's point", {{"NLLP", 1, {"name=L1"}}, {"NLNK", 1, {"pt1=903", "nllp=1"}}}, "PONT", 903, REFUSED, "NLNK",
      1},
     {"a member load's type", {{"LDTP", 1, {"name=T"}}, {"MBLD", 1, {"name=1", "plan=1", "loadType=1"}}}, "LDTP", 1,
      REFUSED, "MBLD", 1},
@@ -227,7 +227,9 @@ TEST_F(References, TheBaseStoryAndTheBasementsStay) {
   T_STOR_D s;
   ASSERT_TRUE(stor->Get(top, s));
   one.Add(s);
-  if (above > 1) EXPECT_FALSE(stor->TR_Add(one, 1, CClassMdul::MAIN_TOWER));
+  if (above > 1) {
+    EXPECT_FALSE(stor->TR_Add(one, 1, CClassMdul::MAIN_TOWER));
+  }
   EXPECT_EQ(stor->GetCountWithoutBase(CClassMdul::MAIN_TOWER), above);
 }
 
