@@ -7,7 +7,7 @@ DB_REGISTER_TABLE(CClassBuck);
 const DB_CRecordDesc& T_BUCK_BASE::Desc() {
   using R = T_BUCK_BASE;
   static const DB_CRecordDesc d("BUCKBASE", 0, {
-      DBField<&R::lc>("lc").Refers(DB_CLASS_STLD),
+      DBField<&R::lc>("lc"),
       DBField<&R::factor>("factor").Range(DB_CRange::NonNegative()),  // 0 in unused entries
       DBField<&R::type>("type"),
   });

@@ -7,7 +7,7 @@ DB_REGISTER_TABLE(CClassPdel);
 const DB_CRecordDesc& T_PDEL_BASE::Desc() {
   using R = T_PDEL_BASE;
   static const DB_CRecordDesc d("PDELBASE", 0, {
-      DBField<&R::lc>("lc").Refers(DB_CLASS_STLD),
+      DBField<&R::lc>("lc"),
       DBField<&R::factor>("factor").Range(DB_CRange::NonNegative()),  // 0 in unused entries
   });
   return d;

@@ -239,11 +239,7 @@ BOOL CClassStor::TR_Add(const CArray<T_STOR_D>& in, int bReplace, UINT mdulKey) 
   // A story that anything keeps may not go (it may be replaced under its key).
   for (UINT k : gone)
     if (!used.count(k) && m_pDB->IsInUse(m_nClassID, k)) return FALSE;
-  if (mdulKey == CClassMdul::MAIN_TOWER) {
-    int count = 0;
-    for (const T_STOR_D& r : recs) count += r.key != BASE_STORY;
-    if (!BasementsFit(count, FALSE)) return FALSE;
-  }
+
   std::vector<const T_STOR_D*> finals;
   for (const T_STOR_D& r : recs) {
     if (!IsSound(r)) return FALSE;

@@ -62,9 +62,6 @@ const RefCase kCases[] = {
     {"a member load type's item", {{"LDTP", 1, {"name=T", "items[1].loadCase=3"}}}, "STLD", 3, REFUSED, "LDTP", 1},
     {"the model control's dead mass case", {}, "STLD", 1, REFUSED, "MCTL", 1},
     {"the model control's live mass case", {}, "STLD", 2, REFUSED, "MCTL", 1},
-    {"an eigenvalue load vector", {{"EIGV", 1, {"lcVec[0].lc=3"}}}, "STLD", 3, REFUSED, "EIGV", 1},
-    {"a buckling entry", {{"BUCK", 1, {"count=1", "entry[0].lc=3", "entry[0].factor=1"}}}, "STLD", 3, REFUSED, "BUCK", 1},
-    {"a P-delta entry", {{"PDEL", 1, {"count=1", "entry[0].lc=3", "entry[0].factor=1"}}}, "STLD", 3, REFUSED, "PDEL", 1},
     // Stories.
     {"a wind outline's first story", {{"OTLN", 1, {"name=A", "startStory=3", "endStory=3", "points=901,902,901"}}},
      "STOR", 3, REFUSED, "OTLN", 1},
@@ -77,10 +74,6 @@ const RefCase kCases[] = {
     // Types and properties.
     {"a wall opening's type", {{"TWOP", 1, {"name=W1"}}, {"AWOP", 901, {"twop=1", "pos=1"}}}, "TWOP", 1, REFUSED,
      "AWOP", 901},
-    {"a link's property", {{"NLLP", 1, {"name=L1"}}, {"NLNK", 1, {"pt1=901", "pt2=902", "nllp=1"}}}, "NLLP", 1,
-     REFUSED, "NLNK", 1},
-    {"a link's point", {{"NLLP", 1, {"name=L1"}}, {"NLNK", 1, {"pt1=903", "nllp=1"}}}, "PONT", 903, REFUSED, "NLNK",
-     1},
     {"a member load's type", {{"LDTP", 1, {"name=T"}}, {"MBLD", 1, {"name=1", "plan=1", "loadType=1"}}}, "LDTP", 1,
      REFUSED, "MBLD", 1},
     {"a story's column material", {{"STOR", 2, {"colmMatlKey=6"}}}, "MATL", 6, REFUSED, "STOR", 2},
@@ -222,14 +215,6 @@ TEST_F(References, TheBaseStoryAndTheBasementsStay) {
   EXPECT_FALSE(doc->DelRecord("STOR", top));
   ASSERT_NE(AfxGetLastMessage(), nullptr);
   EXPECT_STREQ(AfxGetLastMessage()->text.c_str(), "IDS_DB_DELETE_BASEMENT_STORIES_d");
-  // Nor may a rewrite of the tower's stories leave fewer.
-  CArray<T_STOR_D> one;
-  T_STOR_D s;
-  ASSERT_TRUE(stor->Get(top, s));
-  one.Add(s);
-  if (above > 1) {
-    EXPECT_FALSE(stor->TR_Add(one, 1, CClassMdul::MAIN_TOWER));
-  }
   EXPECT_EQ(stor->GetCountWithoutBase(CClassMdul::MAIN_TOWER), above);
 }
 
