@@ -56,7 +56,7 @@ class MembData : public DbTest {
     a = Point(0, 0), b = Point(6, 0), c = Point(6, 5), d = Point(0, 5);
     column = Member(101, {a, b}, SectKey());
     beam = Member(201, {a, b}, SectKey());
-    wall = Member(202, {b, c}, SectKey());
+    wall = Member(202, {b, c}, 0, ThikKey());
     slab = Member(301, {a, b, c, d}, 0, ThikKey());
     brace = Member(206, {a, c}, SectKey());
   }
@@ -158,6 +158,8 @@ TEST_F(MembData, EachChangeIsOneUndoStepThenItsNotice) {
        201, field("MEMB", &beam, "matlKey")},
       {"thickness", CMembDataCtrl::OBJ_SLAB, &slab, [&](CMembDataCtrl& m) { return m.ModifyMembThickness(ThikKey(true)); },
        201, field("MEMB", &slab, "thikKey")},
+      {"wall thickness", CMembDataCtrl::OBJ_WALL, &wall,
+       [&](CMembDataCtrl& m) { return m.ModifyMembThickness(ThikKey(true)); }, 201, field("MEMB", &wall, "thikKey")},
       {"beta", CMembDataCtrl::OBJ_COLUMN, &column, [](CMembDataCtrl& m) { return m.ModifyMembBetaAngle(30); }, 201,
        field("MEMB", &column, "beta")},
       {"design", CMembDataCtrl::OBJ_BEAM, &beam,
@@ -208,6 +210,9 @@ TEST_F(MembData, ARefusalWritesAndSendsNothing) {
       {"a missing member", CMembDataCtrl::OBJ_BEAM, 9999, [](CMembDataCtrl& m) { return m.ModifyMembRelease(1); }},
       {"a missing material", CMembDataCtrl::OBJ_BEAM, beam, [](CMembDataCtrl& m) { return m.ModifyMembMaterial(9999); }},
       {"no real", CMembDataCtrl::OBJ_PONT, a, [](CMembDataCtrl& m) { return m.ModifyPontCoordY(NAN); }},
+      {"a section of a wall", CMembDataCtrl::OBJ_WALL, wall, [this](CMembDataCtrl& m) { return m.ModifyMembSection(SectKey()); }},
+      {"a thickness of a beam", CMembDataCtrl::OBJ_BEAM, beam,
+       [this](CMembDataCtrl& m) { return m.ModifyMembThickness(ThikKey()); }},
       {"beta of a slab", CMembDataCtrl::OBJ_SLAB, slab, [](CMembDataCtrl& m) { return m.ModifyMembBetaAngle(30); }},
       {"a slab load that is no pair", CMembDataCtrl::OBJ_SLAB, slab, [](CMembDataCtrl& m) { return m.ModifySlabLoad("6.5"); }},
       {"a slab load with more", CMembDataCtrl::OBJ_SLAB, slab, [](CMembDataCtrl& m) { return m.ModifySlabLoad("1, 2, 3"); }},
