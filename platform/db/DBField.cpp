@@ -87,6 +87,32 @@ BOOL DB_AllRealsFinite(const DB_CRecordDesc& desc, const void* rec) {
   return TRUE;
 }
 
+namespace {
+bool IsNegativeZero(double v) { return v == 0.0 && std::signbit(v); }
+}  // namespace
+
+BOOL DB_HasNegativeZero(const DB_CRecordDesc& desc, const void* rec) {
+  for (const DB_CFlatField& f : DB_FlatFields(desc)) {
+    if (f.type == DBF_DOUBLE && IsNegativeZero(*(const double*)f.Addr(rec))) return TRUE;
+    if (f.type == DBF_REALLIST)
+      for (double v : *(const CArray<double>*)f.Addr(rec))
+        if (IsNegativeZero(v)) return TRUE;
+  }
+  return FALSE;
+}
+
+void DB_ClearNegativeZeros(const DB_CRecordDesc& desc, void* rec) {
+  for (const DB_CFlatField& f : DB_FlatFields(desc)) {
+    if (f.type == DBF_DOUBLE) {
+      double* p = (double*)f.Addr(rec);
+      if (IsNegativeZero(*p)) *p = 0.0;
+    }
+    if (f.type == DBF_REALLIST)
+      for (double& v : *(CArray<double>*)f.Addr(rec))
+        if (IsNegativeZero(v)) v = 0.0;
+  }
+}
+
 bool DB_CRange::Contains(double v) const {
   if (loKind == CLOSED && !(v >= lo)) return false;
   if (loKind == OPEN && !(v > lo)) return false;

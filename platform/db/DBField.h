@@ -232,6 +232,9 @@ template <class F> void DB_ForEachRefValue(const DB_CFlatField& f, const void* r
 void DB_ConvertRecord(const DB_CRecordDesc& desc, void* rec, const CUnitCtrl* pUnit, BOOL bIn);
 // Whether every real of the record is finite: no table stores infinity or NaN.
 BOOL DB_AllRealsFinite(const DB_CRecordDesc& desc, const void* rec);
+// Whether a real of the record is -0, and that real made 0 (every table stores 0 for it).
+BOOL DB_HasNegativeZero(const DB_CRecordDesc& desc, const void* rec);
+void DB_ClearNegativeZeros(const DB_CRecordDesc& desc, void* rec);
 // Whether every number of the record lies in its field's range; the first that does not
 // names its path in *pBad.
 BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr);

@@ -3,24 +3,9 @@
 #include <cstring>
 
 const std::vector<CKnownFault>& CKnownFaults::All() {
-  // First those whose mends are under way: negative zero stored as zero. Then those this
-  // driver found beyond them, which no mend is making yet. (Every reference is kept by the
-  // tables now, and the base story and the basement count with them.)
-  static const std::vector<CKnownFault> list = {
-      {.name = "a story height of -0 is stored and reopens as 0",
-       .waitsOn = "negative zero stored as zero (story heights)",
-       .kind = CViolation::REOPENS_CHANGED,
-       .table = "STOR",
-       .field = "height",
-       .textHas = "=-0,",
-       .endsRun = true},
-      // Found by this driver; not among the mends under way.
-      {.name = "a real typed as -0 elsewhere is stored and reopens as 0 (material values, P-delta tolerance)",
-       .waitsOn = "negative zero stored as zero in every real (not yet under way)",
-       .kind = CViolation::REOPENS_CHANGED,
-       .textHas = "=-0,",
-       .endsRun = true},
-  };
+  // None today: every fault this driver found is mended. A fault found later and not yet
+  // mended goes here, with what its mend waits on, so that runs go on past it.
+  static const std::vector<CKnownFault> list = {};
   return list;
 }
 
