@@ -141,6 +141,21 @@ BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
   return TRUE;
 }
 
+BOOL CCmdNumberFields::PeekEdit(int nID, double& value) const {
+  for (const EditField& f : m_edits) {
+    if (f.id != nID) continue;
+    CWnd* w = Edit(f.id);
+    if (!w || w->SendMessage(EM_GETMODIFY) == 0) {
+      value = Get(f);
+      return TRUE;
+    }
+    CString text;
+    w->GetWindowText(text);
+    return f.spec.Read(text, value);
+  }
+  return FALSE;
+}
+
 BOOL CCmdNumberFields::ReadEdits() {
   std::vector<std::pair<const EditField*, double>> typed;
   for (const EditField& f : m_edits) {

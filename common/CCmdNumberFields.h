@@ -97,6 +97,10 @@ class CCmdNumberFields : public INumberFieldSet {
   BOOL ReadEdit(int nID);
   // The user changed the bound edit since it was last shown.
   BOOL IsEditChanged(int nID) const;
+  // What a bound edit stands for now, without a word (for a value shown beside it while
+  // the user types): the typed value of a changed text its field takes, the bound value of
+  // one left alone; 0 for a changed text the field does not take, and for no bound edit.
+  BOOL PeekEdit(int nID, double& value) const;
   // The button whose click reads the edits (IDOK unless set).
   void SetCommitId(int nID) { m_nCommitId = nID; }
   // An edit that a button of its own reads (ReadEdit), not the dialog's commit.
