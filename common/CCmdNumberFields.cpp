@@ -99,6 +99,10 @@ CWnd* CCmdNumberFields::Edit(int nID) const {
   return m_pOwner && m_pOwner->m_hWnd ? m_pOwner->GetDlgItem(nID) : nullptr;
 }
 
+BOOL CCmdNumberFields::IsTypable(CWnd* w) {
+  return w && w->IsWindowEnabled() && !(w->GetStyle() & ES_READONLY);
+}
+
 void CCmdNumberFields::ShowEdits() {
   for (const EditField& f : m_edits)
     if (CWnd* w = Edit(f.id)) w->SetWindowText(f.spec.Show(Get(f)));
@@ -123,7 +127,7 @@ void CCmdNumberFields::SetEditCommitId(int nEditID, int nCommitID) {
 BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
   changed = FALSE;
   CWnd* w = Edit(f.id);
-  if (!w || !w->IsWindowEnabled() || w->SendMessage(EM_GETMODIFY) == 0) return TRUE;
+  if (!IsTypable(w) || w->SendMessage(EM_GETMODIFY) == 0) return TRUE;
   CString text;
   w->GetWindowText(text);
   if (!f.spec.Read(text, v)) {
@@ -135,6 +139,21 @@ BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
   }
   changed = TRUE;
   return TRUE;
+}
+
+BOOL CCmdNumberFields::PeekEdit(int nID, double& value) const {
+  for (const EditField& f : m_edits) {
+    if (f.id != nID) continue;
+    CWnd* w = Edit(f.id);
+    if (!w || w->SendMessage(EM_GETMODIFY) == 0) {
+      value = Get(f);
+      return TRUE;
+    }
+    CString text;
+    w->GetWindowText(text);
+    return f.spec.Read(text, value);
+  }
+  return FALSE;
 }
 
 BOOL CCmdNumberFields::ReadEdits() {
@@ -248,7 +267,7 @@ void CCmdNumberFields::ColumnCells(const ColumnField& c, std::vector<ROWCOL>& ro
 void CCmdNumberFields::ListedFields(std::vector<Listed>& out) {
   out.clear();
   for (size_t i = 0; i < m_edits.size(); ++i)
-    if (CWnd* w = Edit(m_edits[i].id); w && CUserDriver::CanReach(w)) out.push_back({0, i, 0});
+    if (CWnd* w = Edit(m_edits[i].id); w && CUserDriver::CanReach(w) && IsTypable(w)) out.push_back({0, i, 0});
   for (size_t i = 0; i < m_rows.size(); ++i) {
     CPropList* list = m_rows[i].row->GetList();
     if (list && list->GetRowIndex(m_rows[i].row) >= 0 && list->CanReach(m_rows[i].row)) out.push_back({1, i, 0});

@@ -19,8 +19,9 @@
 //   paste, Delete). A field the user did not change keeps its value bit for bit; retyping
 //   the shown text is a change and stores the typed value.
 // - Read: a changed text must be a whole number or a real as the spec says, finite, in the
-//   range, in current units (CCmdNumberSpec::Read). ReadEdits reads every bound edit of an
-//   enabled control but those a button of their own reads (ReadEdit), all or nothing: the first text refused shows the one message of its
+//   range, in current units (CCmdNumberSpec::Read). ReadEdits reads every bound edit the
+//   user can type into (enabled, not read-only; the others keep their values) but those a
+//   button of their own reads (ReadEdit), all or nothing: the first text refused shows the one message of its
 //   field (its label and what it accepts), takes the focus to the edit with its text
 //   selected (after ShowNumberField, which a tabbed dialog overrides to bring the edit's
 //   page up), writes no value and answers 0; the dialog stays open. ReadRow and ReadCell
@@ -31,9 +32,9 @@
 //   without the colon and blanks that end it.
 // - Bindings hold pointers to the values (members of the dialog) and, for rows, to the
 //   list's rows: a page unbinds its rows (UnbindRows) before it fills its list again.
-// - The set lists the fields the user can reach (shown and enabled) for the host and the
-//   tests (INumberFieldSet): the edits in binding order, then the rows, then the cells of
-//   each bound column (every editable cell of a shown row that holds a text); commit id
+// - The set lists the fields the user can reach (shown, enabled, not read-only) for the
+//   host and the tests (INumberFieldSet): the edits in binding order, then the rows, then
+//   the cells of each bound column (every editable cell of a shown row that holds a text); commit id
 //   IDOK for edits (SetCommitId changes it; SetEditCommitId gives one edit its own).
 #pragma once
 #include <vector>
@@ -96,6 +97,10 @@ class CCmdNumberFields : public INumberFieldSet {
   BOOL ReadEdit(int nID);
   // The user changed the bound edit since it was last shown.
   BOOL IsEditChanged(int nID) const;
+  // What a bound edit stands for now, without a word (for a value shown beside it while
+  // the user types): the typed value of a changed text its field takes, the bound value of
+  // one left alone; 0 for a changed text the field does not take, and for no bound edit.
+  BOOL PeekEdit(int nID, double& value) const;
   // The button whose click reads the edits (IDOK unless set).
   void SetCommitId(int nID) { m_nCommitId = nID; }
   // An edit that a button of its own reads (ReadEdit), not the dialog's commit.
@@ -155,6 +160,8 @@ class CCmdNumberFields : public INumberFieldSet {
   // then changed 0); 0 after the field's refusal, the focus on it.
   BOOL ReadTyped(const EditField& f, BOOL& changed, double& v);
   CWnd* Edit(int nID) const;
+  // An edit the user can type into: enabled and not read-only.
+  static BOOL IsTypable(CWnd* w);
   const ColumnField* FindColumn(const CGXGridWnd* pGrid, ROWCOL nCol) const;
   // The cells a bound column lists, in order.
   void ColumnCells(const ColumnField& c, std::vector<ROWCOL>& rows) const;

@@ -103,7 +103,7 @@ CString Number(double v) {
 
 }  // namespace
 
-CCreateMembDlg2::CCreateMembDlg2(CWnd* pParent) : CDBDlgBase(IDD_CMD_CREATE_MEMB, pParent) {
+CCreateMembDlg2::CCreateMembDlg2(CWnd* pParent) : CDBDlgBase(IDD_CMD_CREATE_MEMB, pParent), CCmdNumberFields(this) {
   for (size_t i = 0; i < m_methods.size(); ++i) m_methods[i] = {kInitialMethods[i].type, kInitialMethods[i].method};
   m_bIsAlive = 1;
   m_pMySelf = this;
@@ -189,18 +189,23 @@ void CCreateMembDlg2::InitCtrl() {
                             {&m_edE2, IDC_CM_E2, 1},
                             {&m_edCantiLen, IDC_CM_CANTI_LEN, 1},
                             {&m_edCantiWidth, IDC_CM_CANTI_WIDTH, 1},
-                            {&m_edCantiOffset, IDC_CM_CANTI_OFFSET, 1},
-                            {&m_edStairWidth, IDC_CM_STAIR_WIDTH, 1},
-                            {&m_edStairHeight, IDC_CM_STAIR_HEIGHT, 1},
-                            {&m_edStairEq, IDC_CM_STAIR_EQ, 1}};
+                            {&m_edCantiOffset, IDC_CM_CANTI_OFFSET, 1}};
   for (const UnitCtrl& u : edits) {
     u.wnd->SubclassDlgItem(u.id, this);
     static_cast<CEditUnit*>(u.wnd)->SetUnitType(u.kind);
   }
+  m_edStairEq.SubclassDlgItem(IDC_CM_STAIR_EQ, this);
+  // The number fields, read when the tool acts on them and when Return is pressed in the
+  // tool (no commit button).
+  SetCommitId(0);
+  BindEdit(IDC_CM_BEAM_COUNT, m_nBeamCount, CCmdNumberSpec::Whole(DB_CRange::Closed(1, 100)), CCmdFieldLabel::Beside());
+  BindEdit(IDC_CM_STAIR_WIDTH, m_stairW, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("stairW"), CCmdFieldLabel::Beside());
+  BindEdit(IDC_CM_STAIR_HEIGHT, m_stairH, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("stairH"), CCmdFieldLabel::Beside());
+  BindEdit(IDC_CM_STAIR_EQ, m_stairT, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("stairT"), CCmdFieldLabel::Beside());
   const CUnitCtrl& units = DB_CurrentUnitCtrl();
   m_edE1.SetWindowText(Number(units.ConvValueTgtUnit2CurUnit(3, 2, 1, 0.5)));
   m_edE2.SetWindowText(Number(units.ConvValueTgtUnit2CurUnit(3, 2, 1, 0.5)));
-  SetDlgItemText(IDC_CM_BEAM_COUNT, "1");
+  ShowEdit(IDC_CM_BEAM_COUNT);
   m_spinCount.SetRange32(1, 100);
   m_spinCount.SetPos32(1);
   m_edCoord.SetWindowText("0, 0, 0");
@@ -250,8 +255,11 @@ void CCreateMembDlg2::InitCtrl() {
   CDlgUtil::CtrlRadioSetCheck(this, Ids(kCantiDirections), kCantiDirAuto);
   CDlgUtil::CtrlRadioSetCheck(this, Ids(kSlabKinds), 0);
   CDlgUtil::CtrlRadioSetCheck(this, Ids(kStairKinds), kStairSlope);
-  m_edStairWidth.SetWindowText(Number(units.ConvValueTgtUnit2CurUnit(2, 0, 1, 270)));
-  m_edStairHeight.SetWindowText(Number(units.ConvValueTgtUnit2CurUnit(2, 0, 1, 150)));
+  // Steps of 270 by 150 mm.
+  m_stairW = 0.27;
+  m_stairH = 0.15;
+  ShowEdit(IDC_CM_STAIR_WIDTH);
+  ShowEdit(IDC_CM_STAIR_HEIGHT);
   ComputeStairThickness();
 
   for (int g = 0; g < G_COUNT; ++g) m_groups[(size_t)g].Show(this, g == G_METHOD);
@@ -292,7 +300,11 @@ void CCreateMembDlg2::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) 
 
 void CCreateMembDlg2::OnOK() {
   // Return in the tool creates nothing and keeps it open; the coordinate edit has told
-  // the window already.
+  // the window already. The number fields in view are read (a refused one is told).
+  for (int id : {IDC_CM_BEAM_COUNT, IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT, IDC_CM_STAIR_EQ}) {
+    CWnd* w = GetDlgItem(id);
+    if (w && w->IsWindowVisible() && !ReadEdit(id)) return;
+  }
 }
 
 void CCreateMembDlg2::OnCancel() {
@@ -414,14 +426,17 @@ void CCreateMembDlg2::ComputeStairThickness() {
   double t = 0.0;
   if (!key || !thik || !thik->GetThikForThikName(key, t)) return;
   if (IsDlgButtonChecked(IDC_CM_STAIR_EQ_USER) == BST_CHECKED) {
-    m_edStairEq.SetEditUnit(t);
+    m_stairT = t;
+    ShowEdit(IDC_CM_STAIR_EQ);
     return;
   }
+  // The steps as typed so far (a text that is no step counts as none).
   double w = 0.0, h = 0.0;
-  m_edStairWidth.GetEditValue(w);
-  m_edStairHeight.GetEditValue(h);
+  if (!PeekEdit(IDC_CM_STAIR_WIDTH, w)) w = 0.0;
+  if (!PeekEdit(IDC_CM_STAIR_HEIGHT, h)) h = 0.0;
   if (w + h == 0.0) return;
-  m_edStairEq.SetEditUnit(CClassStik::GetConvertThickness(w, h, t));
+  m_stairT = CClassStik::GetConvertThickness(w, h, t);
+  ShowEdit(IDC_CM_STAIR_EQ);
 }
 
 void CCreateMembDlg2::OnCheckTransThikUserChk() {

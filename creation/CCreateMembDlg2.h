@@ -32,6 +32,7 @@
 #include "creation/CEditEnter.h"
 #include "db/CCobxSect.h"
 #include "db/CCobxThik.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CEditUnit.h"
 #include "db/CPolyParamTool.h"
 #include "db/CTextUnit.h"
@@ -59,7 +60,7 @@ enum CREATE_METHOD_TYPE {
   METHOD_CURV_AREA = 8,  // polyline of straight and arc edges (area members)
 };
 
-class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem {
+class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCreateMembDlg2)
 
  public:
@@ -405,7 +406,11 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem {
   CEditUnit m_edCantiLen, m_edCantiWidth, m_edCantiOffset;
   CTextUnit m_tuCantiLen, m_tuCantiWidth, m_tuCantiOffset;
   CCobxThik m_cbStairThik;
-  CEditUnit m_edStairWidth, m_edStairHeight, m_edStairEq;
+  CEdit m_edStairEq;
+  // The number fields' values (internal units): the stair's step width and height and its
+  // equivalent thickness, the secondary-beam count.
+  double m_stairW = 0.27, m_stairH = 0.15, m_stairT = 0.0;
+  int m_nBeamCount = 1;
   CTextUnit m_tuStairEq;
 
   std::array<T_DLG_CTRLS_GROUP, G_COUNT> m_groups;

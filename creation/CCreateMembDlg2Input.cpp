@@ -9,6 +9,7 @@
 #include "db/CClassPlan.h"
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
+#include "db/T_PONT_D.h"
 #include "levels/CLevelOperUtil.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
@@ -273,13 +274,9 @@ BOOL CCreateMembDlg2::OnView_LButtonDown() {
   }
   int count = 1;
   if (GetMembType() == 205) {
-    CString text;
-    if (m_hWnd) GetDlgItemText(IDC_CM_BEAM_COUNT, text);
-    if (!CStrParser::GetINumber(text, count) || count < 1) {
-      AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Invalid_Input", 0), 0, 0);
-      if (CWnd* edit = GetDlgItem(IDC_CM_BEAM_COUNT)) edit->SetFocus();
-      return FALSE;
-    }
+    // The secondary-beam count as its field takes it (1 to 100, the spin's range).
+    if (!ReadEdit(IDC_CM_BEAM_COUNT)) return FALSE;
+    count = m_nBeamCount;
   }
   UpdateInputPoint(pos);
   UpdateInputMemb();
@@ -352,6 +349,16 @@ LRESULT CCreateMembDlg2::OnKeyDownReturnAtCoordEdit(WPARAM, LPARAM) {
   if (!view) return 0;
   T_MEMBDLG_3DPOINT pos;
   view->ConvertUcsToGcs(x, y, z, pos.x, pos.y, pos.z);
+  // The point must be one a point record takes: finite coordinates within the model's
+  // extent, else the coordinate's one message.
+  for (const char* axis : {"x", "y", "z"}) {
+    const CCmdNumberSpec spec = CCmdNumberSpec::Of<T_PONT_D>(axis);
+    const double v = axis[0] == 'x' ? pos.x : axis[0] == 'y' ? pos.y : pos.z;
+    if (std::isfinite(v) && spec.GetEffectiveRange().Contains(v)) continue;
+    AfxMessageBox(spec.RefusalMessage(CCmdFieldLabel::Beside().Resolve(this, &m_edCoord)), 0, 0);
+    if (m_edCoord.m_hWnd) m_edCoord.SetFocus();
+    return 0;
+  }
   CreatePointByPos(pos);
   return 0;
 }

@@ -82,9 +82,13 @@ BOOL CCreateMembDlg2::MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const 
   if (type == 306) {
     if (CDlgUtil::CtrlRadioGetCheck(self, {IDC_CM_STAIR_SLOPE, IDC_CM_STAIR_LANDING}) == 1) type = 307;
     memb.key = m_cbStairThik.GetSelectedThik();
-    m_edStairWidth.GetEditValue(memb.stairW);
-    m_edStairHeight.GetEditValue(memb.stairH);
-    m_edStairEq.GetEditValue(memb.stairT);
+    // The steps and the thickness as their fields take them; a refused one sends nothing.
+    auto* tool = const_cast<CCreateMembDlg2*>(this);
+    for (int id : {IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT, IDC_CM_STAIR_EQ})
+      if (!tool->ReadEdit(id)) return FALSE;
+    memb.stairW = m_stairW;
+    memb.stairH = m_stairH;
+    memb.stairT = m_stairT;
     memb.stairUser = IsDlgButtonChecked(IDC_CM_STAIR_EQ_USER) == BST_CHECKED ? 1 : 0;
   } else if (type == 301) {
     if (CDlgUtil::CtrlRadioGetCheck(self, {IDC_CM_SLAB_KIND_SLAB, IDC_CM_SLAB_KIND_ROOF}) == 1) type = 308;

@@ -51,14 +51,19 @@ void SendToMainWnd(UINT nCmd) {
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, nCmd, 0);
 }
 
-BOOL ReadValue(const CEditUnit& edit, double& v) {
-  if (edit.GetShownValue(v)) return TRUE;
-  AfxMessageBox(GMakeMsg("IDS_CMD_MC_ERROR_Value_Not_Number"));
-  CEditUnit& e = const_cast<CEditUnit&>(edit);
-  e.SetFocus();
-  e.SetSel(0, -1);
-  return FALSE;
-}
+// The number fields: edit, field of the group, label (a radio's caption, a control's text).
+struct MassField {
+  UINT edit;
+  const char* field;
+  UINT label;
+};
+const MassField kMassFields[] = {
+    {IDC_MASS_CONST_LOAD, "constLiveLoad", IDC_MASS_CONST_LOAD_RADIO},
+    {IDC_MASS_CONST_PCT, "constLivePercent", IDC_MASS_CONST_PCT_RADIO},
+    {IDC_MASS_SW_FACTOR, "selfWeightFactor", IDC_MASS_SW_FACTOR_LABEL},
+    {IDC_MASS_REP_DL, "gravityRepDlFactor", IDC_MASS_REP_DL_LABEL},
+    {IDC_MASS_REP_LL, "gravityRepLlFactor", IDC_MASS_REP_LL_LABEL},
+};
 }  // namespace
 
 void CCobxStorAllFirst::FillItems(CDBDoc& doc, Items& items) {
@@ -66,7 +71,7 @@ void CCobxStorAllFirst::FillItems(CDBDoc& doc, Items& items) {
   items.insert(items.begin(), {0u, CString(CMsgDll::pfuncLoadStr(kAllStories, 0))});
 }
 
-CModelCtrlDataMassDlg::CModelCtrlDataMassDlg(CWnd* pParent) : CDlgChild(IDD_CMD_MC_MASS, pParent) {}
+CModelCtrlDataMassDlg::CModelCtrlDataMassDlg(CWnd* pParent) : CDlgChild(IDD_CMD_MC_MASS, pParent), CCmdNumberFields(this) {}
 
 CClassMctl* CModelCtrlDataMassDlg::GetClassPtr() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
@@ -83,12 +88,7 @@ void CModelCtrlDataMassDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_MASS_PATTERN_TO, m_cobxTo);
   DDX_Control(pDX, IDC_MASS_PATTERN_COLUMNS, m_cobxColumns);
   DDX_Control(pDX, IDC_MASS_SW2MASS_COMBO, m_cobxSW2Mass);
-  DDX_Control(pDX, IDC_MASS_CONST_LOAD, m_editConstLoad);
   DDX_Control(pDX, IDC_MASS_CONST_LOAD_UNIT, m_textConstLoad);
-  DDX_Control(pDX, IDC_MASS_CONST_PCT, m_editConstPercent);
-  DDX_Control(pDX, IDC_MASS_SW_FACTOR, m_editSWFactor);
-  DDX_Control(pDX, IDC_MASS_REP_DL, m_editRepDL);
-  DDX_Control(pDX, IDC_MASS_REP_LL, m_editRepLL);
 }
 
 BOOL CModelCtrlDataMassDlg::OnInitDialog() {
@@ -104,8 +104,9 @@ void CModelCtrlDataMassDlg::InitCtrl() {
 }
 
 void CModelCtrlDataMassDlg::SetUnitType() {
-  for (CEditUnit* e : {&m_editConstPercent, &m_editRepDL, &m_editRepLL, &m_editSWFactor}) e->SetUnitType(UNIT_NONE);
-  m_editConstLoad.SetUnitType(T_MCTL_LOAD_MASS::unit[0]);
+  if (m_bBound) return;
+  m_bBound = TRUE;
+  for (const MassField& f : kMassFields) BindEdit((int)f.edit, m_mass, f.field, (int)f.label);
   m_textConstLoad.SetUnitType(T_MCTL_LOAD_MASS::unit[0]);
 }
 
@@ -196,15 +197,12 @@ int CModelCtrlDataMassDlg::Data2Dlg() {
   m_lcSelfWeight.ChangeSelect(CSelectLCBase::LC_STATIC, g.selfWeightCase, 0);
   CheckDlgButton(IDC_MASS_CONST_LOAD_RADIO, g.constLiveMode == 0 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_MASS_CONST_PCT_RADIO, g.constLiveMode == 1 ? BST_CHECKED : BST_UNCHECKED);
-  m_editConstLoad.SetEditUnit(g.constLiveLoad);
-  m_editConstPercent.SetEditUnit(g.constLivePercent);
+  m_mass = g;
+  ShowEdits();
   CheckDlgButton(IDC_MASS_SELF_WEIGHT, g.selfWeight ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_MASS_AUTO_SLAB, g.autoSlabWeight ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_MASS_PATTERN, g.patternLive ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_MASS_GRAVITY_REP, g.gravityRep ? BST_CHECKED : BST_UNCHECKED);
-  m_editSWFactor.SetEditUnit(g.selfWeightFactor);
-  m_editRepDL.SetEditUnit(g.gravityRepDlFactor);
-  m_editRepLL.SetEditUnit(g.gravityRepLlFactor);
   m_cobxColumns.SetCurSel(g.patternColumns);
   m_cobxFrom.ChangeSelect(g.patternFromStory);
   SetEndStoryCmb();
@@ -220,10 +218,8 @@ int CModelCtrlDataMassDlg::Data2Dlg() {
 
 int CModelCtrlDataMassDlg::Dlg2Data() {
   if (!m_pLoadMass) return 0;
-  double constLoad = 0, constPercent = 0, swFactor = 0, repDL = 0, repLL = 0;
-  if (!ReadValue(m_editConstLoad, constLoad) || !ReadValue(m_editConstPercent, constPercent) ||
-      !ReadValue(m_editSWFactor, swFactor) || !ReadValue(m_editRepDL, repDL) || !ReadValue(m_editRepLL, repLL))
-    return 0;
+  // The numbers first, all or nothing (a disabled edit keeps its value).
+  if (!ReadEdits()) return 0;
   T_MCTL_LOAD_MASS& g = *m_pLoadMass;
   int kind = 0;
   m_lcDead.GetSelectedLoad(kind, g.dlCase);
@@ -231,15 +227,15 @@ int CModelCtrlDataMassDlg::Dlg2Data() {
   m_lcSelfWeight.GetSelectedLoad(kind, g.selfWeightCase);
   if (IsDlgButtonChecked(IDC_MASS_CONST_LOAD_RADIO)) g.constLiveMode = 0;
   else if (IsDlgButtonChecked(IDC_MASS_CONST_PCT_RADIO)) g.constLiveMode = 1;
-  g.constLiveLoad = constLoad;
-  g.constLivePercent = constPercent;
+  g.constLiveLoad = m_mass.constLiveLoad;
+  g.constLivePercent = m_mass.constLivePercent;
   g.selfWeight = IsDlgButtonChecked(IDC_MASS_SELF_WEIGHT) ? 1 : 0;
-  g.selfWeightFactor = swFactor;
+  g.selfWeightFactor = m_mass.selfWeightFactor;
   g.autoSlabWeight = IsDlgButtonChecked(IDC_MASS_AUTO_SLAB) ? 1 : 0;
   g.patternLive = IsDlgButtonChecked(IDC_MASS_PATTERN) ? 1 : 0;
   g.gravityRep = IsDlgButtonChecked(IDC_MASS_GRAVITY_REP) ? 1 : 0;
-  g.gravityRepDlFactor = repDL;
-  g.gravityRepLlFactor = repLL;
+  g.gravityRepDlFactor = m_mass.gravityRepDlFactor;
+  g.gravityRepLlFactor = m_mass.gravityRepLlFactor;
   if (m_cobxColumns.GetCurSel() >= 0) g.patternColumns = m_cobxColumns.GetCurSel();
   m_cobxFrom.GetSelectedStor(g.patternFromStory);
   g.patternToStory = (UINT)CDlgUtil::CobxGetItemDataByCurSel(&m_cobxTo, 0);

@@ -11,10 +11,16 @@
 // tower) from it upwards, the last on top, "Tower:Name" when the model has several towers.
 // Wind load "..." (14326) and seismic base shear "..." (14327) send the application's
 // commands 33132 and 33133.
+//
+// The construction-stage load and percentage, the self-weight factor and the two
+// representative-load factors are number fields (CCmdNumberFields, the group's
+// declarations): Dlg2Data reads them first and answers 0, with the group as it was, after
+// the one message of a changed text its field does not take; a value left alone keeps
+// every bit.
 #pragma once
 #include "afx/CComboBox.h"
 #include "db/CCobxStor.h"
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CSelectLC.h"
 #include "db/CTextUnit.h"
 #include "db/T_MCTL_D.h"
@@ -29,7 +35,7 @@ class CCobxStorAllFirst : public CCobxStor {
   void FillItems(CDBDoc& doc, Items& items) override;
 };
 
-class CModelCtrlDataMassDlg : public CDlgChild {
+class CModelCtrlDataMassDlg : public CDlgChild, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelCtrlDataMassDlg)
 
  public:
@@ -71,12 +77,10 @@ class CModelCtrlDataMassDlg : public CDlgChild {
   CComboBox m_cobxTo;
   CComboBox m_cobxColumns;
   CComboBox m_cobxSW2Mass;
-  CEditUnit m_editConstLoad;
   CTextUnit m_textConstLoad;
-  CEditUnit m_editConstPercent;
-  CEditUnit m_editSWFactor;
-  CEditUnit m_editRepDL;
-  CEditUnit m_editRepLL;
+  // The values the number edits show (the group's declarations), read by Dlg2Data.
+  T_MCTL_LOAD_MASS m_mass;
+  BOOL m_bBound = FALSE;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -1,11 +1,9 @@
 #include "levels/CModelCtrlDataWBeamDlg.h"
 
-#include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "db/CUnitCtrl.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CModelCtrlDataWBeamDlg, CDlgMove)
 
@@ -16,48 +14,40 @@ BEGIN_MESSAGE_MAP(CModelCtrlDataWBeamDlg, CDlgMove)
 END_MESSAGE_MAP()
 
 namespace {
-// The four sizes: edit, unit label and the field of the group.
+// The four sizes: edit, unit label, the field of the group and its label (the box's
+// caption and the size's own).
 struct SizeRow {
   UINT edit;
   UINT unit;
-  double T_MCTL_WALLOPEN::*field;
+  const char* field;
+  const char* label;
 };
 const SizeRow kSizes[] = {
-    {IDC_WO_IGNORE_B, IDC_WO_IGNORE_B_UNIT, &T_MCTL_WALLOPEN::ignoreOpenWidth},
-    {IDC_WO_IGNORE_H, IDC_WO_IGNORE_H_UNIT, &T_MCTL_WALLOPEN::ignoreOpenHeight},
-    {IDC_WO_NOEDGE_B, IDC_WO_NOEDGE_B_UNIT, &T_MCTL_WALLOPEN::noEdgeOpenWidth},
-    {IDC_WO_NOEDGE_H, IDC_WO_NOEDGE_H_UNIT, &T_MCTL_WALLOPEN::noEdgeOpenHeight},
+    {IDC_WO_IGNORE_B, IDC_WO_IGNORE_B_UNIT, "ignoreOpenWidth", "忽略的洞口 B2"},
+    {IDC_WO_IGNORE_H, IDC_WO_IGNORE_H_UNIT, "ignoreOpenHeight", "忽略的洞口 H2"},
+    {IDC_WO_NOEDGE_B, IDC_WO_NOEDGE_B_UNIT, "noEdgeOpenWidth", "不设边缘构件的洞口 B2"},
+    {IDC_WO_NOEDGE_H, IDC_WO_NOEDGE_H_UNIT, "noEdgeOpenHeight", "不设边缘构件的洞口 H2"},
 };
-
-void Refuse(CEdit& edit) {
-  AfxMessageBox(GMakeMsg("IDS_CMD_MC_WALL_OPENING_NOT_NUMBER"));
-  edit.SetFocus();
-  edit.SetSel(0, -1);
-}
 }  // namespace
 
 CModelCtrlDataWBeamDlg::CModelCtrlDataWBeamDlg(T_MCTL_WALLOPEN* pGroup, CWnd* pParent)
-    : CDlgMove(IDD_CMD_MC_WALL_OPENING, pParent), m_pGroup(pGroup) {}
+    : CDlgMove(IDD_CMD_MC_WALL_OPENING, pParent), CCmdNumberFields(this), m_pGroup(pGroup) {
+  if (pGroup) m_open = *pGroup;
+}
 
 void CModelCtrlDataWBeamDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
-  for (int i = 0; i < SIZE_COUNT; ++i) {
-    DDX_Control(pDX, kSizes[i].edit, m_editSize[i]);
-    DDX_Control(pDX, kSizes[i].unit, m_textSize[i]);
-  }
-  DDX_Control(pDX, IDC_WO_RATIO, m_editRatio);
+  for (int i = 0; i < SIZE_COUNT; ++i) DDX_Control(pDX, kSizes[i].unit, m_textSize[i]);
 }
 
 BOOL CModelCtrlDataWBeamDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
-  for (int i = 0; i < SIZE_COUNT; ++i) {
-    m_editSize[i].SetUnitType(UNIT_LENGTH);
-    m_textSize[i].SetUnitType(UNIT_LENGTH);
-  }
-  m_editRatio.SetUnitType(UNIT_NONE);
+  for (int i = 0; i < SIZE_COUNT; ++i) m_textSize[i].SetUnitType(UNIT_LENGTH);
   if (m_pGroup) {
-    for (int i = 0; i < SIZE_COUNT; ++i) m_editSize[i].SetEditUnit(m_pGroup->*kSizes[i].field);
-    m_editRatio.SetEditUnit(m_pGroup->frameBeamRatio);
+    SetCommitId(IDC_WO_OK);
+    for (const SizeRow& r : kSizes) BindEdit((int)r.edit, m_open, r.field, CCmdFieldLabel::Text(r.label));
+    BindEdit(IDC_WO_RATIO, m_open, "frameBeamRatio", CCmdFieldLabel::Beside());
+    ShowEdits();
     CheckDlgButton(IDC_WO_FRAME_BEAM, m_pGroup->frameBeamByRatio ? BST_CHECKED : BST_UNCHECKED);
   }
   EnableRatio();
@@ -76,20 +66,12 @@ void CModelCtrlDataWBeamDlg::OnClickOk() {
     return;
   }
   // Everything is read before anything is written: a refused text leaves the group whole.
-  double sizes[SIZE_COUNT] = {};
-  for (int i = 0; i < SIZE_COUNT; ++i) {
-    if (!m_editSize[i].GetShownValue(sizes[i])) {
-      Refuse(m_editSize[i]);
-      return;
-    }
+  if (!ReadEdits()) return;
+  for (const SizeRow& r : kSizes) {
+    const DB_CFlatField* f = DB_FindField(T_MCTL_WALLOPEN::Desc(), r.field);
+    if (f) *static_cast<double*>(f->Addr(m_pGroup)) = *static_cast<const double*>(f->Addr(&m_open));
   }
-  double ratio = 0.0;
-  if (!m_editRatio.GetShownValue(ratio)) {
-    Refuse(m_editRatio);
-    return;
-  }
-  for (int i = 0; i < SIZE_COUNT; ++i) m_pGroup->*kSizes[i].field = sizes[i];
-  m_pGroup->frameBeamRatio = ratio;
+  m_pGroup->frameBeamRatio = m_open.frameBeamRatio;
   m_pGroup->frameBeamByRatio = IsDlgButtonChecked(IDC_WO_FRAME_BEAM) ? 1 : 0;
   EndDialog(IDOK);
 }

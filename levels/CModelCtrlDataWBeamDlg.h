@@ -2,15 +2,18 @@
 // boundary elements, and from which span-to-depth ratio a coupling beam is designed as a
 // frame beam. It edits the group it is given (the model control dialog's working copy) and
 // writes nothing to the model: OK (14374) reads the controls into the group, Cancel (14377)
-// leaves it as it was. A size or ratio that is not a number is refused with a message and
-// the dialog stays open. The ratio is read also while its check is clear.
+// leaves it as it was. The four sizes (lengths 0 or above, in the current length unit) and
+// the ratio are number fields (CCmdNumberFields, the group's declarations): a changed text
+// its field does not take is refused with the field's one message, the focus on it, and
+// the dialog stays open; a value left alone keeps every bit. The ratio is not read while
+// its check is clear (its edit disabled).
 #pragma once
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"
 #include "db/T_MCTL_D.h"
 #include "ui/CDlgMove.h"
 
-class CModelCtrlDataWBeamDlg : public CDlgMove {
+class CModelCtrlDataWBeamDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelCtrlDataWBeamDlg)
 
  public:
@@ -28,9 +31,8 @@ class CModelCtrlDataWBeamDlg : public CDlgMove {
  private:
   enum { SIZE_COUNT = 4 };
   T_MCTL_WALLOPEN* m_pGroup;
-  CEditUnit m_editSize[SIZE_COUNT];
+  T_MCTL_WALLOPEN m_open;  // the values the edits show, read on OK
   CTextUnit m_textSize[SIZE_COUNT];
-  CEditUnit m_editRatio;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
+#include "db/T_GRND_D.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
 
@@ -21,7 +22,7 @@ const UINT kLastNonBasementKey = 2;
 }  // namespace
 
 CStoryGLevelDlg::CStoryGLevelDlg(double dGroundLevel, UINT nRefStorKey, CWnd* pParent)
-    : CDlgMove(IDD_CMD_STORY_GLEVEL, pParent), m_dGroundLevel(dGroundLevel), m_nRefStorKey(nRefStorKey) {}
+    : CDlgMove(IDD_CMD_STORY_GLEVEL, pParent), CCmdNumberFields(this), m_dGroundLevel(dGroundLevel), m_nRefStorKey(nRefStorKey) {}
 
 CStoryGLevelDlg::~CStoryGLevelDlg() { delete m_pPicture; }
 
@@ -38,8 +39,11 @@ BOOL CStoryGLevelDlg::OnInitDialog() {
   m_pPicture = new CBitmap;
   if (m_pPicture->LoadBitmap(IDB_GL_PICTURE)) m_stPicture.SetBitmap((HBITMAP)*m_pPicture);
   m_cobxStor.SetBasementStorOnly(TRUE);
+  // The level is the dialog's number field (the basement record's ground level).
+  BindEdit(IDC_GL_LEVEL, m_dGroundLevel, CCmdNumberSpec::Of<T_GRND_D>("groundLevel"), CCmdFieldLabel::Beside());
+  SetCommitId(IDC_GL_OK);
   m_bChecking = TRUE;  // the stored level is shown as it is
-  m_editLevel.SetEditUnit(m_dGroundLevel);
+  ShowEdit(IDC_GL_LEVEL);
   m_bChecking = FALSE;
   m_cobxStor.ChangeSelect(m_nRefStorKey);
   OnStoryChange();
@@ -64,31 +68,22 @@ BOOL CStoryGLevelDlg::CheckGroundLevel() {
   m_editLevel.GetWindowText(text);
   text.Trim();
   double v = 0;
-  const BOOL negative = m_editLevel.GetEditValue(v) ? v < 0 : text.Left(1) == "-";
+  const BOOL negative = PeekEdit(IDC_GL_LEVEL, v) ? v < 0 : text.Left(1) == "-";
   UINT key = 0;
   if (!m_cobxStor.GetSelectedStor(key)) key = 0;
   if (!negative || key > kLastNonBasementKey) return TRUE;
   AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_WARNING_Value_must_gt_lowest_story_or_eq_zero", 0));
   m_bChecking = TRUE;
   m_editLevel.SetWindowText("0");
+  m_editLevel.SetModify(TRUE);  // the 0 put in stands for a typed one
   m_bChecking = FALSE;
   m_editLevel.SetFocus();
   return FALSE;
 }
 
 void CStoryGLevelDlg::OnOKClicked() {
-  if (!CheckGroundLevel()) return;
-  double v = 0;
-  if (!m_editLevel.GetShownValue(v)) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_WARNING_Input_is_digit", 0));
-    m_bChecking = TRUE;
-    m_editLevel.SetWindowText("0");
-    m_bChecking = FALSE;
-    m_editLevel.SetFocus();
-    return;
-  }
+  if (!CheckGroundLevel() || !ReadEdits()) return;
   UINT key = 0;
-  m_dGroundLevel = v;
   m_nRefStorKey = m_cobxStor.GetSelectedStor(key) ? key : 0;
   EndDialog(IDOK);
 }

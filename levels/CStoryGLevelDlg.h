@@ -9,18 +9,22 @@
 // - With a story of key 2 or less (or none) chosen, a negative level is refused as it is
 //   typed ("IDS_CMD_WARNING_Value_must_gt_lowest_story_or_eq_zero"): the edit becomes "0"
 //   and takes the focus. A deeper story allows a negative level.
-// - OK checks the level again and needs a number ("IDS_WG_CMD_MC_WARNING_Input_is_digit",
-//   the edit becomes "0", the dialog stays open). Cancel leaves the caller's values.
+// - The level is a number field (CCmdNumberFields, the basement record's "groundLevel": a
+//   coordinate in the current length unit). OK checks the level again, then reads it: a
+//   changed text the field does not take is refused with the field's one message, the
+//   focus on it, the dialog open; a level left alone keeps every bit. Cancel leaves the
+//   caller's values.
 #pragma once
 #include "afx/CStatic.h"
+#include "afx/CEdit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CCobxStor.h"
-#include "db/CEditUnit.h"
 #include "db/CTextUnit.h"
 #include "ui/CDlgMove.h"
 
 class CBitmap;
 
-class CStoryGLevelDlg : public CDlgMove {
+class CStoryGLevelDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CStoryGLevelDlg)
 
  public:
@@ -45,7 +49,7 @@ class CStoryGLevelDlg : public CDlgMove {
   double m_dGroundLevel;
   UINT m_nRefStorKey;
   CCobxStor m_cobxStor;
-  CEditUnit m_editLevel;
+  CEdit m_editLevel;
   CTextUnit m_textUnit;
   CStatic m_stPicture;       // the picture of the ground level and the first basement story
   CBitmap* m_pPicture = nullptr;

@@ -41,6 +41,7 @@ const int kUnitLabelField[] = {0, 1, 2, 3, 4, 7, 6};
 
 CModelPropMatlDlg::CModelPropMatlDlg(CWnd* pParent)
     : CDlgMove(IDD_CMD_PROP_MATL, pParent),
+      CCmdNumberFields(this),
       m_nMatlKey(0),
       m_nOldKey(0),
       m_bModify(FALSE),
@@ -94,8 +95,6 @@ T_MATL_ALL& CModelPropMatlDlg::ConcTarget() { return m_matl.type == "SRC" ? m_ma
 
 void CModelPropMatlDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_MP_MATL_NUMBER, m_editKey);
-  DDX_Control(pDX, IDC_MP_DAMPING, m_editDamping);
   DDX_Control(pDX, IDC_MP_MATL_TYPE, m_cobxType);
   DDX_Control(pDX, IDC_MP_STEEL_CODE, m_cobxSteelCode);
   DDX_Control(pDX, IDC_MP_CONC_CODE, m_cobxConcCode);
@@ -173,10 +172,19 @@ void CModelPropMatlDlg::CheckCode() {
 }
 
 void CModelPropMatlDlg::SetUnitType() {
-  m_editKey.SetUnitType(0);
-  m_editDamping.SetUnitType(0);
-  for (int i = 0; i < 6; ++i) m_editSteel[i].SetUnitType(T_MATL_ANALYSIS::unit[kSteelProps[i].nField]);
-  for (int i = 0; i < 8; ++i) m_editConc[i].SetUnitType(T_MATL_ANALYSIS::unit[kConcProps[i].nField]);
+  // The number fields: the number, the damping ratio, and each column's properties (the
+  // analysis record's declarations, shown in their formats).
+  static const char* const kPaths[10] = {"elastic", "poisson", "thermal", "unitWeight", "fck",
+                                         "ftk",     "fak",     "fc",      "ft",         "fa"};
+  BindEdit(IDC_MP_MATL_NUMBER, m_nMatlKey, CCmdNumberSpec::Whole(DB_CRange::AtLeast(1), CCmdNumberSpec::STORE_UINT),
+           CCmdFieldLabel::Beside());
+  BindEdit(IDC_MP_DAMPING, m_matl, "damping", CCmdFieldLabel::Beside());
+  for (const PropField& f : kSteelProps)
+    BindEdit((int)f.nID, AnalField(m_anal[0], f.nField), CCmdNumberSpec::Of<T_MATL_ANALYSIS>(kPaths[f.nField], f.format),
+             CCmdFieldLabel::Beside());
+  for (const PropField& f : kConcProps)
+    BindEdit((int)f.nID, AnalField(m_anal[1], f.nField), CCmdNumberSpec::Of<T_MATL_ANALYSIS>(kPaths[f.nField], f.format),
+             CCmdFieldLabel::Beside());
   for (int i = 0; i < 7; ++i) m_textUnit[i].SetUnitType(T_MATL_ANALYSIS::unit[kUnitLabelField[i]]);
 }
 
@@ -226,9 +234,9 @@ void CModelPropMatlDlg::SetConcrCode() { SetCode(m_cobxConcCode, TypeOf(m_matl.t
 
 void CModelPropMatlDlg::SetPropsReadOnly(int column, BOOL bReadOnly) {
   if (column == 0)
-    for (CEditUnit& e : m_editSteel) e.SetReadOnly(bReadOnly);
+    for (CEdit& e : m_editSteel) e.SetReadOnly(bReadOnly);
   else
-    for (CEditUnit& e : m_editConc) e.SetReadOnly(bReadOnly);
+    for (CEdit& e : m_editConc) e.SetReadOnly(bReadOnly);
 }
 
 void CModelPropMatlDlg::EnableProps(int column, BOOL bEnable) {
@@ -270,7 +278,7 @@ void CModelPropMatlDlg::SetNameCombo(CComboBox& combo, const CString& type, cons
 }
 
 void CModelPropMatlDlg::Data2Dlg() {
-  m_editKey.SetEditUnit(m_nMatlKey);
+  ShowEdit(IDC_MP_MATL_NUMBER);
   const CString& type = m_matl.type;
   const int own = OwnColumn();
   const CString steelCode = own == 0 ? m_matl.matl1.code : CString();
@@ -303,31 +311,25 @@ void CModelPropMatlDlg::Data2Dlg() {
     if (secondCode.GetCount() > 0) secondCode.SetCurSel(0);
     SetAnalData(1 - own, none);
   }
-  m_editDamping.SetEditUnit(m_matl.damping);
+  ShowEdit(IDC_MP_DAMPING);
   ChangeBitmap(GetTypeIndex(type));
 }
 
 void CModelPropMatlDlg::SetAnalData(int column, const T_MATL_ANALYSIS& anal) {
-  T_MATL_ANALYSIS a = anal;
+  m_anal[column] = anal;
   if (column == 0)
-    for (int i = 0; i < 6; ++i) m_editSteel[i].SetEditUnit(AnalField(a, kSteelProps[i].nField), kSteelProps[i].format);
+    for (const PropField& f : kSteelProps) ShowEdit((int)f.nID);
   else
-    for (int i = 0; i < 8; ++i) m_editConc[i].SetEditUnit(AnalField(a, kConcProps[i].nField), kConcProps[i].format);
+    for (const PropField& f : kConcProps) ShowEdit((int)f.nID);
 }
 
+// The column's properties as the number fields read them (the ones a column does not show
+// as they were).
 BOOL CModelPropMatlDlg::ReadColumn(int column, T_MATL_ANALYSIS& anal) {
-  const int n = column == 0 ? 6 : 8;
-  for (int i = 0; i < n; ++i) {
-    CEditUnit& e = column == 0 ? m_editSteel[i] : m_editConc[i];
-    const PropField& f = column == 0 ? kSteelProps[i] : kConcProps[i];
-    double d = 0.0;
-    if (!e.GetShownValue(d)) {
-      AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_MP_ERROR_Invalid_Property_Value", 0));
-      e.SetFocus();
-      return FALSE;
-    }
-    AnalField(anal, f.nField) = d;
-  }
+  if (column == 0)
+    for (const PropField& f : kSteelProps) AnalField(anal, f.nField) = AnalField(m_anal[0], f.nField);
+  else
+    for (const PropField& f : kConcProps) AnalField(anal, f.nField) = AnalField(m_anal[1], f.nField);
   return TRUE;
 }
 
@@ -374,15 +376,24 @@ BOOL CModelPropMatlDlg::GetAnalDataFromDB(int column, T_MATL_ANALYSIS& anal) {
 }
 
 BOOL CModelPropMatlDlg::Dlg2Data() {
-  // Everything is read into a copy: a refusal leaves the record and the key as they were.
+  // The number fields first, all or nothing; a later refusal puts back what they read, so
+  // the record and the key stay as they were.
+  const UINT keptKey = m_nMatlKey;
+  const double keptDamping = m_matl.damping;
+  const T_MATL_ANALYSIS keptAnal[2] = {m_anal[0], m_anal[1]};
+  if (!ReadEdits()) return FALSE;
+  if (ReadRecord()) return TRUE;
+  m_nMatlKey = keptKey;
+  m_matl.damping = keptDamping;
+  m_anal[0] = keptAnal[0];
+  m_anal[1] = keptAnal[1];
+  return FALSE;
+}
+
+BOOL CModelPropMatlDlg::ReadRecord() {
+  // Everything is read into a copy: a refusal leaves the record as it was.
   T_MATL_D rec = m_matl;
   rec.type = GetTypeCode((int)CDlgUtil::CobxGetItemDataByCurSel(&m_cobxType, 1));
-  int key = 0;
-  if (!m_editKey.GetEditValue(key) || key <= 0) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_MP_ERROR_Invalid_Material_ID", 0));
-    m_editKey.SetFocus();
-    return FALSE;
-  }
   const int own = OwnColumnOf(rec.type);
   CString name;
   GetDlgItemText(IDC_MP_MATL_NAME, name);
@@ -422,13 +433,7 @@ BOOL CModelPropMatlDlg::Dlg2Data() {
       return FALSE;
     }
   }
-  if (!m_editDamping.GetShownValue(rec.damping)) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_MP_ERROR_Invalid_Property_Value", 0));
-    m_editDamping.SetFocus();
-    return FALSE;
-  }
   m_matl = rec;
-  m_nMatlKey = (UINT)key;
   CString shown;
   GetDlgItemText(IDC_MP_MATL_NAME, shown);
   if (shown != m_matl.name) SetDlgItemText(IDC_MP_MATL_NAME, m_matl.name);

@@ -26,12 +26,17 @@
 // engineer types a name that is no grade name; emptying it makes it follow again. OK with
 // an empty name takes the own column's grade (SRC refuses).
 //
-// Refusals leave the record and the other controls as they were: a number that is no
-// positive integer ("IDS_WG_CMD_MP_ERROR_Invalid_Material_ID"); an SRC material, or one
-// whose grade is empty, without a name ("IDS_WG_CMD_MP_ERROR_Missing_Material_Name"); a
+// The number (a whole number, 1 or above), the damping ratio and the typed properties of
+// both columns (the analysis record's declarations: E above 0, Poisson's ratio 0 to 0.5...,
+// in current units and their formats) are number fields (CCmdNumberFields) read first by OK
+// and Apply; a read-only column (values of a standard) is not read, and a value left alone
+// keeps every bit.
+//
+// Refusals leave the record and the other controls as they were: a changed number field
+// its field does not take (the field's one message, the edit focused); an SRC material, or
+// one whose grade is empty, without a name ("IDS_WG_CMD_MP_ERROR_Missing_Material_Name"); a
 // code and grade the standards do not hold
-// ("IDS_WG_CMD_MP_ERROR_Invalid_Standard_and_Grade_Name"); a typed value or damping that is
-// no number ("IDS_WG_CMD_MP_ERROR_Invalid_Property_Value", the edit focused); a write the
+// ("IDS_WG_CMD_MP_ERROR_Invalid_Standard_and_Grade_Name"); a write the
 // table refuses, told by its reason with the control concerned focused: a number another
 // material holds, the number of a material members are made of, a name another material
 // has (Apply C50, then OK with the same grade), a value outside what the table takes
@@ -43,8 +48,9 @@
 
 #include "afx/CArray.h"
 #include "afx/CComboBox.h"
+#include "afx/CEdit.h"
 #include "afx/CStatic.h"
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"
 #include "db/T_MATL_D.h"
 #include "ui/CCobxAutoFill.h"
@@ -55,7 +61,7 @@ class CBitmap;
 class CClassMatl;
 class CMatlDB;
 
-class CModelPropMatlDlg : public CDlgMove {
+class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelPropMatlDlg)
 
  public:
@@ -128,8 +134,6 @@ class CModelPropMatlDlg : public CDlgMove {
   CUIntArray m_aSteelPropIDs;
   CUIntArray m_aConcPropIDs;
 
-  CEditUnit m_editKey;
-  CEditUnit m_editDamping;
   CComboBox m_cobxType;
   CComboBox m_cobxSteelCode;
   CComboBox m_cobxConcCode;
@@ -137,8 +141,9 @@ class CModelPropMatlDlg : public CDlgMove {
   CCobxAutoFill m_cobxConcGrade;
   CStatic m_stPicture;
   CFoldGroupBox_Cross m_boxProp;
-  CEditUnit m_editSteel[6];  // E, Poisson, thermal, unit weight, fak, fa
-  CEditUnit m_editConc[8];   // E, Poisson, thermal, unit weight, fck, ftk, fc, ft
+  CEdit m_editSteel[6];  // E, Poisson, thermal, unit weight, fak, fa
+  CEdit m_editConc[8];   // E, Poisson, thermal, unit weight, fck, ftk, fc, ft
+  T_MATL_ANALYSIS m_anal[2];  // the values the steel (0) and concrete (1) columns show
   CTextUnit m_textUnit[7];
 
  private:
@@ -151,6 +156,8 @@ class CModelPropMatlDlg : public CDlgMove {
   CString ComboText(CComboBox& combo) const;
   void FollowGrade();
   BOOL ReadColumn(int column, T_MATL_ANALYSIS& anal);
+  // Dlg2Data's reading of everything but the number fields; 0 after a refusal.
+  BOOL ReadRecord();
   // Tells why the table refused to write rec (add: oldKey 0) and focuses the control
   // concerned.
   void TellWriteRefusal(const CClassMatl& table, UINT oldKey, const T_MATL_D& rec);

@@ -25,6 +25,7 @@ void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 
 CModelPropThikDlg::CModelPropThikDlg(CWnd* pParent)
     : CDlgMove(IDD_CMD_PROP_THIK, pParent),
+      CCmdNumberFields(this),
       m_nThikKey(0),
       m_nOldKey(0),
       m_bModify(FALSE),
@@ -60,7 +61,6 @@ double CModelPropThikDlg::GetSizeTolerance() const {
 
 void CModelPropThikDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_MP_THIK_NUMBER, m_editKey);
   DDX_Control(pDX, IDC_MP_THIK_THICK, m_editThick);
   DDX_Control(pDX, IDC_MP_THIK_UNIT, m_textUnit);
 }
@@ -76,6 +76,10 @@ BOOL CModelPropThikDlg::OnInitDialog() {
     }
     m_thik.Initialize();
   }
+  // The number and the thickness are the dialog's number fields.
+  BindEdit(IDC_MP_THIK_NUMBER, m_nThikKey, CCmdNumberSpec::Whole(DB_CRange::AtLeast(1), CCmdNumberSpec::STORE_UINT),
+           CCmdFieldLabel::Beside());
+  BindEdit(IDC_MP_THIK_THICK, m_thik, "thick1", CCmdFieldLabel::Beside());
   DataToDlg();
   m_editThick.SetFocus();
   m_bReady = TRUE;
@@ -89,61 +93,46 @@ void CModelPropThikDlg::InitControl() {
 }
 
 void CModelPropThikDlg::SetUnitType() {
-  m_editKey.SetUnitType(0);
   m_editThick.SetUnitType(T_THIK_D::unit);
   m_textUnit.SetUnitType(T_THIK_D::unit);
 }
 
 void CModelPropThikDlg::DataToDlg() {
-  m_editKey.SetEditUnit(m_nThikKey);
   SetDlgItemText(IDC_MP_THIK_NAME, m_thik.name);
-  m_editThick.SetEditUnit(m_thik.thick1);
+  ShowEdits();
   CDlgUtil::CtrlEnableDisable(this, m_aThikCtrlIDs, TRUE);
 }
 
 void CModelPropThikDlg::RefuseThickness() {
   Tell("IDS_CMD_MP_Thickness_must_be_positive");
-  m_editThick.SetEditUnit(0.0);
   m_editThick.SetFocus();
+  m_editThick.SetSel(0, -1);
 }
 
 void CModelPropThikDlg::OnChangeCmdThickEdit() {
-  double t = 0.0;
-  const BOOL bNumber = m_editThick.GetEditValue(t);
-  if (m_bReady && m_editThick.IsWindowEnabled() && bNumber && t < -GetSizeTolerance()) {
-    RefuseThickness();
-    return;
-  }
   if (m_bModify) return;
+  // The thickness as typed, as far as it is one the field takes; else the record's.
+  double t = m_thik.thick1;
+  CString text;
+  m_editThick.GetWindowText(text);
+  if (IsEditChanged(IDC_MP_THIK_THICK) && !CCmdNumberSpec::Of<T_THIK_D>("thick1").Read(text, t)) t = 0.0;
   const CString name = CSectUtil::AutoFillThikName(0, t, 0.0);
   if (!name.IsEmpty()) SetDlgItemText(IDC_MP_THIK_NAME, name);
 }
 
 BOOL CModelPropThikDlg::DlgToData() {
-  int key = 0;
-  if (!m_editKey.GetEditValue(key) || key <= 0) {
-    Tell("IDS_CMD_MP_Error_Invalid_ID");
+  if (!ReadEdits()) return FALSE;
+  // A thickness shown is at least the size tolerance of the preferences.
+  if (m_editThick.IsWindowEnabled() && !(m_thik.thick1 >= GetSizeTolerance())) {
+    RefuseThickness();
     return FALSE;
   }
-  double t = 0.0;
-  if (!m_editThick.GetEditValue(t)) {
-    Tell("IDS_CMD_MP_Error_Invalid_InOut_Plane");
-    return FALSE;
-  }
-  m_nThikKey = (UINT)key;
   m_thik.type = 0;
   GetDlgItemText(IDC_MP_THIK_NAME, m_thik.name);
-  m_thik.thick1 = t;
   return TRUE;
 }
 
 BOOL CModelPropThikDlg::Write() {
-  // A text that is no number is told by DlgToData, with its own message.
-  double t = 0.0;
-  if (m_editThick.IsWindowEnabled() && m_editThick.GetEditValue(t) && !(t >= GetSizeTolerance())) {
-    RefuseThickness();
-    return FALSE;
-  }
   // The record is built on a copy: a refusal leaves the dialog's record as it was.
   const T_THIK_D kept = m_thik;
   const UINT keptKey = m_nThikKey;

@@ -16,15 +16,18 @@
 // is); an edited record keeps its name. Thickness and key are shown and read in current
 // units (the thickness in the current length unit).
 //
-// Refusals, each leaving the record and the dialog's other texts as they were: a
-// thickness below minus the size tolerance of the preferences while typing, and one not at
-// least that tolerance on OK or Apply ("IDS_CMD_MP_Thickness_must_be_positive": the edit
-// shows 0 and takes the focus); a number that is no integer key
-// ("IDS_CMD_MP_Error_Invalid_ID"); a thickness that is no number
-// ("IDS_CMD_MP_Error_Invalid_InOut_Plane"); a refused transaction stays open silently.
+// The number (a whole number, 1 or above) and the thickness (the record's "thick1": above
+// 0, in the current length unit) are number fields (CCmdNumberFields) that OK and Apply
+// read; a field left alone keeps its value bit for bit.
+//
+// Refusals on OK or Apply, each leaving the record and the dialog's other texts as they
+// were: a changed number or thickness its field does not take (the field's one message,
+// the focus on it); a thickness not at least the size tolerance of the preferences
+// ("IDS_CMD_MP_Thickness_must_be_positive", the focus on it); a refused transaction stays
+// open silently.
 #pragma once
 #include "afx/CArray.h"
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"
 #include "db/T_THIK_D.h"
 #include "properties/CCMSizeEdit.h"
@@ -32,7 +35,7 @@
 
 class CClassThik;
 
-class CModelPropThikDlg : public CDlgMove {
+class CModelPropThikDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelPropThikDlg)
 
  public:
@@ -72,7 +75,6 @@ class CModelPropThikDlg : public CDlgMove {
   BOOL m_bReady;
   CUIntArray m_aThikCtrlIDs;  // the thickness edit and its unit label
 
-  CEditUnit m_editKey;
   CCMSizeEdit m_editThick;
   CTextUnit m_textUnit;
 

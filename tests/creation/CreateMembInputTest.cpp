@@ -23,6 +23,7 @@
 #include "db/CModeler2.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
+#include "ui/INumberFieldSet.h"
 #include "view/CViewEventController.h"
 #include "view/I_MainFrameBase.h"
 #include "view/I_ModelBase.h"
@@ -286,18 +287,25 @@ TEST_F(CreateMembInputTest, EscDropsAPolygonAndStopsTheBand) {
 }
 
 TEST_F(CreateMembInputTest, ABadSecondaryBeamCountRefusesEveryPress) {
-  for (const char* text : {"0", "x", "-2", ""}) {
-    for (int method : {2, 3}) {
-      Type(205, method);
-      tool->SetDlgItemText(IDC_CM_BEAM_COUNT, text);
-      AfxClearMessageLog();
-      Press(100, 100);
-      Press(104, 100);
-      EXPECT_EQ(Count(), 0) << text << " method " << method;
-      ASSERT_NE(AfxGetLastMessage(), nullptr) << text;
-      EXPECT_EQ(AfxGetLastMessage()->text, "IDS_WG_CMD_MC_ERROR_Invalid_Input");
-      EXPECT_TRUE(tool->GetInputPoints().empty()) << text;
-    }
+  // A count typed outside the spin's 1 to 100, or no whole number: the count's one message
+  // on every press, nothing taken, the focus on the count.
+  for (const char* text : {"0", "x", "-2", "", "101", "1000000", "2.5"}) {
+    Type(205, 3);
+    ASSERT_TRUE(tool->GetDlgItem(IDC_CM_BEAM_COUNT)->IsWindowEnabled());
+    std::string refusal;
+    for (const CNumberFieldInfo& f : UiNumberFields(tool))
+      if (f.id == std::to_string(IDC_CM_BEAM_COUNT).c_str()) refusal = f.refusal.c_str();
+    ASSERT_FALSE(refusal.empty());
+    user.Type(IDC_CM_BEAM_COUNT, text);
+    AfxClearMessageLog();
+    Press(100, 100);
+    Press(104, 100);
+    EXPECT_EQ(Count(), 0) << text;
+    EXPECT_EQ(AfxGetMessageCount(), 2) << "one message a press: " << text;
+    ASSERT_NE(AfxGetLastMessage(), nullptr) << text;
+    EXPECT_EQ(AfxGetLastMessage()->text, refusal.c_str());
+    EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(IDC_CM_BEAM_COUNT));
+    EXPECT_TRUE(tool->GetInputPoints().empty()) << text;
   }
 }
 
@@ -401,6 +409,30 @@ TEST_F(CreateMembInputTest, EveryKindMadeHoldsTheSectionOrThicknessChosen) {
       EXPECT_EQ(m.matlKey, 0u) << "the story's material applies";
     }
   }
+
+TEST_F(CreateMembInputTest, AStairStepTheFieldDoesNotTakeSendsNothing) {
+  for (const char* text : {"-0.27", "abc", "1e400", ""}) {
+    SCOPED_TRACE(text);
+    Type(306, 2);
+    std::string refusal;
+    for (const CNumberFieldInfo& f : UiNumberFields(tool))
+      if (f.id == std::to_string(IDC_CM_STAIR_WIDTH).c_str()) refusal = f.refusal.c_str();
+    ASSERT_FALSE(refusal.empty());
+    ASSERT_TRUE(user.Type(IDC_CM_STAIR_WIDTH, text));
+    CModeler2::Instance()->ClearRequests();
+    AfxClearMessageLog();
+    Press(100, 100);
+    Press(104, 104);
+    EXPECT_EQ(Count(), 0);
+    ASSERT_NE(AfxGetLastMessage(), nullptr);
+    EXPECT_EQ(AfxGetLastMessage()->text, refusal.c_str());
+    EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(IDC_CM_STAIR_WIDTH));
+  }
+  // A step typed is sent as typed.
+  ASSERT_TRUE(user.Type(IDC_CM_STAIR_WIDTH, "0.3"));
+  Press(100, 100);
+  Press(104, 104);
+  EXPECT_EQ(Arg("memb.stairW"), "0.3");
 }
 
 TEST_F(CreateMembInputTest, BraceDistancesGoOnlyWithTheEighthBraceType) {
@@ -472,6 +504,9 @@ TEST_F(CreateMembInputTest, ATypedCoordinateMustBeThreeNumbersWithinTheStory) {
   };
   const std::vector<Case> cases = {
       {"a, b, c", "IDS_WG_CMD_MC_ERROR_Coordinate"},
+      // A point no point record takes: the coordinate's one message.
+      {"1e308, 2, 0", "IDS_CMD_NUMBER_FIELD_REFUSED"},
+      {"1, -1e12, 0", "IDS_CMD_NUMBER_FIELD_REFUSED"},
       {"1, 2, 0.5", "IDS_WG_CMD_MC_ERROR_Z_OUT_OF_BOUND_STORY"},
       {below, "IDS_WG_CMD_MC_ERROR_Z_OUT_OF_BOUND_STORY"},
       {low, nullptr},
@@ -648,7 +683,7 @@ TEST_F(CreateMembInputTest, SecondaryBeamsBetweenTwoPickedBeams) {
   const int before = MembCount();
   Type(205, 1);
   ASSERT_TRUE(user.Click(IDC_CM_SB_METHOD_2MEMB));  // as the user: the member snap on
-  tool->SetDlgItemText(IDC_CM_BEAM_COUNT, "2");
+  ASSERT_TRUE(user.Type(IDC_CM_BEAM_COUNT, "2"));
   Press(beams[0].x, beams[0].y);
   EXPECT_EQ(Count(), 0);
   Press(beams[0].x, beams[0].y);

@@ -143,14 +143,16 @@ bool FindField(CWnd& w, const std::string& id, CNumberFieldInfo& info) {
   return false;
 }
 
-// Types text into the field as the user, then commits it: the commit button of an edit,
-// leaving a grid cell, committing a property row.
+// Types text into the field as the user, then commits it: the commit button of an edit
+// (Return in it for an edit of a window without one), leaving a grid cell, committing a
+// property row.
 void TypeAndCommit(CWnd& w, const CNumberFieldInfo& f, const std::string& text) {
   CUserDriver u(&w);
   switch (f.kind) {
     case CNumberFieldInfo::EDIT:
       u.Type(f.pControl, text.c_str());
       if (f.commitId) u.Click(u.FindControl(f.commitId));
+      else u.Key(f.pControl, VK_RETURN);
       break;
     case CNumberFieldInfo::GRID_CELL:
       u.EditCell(f.pControl, f.row, f.col, text.c_str());

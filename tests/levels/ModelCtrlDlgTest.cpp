@@ -481,18 +481,25 @@ TEST_F(ModelCtrlDlgTest, WallOpeningsEditTheGroupOnlyOnOk) {
   EXPECT_EQ(0, group.frameBeamByRatio);
   EXPECT_EQ(7.0, group.reserved[0]);
 
-  // A size that is no number is refused; the group stays whole.
-  AfxClearMessageLog();
-  r = run([this](CDialog& d, CUserDriver& u) {
-    EXPECT_TRUE(u.Type(IDC_WO_IGNORE_B, "1"));
-    EXPECT_TRUE(u.Type(IDC_WO_NOEDGE_B, "wide"));
-    EXPECT_TRUE(u.Click(IDC_WO_OK));
-    EXPECT_EQ(Text("IDS_CMD_MC_WALL_OPENING_NOT_NUMBER"), LastMessage());
-    EXPECT_EQ(d.GetDlgItem(IDC_WO_NOEDGE_B), CWnd::GetFocus());
-    EXPECT_TRUE(u.Click(IDC_WO_CANCEL));
-  });
-  EXPECT_EQ(IDCANCEL, r);
-  EXPECT_EQ(before.ignoreOpenWidth, group.ignoreOpenWidth);
+  // A size that is no size is refused with its field's one message; the group stays whole.
+  for (const char* text : {"wide", "-1", "1e400"}) {
+    SCOPED_TRACE(text);
+    AfxClearMessageLog();
+    r = run([&](CDialog& d, CUserDriver& u) {
+      std::string refusal;
+      for (const CNumberFieldInfo& f : UiNumberFields(&d))
+        if (f.id == std::to_string(IDC_WO_NOEDGE_B).c_str()) refusal = f.refusal.c_str();
+      EXPECT_NE(refusal.find("不设边缘构件的洞口 B2"), std::string::npos) << refusal;
+      EXPECT_TRUE(u.Type(IDC_WO_IGNORE_B, "1"));
+      EXPECT_TRUE(u.Type(IDC_WO_NOEDGE_B, text));
+      EXPECT_TRUE(u.Click(IDC_WO_OK));
+      EXPECT_EQ(refusal, LastMessage());
+      EXPECT_EQ(d.GetDlgItem(IDC_WO_NOEDGE_B), CWnd::GetFocus());
+      EXPECT_TRUE(u.Click(IDC_WO_CANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, r);
+    EXPECT_EQ(before.ignoreOpenWidth, group.ignoreOpenWidth);
+  }
 }
 
 }  // namespace

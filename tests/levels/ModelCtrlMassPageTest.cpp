@@ -11,6 +11,7 @@
 #include "db/DBField.h"
 #include "levels/CModelCtrlDataMassDlg.h"
 #include "res/resource.h"
+#include "ui/INumberFieldSet.h"
 #include "tests/levels/LevelsFixture.h"
 
 namespace {
@@ -109,12 +110,26 @@ TEST_F(MassPageTest, TheGroupGoesToTheControlsAndBackUnchanged) {
   EXPECT_EQ(1, page.Dlg2Data());
   EXPECT_EQ(0, g.selfWeightToMass);
 
-  // A factor that is no number is told; the group keeps what it had.
-  AfxClearMessageLog();
-  EXPECT_TRUE(user.Type(IDC_MASS_REP_DL, "most"));
-  EXPECT_EQ(0, page.Dlg2Data());
-  EXPECT_EQ(Text("IDS_CMD_MC_ERROR_Value_Not_Number"), LastMessage());
-  EXPECT_EQ(0.9, g.gravityRepDlFactor);
+  // A factor that is no finite number, or a percentage past 100, is told with its field's
+  // one message; the group keeps what it had.
+  const struct {
+    int edit;
+    const char* text;
+  } refused[] = {{IDC_MASS_REP_DL, "most"}, {IDC_MASS_REP_DL, "1e400"}, {IDC_MASS_CONST_PCT, "101"}};
+  EXPECT_TRUE(user.Check(IDC_MASS_CONST_PCT_RADIO, 1));
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.text);
+    std::string refusal;
+    for (const CNumberFieldInfo& f : UiNumberFields(&page))
+      if (f.id == std::to_string(c.edit).c_str()) refusal = f.refusal.c_str();
+    AfxClearMessageLog();
+    EXPECT_TRUE(user.Type(c.edit, c.text));
+    EXPECT_EQ(0, page.Dlg2Data());
+    EXPECT_EQ(refusal, LastMessage());
+    EXPECT_EQ(0.9, g.gravityRepDlFactor);
+    EXPECT_EQ(2.5, g.constLiveLoad);
+    EXPECT_TRUE(user.Type(c.edit, "1"));
+  }
 }
 
 TEST_F(MassPageTest, TheEndStoryFollowsTheStartStory) {

@@ -5,6 +5,7 @@
 #include "afx/CUserDriver.h"
 #include "levels/CStoryGLevelDlg.h"
 #include "res/resource.h"
+#include "ui/INumberFieldSet.h"
 #include "tests/levels/LevelsFixture.h"
 
 namespace {
@@ -60,12 +61,19 @@ TEST_F(StoryGLevelDlgTest, ANegativeLevelNeedsADeeperStoryAndOkNeedsANumber) {
               user.Type(IDC_GL_LEVEL, "-");
               EXPECT_EQ(LastMessage(), Text("IDS_CMD_WARNING_Value_must_gt_lowest_story_or_eq_zero"));
               EXPECT_EQ(TextOf(d, IDC_GL_LEVEL), "0");
-              // Letters: OK keeps the dialog open.
-              user.Type(IDC_GL_LEVEL, "abc");
-              user.Click(IDC_GL_OK);
-              EXPECT_EQ(LastMessage(), Text("IDS_WG_CMD_MC_WARNING_Input_is_digit"));
-              EXPECT_EQ(TextOf(d, IDC_GL_LEVEL), "0");
-              ASSERT_TRUE(d.IsWindowVisible());
+              // Letters, or a level past the model's extent: the level's one message, the text
+              // kept, the dialog open.
+              std::string refusal;
+              for (const CNumberFieldInfo& f : UiNumberFields(&d))
+                if (f.id == std::to_string(IDC_GL_LEVEL).c_str()) refusal = f.refusal.c_str();
+              for (const char* text : {"abc", "1e300"}) {
+                user.Type(IDC_GL_LEVEL, text);
+                user.Click(IDC_GL_OK);
+                EXPECT_EQ(LastMessage(), refusal) << text;
+                EXPECT_EQ(TextOf(d, IDC_GL_LEVEL), text);
+                EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_GL_LEVEL));
+                ASSERT_TRUE(d.IsWindowVisible());
+              }
               // A deeper story takes a negative level.
               ASSERT_TRUE(user.Choose(IDC_GL_STORY, "4F"));
               EXPECT_EQ(TextOf(d, IDC_GL_STORY_NAME), "4F");

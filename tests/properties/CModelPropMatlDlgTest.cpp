@@ -8,6 +8,7 @@
 #include "ui/CFoldGroupBox_Cross.h"
 #include "ui/GMsg.h"
 #include "tests/properties/PropSheetFixture.h"
+#include "ui/INumberFieldSet.h"
 
 namespace {
 
@@ -217,11 +218,19 @@ TEST_F(MatlDlgTest, ValuesShowInCurrentUnitsAndUntouchedOnesKeepEveryDigit) {
   EXPECT_EQ(Read(2).matl1.anal.elastic, 3e7) << "exactly, read from the standards";
 }
 
+// The one message the dialog's number field of edit id refuses a text with.
+std::string Refusal(CDialog& d, int id) {
+  for (const CNumberFieldInfo& f : UiNumberFields(&d))
+    if (f.id == std::to_string(id).c_str()) return f.refusal.c_str();
+  return "(no field " + std::to_string(id) + ")";
+}
+
 TEST_F(MatlDlgTest, RefusalsLeaveRecordAndDialogAsTheyWere) {
   Run("CModelPropMatlDlg", 4, [](CDialog& d, CUserDriver& user) {
     user.Type(IDC_MP_MATL_NUMBER, "x");
     user.Click(IDOK);
-    EXPECT_EQ(LastMessage(), Key("IDS_WG_CMD_MP_ERROR_Invalid_Material_ID"));
+    EXPECT_EQ(LastMessage(), Refusal(d, IDC_MP_MATL_NUMBER));
+    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_MATL_NUMBER));
     user.Type(IDC_MP_MATL_NUMBER, "4");
     user.Type(IDC_MP_STEEL_GRADE, "Q999");
     user.Click(IDOK);
@@ -230,7 +239,7 @@ TEST_F(MatlDlgTest, RefusalsLeaveRecordAndDialogAsTheyWere) {
     user.Choose(IDC_MP_STEEL_GRADE, "Q235");
     user.Type(IDC_MP_DAMPING, "abc");
     user.Click(IDOK);
-    EXPECT_EQ(LastMessage(), Key("IDS_WG_CMD_MP_ERROR_Invalid_Property_Value")) << "not stored as 0";
+    EXPECT_EQ(LastMessage(), Refusal(d, IDC_MP_DAMPING)) << "not stored as 0";
     EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_DAMPING));
     user.Click(IDCANCEL);
   });
@@ -244,7 +253,7 @@ TEST_F(MatlDlgTest, RefusalsLeaveRecordAndDialogAsTheyWere) {
     user.Type(IDC_MP_STEEL_E, "-");
     user.Type(IDC_MP_MATL_NAME, "typed");
     user.Click(IDOK);
-    EXPECT_EQ(LastMessage(), Key("IDS_WG_CMD_MP_ERROR_Invalid_Property_Value"));
+    EXPECT_EQ(LastMessage(), Refusal(d, IDC_MP_STEEL_E));
     EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_STEEL_E));
     user.Click(IDCANCEL);
   });
@@ -347,7 +356,7 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
       {"renumbered while a beam is made of it", 1, [](CUserDriver& u) { u.Type(IDC_MP_MATL_NUMBER, "9"); },
        IDOK, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_HELD_u", 1u)), "", IDC_MP_MATL_NUMBER},
       {"a negative damping ratio", 4, [](CUserDriver& u) { u.Type(IDC_MP_DAMPING, "-0.01"); }, IDOK,
-       head("IDS_CMD_MATL_DAMPING_RANGE_s"), "[0, ", IDC_MP_DAMPING},
+       head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "[0,1]", IDC_MP_DAMPING},
       {"a negative E of a user material", 0,
        [](CUserDriver& u) {
          u.Choose(IDC_MP_MATL_TYPE, "User Defined");
@@ -355,7 +364,7 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
          u.Type(IDC_MP_CONC_E, "-1");
          u.Type(IDC_MP_CONC_POISSON, "0.2");
        },
-       IDOK, head("IDS_CMD_MATL_E_RANGE_s"), "[0, 1e+15] kN/m^2", IDC_MP_CONC_E},
+       IDOK, head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "[0,1e+15] kN/m^2", IDC_MP_CONC_E},
       {"a typed steel Poisson ratio of 0.5", 0,
        [](CUserDriver& u) {
          u.Choose(IDC_MP_MATL_TYPE, "Steel");
@@ -364,7 +373,7 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
          u.Type(IDC_MP_STEEL_E, "2e8");
          u.Type(IDC_MP_STEEL_POISSON, "0.5");
        },
-       IDC_MP_APPLY, head("IDS_CMD_MATL_POISSON_RANGE_s"), "[0, 0.5)", IDC_MP_STEEL_POISSON},
+       IDC_MP_APPLY, head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "[0,0.5)", IDC_MP_STEEL_POISSON},
       {"a negative unit weight of an SRC material's typed concrete", 0,
        [](CUserDriver& u) {
          u.Choose(IDC_MP_MATL_TYPE, "SRC");
@@ -374,7 +383,14 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
          u.Type(IDC_MP_CONC_E, "3e7");
          u.Type(IDC_MP_CONC_WEIGHT, "-25");
        },
-       IDOK, head("IDS_CMD_MATL_WEIGHT_RANGE_s"), "0, ∞) kN/m^3", IDC_MP_CONC_WEIGHT},
+       IDOK, head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "[0,) kN/m^3", IDC_MP_CONC_WEIGHT},
+      {"an E of 1e300 typed", 0,
+       [](CUserDriver& u) {
+         u.Choose(IDC_MP_MATL_TYPE, "User Defined");
+         u.Type(IDC_MP_MATL_NAME, "U2");
+         u.Type(IDC_MP_CONC_E, "1e300");
+       },
+       IDOK, head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "[0,1e+15] kN/m^2", IDC_MP_CONC_E},
   };
   const auto dump = [this] {
     CString out;

@@ -3,6 +3,7 @@
 #include "properties/CModelPropThikDlg.h"
 #include "uiutil/CMenuEditBase.h"
 #include "tests/properties/PropSheetFixture.h"
+#include "ui/INumberFieldSet.h"
 
 namespace {
 
@@ -38,19 +39,32 @@ TEST_F(ThikDlgTest, ANewThicknessIsNamedAfterItsThicknessAndWritten) {
   EXPECT_EQ(t.type, 0);
 }
 
-TEST_F(ThikDlgTest, ZeroWaitsForOkANegativeValueIsRefusedAtOnce) {
+// The one message a number field of the dialog refuses a text with.
+std::string RefusalOf(CDialog& d, int id) {
+  for (const CNumberFieldInfo& f : UiNumberFields(&d))
+    if (f.id == std::to_string(id).c_str()) return f.refusal.c_str();
+  return std::string();
+}
+
+TEST_F(ThikDlgTest, AThicknessLeftAtZeroOrTypedOutOfRangeIsRefusedOnOk) {
   EXPECT_EQ(Run("CModelPropThikDlg", 0,
                 [](CDialog& d, CUserDriver& user) {
-                  user.Type(IDC_MP_THIK_THICK, "0");
-                  EXPECT_EQ(Messages(), 0) << "0 is accepted while typing";
+                  // A new record's thickness of 0 left alone: below the size tolerance.
                   user.Click(IDOK);
+                  EXPECT_EQ(Messages(), 1);
                   EXPECT_EQ(LastMessage(), Key("IDS_CMD_MP_Thickness_must_be_positive"));
-                  EXPECT_EQ(Text(d, IDC_MP_THIK_THICK), "0");
                   EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_THIK_THICK));
-                  AfxClearMessageLog();
-                  user.Type(IDC_MP_THIK_THICK, "-1");
-                  EXPECT_EQ(LastMessage(), Key("IDS_CMD_MP_Thickness_must_be_positive"));
-                  EXPECT_EQ(Text(d, IDC_MP_THIK_THICK), "0");
+                  const std::string refusal = RefusalOf(d, IDC_MP_THIK_THICK);
+                  for (const char* text : {"0", "-1", "1e300", "1e400", "nan"}) {
+                    AfxClearMessageLog();
+                    user.Type(IDC_MP_THIK_THICK, text);
+                    EXPECT_EQ(Messages(), 0) << "nothing is told while typing: " << text;
+                    user.Click(IDOK);
+                    EXPECT_EQ(Messages(), 1) << text;
+                    EXPECT_EQ(LastMessage(), refusal) << text;
+                    EXPECT_EQ(Text(d, IDC_MP_THIK_THICK), text) << "the text stays";
+                    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_THIK_THICK));
+                  }
                   user.Click(IDCANCEL);
                 }),
             IDCANCEL);
@@ -61,19 +75,23 @@ TEST_F(ThikDlgTest, BadNumbersAreRefusedAndNothingIsWritten) {
   struct Case {
     const char* number;
     const char* thickness;
-    const char* message;
+    int refused;  // the field whose one message is shown
   } cases[] = {
-      {"abc", "0.3", "IDS_CMD_MP_Error_Invalid_ID"},
-      {"0", "0.3", "IDS_CMD_MP_Error_Invalid_ID"},
-      {"4", "x", "IDS_CMD_MP_Error_Invalid_InOut_Plane"},
+      {"abc", "0.3", IDC_MP_THIK_NUMBER},
+      {"0", "0.3", IDC_MP_THIK_NUMBER},
+      {"-4", "0.3", IDC_MP_THIK_NUMBER},
+      {"4.5", "0.3", IDC_MP_THIK_NUMBER},
+      {"4", "x", IDC_MP_THIK_THICK},
   };
   for (const Case& c : cases) {
     AfxClearMessageLog();
     Run("CModelPropThikDlg", 0, [&c](CDialog& d, CUserDriver& user) {
+      const std::string refusal = RefusalOf(d, c.refused);
       user.Type(IDC_MP_THIK_NUMBER, c.number);
       user.Type(IDC_MP_THIK_THICK, c.thickness);
       user.Click(IDOK);
-      EXPECT_EQ(LastMessage(), Key(c.message)) << c.number << " " << c.thickness;
+      EXPECT_EQ(LastMessage(), refusal) << c.number << " " << c.thickness;
+      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.refused));
       EXPECT_EQ(Text(d, IDC_MP_THIK_NUMBER), c.number) << "the dialog stays as it was";
       user.Click(IDCANCEL);
     });
