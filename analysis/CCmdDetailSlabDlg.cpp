@@ -35,7 +35,9 @@ void Enable(CWnd* pDlg, int id, BOOL bEnable) {
 
 }  // namespace
 
-CCmdDetailSlabDlg::CCmdDetailSlabDlg(CWnd* pParent) : CDlgMove(IDD_CMD_DETAIL_SLAB, pParent) { m_dasb.Initialize(); }
+CCmdDetailSlabDlg::CCmdDetailSlabDlg(CWnd* pParent) : CDlgMove(IDD_CMD_DETAIL_SLAB, pParent), CCmdNumberFields(this) {
+  m_dasb.Initialize();
+}
 
 void CCmdDetailSlabDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
@@ -53,8 +55,10 @@ void CCmdDetailSlabDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CCmdDetailSlabDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
-  // The size is handed over in the current units: the label names the current length unit.
+  // The size is shown and typed in the current length unit, which the label names.
   m_textMeshUnit.SetUnitType(UNIT_LENGTH);
+  BindEdit(IDC_DASB_MESH, m_dasb.meshSize, CCmdNumberSpec::Of<T_DASB_D>("meshSize").Within(DB_CRange::Positive()),
+           CCmdFieldLabel::Beside());
   // Dead and live load are always included.
   CheckDlgButton(IDC_DASB_DEAD, BST_CHECKED);
   CheckDlgButton(IDC_DASB_LIVE, BST_CHECKED);
@@ -72,7 +76,7 @@ BOOL CCmdDetailSlabDlg::OnInitDialog() {
 }
 
 void CCmdDetailSlabDlg::Data2Dlg() {
-  m_editMesh.SetEditUnit(m_dasb.meshSize);
+  ShowEdits();
   m_nWind = m_dasb.wind;
   m_nHorzSeismic = m_dasb.horzSeismic;
   m_nVertSeismic = m_dasb.vertSeismic;
@@ -138,15 +142,8 @@ void CCmdDetailSlabDlg::OnPunchingChk() {
 }
 
 BOOL CCmdDetailSlabDlg::Dlg2Data() {
-  double mesh = 0.0;
-  if (!m_editMesh.GetShownValue(mesh) || !std::isfinite(mesh) || mesh <= 0.0) {
-    AfxMessageBox(GMakeMsg("IDS_CMD_DASB_MESH_SIZE"));
-    m_editMesh.SetFocus();
-    m_editMesh.SetSel(0, -1);
-    return FALSE;
-  }
+  if (!ReadEdits()) return FALSE;
   UpdateData(TRUE);
-  m_dasb.meshSize = mesh;
   m_dasb.wind = m_nWind;
   m_dasb.horzSeismic = m_nHorzSeismic;
   m_dasb.vertSeismic = m_nVertSeismic;
@@ -160,19 +157,20 @@ BOOL CCmdDetailSlabDlg::Dlg2Data() {
 }
 
 void CCmdDetailSlabDlg::OnOK() {
+  // The controls are read first, the mesh size before anything else; then the story.
+  if (!Dlg2Data()) return;
   UINT story = 0;
   if (!m_cobxStor.GetSelectedStor(story) || story == 0) {
     AfxMessageBox(GMakeMsg("IDS_CMD_DASB_NO_STORY"));
     m_cobxStor.SetFocus();
     return;
   }
-  if (!Dlg2Data()) return;
   CCmdDynModule* module = GetCmdDynModule();
   if (!module) return;
   CDataDasb dasb;
   dasb.m_nKey = story;
   dasb.m_Data = m_dasb;
-  module->SetDasb(&dasb);
+  module->SetStoredDasb(dasb);
   CDlgMove::OnOK();
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, CMD_RUN_DETAIL_SLAB, 0);
 }

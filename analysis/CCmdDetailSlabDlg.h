@@ -18,21 +18,25 @@
 //   still clear.
 // Changing the story keeps the other boxes as the user left them.
 //
-// OK needs a chosen story and a mesh size that is a number above 0 (in the current length
-// unit, which the label beside it names); otherwise it tells which
-// ("IDS_CMD_DASB_NO_STORY", "IDS_CMD_DASB_MESH_SIZE"), hands nothing over and stays open.
-// Then it hands the settings, with dead and live load 1 and the story's key, to the
-// document's module (CCmdDynModule::SetDasb, which keeps them in internal units), ends
+// The mesh size is the dialog's number field (the settings' "meshSize" declaration, a
+// length above 0): shown and typed in the current length unit, which the label beside it
+// names.
+//
+// OK needs a mesh size the field takes (else the field's one message; read first) and a
+// chosen story ("IDS_CMD_DASB_NO_STORY"); otherwise it hands nothing over and stays open. Then it hands
+// the settings, with dead and live load 1 and the story's key, to the document's module in
+// internal units (CCmdDynModule::SetStoredDasb: a size left alone keeps every bit), ends
 // with IDOK and posts command 34078 (start the detailed slab analysis and design) to the
 // main window. It writes no table. Cancel hands nothing over.
 #pragma once
+#include "common/CCmdNumberFields.h"
 #include "db/CCobxStor.h"
 #include "db/CEditUnit.h"
 #include "db/CTextUnit.h"
 #include "db/T_DASB_D.h"
 #include "ui/CDlgMove.h"
 
-class CCmdDetailSlabDlg : public CDlgMove {
+class CCmdDetailSlabDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCmdDetailSlabDlg)
 
  public:
@@ -51,8 +55,8 @@ class CCmdDetailSlabDlg : public CDlgMove {
   void OnChangeStoryCmb();
   void OnPunchingChk();
   void Data2Dlg();
-  // Reads the controls into the settings; 0, with a message, when the mesh size is no
-  // number above 0 (the settings then as they were).
+  // Reads the controls into the settings; 0, with the field's message, when the mesh size
+  // is refused (the settings then as they were).
   BOOL Dlg2Data();
   void EnableLateralLoads();
   void EnableInbangLoads();

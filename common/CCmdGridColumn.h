@@ -10,10 +10,13 @@
 //   choice (a text key; "" for a value no choice has; a text no choice has reads 0), with
 //   the format CMD_COL_FLAG as a check box ("1" for any non-zero value, "0"; only "1"
 //   reads 1); a real field in the row's format.
-// - A real column refuses a text that is no real, or whose value (a formula's too) is no
-//   finite real once in internal units. A real whose row still shows the stored value's
-//   text keeps the stored value when the row is saved: the shown digits never round what
-//   the user left alone.
+// - A real column, and an editable integer column shown as its number, is a number column
+//   (common/CCmdNumberSpec.h, from the field's declaration: unit kind, range, whole or
+//   real). It refuses a text (a formula's value too) its spec does not take with one
+//   warning: the column's title and what it accepts. A number cell the user did not edit
+//   (the grid cell's edited state) keeps the stored value when the row is saved: the shown
+//   digits never round what the user left alone, and retyping them stores what was typed.
+//   An integer column the user cannot edit is the grid's own and reads as its text.
 // - Required columns must hold a text when a row is saved; the default text is what a new
 //   row starts with; a column that is not editable is disabled for every row.
 #pragma once

@@ -9,8 +9,8 @@
 //   append row and rows past the end are no records. A formula typed in a cell is read as
 //   its value.
 // - A save is checked as typing is: every required column holds a text (else one line per
-//   empty column: its title and "IDS_WG_CMD__ADDD___has_not_been_entered_"), every text
-//   passes its column's check; a paste is checked the same way, and writes all of its rows
+//   empty column: its title and "IDS_WG_CMD__ADDD___has_not_been_entered_", or for a
+//   number column its refusal), every text passes its column's check; a paste is checked the same way, and writes all of its rows
 //   (adds and modifications) in one transaction or nothing. Nothing is written while
 //   CanSaveData is 0.
 // - A modification finds its record by the name the row showed before the edit; a delete
@@ -49,15 +49,18 @@
 #include "db/DB_CUpdateListener.h"
 #include "common/CCmdDrawLock.h"
 #include "common/CCmdGridColumn.h"
+#include "common/CCmdNumberSpec.h"
 #include "db/DBField.h"
 #include "common/CCmdReplayWalk.h"
 #include "common/ICmdUpdateMirror.h"
 #include "afx/AfxMessageBox.h"
+#include "afx/CUserDriver.h"
 #include "ui/CMsgDll.h"
+#include "ui/INumberFieldSet.h"
 #include "uiutil/CTBCommon.h"
 
 template <class TTable>
-class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror {
+class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumberFieldSet {
  public:
   using Rec = typename TTable::Rec;
 
@@ -81,6 +84,12 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror {
       const DB_CFlatField* f = c.field ? DB_FindField(Rec::Desc(), c.field) : nullptr;
       m_columns.push_back(c);
       m_fields.push_back(f);
+      // A number column: a real or integer column of a number field, shown as the number (no
+      // choices, no check box). An integer column the user cannot edit is the grid's own
+      // (a position it writes) and reads as text; a real one shows the stored value.
+      const bool number = f && i > 0 && (c.kind == TB_COL_REAL || c.kind == TB_COL_INT) && !c.choices && !IsFlag(c) &&
+                          (f->type == DBF_DOUBLE || (c.editable && (f->type == DBF_INT || f->type == DBF_UINT)));
+      m_specs.push_back(number ? CCmdNumberSpec::Of(*f, c.format ? c.format : "%.15g") : CCmdNumberSpec());
       AddColInfo(CMsgDll::pfuncLoadStr(c.titleKey, 0), c.kind, f ? f->unitKind : 0);
       if (c.required) AddRequiredColumn(i);
       if (i == 0) continue;
@@ -106,6 +115,41 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror {
     return index >= 0 && index < (int)m_columns.size() ? &m_columns[(size_t)index] : nullptr;
   }
 
+  // ---- the number fields (INumberFieldSet): the editable cells of the number columns in
+  // the record rows that are shown, row by row, labelled by their column titles -----------
+  int GetNumberFieldCount() override {
+    std::vector<std::pair<ROWCOL, int>> cells;
+    NumberCells(cells);
+    return (int)cells.size();
+  }
+  BOOL GetNumberField(int n, CNumberFieldInfo& info) override {
+    std::vector<std::pair<ROWCOL, int>> cells;
+    NumberCells(cells);
+    if (n < 0 || n >= (int)cells.size()) return FALSE;
+    const auto [row, index] = cells[(size_t)n];
+    const ROWCOL col = GetColumnNoFor(index);
+    const CCmdNumberSpec& spec = GetColumnSpec(index);
+    info.kind = CNumberFieldInfo::GRID_CELL;
+    info.id.Format("%d:%u:%u", GetDlgCtrlID(), (unsigned)row, (unsigned)col);
+    info.label = GetColTitle(index);
+    info.unitKind = spec.GetUnitKind();
+    info.range = spec.GetEffectiveRange();
+    info.whole = spec.IsWhole();
+    info.rangeText = spec.RangeText();
+    info.unitName = spec.UnitName();
+    info.text = GetValueRowCol(row, col);
+    info.refusal = spec.RefusalMessage(info.label);
+    info.pControl = this;
+    info.row = (int)row;
+    info.col = (int)col;
+    info.commitId = 0;
+    return TRUE;
+  }
+  BOOL NumberFieldHasFocus(int n) override {
+    CNumberFieldInfo info;
+    return GetNumberField(n, info) && IsCurrentCell((ROWCOL)info.row, (ROWCOL)info.col);
+  }
+
   // ---- what a grid supplies ---------------------------------------------------------------
   // The text of a field, as its column row says; an index without a column shows the text
   // of "IDS_WG_CMD__ADDD__Error". A grid overrides it for a column it shows its own way.
@@ -123,10 +167,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror {
     const void* p = f->Addr(&rec);
     switch (f->type) {
       case DBF_STRING: text = *static_cast<const CString*>(p); break;
-      case DBF_DOUBLE:
-        text.Format(c->format ? c->format : "%.15g",
-                    DB_CurrentUnitCtrl().ConvertOut(f->unitKind, *static_cast<const double*>(p)));
-        break;
+      case DBF_DOUBLE: text = m_specs[(size_t)index].Show(*static_cast<const double*>(p)); break;
       case DBF_INT:
       case DBF_UINT: {
         const int v = *static_cast<const int*>(p);
@@ -144,33 +185,30 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror {
     const DB_CFlatField* f = c && index > 0 ? m_fields[(size_t)index] : nullptr;
     if (!f) return;
     void* p = f->Addr(&rec);
+    const CCmdNumberSpec& spec = m_specs[(size_t)index];
+    double v = 0.0;
     switch (f->type) {
       case DBF_STRING: *static_cast<CString*>(p) = text; break;
       case DBF_DOUBLE:
-        *static_cast<double*>(p) = DB_CurrentUnitCtrl().ConvertIn(f->unitKind, AfxStrToDouble(text.c_str(), nullptr));
+        // A text the column does not take was refused before; what is left reads as before.
+        *static_cast<double*>(p) = spec.Read(text, v) ? v : DB_CurrentUnitCtrl().ConvertIn(f->unitKind, AfxStrToDouble(text.c_str(), nullptr));
         break;
       case DBF_INT:
       case DBF_UINT:
+        if (spec.IsValid() && spec.Read(text, v)) {
+          if (f->type == DBF_INT) *static_cast<int*>(p) = (int)v;
+          else *static_cast<unsigned*>(p) = (unsigned)v;
+          break;
+        }
         *static_cast<int*>(p) = c->choices ? ChoiceValue(*c, text) : IsFlag(*c) ? (text == "1" ? 1 : 0) : (int)std::atol(text.c_str());
         break;
       default: break;
     }
   }
-  // The record to write for a row: each real whose row still reads as the stored value's
-  // text keeps the stored value.
-  Rec KeepShownReals(const Rec& stored, const Rec& rec) {
-    Rec r = rec;
-    for (size_t i = 1; i < m_columns.size(); ++i) {
-      const DB_CFlatField* f = m_fields[i];
-      if (!f || f->type != DBF_DOUBLE) continue;
-      CString text;
-      FieldToText((int)i, stored, text);
-      Rec shown = r;
-      TextToField((int)i, text, shown);
-      if (*static_cast<const double*>(f->Addr(&shown)) == *static_cast<const double*>(f->Addr(&r)))
-        *static_cast<double*>(f->Addr(&r)) = *static_cast<const double*>(f->Addr(&stored));
-    }
-    return r;
+  // The number spec of a column (IsValid 0 for a column that is no number).
+  const CCmdNumberSpec& GetColumnSpec(int index) const {
+    static const CCmdNumberSpec kNone;
+    return index > 0 && index < (int)m_specs.size() ? m_specs[(size_t)index] : kNone;
   }
   // The text key that follows an empty required column's title.
   virtual LPCTSTR GetNotEnteredKey() { return "IDS_WG_CMD__ADDD___has_not_been_entered_"; }
@@ -195,20 +233,60 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror {
   void AddRequiredColumn(int index) { m_required.push_back(index); }
 
   // ---- rows and records -------------------------------------------------------------------
+  // A row's record: every column's text, but a number cell the user did not edit keeps
+  // the value of the record the row shows (the table's record of the row's key; none for
+  // a new row) bit for bit, and one of a new row left empty keeps the record's initial
+  // value. A number cell
+  // the user edited must hold a text its column takes: else 0, with the column's refusal
+  // as the warning text and the cell current.
   int RowToRecord(ROWCOL row, UINT& key, Rec& rec) {
     if (row == 0 || IsAppendRow(row) || row > GetRowCount()) return 0;
     rec.Initialize();
     key = 0;
+    Rec stored;
+    BOOL hasStored = FALSE;
+    const BOOL isNew = IsPendingRowNew() && GetPendingRow() == row;
     for (int i = 0; i < GetColInfoCount(); ++i) {
       ROWCOL c = GetColumnNoFor((LPCTSTR)GetColTitle(i));
       CString text = c ? GetValueRowCol(row, c) : CString();
       ConvertFormulaToValue(text);
-      if (i == 0) key = (UINT)std::atol(text.c_str());
-      else TextToField(i, text, rec);
+      if (i == 0) {
+        key = (UINT)std::atol(text.c_str());
+        hasStored = key && !isNew && m_pTable && m_pTable->Get(key, stored);
+        continue;
+      }
+      const CCmdNumberSpec& spec = GetColumnSpec(i);
+      if (spec.IsValid()) {
+        const BOOL edited = c && IsCellEdited(row, c);
+        if (!edited && (hasStored || text.IsEmpty())) {
+          if (hasStored) CopyField(i, stored, rec);
+          continue;
+        }
+        double v = 0.0;
+        if (!spec.Read(text, v)) {
+          RefuseColumn(i);
+          if (c) SetCurrentCell(row, c);
+          return 0;
+        }
+      }
+      TextToField(i, text, rec);
     }
     rec.key = key;
     return 1;
   }
+  // The field of column index from one record to another.
+  void CopyField(int index, const Rec& from, Rec& to) const {
+    const DB_CFlatField* f = index > 0 && index < (int)m_fields.size() ? m_fields[(size_t)index] : nullptr;
+    if (!f) return;
+    switch (f->type) {
+      case DBF_DOUBLE: *static_cast<double*>(f->Addr(&to)) = *static_cast<const double*>(f->Addr(&from)); break;
+      case DBF_INT: *static_cast<int*>(f->Addr(&to)) = *static_cast<const int*>(f->Addr(&from)); break;
+      case DBF_UINT: *static_cast<unsigned*>(f->Addr(&to)) = *static_cast<const unsigned*>(f->Addr(&from)); break;
+      default: break;
+    }
+  }
+  // The warning text of a number column's refusal: its title and what it accepts.
+  void RefuseColumn(int index) { SetWarningText(GetColumnSpec(index).RefusalMessage(GetColTitle(index))); }
 
   void RecordToRow(ROWCOL row, UINT key, const Rec& rec) {
     for (int i = 0; i < GetColInfoCount(); ++i) {
@@ -227,19 +305,38 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror {
     OnRowWritten(row, key, rec);
   }
 
+  // A pasted row's record. The texts pasted are checked as typed ones (a number column's
+  // empty text too); a number column the paste left alone keeps the value of the record
+  // the row replaces, bit for bit.
   int StringsToRecord(CStringArray& strings, CUIntArray& map, UINT& key, Rec& rec) {
     if (!ValidateRecord(strings, map)) return 0;
     // A pasted text of any other column is checked as a typed one.
     for (int i = 1; i < GetColInfoCount(); ++i) {
       if (std::find(m_required.begin(), m_required.end(), i) != m_required.end()) continue;
       CString text = StringAt(strings, map, i);
+      const ROWCOL c = i < map.GetSize() ? (ROWCOL)map[i] : 0;
+      if (GetColumnSpec(i).IsValid() && text.IsEmpty() && c && IsPastedColumn(c)) {
+        RefuseColumn(i);
+        return 0;
+      }
       if (!text.IsEmpty() && !ValidateField(text, i)) return 0;
     }
     key = 0;
+    Rec stored;
+    BOOL hasStored = FALSE;
     for (int i = 0; i < GetColInfoCount(); ++i) {
       CString text = StringAt(strings, map, i);
-      if (i == 0) key = (UINT)std::atol(text.c_str());
-      else TextToField(i, text, rec);
+      if (i == 0) {
+        key = (UINT)std::atol(text.c_str());
+        hasStored = key && m_pTable && m_pTable->Get(key, stored);
+        continue;
+      }
+      const ROWCOL c = i < map.GetSize() ? (ROWCOL)map[i] : 0;
+      if (GetColumnSpec(i).IsValid() && hasStored && !(c && IsPastedColumn(c))) {
+        CopyField(i, stored, rec);
+        continue;
+      }
+      TextToField(i, text, rec);
     }
     rec.key = key;
     return 1;
@@ -354,16 +451,20 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror {
     records.RemoveAll();
     return n;
   }
-  // A real column's text must be a real that stays finite in internal units; any other
-  // registered column takes any text.
+  // A number column's text (a formula's value) must be a number its spec takes, else the
+  // column's refusal; any other registered column takes any text.
   int ValidateField(LPCTSTR text, int index) override {
     if (index >= GetColInfoCount()) {
       SetWarningText(CMsgDll::pfuncLoadStr(GetFieldErrorKey(), 0));
       return 0;
     }
-    const DB_CFlatField* f = index > 0 && index < (int)m_fields.size() ? m_fields[(size_t)index] : nullptr;
-    if (f && f->type == DBF_DOUBLE) return ValidateRealText(text, index);
-    return 1;
+    const CCmdNumberSpec& spec = GetColumnSpec(index);
+    if (!spec.IsValid()) return 1;
+    CString value(text);
+    double v = 0.0;
+    if (ConvertFormulaToValue(value) && spec.Read(value, v)) return 1;
+    RefuseColumn(index);
+    return 0;
   }
   CStringArray& GetDefaultValues() override { return m_defaults; }
   int ValidateRecord(CStringArray& strings, CUIntArray& map) override {
@@ -375,6 +476,11 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror {
         continue;
       }
       if (!message.IsEmpty()) message += "\n";
+      // An empty number column is refused as any text its spec does not take.
+      if (GetColumnSpec(c).IsValid()) {
+        message += GetColumnSpec(c).RefusalMessage(GetColTitle(c));
+        continue;
+      }
       message += GetColTitle(c);
       message += CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);
     }
@@ -604,6 +710,20 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror {
     return pos >= 1 && (INT_PTR)pos <= strings.GetSize() ? strings[pos - 1] : CString();
   }
 
+  // The (row, index) of every editable number cell of the shown record rows.
+  void NumberCells(std::vector<std::pair<ROWCOL, int>>& cells) {
+    cells.clear();
+    if (!m_hWnd || !CUserDriver::CanReach(this)) return;
+    for (ROWCOL r = 1; r < GetAppendRowNo() && r <= GetRowCount(); ++r) {
+      if (IsRowHidden(r)) continue;
+      for (int i = 1; i < (int)m_specs.size(); ++i) {
+        if (!m_specs[(size_t)i].IsValid() || !m_columns[(size_t)i].editable) continue;
+        const ROWCOL c = GetColumnNoFor(i);
+        if (c && !IsColHidden(c) && IsCellEditable(r, c)) cells.emplace_back(r, i);
+      }
+    }
+  }
+
   // The row of a key from the key-to-row map of the grid's rows, built again (one pass)
   // when rows were inserted, removed or filled since; a row found is checked to show the
   // key, so rows moved behind the map's back are found too. -1 when no row shows it.
@@ -639,6 +759,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror {
   std::vector<int> m_required;
   std::vector<CCmdGridColumn> m_columns;
   std::vector<const DB_CFlatField*> m_fields;  // by index; NULL: no field
+  std::vector<CCmdNumberSpec> m_specs;         // by index; IsValid 0: no number column
   CStringArray m_defaults;                     // entry n: index n + 1
   BOOL m_bMovingRows = FALSE;
 

@@ -9,6 +9,8 @@
 #include "db/CDataDasb.h"
 #include "ui/CDynModule.h"
 
+void CmdCopyDasb(CDataDasb& to, const CDataDasb& from);
+
 class CCmdDynModule : public CDynModule {
  public:
   CCmdDynModule();
@@ -21,6 +23,9 @@ class CCmdDynModule : public CDynModule {
   void SetDasb(const CDataDasb* pDasb);
   // The stored record, in internal units.
   const CDataDasb* GetStoredDasb() const { return m_pDasb; }
+  // Stores the caller's key and settings, given in internal units, as they are (a value
+  // the user left alone keeps every bit).
+  void SetStoredDasb(const CDataDasb& dasb) { CmdCopyDasb(*m_pDasb, dasb); }
 
   // The key under which the object is registered in the document's module manager.
   static constexpr const char* KEY = "CCmdDynModule";

@@ -75,13 +75,11 @@ int CCmdPlanStoryGrid::ValidateField(LPCTSTR text, int index) {
     SetWarningText(CMsgDll::pfuncLoadStr("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", 0));
     return 0;
   }
-  if (index != COL_HEIGHT && index != COL_BEND) return 1;
+  if (index != COL_BEND) return 1;
   CString value(text);
   value.Trim();
   if (!ConvertFormulaToValue(value)) return 0;
-  if (std::atof(value.c_str()) >= 0.0) return 1;
-  if (index == COL_HEIGHT) SetWarningText(CMsgDll::pfuncLoadStr("IDS_WG_CMD__ADDD__Height_can_t_be_negative_", 0));
-  return 0;
+  return std::atof(value.c_str()) >= 0.0;
 }
 
 // The texts were written before the last change of units: the height from the length

@@ -18,11 +18,11 @@
 //   ("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"); a typed name no standard floor
 //   has makes one when an existing story's row is saved (CCmdTowerStoryGrid). A new row or
 //   a paste with an unknown name gets no standard floor.
-// - A height is refused below 0 on the value a formula gives ("=0-5" like "-5",
-//   "IDS_WG_CMD__ADDD__Height_can_t_be_negative_"); a negative bending factor is refused
+// - A number is checked on the value a formula gives ("=0-5" like "-5"): a height outside
+//   its field's range gets the column's one refusal; a negative bending factor is refused
 //   without a text.
 // - A row is saved over the stored story: fields the row does not show stay, and a real
-//   whose cell still shows the stored value's text keeps the stored value.
+//   whose cell the user did not edit keeps the stored value bit for bit.
 // - Tower handling, Plan choices, row moves and the replay: CCmdTowerStoryGrid.
 // - A selection of whole rows goes to the owner (OnGridSelChanged) with its count and
 //   first key.

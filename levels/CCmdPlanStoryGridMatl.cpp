@@ -237,7 +237,7 @@ T_STOR_D CCmdPlanStoryGridMatl::RecordToWrite(const CString& oldName, const T_ST
   if (!GetStored(oldName, r)) {
     r = rec;
   } else {
-    const T_STOR_D shown = KeepShownReals(r, rec);
+    const T_STOR_D& shown = rec;
     r.singleMatl = shown.singleMatl;
     r.allMatlKey = shown.allMatlKey;
     for (int i = COL_FIRST_MEMBER; i <= COL_LAST_MEMBER; ++i)

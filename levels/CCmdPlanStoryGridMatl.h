@@ -24,7 +24,7 @@
 // - A row is saved over the stored story: only the concrete materials, the master-story
 //   flag and the bending factor are written; the steel and SRC materials (set on the levels
 //   dialog's material page) and every other field stay, and a bending factor whose cell
-//   still shows the stored value's text keeps the stored value.
+//   the user did not edit keeps the stored value bit for bit.
 // - The bending-factor cell is enabled only for a master story. A standard floor's factor is
 //   that of its first master story in the tower, 6.0 when it has none.
 // - Edit mode 0: no append row, no required column. Stories are not added or deleted here:

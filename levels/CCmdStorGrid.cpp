@@ -53,21 +53,6 @@ T_STOR_D CCmdStorGrid::RecordToWrite(const CString& oldName, const T_STOR_D& rec
   return r;
 }
 
-// The columns' checks, and a height is no negative value (a formula's value is checked, not
-// the text typed).
-int CCmdStorGrid::ValidateField(LPCTSTR text, int index) {
-  if (!CCmdTowerStoryGrid::ValidateField(text, index)) return 0;
-  if (index != COL_HEIGHT) return 1;
-  CString value(text);
-  value.Trim();
-  if (!ConvertFormulaToValue(value)) return 0;
-  if (std::atof(value.c_str()) < 0.0) {
-    SetWarningText(CMsgDll::pfuncLoadStr("IDS_WG_CMD__ADDD__Height_can_t_be_negative_", 0));
-    return 0;
-  }
-  return 1;
-}
-
 void CCmdStorGrid::KeepShownLength() {
   if (CUnitCtrl* u = Units()) m_nShownLength = u->GetLengthUnit();
 }

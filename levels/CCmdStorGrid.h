@@ -15,8 +15,9 @@
 // from one list of the tower and a map from story key to level (ComputeLevels, run by
 // AdjustAppendRowNo); within CLevelOperUtil::GetLevelTolerance of 0 a level is 0.
 //
-// A negative height is refused on the value a formula gives, so "=0-5" is refused like
-// "-5". The standard floor with key 1 is never offered.
+// A height is refused outside its field's range on the value a formula gives, so "=0-5"
+// is refused like "-5" (the column's one refusal). The standard floor with key 1 is never
+// offered.
 //
 // Tower handling, Plan choices, a standard floor made by its typed name, row moves and the
 // replay are CCmdTowerStoryGrid's; tower entries fill the grid again as well, ground
@@ -38,7 +39,6 @@ class CCmdStorGrid : public CCmdTowerStoryGrid {
   void Initialize() override;
 
   // ---- hooks with the story grid's particulars ----------------------------------------
-  int ValidateField(LPCTSTR text, int index) override;
   void FillRowsForKeys(int n, const UINT* keys, CUIntArray& colNos) override;
   void FillAllRows(int n, CUIntArray& colNos) override;
   void FillRowFromStrings(ROWCOL nRow, CStringArray& strings) override;

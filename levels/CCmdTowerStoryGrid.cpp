@@ -60,7 +60,7 @@ BOOL CCmdTowerStoryGrid::GetStored(const CString& oldName, T_STOR_D& stored) {
 T_STOR_D CCmdTowerStoryGrid::RecordToWrite(const CString& oldName, const T_STOR_D& rec) {
   T_STOR_D stored;
   if (!GetStored(oldName, stored)) return rec;
-  T_STOR_D r = KeepShownReals(stored, rec);
+  T_STOR_D r = rec;
   r.reserved = stored.reserved;
   r.masterStory = stored.masterStory;
   return r;

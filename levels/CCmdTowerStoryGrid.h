@@ -77,7 +77,7 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   UINT GetKeyByName(const CString& name) override;
   void SetPlanOneOffered(BOOL b) { m_bOfferPlanOne = b; }
   // The record a row writes: the base keeps the stored story's fields no story grid shows
-  // (reserved, masterStory) and its stored reals where the row still shows their texts.
+  // (reserved, masterStory); reals the user did not edit come stored already (RowToRecord).
   virtual T_STOR_D RecordToWrite(const CString& oldName, const T_STOR_D& rec);
   // The stored story a row showed under oldName; 0 when the tower has none.
   BOOL GetStored(const CString& oldName, T_STOR_D& stored);

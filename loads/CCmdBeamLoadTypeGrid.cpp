@@ -50,7 +50,6 @@ T_BLTP_D CCmdBeamLoadTypeGrid::OverStored(UINT key, const T_BLTP_D& row) const {
   T_BLTP_D rec = row;
   T_BLTP_D stored;
   if (m_pTable && m_pTable->Get(key, stored)) {
-    rec = const_cast<CCmdBeamLoadTypeGrid*>(this)->KeepShownReals(stored, row);
     rec.lead = stored.lead;
   }
   rec.key = key;

@@ -73,13 +73,6 @@ void CCmdNamedSlabLoadGrid::OnModifyCell(ROWCOL row, ROWCOL col) {
   SetValueRange(CGXRange(row, GetColumnNoFor(COL_ID)), (LPCTSTR)id);
 }
 
-T_NSBL_D CCmdNamedSlabLoadGrid::OverStored(UINT key, const T_NSBL_D& row) {
-  T_NSBL_D rec = row;
-  T_NSBL_D stored;
-  if (key && m_pTable && m_pTable->Get(key, stored)) rec = KeepShownReals(stored, row);
-  return rec;
-}
-
 int CCmdNamedSlabLoadGrid::WriteMoves(const CUIntArray& oldKeys, const CUIntArray& newKeys,
                                       const CArray<T_NSBL_D>& recs) {
   if (!m_pTable || oldKeys.GetSize() != newKeys.GetSize() || newKeys.GetSize() != recs.GetSize()) return 0;
@@ -143,7 +136,6 @@ int CCmdNamedSlabLoadGrid::ModifyRecord(ROWCOL row) {
   UINT shownKey = 0;
   T_NSBL_D rec;
   if (!RowToRecord(row, shownKey, rec)) return 0;
-  rec = OverStored(oldKey, rec);
   // The same name again: saved in place under the row's key (nothing written when nothing
   // changed, so no empty step joins the undo list).
   if (now == before && oldKey) {
@@ -192,7 +184,7 @@ int CCmdNamedSlabLoadGrid::ModifyRecords(CStringArray& keyTexts, CPtrArray& keys
     const UINT oldKey = KeyOf(keyTexts[i]);
     oldKeys.Add(oldKey);
     newKeys.Add(*static_cast<UINT*>(keys[i]));
-    recs.Add(OverStored(oldKey, *static_cast<T_NSBL_D*>(records[i])));
+    recs.Add(*static_cast<T_NSBL_D*>(records[i]));
   }
   return WriteMoves(oldKeys, newKeys, recs);
 }

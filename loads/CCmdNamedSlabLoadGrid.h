@@ -15,7 +15,7 @@
 //   the new key and the deletion of the old one are one transaction (one undo), and a new
 //   name that already has a load refuses the move ("..._already_exists"). A row whose name
 //   is unchanged is modified in place; one saved unchanged writes nothing.
-// - A DL or LL whose shown text was left alone keeps its stored value.
+// - A DL or LL cell the user did not edit keeps its stored value.
 // - A delete of several rows is one transaction, keyed by the rows' IDs before editing.
 // - The Name choices are the slab names in key order; RefreshNameChoices rebuilds them.
 // - The grid follows every transaction of the table, applied once per transaction.
@@ -52,9 +52,6 @@ class CCmdNamedSlabLoadGrid : public CCmdLoadTypeGridBase<CClassNsbl> {
   UINT SlabKey(const CString& name) const;
   // The key a row's name gives, or 0 with the warning text set.
   UINT KeyOfName(const CString& name);
-  // The record to write over the stored one of key: the row's fields, and each load whose
-  // shown text was left alone as stored.
-  T_NSBL_D OverStored(UINT key, const T_NSBL_D& row);
   // Writes the rows' records: each under its new key, moving it from its old key (0: a
   // new record) when the keys differ; one transaction. 0 with the warning text set when a
   // new key already holds a load that stays.

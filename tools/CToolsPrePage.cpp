@@ -81,7 +81,7 @@ T* TableOf(DB_CDataBase* db) {
 }  // namespace
 
 CToolsPrePage::CToolsPrePage(CToolsDlg* pOwner, CWnd* pParent)
-    : CDlgChild(IDD_CMD_TOOLS_PRE_PAGE, pParent), m_pOwner(pOwner) {
+    : CDlgChild(IDD_CMD_TOOLS_PRE_PAGE, pParent), CCmdNumberFields(this), m_pOwner(pOwner) {
   T_PREFERENCE pref;
   if (CDBDoc* doc = CDBDoc::m_pDBDoc) doc->GetInitCtrl()->GetPreference(pref);
   m_dTol = pref.numTolerance;
@@ -248,11 +248,13 @@ void CToolsPrePage::FillMembAttrList(UINT membKey, int nRefresh) {
 
 void CToolsPrePage::ResetPontAttrList() {
   m_nShownKind = LIST_PONT;
+  UnbindRows();
   ResetAttrGroups(m_list, {"IDS_CMD_ATTR_PONT_GENERAL", "IDS_CMD_ATTR_PONT_LOAD", "IDS_CMD_ATTR_PONT_BOUNDARY"});
 }
 
 void CToolsPrePage::ResetMembAttrList() {
   m_nShownKind = LIST_MEMB_EMPTY;
+  UnbindRows();
   ResetAttrGroups(m_list, {"IDS_CMD_ATTR_PONT_GENERAL", "IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE", "IDS_CMD_ATTR_MEMB_LOAD",
                            "IDS_CMD_ATTR_MEMB_BOUNDR_COND", "IDS_CMD_ATTR_MEMB_FACT"});
 }

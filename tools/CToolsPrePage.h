@@ -46,9 +46,16 @@
 // command is handled on return), never an id of 0 or the page's delete message; the
 // first button of the design-type, protection, beta-angle and slab-load rows opens the
 // application's dock bar of the row, pre-set with the row's value.
+//
+// Numbers: lengths, coordinates and areas are shown in the current units of their kinds
+// (labels name those units); the point's X and Y rows and a member's beta-angle row are the
+// page's number fields (CCmdNumberFields, bound to the point's and member's field
+// declarations): a typed text the field does not take shows the field's one message, the
+// row shows the stored value again and nothing is written.
 #pragma once
 #include <initializer_list>
 #include "afx/CStatic.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CMembDataCtrl.h"
 #include "db/T_MATR_D.h"
 #include "db/T_MBTP_D.h"
@@ -66,7 +73,7 @@ class CClassSect;
 class CClassThik;
 class I_ViewEventHandlerItem;
 
-class CToolsPrePage : public CDlgChild {
+class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   DECLARE_DYNAMIC(CToolsPrePage)
 
  public:
@@ -157,6 +164,8 @@ class CToolsPrePage : public CDlgChild {
   CString Str(const char* key) const;
 
   // Row building blocks shared by the member fills (CToolsPrePageRows.cpp).
+  // Empties the list and drops its number rows.
+  void ClearList();
   // Sets the control's current object, reads the attribute record, sets the shown-list
   // kind and clears the list.
   void BeginMembFill(int nObjClass, UINT membKey, int nListKind, int nRefresh);

@@ -161,10 +161,9 @@ int CToolsPrePage::ApplyThicknessRow() {
 }
 
 int CToolsPrePage::ApplyBetaAngleRow() {
-  const CCmbBtnProp* row = CurrentRow();
-  BOOL ok = FALSE;
-  const double beta = row ? row->GetValue().ToDouble(&ok) : 0.0;
-  if (!ok || !m_ctrl.ModifyMembBetaAngle(beta)) return 0;
+  CCmbBtnProp* row = CurrentRow();
+  double beta = 0.0;
+  if (!row || !ReadRow(row, beta) || !m_ctrl.ModifyMembBetaAngle(beta)) return 0;
   return m_ctrl.UpdatePostBetaAngle() ? 1 : 0;
 }
 
@@ -184,9 +183,9 @@ LRESULT CToolsPrePage::OnPropChangeValue(WPARAM wParam, LPARAM) {
   switch (e->op) {
     case OP_COORD_X:
     case OP_COORD_Y: {
-      BOOL ok = FALSE;
-      const double v = row->GetValue().ToDouble(&ok);
-      if (ok) e->op == OP_COORD_X ? m_ctrl.ModifyPontCoordX(v) : m_ctrl.ModifyPontCoordY(v);
+      // The typed text in the current length unit; a refused one was told and is undone.
+      double v = 0.0;
+      if (ReadRow(row, v)) e->op == OP_COORD_X ? m_ctrl.ModifyPontCoordX(v) : m_ctrl.ModifyPontCoordY(v);
       break;
     }
     case OP_MATERIAL: ApplyMaterialRow(); break;

@@ -7,6 +7,7 @@
 #include "db/CUnitCtrl.h"
 #include "tools/AttrRowText.h"
 #include "tools/CToolsPrePage.h"
+#include "db/T_PONT_D.h"
 #include "ui/CNumericOptimizer.h"
 
 namespace {
@@ -27,7 +28,7 @@ void CToolsPrePage::FillPontAttrList(UINT pontKey, int nRefresh) {
   T_PATR_D rec;
   rec.Initialize();
   m_ctrl.GetPointAttr(rec, nRefresh);
-  m_list.RemoveAll();
+  ClearList();
   m_nShownKind = LIST_PONT;
   m_list.SetKey(pontKey);
 
@@ -36,19 +37,23 @@ void CToolsPrePage::FillPontAttrList(UINT pontKey, int nRefresh) {
   m_list.AddGroupItem(Str("IDS_CMD_ATTR_PONT_GENERAL"));
   m_list.AddItem(Str("IDS_CMD_ATTR_PONT_ID"), PROP_COL_STATIC, rec.number);
   m_list.AddItem(Str("IDS_CMD_ATTR_PONT_STORY"), PROP_COL_STATIC, rec.storyText, 0);
+  // The coordinates in the current length unit; X and Y are typed into the list.
   const struct {
     const char* key;
+    const char* field;
     double value;
     PROP_COLTYPE kind;
   } coords[] = {
-      {"IDS_CMD_ATTR_PONT_COORD_X", rec.x, PROP_COL_EDIT},
-      {"IDS_CMD_ATTR_PONT_COORD_Y", rec.y, PROP_COL_EDIT},
-      {"IDS_CMD_ATTR_PONT_COORD_Z", rec.z, PROP_COL_STATIC},
+      {"IDS_CMD_ATTR_PONT_COORD_X", "x", rec.x, PROP_COL_EDIT},
+      {"IDS_CMD_ATTR_PONT_COORD_Y", "y", rec.y, PROP_COL_EDIT},
+      {"IDS_CMD_ATTR_PONT_COORD_Z", "z", rec.z, PROP_COL_STATIC},
   };
   for (const auto& c : coords) {
     CString label;
     label.Format("%s [%s]", Str(c.key).c_str(), lenUnit.c_str());
-    m_list.AddItem(label, c.kind, c.value);
+    const CCmdNumberSpec spec = CCmdNumberSpec::Of<T_PONT_D>(c.field);
+    CCmbBtnProp* row = m_list.AddItem(label, c.kind, spec.ToCurrent(c.value));
+    if (c.kind == PROP_COL_EDIT) BindRow(row, c.value, spec, CCmdFieldLabel::Text(label));
   }
   CUIntArray numbers;
   if (!rec.connectedMembs.IsEmpty() && m_pMemb) m_pMemb->GetMembNoListByKey(rec.connectedMembs, numbers);

@@ -9,6 +9,7 @@
 #include "tools/AttrRowText.h"
 #include "tools/AttrSeismicGrade.h"
 #include "tools/CToolsPrePage.h"
+#include "db/T_MEMB_D.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ void CToolsPrePage::BeginMembFill(int nObjClass, UINT membKey, int nListKind, in
   m_matr.Initialize();
   m_ctrl.GetMemberAttr(m_matr, nRefresh);
   m_nShownKind = nListKind;
+  ClearList();
+}
+
+void CToolsPrePage::ClearList() {
+  UnbindRows();
   m_list.RemoveAll();
 }
 
@@ -109,7 +115,7 @@ BOOL CToolsPrePage::AddConcreteThicknessRows(UINT membKey, const CString& thikLa
 void CToolsPrePage::AddLengthRow() {
   CString label;
   label.Format("%s [%s]", Str("IDS_CMD_ATTR_MEMB_LENGTH").c_str(), UnitLabel(1).c_str());
-  m_list.AddItem(label, PROP_COL_STATIC, m_matr.length);
+  m_list.AddItem(label, PROP_COL_STATIC, CCmdNumberSpec::Real(UNIT_LENGTH, DB_CRange()).ToCurrent(m_matr.length));
 }
 
 void CToolsPrePage::AddBetaAngleRow() {
@@ -124,7 +130,10 @@ void CToolsPrePage::AddBetaAngleRow() {
   CString label;
   label.Format("%s %s", Str("IDS_CMD_ATTR_MEMB_BETA_ANGLE").c_str(), UnitLabel(4).c_str());
   CUIntArray ids = AttrMembStrip(34187, 34574);
-  m_list.AddItem(label, PROP_COL_COMBO_EDIT, choices, ids, BITMAP_MEMB_ROWS, 1, m_matr.beta, 0);
+  const CCmdNumberSpec spec = CCmdNumberSpec::Of<T_MEMB_D>("beta");
+  CCmbBtnProp* row =
+      m_list.AddItem(label, PROP_COL_COMBO_EDIT, choices, ids, BITMAP_MEMB_ROWS, 1, spec.ToCurrent(m_matr.beta), 0);
+  BindRow(row, m_matr.beta, spec, CCmdFieldLabel::Text(label));
 }
 
 void CToolsPrePage::AddConnectedPointsRow() {

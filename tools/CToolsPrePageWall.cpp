@@ -5,6 +5,7 @@
 #include "db/CClassTwop.h"
 #include "tools/AttrChoices.h"
 #include "tools/AttrRowText.h"
+#include "db/CUnitCtrl.h"
 #include "tools/CToolsPrePage.h"
 
 namespace {
@@ -90,8 +91,10 @@ void CToolsPrePage::FillWallAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
       if (!twop || !twop->Get(openings.twop[i], type)) return;
       CString label, value;
       label.Format("%s : %d", opening.c_str(), (int)i + 1);
-      value.Format("%g * %g _ %g, %g", type.dim1, type.dim2, i < openings.pos.GetSize() ? openings.pos[i] : 0.0,
-                   type.dim3);
+      // Width * height _ position, sill: lengths in the current unit.
+      const CCmdNumberSpec len = CCmdNumberSpec::Real(UNIT_LENGTH, DB_CRange());
+      value.Format("%g * %g _ %g, %g", len.ToCurrent(type.dim1), len.ToCurrent(type.dim2),
+                   len.ToCurrent(i < openings.pos.GetSize() ? openings.pos[i] : 0.0), len.ToCurrent(type.dim3));
       m_list.AddItem(label, PROP_COL_TEXT_CMD, value, strip, BITMAP_WALL_OPENING);
     }
   }

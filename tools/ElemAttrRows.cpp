@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include "db/CDBDoc.h"
+#include "common/CCmdNumberSpec.h"
 #include "db/CUnitCtrl.h"
 #include "tools/AttrChoices.h"
 #include "ui/CMsgDll.h"
@@ -136,7 +137,8 @@ class RowWriter {
     if (m_pUnit) m_pUnit->GetUnitSystem(kind, s);
     return s;
   }
-  double Out(int kind, double v) const { return m_pUnit ? m_pUnit->ConvertOut(kind, v) : v; }
+  // A value in the current unit of its kind, as the number fields show it.
+  static double Out(int kind, double v) { return CCmdNumberSpec::Real(kind, DB_CRange()).ToCurrent(v); }
   CString Labelled(const char* key, const char* format, int unitKind) const {
     CString s;
     s.Format(format, Str(key).c_str(), UnitLabel(unitKind).c_str());

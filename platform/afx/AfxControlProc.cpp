@@ -81,6 +81,7 @@ void EditDeleteKey(AfxWndState* w) {
   }
   t.Delete(a, b - a);
   HWND h = w->h;
+  w->modified = true;
   AfxSetEditText(h, t, true);
   if ((w = AfxWnd(h))) w->selStart = w->selEnd = a;
 }
@@ -205,6 +206,7 @@ LRESULT AfxControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
       }
       if (w->kind == AfxKind::Edit) {
+        w->modified = false;
         AfxSetEditText(hWnd, CString(s), true);
         return TRUE;
       }
@@ -305,10 +307,13 @@ LRESULT AfxControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
       t.Delete(a, b - a);
       t.Insert(a, s);
       int caret = a + (int)std::strlen(s);
+      w->modified = true;
       AfxSetEditText(hWnd, t, true);
       if ((w = AfxWnd(hWnd))) w->selStart = w->selEnd = caret;
       return 0;
     }
+    case EM_GETMODIFY: return w->modified ? TRUE : FALSE;
+    case EM_SETMODIFY: w->modified = wParam != 0; return 0;
     case EM_LIMITTEXT: w->limit = (int)wParam; return 0;
     case EM_SETREADONLY:
       if (wParam)

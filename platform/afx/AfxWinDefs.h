@@ -95,8 +95,8 @@ enum : UINT {
   EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, EN_CHANGE = 0x0300, EN_UPDATE = 0x0400,
   EN_ERRSPACE = 0x0500, EN_MAXTEXT = 0x0501,
 };
-enum : UINT { EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_REPLACESEL = 0x00C2,
-              EM_LIMITTEXT = 0x00C5, EM_SETREADONLY = 0x00CF };
+enum : UINT { EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_GETMODIFY = 0x00B8, EM_SETMODIFY = 0x00B9,
+              EM_REPLACESEL = 0x00C2, EM_LIMITTEXT = 0x00C5, EM_SETREADONLY = 0x00CF };
 
 // Combo box notifications; CB_ERR is also the "not found" index of list boxes.
 enum : int { CB_ERR = -1, CB_ERRSPACE = -2, LB_ERR = -1, LB_ERRSPACE = -2, CB_OKAY = 0, LB_OKAY = 0 };

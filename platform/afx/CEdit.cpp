@@ -31,6 +31,10 @@ void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL) { AfxEditReplaceSel(m_hWnd, lp
 
 BOOL CEdit::SetReadOnly(BOOL bReadOnly) { return (BOOL)SendMessage(EM_SETREADONLY, (WPARAM)bReadOnly); }
 
+BOOL CEdit::GetModify() const { return (BOOL)SendMessage(EM_GETMODIFY); }
+
+void CEdit::SetModify(BOOL bModified) { SendMessage(EM_SETMODIFY, (WPARAM)bModified); }
+
 void CEdit::SetLimitText(UINT nMax) { SendMessage(EM_LIMITTEXT, nMax); }
 
 UINT CEdit::GetLimitText() const {

@@ -2,6 +2,9 @@
 // counts as the double-byte encoding did (CString::GetMbcsLength); it limits typing
 // (CUserDriver, ReplaceSel), not SetWindowText. Setting the text sends EN_UPDATE and
 // EN_CHANGE, as a real edit does.
+// The modify flag (GetModify, EM_GETMODIFY) says the user changed the text: typing and
+// ReplaceSel, the Delete key and a spin stepping its buddy set it; SetWindowText clears it,
+// whatever the text, so text the code writes never counts as typed.
 #pragma once
 #include "afx/CWnd.h"
 
@@ -18,6 +21,8 @@ class CEdit : public CWnd {
   void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE);
   void Clear() { ReplaceSel(""); }
   BOOL SetReadOnly(BOOL bReadOnly = TRUE);
+  BOOL GetModify() const;
+  void SetModify(BOOL bModified = TRUE);
   void LimitText(int nChars = 0) { SetLimitText((UINT)nChars); }
   void SetLimitText(UINT nMax);
   UINT GetLimitText() const;

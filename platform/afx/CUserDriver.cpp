@@ -431,7 +431,10 @@ int CUserDriver::Spin(CWnd* pCtl, int delta) {
   if ((w->style & UDS_SETBUDDYINT) && AfxWnd(w->buddy)) {
     CString s;
     s.Format("%d", pos);
-    CWnd::FromHandle(w->buddy)->SetWindowText(s);
+    HWND buddy = w->buddy;
+    CWnd::FromHandle(buddy)->SetWindowText(s);
+    // The user stepped the number: the buddy edit counts as typed.
+    if (AfxWndState* b = AfxWnd(buddy); b && b->kind == AfxKind::Edit) b->modified = true;
   }
   if ((w = AfxWnd(h)))
     SendMessage(w->parent, (w->style & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL,

@@ -29,7 +29,8 @@
 //   Slide:                WM_HSCROLL/WM_VSCROLL TB_THUMBTRACK, TB_THUMBPOSITION, TB_ENDTRACK
 //                         to the parent, the capture released at the end
 //   Spin:                 UDN_DELTAPOS (nonzero answer vetoes), the position and the
-//                         buddy's text, WM_VSCROLL/WM_HSCROLL SB_THUMBPOSITION to the parent
+//                         buddy's text (a buddy edit then counts as typed: its modify flag
+//                         is set), WM_VSCROLL/WM_HSCROLL SB_THUMBPOSITION to the parent
 //   DblClick (list box):  the first click's selection (the item alone, or the item added in
 //                         a multiple-selection list) with LBN_SELCHANGE, then LBN_DBLCLK
 //                         (both with LBS_NOTIFY)

@@ -115,8 +115,20 @@ const CGXGridWnd::Cell* CGXGridWnd::CellAt(ROWCOL r, ROWCOL c) const {
   return &m_rows[r].cells[c];
 }
 
-void CGXGridWnd::StoreText(ROWCOL r, ROWCOL c, const CString& text) {
-  if (Cell* cell = CellAt(r, c)) cell->value = text;
+void CGXGridWnd::StoreText(ROWCOL r, ROWCOL c, const CString& text, BOOL bEdited) {
+  if (Cell* cell = CellAt(r, c)) {
+    cell->value = text;
+    cell->edited = bEdited;
+  }
+}
+
+BOOL CGXGridWnd::IsCellEdited(ROWCOL r, ROWCOL c) const {
+  const Cell* cell = CellAt(r, c);
+  return cell && cell->edited;
+}
+
+void CGXGridWnd::SetCellEdited(ROWCOL r, ROWCOL c, BOOL b) {
+  if (Cell* cell = CellAt(r, c)) cell->edited = b;
 }
 
 BOOL CGXGridWnd::SetValueRange(const CGXRange& range, LPCTSTR text, UINT) {
@@ -195,7 +207,10 @@ BOOL CGXGridWnd::SetStyleRange(const CGXRange& range, const CGXStyle& style, GXM
     for (ROWCOL j = range.left; j <= range.right && j <= GetColCount(); ++j) {
       Cell* cell = CellAt(i, j);
       if (style.GetIncludeValue() && mt != gxExclude) {
-        if (mt != gxApplyNew || cell->value.IsEmpty()) cell->value = style.GetValue();
+        if (mt != gxApplyNew || cell->value.IsEmpty()) {
+          cell->value = style.GetValue();
+          cell->edited = FALSE;
+        }
       }
       CGXStyle rest = style;
       rest.SetIncludeValue(FALSE);

@@ -101,6 +101,11 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   // What the cell shows: GetValueRowCol in the number format of its composed style.
   CString GetFormattedText(ROWCOL nRow, ROWCOL nCol);
   BOOL IsNumericRowCol(ROWCOL nRow, ROWCOL nCol) const;
+  // Whether the cell holds what the user put there: set when an edit in which the user
+  // typed is stored, by a paste and by the Delete key; cleared whenever the code writes
+  // the cell's text (SetValueRange, a style with a value). The flag moves with its cell.
+  BOOL IsCellEdited(ROWCOL nRow, ROWCOL nCol) const;
+  void SetCellEdited(ROWCOL nRow, ROWCOL nCol, BOOL bEdited);
   BOOL SetNumericRowCol(ROWCOL nRow, ROWCOL nCol, BOOL bNumeric);
   // Applies style to the cells, rows, columns or table of range. A style holding a value
   // sets the cells' texts too (whole rows or columns: their style's default value).
@@ -149,7 +154,8 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   // Starts editing the current cell (OnStartEditing may refuse).
   BOOL StartEditing();
   BOOL IsEditing() const { return m_bEditing; }
-  // The edit's text (the cell's text until something is typed).
+  // The edit's text (the cell's text until something is typed). SetEditText is typing:
+  // the cell counts as edited once the edit is stored, even when the text is the same.
   const CString& GetEditText() const { return m_strEditText; }
   void SetEditText(LPCTSTR text);
   // The cell's text when the edit started.
@@ -231,6 +237,7 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   struct Cell {
     CString value;
     BOOL numeric = FALSE;
+    BOOL edited = FALSE;  // the user's text (an edit, a paste, the Delete key)
     std::unique_ptr<CGXStyle> style;
   };
   struct Line {  // a row, or the layout of a column (cells unused)
@@ -241,7 +248,7 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   };
   Cell* CellAt(ROWCOL nRow, ROWCOL nCol);
   const Cell* CellAt(ROWCOL nRow, ROWCOL nCol) const;
-  void StoreText(ROWCOL nRow, ROWCOL nCol, const CString& text);
+  void StoreText(ROWCOL nRow, ROWCOL nCol, const CString& text, BOOL bEdited = FALSE);
   BOOL IsCoveredNotTopLeft(ROWCOL nRow, ROWCOL nCol) const;
   // The button cell under a client point (the top-left cell of its block), if any.
   BOOL ButtonAt(LPARAM lPoint, ROWCOL& nRow, ROWCOL& nCol);
@@ -260,6 +267,7 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   ROWCOL m_nCurRow = 0, m_nCurCol = 0;
   BOOL m_bHasCurrent = FALSE;
   BOOL m_bEditing = FALSE;
+  BOOL m_bTyped = FALSE;  // SetEditText was called in the running edit
   CString m_strEditText, m_strBeforeEdit;
   CGXRangeList m_selection;
   BOOL m_bLock = FALSE;

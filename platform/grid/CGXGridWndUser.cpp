@@ -42,11 +42,14 @@ BOOL CGXGridWnd::StartEditing() {
   m_strBeforeEdit = GetExpressionRowCol(m_nCurRow, m_nCurCol);
   m_strEditText = m_strBeforeEdit;
   m_bEditing = TRUE;
+  m_bTyped = FALSE;
   return TRUE;
 }
 
 void CGXGridWnd::SetEditText(LPCTSTR text) {
-  if (m_bEditing) m_strEditText = text ? text : "";
+  if (!m_bEditing) return;
+  m_strEditText = text ? text : "";
+  m_bTyped = TRUE;
 }
 
 BOOL CGXGridWnd::EndEditing() {
@@ -56,7 +59,9 @@ BOOL CGXGridWnd::EndEditing() {
     DisplayWarningText();
     return FALSE;
   }
-  StoreText(r, c, m_strEditText);
+  // An edit in which nothing was typed leaves the cell as it was, edited or not.
+  const BOOL wasEdited = IsCellEdited(r, c);
+  StoreText(r, c, m_strEditText, m_bTyped || wasEdited);
   m_bEditing = FALSE;
   OnEndEditing(r, c);
   OnModifyCell(r, c);
@@ -225,7 +230,7 @@ BOOL CGXGridWnd::PasteTextAt(const CString& text, const CGXRange& range) {
       ROWCOL c = left + j;
       if (c > GetColCount() || (block && c > range.right)) break;
       if (!IsCellEditable(r, c)) continue;
-      StoreText(r, c, src[j]);
+      StoreText(r, c, src[j], TRUE);
       OnModifyCell(r, c);
     }
   }
@@ -253,7 +258,7 @@ BOOL CGXGridWnd::OnClearCells() {
   BOOL any = FALSE;
   auto clear = [&](ROWCOL r, ROWCOL c) {
     if (r < 1 || c < 1 || r > GetRowCount() || c > GetColCount() || !IsCellEditable(r, c)) return;
-    StoreText(r, c, "");
+    StoreText(r, c, "", TRUE);
     OnModifyCell(r, c);
     any = TRUE;
   };

@@ -2,6 +2,7 @@
 
 #include "db/CModeler2.h"
 #include "ui/CMsgDll.h"
+#include "view/I_ModelBase.h"
 
 CHostApp* CHostApp::s_pCurrent = nullptr;
 CHostApp::VIEW_CHANGED_HANDLER CHostApp::s_pfnViewChanged = nullptr;
@@ -16,6 +17,7 @@ CHostApp::CHostApp() : CWinApp("cmdhost") {
   AfxDiscardQueuedMessages();
   AfxClearScriptQueue();
   CModeler2::Instance()->ClearRequests();
+  I_ModelBase::PONTKEY = I_ModelBase::MEMBKEY = 0;
   m_pPrevious = s_pCurrent;
   m_pfnPrevLoadStr = CMsgDll::pfuncLoadStr;
   m_pfnPrevMsgOut = CMsgDll::pfuncMsgOut;

@@ -3,8 +3,9 @@
 // load.
 //
 // Constructing it makes it the process's current application (AfxGetApp) and starts it
-// clean: the class library's message log, message queue and script queue and the
-// modeller's request log are emptied, its
+// clean: the class library's message log, message queue and script queue, the
+// modeller's request log are emptied and no pick is highlighted (I_ModelBase::PONTKEY,
+// MEMBKEY); its
 // main window is created and made the thread's main window (AfxGetMainWnd). It installs
 // the text-key function CMsgDll::pfuncLoadStr (texts from its string table), the
 // message-window function CMsgDll::pfuncMsgOut and a message-box hook (both into its

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "db/CMembDataCtrl.h"
 #include "host/CHostApp.h"
 #include "host/CHostSession.h"
 #include "host/CScenarioCommands.h"
@@ -175,7 +176,8 @@ CScenarioStatus CScenarioRunner::RunFilesThenLines(const std::vector<CString>& f
   std::unique_ptr<CKeptHost> host;
   CScenarioStatus s;
   for (const CString& path : files) {
-    host.reset();  // each file starts on a fresh host
+    host.reset();  // each file starts on a fresh host, counting its own attribute calls
+    CMembDataCtrl::ClearCalls();
     CString text;
     s = ReadFile(path, text, out);
     if (s.IsOk()) s = RunTextOn(host, path, text, out);

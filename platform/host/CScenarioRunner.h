@@ -33,9 +33,9 @@ class CScenarioRunner {
   CScenarioStatus RunText(const CString& file, const CString& text, std::ostream& out);
   // Reads and runs a file (a file that cannot be read is a bad line 0).
   CScenarioStatus RunFile(const CString& path, std::ostream& out);
-  // cmdhost's run: each file against a fresh host, then the lines (named "-e"; none when
-  // pLines is NULL) on the host the last file left, its model, dialogs and settings as they
-  // were; with no file the lines get a fresh host. The first status that is not ok ends it.
+  // cmdhost's run: each file against a fresh host with an empty attribute call log, then
+  // the lines (named "-e"; none when pLines is NULL) on the host the last file left, its
+  // model, dialogs and settings as they were; with no file the lines get a fresh host. The first status that is not ok ends it.
   CScenarioStatus RunFilesThenLines(const std::vector<CString>& files, const CString* pLines,
                                     std::ostream& out);
   // Runs parsed lines in a session; the first status that is not ok ends the run.

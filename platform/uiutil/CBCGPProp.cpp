@@ -63,6 +63,8 @@ int CCmbBtnProp::FindChoice(const CString& text) const {
 }
 
 void CCmbBtnProp::SetValue(const CPropVariant& value) {
+  m_bEdited = FALSE;
+  m_strTyped.Empty();
   if (IsChoiceRow()) {
     m_nSel = FindChoice(value.ToText());
     if (!m_bNumber) {
@@ -84,6 +86,8 @@ void CCmbBtnProp::SetChoices(const CStringArray& choices, const CUIntArray* pDat
   if (pData) m_data.Copy(*pData);
   m_bNumber = bNumber;
   m_nSel = sel;
+  m_bEdited = FALSE;
+  m_strTyped.Empty();
   if (bNumber)
     m_value = CPropVariant(number);
   else
@@ -102,6 +106,8 @@ BOOL CCmbBtnProp::TakeChoice(int index) {
     BOOL ok = FALSE;
     double d = CPropVariant(m_choices[index]).ToDouble(&ok);
     m_value = ok ? CPropVariant(d) : CPropVariant(m_choices[index]);
+    m_strTyped = m_choices[index];
+    m_bEdited = TRUE;
   } else {
     m_value = CPropVariant(m_choices[index]);
   }
@@ -113,11 +119,13 @@ BOOL CCmbBtnProp::TakeText(const CString& text) {
     int i = FindChoice(text);
     if (i >= 0) return TakeChoice(i);
   }
-  // A typed number: the number row, and the choice row that carries a number.
+  // A typed text: the number row, and the choice row that carries a number. The owner
+  // checks it; the value is its number when it reads as one.
   if (m_kind != PROP_COL_EDIT && !(m_kind == PROP_COL_COMBO_EDIT && m_bNumber)) return FALSE;
   double d = 0;
-  if (!CStringParser::GetFloatNumber(text, d)) return FALSE;
-  m_value = CPropVariant(d);
+  m_value = CStringParser::GetFloatNumber(text, d) ? CPropVariant(d) : CPropVariant(text);
+  m_strTyped = text;
+  m_bEdited = TRUE;
   if (IsChoiceRow()) m_nSel = FindChoice(m_value.ToText());
   return TRUE;
 }

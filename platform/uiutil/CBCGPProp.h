@@ -9,6 +9,12 @@
 // row built with a number (flag 1: the beta-angle row) holds that number as its value and
 // shows it, whichever choice is selected.
 //
+// A number row (kind 1, and a kind-6 row built with a number) takes whatever text the user
+// commits, so that its owner can check it: the row keeps the text as typed (GetTypedText)
+// and is edited (IsEdited) until the owner sets its value or the list fills it again; its
+// value becomes the number the text reads as (CStringParser::GetFloatNumber), else the text
+// itself. Choosing a choice of a kind-6 number row types the choice's text.
+//
 // Items belong to their list: the list creates and deletes them; a pointer to an item is
 // valid until the list is emptied (RemoveAll) or destroyed.
 #pragma once
@@ -107,6 +113,10 @@ class CCmbBtnProp : public CBCGPProp {
   // The selected position; may lie outside the choices (nothing selected).
   int GetSelected() const { return m_nSel; }
 
+  // What the user typed or chose last, and whether the row still holds it (see the top).
+  const CString& GetTypedText() const { return m_strTyped; }
+  BOOL IsEdited() const { return m_bEdited; }
+
   // The id of button index of the strip; 0 outside the strip.
   UINT GetMessageByIndex(int index) const;
   // The item data of the selected choice; 0 when nothing is selected or the row has none.
@@ -122,7 +132,9 @@ class CCmbBtnProp : public CBCGPProp {
   // selection follow. 0 when the row does not take it.
   BOOL TakeChoice(int index);
   BOOL TakeText(const CString& text);
-  void Restore(const CPropVariant& value, int sel) { m_value = value, m_nSel = sel; }
+  void Restore(const CPropVariant& value, int sel, BOOL bEdited, const CString& typed) {
+    m_value = value, m_nSel = sel, m_bEdited = bEdited, m_strTyped = typed;
+  }
 
  private:
   int FindChoice(const CString& text) const;
@@ -134,4 +146,6 @@ class CCmbBtnProp : public CBCGPProp {
   int m_nBitmap = 0;
   int m_nSel = -1;
   BOOL m_bNumber = FALSE;
+  BOOL m_bEdited = FALSE;
+  CString m_strTyped;
 };

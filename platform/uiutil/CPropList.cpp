@@ -166,11 +166,13 @@ BOOL CPropList::Commit(CCmbBtnProp* pRow, const std::function<BOOL(CCmbBtnProp*)
   // The value is checked before the row is touched: a value the row cannot take is refused.
   const CPropVariant before = pRow->GetValue();
   const int selBefore = pRow->GetSelected();
+  const BOOL editedBefore = pRow->IsEdited();
+  const CString typedBefore = pRow->GetTypedText();
   if (!take(pRow)) return FALSE;
   const CPropVariant after = pRow->GetValue();
   const int selAfter = pRow->GetSelected();
   // The row shows its old value until it is current, as the user's edit starts there.
-  pRow->Restore(before, selBefore);
+  pRow->Restore(before, selBefore, editedBefore, typedBefore);
   if (!MakeCurrent(pRow)) return TRUE;
   take(pRow);
   const BOOL same = pRow->IsChoiceRow() && !pRow->HoldsNumber() ? selAfter == selBefore : after == before;

@@ -29,7 +29,8 @@
 //   is new (refused as a whole when the append row is off; one row repeated down a
 //   block stops before the hidden append row). For each row, in order,
 //   NewRecordFromStrings(strings, map, keys, records) into the new or the replacing pair
-//   of arrays (new rows start from GetNewKeyString and the default texts). If any row
+//   of arrays (new rows start from GetNewKeyString and the default texts; while it runs,
+//   IsPastedColumn tells the grid columns the clipboard gave the row). If any row
 //   fails, its warning text is shown and nothing is written. Else at most one
 //   AddRecords(keys, records) and then at most one ModifyRecords(key texts of the
 //   replaced rows as shown before editing, keys, records); the first 0 shows the warning
@@ -51,6 +52,7 @@
 // drawing lock, then AdjustAppendRowNo, ShowSelected and one Redraw. The flag is kept
 // (GetLastFillFlag) and means nothing to the framework. No step walks the rows twice.
 #pragma once
+#include <vector>
 #include "afx/CArray.h"
 #include "afx/CObject.h"
 #include "uiutil/CTBBrowserWndEx.h"
@@ -109,6 +111,14 @@ class CTBCommon : public CTBBrowserWndEx {
   // The row's texts in grid-column order and the column map (see the top of this file).
   void GetRowStrings(ROWCOL nRow, CStringArray& strings, CUIntArray& map);
 
+  // During NewRecordFromStrings of a paste: whether the row's text in grid column nCol came
+  // from the clipboard (else it is the row's own, or a new row's default).
+  BOOL IsPastedColumn(ROWCOL nCol) const {
+    for (ROWCOL c : m_pasted)
+      if (c == nCol) return TRUE;
+    return FALSE;
+  }
+
   BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT flags = 0) override;
   BOOL OnPasteFromClipboard(const CGXRange& range) override;
 
@@ -121,4 +131,5 @@ class CTBCommon : public CTBBrowserWndEx {
 
  private:
   int m_nFillFlag = 0;
+  std::vector<ROWCOL> m_pasted;
 };

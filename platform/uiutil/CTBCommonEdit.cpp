@@ -103,6 +103,7 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
         strings[c - 1] = index == GetKeyColumnIndex() ? GetNewKeyString() : index > 0 ? GetDefaultValue(index - 1) : CString();
       }
     }
+    m_pasted.clear();
     for (size_t j = 0; j < cols.size() && j < src.size(); ++j) {
       ROWCOL c = cols[j];
       if (!IsCellEditable(isNew ? append : r, c)) continue;
@@ -112,6 +113,7 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
         break;
       }
       strings[c - 1] = text;
+      m_pasted.push_back(c);
     }
     if (!ok) break;
     if (isNew) {
@@ -121,6 +123,7 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
       ok = NewRecordFromStrings(strings, map, modKeys, modRecs);
     }
   }
+  m_pasted.clear();
   if (ok && !addKeys.IsEmpty()) ok = AddRecords(addKeys, addRecs);
   if (ok && !modKeys.IsEmpty()) ok = ModifyRecords(keyTexts, modKeys, modRecs);
   if (!ok && !GetWarningText().IsEmpty()) DisplayWarningText();

@@ -22,6 +22,7 @@
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CDataDasb.h"
+#include "ui/INumberFieldSet.h"
 #include "db/CViewCtrl.h"
 #include "db/DB_CScopedChange.h"
 #include "frame/CCmdDynModule.h"
@@ -251,6 +252,12 @@ TEST_F(DetailSlabDlgTest, ItOpensOnTheDefaultsNotOnTheModulesSettings) {
 TEST_F(DetailSlabDlgTest, OkHandsTheSettingsOverInInternalUnitsAndPostsTheStart) {
   ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("N", "mm"));
   SeedModule();
+  // The default mesh of 1 m, left alone, is handed over as 1 m.
+  EXPECT_EQ(IDOK, Run([&](CDialog& d, CUserDriver& user) {
+              EXPECT_EQ("1000", Text(d, IDC_DASB_MESH));
+              EXPECT_TRUE(user.Click(IDOK));
+            }));
+  EXPECT_EQ(1.0, Stored().m_Data.meshSize);
   EXPECT_EQ(IDOK, Run([&](CDialog& d, CUserDriver& user) {
               EXPECT_EQ("mm", Text(d, IDC_DASB_MESH_UNIT));
               EXPECT_TRUE(user.Type(IDC_DASB_MESH, "500"));
@@ -270,7 +277,8 @@ TEST_F(DetailSlabDlgTest, OkHandsTheSettingsOverInInternalUnitsAndPostsTheStart)
   EXPECT_EQ(1, s.m_Data.dlLlDisplacement);
   EXPECT_EQ(1, s.m_Data.longTermDeflection);
   EXPECT_EQ(0, s.m_Data.punchingCheck);
-  EXPECT_EQ(std::vector<UINT>{CCmdDetailSlabDlg::CMD_RUN_DETAIL_SLAB}, Commands());
+  EXPECT_EQ((std::vector<UINT>{CCmdDetailSlabDlg::CMD_RUN_DETAIL_SLAB, CCmdDetailSlabDlg::CMD_RUN_DETAIL_SLAB}),
+            Commands());
   EXPECT_TRUE(app->GetHostMainWnd().GetCommands()[0].m_bPosted);
   // Under metres the label follows.
   ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "m"));
@@ -285,7 +293,12 @@ TEST_F(DetailSlabDlgTest, AMeshSizeThatIsNoNumberAboveZeroIsRefused) {
     EXPECT_EQ(IDCANCEL, Run([&](CDialog& d, CUserDriver& user) {
                 EXPECT_TRUE(user.Type(IDC_DASB_MESH, text));
                 EXPECT_TRUE(user.Click(IDOK));
-                EXPECT_EQ(Key("IDS_CMD_DASB_MESH_SIZE"), LastMessage());
+                const std::vector<CNumberFieldInfo> fields = UiNumberFields(&d);
+                ASSERT_EQ(fields.size(), 1u);
+                EXPECT_EQ(std::string(fields[0].label.c_str()), "楼板细分尺寸");
+                EXPECT_EQ(std::string(fields[0].refusal.c_str()), LastMessage());
+                EXPECT_EQ(AfxGetMessageCount(), 1);
+                EXPECT_TRUE(UiNumberFieldHasFocus(fields[0]));
                 EXPECT_TRUE(d.IsModalRunning());
                 EXPECT_TRUE(user.Click(IDCANCEL));
               }));

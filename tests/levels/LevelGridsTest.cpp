@@ -411,16 +411,17 @@ TEST_F(LevelGridsTest, NegativeHeightsAreRefusedAlsoThroughAFormula) {
   UINT s = AddStory("S1", 1, 3.0);
   Open();
   CCmdStorGrid& g = dlg->stor;
-  const std::string negative = Key("IDS_WG_CMD__ADDD__Height_can_t_be_negative_");
   struct Case {
     const char* text;
     const char* message;  // "" when accepted
     double stored;
   };
   const Case cases[] = {
-      {"-1", negative.c_str(), 3.0},
-      {"=0-5", negative.c_str(), 3.0},
-      {"abc", "IDS_WG_CMD__ADDD__Character_exists_in_double_value", 3.0},
+      // Below the height's range, typed or through a formula, and no number: the column's
+      // one refusal.
+      {"-1", "column", 3.0},
+      {"=0-5", "column", 3.0},
+      {"abc", "column", 3.0},
       {"0", "", 0.0},
       {"=2+0.5", "", 2.5},
   };
@@ -431,6 +432,8 @@ TEST_F(LevelGridsTest, NegativeHeightsAreRefusedAlsoThroughAFormula) {
     g.RevertPendingRow();
     ASSERT_EQ(1, g.UserEditCell(1, 3, c.text));
     std::string expected = c.message[0] == 'I' ? Key(c.message) : c.message;
+    if (expected == "column")
+      expected = g.GetColumnSpec(CCmdStorGrid::COL_HEIGHT).RefusalMessage(g.GetColTitle(CCmdStorGrid::COL_HEIGHT)).c_str();
     EXPECT_EQ(expected, LastMessage());
     T_STOR_D rec;
     ASSERT_TRUE(stor->Get(s, rec));

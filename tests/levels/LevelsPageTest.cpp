@@ -489,7 +489,9 @@ TEST_F(LevelsPageTest, StoryGridRealsStayFiniteInEveryUnitSystem) {
       EXPECT_EQ(0, AfxGetMessageCount()) << c.text;
     } else {
       EXPECT_EQ(got, c.col == CCmdStorGrid::COL_HEIGHT ? 3.0 : 0.0) << c.text;
-      EXPECT_EQ(Text("IDS_WG_CMD__ADDD__Value_is_too_big_"), LastMessage()) << c.text;
+      // The column's one message: its title and what it accepts.
+      EXPECT_EQ(std::string(grid->GetColumnSpec(c.col).RefusalMessage(grid->GetColTitle(c.col)).c_str()), LastMessage())
+          << c.text;
       EXPECT_EQ(0, counter.transactions) << c.text;
     }
     host.reset();

@@ -76,7 +76,7 @@ TEST_F(StoryTableGridTest, HeightsAreCheckedOnTheValueAFormulaGives) {
     }
     AfxClearMessageLog();
     Edit(user, g, "2F", G::COL_HEIGHT, "-1");
-    EXPECT_EQ(LastMessage(), Text("IDS_WG_CMD__ADDD__Height_can_t_be_negative_"));
+    EXPECT_EQ(LastMessage(), g.GetColumnSpec(G::COL_HEIGHT).RefusalMessage(g.GetColTitle(G::COL_HEIGHT)).c_str());
     Abandon(g);
   });
 }
@@ -134,10 +134,10 @@ TEST_F(StoryTableGridTest, EditModeOneKeepsTheAppendRowAndRequiresNameHeightAndP
     const int appendRow = (int)g.GetRowCount();
     ASSERT_TRUE(user.EditCell(&g, appendRow, (int)g.GetColumnNoFor(G::COL_NAME), "6F"));
     EXPECT_EQ(Story("6F").planKey, 1u);
-    // Without a height the row is refused with the column's title.
+    // Without a height the row is refused with the height column's one message.
     AfxClearMessageLog();
     user.EditCell(&g, RowOf(g, "6F"), (int)g.GetColumnNoFor(G::COL_HEIGHT), "");
-    EXPECT_NE(LastMessage().find(Text("IDS_WG_CMD__ADDD___has_not_been_entered_")), std::string::npos) << LastMessage();
+    EXPECT_EQ(LastMessage(), g.GetColumnSpec(G::COL_HEIGHT).RefusalMessage(g.GetColTitle(G::COL_HEIGHT)).c_str());
     Abandon(g);
   });
 }

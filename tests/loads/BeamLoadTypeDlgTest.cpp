@@ -72,6 +72,10 @@ class BeamLoadTypeTest : public ::testing::Test {
     dlg.ImportFile(path);
     return dlg.DoModal();
   }
+  // The one message of a number column: its title and what it accepts.
+  static std::string Refusal(G& g, int index) {
+    return g.GetColumnSpec(index).RefusalMessage(g.GetColTitle(index)).c_str();
+  }
   static std::string Cell(G& g, ROWCOL row, int index) { return g.GetValueRowCol(row, g.GetColumnNoFor(index)).c_str(); }
   static std::string Items(CDialog& d, int id) {
     auto* l = dynamic_cast<CListCtrl*>(d.GetDlgItem(id));
@@ -124,8 +128,8 @@ TEST_F(BeamLoadTypeTest, ANewRowShowsNoIdThenTheTablesKeyAndNeedsNameDeadAndLive
     AfxClearMessageLog();
     u.EditCell(grid, 2, g.GetColumnNoFor(G::COL_LL), "");
     u.EditCell(grid, 2, g.GetColumnNoFor(G::COL_DL), "");
-    EXPECT_EQ(LastMessage(), Key("IDS_WG_CMD_LOAD_TYPE_GRID_DL") + Key("IDS_CMD_GRID_ERR_Not_Entered") + "\n" +
-                                 Key("IDS_WG_CMD_LOAD_TYPE_GRID_LL") + Key("IDS_CMD_GRID_ERR_Not_Entered"));
+    // Empty loads: each column's refusal, one line each.
+    EXPECT_EQ(LastMessage(), Refusal(g, G::COL_DL) + "\n" + Refusal(g, G::COL_LL));
     EXPECT_EQ(Types(), "Old 1 2 ,W1 0 0 ");
   });
 }
@@ -176,7 +180,7 @@ TEST_F(BeamLoadTypeTest, RowsDeletedAndPastedInOneTransactionEach) {
     EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo + 2);
     AfxClearMessageLog();
     u.Paste(grid, g.GetRowCount(), g.GetColumnNoFor(G::COL_NAME), "P3\t1\t\tz");
-    EXPECT_EQ(LastMessage(), Key("IDS_WG_CMD_LOAD_TYPE_GRID_LL") + Key("IDS_CMD_GRID_ERR_Not_Entered"));
+    EXPECT_EQ(LastMessage(), Refusal(g, G::COL_LL));
     EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo + 2);
     // An undo made elsewhere reaches the open grid.
     doc->Undo();

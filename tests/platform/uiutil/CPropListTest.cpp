@@ -165,11 +165,8 @@ TEST_F(PropList, RowsThatTakeNoValueAndValuesARowCannotTakeAreRefused) {
       {0, "8", -1},       // kind 0
       {3, "x", -1},       // kind 3
       {7, "5", -1},       // kind 0 with a strip
-      {2, "abc", -1},     // not a number
-      {2, "", -1},        //
       {4, "C40", -1},     // not a choice
       {4, "", 2},         // index past the choices
-      {5, "forty", -1},   // neither a choice nor a number
       {0, "", 0},         // no choices
   };
   for (const Case& c : cases) {
@@ -182,6 +179,38 @@ TEST_F(PropList, RowsThatTakeNoValueAndValuesARowCannotTakeAreRefused) {
   EXPECT_STREQ(Row(4)->FormatProperty(), "Q345");
   EXPECT_FALSE(l.UserPressButton(Row(3), 3));
   EXPECT_FALSE(l.UserPressButton(Row(0), 0));  // no strip
+}
+
+TEST_F(PropList, ANumberRowTakesAnyTypedTextForItsOwnerToCheckUntilTheOwnerSetsItsValue) {
+  CPropList& l = page.list;
+  struct Case {
+    int row;
+    const char* text;
+    const char* value;  // what the row shows
+    bool number;        // the value is the number the text reads as
+  } cases[] = {
+      {2, "abc", "abc", false}, {2, "", "", false}, {2, " 2.5 ", "2.5", true}, {5, "forty", "forty", false},
+      {5, "90", "90", true},
+  };
+  for (const Case& c : cases) {
+    page.log.clear();
+    ASSERT_TRUE(l.UserCommitText(Row(c.row), c.text)) << c.text;
+    EXPECT_STREQ(Row(c.row)->GetTypedText(), c.text);
+    EXPECT_TRUE(Row(c.row)->IsEdited());
+    EXPECT_STREQ(Row(c.row)->FormatProperty(), c.value);
+    EXPECT_EQ(Row(c.row)->GetValue().GetType() == CPropVariant::VT_REAL, c.number) << c.text;
+    EXPECT_EQ(page.log.back().rfind("value ", 0), 0u) << page.Log();
+  }
+  // Choosing a preset of the number row types its text; the owner's value ends the edit.
+  ASSERT_TRUE(l.UserCommitChoice(Row(5), 0));
+  EXPECT_STREQ(Row(5)->GetTypedText(), Row(5)->GetChoices()[0]);
+  EXPECT_TRUE(Row(5)->IsEdited());
+  Row(5)->SetValue(CPropVariant(45.0));
+  EXPECT_FALSE(Row(5)->IsEdited());
+  EXPECT_STREQ(Row(5)->GetTypedText(), "");
+  // A choice row without a number is no number row.
+  ASSERT_TRUE(l.UserCommitText(Row(4), "C30"));
+  EXPECT_FALSE(Row(4)->IsEdited());
 }
 
 TEST_F(PropList, AButtonSendsCommandThenItsRegisteredMessageWithTheRowCurrent) {

@@ -1,0 +1,309 @@
+#include "common/CCmdNumberFields.h"
+
+#include "afx/AfxMessageBox.h"
+#include "afx/CUserDriver.h"
+#include "afx/CWnd.h"
+#include "grid/CGXGridWnd.h"
+#include "ui/CMsgDll.h"
+#include "uiutil/CBCGPProp.h"
+#include "uiutil/CPropList.h"
+
+namespace {
+
+// A label control's text without the colon and blanks that end it ("楼板细分尺寸：").
+CString Untrailed(const CString& text) {
+  std::string s = text.str();
+  for (;;) {
+    if (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == ':')) {
+      s.pop_back();
+    } else if (s.size() >= 3 && s.compare(s.size() - 3, 3, "\xEF\xBC\x9A") == 0) {  // a full-width colon
+      s.resize(s.size() - 3);
+    } else {
+      break;
+    }
+  }
+  size_t b = s.find_first_not_of(" \t");
+  return CString(b == std::string::npos ? std::string() : s.substr(b));
+}
+
+CString IdText(int n) {
+  CString s;
+  s.Format("%d", n);
+  return s;
+}
+
+}  // namespace
+
+CString CCmdFieldLabel::Resolve(CWnd* pOwner, CWnd* pControl) const {
+  if (m_bText) return m_strText;
+  if (m_pszKey) return CMsgDll::pfuncLoadStr(m_pszKey, 0);
+  CString text;
+  if (m_bBeside) {
+    for (CWnd* w = pControl ? pControl->GetWindow(GW_HWNDPREV) : nullptr; w; w = w->GetWindow(GW_HWNDPREV)) {
+      if (w->GetWindowClassName() != "STATIC") continue;
+      w->GetWindowText(text);
+      if (!Untrailed(text).IsEmpty()) break;
+    }
+  } else if (CWnd* w = pOwner && m_nCtrlID ? pOwner->GetDlgItem(m_nCtrlID) : nullptr) {
+    w->GetWindowText(text);
+  }
+  return Untrailed(text);
+}
+
+// ---- edits ------------------------------------------------------------------------------------
+
+void CCmdNumberFields::BindEdit(int nID, double& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label) {
+  m_edits.push_back({nID, &value, V_REAL, spec, label});
+}
+
+void CCmdNumberFields::BindEdit(int nID, int& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label) {
+  m_edits.push_back({nID, &value, V_INT, spec, label});
+}
+
+void CCmdNumberFields::BindEdit(int nID, UINT& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label) {
+  m_edits.push_back({nID, &value, V_UINT, spec, label});
+}
+
+void CCmdNumberFields::BindField(int nID, const DB_CRecordDesc& desc, void* rec, const char* path,
+                                 const CCmdFieldLabel& label, const char* format) {
+  const DB_CFlatField* f = DB_FindField(desc, path);
+  if (!f) return;
+  const CCmdNumberSpec spec = CCmdNumberSpec::Of(*f, format);
+  void* p = f->Addr(rec);
+  switch (f->type) {
+    case DBF_DOUBLE: m_edits.push_back({nID, p, V_REAL, spec, label}); break;
+    case DBF_INT: m_edits.push_back({nID, p, V_INT, spec, label}); break;
+    case DBF_UINT: m_edits.push_back({nID, p, V_UINT, spec, label}); break;
+    default: break;
+  }
+}
+
+double CCmdNumberFields::Get(const EditField& f) {
+  switch (f.type) {
+    case V_REAL: return *static_cast<const double*>(f.value);
+    case V_INT: return *static_cast<const int*>(f.value);
+    case V_UINT: return *static_cast<const UINT*>(f.value);
+  }
+  return 0.0;
+}
+
+void CCmdNumberFields::Set(const EditField& f, double v) {
+  switch (f.type) {
+    case V_REAL: *static_cast<double*>(f.value) = v; break;
+    case V_INT: *static_cast<int*>(f.value) = (int)v; break;
+    case V_UINT: *static_cast<UINT*>(f.value) = (UINT)v; break;
+  }
+}
+
+CWnd* CCmdNumberFields::Edit(int nID) const {
+  return m_pOwner && m_pOwner->m_hWnd ? m_pOwner->GetDlgItem(nID) : nullptr;
+}
+
+void CCmdNumberFields::ShowEdits() {
+  for (const EditField& f : m_edits)
+    if (CWnd* w = Edit(f.id)) w->SetWindowText(f.spec.Show(Get(f)));
+}
+
+void CCmdNumberFields::ShowEdit(int nID) {
+  for (const EditField& f : m_edits)
+    if (f.id == nID)
+      if (CWnd* w = Edit(f.id)) w->SetWindowText(f.spec.Show(Get(f)));
+}
+
+BOOL CCmdNumberFields::IsEditChanged(int nID) const {
+  CWnd* w = Edit(nID);
+  return w && w->SendMessage(EM_GETMODIFY) != 0;
+}
+
+BOOL CCmdNumberFields::ReadEdits() {
+  std::vector<std::pair<const EditField*, double>> typed;
+  for (const EditField& f : m_edits) {
+    CWnd* w = Edit(f.id);
+    if (!w || !w->IsWindowEnabled() || w->SendMessage(EM_GETMODIFY) == 0) continue;
+    CString text;
+    w->GetWindowText(text);
+    double v = 0.0;
+    if (!f.spec.Read(text, v)) {
+      AfxMessageBox(f.spec.RefusalMessage(f.label.Resolve(m_pOwner, w)));
+      ShowNumberField(w);
+      w->SetFocus();
+      w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
+      return FALSE;
+    }
+    typed.emplace_back(&f, v);
+  }
+  for (const auto& [f, v] : typed) Set(*f, v);
+  return TRUE;
+}
+
+// ---- rows -------------------------------------------------------------------------------------
+
+void CCmdNumberFields::BindRow(CCmbBtnProp* pRow, double value, const CCmdNumberSpec& spec,
+                               const CCmdFieldLabel& label) {
+  if (!pRow) return;
+  for (RowField& r : m_rows)
+    if (r.row == pRow) {
+      r = {pRow, value, spec, label};
+      return;
+    }
+  m_rows.push_back({pRow, value, spec, label});
+}
+
+BOOL CCmdNumberFields::IsBoundRow(const CCmbBtnProp* pRow) const {
+  for (const RowField& r : m_rows)
+    if (r.row == pRow) return TRUE;
+  return FALSE;
+}
+
+BOOL CCmdNumberFields::ReadRow(CCmbBtnProp* pRow, double& value) {
+  for (const RowField& r : m_rows) {
+    if (r.row != pRow) continue;
+    if (!pRow->IsEdited()) {
+      value = r.value;
+      return TRUE;
+    }
+    double v = 0.0;
+    if (r.spec.Read(pRow->GetTypedText(), v)) {
+      value = v;
+      return TRUE;
+    }
+    // The row shows the value it stands for again and stays the current row.
+    pRow->SetValue(CPropVariant(r.spec.ToCurrent(r.value)));
+    AfxMessageBox(r.spec.RefusalMessage(r.label.Resolve(m_pOwner)));
+    return FALSE;
+  }
+  return FALSE;
+}
+
+// ---- grid columns -----------------------------------------------------------------------------
+
+void CCmdNumberFields::BindColumn(CGXGridWnd* pGrid, ROWCOL nCol, const CCmdNumberSpec& spec,
+                                  const CCmdFieldLabel& label) {
+  if (!pGrid) return;
+  m_columns.push_back({pGrid, nCol, spec, label});
+}
+
+const CCmdNumberFields::ColumnField* CCmdNumberFields::FindColumn(const CGXGridWnd* pGrid, ROWCOL nCol) const {
+  for (const ColumnField& c : m_columns)
+    if (c.grid == pGrid && c.col == nCol) return &c;
+  return nullptr;
+}
+
+CString CCmdNumberFields::CellText(CGXGridWnd* pGrid, ROWCOL nCol, double value) const {
+  const ColumnField* c = FindColumn(pGrid, nCol);
+  return c ? c->spec.Show(value) : CString();
+}
+
+BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double& value) {
+  const ColumnField* c = FindColumn(pGrid, nCol);
+  if (!c) return FALSE;
+  if (!pGrid->IsCellEdited(nRow, nCol)) return TRUE;
+  double v = 0.0;
+  if (c->spec.Read(pGrid->GetValueRowCol(nRow, nCol), v)) {
+    value = v;
+    return TRUE;
+  }
+  AfxMessageBox(c->spec.RefusalMessage(c->label.Resolve(m_pOwner)));
+  pGrid->SetCurrentCell(nRow, nCol);
+  pGrid->SetFocus();
+  return FALSE;
+}
+
+void CCmdNumberFields::ColumnCells(const ColumnField& c, std::vector<ROWCOL>& rows) const {
+  rows.clear();
+  if (!c.grid->m_hWnd || !CUserDriver::CanReach(c.grid) || c.grid->IsColHidden(c.col)) return;
+  for (ROWCOL r = 1; r <= c.grid->GetRowCount(); ++r)
+    if (!c.grid->IsRowHidden(r) && c.grid->IsCellEditable(r, c.col) && !c.grid->GetValueRowCol(r, c.col).IsEmpty())
+      rows.push_back(r);
+}
+
+// ---- the list of fields -----------------------------------------------------------------------
+
+void CCmdNumberFields::ListedFields(std::vector<Listed>& out) {
+  out.clear();
+  for (size_t i = 0; i < m_edits.size(); ++i)
+    if (CWnd* w = Edit(m_edits[i].id); w && CUserDriver::CanReach(w)) out.push_back({0, i, 0});
+  for (size_t i = 0; i < m_rows.size(); ++i) {
+    CPropList* list = m_rows[i].row->GetList();
+    if (list && list->GetRowIndex(m_rows[i].row) >= 0 && list->CanReach(m_rows[i].row)) out.push_back({1, i, 0});
+  }
+  std::vector<ROWCOL> rows;
+  for (size_t i = 0; i < m_columns.size(); ++i) {
+    ColumnCells(m_columns[i], rows);
+    for (ROWCOL r : rows) out.push_back({2, i, r});
+  }
+}
+
+int CCmdNumberFields::GetNumberFieldCount() {
+  std::vector<Listed> listed;
+  ListedFields(listed);
+  return (int)listed.size();
+}
+
+BOOL CCmdNumberFields::GetNumberField(int index, CNumberFieldInfo& info) {
+  std::vector<Listed> listed;
+  ListedFields(listed);
+  if (index < 0 || index >= (int)listed.size()) return FALSE;
+  const Listed& l = listed[(size_t)index];
+  auto fill = [&](const CCmdNumberSpec& spec, const CCmdFieldLabel& label, CWnd* pControl) {
+    info.label = label.Resolve(m_pOwner, pControl);
+    info.unitKind = spec.GetUnitKind();
+    info.range = spec.GetEffectiveRange();
+    info.whole = spec.IsWhole();
+    info.rangeText = spec.RangeText();
+    info.unitName = spec.UnitName();
+    info.refusal = spec.RefusalMessage(info.label);
+  };
+  if (l.what == 0) {
+    const EditField& f = m_edits[l.index];
+    info.kind = CNumberFieldInfo::EDIT;
+    info.id = IdText(f.id);
+    info.pControl = Edit(f.id);
+    if (info.pControl) info.pControl->GetWindowText(info.text);
+    info.commitId = m_nCommitId;
+    fill(f.spec, f.label, info.pControl);
+    return TRUE;
+  }
+  if (l.what == 1) {
+    const RowField& r = m_rows[l.index];
+    CPropList* list = r.row->GetList();
+    info.kind = CNumberFieldInfo::PROP_ROW;
+    info.row = list->GetRowIndex(r.row);
+    info.id = "#" + IdText(info.row);
+    info.pControl = list;
+    info.text = r.row->FormatProperty();
+    info.commitId = 0;
+    fill(r.spec, r.label, nullptr);
+    return TRUE;
+  }
+  const ColumnField& c = m_columns[l.index];
+  info.kind = CNumberFieldInfo::GRID_CELL;
+  info.id = IdText(c.grid->GetDlgCtrlID()) + ":" + IdText((int)l.row) + ":" + IdText((int)c.col);
+  info.pControl = c.grid;
+  info.row = (int)l.row;
+  info.col = (int)c.col;
+  info.text = c.grid->GetValueRowCol(l.row, c.col);
+  info.commitId = 0;
+  fill(c.spec, c.label, nullptr);
+  return TRUE;
+}
+
+BOOL CCmdNumberFields::NumberFieldHasFocus(int index) {
+  CNumberFieldInfo info;
+  if (!GetNumberField(index, info) || !info.pControl) return FALSE;
+  switch (info.kind) {
+    case CNumberFieldInfo::EDIT: {
+      CWnd* focus = CWnd::GetFocus();
+      return focus && focus->m_hWnd == info.pControl->m_hWnd;
+    }
+    case CNumberFieldInfo::PROP_ROW: {
+      auto* list = static_cast<CPropList*>(info.pControl);
+      return list->GetCurSel() && list->GetRowIndex(list->GetCurSel()) == info.row;
+    }
+    case CNumberFieldInfo::GRID_CELL: {
+      auto* grid = static_cast<CGXGridWnd*>(info.pControl);
+      return grid->IsCurrentCell((ROWCOL)info.row, (ROWCOL)info.col);
+    }
+  }
+  return FALSE;
+}

@@ -1,0 +1,165 @@
+// The number fields of one dialog or page: each binds an edit, a property-list row or a
+// grid column to a number spec (common/CCmdNumberSpec.h: a record field's declaration, or
+// a declared range and unit kind) and to the value it shows. A dialog derives from it
+// beside its dialog base and hands it itself:
+//
+//   class CMyDlg : public CDlgMove, public CCmdNumberFields {
+//     CMyDlg() : CDlgMove(IDD, nullptr), CCmdNumberFields(this) {}
+//   };
+//   OnInitDialog:  BindEdit(IDC_TOL, m_rec, "tol", IDC_TOL_LABEL, "%g"); ShowEdits();
+//   OnOK:          if (!ReadEdits()) return;  // m_rec now holds what the user typed
+//
+// Rules:
+// - Show: a bound edit shows its value in the current unit of its kind, in the spec's
+//   format (ShowEdits, ShowEdit; SetWindowText, which clears the edit's modify flag). A
+//   property row shows the number its fill gave it (ToCurrent of the spec) as the list
+//   shows reals. A grid cell shows CellText.
+// - "Changed" is what the user typed: an edit's modify flag (typing, Delete, a spin on its
+//   buddy), a property row's edited state, a grid cell's edited state (a typed edit, a
+//   paste, Delete). A field the user did not change keeps its value bit for bit; retyping
+//   the shown text is a change and stores the typed value.
+// - Read: a changed text must be a whole number or a real as the spec says, finite, in the
+//   range, in current units (CCmdNumberSpec::Read). ReadEdits reads every bound edit of an
+//   enabled control, all or nothing: the first text refused shows the one message of its
+//   field (its label and what it accepts), takes the focus to the edit with its text
+//   selected (after ShowNumberField, which a tabbed dialog overrides to bring the edit's
+//   page up), writes no value and answers 0; the dialog stays open. ReadRow and ReadCell
+//   answer for one row or cell: a refused row shows its value again and stays the current
+//   row, a refused cell stays the current cell.
+// - The label is what the user reads beside the field: a text key, the text of a control
+//   of the owner, the static text before the edit (Beside), or a text; a control's text
+//   without the colon and blanks that end it.
+// - Bindings hold pointers to the values (members of the dialog) and, for rows, to the
+//   list's rows: a page unbinds its rows (UnbindRows) before it fills its list again.
+// - The set lists the fields the user can reach (shown and enabled) for the host and the
+//   tests (INumberFieldSet): the edits in binding order, then the rows, then the cells of
+//   each bound column (every editable cell of a shown row that holds a text); commit id
+//   IDOK for edits (SetCommitId changes it).
+#pragma once
+#include <vector>
+#include "common/CCmdNumberSpec.h"
+#include "grid/GXRange.h"
+#include "ui/INumberFieldSet.h"
+
+class CWnd;
+class CCmbBtnProp;
+class CGXGridWnd;
+
+class CCmdFieldLabel {
+ public:
+  CCmdFieldLabel(const char* key) : m_pszKey(key) {}  // NOLINT: a text key
+  CCmdFieldLabel(int nCtrlID) : m_nCtrlID(nCtrlID) {}  // NOLINT: a label control
+  static CCmdFieldLabel Text(const CString& text) {
+    CCmdFieldLabel l(nullptr);
+    l.m_strText = text;
+    l.m_bText = TRUE;
+    return l;
+  }
+  // The static text that comes before the field among its siblings (the label of a
+  // template's "LTEXT ..., IDC_STATIC" line before the edit).
+  static CCmdFieldLabel Beside() {
+    CCmdFieldLabel l(nullptr);
+    l.m_bBeside = TRUE;
+    return l;
+  }
+  // pControl: the field's control (for Beside).
+  CString Resolve(CWnd* pOwner, CWnd* pControl = nullptr) const;
+
+ private:
+  const char* m_pszKey = nullptr;
+  int m_nCtrlID = 0;
+  CString m_strText;
+  BOOL m_bText = FALSE;
+  BOOL m_bBeside = FALSE;
+};
+
+class CCmdNumberFields : public INumberFieldSet {
+ public:
+  explicit CCmdNumberFields(CWnd* pOwner) : m_pOwner(pOwner) {}
+  ~CCmdNumberFields() override = default;
+
+  // ---- edits of the owner ------------------------------------------------------------------
+  void BindEdit(int nID, double& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label);
+  void BindEdit(int nID, int& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label);
+  void BindEdit(int nID, UINT& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label);
+  // The field at path of rec's declaration (R::Desc()), its value that field of rec.
+  template <class R>
+  void BindEdit(int nID, R& rec, const char* path, const CCmdFieldLabel& label, const char* format = nullptr) {
+    BindField(nID, R::Desc(), &rec, path, label, format);
+  }
+  void ShowEdits();
+  void ShowEdit(int nID);
+  BOOL ReadEdits();
+  // The user changed the bound edit since it was last shown.
+  BOOL IsEditChanged(int nID) const;
+  // The button whose click reads the edits (IDOK unless set).
+  void SetCommitId(int nID) { m_nCommitId = nID; }
+
+  // ---- property-list rows ------------------------------------------------------------------
+  // value: the internal value the row stands for (the fill gave the row ToCurrent of it).
+  void BindRow(CCmbBtnProp* pRow, double value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label);
+  void UnbindRows() { m_rows.clear(); }
+  BOOL IsBoundRow(const CCmbBtnProp* pRow) const;
+  // A bound row's value: the stored one when the user did not change it, else the typed
+  // one; 0 (with the message) for a text it does not take, and for a row not bound.
+  BOOL ReadRow(CCmbBtnProp* pRow, double& value);
+
+  // ---- grid columns ------------------------------------------------------------------------
+  void BindColumn(CGXGridWnd* pGrid, ROWCOL nCol, const CCmdNumberSpec& spec, const CCmdFieldLabel& label);
+  CString CellText(CGXGridWnd* pGrid, ROWCOL nCol, double value) const;
+  // value: in, the stored value; out, the typed one when the user changed the cell.
+  BOOL ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double& value);
+
+  // ---- INumberFieldSet ---------------------------------------------------------------------
+  int GetNumberFieldCount() override;
+  BOOL GetNumberField(int index, CNumberFieldInfo& info) override;
+  BOOL NumberFieldHasFocus(int index) override;
+
+ protected:
+  // Before a refused edit takes the focus: a tabbed dialog shows the edit's page.
+  virtual void ShowNumberField(CWnd* /*pControl*/) {}
+
+ private:
+  enum ValueType { V_REAL, V_INT, V_UINT };
+  struct EditField {
+    int id;
+    void* value;
+    ValueType type;
+    CCmdNumberSpec spec;
+    CCmdFieldLabel label;
+  };
+  struct RowField {
+    CCmbBtnProp* row;
+    double value;
+    CCmdNumberSpec spec;
+    CCmdFieldLabel label;
+  };
+  struct ColumnField {
+    CGXGridWnd* grid;
+    ROWCOL col;
+    CCmdNumberSpec spec;
+    CCmdFieldLabel label;
+  };
+  void BindField(int nID, const DB_CRecordDesc& desc, void* rec, const char* path, const CCmdFieldLabel& label,
+                 const char* format);
+  static double Get(const EditField& f);
+  static void Set(const EditField& f, double v);
+  CWnd* Edit(int nID) const;
+  const ColumnField* FindColumn(const CGXGridWnd* pGrid, ROWCOL nCol) const;
+  // The cells a bound column lists, in order.
+  void ColumnCells(const ColumnField& c, std::vector<ROWCOL>& rows) const;
+  // The fields the user can reach, in listing order: what (0 edit, 1 row, 2 cell), the
+  // binding's index, a cell's row.
+  struct Listed {
+    int what;
+    size_t index;
+    ROWCOL row;
+  };
+  void ListedFields(std::vector<Listed>& out);
+
+  CWnd* m_pOwner;
+  int m_nCommitId = 1;  // IDOK
+  std::vector<EditField> m_edits;
+  std::vector<RowField> m_rows;
+  std::vector<ColumnField> m_columns;
+};

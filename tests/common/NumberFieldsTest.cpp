@@ -1,0 +1,459 @@
+// The number-field layer: what a spec shows and takes under two unit systems, and how the
+// bound edits, property rows and grid cells read back (untouched values bit for bit, typed
+// ones as typed, one message for a refusal with the focus on the field), on a test page of
+// the suite's own; then the record grids' number columns through the beam load type grid.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "afx/AfxMessageBox.h"
+#include "afx/AfxScript.h"
+#include "afx/AfxStyles.h"
+#include "afx/CEdit.h"
+#include "afx/CSpinButtonCtrl.h"
+#include "afx/CStatic.h"
+#include "afx/CUserDriver.h"
+#include "common/CCmdNumberFields.h"
+#include "db/CClassBltp.h"
+#include "db/CDBDoc.h"
+#include "db/CUnitCtrl.h"
+#include "grid/CGXGridWnd.h"
+#include "host/CHostApp.h"
+#include "loads/CCmdBeamLoadTypeDlg.h"
+#include "res/resource.h"
+#include "ui/CMsgDll.h"
+#include "uiutil/CPropList.h"
+
+namespace {
+
+std::string Str(const CString& s) { return s.c_str(); }
+
+struct Units {
+  const char* force;
+  const char* length;
+};
+constexpr Units kKNm = {"kN", "m"};
+constexpr Units kNmm = {"N", "mm"};
+
+class NumberFieldsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<CHostApp>();
+    doc = std::make_unique<CDBDoc>();
+    AfxClearMessageLog();
+  }
+  void TearDown() override {
+    AfxClearScriptQueue();
+    doc.reset();
+    app.reset();
+  }
+  void SetUnits(const Units& u) { ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem(u.force, u.length)); }
+  static std::string LastMessage() { return AfxGetLastMessage() ? Str(AfxGetLastMessage()->text) : ""; }
+
+  std::unique_ptr<CHostApp> app;
+  std::unique_ptr<CDBDoc> doc;
+};
+
+// ---- specs ------------------------------------------------------------------------------
+
+const DB_CRange kNone;
+CCmdNumberSpec Length() { return CCmdNumberSpec::Real(UNIT_LENGTH, DB_CRange::Positive()); }
+CCmdNumberSpec Stress() { return CCmdNumberSpec::Real(UNIT_STRESS, kNone); }
+CCmdNumberSpec Percent() { return CCmdNumberSpec::Real(UNIT_NONE, DB_CRange::Percent()); }
+CCmdNumberSpec Count() { return CCmdNumberSpec::Whole(DB_CRange::Closed(1, 100)); }
+CCmdNumberSpec AnyInt() { return CCmdNumberSpec::Whole(kNone); }
+CCmdNumberSpec AnyUInt() { return CCmdNumberSpec::Whole(kNone, CCmdNumberSpec::STORE_UINT); }
+
+TEST_F(NumberFieldsTest, ASpecTakesOnlyFiniteNumbersOfItsKindInsideItsRangeInCurrentUnits) {
+  struct Case {
+    CCmdNumberSpec (*spec)();
+    Units units;
+    const char* text;
+    bool taken;
+    double value;  // internal
+  } cases[] = {
+      {Length, kKNm, "2.5", true, 2.5},
+      {Length, kNmm, "2500", true, 2.5},
+      {Length, kNmm, " 2500 ", true, 2.5},
+      {Length, kNmm, "0", false, 0},            // the open bound
+      {Length, kKNm, "-1", false, 0},
+      {Length, kKNm, "abc", false, 0},
+      {Length, kKNm, "", false, 0},
+      {Length, kKNm, "   ", false, 0},
+      {Length, kKNm, "1e400", false, 0},        // no finite real
+      {Length, kKNm, "nan", false, 0},
+      {Length, kKNm, "inf", false, 0},
+      {Length, kKNm, "0x10", false, 0},
+      {Length, kKNm, "2.5m", false, 0},
+      {Stress, kNmm, "1e308", false, 0},        // 1e311 kN/m^2: no finite real once converted
+      {Stress, kNmm, "30", true, 30000},        // N/mm^2 to kN/m^2
+      {Percent, kNmm, "100", true, 100},        // no unit: the same under every system
+      {Percent, kKNm, "100.000001", false, 0},
+      {Percent, kKNm, "-0", true, 0},
+      {Count, kKNm, "1", true, 1},
+      {Count, kKNm, "100", true, 100},
+      {Count, kKNm, "0", false, 0},
+      {Count, kKNm, "101", false, 0},
+      {Count, kKNm, "5.0", false, 0},           // a whole number is digits only
+      {Count, kKNm, "1e2", false, 0},
+      {Count, kKNm, "+7", true, 7},
+      {AnyInt, kKNm, "-2147483648", true, INT_MIN},
+      {AnyInt, kKNm, "2147483648", false, 0},   // past an int
+      {AnyUInt, kKNm, "4294967295", true, 4294967295.0},
+      {AnyUInt, kKNm, "-1", false, 0},
+  };
+  for (const Case& c : cases) {
+    SetUnits(c.units);
+    double v = -99.0;
+    const BOOL taken = c.spec().Read(c.text, v);
+    EXPECT_EQ(taken != 0, c.taken) << c.text << " " << c.units.length;
+    if (c.taken) {
+      EXPECT_EQ(v, c.value) << c.text;
+      if (v == 0) {
+        EXPECT_FALSE(std::signbit(v)) << "never -0: " << c.text;
+      }
+    } else {
+      EXPECT_EQ(v, -99.0) << "a refused text leaves the value: " << c.text;
+    }
+  }
+}
+
+TEST_F(NumberFieldsTest, ASpecShowsInTheCurrentUnitsItsFormatAndItsRange) {
+  const CCmdNumberSpec tol = CCmdNumberSpec::Real(UNIT_NONE, DB_CRange::Positive(), "%g");
+  const CCmdNumberSpec coord = CCmdNumberSpec::Real(UNIT_LENGTH, DB_CRange::Coordinate());
+  struct Case {
+    CCmdNumberSpec spec;
+    Units units;
+    double value;
+    const char* shown;
+    const char* range;
+    const char* unit;
+  } cases[] = {
+      {Length(), kKNm, 1.0, "1", "(0,)", "m"},
+      {Length(), kNmm, 1.0, "1000", "(0,)", "mm"},
+      {Length(), kNmm, 0.0123456789012, "12.3456789", "(0,)", "mm"},
+      {tol, kNmm, 1.23456789e-10, "1.23457e-10", "(0,)", ""},
+      {coord, kNmm, -0.0, "0", "[-1000000000,1000000000]", "mm"},
+      {Count(), kNmm, 5, "5", "[1,100]", ""},
+      {AnyInt(), kKNm, -3, "-3", "[-2147483648,2147483647]", ""},
+      {AnyUInt(), kKNm, 7, "7", "[0,4294967295]", ""},
+      {CCmdNumberSpec::Real(UNIT_FORCE, kNone), kNmm, 2.5, "2500", "(,)", "N"},
+  };
+  for (const Case& c : cases) {
+    SetUnits(c.units);
+    EXPECT_EQ(Str(c.spec.Show(c.value)), c.shown);
+    EXPECT_EQ(Str(c.spec.RangeText()), c.range);
+    EXPECT_EQ(Str(c.spec.UnitName()), c.unit);
+    // The message names the field and says what it takes, range and unit included.
+    const std::string msg = Str(c.spec.RefusalMessage("Mesh"));
+    EXPECT_NE(msg.find("Mesh"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.range), std::string::npos) << msg;
+  }
+}
+
+TEST_F(NumberFieldsTest, ASpecOfARecordFieldTakesTheDeclarationsUnitRangeAndKind) {
+  const CCmdNumberSpec dead = CCmdNumberSpec::Of<T_BLTP_D>("dead", "%.3g");
+  EXPECT_TRUE(dead.IsValid());
+  EXPECT_EQ(dead.GetUnitKind(), T_BLTP_D::unit[0]);
+  EXPECT_FALSE(dead.IsWhole());
+  EXPECT_STREQ(dead.GetFormat(), "%.3g");
+  const CCmdNumberSpec lead = CCmdNumberSpec::Of<T_BLTP_D>("lead");
+  EXPECT_TRUE(lead.IsWhole());
+  EXPECT_EQ(lead.GetStorage(), CCmdNumberSpec::STORE_INT);
+  EXPECT_FALSE(CCmdNumberSpec::Of<T_BLTP_D>("name").IsValid()) << "a text is no number";
+  EXPECT_FALSE(CCmdNumberSpec::Of<T_BLTP_D>("nothing").IsValid());
+}
+
+// ---- a page with bound edits, rows and a grid -------------------------------------------
+
+enum { IDC_MESH = 101, IDC_MESH_LABEL, IDC_TOL, IDC_COUNT, IDC_COUNT_SPIN, IDC_OFF, IDC_GRID, IDC_OTHER };
+
+struct Values {
+  double mesh = 1.0;
+  double tol = 1.23456789e-10;
+  int count = 5;
+  double off = 2.0;
+};
+
+class Page : public CWnd, public CCmdNumberFields {
+ public:
+  Page() : CCmdNumberFields(this) {}
+  Values v;
+  CStatic label;
+  CEdit mesh, tol, count, off, other;
+  CSpinButtonCtrl spin;
+  CPropList list;
+  CGXGridWnd grid;
+  CCmbBtnProp* xRow = nullptr;
+  double x = 10.0;
+
+  void Make() {
+    ASSERT_TRUE(CreateEx(0, "#32770", "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 600), nullptr, 0));
+    const DWORD edit = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER;
+    ASSERT_TRUE(label.Create("楼板细分尺寸：", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), this, IDC_MESH_LABEL));
+    ASSERT_TRUE(mesh.Create(edit, CRect(90, 0, 180, 20), this, IDC_MESH));
+    ASSERT_TRUE(tol.Create(edit, CRect(90, 30, 180, 50), this, IDC_TOL));
+    ASSERT_TRUE(count.Create(edit, CRect(90, 60, 180, 80), this, IDC_COUNT));
+    ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT, CRect(180, 60, 190, 80), this, IDC_COUNT_SPIN));
+    spin.SetBuddy(&count);
+    spin.SetRange32(1, 100);
+    spin.SetPos32(5);
+    ASSERT_TRUE(off.Create(edit, CRect(90, 90, 180, 110), this, IDC_OFF));
+    ASSERT_TRUE(other.Create(edit, CRect(90, 120, 180, 140), this, IDC_OTHER));
+    ASSERT_TRUE(list.InitList(WS_CHILD | WS_VISIBLE, CRect(0, 150, 400, 350), this));
+    ASSERT_TRUE(grid.Create("GXWND", "", WS_CHILD | WS_VISIBLE, CRect(0, 360, 400, 560), this, IDC_GRID));
+    grid.Initialize();
+    grid.SetRowCount(2);
+    grid.SetColCount(1);
+
+    BindEdit(IDC_MESH, v.mesh, Length(), IDC_MESH_LABEL);
+    BindEdit(IDC_TOL, v.tol, CCmdNumberSpec::Real(UNIT_NONE, DB_CRange::Positive(), "%g"), "IDS_TEST_TOL");
+    BindEdit(IDC_COUNT, v.count, Count(), CCmdFieldLabel::Text("Count"));
+    BindEdit(IDC_OFF, v.off, Length(), CCmdFieldLabel::Text("Off"));
+    ShowEdits();
+    off.EnableWindow(FALSE);
+    Fill();
+    BindColumn(&grid, 1, Length(), CCmdFieldLabel::Text("Size"));
+    for (ROWCOL r = 1; r <= 2; ++r) grid.SetValueRange(CGXRange(r, 1), (LPCTSTR)CellText(&grid, 1, cells[r - 1]));
+  }
+  void Fill() {
+    UnbindRows();
+    list.RemoveAll();
+    list.AddGroupItem("General");
+    xRow = list.AddItem("X [m]", PROP_COL_EDIT, Length().ToCurrent(x));
+    BindRow(xRow, x, CCmdNumberSpec::Real(UNIT_LENGTH, DB_CRange::Coordinate()), CCmdFieldLabel::Text("X"));
+    list.ExpandAll(TRUE);
+  }
+  LRESULT OnValue(WPARAM, LPARAM l) {
+    double value = 0;
+    if (ReadRow(reinterpret_cast<CCmbBtnProp*>(l), value)) x = value, Fill();
+    return 0;
+  }
+  double cells[2] = {0.5, 0.123456789012345};
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(Page, CWnd)
+  ON_REGISTERED_MESSAGE(CPropList::WM_PROPLIST_CHANGE_VALUE, &Page::OnValue)
+END_MESSAGE_MAP()
+
+class BoundPage : public NumberFieldsTest {
+ protected:
+  void SetUp() override {
+    NumberFieldsTest::SetUp();
+    page = std::make_unique<Page>();
+    page->Make();
+    u.SetDialog(page.get());
+    AfxClearMessageLog();
+  }
+  void TearDown() override {
+    if (page && page->m_hWnd) page->DestroyWindow();
+    page.reset();
+    NumberFieldsTest::TearDown();
+  }
+  CNumberFieldInfo Field(const char* id) {
+    for (const CNumberFieldInfo& f : UiNumberFields(page.get()))
+      if (Str(f.id) == id) return f;
+    ADD_FAILURE() << "no field " << id;
+    return CNumberFieldInfo();
+  }
+  std::unique_ptr<Page> page;
+  CUserDriver u;
+};
+
+TEST_F(BoundPage, UntouchedEditsKeepTheirValuesBitForBitAndRetypedOnesTakeTheTypedValue) {
+  EXPECT_EQ(Str(Field("103").text), "1.23457e-10");
+  ASSERT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->v.tol, 1.23456789e-10) << "shown rounded, kept whole";
+  EXPECT_EQ(page->v.mesh, 1.0);
+  // Retyping the shown text is a change: the typed value is stored.
+  ASSERT_TRUE(u.Type(IDC_TOL, "1.23457e-10"));
+  EXPECT_TRUE(page->IsEditChanged(IDC_TOL));
+  ASSERT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->v.tol, 1.23457e-10);
+  // Text the code writes is never the user's.
+  page->tol.SetWindowText("5");
+  EXPECT_FALSE(page->IsEditChanged(IDC_TOL));
+  ASSERT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->v.tol, 1.23457e-10);
+  EXPECT_EQ(AfxGetMessageCount(), 0);
+}
+
+TEST_F(BoundPage, EditsShowAndReadInTheCurrentUnits) {
+  SetUnits(kNmm);
+  page->ShowEdits();
+  EXPECT_EQ(Str(Field("101").text), "1000");
+  EXPECT_EQ(Str(Field("101").unitName), "mm");
+  ASSERT_TRUE(u.Type(IDC_MESH, "500"));
+  ASSERT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->v.mesh, 0.5);
+}
+
+TEST_F(BoundPage, ARefusedTextShowsOneMessageNamingTheFieldTakesTheFocusAndWritesNothing) {
+  struct Case {
+    int id;
+    const char* text;
+    const char* label;
+  } cases[] = {
+      {IDC_MESH, "abc", "楼板细分尺寸"}, {IDC_MESH, "", "楼板细分尺寸"},  {IDC_MESH, "1e400", "楼板细分尺寸"},
+      {IDC_MESH, "nan", "楼板细分尺寸"}, {IDC_MESH, "-0.5", "楼板细分尺寸"}, {IDC_COUNT, "101", "Count"},
+      {IDC_COUNT, "2.5", "Count"},
+  };
+  for (const Case& c : cases) {
+    page->ShowEdits();
+    AfxClearMessageLog();
+    // A valid change elsewhere is not written either.
+    ASSERT_TRUE(u.Type(IDC_TOL, "0.5"));
+    ASSERT_TRUE(u.Type(c.id, c.text));
+    EXPECT_FALSE(page->ReadEdits()) << c.text;
+    EXPECT_EQ(AfxGetMessageCount(), 1) << c.text;
+    char id[8];
+    std::snprintf(id, sizeof id, "%d", c.id);
+    const CNumberFieldInfo f = Field(id);
+    EXPECT_EQ(LastMessage(), Str(f.refusal));
+    EXPECT_EQ(Str(f.label), c.label);
+    EXPECT_TRUE(UiNumberFieldHasFocus(f)) << c.text;
+    EXPECT_EQ(page->v.tol, 1.23456789e-10) << c.text;
+    EXPECT_EQ(page->v.mesh, 1.0);
+    EXPECT_EQ(page->v.count, 5);
+  }
+}
+
+TEST_F(BoundPage, ADisabledEditIsNotReadAndASpinStepCountsAsTyped) {
+  page->off.SetWindowText("abc");
+  page->off.SetModify(TRUE);
+  ASSERT_TRUE(page->ReadEdits()) << "the disabled edit is left alone";
+  EXPECT_EQ(page->v.off, 2.0);
+  ASSERT_TRUE(u.Spin(&page->spin, 1));
+  EXPECT_TRUE(page->IsEditChanged(IDC_COUNT));
+  ASSERT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->v.count, 6);
+}
+
+TEST_F(BoundPage, ARowReadsWhatWasTypedAndARefusedRowShowsItsValueAgainAndStaysCurrent) {
+  SetUnits(kNmm);
+  page->Fill();
+  EXPECT_EQ(Str(page->xRow->FormatProperty()), "10000");
+  ASSERT_TRUE(page->list.UserCommitText(page->xRow, "11500"));
+  EXPECT_EQ(page->x, 11.5) << "millimetres in, metres stored";
+  for (const char* bad : {"abc", "", "1e400", "nan", "1000000001"}) {
+    AfxClearMessageLog();
+    ASSERT_TRUE(page->list.UserCommitText(page->xRow, bad));
+    EXPECT_EQ(page->x, 11.5) << bad;
+    EXPECT_EQ(AfxGetMessageCount(), 1) << bad;
+    const CNumberFieldInfo f = Field("#0");
+    EXPECT_EQ(LastMessage(), Str(f.refusal));
+    EXPECT_TRUE(UiNumberFieldHasFocus(f));
+    EXPECT_EQ(Str(page->xRow->FormatProperty()), "11500") << "the stored value again";
+    EXPECT_FALSE(page->xRow->IsEdited());
+  }
+  // A row the user did not change reads as its stored value.
+  double v = 0;
+  ASSERT_TRUE(page->ReadRow(page->xRow, v));
+  EXPECT_EQ(v, 11.5);
+}
+
+TEST_F(BoundPage, AGridCellKeepsItsValueUntilTheUserEditsIt) {
+  SetUnits(kNmm);
+  page->grid.SetValueRange(CGXRange(2, 1), (LPCTSTR)page->CellText(&page->grid, 1, page->cells[1]));
+  EXPECT_EQ(Str(page->grid.GetValueRowCol(2, 1)), "123.456789");
+  double v = page->cells[1];
+  ASSERT_TRUE(page->ReadCell(&page->grid, 2, 1, v));
+  EXPECT_EQ(v, 0.123456789012345);
+  ASSERT_TRUE(u.EditCell(&page->grid, 2, 1, "123.456789"));
+  EXPECT_TRUE(page->grid.IsCellEdited(2, 1));
+  ASSERT_TRUE(page->ReadCell(&page->grid, 2, 1, v));
+  EXPECT_EQ(v, 0.123456789);
+  ASSERT_TRUE(u.EditCell(&page->grid, 1, 1, "0"));
+  page->grid.SetCurrentCell(2, 1);
+  double w = 0.5;
+  EXPECT_FALSE(page->ReadCell(&page->grid, 1, 1, w));
+  EXPECT_EQ(w, 0.5);
+  EXPECT_EQ(LastMessage(), Str(Field("107:1:1").refusal));
+  EXPECT_TRUE(UiNumberFieldHasFocus(Field("107:1:1")));
+}
+
+TEST_F(BoundPage, TheSetListsTheFieldsTheUserCanReachWithTheirRangesAndTexts) {
+  SetUnits(kNmm);
+  page->ShowEdits();
+  page->Fill();
+  page->off.EnableWindow(TRUE);
+  std::vector<std::string> lines;
+  for (const CNumberFieldInfo& f : UiNumberFields(page.get()))
+    lines.push_back(Str(f.id) + " " + Str(f.label) + " " + Str(f.rangeText) + " " + Str(f.unitName) + " " + Str(f.text));
+  const std::vector<std::string> expected = {
+      "101 楼板细分尺寸 (0,) mm 1000",
+      "103 " + std::string(CMsgDll::pfuncLoadStr("IDS_TEST_TOL", 0)) + " (0,)  1.23457e-10",
+      "104 Count [1,100]  5",
+      "106 Off (0,) mm 2000",
+      "#0 X [-1000000000,1000000000] mm 10000",
+      "107:1:1 Size (0,) mm 0.5",
+      "107:2:1 Size (0,) mm 0.123456789",
+  };
+  EXPECT_EQ(lines, expected);
+  // A hidden grid, a disabled edit and a collapsed row are out of reach.
+  page->grid.ShowWindow(SW_HIDE);
+  page->off.EnableWindow(FALSE);
+  page->list.ExpandAll(FALSE);
+  EXPECT_EQ(UiNumberFields(page.get()).size(), 3u);
+}
+
+// ---- record grids: the beam load types --------------------------------------------------
+
+TEST_F(NumberFieldsTest, ARecordGridKeepsUntouchedNumbersAndStoresRetypedOnes) {
+  CClassBltp bltp;
+  bltp.ConnectToDB(doc->GetModelDB());
+  T_BLTP_D r;
+  r.name = "W";
+  r.dead = 12.345;
+  r.live = 0.1 + 0.2;  // 0.30000000000000004: no "%.15g" text reads back as it
+  ASSERT_TRUE(bltp.TR_Add(r));
+  auto stored = [&] {
+    CUIntArray keys;
+    CArray<T_BLTP_D> recs;
+    bltp.GetList(keys, recs);
+    return recs.IsEmpty() ? T_BLTP_D() : recs[0];
+  };
+  AfxQueueDialogScript([&](CDialog& d) {
+    CUserDriver du(&d);
+    using G = CCmdBeamLoadTypeGrid;
+    G& g = static_cast<CCmdBeamLoadTypeDlg&>(d).GetGrid();
+    CWnd* grid = du.FindControl(IDC_BLTP_GRID);
+    const ROWCOL dl = g.GetColumnNoFor(G::COL_DL), ll = g.GetColumnNoFor(G::COL_LL);
+    EXPECT_EQ(Str(g.GetValueRowCol(1, dl)), "12.3");
+    ASSERT_TRUE(du.EditCell(grid, 1, g.GetColumnNoFor(G::COL_DESC), "brick"));
+    EXPECT_EQ(stored().dead, 12.345);
+    EXPECT_EQ(stored().live, 0.1 + 0.2);
+    // The shown digits retyped: the typed value.
+    ASSERT_TRUE(du.EditCell(grid, 1, dl, "12.3"));
+    EXPECT_EQ(stored().dead, 12.3);
+    EXPECT_EQ(stored().live, 0.1 + 0.2);
+    // A refused text: one message, the column's refusal; the cell stays current.
+    for (const char* bad : {"abc", "1e400", "nan"}) {
+      AfxClearMessageLog();
+      du.EditCell(grid, 1, ll, bad);
+      EXPECT_EQ(AfxGetMessageCount(), 1) << bad;
+      EXPECT_EQ(LastMessage(), Str(g.GetColumnSpec(G::COL_LL).RefusalMessage(g.GetColTitle(G::COL_LL))));
+      EXPECT_TRUE(g.IsCurrentCell(1, ll));
+      g.CancelEditing();
+    }
+    EXPECT_EQ(stored().live, 0.1 + 0.2);
+    // The grid lists its editable number cells.
+    std::vector<std::string> ids;
+    for (const CNumberFieldInfo& f : UiNumberFields(&d)) ids.push_back(Str(f.id));
+    char dlId[32], llId[32];
+    std::snprintf(dlId, sizeof dlId, "%d:1:%u", IDC_BLTP_GRID, (unsigned)dl);
+    std::snprintf(llId, sizeof llId, "%d:1:%u", IDC_BLTP_GRID, (unsigned)ll);
+    EXPECT_EQ(ids, (std::vector<std::string>{dlId, llId}));
+    du.Click(IDC_BLTP_CLOSE);
+  });
+  CCmdBeamLoadTypeDlg dlg(nullptr);
+  dlg.DoModal();
+  bltp.Disconnect();
+}
+
+}  // namespace
