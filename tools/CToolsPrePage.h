@@ -8,7 +8,7 @@
 // empty member groups; 3 to 9 the rows of a column, beam, secondary beam, wall, slab,
 // brace or line member. A member of another type (a lintel, a stair slab of type 306, an
 // area member) empties the member groups and the highlighted member, so no edit reaches
-// it (the Part kept the previous rows live).
+// it or the member shown before.
 //
 // An emptied list shows no object: the empty groups forget the shown object (object-type
 // text, shown key, the attribute control's current object, the view's highlight of it),
