@@ -32,7 +32,9 @@ BOOL IsEnabled(const CWnd* dlg, UINT id) {
 template <class On>
 int OfferedMethod(int method, BOOL sb, int curve, On on) {
   int first = 0;
-  for (const MethodButton& b : sb ? std::span<const MethodButton>(kSbMethodButtons) : std::span<const MethodButton>(kMethodButtons)) {
+  const std::span<const MethodButton> buttons = sb ? std::span<const MethodButton>(kSbMethodButtons)
+                                                   : std::span<const MethodButton>(kMethodButtons);
+  for (const MethodButton& b : buttons) {
     const int m = b.method == 0 ? curve : b.method;
     if (!on(b.id)) continue;
     if (m == method) return m;
