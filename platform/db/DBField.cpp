@@ -156,6 +156,17 @@ BOOL DB_HasControlChar(const CString& s) {
   return FALSE;
 }
 
+BOOL DB_IsBlank(const CString& s) {
+  static const char kWide[] = "\xE3\x80\x80";  // the full-width space
+  const std::string t = s.c_str();
+  for (size_t i = 0; i < t.size();) {
+    if (t[i] == ' ') ++i;
+    else if (t.compare(i, 3, kWide) == 0) i += 3;
+    else return FALSE;
+  }
+  return TRUE;
+}
+
 CString DB_QuoteWord(const CString& s) {
   bool quote = s.IsEmpty();
   for (int i = 0; i < s.GetLength() && !quote; ++i) {

@@ -240,6 +240,8 @@ void DB_ClearNegativeZeros(const DB_CRecordDesc& desc, void* rec);
 BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr);
 // Whether a text holds a control character (below 0x20, or 0x7F): names never do.
 BOOL DB_HasControlChar(const CString& s);
+// Whether a text is empty or blanks only (spaces, full-width spaces): no name is.
+BOOL DB_IsBlank(const CString& s);
 // What a dump shows: every record, or only that of key; every field, or only those named
 // and beneath them ("Part1.BaseA" names "Part1.BaseA.Stiff.Area", "dSize" names "dSize[0]").
 struct DB_CDumpFilter {

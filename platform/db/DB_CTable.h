@@ -5,7 +5,7 @@
 // with them).
 //
 // Rules every table keeps, in every write: keys are unique and within 1 to DB_MAX_KEY;
-// every real is finite; a record with a `name` member needs a non-empty name without
+// every real is finite; a record with a `name` member needs a name that is not blanks only (DB_IsBlank), without
 // control characters, unique within its name scope; array writes are
 // all or nothing, judged on the state after the whole write (so a batch may exchange
 // names); an empty array changes nothing and succeeds. TR_Add of a record whose key
@@ -47,7 +47,7 @@ enum DB_WRITE_REFUSAL {
   DB_WRITE_KEY,           // the new key is not 1 to DB_MAX_KEY
   DB_WRITE_KEY_TAKEN,     // another record holds the new key
   DB_WRITE_KEY_HELD,      // a renumbering of a record that other tables' records refer to
-  DB_WRITE_NAME,          // a name that is empty or holds a control character
+  DB_WRITE_NAME,          // a name that is empty, blanks only, or holds a control character
   DB_WRITE_NAME_TAKEN,    // another record of the name's scope has the name
   DB_WRITE_NUMBER_TAKEN,  // another record has the number
   DB_WRITE_FIELD,         // a number that is not finite or outside its field's valid values
@@ -325,7 +325,7 @@ class DB_CTable : public DB_CDataClass {
       if (s->Refs().FindUse(m_nID, key, DB_REF_NONE)) return TRUE;
     return FALSE;
   }
-  static BOOL IsName(const CString& name) { return !name.IsEmpty() && !DB_HasControlChar(name); }
+  static BOOL IsName(const CString& name) { return !DB_IsBlank(name) && !DB_HasControlChar(name); }
   // Whether every real of the record is finite and every number within its field's range;
   // the first that is not names its path.
   static BOOL FieldsSound(const T& rec, std::string& path) {

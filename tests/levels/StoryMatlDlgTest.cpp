@@ -162,6 +162,28 @@ TEST_F(StoryMatlDlgTest, ACommittedCellWritesItsRowOverTheStoredStory) {
   });
 }
 
+// A pasted "Variable" frees the member-type cells of its row before they are judged, so
+// the materials pasted after it are stored; one material for all fills every member type.
+TEST_F(StoryMatlDlgTest, APastedRowIsAppliedLeftToRight) {
+  RunMatl(0, [&](CCmdPlanStoryDlgStorMatl&, M& g, CUserDriver& user) {
+    ASSERT_TRUE(Choose(user, g, "2F", M::COL_ALL, "3:C40"));
+    AfxClearMessageLog();
+    ASSERT_TRUE(user.Paste(&g, Row(g, "2F"), (int)g.GetColumnNoFor(M::COL_ALL),
+                           "Variable\t1:C30\t3:C40\t1:C30\t3:C40\t1:C30\t3:C40"));
+    EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+    T_STOR_D r = Story("2F");
+    EXPECT_EQ(r.singleMatl, 0);
+    const UINT want[] = {1, 3, 1, 3, 1, 3};
+    const UINT got[] = {r.colmMatlKey, r.beamMatlKey, r.wallMatlKey, r.subBeamMatlKey, r.braceMatlKey, r.slabMatlKey};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(got[i], want[i]) << "member type " << i;
+    ASSERT_TRUE(user.Paste(&g, Row(g, "2F"), (int)g.GetColumnNoFor(M::COL_ALL), "1:C30\t3:C40"));
+    r = Story("2F");
+    EXPECT_EQ(r.singleMatl, 1);
+    EXPECT_EQ(r.beamMatlKey, 1u) << "one material for all; the cell it disabled is told";
+    EXPECT_EQ(AfxGetMessageCount(), 1);
+  });
+}
+
 TEST_F(StoryMatlDlgTest, InputTheGridDoesNotOfferWritesNothing) {
   RunMatl(0, [&](CCmdPlanStoryDlgStorMatl&, M& g, CUserDriver& user) {
     const T_STOR_D before = Story("2F");

@@ -222,6 +222,13 @@ TEST_F(ModelFile, DamagedFilesAreRefusedNamingThePlace) {
       {"UPDATE PLAN SET key=0 WHERE key=2", "PLAN"},
       {"UPDATE MDUL SET name='a'||char(9)||'b' WHERE key=2", "MDUL key 2"},
       {"UPDATE PLAN SET name='' WHERE key=2", "PLAN key 2"},
+      // A value of another kind than its field's is never converted.
+      {"UPDATE STOR SET height='tall' WHERE key=4", "STOR key 4"},
+      {"UPDATE STOR SET height=NULL WHERE key=4", "STOR key 4"},
+      {"UPDATE STOR SET planKey=2.5 WHERE key=3", "STOR key 3"},
+      {"UPDATE STOR SET colmMatlKey=4294967296 WHERE key=3", "STOR key 3"},
+      {"UPDATE PLAN SET name=NULL WHERE key=2", "PLAN key 2"},
+      {"UPDATE PLAN SET name=x'41' WHERE key=2", "PLAN key 2"},
   };
   std::string before = DumpAll(*doc);
   for (const Case& c : cases) {
