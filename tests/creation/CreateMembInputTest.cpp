@@ -409,6 +409,7 @@ TEST_F(CreateMembInputTest, EveryKindMadeHoldsTheSectionOrThicknessChosen) {
       EXPECT_EQ(m.matlKey, 0u) << "the story's material applies";
     }
   }
+}
 
 TEST_F(CreateMembInputTest, AStairStepTheFieldDoesNotTakeSendsNothing) {
   for (const char* text : {"-0.27", "abc", "1e400", ""}) {
