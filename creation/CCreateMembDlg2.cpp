@@ -185,9 +185,7 @@ void CCreateMembDlg2::InitCtrl() {
     u.wnd->SubclassDlgItem(u.id, this);
     static_cast<CTextUnit*>(u.wnd)->SetUnitType(u.kind);
   }
-  const UnitCtrl edits[] = {{&m_edE1, IDC_CM_E1, 1},
-                            {&m_edE2, IDC_CM_E2, 1},
-                            {&m_edCantiLen, IDC_CM_CANTI_LEN, 1},
+  const UnitCtrl edits[] = {{&m_edCantiLen, IDC_CM_CANTI_LEN, 1},
                             {&m_edCantiWidth, IDC_CM_CANTI_WIDTH, 1},
                             {&m_edCantiOffset, IDC_CM_CANTI_OFFSET, 1}};
   for (const UnitCtrl& u : edits) {
@@ -195,6 +193,8 @@ void CCreateMembDlg2::InitCtrl() {
     static_cast<CEditUnit*>(u.wnd)->SetUnitType(u.kind);
   }
   m_edStairEq.SubclassDlgItem(IDC_CM_STAIR_EQ, this);
+  m_edE1.SubclassDlgItem(IDC_CM_E1, this);
+  m_edE2.SubclassDlgItem(IDC_CM_E2, this);
   // The number fields, read when the tool acts on them and when Return is pressed in the
   // tool (no commit button).
   SetCommitId(0);
@@ -202,9 +202,12 @@ void CCreateMembDlg2::InitCtrl() {
   BindEdit(IDC_CM_STAIR_WIDTH, m_stairW, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("stairW"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_STAIR_HEIGHT, m_stairH, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("stairH"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_STAIR_EQ, m_stairT, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("stairT"), CCmdFieldLabel::Beside());
-  const CUnitCtrl& units = DB_CurrentUnitCtrl();
-  m_edE1.SetWindowText(Number(units.ConvValueTgtUnit2CurUnit(3, 2, 1, 0.5)));
-  m_edE2.SetWindowText(Number(units.ConvValueTgtUnit2CurUnit(3, 2, 1, 0.5)));
+  BindEdit(IDC_CM_E1, m_e1, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("e1"), CCmdFieldLabel::Beside());
+  BindEdit(IDC_CM_E2, m_e2, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("e2"), CCmdFieldLabel::Beside());
+  // Brace distances of 0.5 m.
+  m_e1 = m_e2 = 0.5;
+  ShowEdit(IDC_CM_E1);
+  ShowEdit(IDC_CM_E2);
   ShowEdit(IDC_CM_BEAM_COUNT);
   m_spinCount.SetRange32(1, 100);
   m_spinCount.SetPos32(1);
@@ -301,7 +304,7 @@ void CCreateMembDlg2::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) 
 void CCreateMembDlg2::OnOK() {
   // Return in the tool creates nothing and keeps it open; the coordinate edit has told
   // the window already. The number fields in view are read (a refused one is told).
-  for (int id : {IDC_CM_BEAM_COUNT, IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT, IDC_CM_STAIR_EQ}) {
+  for (int id : {IDC_CM_BEAM_COUNT, IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT, IDC_CM_STAIR_EQ, IDC_CM_E1, IDC_CM_E2}) {
     CWnd* w = GetDlgItem(id);
     if (w && w->IsWindowVisible() && !ReadEdit(id)) return;
   }

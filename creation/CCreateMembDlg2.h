@@ -399,7 +399,7 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   CComboBox m_cbRelease;
   CComboBoxEx m_cbBraceType;
   CImageList* m_pBraceImages = nullptr;
-  CEditUnit m_edE1, m_edE2;
+  CEdit m_edE1, m_edE2;
   CTextUnit m_tuE1, m_tuE2;
   CSpinButtonCtrl m_spinCount;
   CFoldGroupBox_Check m_fgCanti;
@@ -408,8 +408,9 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   CCobxThik m_cbStairThik;
   CEdit m_edStairEq;
   // The number fields' values (internal units): the stair's step width and height and its
-  // equivalent thickness, the secondary-beam count.
+  // equivalent thickness, the brace distances, the secondary-beam count.
   double m_stairW = 0.27, m_stairH = 0.15, m_stairT = 0.0;
+  double m_e1 = 0.5, m_e2 = 0.5;  // the eighth brace type's distances
   int m_nBeamCount = 1;
   CTextUnit m_tuStairEq;
 

@@ -47,8 +47,11 @@ BOOL CCreateMembDlg2::MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const 
   if (brace < 0) return FALSE;
   double e1 = 0.0, e2 = 0.0;
   if (brace == 6) {
-    m_edE1.GetEditValue(e1);
-    m_edE2.GetEditValue(e2);
+    // The distances as their fields take them; a refused one sends nothing.
+    auto* tool = const_cast<CCreateMembDlg2*>(this);
+    if (!tool->ReadEdit(IDC_CM_E1) || !tool->ReadEdit(IDC_CM_E2)) return FALSE;
+    e1 = m_e1;
+    e2 = m_e2;
   }
   int type = GetMembType();
   int release = 1;

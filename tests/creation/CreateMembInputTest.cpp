@@ -436,6 +436,27 @@ TEST_F(CreateMembInputTest, AStairStepTheFieldDoesNotTakeSendsNothing) {
   EXPECT_EQ(Arg("memb.stairW"), "0.3");
 }
 
+TEST_F(CreateMembInputTest, ABraceDistanceTheFieldDoesNotTakeSendsNothing) {
+  for (const char* text : {"abc", "1e7", "nan"}) {
+    SCOPED_TRACE(text);
+    Type(206, 1);
+    ASSERT_TRUE(user.ChooseIndex(IDC_CM_BRACE_TYPE, 6));
+    tool->SetCurMethod(1);
+    std::string refusal;
+    for (const CNumberFieldInfo& f : UiNumberFields(tool))
+      if (f.id == std::to_string(IDC_CM_E2).c_str()) refusal = f.refusal.c_str();
+    ASSERT_FALSE(refusal.empty());
+    ASSERT_TRUE(user.Type(IDC_CM_E2, text));
+    CModeler2::Instance()->ClearRequests();
+    AfxClearMessageLog();
+    Press(100, 100);
+    EXPECT_EQ(Count(), 0);
+    ASSERT_NE(AfxGetLastMessage(), nullptr);
+    EXPECT_EQ(AfxGetLastMessage()->text, refusal.c_str());
+    ASSERT_TRUE(user.Type(IDC_CM_E2, "0.5"));
+  }
+}
+
 TEST_F(CreateMembInputTest, BraceDistancesGoOnlyWithTheEighthBraceType) {
   for (int brace : {0, 5, 6}) {
     Type(206, 1);
