@@ -27,7 +27,7 @@ void Enable(CWnd* pDlg, const UINT (&ids)[5], BOOL bEnable) {
 }
 }  // namespace
 
-CEtcPzefDlg::CEtcPzefDlg(CWnd* pParent) : CDlgMove(IDD_CMD_PZEF, pParent) {
+CEtcPzefDlg::CEtcPzefDlg(CWnd* pParent) : CDlgMove(IDD_CMD_PZEF, pParent), CCmdNumberFields(this) {
   m_beamRadios.Add(IDC_PZEF_BEAM_BEFORE);
   m_beamRadios.Add(IDC_PZEF_BEAM_AFTER);
   m_colmRadios.Add(IDC_PZEF_COLM_BEFORE);
@@ -43,15 +43,25 @@ CEtcPzefDlg::CEtcPzefDlg(CWnd* pParent) : CDlgMove(IDD_CMD_PZEF, pParent) {
 
 void CEtcPzefDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_PZEF_BEAM_FACTOR, m_editBeamFactor);
-  DDX_Control(pDX, IDC_PZEF_COLM_FACTOR, m_editColmFactor);
 }
 
 BOOL CEtcPzefDlg::OnInitDialog() {
   m_pDoc = CDBDoc::m_pDBDoc;
   CDlgMove::OnInitDialog();
-  m_editBeamFactor.SetUnitType(T_PZEF_D::unit[0]);
-  m_editColmFactor.SetUnitType(T_PZEF_D::unit[0]);
+  // The factors are number fields, each named by its box and its label.
+  const struct {
+    int edit, box, label;
+    double* value;
+    const char* field;
+  } factors[] = {{IDC_PZEF_BEAM_FACTOR, IDC_PZEF_BEAM_BOX, IDC_PZEF_BEAM_FACTOR_LABEL, &m_beamFactor, "beamFactor"},
+                 {IDC_PZEF_COLM_FACTOR, IDC_PZEF_COLM_BOX, IDC_PZEF_COLM_FACTOR_LABEL, &m_colmFactor, "colmFactor"}};
+  for (const auto& f : factors) {
+    CString box;
+    GetDlgItemText(f.box, box);
+    box.Trim();
+    const CString label = box + " " + CCmdFieldLabel(f.label).Resolve(this);
+    BindEdit(f.edit, *f.value, CCmdNumberSpec::Of<T_PZEF_D>(f.field), CCmdFieldLabel::Text(label));
+  }
   m_boxBeam.Initialize(this, IDD_CMD_PZEF, IDC_PZEF_BEAM_BOX, TRUE, TRUE);
   m_boxColm.Initialize(this, IDD_CMD_PZEF, IDC_PZEF_COLM_BOX, TRUE, TRUE);
   if (!m_pTable || !m_pTable->Get(m_pzef)) m_pzef.Initialize();
@@ -64,8 +74,9 @@ void CEtcPzefDlg::Data2DlgVar() {
   m_boxColm.SetCheckState(m_pzef.colmRigidZone ? 1 : 0);
   CDlgUtil::CtrlRadioSetCheck(this, m_beamRadios, m_pzef.beamForcePos == 1 ? 0 : 1);
   CDlgUtil::CtrlRadioSetCheck(this, m_colmRadios, m_pzef.colmForcePos == 1 ? 0 : 1);
-  m_editBeamFactor.SetEditUnit(m_pzef.beamFactor);
-  m_editColmFactor.SetEditUnit(m_pzef.colmFactor);
+  m_beamFactor = m_pzef.beamFactor;
+  m_colmFactor = m_pzef.colmFactor;
+  ShowEdits();
   BeamOffsetCtrlMan();
   ColmOffsetCtrlMan();
 }
@@ -85,19 +96,8 @@ int CEtcPzefDlg::OnChangeFoldState() {
 }
 
 int CEtcPzefDlg::DlgVar2Data() {
-  double beamFactor = 0.0, colmFactor = 0.0;
-  if (!m_editBeamFactor.GetShownValue(beamFactor)) {
-    AfxMessageBox(GMakeMsg("IDS_CMD_PZEF_FACTOR_NOT_NUMBER"));
-    m_editBeamFactor.SetFocus();
-    m_editBeamFactor.SetSel(0, -1);
-    return -1;
-  }
-  if (!m_editColmFactor.GetShownValue(colmFactor)) {
-    AfxMessageBox(GMakeMsg("IDS_CMD_PZEF_FACTOR_NOT_NUMBER"));
-    m_editColmFactor.SetFocus();
-    m_editColmFactor.SetSel(0, -1);
-    return -1;
-  }
+  if (!ReadEdits()) return -1;
+  const double beamFactor = m_beamFactor, colmFactor = m_colmFactor;
   const T_PZEF_D before = m_pzef;
   m_pzef.beamRigidZone = m_boxBeam.GetCheckState() ? 1 : 0;
   m_pzef.beamForcePos = CDlgUtil::CtrlRadioGetCheck(this, m_beamRadios) + 1;

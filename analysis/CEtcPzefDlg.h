@@ -6,11 +6,14 @@
 // factor or an output position changed, the document's views are told with hint 11
 // (switching a rigid zone on or off alone tells nobody). A stored position other than 1 or
 // 2 shows "after the correction" and is stored as 2. A refused write shows
-// "IDS_CMD_PZEF_APPLY_ERROR" and the dialog stays open; so does a factor that is not a
-// number, with a message of its own. Factors are not range-checked. Cancel writes nothing.
+// "IDS_CMD_PZEF_APPLY_ERROR" and the dialog stays open. The factors are number fields
+// (CCmdNumberFields, the record's declarations, finite and otherwise open): a changed text
+// that is no number is refused with the field's one message, the focus on it, the dialog
+// open; a factor left alone, or whose box is unchecked (its edit disabled), keeps every
+// bit. Cancel writes nothing.
 #pragma once
 #include "afx/CArray.h"
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/T_PZEF_D.h"
 #include "ui/CDlgMove.h"
 #include "ui/CFoldGroupBox_CheckEnable.h"
@@ -20,7 +23,7 @@ class CDBDoc;
 class CMDBCtrl;
 class DB_CDataBase;
 
-class CEtcPzefDlg : public CDlgMove {
+class CEtcPzefDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CEtcPzefDlg)
 
  public:
@@ -43,8 +46,8 @@ class CEtcPzefDlg : public CDlgMove {
   int DlgVar2Data();
 
  private:
-  CEditUnit m_editBeamFactor;
-  CEditUnit m_editColmFactor;
+  double m_beamFactor = 0.0;  // the factor edits' values
+  double m_colmFactor = 0.0;
   T_PZEF_D m_pzef;
   CUIntArray m_beamRadios;
   CUIntArray m_colmRadios;

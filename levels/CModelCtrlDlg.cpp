@@ -1,6 +1,7 @@
 #include "levels/CModelCtrlDlg.h"
 
 #include "afx/AfxMessageBox.h"
+#include "afx/CEdit.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CEtcPzefDlg.h"
 #include "db/CClassMctl.h"

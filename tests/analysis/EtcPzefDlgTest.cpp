@@ -18,6 +18,7 @@
 #include "host/CHostApp.h"
 #include "res/resource.h"
 #include "tests/analysis/ModalDlgFixture.h"
+#include "ui/INumberFieldSet.h"
 
 namespace {
 
@@ -144,16 +145,24 @@ TEST_F(EtcPzefDlgTest, ARefusedWriteIsToldAndTheDialogStaysOpen) {
   EXPECT_TRUE(app->GetViewHints().empty());
 }
 
-TEST_F(EtcPzefDlgTest, AFactorThatIsNoNumberIsTold) {
+TEST_F(EtcPzefDlgTest, AFactorThatIsNoFiniteNumberIsTold) {
   Store([](T_PZEF_D&) {});
-  INT_PTR r = Run([this](CDialog& d, CUserDriver& user) {
-    EXPECT_TRUE(user.Type(IDC_PZEF_COLM_FACTOR, "half"));
-    EXPECT_TRUE(user.Click(IDOK));
-    EXPECT_EQ(std::string(app->LoadStr("IDS_CMD_PZEF_FACTOR_NOT_NUMBER")), LastMessage());
-    EXPECT_EQ(d.GetDlgItem(IDC_PZEF_COLM_FACTOR), CWnd::GetFocus());
-    EXPECT_TRUE(user.Click(IDCANCEL));
-  });
-  EXPECT_EQ(IDCANCEL, r);
+  for (const char* text : {"half", "1e400", ""}) {
+    SCOPED_TRACE(text);
+    AfxClearMessageLog();
+    INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
+      std::string refusal;
+      for (const CNumberFieldInfo& f : UiNumberFields(&d))
+        if (f.id == std::to_string(IDC_PZEF_COLM_FACTOR).c_str()) refusal = f.refusal.c_str();
+      EXPECT_NE(refusal.find("柱"), std::string::npos) << "the column's factor: " << refusal;
+      EXPECT_TRUE(user.Type(IDC_PZEF_COLM_FACTOR, text));
+      EXPECT_TRUE(user.Click(IDOK));
+      EXPECT_EQ(refusal, LastMessage());
+      EXPECT_EQ(d.GetDlgItem(IDC_PZEF_COLM_FACTOR), CWnd::GetFocus());
+      EXPECT_TRUE(user.Click(IDCANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, r);
+  }
 }
 
 TEST_F(EtcPzefDlgTest, TheFactoryOpensItPlaced) {
