@@ -19,7 +19,9 @@ namespace {
 void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 }  // namespace
 
-CAutoErectSeqDlg::CAutoErectSeqDlg(CWnd* pParent) : CDlgMove(IDD_CMD_AUTO_ERECT_SEQ, pParent) { m_ersq.Initialize(); }
+CAutoErectSeqDlg::CAutoErectSeqDlg(CWnd* pParent) : CDlgMove(IDD_CMD_AUTO_ERECT_SEQ, pParent), CCmdNumberFields(this) {
+  m_ersq.Initialize();
+}
 
 CAutoErectSeqDlg::~CAutoErectSeqDlg() { delete m_pPicture; }
 
@@ -39,6 +41,9 @@ BOOL CAutoErectSeqDlg::OnInitDialog() {
   m_pPicture = new CBitmap;
   if (m_pPicture->LoadBitmap(IDB_ERSQ_PICTURE)) m_stPicture.SetBitmap((HBITMAP)*m_pPicture);
   m_editIncrement.Initialize(IDC_ERSQ_INCREMENT, this, 1, 100, 1);
+  // The increment is the dialog's number field (the record's: a whole number, 1 to 100).
+  BindEdit(IDC_ERSQ_INCREMENT, m_ersq, "increment", CCmdFieldLabel::Beside());
+  SetCommitId(IDC_ERSQ_APPLY);
   Data2Dlg();
   return TRUE;
 }
@@ -48,24 +53,13 @@ void CAutoErectSeqDlg::Data2Dlg() {
   CClassErsq* table = GetTable();
   if (!table) return;
   if (!table->Get(m_ersq)) m_ersq.Initialize();
-  m_editIncrement.SetEditValue(m_ersq.increment);
+  ShowEdit(IDC_ERSQ_INCREMENT);
 }
 
-BOOL CAutoErectSeqDlg::Dlg2Data() {
-  int n = 0;
-  if (!m_editIncrement.GetEditValue(n)) {
-    Tell("IDS_CMD_ERSQ_ERROR_Invalid_Increment");
-    m_editIncrement.SetFocus();
-    return FALSE;
-  }
-  m_ersq.increment = n;
-  return TRUE;
-}
+BOOL CAutoErectSeqDlg::Dlg2Data() { return ReadEdits(); }
 
 void CAutoErectSeqDlg::OnOK() {
   if (!Dlg2Data()) return;
-  // The edit shows what is written: a number outside the range is clamped.
-  m_editIncrement.SetEditValue(m_ersq.increment);
   CClassErsq* table = GetTable();
   if (!table || !table->TR_Add(m_ersq)) Tell("IDS_CMD_ERSQ_ERROR_Cannot_Save");
 }

@@ -1,14 +1,16 @@
 // The automatic erection sequence: how many stories each automatically generated
-// construction stage adds (1 to 100, the spin edit's range: a number outside it is clamped
-// by the edit). It edits the model's one T_ERSQ_D (defaults when the model has none).
+// construction stage adds (1 to 100, the spin's range), a number field (CCmdNumberFields,
+// the record's declaration) that Apply and Return read. It edits the model's one T_ERSQ_D (defaults when the model has none).
 // Apply, and Return, write the record with one undoable CClassErsq::TR_Add and keep the
 // dialog open; Close ends it with IDCANCEL whatever was applied.
 //
-// Refusals, the dialog open and nothing written: an increment that is no whole number
-// ("IDS_CMD_ERSQ_ERROR_Invalid_Increment", the focus on the edit); a record the table
-// refuses, or no document or table ("IDS_CMD_ERSQ_ERROR_Cannot_Save").
+// Refusals, the dialog open and nothing written: a changed increment that is no whole
+// number from 1 to 100 (the field's one message, the focus on the edit; nothing is
+// clamped); a record the table refuses, or no document or table
+// ("IDS_CMD_ERSQ_ERROR_Cannot_Save").
 #pragma once
 #include "afx/CStatic.h"
+#include "common/CCmdNumberFields.h"
 #include "db/T_ERSQ_D.h"
 #include "ui/CDlgMove.h"
 #include "ui/CEditSpinEx.h"
@@ -16,7 +18,7 @@
 class CBitmap;
 class CClassErsq;
 
-class CAutoErectSeqDlg : public CDlgMove {
+class CAutoErectSeqDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CAutoErectSeqDlg)
 
  public:

@@ -1,5 +1,5 @@
 // The automatic erection sequence through the factory: the default increment, Apply and
-// Return writing and staying open, Close, the clamped range and the refusals.
+// Return writing and staying open, Close, and the refusals (nothing clamped).
 #include "analysis/CAutoErectSeqDlg.h"
 #include "tests/analysis/DesignSettingsFixture.h"
 
@@ -31,38 +31,34 @@ TEST_F(ErectSeqTest, NoRecordShowsOneAndApplyCreatesItWithoutClosing) {
   EXPECT_EQ(LastMessage(), "");
 }
 
-TEST_F(ErectSeqTest, NumbersOutsideTheRangeAreClamped) {
+TEST_F(ErectSeqTest, AnIncrementOutsideOneToAHundredOrNoWholeNumberIsRefused) {
   T_ERSQ_D r;
   r.lead = 7;
   r.increment = 3;
   ASSERT_TRUE(ersq->TR_Add(r));
   Run("CAutoErectSeqDlg", [this](CDialog& d, CUserDriver& user) {
     EXPECT_EQ(Text(d, IDC_ERSQ_INCREMENT), "3");
-    user.Type(IDC_ERSQ_INCREMENT, "0");
-    user.Click(IDC_ERSQ_APPLY);
-    EXPECT_EQ(Increment(*ersq), 1);
-    user.Type(IDC_ERSQ_INCREMENT, "150");
+    const std::string refusal = Refusal(d, IDC_ERSQ_INCREMENT);
+    for (const char* text : {"0", "150", "2.5", "x", ""}) {
+      SCOPED_TRACE(text);
+      AfxClearMessageLog();
+      user.Type(IDC_ERSQ_INCREMENT, text);
+      user.Click(IDC_ERSQ_APPLY);
+      EXPECT_EQ(LastMessage(), refusal);
+      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_ERSQ_INCREMENT));
+      EXPECT_EQ(Text(d, IDC_ERSQ_INCREMENT), text) << "nothing clamped";
+      EXPECT_EQ(Increment(*ersq), 3) << "nothing written";
+    }
+    user.Type(IDC_ERSQ_INCREMENT, "100");
     user.Click(IDC_ERSQ_APPLY);
     EXPECT_EQ(Increment(*ersq), 100);
-    EXPECT_EQ(Text(d, IDC_ERSQ_INCREMENT), "100");
     user.Click(IDC_ERSQ_CLOSE);
   });
   T_ERSQ_D after;
   ASSERT_TRUE(ersq->Get(after));
   EXPECT_EQ(after.lead, 7) << "the leading value is carried through";
   EXPECT_TRUE(doc->Undo());
-  EXPECT_EQ(Increment(*ersq), 1) << "each Apply is undone on its own";
-}
-
-TEST_F(ErectSeqTest, AnIncrementThatIsNoWholeNumberIsRefused) {
-  Run("CAutoErectSeqDlg", [this](CDialog& d, CUserDriver& user) {
-    user.Type(IDC_ERSQ_INCREMENT, "2.5");
-    user.Click(IDC_ERSQ_APPLY);
-    EXPECT_EQ(LastMessage(), Key("IDS_CMD_ERSQ_ERROR_Invalid_Increment"));
-    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_ERSQ_INCREMENT));
-    EXPECT_EQ(ersq->GetCount(), 0) << "nothing written";
-    user.Click(IDC_ERSQ_CLOSE);
-  });
+  EXPECT_EQ(Increment(*ersq), 3) << "the Apply is undone";
 }
 
 TEST_F(ErectSeqTest, ARefusedWriteIsTold) {
