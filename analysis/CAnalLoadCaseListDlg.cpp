@@ -4,9 +4,9 @@
 #include "afx/CDataExchange.h"
 #include "db/CClassStld.h"
 #include "db/CDBDoc.h"
+#include "db/CUnitCtrl.h"
 #include "db/DB_CUpdateRecord.h"
 #include "ui/CMsgDll.h"
-#include "ui/CStringParser.h"
 #include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CAnalLoadCaseListDlg, CDlgMove)
@@ -34,6 +34,7 @@ CString Fmt(const char* f, double v) {
 CAnalLoadCaseListDlg::CAnalLoadCaseListDlg(UINT nIDTemplate, CWnd* pParent, const Controls& ids,
                                            const Column* columns, int nColumns, double fDefaultFactor)
     : CDlgMove(nIDTemplate, pParent),
+      CCmdNumberFields(this),
       m_ids(ids),
       m_columns(columns),
       m_nColumns(nColumns),
@@ -58,7 +59,11 @@ BOOL CAnalLoadCaseListDlg::ValidItem(const CAnalLoadEntry& item) {
 }
 
 void CAnalLoadCaseListDlg::InitLoadList() {
-  SetDlgItemText(m_ids.factor, "1");
+  BindEdit((int)m_ids.factor, m_fFactor, CCmdNumberSpec::Real(UNIT_NONE, DB_CRange::Positive()),
+           CCmdFieldLabel::Beside());
+  SetEditCommitId((int)m_ids.factor, (int)m_ids.add);
+  m_fFactor = 1.0;
+  ShowEdit((int)m_ids.factor);
   if (m_ids.variable) CheckRadioButton(m_ids.variable, m_ids.variable + 1, m_ids.variable);
   m_selector.SetLoadType(1, 1, 0, 0);
   SetListCtrlHeader();
@@ -111,6 +116,7 @@ void CAnalLoadCaseListDlg::SelectRow(int row) {
 // ---- input controls -----------------------------------------------------------------------------
 
 BOOL CAnalLoadCaseListDlg::Dlg2Item(CAnalLoadEntry& item) {
+  if (!ReadEdit((int)m_ids.factor)) return FALSE;
   if (m_ids.variable)
     m_nLoadType = GetCheckedRadioButton(m_ids.variable, m_ids.variable + 1) == (int)m_ids.variable + 1 ? 1 : 0;
   int kind = 0;
@@ -119,19 +125,16 @@ BOOL CAnalLoadCaseListDlg::Dlg2Item(CAnalLoadEntry& item) {
     Tell(kNotSelected);
     return FALSE;
   }
-  CString text;
-  GetDlgItemText(m_ids.factor, text);
-  double factor = 0.0;
-  if (!CStringParser::GetFloatNumber(text, factor)) return FALSE;
   item.lc = key;
-  item.factor = factor;
+  item.factor = m_fFactor;
   item.type = m_nLoadType;
   return TRUE;
 }
 
 void CAnalLoadCaseListDlg::Item2Dlg(const CAnalLoadEntry& item) {
   m_selector.ChangeSelect(CSelectLCBase::LC_STATIC, item.lc, 0);
-  SetDlgItemText(m_ids.factor, Fmt("%g", item.factor));
+  m_fFactor = item.factor;
+  ShowEdit((int)m_ids.factor);
   m_nLoadType = item.type == 1 ? 1 : 0;
   // Only the radios: the dialog's other inputs keep what the user set.
   if (m_ids.variable) CheckRadioButton(m_ids.variable, m_ids.variable + 1, m_ids.variable + (UINT)m_nLoadType);

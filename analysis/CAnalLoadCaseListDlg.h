@@ -8,10 +8,12 @@
 //   and keeps it selected. Delete removes the selected entry; the row at the same index,
 //   or the new last row, becomes selected. Edit and Delete without a selected row are
 //   refused ("IDS_CMD_ANAL_ADDD__No_selected_item_in_the_list__nCh").
+// - The factor edit is a number field (CCmdNumberFields; a real above 0) that Add and Edit
+//   read, not OK: a changed text it does not take is refused first with the field's one
+//   message; a factor the user left alone is the shown entry's own, bit for bit.
 // - An entry needs a chosen load case ("IDS_CMD_ANAL_ADDD__Loadcase_was_not_selected_"),
-//   a factor text that is a number (refused without a word otherwise), a key other than 0
-//   ("IDS_CMD_ANAL_ADDD__Invalid_loadcase_key_") and a factor above 0
-//   ("IDS_CMD_ANAL_ADDD__Invalid_scale_factor_"). A load case listed in another row is
+//   a key other than 0 ("IDS_CMD_ANAL_ADDD__Invalid_loadcase_key_") and a factor above 0
+//   ("IDS_CMD_ANAL_ADDD__Invalid_scale_factor_", for a default factor of 0 left alone). A load case listed in another row is
 //   refused with "IDS_CMD_ANAL_ADDD__Loadcase__s_already_exist_" and the selector's text;
 //   an entry edited to its own load case is accepted.
 // - Selecting a row shows its entry in the input controls; a list left without a selected
@@ -25,6 +27,7 @@
 #pragma once
 #include <vector>
 #include "afx/CListCtrl.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CSelectLC.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -37,16 +40,16 @@ struct CAnalLoadEntry {
   int type = 0;
 };
 
-class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector {
+class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CAnalLoadCaseListDlg)
 
  public:
   static constexpr int MAX_ENTRIES = 15;
 
   // The controls of one dialog; variable 0 when it has no load-type radios (the constant
-  // radio follows the variable one in its group).
+  // radio follows the variable one in its group); add the Add button.
   struct Controls {
-    UINT selector, factor, variable, list;
+    UINT selector, factor, variable, list, add;
   };
   // A list column: the text key of its title and its width in pixels.
   struct Column {
@@ -104,4 +107,5 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector {
   int m_nColumns;
   double m_fDefaultFactor;
   int m_nLoadType = 0;  // the radios' choice (data exchange)
+  double m_fFactor = 1.0;  // the factor edit's value
 };

@@ -10,7 +10,6 @@
 #include "db/DB_CUpdateRecord.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
-#include "ui/CStringParser.h"
 
 IMPLEMENT_DYNAMIC(CCCmdAnalPDeltaDlg, CAnalLoadCaseListDlg)
 
@@ -27,7 +26,7 @@ END_MESSAGE_MAP()
 namespace {
 
 const CAnalLoadCaseListDlg::Column kColumns[] = {{"IDS_CMD_ANAL_loadcase", 90}, {"IDS_CMD_ANAL_scale", 45}};
-const CAnalLoadCaseListDlg::Controls kControls = {IDC_PDEL_LC, IDC_PDEL_FACTOR, 0, IDC_PDEL_LIST};
+const CAnalLoadCaseListDlg::Controls kControls = {IDC_PDEL_LC, IDC_PDEL_FACTOR, 0, IDC_PDEL_LIST, IDC_PDEL_ADD};
 
 CClassPdel* Table() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
@@ -55,32 +54,27 @@ BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
     m_pdel.Initialize();
     if (CWnd* w = GetDlgItem(IDC_PDEL_REMOVE)) w->EnableWindow(FALSE);
   }
+  // The parameters OK reads first (the factor edit, bound by the list, is Add's).
+  SetCommitId(IDC_PDEL_OK);
+  BindEdit(IDC_PDEL_ITER, m_pdel, "iterCount", CCmdFieldLabel::Beside());
+  BindEdit(IDC_PDEL_TOL, m_pdel, "tol", CCmdFieldLabel::Beside(), "%g");
   ShowParameters();
-  if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PDEL_ITER_SPIN))) spin->SetRange32(1, 100);
+  const DB_CRange iter = CCmdNumberSpec::Of<T_PDEL_D>("iterCount").GetRange();
+  if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PDEL_ITER_SPIN)))
+    spin->SetRange32((int)iter.lo, (int)iter.hi);
   SetEntries(EntriesOf(m_pdel));
   InitLoadList();
   return TRUE;
 }
 
 void CCCmdAnalPDeltaDlg::ShowParameters() {
-  CString text;
-  text.Format("%d", m_pdel.iterCount);
-  SetDlgItemText(IDC_PDEL_ITER, text);
-  text.Format("%g", m_pdel.tol);
-  SetDlgItemText(IDC_PDEL_TOL, text);
+  ShowEdit(IDC_PDEL_ITER);
+  ShowEdit(IDC_PDEL_TOL);
 }
 
 void CCCmdAnalPDeltaDlg::OnCmdApply() {
+  if (!ReadEdits()) return;
   T_PDEL_D rec = m_pdel;
-  CString iter, tol;
-  GetDlgItemText(IDC_PDEL_ITER, iter);
-  GetDlgItemText(IDC_PDEL_TOL, tol);
-  if (!CStringParser::GetINumber(iter, rec.iterCount) || !CStringParser::GetFloatNumber(tol, rec.tol)) return;
-  if (rec.iterCount < 1) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_PDEL_ERROR_Iteration", 0));
-    if (CWnd* w = GetDlgItem(IDC_PDEL_ITER)) w->SetFocus();
-    return;
-  }
   rec.count = (int)m_entries.size();
   for (int i = 0; i < T_PDEL_D::MAX_ENTRIES; ++i) {
     rec.entry[i] = T_PDEL_BASE();

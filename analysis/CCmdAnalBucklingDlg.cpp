@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "afx/AfxMessageBox.h"
 #include "afx/CWinApp.h"
 #include "afx/CSpinButtonCtrl.h"
 #include "db/CClassBuck.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
-#include "ui/CStringParser.h"
 
 IMPLEMENT_DYNAMIC(CCmdAnalBucklingDlg, CAnalLoadCaseListDlg)
 
@@ -29,7 +27,7 @@ namespace {
 
 const CAnalLoadCaseListDlg::Column kColumns[] = {
     {"IDS_CMD_ANAL_loadcase", 78}, {"IDS_CMD_ANAL_scale", 58}, {"IDS_CMD_ANAL_LoadType", 78}};
-const CAnalLoadCaseListDlg::Controls kControls = {IDC_BUCK_LC, IDC_BUCK_FACTOR, IDC_BUCK_VARIABLE, IDC_BUCK_LIST};
+const CAnalLoadCaseListDlg::Controls kControls = {IDC_BUCK_LC, IDC_BUCK_FACTOR, IDC_BUCK_VARIABLE, IDC_BUCK_LIST, IDC_BUCK_ADD};
 constexpr UINT kCmdLoadCases = 32824;
 
 CClassBuck* Table() {
@@ -51,10 +49,13 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
     m_buck.Initialize();
     if (CWnd* w = GetDlgItem(IDC_BUCK_REMOVE)) w->EnableWindow(FALSE);
   }
-  CString text;
-  text.Format("%d", m_buck.modes);
-  SetDlgItemText(IDC_BUCK_MODES, text);
-  if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_BUCK_MODES_SPIN))) spin->SetRange32(0, 1000);
+  // The mode count first: the edit OK reads (the factor edit, bound by the list, is Add's).
+  SetCommitId(IDC_BUCK_OK);
+  BindEdit(IDC_BUCK_MODES, m_buck, "modes", CCmdFieldLabel::Beside());
+  ShowEdit(IDC_BUCK_MODES);
+  const DB_CRange modes = CCmdNumberSpec::Of<T_BUCK_D>("modes").GetRange();
+  if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_BUCK_MODES_SPIN)))
+    spin->SetRange32((int)modes.lo, (int)modes.hi);
   CheckDlgButton(IDC_BUCK_POSITIVE, m_buck.positive == 1 ? 1 : 0);
   // Never past the last entry, whatever count a record holds.
   const int n = std::clamp(m_buck.count, 0, T_BUCK_D::MAX_ENTRIES);
@@ -66,16 +67,11 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
 }
 
 void CCmdAnalBucklingDlg::OnCmdApply() {
+  const T_BUCK_D before = m_buck;
+  if (!ReadEdits()) return;
   T_BUCK_D rec = m_buck;
+  m_buck = before;
   rec.positive = IsDlgButtonChecked(IDC_BUCK_POSITIVE) == 1 ? 1 : 0;
-  CString text;
-  GetDlgItemText(IDC_BUCK_MODES, text);
-  if (!CStringParser::GetINumber(text, rec.modes)) return;
-  if (rec.modes < 0) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_BUCK_ERROR_Negative", 0));
-    if (CWnd* w = GetDlgItem(IDC_BUCK_MODES)) w->SetFocus();
-    return;
-  }
   rec.count = (int)m_entries.size();
   for (int i = 0; i < T_BUCK_D::MAX_ENTRIES; ++i) {
     rec.entry[i] = T_BUCK_BASE();

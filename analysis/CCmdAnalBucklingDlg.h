@@ -5,11 +5,11 @@
 // it with the plain CClassBuck::Add and the delete-data button removes it with the plain
 // CClassBuck::Del, both outside the undo history; Cancel stores nothing.
 //
-// OK reads the mode count: a text that is no whole number keeps the dialog open without a
-// word; a count below 0 is refused ("IDS_CMD_BUCK_ERROR_Negative", focus on it, nothing
-// stored); above the spin's range it is stored as typed. The iteration count and the
-// tolerance have no control in view (their group lies beyond the dialog's right edge):
-// they keep the values read from the model.
+// The mode count is the number field OK (IDC_BUCK_OK) reads (the record's "modes": a whole
+// number, 0 to 1000 as its spin): a changed text it does not take is refused with the
+// field's one message, the focus on it, nothing stored; left alone it keeps the stored
+// count. The iteration count and the tolerance have no control in view (their group lies
+// beyond the dialog's right edge): they keep the values read from the model.
 #pragma once
 #include "analysis/CAnalLoadCaseListDlg.h"
 #include "db/T_BUCK_D.h"

@@ -1,9 +1,5 @@
 #include "analysis/CCmdAnalCtrlDlg.h"
 
-#include <climits>
-#include <cmath>
-
-#include "afx/CDataExchange.h"
 #include "afx/CSpinButtonCtrl.h"
 #include "afx/CWinApp.h"
 #include "analysis/CCCmdAnalPDeltaDlg.h"
@@ -49,45 +45,40 @@ const RadioPair kRadios[] = {
     {IDC_ACTL_MEM_AUTO, IDC_ACTL_MEM_USER, &T_ACTL_D::memMode},
 };
 
-// The edit's number truncated toward zero; FALSE (value untouched) when it holds none.
-BOOL ReadWhole(const CEditUnit& edit, int& value) {
-  double d = 0.0;
-  if (!edit.GetEditValue(d) || !std::isfinite(d)) return FALSE;
-  d = std::trunc(d);
-  value = d >= (double)INT_MAX ? INT_MAX : d <= (double)INT_MIN ? INT_MIN : (int)d;
-  return TRUE;
-}
-
 }  // namespace
 
-CCmdAnalCtrlDlg::CCmdAnalCtrlDlg(CWnd* pParent) : CDlgChild(IDD_CMD_ANAL_CTRL_PAGE, pParent) {}
-
-void CCmdAnalCtrlDlg::DoDataExchange(CDataExchange* pDX) {
-  CDlgChild::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_ACTL_CPU, m_editCpu);
-  DDX_Control(pDX, IDC_ACTL_MEM, m_editMem);
-}
+CCmdAnalCtrlDlg::CCmdAnalCtrlDlg(CWnd* pParent) : CDlgChild(IDD_CMD_ANAL_CTRL_PAGE, pParent), CCmdNumberFields(this) {}
 
 BOOL CCmdAnalCtrlDlg::OnInitDialog() {
   CDlgChild::OnInitDialog();
-  m_editCpu.SetUnitType(0);
-  m_editMem.SetUnitType(0);
-  for (UINT id : {IDC_ACTL_CPU_SPIN, IDC_ACTL_MEM_SPIN})
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(id))) spin->SetRange32(0, 1000);
+  // The spins take their fields' ranges.
+  const struct {
+    UINT spin;
+    const char* field;
+  } spins[] = {{IDC_ACTL_CPU_SPIN, "cpuCount"}, {IDC_ACTL_MEM_SPIN, "memSize"}};
+  for (const auto& s : spins) {
+    const DB_CRange r = CCmdNumberSpec::Of<T_ACTL_D>(s.field).GetRange();
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(s.spin))) spin->SetRange32((int)r.lo, (int)r.hi);
+  }
   Data2Dlg();
   return TRUE;
 }
 
 BOOL CCmdAnalCtrlDlg::Data2Dlg() {
   if (!m_pActl || !m_hWnd) return TRUE;
+  if (m_pBound != m_pActl) {
+    m_pBound = m_pActl;
+    BindEdit(IDC_ACTL_CPU, *m_pActl, "cpuCount", IDC_ACTL_CPU_LABEL);
+    // The memory size is named by its box ("内存"); the label beside it is its unit.
+    BindEdit(IDC_ACTL_MEM, *m_pActl, "memSize", CCmdFieldLabel::Text("内存"));
+  }
   const T_ACTL_D& r = *m_pActl;
   for (const RadioPair& p : kRadios) {
     CheckDlgButton(p.first, r.*p.field == 0 ? 1 : 0);
     CheckDlgButton(p.second, r.*p.field == 1 ? 1 : 0);
   }
   CheckDlgButton(IDC_ACTL_MULTI_CPU, r.multiCpu);
-  m_editCpu.SetEditUnit(r.cpuCount);
-  m_editMem.SetEditUnit(r.memSize);
+  ShowEdits();
   for (const Switch& s : kSwitches) CheckDlgButton(s.check, r.*s.field);
   ChangeDlgCtrls();
   return TRUE;
@@ -95,14 +86,14 @@ BOOL CCmdAnalCtrlDlg::Data2Dlg() {
 
 BOOL CCmdAnalCtrlDlg::Dlg2Data() {
   if (!m_pActl || !m_hWnd) return TRUE;
+  // The counts first, all or nothing (a disabled edit is not read).
+  if (!ReadEdits()) return FALSE;
   T_ACTL_D& r = *m_pActl;
   for (const RadioPair& p : kRadios) {
     if (IsDlgButtonChecked(p.first) == 1) r.*p.field = 0;
     if (IsDlgButtonChecked(p.second) == 1) r.*p.field = 1;
   }
   r.multiCpu = IsDlgButtonChecked(IDC_ACTL_MULTI_CPU) == 1 ? 1 : 0;
-  ReadWhole(m_editCpu, r.cpuCount);
-  ReadWhole(m_editMem, r.memSize);
   for (const Switch& s : kSwitches) r.*s.field = IsDlgButtonChecked(s.check) == 1 ? 1 : 0;
   return TRUE;
 }

@@ -4,17 +4,19 @@
 // modally, the time-history button sends command 33158 to the main window). It edits the
 // window's record through the pointer the window gives it (SetRecord).
 //
-// Data2Dlg: a solver or memory mode other than 0 and 1 checks neither radio. Dlg2Data:
-// with neither radio checked the field keeps its value; a CPU count or memory size is the
-// edit's number truncated toward zero (read from a disabled edit too); a text that is no
-// number leaves the field as it was. The story-stiffness radios are inert: they open
-// unchecked and nothing reads them.
+// Data2Dlg: a solver or memory mode other than 0 and 1 checks neither radio. The CPU count
+// and the memory size are number fields (CCmdNumberFields, the record's declarations: whole
+// numbers within their spins' 0 to 1000). Dlg2Data reads them first: a changed text of an
+// enabled edit that its field does not take is refused with the field's one message, the
+// focus on it, and Dlg2Data answers 0 with the record as it was; a disabled edit or one
+// left alone keeps the record's value. With neither radio checked the field keeps its
+// value. The story-stiffness radios are inert: they open unchecked and nothing reads them.
 #pragma once
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/T_ACTL_D.h"
 #include "ui/CDlgChild.h"
 
-class CCmdAnalCtrlDlg : public CDlgChild {
+class CCmdAnalCtrlDlg : public CDlgChild, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCmdAnalCtrlDlg)
 
  public:
@@ -27,7 +29,6 @@ class CCmdAnalCtrlDlg : public CDlgChild {
 
  protected:
   BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
   void OnCmdMethodMprocessorChk() { ChangeDlgCtrls(); }
   void OnCmdMemoryAutoRdo() { ChangeDlgCtrls(); }
   void OnCmdMemoryUserRdo() { ChangeDlgCtrls(); }
@@ -39,8 +40,7 @@ class CCmdAnalCtrlDlg : public CDlgChild {
   void OnCmdTimeBtn();
 
   T_ACTL_D* m_pActl = nullptr;
-  CEditUnit m_editCpu;
-  CEditUnit m_editMem;
+  const T_ACTL_D* m_pBound = nullptr;  // the record the edits are bound to
 
   DECLARE_MESSAGE_MAP()
 };

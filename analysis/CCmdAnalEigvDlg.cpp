@@ -11,7 +11,6 @@
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
 #include "ui/CMsgDll.h"
-#include "ui/CStringParser.h"
 
 IMPLEMENT_DYNAMIC(CCmdAnalEigvDlg, CDlgMove)
 
@@ -38,17 +37,15 @@ const std::initializer_list<UINT> kCountRadios = {IDC_EIGV_AUTO, IDC_EIGV_USER};
 const std::initializer_list<UINT> kCountGroup = {IDC_EIGV_NUM, IDC_EIGV_NUM_SPIN};
 const std::initializer_list<UINT> kMaxGroup = {IDC_EIGV_MAX, IDC_EIGV_MAX_SPIN};
 
-// The whole-number edits: the field each fills and the spin's range.
-struct IntEdit {
-  UINT id, spin;
-  int T_EIGV_D::*field;
-  int lo, hi;
-};
-const IntEdit kIntEdits[] = {
-    {IDC_EIGV_NUM, IDC_EIGV_NUM_SPIN, &T_EIGV_D::numFreq, 0, 1000},
-    {IDC_EIGV_ITER, IDC_EIGV_ITER_SPIN, &T_EIGV_D::iterCount, 0, 1000},
-    {IDC_EIGV_SIZE, IDC_EIGV_SIZE_SPIN, &T_EIGV_D::subspace, 0, 1000},
-    {IDC_EIGV_MAX, IDC_EIGV_MAX_SPIN, &T_EIGV_D::maxModes, 0, 1000},
+// The spins of the whole-number edits and the fields whose ranges they take (0 to 1000).
+const struct {
+  UINT spin;
+  const char* field;
+} kSpins[] = {
+    {IDC_EIGV_NUM_SPIN, "numFreq"},
+    {IDC_EIGV_ITER_SPIN, "iterCount"},
+    {IDC_EIGV_SIZE_SPIN, "subspace"},
+    {IDC_EIGV_MAX_SPIN, "maxModes"},
 };
 // The check boxes and their flags.
 const struct {
@@ -64,17 +61,6 @@ constexpr int kCheckModeEigv = 8;
 
 void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 
-CString Fmt(const char* f, double v) {
-  CString s;
-  s.Format(f, v);
-  return s;
-}
-CString Fmt(const char* f, int v) {
-  CString s;
-  s.Format(f, v);
-  return s;
-}
-
 DB_CDataBase* ModelDB() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   return doc ? doc->GetModelDB() : nullptr;
@@ -86,12 +72,22 @@ C* Table() {
 }
 }  // namespace
 
-CCmdAnalEigvDlg::CCmdAnalEigvDlg(CWnd* pParent) : CDlgMove(IDD_CMD_ANAL_EIGV, pParent) { m_eigv.Initialize(); }
+CCmdAnalEigvDlg::CCmdAnalEigvDlg(CWnd* pParent) : CDlgMove(IDD_CMD_ANAL_EIGV, pParent), CCmdNumberFields(this) {
+  m_eigv.Initialize();
+}
 
 BOOL CCmdAnalEigvDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
   CClassEigv* table = Table<CClassEigv>();
   if (!table || !table->Get(m_eigv)) m_eigv.Initialize();
+  // The frequency count's label is the box around its radios ("频率数量").
+  BindEdit(IDC_EIGV_NUM, m_eigv, "numFreq", CCmdFieldLabel::Text("频率数量"));
+  BindEdit(IDC_EIGV_ITER, m_eigv, "iterCount", IDC_EIGV_ITER_LABEL);
+  BindEdit(IDC_EIGV_SIZE, m_eigv, "subspace", IDC_EIGV_SIZE_LABEL);
+  BindEdit(IDC_EIGV_MAX, m_eigv, "maxModes", IDC_EIGV_LIMIT);
+  BindEdit(IDC_EIGV_TOL, m_eigv, "tol", IDC_EIGV_TOL_LABEL, "%g");
+  BindEdit(IDC_EIGV_MASS, m_eigv.massSum, CCmdNumberSpec::Of<T_EIGV_D>("massSum", "%g").WholeOnly(),
+           IDC_EIGV_MASS_LABEL);
   Data2Dlg();
   InitCtrls();
   EnableDisableCtrls();
@@ -99,9 +95,7 @@ BOOL CCmdAnalEigvDlg::OnInitDialog() {
 }
 
 void CCmdAnalEigvDlg::Data2Dlg() {
-  for (const IntEdit& e : kIntEdits) SetDlgItemText(e.id, Fmt("%d", m_eigv.*e.field));
-  SetDlgItemText(IDC_EIGV_TOL, Fmt("%g", m_eigv.tol));
-  SetDlgItemText(IDC_EIGV_MASS, Fmt("%g", m_eigv.massSum));
+  ShowEdits();
   CDlgUtil::CtrlRadioSetCheck(this, kMethodRadios, m_eigv.type == 0 ? 1 : 0);
   CDlgUtil::CtrlRadioSetCheck(this, kCountRadios, m_eigv.freqMode == 0 ? 0 : 1);
   for (const auto& c : kChecks) CheckDlgButton(c.id, m_eigv.*c.field == 1 ? 1 : 0);
@@ -118,8 +112,10 @@ void CCmdAnalEigvDlg::InitCtrls() {
     for (UINT id : kLimitGroup) ids.Add(id);
     CDlgUtil::CtrlMoveDistY(this, ids, param.bottom - limit.bottom);
   }
-  for (const IntEdit& e : kIntEdits)
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(e.spin))) spin->SetRange32(e.lo, e.hi);
+  for (const auto& e : kSpins) {
+    const DB_CRange r = CCmdNumberSpec::Of<T_EIGV_D>(e.field).GetRange();
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(e.spin))) spin->SetRange32((int)r.lo, (int)r.hi);
+  }
   if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_EIGV_MASS_SPIN))) spin->SetRange32(0, 100);
 }
 
@@ -148,33 +144,13 @@ int CCmdAnalEigvDlg::GetAnalType() const {
 }
 
 BOOL CCmdAnalEigvDlg::Dlg2Data() {
+  // The number edits first (the ones disabled, as the mass participation in user-defined
+  // mode, are not read); then the choices.
+  const T_EIGV_D before = m_eigv;
+  if (!ReadEdits()) return FALSE;
   T_EIGV_D rec = m_eigv;
-  for (const IntEdit& e : kIntEdits) {
-    CString text;
-    GetDlgItemText(e.id, text);
-    int n = 0;
-    if (!CStringParser::GetINumber(text, n)) continue;
-    if (n < e.lo) {
-      Tell("IDS_CMD_EIGV_ERROR_Negative");
-      if (CWnd* w = GetDlgItem(e.id)) w->SetFocus();
-      return FALSE;
-    }
-    rec.*e.field = n;
-  }
-  CString text;
-  GetDlgItemText(IDC_EIGV_TOL, text);
-  CStringParser::GetFloatNumber(text, rec.tol);
+  m_eigv = before;
   rec.freqMode = CDlgUtil::CtrlRadioGetCheck(this, kCountRadios) == 0 ? 0 : 1;
-  if (rec.freqMode == 0) {
-    GetDlgItemText(IDC_EIGV_MASS, text);
-    int n = 0;
-    if (!CStringParser::GetINumber(text, n)) {
-      Tell("IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER");
-      if (CWnd* w = GetDlgItem(IDC_EIGV_MASS)) w->SetFocus();
-      return FALSE;
-    }
-    rec.massSum = n;
-  }
   if (m_bTypeChosen || m_eigv.type != 1) rec.type = GetAnalType();
   for (const auto& c : kChecks) rec.*c.field = IsDlgButtonChecked(c.id) == 1 ? 1 : 0;
   if (rec.dx != 1 && rec.dy != 1) {

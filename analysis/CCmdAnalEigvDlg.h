@@ -7,13 +7,16 @@
 // The mode-limit group lies below the visible area in the template and is moved up into
 // the place of the subspace parameter box; the two are never shown together.
 //
+// Number fields (CCmdNumberFields, the record's declarations): the frequency count,
+// iteration count, subspace size and maximum number of modes (whole numbers, 0 to 1000 as
+// their spins), the tolerance (a real above 0, shown "%g") and the mass participation sum
+// (a whole number of percent, 0 to 100). A field the user did not change keeps its stored
+// value bit for bit.
+//
 // Rules of OK, the dialog open and nothing stored when refused:
-// - counts, iterations, subspace size, maximum and tolerance that do not parse keep their
-//   values; a count below its spin's minimum (0) is refused ("IDS_CMD_EIGV_ERROR_Negative",
-//   focus on it); above the range it is stored as typed;
-// - in automatic mode the mass participation must be a whole number
-//   ("IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER", focus on it); in user-defined mode it is
-//   not read;
+// - every changed number field of an enabled edit must be one its field takes, else the
+//   field's one message with the focus on it (the mass participation in user-defined mode
+//   is disabled, so not read);
 // - DX or DY must be controlled ("IDS_CMD_EIGV_MPF_DIR_ERROR"), whichever method.
 // A stored type 1 (vectors per load case, not offered here) stays 1 unless a method radio
 // is clicked; the vectors per nonlinear-link DOF (no control) are kept.
@@ -22,11 +25,12 @@
 // participation edit and label are red.
 #pragma once
 #include "afx/CArray.h"
+#include "common/CCmdNumberFields.h"
 #include "db/T_EIGV_D.h"
 #include "db/T_NLLP_D.h"
 #include "ui/CDlgMove.h"
 
-class CCmdAnalEigvDlg : public CDlgMove {
+class CCmdAnalEigvDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCmdAnalEigvDlg)
 
  public:

@@ -38,6 +38,7 @@ BOOL CCmdPFLevelCtrlDlg::OnInitDialog() {
     if (!table->Get(m_pfct)) m_pfct.Initialize();
     m_pGlobal->SetRecord(&m_pfct);
     m_pDrift->SetRecord(&m_pfct);
+    m_pDrift->SetTabCtrl(&m_tab);
   }
   m_tab.ShowTab(0);
   return FALSE;
@@ -45,7 +46,7 @@ BOOL CCmdPFLevelCtrlDlg::OnInitDialog() {
 
 void CCmdPFLevelCtrlDlg::OnOK() {
   if (m_pGlobal) m_pGlobal->Dlg2Data();
-  if (m_pDrift) m_pDrift->Dlg2Data();
+  if (m_pDrift && !m_pDrift->Dlg2Data()) return;
   CClassPfct* table = GetTable();
   if (table && table->TR_Add(m_pfct)) CDialog::OnOK();
 }

@@ -1,9 +1,10 @@
 // The performance-design control: the model's one T_PFCT_D (its defaults when the model
 // has none) edited on two pages, global settings and story-drift limits, and stored by OK
 // with one undoable CClassPfct::TR_Add. The dialog works on its own copy: the pages write
-// into it on OK (a page never shown writes nothing, so its fields stay as read); a refused
-// write, or no document or table, keeps the dialog open with what was typed, without a
-// message. Cancel writes nothing. Return is OK.
+// into it on OK (a page never shown writes nothing, so its fields stay as read); a drift
+// limit its field does not take keeps the dialog open with the field's one message (the
+// drift page brought up, the focus on the limit); a refused write, or no document or
+// table, keeps the dialog open with what was typed, without a message. Cancel writes nothing. Return is OK.
 #pragma once
 #include "db/T_PFCT_D.h"
 #include "ui/CDlgMove.h"

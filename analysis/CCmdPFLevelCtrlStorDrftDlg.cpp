@@ -1,14 +1,13 @@
 #include "analysis/CCmdPFLevelCtrlStorDrftDlg.h"
 
 #include "afx/CArray.h"
-#include "afx/CDataExchange.h"
 #include "res/resource.h"
+#include "ui/CDlgTabCtrl.h"
 #include "ui/CDlgUtil.h"
 
 IMPLEMENT_DYNAMIC(CCmdPFLevelCtrlStorDrftDlg, CDlgChild)
 
 BEGIN_MESSAGE_MAP(CCmdPFLevelCtrlStorDrftDlg, CDlgChild)
-  ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 // drift[12]: frequent levels 1-4, moderate 1-4, rare 1-4.
@@ -35,15 +34,25 @@ void Group(bool tall, CUIntArray& ids) {
     for (UINT id : {IDC_PF_D_ROW_L1, IDC_PF_D_ROW_L2, IDC_PF_D_ROW_L3, IDC_PF_D_ROW_L4, IDC_PF_D_ROW_L5}) ids.Add(id);
   }
 }
+
+// The earthquake of each column, as the page's column heads name them.
+const char* const kEarthquakes[] = {"小震", "中震", "大震"};
+// The row head and the earthquake (0 frequent, 1 moderate, 2 rare) of each limit.
+struct LimitPlace {
+  UINT row;
+  int quake;
+};
+const LimitPlace kSeismicPlaces[12] = {
+    {IDC_PF_D_ROW_P1, 0}, {IDC_PF_D_ROW_P2, 0}, {IDC_PF_D_ROW_P3, 0}, {IDC_PF_D_ROW_P4, 0},
+    {IDC_PF_D_ROW_P1, 1}, {IDC_PF_D_ROW_P2, 1}, {IDC_PF_D_ROW_P3, 1}, {IDC_PF_D_ROW_P4, 1},
+    {IDC_PF_D_ROW_P1, 2}, {IDC_PF_D_ROW_P2, 2}, {IDC_PF_D_ROW_P3, 2}, {IDC_PF_D_ROW_P4, 2}};
+const LimitPlace kTallPlaces[9] = {{IDC_PF_D_ROW_L1, 0}, {IDC_PF_D_ROW_L1, 1}, {IDC_PF_D_ROW_L2, 1},
+                                   {IDC_PF_D_ROW_L3, 1}, {IDC_PF_D_ROW_L4, 1}, {IDC_PF_D_ROW_L2, 2},
+                                   {IDC_PF_D_ROW_L3, 2}, {IDC_PF_D_ROW_L4, 2}, {IDC_PF_D_ROW_L5, 2}};
 }  // namespace
 
-CCmdPFLevelCtrlStorDrftDlg::CCmdPFLevelCtrlStorDrftDlg(CWnd* pParent) : CDlgChild(IDD_CMD_PF_STOR_DRFT, pParent) {}
-
-void CCmdPFLevelCtrlStorDrftDlg::DoDataExchange(CDataExchange* pDX) {
-  CDlgChild::DoDataExchange(pDX);
-  for (int i = 0; i < 12; ++i) DDX_Control(pDX, (int)kSeismicIDs[i], m_seismic[i]);
-  for (int i = 0; i < 9; ++i) DDX_Control(pDX, (int)kTallIDs[i], m_tall[i]);
-}
+CCmdPFLevelCtrlStorDrftDlg::CCmdPFLevelCtrlStorDrftDlg(CWnd* pParent)
+    : CDlgChild(IDD_CMD_PF_STOR_DRFT, pParent), CCmdNumberFields(this) {}
 
 BOOL CCmdPFLevelCtrlStorDrftDlg::OnInitDialog() {
   CInternationalDlg::OnInitDialog();
@@ -54,6 +63,16 @@ BOOL CCmdPFLevelCtrlStorDrftDlg::OnInitDialog() {
   GetDlgItem(IDC_PF_D_L1_FREQ)->GetWindowRect(&a);
   GetDlgItem(IDC_PF_D_P1_FREQ)->GetWindowRect(&b);
   CDlgUtil::CtrlMoveDistX(this, tall, -(a.left - b.left));
+  if (m_pRec) {
+    auto bind = [&](UINT id, const char* field, int i, const LimitPlace& at) {
+      CString row, path;
+      GetDlgItemText((int)at.row, row);
+      path.Format("%s[%d]", field, i);
+      BindEdit((int)id, *m_pRec, path.c_str(), CCmdFieldLabel::Text(row + " " + kEarthquakes[at.quake]));
+    };
+    for (int i = 0; i < 12; ++i) bind(kSeismicIDs[i], "drift", i, kSeismicPlaces[i]);
+    for (int i = 0; i < 9; ++i) bind(kTallIDs[i], "tallDrift", i, kTallPlaces[i]);
+  }
   Data2Dlg();
   const bool bTall = m_pRec && m_pRec->code == 1;
   CDlgUtil::CtrlShowHide(this, seismic, !bTall);
@@ -61,22 +80,12 @@ BOOL CCmdPFLevelCtrlStorDrftDlg::OnInitDialog() {
   return FALSE;
 }
 
-void CCmdPFLevelCtrlStorDrftDlg::Data2Dlg() {
-  if (!m_pRec) return;
-  for (int i = 0; i < 12; ++i) m_seismic[i].SetEditUnit(m_pRec->drift[i]);
-  for (int i = 0; i < 9; ++i) m_tall[i].SetEditUnit(m_pRec->tallDrift[i]);
-}
+void CCmdPFLevelCtrlStorDrftDlg::Data2Dlg() { ShowEdits(); }
 
-void CCmdPFLevelCtrlStorDrftDlg::Dlg2Data() {
-  if (!m_pRec || !m_hWnd) return;
-  double v = 0.0;
-  for (int i = 0; i < 12; ++i)
-    if (m_seismic[i].GetShownValue(v)) m_pRec->drift[i] = v;
-  for (int i = 0; i < 9; ++i)
-    if (m_tall[i].GetShownValue(v)) m_pRec->tallDrift[i] = v;
-}
+BOOL CCmdPFLevelCtrlStorDrftDlg::Dlg2Data() { return !m_hWnd || ReadEdits(); }
 
-void CCmdPFLevelCtrlStorDrftDlg::OnDestroy() {
-  Dlg2Data();
-  CDlgChild::OnDestroy();
+void CCmdPFLevelCtrlStorDrftDlg::ShowNumberField(CWnd*) {
+  if (!m_pTab) return;
+  for (int i = 0; i < m_pTab->GetTabCount(); ++i)
+    if (m_pTab->GetTab(i) == this) m_pTab->ShowTab(i);
 }

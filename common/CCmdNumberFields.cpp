@@ -115,25 +115,51 @@ BOOL CCmdNumberFields::IsEditChanged(int nID) const {
   return w && w->SendMessage(EM_GETMODIFY) != 0;
 }
 
+void CCmdNumberFields::SetEditCommitId(int nEditID, int nCommitID) {
+  for (EditField& f : m_edits)
+    if (f.id == nEditID) f.commit = nCommitID;
+}
+
+BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
+  changed = FALSE;
+  CWnd* w = Edit(f.id);
+  if (!w || !w->IsWindowEnabled() || w->SendMessage(EM_GETMODIFY) == 0) return TRUE;
+  CString text;
+  w->GetWindowText(text);
+  if (!f.spec.Read(text, v)) {
+    AfxMessageBox(f.spec.RefusalMessage(f.label.Resolve(m_pOwner, w)));
+    ShowNumberField(w);
+    w->SetFocus();
+    w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
+    return FALSE;
+  }
+  changed = TRUE;
+  return TRUE;
+}
+
 BOOL CCmdNumberFields::ReadEdits() {
   std::vector<std::pair<const EditField*, double>> typed;
   for (const EditField& f : m_edits) {
-    CWnd* w = Edit(f.id);
-    if (!w || !w->IsWindowEnabled() || w->SendMessage(EM_GETMODIFY) == 0) continue;
-    CString text;
-    w->GetWindowText(text);
+    if (f.commit) continue;
+    BOOL changed = FALSE;
     double v = 0.0;
-    if (!f.spec.Read(text, v)) {
-      AfxMessageBox(f.spec.RefusalMessage(f.label.Resolve(m_pOwner, w)));
-      ShowNumberField(w);
-      w->SetFocus();
-      w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
-      return FALSE;
-    }
-    typed.emplace_back(&f, v);
+    if (!ReadTyped(f, changed, v)) return FALSE;
+    if (changed) typed.emplace_back(&f, v);
   }
   for (const auto& [f, v] : typed) Set(*f, v);
   return TRUE;
+}
+
+BOOL CCmdNumberFields::ReadEdit(int nID) {
+  for (const EditField& f : m_edits) {
+    if (f.id != nID) continue;
+    BOOL changed = FALSE;
+    double v = 0.0;
+    if (!ReadTyped(f, changed, v)) return FALSE;
+    if (changed) Set(f, v);
+    return TRUE;
+  }
+  return FALSE;
 }
 
 // ---- rows -------------------------------------------------------------------------------------
@@ -260,7 +286,7 @@ BOOL CCmdNumberFields::GetNumberField(int index, CNumberFieldInfo& info) {
     info.id = IdText(f.id);
     info.pControl = Edit(f.id);
     if (info.pControl) info.pControl->GetWindowText(info.text);
-    info.commitId = m_nCommitId;
+    info.commitId = f.commit ? f.commit : m_nCommitId;
     fill(f.spec, f.label, info.pControl);
     return TRUE;
   }

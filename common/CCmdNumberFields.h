@@ -20,7 +20,7 @@
 //   the shown text is a change and stores the typed value.
 // - Read: a changed text must be a whole number or a real as the spec says, finite, in the
 //   range, in current units (CCmdNumberSpec::Read). ReadEdits reads every bound edit of an
-//   enabled control, all or nothing: the first text refused shows the one message of its
+//   enabled control but those a button of their own reads (ReadEdit), all or nothing: the first text refused shows the one message of its
 //   field (its label and what it accepts), takes the focus to the edit with its text
 //   selected (after ShowNumberField, which a tabbed dialog overrides to bring the edit's
 //   page up), writes no value and answers 0; the dialog stays open. ReadRow and ReadCell
@@ -34,7 +34,7 @@
 // - The set lists the fields the user can reach (shown and enabled) for the host and the
 //   tests (INumberFieldSet): the edits in binding order, then the rows, then the cells of
 //   each bound column (every editable cell of a shown row that holds a text); commit id
-//   IDOK for edits (SetCommitId changes it).
+//   IDOK for edits (SetCommitId changes it; SetEditCommitId gives one edit its own).
 #pragma once
 #include <vector>
 #include "common/CCmdNumberSpec.h"
@@ -89,11 +89,17 @@ class CCmdNumberFields : public INumberFieldSet {
   }
   void ShowEdits();
   void ShowEdit(int nID);
+  // Reads the edits the dialog's commit button reads (all but those with a commit of their
+  // own), all or nothing.
   BOOL ReadEdits();
+  // Reads one bound edit (an input control read by a button of its own: Add, Edit).
+  BOOL ReadEdit(int nID);
   // The user changed the bound edit since it was last shown.
   BOOL IsEditChanged(int nID) const;
   // The button whose click reads the edits (IDOK unless set).
   void SetCommitId(int nID) { m_nCommitId = nID; }
+  // An edit that a button of its own reads (ReadEdit), not the dialog's commit.
+  void SetEditCommitId(int nEditID, int nCommitID);
 
   // ---- property-list rows ------------------------------------------------------------------
   // value: the internal value the row stands for (the fill gave the row ToCurrent of it).
@@ -127,6 +133,7 @@ class CCmdNumberFields : public INumberFieldSet {
     ValueType type;
     CCmdNumberSpec spec;
     CCmdFieldLabel label;
+    int commit = 0;  // its own commit button; 0: the dialog's
   };
   struct RowField {
     CCmbBtnProp* row;
@@ -144,6 +151,9 @@ class CCmdNumberFields : public INumberFieldSet {
                  const char* format);
   static double Get(const EditField& f);
   static void Set(const EditField& f, double v);
+  // The typed value of a changed edit in v (1, also for an edit left alone or disabled:
+  // then changed 0); 0 after the field's refusal, the focus on it.
+  BOOL ReadTyped(const EditField& f, BOOL& changed, double& v);
   CWnd* Edit(int nID) const;
   const ColumnField* FindColumn(const CGXGridWnd* pGrid, ROWCOL nCol) const;
   // The cells a bound column lists, in order.

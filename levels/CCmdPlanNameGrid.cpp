@@ -50,7 +50,7 @@ const CCmdGridColumn kColumns[G::COL_COUNT] = {
      "IDS_WG_CMD_IP_MATL_TYPE_Load_Distribution", kLoadTypes, (int)std::size(kLoadTypes)},
     {"IDS_WG_CMD_IP_PlanNameGrid_Stiffness_Scale_Factor", nullptr, TB_COL_TEXT, nullptr, 130, true, true, "X"},
     {"IDS_WG_CMD_IP_Use_Mesh_Size_of_MCD", "useMctlMeshSize", TB_COL_TEXT, CMD_COL_FLAG, 100, true, true, "X"},
-    {"IDS_WG_CMD_IP_PlanNameGrid_Mesh_Size", nullptr, TB_COL_TEXT, nullptr, 90, true, true, ""},
+    {"IDS_WG_CMD_IP_PlanNameGrid_Mesh_Size", "meshSize", TB_COL_REAL, nullptr, 90, true, true, ""},
     {"IDS_WG_CMD_IP_PlanNameGrid_Property", "property", TB_COL_TEXT, nullptr, 0, true, false, "X"},
 };
 
@@ -74,6 +74,13 @@ std::vector<CString> SlashPieces(const CString& text) {
   }
   if (!cur.empty()) out.push_back(CString(cur.c_str()));
   return out;
+}
+
+// Stiffness factor i of a standard floor: a real above 0.
+CCmdNumberSpec StiffSpec(int i) {
+  CString path;
+  path.Format("stiffFactors[%d]", i);
+  return CCmdNumberSpec::Of<T_PLAN_D>(path.c_str());
 }
 
 int CodeOfText(const CCmdGridChoice* choices, int n, const CString& text) {
@@ -144,7 +151,7 @@ void CCmdPlanNameGrid::FieldToText(int index, const T_PLAN_D& rec, CString& text
       return;
     case COL_MESH:
       if (rec.useMctlMeshSize) text = "-";
-      else text.Format("%g", rec.meshSize);
+      else text = GetColumnSpec(COL_MESH).Show(rec.meshSize);
       return;
     default: CCmdRecordGrid::FieldToText(index, rec, text); return;
   }
@@ -158,18 +165,23 @@ void CCmdPlanNameGrid::TextToField(int index, const CString& text, T_PLAN_D& rec
     case COL_STIFF: {
       if (Trimmed(text).CompareNoCase("-") == 0) return;  // the stored factors stay
       std::vector<CString> pieces = SlashPieces(text);
-      for (size_t i = 0; i < pieces.size() && i < 3; ++i) rec.stiffFactors[i] = std::atof(pieces[i].c_str());
-      return;
-    }
-    case COL_MESH:
-      // "-" keeps the stored size while the row's use flag is set (read before this
-      // column), else it is 1.0.
-      if (text == "-") {
-        if (!rec.useMctlMeshSize) rec.meshSize = 1.0;
-      } else {
-        rec.meshSize = std::atof(text.c_str());
+      for (size_t i = 0; i < pieces.size() && i < 3; ++i) {
+        double v = 0.0;
+        if (StiffSpec((int)i).Read(pieces[i], v)) rec.stiffFactors[i] = v;
       }
       return;
+    }
+    case COL_MESH: {
+      // "-" keeps the stored size while the row's use flag is set (read before this
+      // column), else it is 1.0; a size is read in the current length unit.
+      double v = 0.0;
+      if (text == "-") {
+        if (!rec.useMctlMeshSize) rec.meshSize = 1.0;
+      } else if (GetColumnSpec(COL_MESH).Read(text, v)) {
+        rec.meshSize = v;
+      }
+      return;
+    }
     default: CCmdRecordGrid::TextToField(index, text, rec); return;
   }
 }
@@ -179,10 +191,19 @@ int CCmdPlanNameGrid::ValidateField(LPCTSTR text, int index) {
     SetWarningText(CMsgDll::pfuncLoadStr(GetFieldErrorKey(), 0));
     return 0;
   }
-  if (index != COL_STIFF || Trimmed(text) == "-") return 1;
+  if ((index != COL_STIFF && index != COL_MESH) || Trimmed(text) == "-") return 1;
+  if (index == COL_MESH) {
+    // A size its field takes (a formula's value too), else the column's one refusal.
+    CString value(text);
+    double v = 0.0;
+    if (ConvertFormulaToValue(value) && GetColumnSpec(COL_MESH).Read(value, v)) return 1;
+    RefuseColumn(COL_MESH);
+    return 0;
+  }
   std::vector<CString> pieces = SlashPieces(text);
   BOOL ok = pieces.size() == 3;
-  for (const CString& p : pieces) ok = ok && !Trimmed(p).IsEmpty() && std::atof(p.c_str()) > 0.0;
+  double v = 0.0;
+  for (size_t i = 0; ok && i < pieces.size(); ++i) ok = StiffSpec((int)i).Read(pieces[i], v);
   if (ok) return 1;
   SetWarningText(CMsgDll::pfuncLoadStr(GetFieldErrorKey(), 0));
   return 0;
@@ -219,9 +240,15 @@ BOOL CCmdPlanNameGrid::RowOverStored(ROWCOL row, T_PLAN_D& rec) {
     const ROWCOL c = GetColumnNoFor(i);
     CString text = c ? GetValueRowCol(row, c) : CString();
     if (!ConvertFormulaToValue(text)) return FALSE;
-    CString shown;
-    FieldToText(i, stored, shown);
-    if (text == shown) continue;  // a cell left as shown keeps the stored value
+    // A number cell the user did not edit, and any other cell left as shown, keeps the
+    // stored value (no "%g" rounding; a retyped number is stored as typed).
+    if (i == COL_STIFF || i == COL_MESH) {
+      if (!IsCellEdited(row, c)) continue;
+    } else {
+      CString shown;
+      FieldToText(i, stored, shown);
+      if (text == shown) continue;
+    }
     TextToField(i, text, rec);
   }
   rec.key = key;

@@ -6,16 +6,20 @@
 // the row's key goes to the page (ShowPlanData).
 //
 // Rules:
-// - Every column is text: factors and mesh size are shown and read in internal units.
 // - Stiffness factors: "-" for slab types 1 and 2, else "%g/%g/%g". A typed text is "-"
-//   (keeps the stored factors) or three positive numbers between slashes (a run of
-//   slashes is one separator), else "IDS_CMD_MEMB_Err_Input_Data".
-// - Mesh size: "-" while the use flag is set, and its cell is disabled; "-" typed keeps
-//   the stored size while the flag is set and gives 1.0 while it is clear.
+//   (keeps the stored factors) or three numbers between slashes (a run of slashes is one
+//   separator) that their fields take (finite, above 0), else
+//   "IDS_CMD_MEMB_Err_Input_Data".
+// - Mesh size: a number column of the floor's "meshSize" (in the current length unit,
+//   above 0; a text it does not take gets the column's one refusal); "-" while the use
+//   flag is set, and its cell is disabled; "-" typed keeps the stored size while the flag
+//   is set and gives 1.0 while it is clear.
 // - Cells: stiffness and use cells are enabled only off rigid diaphragm (slab type 2); the
 //   mesh cell only off rigid diaphragm with the use flag clear.
-// - A row is saved over the stored standard floor: fields the row does not show, and every
-//   cell whose text is unchanged, keep their stored values (no "%g" rounding).
+// - A row is saved over the stored standard floor: fields the row does not show, the
+//   factor and mesh cells the user did not edit, and every other cell whose text is
+//   unchanged keep their stored values (no "%g" rounding; a number retyped is stored as
+//   typed).
 // - Empty required cells (name to mesh size): their titles with
 //   "IDS_CMD___has_not_been_entered_".
 // - A drag moves the selected rows before the target row's floor in one TR_ChangeSeq; the

@@ -69,7 +69,8 @@ bool IsDiaphragm(int slabType) { return slabType == 1 || slabType == 2; }
 
 }  // namespace
 
-CCmdPlanStoryDlgPlan::CCmdPlanStoryDlgPlan(CWnd* pParent) : CDlgChild(IDD_CMD_PLANSTORY_PLAN, pParent) {
+CCmdPlanStoryDlgPlan::CCmdPlanStoryDlgPlan(CWnd* pParent)
+    : CDlgChild(IDD_CMD_PLANSTORY_PLAN, pParent), CCmdNumberFields(this) {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
   m_pPlan = db ? static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID)) : nullptr;
@@ -89,8 +90,6 @@ void CCmdPlanStoryDlgPlan::TerminateGridEditing() {
 
 void CCmdPlanStoryDlgPlan::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
-  for (int i = 0; i < 3; ++i) DDX_Control(pDX, (int)kFactorIds[i], m_editFactor[i]);
-  DDX_Control(pDX, IDC_PSD_PLAN_MESH, m_editMesh);
   DDX_Control(pDX, IDC_PSD_PLAN_MESH_UNIT, m_textMeshUnit);
   for (int i = 0; i < 5; ++i) {
     DDX_Control(pDX, (int)kMatlIds[i][0], m_editMatl[i]);
@@ -127,8 +126,18 @@ void CCmdPlanStoryDlgPlan::InitCtrl() {
   Fill(this, IDC_PSD_PLAN_SLAB, kSlab);
   Fill(this, IDC_PSD_PLAN_LOAD, kLoad);
   CDlgUtil::CobxSetCurSelItemData(Combo(this, IDC_PSD_PLAN_SLAB), 2);
-  for (CEditUnit& e : m_editFactor) e.SetUnitType(0);
-  m_editMesh.SetUnitType(MeshUnitKind());
+  // The factors are named by their box and number, the size by its box; Add and Edit read
+  // them.
+  CString factors;
+  GetDlgItemText(IDC_PSD_PLAN_FACTOR_GROUP, factors);
+  for (int i = 0; i < 3; ++i) {
+    CString label, path;
+    label.Format("%s %d", factors.c_str(), i + 1);
+    path.Format("stiffFactors[%d]", i);
+    BindEdit((int)kFactorIds[i], m_factors[i], CCmdNumberSpec::Of<T_PLAN_D>(path.c_str()), CCmdFieldLabel::Text(label));
+  }
+  BindEdit(IDC_PSD_PLAN_MESH, m_mesh, CCmdNumberSpec::Of<T_PLAN_D>("meshSize"), IDC_PSD_PLAN_MESH_GROUP);
+  SetCommitId(IDC_PSD_PLAN_ADD);
   m_textMeshUnit.SetUnitType(MeshUnitKind());
   for (int i = 0; i < 5; ++i) {
     m_editMatl[i].SetComboBoxPoint(&m_cobxMatl[i]);
@@ -145,15 +154,17 @@ void CCmdPlanStoryDlgPlan::Data2Dlg() {
   CDlgUtil::CobxSetCurSelItemData(Combo(this, IDC_PSD_PLAN_WALL), (DWORD_PTR)m_rec.wallType);
   CDlgUtil::CobxSetCurSelItemData(Combo(this, IDC_PSD_PLAN_SLAB), (DWORD_PTR)m_rec.slabType);
   CDlgUtil::CobxSetCurSelItemData(Combo(this, IDC_PSD_PLAN_LOAD), (DWORD_PTR)m_rec.loadType);
-  for (int i = 0; i < 3; ++i) m_editFactor[i].SetEditUnit(m_rec.stiffFactors[i]);
+  for (int i = 0; i < 3; ++i) m_factors[i] = m_rec.stiffFactors[i];
   CheckDlgButton(IDC_PSD_PLAN_USE_MESH, m_rec.useMctlMeshSize ? 1 : 0);
   T_PLAN_D fresh;
   fresh.Initialize();
-  m_editMesh.SetEditUnit(m_rec.useMctlMeshSize ? fresh.meshSize : m_rec.meshSize);
+  m_mesh = m_rec.useMctlMeshSize ? fresh.meshSize : m_rec.meshSize;
+  ShowEdits();
   ChangeDlgControls();
 }
 
 int CCmdPlanStoryDlgPlan::Dlg2Data() {
+  if (!ReadEdits()) return 0;
   m_rec.Initialize();
   CString name;
   GetDlgItemText(IDC_PSD_PLAN_NAME, name);
@@ -164,13 +175,9 @@ int CCmdPlanStoryDlgPlan::Dlg2Data() {
   m_rec.slabType = (int)CDlgUtil::CobxGetItemDataByCurSel(Combo(this, IDC_PSD_PLAN_SLAB), (DWORD_PTR)m_rec.slabType);
   m_rec.loadType = (int)CDlgUtil::CobxGetItemDataByCurSel(Combo(this, IDC_PSD_PLAN_LOAD), 0);
   if (!IsDiaphragm(m_rec.slabType)) {
-    for (int i = 0; i < 3; ++i) {
-      double v = 0;
-      if (m_editFactor[i].GetShownValue(v)) m_rec.stiffFactors[i] = v;
-    }
+    for (int i = 0; i < 3; ++i) m_rec.stiffFactors[i] = m_factors[i];
     m_rec.useMctlMeshSize = IsDlgButtonChecked(IDC_PSD_PLAN_USE_MESH) ? 1 : 0;
-    double mesh = 0;
-    if (m_editMesh.GetShownValue(mesh)) m_rec.meshSize = mesh;
+    m_rec.meshSize = m_mesh;
   }
   std::memset(m_rec.reserved, 0, sizeof m_rec.reserved);
   m_rec.property = 0;
@@ -208,8 +215,7 @@ void CCmdPlanStoryDlgPlan::TellNotWritten() { AfxMessageBox(CMsgDll::pfuncLoadSt
 // ---- buttons ------------------------------------------------------------------------------
 
 void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
-  if (!m_pPlan) return;
-  Dlg2Data();
+  if (!m_pPlan || !Dlg2Data()) return;
   BOOL ok = FALSE;
   if (m_strSuffix.IsEmpty()) {
     ok = m_pPlan->TR_Add(m_rec);
@@ -236,8 +242,7 @@ void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
 }
 
 void CCmdPlanStoryDlgPlan::OnCmdModifyBtn() {
-  if (!m_pPlan || !m_pGrid) return;
-  Dlg2Data();
+  if (!m_pPlan || !m_pGrid || !Dlg2Data()) return;
   UINT key = 0;
   if (!GetCurrentRowNumber(*m_pGrid, &key) || !key) return;
   T_PLAN_D rec = m_rec, stored;

@@ -16,6 +16,11 @@
 //   ("IDS_CMD_PLAN_NOT_WRITTEN") and keeps the suffix; a written one clears it.
 // - Delete deletes the selected rows' floors, else the current row's; on no record row
 //   "IDS_CMD__Error___No_selected_Plan_Name_".
+// - The three stiffness factors and the mesh size are number fields (CCmdNumberFields, the
+//   standard floor's declarations: factors above 0, a mesh size in the current length unit
+//   above 0), read first by Add and Edit: a changed text of an enabled edit its field does
+//   not take is refused with the field's one message, the focus on it, nothing written; a
+//   value left alone is the shown floor's own, bit for bit.
 // - Rigid diaphragm (and type 1) disables the factor and mesh groups; the mesh size edit
 //   is enabled only while the use check is clear, and shows the default size while ticked.
 //   The load-distribution combo is never shown.
@@ -23,9 +28,9 @@
 // - The list is filled again after every transaction of the standard-floor table.
 #pragma once
 #include <memory>
+#include "common/CCmdNumberFields.h"
 #include "db/CCobxMatl.h"
 #include "view/CEditMatl.h"
-#include "db/CEditUnit.h"
 #include "db/CTextUnit.h"
 #include "db/T_PLAN_D.h"
 #include "ui/CDBUpdateConnector.h"
@@ -34,7 +39,7 @@
 class CClassPlan;
 class CCmdPlanNameGrid;
 
-class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector {
+class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCmdPlanStoryDlgPlan)
 
  public:
@@ -62,6 +67,7 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector {
   void DoDataExchange(CDataExchange* pDX) override;
   void OnDBUpdate(const DB_CDataBase& db) override;
   void Data2Dlg();
+  // The page's record from its controls; 0 after a number field's refusal.
   int Dlg2Data();
 
  private:
@@ -75,8 +81,8 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector {
   CString m_strSuffix;
   BOOL m_bLoaded = FALSE;
   std::unique_ptr<CCmdPlanNameGrid> m_pGrid;
-  CEditUnit m_editFactor[3];
-  CEditUnit m_editMesh;
+  double m_factors[3] = {1.0, 1.0, 1.0};  // the factor edits' values
+  double m_mesh = 0.0;                    // the mesh size edit's value
   CTextUnit m_textMeshUnit;
   CEditMatl m_editMatl[5];
   CCobxMatl m_cobxMatl[5];

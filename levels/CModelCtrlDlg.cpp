@@ -73,14 +73,14 @@ const int kSteelList[] = {201, 202, 203, 204, 205};
 struct MeshRow {
   UINT edit;
   UINT unit;
-  double T_MCTL_DETAIL::*field;
+  const char* field;  // its path in the model control record
 };
 const MeshRow kMeshes[] = {
-    {IDC_MC_SLAB_MESH, IDC_MC_SLAB_MESH_UNIT, &T_MCTL_DETAIL::slabMesh},
-    {IDC_MC_TRANSFER_MESH, IDC_MC_TRANSFER_MESH_UNIT, &T_MCTL_DETAIL::transferBeamMesh},
-    {IDC_MC_WALL_MESH, IDC_MC_WALL_MESH_UNIT, &T_MCTL_DETAIL::wallMesh},
-    {IDC_MC_DETAIL_WALL_MESH, IDC_MC_DETAIL_WALL_MESH_UNIT, &T_MCTL_DETAIL::detailWallMesh},
-    {IDC_MC_STAIR_MESH, IDC_MC_STAIR_MESH_UNIT, &T_MCTL_DETAIL::stairMesh},
+    {IDC_MC_SLAB_MESH, IDC_MC_SLAB_MESH_UNIT, "detail.slabMesh"},
+    {IDC_MC_TRANSFER_MESH, IDC_MC_TRANSFER_MESH_UNIT, "detail.transferBeamMesh"},
+    {IDC_MC_WALL_MESH, IDC_MC_WALL_MESH_UNIT, "detail.wallMesh"},
+    {IDC_MC_DETAIL_WALL_MESH, IDC_MC_DETAIL_WALL_MESH_UNIT, "detail.detailWallMesh"},
+    {IDC_MC_STAIR_MESH, IDC_MC_STAIR_MESH_UNIT, "detail.stairMesh"},
 };
 
 const char* StructKey(int code) {
@@ -97,7 +97,9 @@ void Refuse(CWnd& ctl, const char* key) {
 }
 }  // namespace
 
-CModelCtrlDlg::CModelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_MODEL_CTRL, pParent) { m_mctl.Initialize(); }
+CModelCtrlDlg::CModelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_MODEL_CTRL, pParent), CCmdNumberFields(this) {
+  m_mctl.Initialize();
+}
 
 CClassMctl* CModelCtrlDlg::GetClassPtr() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
@@ -109,13 +111,7 @@ void CModelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_MC_MATL, m_cobxMatl);
   DDX_Control(pDX, IDC_MC_STRUCT, m_cobxStruct);
-  DDX_Control(pDX, IDC_MC_BK, m_editBk);
-  DDX_Control(pDX, IDC_MC_EDGE_BEAM, m_editEdgeBeam);
-  DDX_Control(pDX, IDC_MC_COUPLING, m_editCoupling);
-  for (int i = 0; i < MESH_COUNT; ++i) {
-    DDX_Control(pDX, kMeshes[i].edit, m_editMesh[i]);
-    DDX_Control(pDX, kMeshes[i].unit, m_textMesh[i]);
-  }
+  for (int i = 0; i < MESH_COUNT; ++i) DDX_Control(pDX, kMeshes[i].unit, m_textMesh[i]);
 }
 
 BOOL CModelCtrlDlg::OnInitDialog() {
@@ -128,13 +124,11 @@ BOOL CModelCtrlDlg::OnInitDialog() {
 }
 
 void CModelCtrlDlg::InitCtrl() {
-  m_editBk.SetUnitType(UNIT_NONE);
-  m_editEdgeBeam.SetUnitType(UNIT_NONE);
-  m_editCoupling.SetUnitType(UNIT_NONE);
-  for (int i = 0; i < MESH_COUNT; ++i) {
-    m_editMesh[i].SetUnitType(UNIT_LENGTH);
-    m_textMesh[i].SetUnitType(UNIT_LENGTH);
-  }
+  // The number fields, in the order OK reads them.
+  BindEdit(IDC_MC_BK, m_mctl, "midBeamFactor", CCmdFieldLabel::Beside());
+  BindEdit(IDC_MC_COUPLING, m_mctl, "couplingBeamFactor", CCmdFieldLabel::Beside());
+  for (const MeshRow& m : kMeshes) BindEdit((int)m.edit, m_mctl, m.field, CCmdFieldLabel::Beside());
+  for (int i = 0; i < MESH_COUNT; ++i) m_textMesh[i].SetUnitType(UNIT_LENGTH);
   m_classRadios.RemoveAll();
   m_classRadios.Add(IDC_MC_CLASS_A);
   m_classRadios.Add(IDC_MC_CLASS_B);
@@ -188,16 +182,14 @@ int CModelCtrlDlg::Data2Dlg() {
   if (m_mctl.codeSet == 1) SetStypCombo(m_mctl.matlType);
   CDlgUtil::CobxSetCurSelItemData(&m_cobxStruct, (DWORD_PTR)m_mctl.structType);
   CheckDlgButton(IDC_MC_RIGID_ZONE, m_mctl.beamColumnRigidZone ? BST_CHECKED : BST_UNCHECKED);
-  m_editBk.SetEditUnit(m_mctl.midBeamFactor);
-  m_editEdgeBeam.SetEditUnit((m_mctl.midBeamFactor + 1.0) * 0.5);
-  m_editCoupling.SetEditUnit(m_mctl.couplingBeamFactor);
+  ShowEdits();
+  ShowEdgeBeam(m_mctl.midBeamFactor);
   CheckDlgButton(IDC_MC_AUTO_BASE, m_mctl.autoBaseSupport ? BST_CHECKED : BST_UNCHECKED);
   CDlgUtil::CtrlRadioSetCheck(this, m_classRadios, m_mctl.heightClass);
   OnCmdPanelZoneChk();
   OnCmdAutoconstChk();
   CheckDlgButton(IDC_MC_FIXED, m_mctl.baseFixed == 1 ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_MC_PINNED, m_mctl.baseFixed == 0 ? BST_CHECKED : BST_UNCHECKED);
-  for (int i = 0; i < MESH_COUNT; ++i) m_editMesh[i].SetEditUnit(m_mctl.detail.*kMeshes[i].field);
   CheckDlgButton(IDC_MC_COUPLE_DOF, m_mctl.detail.coupleInternalDof ? BST_CHECKED : BST_UNCHECKED);
   OnChangeStructureType();
   return 1;
@@ -214,42 +206,33 @@ int CModelCtrlDlg::Dlg2Data() {
     return 0;
   }
   m_mctl.structType = (int)m_cobxStruct.GetItemData(m_cobxStruct.GetCurSel());
+  // The numbers, all or nothing: Bk, the coupling-beam factor, the mesh sizes.
+  if (!ReadEdits()) return 0;
   m_mctl.beamColumnRigidZone = IsDlgButtonChecked(IDC_MC_RIGID_ZONE) ? 1 : 0;
-  // A text that is no number reads as 0, outside both ranges.
-  double bk = 0.0, coupling = 0.0;
-  m_editBk.GetShownValue(bk);
-  m_editCoupling.GetShownValue(coupling);
-  m_mctl.midBeamFactor = bk;
-  m_mctl.couplingBeamFactor = coupling;
   m_mctl.autoBaseSupport = IsDlgButtonChecked(IDC_MC_AUTO_BASE) ? 1 : 0;
   m_mctl.baseFixed = IsDlgButtonChecked(IDC_MC_FIXED) ? 1 : 0;
   int nClass = CDlgUtil::CtrlRadioGetCheck(this, m_classRadios);
   if (nClass >= 0) m_mctl.heightClass = nClass;
-  if (!(bk >= 1.0 && bk <= 2.0)) {
-    Refuse(m_editBk, "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid");
-    return 0;
-  }
-  if (!(coupling >= 0.3 && coupling <= 1.0)) {
-    Refuse(m_editCoupling, "IDS_WG_CMD_MC_ERROR_LintelBeam_Value_is_Invalid");
-    return 0;
-  }
-  double mesh[MESH_COUNT] = {};
-  for (int i = 0; i < MESH_COUNT; ++i) {
-    if (!m_editMesh[i].GetShownValue(mesh[i])) {
-      Refuse(m_editMesh[i], "IDS_CMD_MC_ERROR_Mesh_Size_Not_Number");
-      return 0;
-    }
-  }
-  for (int i = 0; i < MESH_COUNT; ++i) m_mctl.detail.*kMeshes[i].field = mesh[i];
   m_mctl.detail.coupleInternalDof = IsDlgButtonChecked(IDC_MC_COUPLE_DOF) ? 1 : 0;
   return 1;
 }
 
 void CModelCtrlDlg::OnChangeCmdCtrCoeEdt() {
-  if (!m_editEdgeBeam.m_hWnd) return;
+  if (!GetDlgItem(IDC_MC_EDGE_BEAM)) return;
+  // A Bk left alone is the stored one; a typed one shows as far as it is a number Bk takes.
+  if (!IsEditChanged(IDC_MC_BK)) {
+    ShowEdgeBeam(m_mctl.midBeamFactor);
+    return;
+  }
+  CString text;
+  GetDlgItemText(IDC_MC_BK, text);
   double bk = 0.0;
-  if (m_editBk.GetEditValue(bk)) m_editEdgeBeam.SetEditUnit((bk + 1.0) * 0.5);
-  else m_editEdgeBeam.SetWindowText("");
+  if (CCmdNumberSpec::Of<T_MCTL_D>("midBeamFactor").Read(text, bk)) ShowEdgeBeam(bk);
+  else SetDlgItemText(IDC_MC_EDGE_BEAM, "");
+}
+
+void CModelCtrlDlg::ShowEdgeBeam(double bk) {
+  SetDlgItemText(IDC_MC_EDGE_BEAM, CCmdNumberSpec::Of<T_MCTL_D>("midBeamFactor").Show((bk + 1.0) * 0.5));
 }
 
 void CModelCtrlDlg::OnCmdAutoconstChk() {

@@ -12,21 +12,26 @@
 // to 205 for materials 2 and 3. Every rebuild selects the list's second entry. Structure
 // codes 0 and 8 force height class A and disable B.
 //
+// Bk ([1, 2]), the coupling-beam factor ([0.3, 1]) and the five mesh sizes (0 or above, in
+// the current length unit) are number fields (CCmdNumberFields, the record's declarations);
+// the edge-beam edit shows (1 + Bk) / 2 of the Bk typed, blank while it is no Bk.
+//
 // OK is refused, with a message and the focus on the control, when no material or no
-// structure is selected (a stored code the list does not offer), when Bk lies outside
-// [1, 2] (checked first) or the coupling-beam factor outside [0.3, 1], and when a mesh size
-// is not a number. A write the database refuses keeps the dialog open.
+// structure is selected (a stored code the list does not offer), then when a changed
+// number is one its field does not take (the field's one message, in the order Bk,
+// coupling beam, mesh sizes); a number left alone keeps its stored value bit for bit. A
+// write the database refuses keeps the dialog open.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CComboBox.h"
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"
 #include "db/T_MCTL_D.h"
 #include "ui/CDlgMove.h"
 
 class CClassMctl;
 
-class CModelCtrlDlg : public CDlgMove {
+class CModelCtrlDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelCtrlDlg)
 
  public:
@@ -61,16 +66,13 @@ class CModelCtrlDlg : public CDlgMove {
  private:
   static CClassMctl* GetClassPtr();
   void FillStructures(const int* codes, int n);
+  void ShowEdgeBeam(double bk);
 
   enum { MESH_COUNT = 5 };
   T_MCTL_D m_mctl;
   CUIntArray m_classRadios;
   CComboBox m_cobxMatl;
   CComboBox m_cobxStruct;
-  CEditUnit m_editBk;
-  CEditUnit m_editEdgeBeam;
-  CEditUnit m_editCoupling;
-  CEditUnit m_editMesh[MESH_COUNT];
   CTextUnit m_textMesh[MESH_COUNT];
 
   DECLARE_MESSAGE_MAP()

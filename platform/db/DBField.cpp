@@ -30,6 +30,7 @@ void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since,
       flat.unitKind = f.unitKind;
       flat.since = fieldSince;
       flat.range = f.range;
+      flat.ref = f.ref;
       flat.charCount = f.type == DBF_CHARS ? f.count : 0;
       flat.chain = std::move(c);
       out.push_back(std::move(flat));
@@ -51,6 +52,19 @@ const std::vector<DB_CFlatField>& DB_FlatFields(const DB_CRecordDesc& desc) {
   if (it != cache.end()) return it->second;
   std::vector<DB_CFlatField> v;
   Flatten(desc, "", 1, {}, v);
+  return cache.emplace(&desc, std::move(v)).first->second;
+}
+
+const std::vector<const DB_CFlatField*>& DB_RefFields(const DB_CRecordDesc& desc) {
+  static std::mutex mu;
+  static std::map<const DB_CRecordDesc*, std::vector<const DB_CFlatField*>> cache;
+  const std::vector<DB_CFlatField>& flat = DB_FlatFields(desc);
+  std::lock_guard<std::mutex> lock(mu);
+  auto it = cache.find(&desc);
+  if (it != cache.end()) return it->second;
+  std::vector<const DB_CFlatField*> v;
+  for (const DB_CFlatField& f : flat)
+    if (f.ref.IsSet()) v.push_back(&f);
   return cache.emplace(&desc, std::move(v)).first->second;
 }
 

@@ -93,14 +93,14 @@ TEST_F(AnalCtrlTest, OkStoresThePageAndKeepsWhatItDoesNotShow) {
   EXPECT_FALSE(Checked(*d, IDC_ACTL_SKYLINE));
   user.Check(user.FindControl(IDC_ACTL_MULTI_CPU), 1);
   EXPECT_TRUE(Enabled(*d, IDC_ACTL_CPU_SPIN));
-  user.Type(user.FindControl(IDC_ACTL_CPU), "2.7");
+  user.Type(user.FindControl(IDC_ACTL_CPU), "7");
   user.Check(user.FindControl(IDC_ACTL_MULTI_CPU), 0);
   EXPECT_FALSE(Enabled(*d, IDC_ACTL_CPU));
   EXPECT_FALSE(Enabled(*d, IDC_ACTL_CPU_SPIN));
   EXPECT_FALSE(Enabled(*d, IDC_ACTL_CPU_LABEL));
   user.Check(user.FindControl(IDC_ACTL_MEM_USER), 1);
   EXPECT_TRUE(Enabled(*d, IDC_ACTL_MEM_LABEL));
-  user.Type(user.FindControl(IDC_ACTL_MEM), "511.9");
+  user.Type(user.FindControl(IDC_ACTL_MEM), "511");
   user.Check(user.FindControl(IDC_ACTL_EIGEN), 1);
   EXPECT_TRUE(Enabled(*d, IDC_ACTL_EIGEN_BTN)) << "the button follows its box at once";
   user.Check(user.FindControl(IDC_ACTL_HISTORY), 1);
@@ -111,7 +111,7 @@ TEST_F(AnalCtrlTest, OkStoresThePageAndKeepsWhatItDoesNotShow) {
   T_ACTL_D s = Stored();
   EXPECT_EQ(s.solver, 7) << "neither radio checked: kept";
   EXPECT_EQ(s.multiCpu, 0);
-  EXPECT_EQ(s.cpuCount, 2) << "a disabled edit is read too, truncated";
+  EXPECT_EQ(s.cpuCount, 1) << "a disabled edit is not read: the stored count";
   EXPECT_EQ(s.memMode, 1);
   EXPECT_EQ(s.memSize, 511);
   EXPECT_EQ(s.eigen, 1);
@@ -121,7 +121,8 @@ TEST_F(AnalCtrlTest, OkStoresThePageAndKeepsWhatItDoesNotShow) {
   EXPECT_EQ(s.staticAnal, 0);
   EXPECT_EQ(s.wind + s.seismic + s.spectrum + s.pushover + s.stage, 5) << "fields the page does not show";
 
-  // The next request shows what was saved; a text that is no number keeps its field.
+  // The next request shows what was saved; a text that is no number is refused, the
+  // window stays.
   d = OpenWindow();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(TextOf(*d, IDC_ACTL_MEM), "511");
@@ -129,6 +130,10 @@ TEST_F(AnalCtrlTest, OkStoresThePageAndKeepsWhatItDoesNotShow) {
   CUserDriver again(d);
   again.Type(again.FindControl(IDC_ACTL_MEM), "lots");
   again.Click(again.FindControl(IDC_ACTL_SKYLINE));
+  again.Click(again.FindControl(IDOK));
+  EXPECT_EQ(CUserDriver::FindDialog(IDD_CMD_ANAL_CTRL), d);
+  EXPECT_EQ(Stored().solver, 7);
+  again.Type(again.FindControl(IDC_ACTL_MEM), "511");
   again.Click(again.FindControl(IDOK));
   s = Stored();
   EXPECT_EQ(s.memSize, 511);
@@ -141,6 +146,36 @@ TEST_F(AnalCtrlTest, OkStoresThePageAndKeepsWhatItDoesNotShow) {
   ASSERT_NE(d, nullptr);
   EXPECT_FALSE(Checked(*d, IDC_ACTL_SKYLINE));
   CUserDriver(d).Click(IDCANCEL);
+}
+
+TEST_F(AnalCtrlTest, ACountOrMemoryThatIsNoWholeNumberInItsSpinsRangeIsRefused) {
+  struct Case {
+    int edit;
+    const char* text;
+  } cases[] = {
+      {IDC_ACTL_CPU, "-3"},          {IDC_ACTL_CPU, "2.7"}, {IDC_ACTL_CPU, "1001"},
+      {IDC_ACTL_MEM, "99999999999"}, {IDC_ACTL_MEM, "-1"},  {IDC_ACTL_MEM, "1e400"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    AfxClearMessageLog();
+    CDialog* d = OpenWindow();
+    ASSERT_NE(d, nullptr);
+    CUserDriver user(d);
+    user.Check(user.FindControl(IDC_ACTL_MULTI_CPU), 1);
+    user.Check(user.FindControl(IDC_ACTL_MEM_USER), 1);
+    std::string refusal;
+    for (const CNumberFieldInfo& f : UiNumberFields(d))
+      if (f.id == std::to_string(c.edit).c_str()) refusal = f.refusal.c_str();
+    user.Type(user.FindControl(c.edit), c.text);
+    user.Click(user.FindControl(IDOK));
+    EXPECT_EQ(AfxGetMessageCount(), 1);
+    EXPECT_EQ(LastMessage(), refusal);
+    EXPECT_EQ(CWnd::GetFocus(), user.FindControl(c.edit));
+    EXPECT_EQ(CUserDriver::FindDialog(IDD_CMD_ANAL_CTRL), d) << "the window stays";
+    EXPECT_EQ(actl->GetCount(), 0) << "nothing written";
+    user.Click(IDCANCEL);
+  }
 }
 
 TEST_F(AnalCtrlTest, TheSettingsButtonsOpenTheDialogsAndSendTheTimeHistoryCommand) {

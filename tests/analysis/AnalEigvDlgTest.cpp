@@ -72,6 +72,7 @@ TEST_F(EigvDlgTest, SubspaceForcesUserDefinedAndLanczosEnablesAutomaticAgain) {
 }
 
 TEST_F(EigvDlgTest, MassParticipationAndDirectionsDecideWhetherOkStores) {
+  constexpr const char* kMass = "mass";  // the mass participation field's own refusal
   struct Case {
     bool subspace;
     const char* mass;
@@ -79,8 +80,12 @@ TEST_F(EigvDlgTest, MassParticipationAndDirectionsDecideWhetherOkStores) {
     const char* message;  // nullptr: stored
   } cases[] = {
       {false, "90", true, false, false, nullptr},
-      {false, "90.5", true, true, false, "IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER"},
-      {false, "", true, true, false, "IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER"},
+      {false, "100", true, false, false, nullptr},
+      {false, "90.5", true, true, false, kMass},  // a whole number of percent
+      {false, "", true, true, false, kMass},
+      {false, "250", true, true, false, kMass},
+      {false, "-20", true, true, false, kMass},
+      {false, "1e400", true, true, false, kMass},
       {true, "abc", true, true, false, nullptr},  // user-defined: not read
       {false, "80", false, false, true, "IDS_CMD_EIGV_MPF_DIR_ERROR"},
       {true, "80", false, false, true, "IDS_CMD_EIGV_MPF_DIR_ERROR"},
@@ -89,20 +94,23 @@ TEST_F(EigvDlgTest, MassParticipationAndDirectionsDecideWhetherOkStores) {
   for (const Case& c : cases) {
     eigv->Del();
     AfxClearMessageLog();
+    std::string refusal;
     const int r = Open([&](CDialog& d, CUserDriver& user) {
+      refusal = Refusal(d, IDC_EIGV_MASS);
       user.Type(IDC_EIGV_MASS, c.mass);
       user.Check(IDC_EIGV_DX, c.dx);
       user.Check(IDC_EIGV_DY, c.dy);
       user.Check(IDC_EIGV_RZ, c.rz);
       if (c.subspace) user.Click(IDC_EIGV_SUBSPACE);  // hides the directions as checked
       user.Click(IDOK);
-      if (c.message && std::string(c.message) == "IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER") {
+      if (c.message == kMass) {
         EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_EIGV_MASS)) << c.mass;
       }
     });
     if (c.message) {
       EXPECT_EQ(r, IDCANCEL) << c.mass;
-      EXPECT_EQ(LastMessage(), Key(c.message)) << c.mass;
+      EXPECT_EQ(AfxGetMessageCount(), 1) << c.mass;
+      EXPECT_EQ(LastMessage(), c.message == kMass ? refusal : Key(c.message)) << c.mass;
       EXPECT_EQ(eigv->GetCount(), 0) << "nothing stored: " << c.mass;
     } else {
       EXPECT_EQ(r, IDOK) << c.mass;
@@ -114,6 +122,45 @@ TEST_F(EigvDlgTest, MassParticipationAndDirectionsDecideWhetherOkStores) {
       }
       EXPECT_EQ(s.freqMode, c.subspace ? 1 : 0);
     }
+  }
+}
+
+TEST_F(EigvDlgTest, TheToleranceIsKeptBitForBitUnlessTypedAndMustBeAbove0) {
+  struct Case {
+    const char* typed;  // nullptr: left alone
+    bool taken;
+    double stored;
+  } cases[] = {
+      {nullptr, true, 1.23456789e-10},
+      {"1.23457e-10", true, 1.23457e-10},  // the shown text retyped: stored as typed
+      {"2e-6", true, 2e-6},
+      {"-5", false, 1.23456789e-10},
+      {"0", false, 1.23456789e-10},
+      {"abc", false, 1.23456789e-10},
+      {"1e400", false, 1.23456789e-10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "(left alone)");
+    T_EIGV_D r;
+    r.type = 0;
+    r.freqMode = 1;
+    r.tol = 1.23456789e-10;
+    ASSERT_TRUE(eigv->Add(r));
+    AfxClearMessageLog();
+    std::string refusal;
+    const int result = Open([&](CDialog& d, CUserDriver& user) {
+      EXPECT_EQ(Text(d, IDC_EIGV_TOL), "1.23457e-10");
+      refusal = Refusal(d, IDC_EIGV_TOL);
+      if (c.typed) user.Type(IDC_EIGV_TOL, c.typed);
+      user.Click(IDOK);
+      if (!c.taken) {
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_EIGV_TOL));
+      }
+    });
+    EXPECT_EQ(result, c.taken ? IDOK : IDCANCEL);
+    EXPECT_EQ(LastMessage(), c.taken ? "" : refusal);
+    const double tol = Stored().tol;
+    EXPECT_EQ(std::memcmp(&tol, &c.stored, sizeof tol), 0) << tol;
   }
 }
 
@@ -132,7 +179,6 @@ TEST_F(EigvDlgTest, StoredValuesReopenAndFieldsWithoutControlsAreKept) {
               EXPECT_EQ(Text(d, IDC_EIGV_NUM), "7");
               EXPECT_EQ(Text(d, IDC_EIGV_TOL), "1e-05");
               user.Type(IDC_EIGV_NUM, "250");
-              user.Type(IDC_EIGV_ITER, "x");  // does not parse: kept
               user.Click(IDOK);
             }),
             IDOK);
@@ -153,15 +199,21 @@ TEST_F(EigvDlgTest, StoredValuesReopenAndFieldsWithoutControlsAreKept) {
   EXPECT_EQ(Stored().numFreq, 250);
 }
 
-TEST_F(EigvDlgTest, ACountBelowItsSpinIsRefusedWithTheFocusOnIt) {
-  Open([&](CDialog& d, CUserDriver& user) {
-    user.Click(IDC_EIGV_SUBSPACE);
-    user.Type(IDC_EIGV_NUM, "-3");
-    user.Click(IDOK);
-    EXPECT_EQ(LastMessage(), Key("IDS_CMD_EIGV_ERROR_Negative"));
-    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_EIGV_NUM));
-  });
-  EXPECT_EQ(eigv->GetCount(), 0);
+TEST_F(EigvDlgTest, ACountOutsideItsSpinIsRefusedWithTheFocusOnIt) {
+  for (const char* typed : {"-3", "1001", "99999999999", "2.5", "x"}) {
+    SCOPED_TRACE(typed);
+    AfxClearMessageLog();
+    Open([&](CDialog& d, CUserDriver& user) {
+      user.Click(IDC_EIGV_SUBSPACE);
+      user.Type(IDC_EIGV_ITER, "40");
+      user.Type(IDC_EIGV_NUM, typed);
+      user.Click(IDOK);
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_EQ(LastMessage(), Refusal(d, IDC_EIGV_NUM));
+      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_EIGV_NUM));
+    });
+    EXPECT_EQ(eigv->GetCount(), 0) << "nothing stored, the iteration count typed beside it neither";
+  }
 }
 
 TEST_F(EigvDlgTest, CheckModeEightDrawsTheCountTextsRed) {

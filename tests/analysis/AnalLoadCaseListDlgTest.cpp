@@ -2,6 +2,7 @@
 // Delete, the limit of 15, duplicates, the selection), the list following load cases
 // changed elsewhere, and what OK and the delete-data button store. Most cases run on both
 // dialogs through a table of their controls.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -174,20 +175,24 @@ TEST_F(LoadCaseListDlgTest, EntriesAreCheckedAddedUpToFifteenEditedAndDeleted) {
     Forget();
     EXPECT_EQ(Open(*k, [&](CDialog& d, CUserDriver& user) {
                 // Refused entries, the list unchanged.
+                // (nullptr: the factor field's own refusal, the focus on it)
+                const std::string factorRefusal = Refusal(d, k->factor);
                 struct Case {
                   const char* lc;
                   const char* factor;
-                  const char* message;  // "" for a refusal without a word
+                  const char* message;
                 } refused[] = {
-                    {nullptr, "1", kNotSelected},
-                    {"L1", "0", kBadFactor},
-                    {"L1", "-2", kBadFactor},
-                    {"L1", "abc", ""},
+                    {nullptr, "1", kNotSelected}, {"L1", "0", nullptr},     {"L1", "-2", nullptr},
+                    {"L1", "abc", nullptr},       {"L1", "1e400", nullptr}, {nullptr, "", nullptr},
                 };
                 for (const Case& c : refused) {
                   AfxClearMessageLog();
                   Enter(user, *k, c.lc, c.factor, k->add);
-                  EXPECT_EQ(LastMessage(), *c.message ? Key(c.message) : "") << c.factor;
+                  EXPECT_EQ(AfxGetMessageCount(), 1) << c.factor;
+                  EXPECT_EQ(LastMessage(), c.message ? Key(c.message) : factorRefusal) << c.factor;
+                  if (!c.message) {
+                    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(k->factor)) << c.factor;
+                  }
                   EXPECT_EQ(List(d, *k).GetItemCount(), 0) << c.factor;
                 }
                 Enter(user, *k, "L1", "0.001", k->add);
@@ -293,6 +298,45 @@ TEST_F(LoadCaseListDlgTest, RowsFollowLoadCasesDeletedAndRenumberedElsewhereInOn
   }
 }
 
+TEST_F(LoadCaseListDlgTest, AnEntryEditedWithItsFactorLeftAloneKeepsEveryBit) {
+  const double factor = 1.23456789012345;
+  for (const Kind* k : kKinds) {
+    SCOPED_TRACE(k->name);
+    Forget();
+    Store(*k, {lcKey[0], lcKey[1]});
+    if (k == &kBuckling) {
+      T_BUCK_D r;
+      ASSERT_TRUE(buck->Get(r));
+      r.entry[0].factor = r.entry[1].factor = factor;
+      ASSERT_TRUE(buck->Add(r));
+    } else {
+      T_PDEL_D r;
+      ASSERT_TRUE(pdel->Get(r));
+      r.entry[0].factor = r.entry[1].factor = factor;
+      ASSERT_TRUE(pdel->Add(r));
+    }
+    EXPECT_EQ(Open(*k, [&](CDialog& d, CUserDriver& user) {
+                EXPECT_EQ(Text(d, k->factor), "1.23456789");
+                user.Click(k->edit);  // row 0, its factor left alone
+                user.SelectRows(k->list, {1});
+                user.Type(k->factor, "1.23456789");  // the shown text retyped
+                user.Click(k->edit);
+                // No row selected: the default factor left alone is the dialog's own check.
+                user.SelectRows(k->list, {});
+                user.Choose(k->lc, "L5");
+                AfxClearMessageLog();
+                user.Click(k->add);
+                EXPECT_EQ(LastMessage(), k == &kPDelta ? Key(kBadFactor) : "") << "P-delta's default factor is 0";
+                user.Click(k->ok);
+              }),
+              IDOK);
+    const auto stored = Stored(*k);
+    ASSERT_GE(stored.size(), 2u);
+    EXPECT_EQ(std::memcmp(&stored[0].second, &factor, sizeof factor), 0) << stored[0].second;
+    EXPECT_EQ(stored[1].second, 1.23456789);
+  }
+}
+
 TEST_F(LoadCaseListDlgTest, BucklingOkStoresModesAndFlagAndKeepsTheHiddenParameters) {
   T_BUCK_D r;
   r.iterCount = 77;
@@ -304,14 +348,12 @@ TEST_F(LoadCaseListDlgTest, BucklingOkStoresModesAndFlagAndKeepsTheHiddenParamet
   struct Case {
     const char* modes;
     int result;
-    const char* message;  // nullptr: none
-    int stored;           // the stored mode count
+    int stored;  // the stored mode count
   } cases[] = {
-      {"abc", IDCANCEL, nullptr, 1},
-      {"-1", IDCANCEL, "IDS_CMD_BUCK_ERROR_Negative", 1},
-      {"2000", IDCANCEL, nullptr, 1},  // above the spin's range: the table refuses it
-      {"1000", IDOK, nullptr, 1000},
-      {"0", IDOK, nullptr, 0},
+      // Refused with the mode count's one message: no whole number, outside the spin's 0-1000.
+      {"abc", IDCANCEL, 1},  {"-1", IDCANCEL, 1}, {"2000", IDCANCEL, 1},
+      {"2.5", IDCANCEL, 1},  {"", IDCANCEL, 1},   {"99999999999", IDCANCEL, 1},
+      {"1000", IDOK, 1000}, {"0", IDOK, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.modes);
@@ -320,6 +362,7 @@ TEST_F(LoadCaseListDlgTest, BucklingOkStoresModesAndFlagAndKeepsTheHiddenParamet
     ASSERT_TRUE(buck->Get(before));
     before.modes = 1;
     ASSERT_TRUE(buck->Add(before));
+    std::string refusal;
     EXPECT_EQ(Open(kBuckling, [&](CDialog& d, CUserDriver& user) {
                 EXPECT_TRUE(d.IsDlgButtonChecked(IDC_BUCK_CONSTANT)) << "the first entry is shown";
                 // Choosing another row or none keeps the user's check box.
@@ -328,14 +371,15 @@ TEST_F(LoadCaseListDlgTest, BucklingOkStoresModesAndFlagAndKeepsTheHiddenParamet
                 EXPECT_TRUE(d.IsDlgButtonChecked(IDC_BUCK_VARIABLE));
                 user.SelectRows(IDC_BUCK_LIST, {0});
                 EXPECT_FALSE(d.IsDlgButtonChecked(IDC_BUCK_POSITIVE));
+                refusal = Refusal(d, IDC_BUCK_MODES);
                 user.Type(IDC_BUCK_MODES, c.modes);
                 user.Click(IDC_BUCK_OK);
-                if (c.message) {
+                if (c.result != IDOK) {
                   EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_BUCK_MODES));
                 }
               }),
               c.result);
-    EXPECT_EQ(LastMessage(), c.message ? Key(c.message) : "");
+    EXPECT_EQ(LastMessage(), c.result == IDOK ? "" : refusal);
     T_BUCK_D s;
     ASSERT_TRUE(buck->Get(s));
     EXPECT_EQ(s.modes, c.stored);
@@ -352,40 +396,47 @@ TEST_F(LoadCaseListDlgTest, BucklingOkStoresModesAndFlagAndKeepsTheHiddenParamet
 
 TEST_F(LoadCaseListDlgTest, PDeltaOkStoresIterationsAndToleranceAsTyped) {
   T_PDEL_D r;
-  r.tol = 0.00001;
-  ASSERT_TRUE(pdel->Add(r));
+  r.tol = 1.23456789e-10;
   struct Case {
-    const char* iter;
+    const char* iter;  // nullptr: left alone
     const char* tol;
-    int result;
-    const char* message;
-    int stored;  // the stored iteration count
+    int refused;       // the edit refused, 0 when stored
+    int stored;        // the stored iteration count
+    double storedTol;
   } cases[] = {
-      {"250", "0.002", IDCANCEL, nullptr, 5},  // above the spin's range: the table refuses it
-      {"100", "0.002", IDOK, nullptr, 100},
-      {"x", "0.002", IDCANCEL, nullptr, 5},
-      {"5", "", IDCANCEL, nullptr, 5},
-      {"0", "0.002", IDCANCEL, "IDS_CMD_PDEL_ERROR_Iteration", 5},
+      {"100", "0.002", 0, 100, 0.002},
+      {nullptr, nullptr, 0, 5, 1.23456789e-10},  // left alone: every bit kept
+      {nullptr, "1.23457e-10", 0, 5, 1.23457e-10},  // the shown text retyped
+      {"250", "0.002", IDC_PDEL_ITER, 5, 1.23456789e-10},  // past the spin's 1-100
+      {"0", "0.002", IDC_PDEL_ITER, 5, 1.23456789e-10},
+      {"99999999999", "0.002", IDC_PDEL_ITER, 5, 1.23456789e-10},
+      {"x", "0.002", IDC_PDEL_ITER, 5, 1.23456789e-10},
+      {"5", "", IDC_PDEL_TOL, 5, 1.23456789e-10},
+      {"5", "0", IDC_PDEL_TOL, 5, 1.23456789e-10},
+      {"5", "-1", IDC_PDEL_TOL, 5, 1.23456789e-10},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.iter);
+    SCOPED_TRACE(c.iter ? c.iter : "-");
+    SCOPED_TRACE(c.tol ? c.tol : "-");
     AfxClearMessageLog();
     ASSERT_TRUE(pdel->Add(r));
+    std::string refusal;
     EXPECT_EQ(Open(kPDelta, [&](CDialog& d, CUserDriver& user) {
-                EXPECT_EQ(Text(d, IDC_PDEL_TOL), "1e-05");
-                user.Type(IDC_PDEL_ITER, c.iter);
-                user.Type(IDC_PDEL_TOL, c.tol);
+                EXPECT_EQ(Text(d, IDC_PDEL_TOL), "1.23457e-10");
+                if (c.refused) refusal = Refusal(d, c.refused);
+                if (c.iter) user.Type(IDC_PDEL_ITER, c.iter);
+                if (c.tol) user.Type(IDC_PDEL_TOL, c.tol);
                 user.Click(IDC_PDEL_OK);
-                if (c.message) {
-                  EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_PDEL_ITER));
+                if (c.refused) {
+                  EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.refused));
                 }
               }),
-              c.result);
-    EXPECT_EQ(LastMessage(), c.message ? Key(c.message) : "");
+              c.refused ? IDCANCEL : IDOK);
+    EXPECT_EQ(LastMessage(), refusal);
     T_PDEL_D s;
     ASSERT_TRUE(pdel->Get(s));
     EXPECT_EQ(s.iterCount, c.stored);
-    EXPECT_EQ(s.tol, c.result == IDOK ? 0.002 : 0.00001);
+    EXPECT_EQ(std::memcmp(&s.tol, &c.storedTol, sizeof s.tol), 0) << s.tol;
   }
 }
 

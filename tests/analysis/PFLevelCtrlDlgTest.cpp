@@ -101,15 +101,40 @@ TEST_F(PFLevelTest, EachDriftEditIsItsLimitAndTheRowsFollowTheCodeTheRecordHad) 
       EXPECT_EQ(Text(*p, (int)CCmdPFLevelCtrlStorDrftDlg::kTallIDs[i]), want) << i;
     }
     user.Type(IDC_PF_D_L5_RARE, "0.5");
-    user.Type(IDC_PF_D_L4_RARE, "abc");
     user.Click(IDC_PF_OK);
   });
   const T_PFCT_D s = Stored();
   EXPECT_EQ(s.code, 0);
   EXPECT_DOUBLE_EQ(s.tallDrift[8], 0.5);
-  EXPECT_DOUBLE_EQ(s.tallDrift[7], 2.7) << "a text that is no number keeps its limit";
-  EXPECT_DOUBLE_EQ(s.tallDrift[0], 2.0) << "untouched texts keep every digit";
-  EXPECT_DOUBLE_EQ(s.drift[11], 2.1);
+  EXPECT_EQ(s.tallDrift[7], r.tallDrift[7]) << "untouched limits keep every bit";
+  EXPECT_EQ(s.tallDrift[0], r.tallDrift[0]);
+  EXPECT_EQ(s.drift[11], r.drift[11]);
+}
+
+TEST_F(PFLevelTest, ADriftLimitThatIsNoFiniteNumberIsRefusedOnItsPage) {
+  T_PFCT_D r;
+  r.drift[5] = 1.23456789012345;
+  ASSERT_TRUE(pfct->TR_Add(r));
+  for (const char* typed : {"abc", "1e400", "", "nan"}) {
+    SCOPED_TRACE(typed);
+    AfxClearMessageLog();
+    Run("CCmdPFLevelCtrlDlg", [&](CDialog& d, CUserDriver& user) {
+      CDlgTabCtrl& tabs = static_cast<CCmdPFLevelCtrlDlg&>(d).GetTabCtrl();
+      user.SelectTab(&tabs, 1);
+      CWnd* p = Page(d, 1);
+      const std::string refusal = Refusal(*p, IDC_PF_D_P2_MOD);
+      EXPECT_NE(refusal.find("性能2 中震"), std::string::npos) << refusal;
+      user.Type(IDC_PF_D_P2_MOD, typed);
+      user.SelectTab(&tabs, 0);
+      user.Click(IDC_PF_OK);
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_EQ(LastMessage(), refusal);
+      EXPECT_EQ(tabs.GetShownTab(), 1) << "the drift page brought up";
+      EXPECT_EQ(CWnd::GetFocus(), p->GetDlgItem(IDC_PF_D_P2_MOD));
+      user.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Stored().drift[5], 1.23456789012345) << "nothing written";
+  }
 }
 
 TEST_F(PFLevelTest, TheSeismicRowsMapTheTwelveLimits) {

@@ -17,6 +17,7 @@
 #include "levels/CModelCtrlDataWBeamDlg.h"
 #include "levels/CModelCtrlDlg.h"
 #include "res/resource.h"
+#include "ui/INumberFieldSet.h"
 #include "tests/levels/LevelsFixture.h"
 
 namespace {
@@ -202,7 +203,7 @@ TEST_F(ModelCtrlDlgTest, FrameAndFlatSlabSystemsForceHeightClassA) {
   EXPECT_EQ(9, Stored().structType);
 }
 
-TEST_F(ModelCtrlDlgTest, BeamFactorsAreCheckedOnOkBkFirst) {
+TEST_F(ModelCtrlDlgTest, BeamFactorsAndMeshSizesAreCheckedOnOkBkFirst) {
   Store([](T_MCTL_D&) {});
   Run([](CDialog& d, CUserDriver& user) {
     EXPECT_TRUE(user.Type(IDC_MC_BK, "1.5"));
@@ -212,19 +213,35 @@ TEST_F(ModelCtrlDlgTest, BeamFactorsAreCheckedOnOkBkFirst) {
   struct Case {
     const char* bk;
     const char* coupling;
-    int refusedAt;  // 0: accepted
+    const char* slabMesh;  // nullptr: left alone
+    int refusedAt;         // 0: accepted; else the field whose one message is shown
   } cases[] = {
-      {"1", "0.3", 0},         {"2", "1", 0},          {"0.999", "0.7", IDC_MC_BK}, {"2.001", "0.7", IDC_MC_BK},
-      {"2.5", "0.7", IDC_MC_BK}, {"x", "0.7", IDC_MC_BK}, {"1.2", "0.299", IDC_MC_COUPLING},
-      {"1.2", "1.001", IDC_MC_COUPLING}, {"3", "5", IDC_MC_BK},
+      {"1", "0.3", nullptr, 0},
+      {"2", "1", nullptr, 0},
+      {"0.999", "0.7", nullptr, IDC_MC_BK},
+      {"2.001", "0.7", nullptr, IDC_MC_BK},
+      {"2.5", "0.7", nullptr, IDC_MC_BK},
+      {"x", "0.7", nullptr, IDC_MC_BK},
+      {"1.2", "0.299", nullptr, IDC_MC_COUPLING},
+      {"1.2", "1.001", nullptr, IDC_MC_COUPLING},
+      {"3", "5", nullptr, IDC_MC_BK},  // Bk first
+      {"1.2", "0.7", "-5", IDC_MC_SLAB_MESH},
+      {"1.2", "0.7", "1e400", IDC_MC_SLAB_MESH},
+      {"1.2", "0.7", "0", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.bk) + " " + c.coupling);
+    SCOPED_TRACE(std::string(c.bk) + " " + c.coupling + " " + (c.slabMesh ? c.slabMesh : "-"));
     Store([](T_MCTL_D& m) { m.midBeamFactor = 1.1; });
     AfxClearMessageLog();
+    std::string refusal;
     INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
+      for (const CNumberFieldInfo& f : UiNumberFields(&d))
+        if (f.id == std::to_string(c.refusedAt).c_str()) refusal = f.refusal.c_str();
       EXPECT_TRUE(user.Type(IDC_MC_BK, c.bk));
       EXPECT_TRUE(user.Type(IDC_MC_COUPLING, c.coupling));
+      if (c.slabMesh) {
+        EXPECT_TRUE(user.Type(IDC_MC_SLAB_MESH, c.slabMesh));
+      }
       EXPECT_TRUE(user.Click(IDOK));
       if (!c.refusedAt) return;
       EXPECT_EQ(d.GetDlgItem(c.refusedAt), CWnd::GetFocus());
@@ -232,9 +249,9 @@ TEST_F(ModelCtrlDlgTest, BeamFactorsAreCheckedOnOkBkFirst) {
     });
     if (c.refusedAt) {
       EXPECT_EQ(IDCANCEL, r);
-      EXPECT_EQ(Text(c.refusedAt == IDC_MC_BK ? "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid"
-                                              : "IDS_WG_CMD_MC_ERROR_LintelBeam_Value_is_Invalid"),
-                LastMessage());
+      EXPECT_EQ(1, AfxGetMessageCount());
+      EXPECT_FALSE(refusal.empty());
+      EXPECT_EQ(refusal, LastMessage());
       EXPECT_EQ(0, counter.transactions);
       EXPECT_EQ(1.1, Stored().midBeamFactor);
     } else {
@@ -242,6 +259,9 @@ TEST_F(ModelCtrlDlgTest, BeamFactorsAreCheckedOnOkBkFirst) {
       EXPECT_EQ(0, AfxGetMessageCount());
       EXPECT_EQ(std::stod(c.bk), Stored().midBeamFactor);
       EXPECT_EQ(std::stod(c.coupling), Stored().couplingBeamFactor);
+      if (c.slabMesh) {
+        EXPECT_EQ(std::stod(c.slabMesh), Stored().detail.slabMesh);
+      }
     }
   }
 }

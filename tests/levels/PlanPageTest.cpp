@@ -10,6 +10,7 @@
 #include "levels/CCmdPlanStoryDlgMain.h"
 #include "levels/CCmdPlanStoryDlgPlan.h"
 #include "res/resource.h"
+#include "ui/INumberFieldSet.h"
 #include "tests/levels/LevelsFixture.h"
 
 namespace {
@@ -111,7 +112,8 @@ TEST_F(PlanPageTest, StiffnessTextsAreThreePositiveNumbersOrADash) {
     double f0, f1, f2;
   } cases[] = {
       {"1/0.5", false, 0, 0, 0},       {"1/ /2", false, 0, 0, 0},        {"0/1/1", false, 0, 0, 0},
-      {"-1/1/1", false, 0, 0, 0},      {"1//0.5/0.25", true, 1, 0.5, 0.25}, {"2/3/4", true, 2, 3, 4},
+      {"-1/1/1", false, 0, 0, 0},      {"abc/1/1", false, 0, 0, 0},      {"1e999/1/1", false, 0, 0, 0},
+      {"1//0.5/0.25", true, 1, 0.5, 0.25}, {"2/3/4", true, 2, 3, 4},
       {"-", true, 2, 3, 4},  // the stored factors stay
   };
   Run(0, [&](CCmdPlanStoryDlgPlan&, G& g, CUserDriver& user) {
@@ -130,6 +132,64 @@ TEST_F(PlanPageTest, StiffnessTextsAreThreePositiveNumbersOrADash) {
       EXPECT_DOUBLE_EQ(p.stiffFactors[1], k.f1) << k.text;
       EXPECT_DOUBLE_EQ(p.stiffFactors[2], k.f2) << k.text;
     }
+  });
+}
+
+TEST_F(PlanPageTest, TheMeshCellIsASizeInTheCurrentLengthUnit) {
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("N", "mm"));
+  Run(0, [&](CCmdPlanStoryDlgPlan&, G& g, CUserDriver& user) {
+    EXPECT_EQ(Cell(g, RowOf(g, "PA"), G::COL_MESH), "500");
+    const std::string refusal =
+        g.GetColumnSpec(G::COL_MESH).RefusalMessage(g.GetColTitle(G::COL_MESH)).c_str();
+    for (const char* text : {"-5", "0", "abc", "1e400"}) {
+      SCOPED_TRACE(text);
+      AfxClearMessageLog();
+      Edit(user, g, "PA", G::COL_MESH, text);
+      EXPECT_EQ(LastMessage(), refusal);
+      g.CancelEditing();
+      g.RevertPendingRow();
+      EXPECT_EQ(Plan("PA").meshSize, 0.5);
+    }
+    ASSERT_TRUE(Edit(user, g, "PA", G::COL_MESH, "250"));
+    EXPECT_EQ(Plan("PA").meshSize, 0.25);
+  });
+}
+
+TEST_F(PlanPageTest, ThePagesFactorAndMeshEditsTakeOnlyNumbersTheirFieldsTake) {
+  struct Case {
+    int edit;
+    const char* text;
+  } refused[] = {
+      {IDC_PSD_PLAN_FACTOR1, "abc"}, {IDC_PSD_PLAN_FACTOR2, "1e999"}, {IDC_PSD_PLAN_FACTOR3, "0"},
+      {IDC_PSD_PLAN_MESH, "-5"},     {IDC_PSD_PLAN_MESH, ""},
+  };
+  Run(0, [&](CCmdPlanStoryDlgPlan& page, G& g, CUserDriver& user) {
+    g.SetCurrentCell((ROWCOL)RowOf(g, "PA"), g.GetColumnNoFor(G::COL_NAME));
+    g.CheckCurRowChanged();
+    const T_PLAN_D before = Plan("PA");
+    for (const Case& c : refused) {
+      SCOPED_TRACE(c.text);
+      std::string refusal;
+      for (const CNumberFieldInfo& f : UiNumberFields(&page))
+        if (f.id == std::to_string(c.edit).c_str()) refusal = f.refusal.c_str();
+      AfxClearMessageLog();
+      counter.transactions = 0;
+      const std::string shown = TextOf(page, c.edit);
+      user.Type(c.edit, c.text);
+      user.Click(IDC_PSD_PLAN_EDIT);
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_EQ(LastMessage(), refusal);
+      EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(c.edit));
+      EXPECT_EQ(counter.transactions, 0) << "nothing written";
+      user.Type(c.edit, shown.c_str());
+    }
+    // A factor typed is stored as typed; the others and the mesh size as they were.
+    user.Type(IDC_PSD_PLAN_FACTOR1, "0.75");
+    user.Click(IDC_PSD_PLAN_EDIT);
+    const T_PLAN_D a = Plan("PA");
+    EXPECT_EQ(a.stiffFactors[0], 0.75);
+    EXPECT_EQ(a.stiffFactors[1], before.stiffFactors[1]);
+    EXPECT_EQ(a.meshSize, before.meshSize);
   });
 }
 

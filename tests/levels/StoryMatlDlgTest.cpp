@@ -83,9 +83,13 @@ TEST_F(StoryMatlDlgTest, StoredMaterialsShowByKeyAndNameAndTheAllCellRulesTheRow
       {"1F", 1, 3, 1, "3:C40", {"3:C40", "3:C40", "3:C40", "3:C40", "3:C40", "3:C40"}, false},
       {"2F", 0, 0, 1, "Variable", {"1:C30", "2:C35", "None", "1:C30", "None", "1:C30"}, true},
       {"3F", 1, 0, 1, "None", {"None", "None", "None", "None", "None", "None"}, false},
-      {"4F", 1, 99, 1, "None", {"None", "None", "None", "None", "None", "None"}, false},  // no material 99
-      {"5F", 0, 99, 0, "Variable", {"None", "None", "None", "None", "None", "None"}, true},
   };
+  // A key no material has is refused by the story table.
+  {
+    T_STOR_D s = Story("4F");
+    s.allMatlKey = 99;
+    EXPECT_FALSE(stor->TR_Modify(s.key, s));
+  }
   for (const Case& k : cases) PutMaterials(k.story, k.single, k.all, k.member);
   RunMatl(0, [&](CCmdPlanStoryDlgStorMatl&, M& g, CUserDriver&) {
     EXPECT_EQ(g.GetTowerKey(), 1u) << "without SetInitModulekey the main tower";
