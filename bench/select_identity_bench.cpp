@@ -11,7 +11,8 @@
 //   selected, the edits rewritten by the selection hint: ratio_vs_scan = its time / a bare
 //   scan of the records that collects the same keys (the click: the members of section 2
 //   and, once each and ascending, their points; typing: every member's key) (target:
-//   within 3 at 10^6).
+//   within 3 at 10^6). ratio_vs_member_scan: the click against a scan that collects the
+//   members alone.
 // - The building added in one transaction with the window open: ratio_open_vs_closed
 //   (target: within 3); the window walks the update list once and refills nothing.
 #include <benchmark/benchmark.h>
@@ -192,6 +193,8 @@ void UserAction(benchmark::State& state, bool typing) {
   state.counters["members"] = (double)m.recs.size();
   state.counters["ns_per_member"] = ns / (double)m.recs.size();
   state.counters["ratio_vs_scan"] = ns / scan;
+  // Beside it, against a scan that collects the members alone.
+  if (!typing) state.counters["ratio_vs_member_scan"] = ns / Scan(m, [](const T_MEMB_D& r) { return r.sectKey == 2; });
 }
 void BM_AddClick(benchmark::State& state) { UserAction(state, false); }
 void BM_TypeMemberList(benchmark::State& state) { UserAction(state, true); }
