@@ -105,6 +105,12 @@ class DB_CRecordSet {
       return 0;
     }
   }
+  // Non-zero when every record's number is its key (numbered tables), so that a key's
+  // number is the key itself without reading the record.
+  BOOL NumbersAreKeys() const {
+    if constexpr (DB_HasNumber<T>) return m_renumbered == 0;
+    else return FALSE;
+  }
   UINT FindNumber(UINT number) const {
     if constexpr (DB_HasNumber<T>) {
       auto it = m_numIdx.find(number);
@@ -243,6 +249,7 @@ class DB_CRecordSet {
     m_keyIdx.Clear();
     m_nameIdx.clear();
     m_numIdx.clear();
+    m_renumbered = 0;
     if constexpr (DB_HasIndex<T>) m_extra.Clear();
     m_scopes.clear();
     m_seq.Clear();
@@ -292,6 +299,7 @@ class DB_CRecordSet {
     m_keyIdx.Swap(o.m_keyIdx);
     m_nameIdx.swap(o.m_nameIdx);
     m_numIdx.swap(o.m_numIdx);
+    std::swap(m_renumbered, o.m_renumbered);
     std::swap(m_extra, o.m_extra);
     m_seq.Swap(o.m_seq);
     std::swap(m_nextKey, o.m_nextKey);
@@ -331,7 +339,10 @@ class DB_CRecordSet {
     }
   }
   void IndexExtra(uint32_t s) {
-    if constexpr (DB_HasNumber<T>) m_numIdx.insert_or_assign(m_recs[s].number, m_slotKey[s]);
+    if constexpr (DB_HasNumber<T>) {
+      m_numIdx.insert_or_assign(m_recs[s].number, m_slotKey[s]);
+      if (m_recs[s].number != m_slotKey[s]) ++m_renumbered;
+    }
     if constexpr (DB_HasIndex<T>) m_extra.Add(m_slotKey[s], m_recs[s]);
     (void)s;
   }
@@ -339,6 +350,7 @@ class DB_CRecordSet {
     if constexpr (DB_HasNumber<T>) {
       auto it = m_numIdx.find(r.number);
       if (it != m_numIdx.end() && it->second == key) m_numIdx.erase(it);
+      if (r.number != key) --m_renumbered;
     }
     if constexpr (DB_HasIndex<T>) m_extra.Remove(key, r);
     (void)r; (void)key;
@@ -381,6 +393,7 @@ class DB_CRecordSet {
   DB_CKeyIndex m_keyIdx;
   std::unordered_map<DB_CNameKey, UINT, DB_CNameKeyHash> m_nameIdx;
   std::unordered_map<UINT, UINT> m_numIdx;  // number to key
+  size_t m_renumbered = 0;                   // records whose number is not their key
   struct NoIndex {};
   template <class U> struct IndexOf { using type = NoIndex; };
   template <class U> requires DB_HasIndex<U> struct IndexOf<U> { using type = typename U::Index; };
