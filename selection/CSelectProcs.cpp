@@ -28,6 +28,12 @@ T* TableOf(DB_CDataBase* db) {
   return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
 }
 
+// A table's records (the table exists).
+template <class T>
+const DB_CRecordSet<T>* RecordsOf(DB_CDataBase* db, UINT classId) {
+  return &static_cast<DB_CStore<T>*>(db->GetStore(classId))->m_set;
+}
+
 // Every object's (number, key), ascending by number (numbers are unique): one walk of the
 // records, sorted only when the table's sequence does not run by number.
 template <class T>
@@ -36,6 +42,13 @@ void NumberedKeys(DB_CDataBase* db, UINT classId, std::vector<std::pair<UINT, UI
   const auto* store = db ? static_cast<DB_CStore<T>*>(db->GetStore(classId)) : nullptr;
   if (!store) return;
   byNumber.reserve((size_t)store->m_set.Count());
+  if (store->m_set.NumbersAreKeys()) {
+    // The keys ascending are the numbers: no record is read.
+    std::vector<UINT> keys;
+    store->m_set.GetKeysAscending(keys);
+    for (UINT k : keys) byNumber.emplace_back(k, k);
+    return;
+  }
   store->m_set.ForEach([&](UINT k, const T& r) { byNumber.emplace_back(r.number ? r.number : k, k); });
   if (!std::is_sorted(byNumber.begin(), byNumber.end())) std::sort(byNumber.begin(), byNumber.end());
 }
@@ -158,8 +171,15 @@ BOOL CSelectProcs::GetKeysText(DB_CDataBase* pDB, CViewCtrl::Kind kind, const CU
     auto* pont = TableOf<CClassPont>(pDB);
     auto* memb = TableOf<CClassMemb>(pDB);
     if (kind == CViewCtrl::PONT ? !pont : !memb) return FALSE;
-    numbers.vec().reserve(keys.vec().size());
-    for (UINT k : keys) numbers.Add(kind == CViewCtrl::PONT ? pont->GetPontNoByKey(k) : memb->GetMembNoByKey(k));
+    // Where every number is its key the keys are the numbers: no record is read.
+    const BOOL same = kind == CViewCtrl::PONT ? RecordsOf<T_PONT_D>(pDB, CClassPont::m_nClassID)->NumbersAreKeys()
+                                              : RecordsOf<T_MEMB_D>(pDB, CClassMemb::m_nClassID)->NumbersAreKeys();
+    if (same) {
+      numbers.vec() = keys.vec();
+    } else {
+      numbers.vec().reserve(keys.vec().size());
+      for (UINT k : keys) numbers.Add(kind == CViewCtrl::PONT ? pont->GetPontNoByKey(k) : memb->GetMembNoByKey(k));
+    }
   } else {
     numbers.vec() = keys.vec();
   }

@@ -109,6 +109,12 @@ class DB_CRecordSet {
       return 0;
     }
   }
+  // Non-zero when every record's number is its key (numbered tables), so that a key's
+  // number is the key itself without reading the record.
+  BOOL NumbersAreKeys() const {
+    if constexpr (DB_HasNumber<T>) return m_renumbered == 0;
+    else return FALSE;
+  }
   UINT FindNumber(UINT number) const {
     if constexpr (DB_HasNumber<T>) {
       auto it = m_numIdx.find(number);
@@ -249,6 +255,7 @@ class DB_CRecordSet {
     m_keyIdx.Clear();
     m_nameIdx.clear();
     m_numIdx.clear();
+    m_renumbered = 0;
     if constexpr (DB_HasIndex<T>) m_extra.Clear();
     m_refs.Clear();
     m_scopes.clear();
@@ -299,6 +306,7 @@ class DB_CRecordSet {
     m_keyIdx.Swap(o.m_keyIdx);
     m_nameIdx.swap(o.m_nameIdx);
     m_numIdx.swap(o.m_numIdx);
+    std::swap(m_renumbered, o.m_renumbered);
     std::swap(m_extra, o.m_extra);
     m_refs.Swap(o.m_refs);
     m_seq.Swap(o.m_seq);
@@ -339,7 +347,10 @@ class DB_CRecordSet {
     }
   }
   void IndexExtra(uint32_t s) {
-    if constexpr (DB_HasNumber<T>) m_numIdx.insert_or_assign(m_recs[s].number, m_slotKey[s]);
+    if constexpr (DB_HasNumber<T>) {
+      m_numIdx.insert_or_assign(m_recs[s].number, m_slotKey[s]);
+      if (m_recs[s].number != m_slotKey[s]) ++m_renumbered;
+    }
     if constexpr (DB_HasIndex<T>) m_extra.Add(m_slotKey[s], m_recs[s]);
     m_refs.Add(&m_recs[s]);
   }
@@ -347,6 +358,7 @@ class DB_CRecordSet {
     if constexpr (DB_HasNumber<T>) {
       auto it = m_numIdx.find(r.number);
       if (it != m_numIdx.end() && it->second == key) m_numIdx.erase(it);
+      if (r.number != key) --m_renumbered;
     }
     if constexpr (DB_HasIndex<T>) m_extra.Remove(key, r);
     m_refs.Remove(&r);
@@ -390,6 +402,7 @@ class DB_CRecordSet {
   DB_CKeyIndex m_keyIdx;
   std::unordered_map<DB_CNameKey, UINT, DB_CNameKeyHash> m_nameIdx;
   std::unordered_map<UINT, UINT> m_numIdx;  // number to key
+  size_t m_renumbered = 0;                   // records whose number is not their key
   struct NoIndex {};
   template <class U> struct IndexOf { using type = NoIndex; };
   template <class U> requires DB_HasIndex<U> struct IndexOf<U> { using type = typename U::Index; };

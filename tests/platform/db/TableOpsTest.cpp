@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "DbFixture.h"
+#include "db/DB_CRecordSet.h"
+#include "db/T_PONT_D.h"
 
 namespace {
 
@@ -357,4 +359,42 @@ TEST_F(TableRules, NamesHoldNoControlCharacters) {
   EXPECT_TRUE(mdul->TR_Add(Tower("塔 2 \"x\"=y")));
   EXPECT_EQ(mdul->GetCount(), 2);
 }
+}  // namespace
+
+namespace {
+
+// Whether every record's number is its key, read from the records.
+BOOL AllNumbersAreKeys(const DB_CRecordSet<T_PONT_D>& set) {
+  BOOL all = TRUE;
+  set.ForEach([&](UINT k, const T_PONT_D& p) { all = all && p.number == k; });
+  return all;
+}
+
+TEST(RecordSetNumbers, KnowsWhetherEveryNumberIsItsKeyThroughEveryWrite) {
+  DB_CRecordSet<T_PONT_D> set, other;
+  auto pont = [](UINT number) {
+    T_PONT_D p;
+    p.number = number;
+    return p;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+  } steps[] = {
+      {"insert as keyed", [&] { set.Insert(0, 1, pont(1)), set.Insert(1, 2, pont(2)); }},
+      {"insert renumbered", [&] { set.Insert(2, 3, pont(30)); }},
+      {"replace by a keyed one", [&] { set.Replace(3, 3, pont(3)); }},
+      {"replace under a new key", [&] { set.Replace(2, 5, pont(2)); }},
+      {"erase the odd one", [&] { set.Erase(5); }},
+      {"swap with a renumbered set", [&] { other.Insert(0, 7, pont(8)), set.Swap(other); }},
+      {"swap back", [&] { set.Swap(other); }},
+      {"clear", [&] { other.Clear(); }},
+  };
+  for (const Step& s : steps) {
+    s.run();
+    EXPECT_EQ(set.NumbersAreKeys(), AllNumbersAreKeys(set)) << s.what;
+    EXPECT_EQ(other.NumbersAreKeys(), AllNumbersAreKeys(other)) << s.what;
+  }
+}
+
 }  // namespace
