@@ -428,7 +428,7 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
   r.desc = text;
   r.useMass = IsDlgButtonChecked(IDC_NLLP_USE_MASS) ? 1 : 0;
   r.shearLoc = IsDlgButtonChecked(IDC_NLLP_SHEAR_LOC) ? 1 : 0;
-  if (r.name.IsEmpty()) return Fail(kBlankName);
+  if (DB_IsBlank(r.name)) return Fail(kBlankName);
 
   // Every number the record takes must be one.
   if (r.useMass == 1 && !ReadNumber(m_editMass, r.mass)) return 0;

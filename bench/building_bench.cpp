@@ -14,9 +14,13 @@
 //   points (10^4 and 10^5 members); the unit is one member.
 // - BM_InnerSlabRemoval: removing the regions inside others from 10^4 and 10^5 regions (a
 //   grid of bays, every third holding a smaller one); the unit is one region.
+// - BM_ClosedRegions: finding the closed regions of 10^4 and 10^5 beams, half of them a
+//   square grid of bays, half a chain of loose beams running off its corner (pruned from
+//   its loose end back); the unit is one beam.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,6 +78,10 @@ void Judge(benchmark::State& state, const std::function<std::pair<double, double
   for (auto _ : state) {
     small = per(kSmall, 5);
     large = per(kLarge, 3);
+  }
+  if (!(small > 0) || !(large > 0)) {
+    state.SkipWithError("a case measured nothing or found the wrong result");
+    return;
   }
   state.counters["ns_per_unit_small"] = small;
   state.counters["ns_per_unit_large"] = large;
@@ -220,5 +228,72 @@ void BM_InnerSlabRemoval(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_InnerSlabRemoval)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ClosedRegions(benchmark::State& state) {
+  Judge(state, [](const Size& sz) {
+    const int n = sz.members == kSmall.members ? 10000 : 100000;
+    struct Plan {
+      std::unique_ptr<CDBDoc> doc;
+      CUIntArray beams;
+      INT_PTR regions = 0;
+    };
+    static std::map<int, Plan> cache;
+    Plan& plan = cache[n];
+    if (!plan.doc) {
+      plan.doc = std::make_unique<CDBDoc>(FALSE);
+      CArray<T_MEMB_D> unused;
+      const bench::BeamFrame f = bench::AddFramePoints(*plan.doc, 1, unused);
+      DB_CDataBase* db = plan.doc->GetModelDB();
+      auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+      auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+      // A g x g grid of points 1 m apart (beams each way: 2 g (g - 1), about n / 2), then
+      // the chain's points running off the grid's first corner along -y.
+      const int g = std::max(2, (int)std::lround((1 + std::sqrt(1.0 + n)) / 2));
+      const int chain = std::max(1, n - 2 * g * (g - 1));
+      CArray<T_PONT_D> pts;
+      for (int r = 0; r < g; ++r)
+        for (int c = 0; c < g; ++c) {
+          T_PONT_D p;
+          p.x = c, p.y = r, p.storyKey = f.story;
+          pts.Add(p);
+        }
+      for (int i = 1; i <= chain; ++i) {
+        T_PONT_D p;
+        p.x = 0, p.y = -i, p.storyKey = f.story;
+        pts.Add(p);
+      }
+      const UINT first = pont->GetNewKey();
+      pont->TR_Add(pts);
+      CArray<T_MEMB_D> ms;
+      auto beam = [&](UINT a, UINT b) {
+        T_MEMB_D m;
+        m.type = 201, m.storyKey = f.story;
+        m.points.Add(a);
+        m.points.Add(b);
+        ms.Add(std::move(m));
+      };
+      for (int r = 0; r < g; ++r)
+        for (int c = 0; c < g; ++c) {
+          const UINT p = first + (UINT)(r * g + c);
+          if (c + 1 < g) beam(p, p + 1);
+          if (r + 1 < g) beam(p, p + (UINT)g);
+        }
+      const UINT chain0 = first + (UINT)(g * g);
+      for (int i = 0; i < chain; ++i) beam(i ? chain0 + (UINT)i - 1 : first, chain0 + (UINT)i);
+      const UINT firstBeam = memb->GetNewKey();
+      memb->TR_Add(ms);
+      for (INT_PTR i = 0; i < ms.GetSize(); ++i) plan.beams.Add(firstBeam + (UINT)i);
+      plan.regions = (INT_PTR)(g - 1) * (g - 1);
+      db->ClearUndo();
+    }
+    CArray<T_CPF_CYCLE_PATH> paths;
+    const double t0 = bench::ThreadCpuNs();
+    IClosedPathFinder::Find(plan.doc->GetModelDB(), plan.beams, paths);
+    const double ns = bench::ThreadCpuNs() - t0;
+    if (paths.GetSize() != plan.regions) return std::make_pair(-1.0, 1.0);
+    return std::make_pair(ns, (double)plan.beams.GetSize());
+  });
+}
+BENCHMARK(BM_ClosedRegions)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,11 @@ set(VUR_WARNINGS -Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND VUR_WARNINGS -Wno-restrict)
 endif()
-if(VUR_SANITIZE)
+if(VUR_SANITIZE AND VUR_FUZZ)
+  # One build for the tests and the fuzz targets: every library carries the fuzzer's coverage
+  # hooks, which do nothing in a process that is not a fuzz target.
+  set(VUR_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+elseif(VUR_SANITIZE)
   set(VUR_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 elseif(VUR_FUZZ)
   set(VUR_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)

@@ -8,13 +8,17 @@
 // - A row is a record: index 0 holds its key, the other columns its fields; row 0, the
 //   append row and rows past the end are no records. A formula typed in a cell is read as
 //   its value.
-// - A save is checked as typing is: every required column holds a text (else one line per
-//   empty column: its title and "IDS_WG_CMD__ADDD___has_not_been_entered_", or for a
+// - A save is checked as typing is: every required column holds a text that is not blanks
+//   only (else one line per empty column: its title and
+//   "IDS_WG_CMD__ADDD___has_not_been_entered_", or for a
 //   number column its refusal), every text passes its column's check; a paste is checked the same way, and writes all of its rows
 //   (adds and modifications) in one transaction or nothing. Nothing is written while
 //   CanSaveData is 0.
 // - A modification finds its record by the name the row showed before the edit; a delete
 //   takes every selected row's record in one transaction.
+// - A write the table refuses for a row that passed these checks says why (a name in use,
+//   an empty name, a field out of its range: OnWriteRefused) and the row shows the stored
+//   record again; a new row keeps what was typed.
 // - A new row's name is the first free name of "IDS_WG_CMD__ADD2__New_d".
 // - The grid mirrors its table (ICmdUpdateMirror): each transaction is gathered from its
 //   update list (a record added and deleted again is never shown; a modification of a
@@ -56,6 +60,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CUserDriver.h"
 #include "ui/CMsgDll.h"
+#include "ui/GMsg.h"
 #include "ui/INumberFieldSet.h"
 #include "uiutil/CTBCommon.h"
 
@@ -471,7 +476,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     CString message;
     for (int c : m_required) {
       CString text = StringAt(strings, map, c);
-      if (!text.IsEmpty()) {
+      if (!DB_IsBlank(text)) {
         if (!ValidateField(text, c)) return 0;
         continue;
       }
@@ -704,6 +709,58 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   }
 
  protected:
+  // A write refused for a row that passed the grid's checks: the reason as the warning
+  // text (a refusal text the grid's own write set stands, else the table's reason), and a
+  // record row shows its stored record again (a new row keeps what was typed, to be
+  // mended); then the message box.
+  void OnWriteRefused(ROWCOL row, BOOL isNew) override {
+    const CString why = GetWarningText().IsEmpty() ? WriteRefusalText(row, isNew) : GetWarningText();
+    if (!isNew) ShowStoredRow(row);
+    SetWarningText(why);
+    DisplayWarningText();
+  }
+  // Why the table would refuse the row's record, as a message: an empty or blank name as
+  // an empty required cell is told, a name or number another record holds, a field out of
+  // its range as its column's refusal; anything else "IDS_CMD_GRID_WRITE_REFUSED".
+  CString WriteRefusalText(ROWCOL row, BOOL isNew) {
+    const CString generic = CMsgDll::pfuncLoadStr("IDS_CMD_GRID_WRITE_REFUSED", 0);
+    UINT key = 0;
+    Rec rec;
+    if (!m_pTable || !RowToRecord(row, key, rec)) return generic;
+    const UINT oldKey = isNew ? 0 : StoredKeyOf(row);
+    std::string field;
+    const DB_WRITE_REFUSAL why = m_pTable->GetWriteRefusal(oldKey, isNew ? key : (key ? key : oldKey), rec, &field);
+    const int nameIndex = GetNameColumnIndex();
+    switch (why) {
+      case DB_WRITE_NAME:
+        return GetColTitle(nameIndex) + CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);
+      case DB_WRITE_NAME_TAKEN:
+        if constexpr (requires { rec.name; }) return GMakeMsg("IDS_CMD_GRID_NAME_IN_USE_s", rec.name.c_str());
+        return generic;
+      case DB_WRITE_FIELD:
+        for (int i = 1; i < (int)m_fields.size(); ++i)
+          if (m_fields[(size_t)i] && m_fields[(size_t)i]->path == field && GetColumnSpec(i).IsValid())
+            return GetColumnSpec(i).RefusalMessage(GetColTitle(i));
+        return generic;
+      default: return generic;
+    }
+  }
+  // The key of the stored record a record row shows: its key cell as it was before the
+  // edit, else the record of the name it showed.
+  UINT StoredKeyOf(ROWCOL row) {
+    const ROWCOL keyCol = GetColumnNoFor(0);
+    UINT key = keyCol ? (UINT)std::atol(GetValueRowColBeforeEdit(row, keyCol).c_str()) : 0;
+    if (!key) key = GetKeyByName(GetValueRowColBeforeEdit(row, GetColumnNoFor(GetNameColumnIndex())));
+    return key;
+  }
+  // The row's edit dropped and its stored record written into it again.
+  void ShowStoredRow(ROWCOL row) {
+    const UINT key = StoredKeyOf(row);
+    RevertPendingRow();
+    Rec rec;
+    if (key && m_pTable && m_pTable->Get(key, rec)) RecordToRow(row, key, rec);
+  }
+
   static CString StringAt(CStringArray& strings, CUIntArray& map, int index) {
     if (index < 0 || index >= map.GetSize()) return CString();
     UINT pos = map[index];

@@ -547,8 +547,28 @@ BOOL CCreateMembDlg2::OnView_KeyDown(UINT nChar, UINT, UINT) {
       }
       return TRUE;
     case VK_ESCAPE: ResetInput(); return TRUE;
+    case VK_LEFT: MoveOutOfCursorsWay(); return TRUE;
     default: return FALSE;
   }
+}
+
+void CCreateMembDlg2::MoveOutOfCursorsWay() {
+  CPoint cursor;
+  if (!m_hWnd || !::GetCursorPos(&cursor)) return;
+  CRect rc, meet;
+  GetWindowRect(&rc);
+  const CRect around(cursor.x - kCursorReach, cursor.y - kCursorReach, cursor.x + kCursorReach,
+                     cursor.y + kCursorReach);
+  CPoint to(cursor.x + 10, cursor.y + 10);
+  if (meet.IntersectRect(rc, around)) {
+    // In the way: to the main window's top right corner.
+    CWnd* main = AfxGetMainWnd();
+    if (!main || !main->m_hWnd) return;
+    CRect frame;
+    main->GetWindowRect(&frame);
+    to = CPoint(frame.right - 3 - rc.Width(), frame.top + 100);
+  }
+  SetWindowPos(nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CCreateMembDlg2::OnView_KeyUp(UINT, UINT, UINT) { return FALSE; }

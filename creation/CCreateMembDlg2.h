@@ -9,14 +9,18 @@
 // through the queries below.
 //
 // The method is remembered per member type while the window lives (GetCurMethod reads
-// the current type's slot, 0 for a type without one). The layout shows only the groups
+// the current type's slot, 0 for a type without one). A method whose button the type's
+// layout disables (a point's two points, a free brace's one pick, a stair slope's all but
+// the polyline, ...) does not stay current: the layout makes the first method the type
+// offers, in the order Tab walks the buttons, current instead. A perspective view only
+// disables buttons: its methods stay current, for the tracing lines selected in it. The layout shows only the groups
 // of controls the type and method need, stacked below the member-type combo, and shrinks
 // the window to 10 pixels below the last group; a layout request while the brace-type
 // combo has no selection changes nothing, as does a snap update.
 //
 // Return in the window creates nothing and leaves it open (the coordinate edit posts its
 // own message); Tab in the window or the view cycles the method, Shift+Tab in the view
-// the member type.
+// the member type, Left arrow in the view moves the window out of the cursor's way.
 #pragma once
 #include <array>
 #include <vector>
@@ -81,7 +85,8 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // The cursor of the member type on the window class and as the current cursor; 0 for a
   // type without one.
   BOOL ChangeMouseCursor();
-  // Lays the window out again for the current type; 0.
+  // Lays the window out again for the current type (after a change of the view, such as
+  // the perspective switch); 0.
   LRESULT OnUpdateViewMode(WPARAM wParam, LPARAM lParam);
   // Checks the method's buttons in both method groups and, for a method other than the
   // stored one, enables the coordinate group for method 1 only.
@@ -214,6 +219,11 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // removed from keys); none left: a message with the one-pick method, 0. The window
   // form sends the tool's input points, the polygon form the given ones. The member
   // record carries the cantilever flag 1.
+  // A slab that would not meet a member it hangs from (T_PARAM_CANTI_SLAB::MeetsMember
+  // with the member's plan length: an offset that places it off the member's end) refuses
+  // the whole request with a message; the window and polygon forms check the members the
+  // modeller finds there (CModeler2::GetCantileverMembsInRegion).
+  BOOL CheckCantileverOnMembs(const CUIntArray& keys, const T_PARAM_CANTI_SLAB& canti) const;
   int CreateCantileverSlabByMemb(CUIntArray& keys);
   int CreateCantileverSlabByWnd1(const T_MEMBDLG_3DPOINT& pos);
   int CreateCantileverSlabByWnd2(const std::vector<T_MEMBDLG_3DPOINT>& points);
@@ -292,6 +302,12 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   BOOL OnView_RButtonDown() override;
   BOOL OnView_KeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
   BOOL OnView_KeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+  // Moves the window, size kept and not activated: when it meets the square of
+  // kCursorReach pixels around the cursor, its right edge 3 pixels inside the main
+  // window's right edge and its top 100 pixels below the main window's top; else its
+  // top-left corner 10 pixels right of and below the cursor.
+  void MoveOutOfCursorsWay();
+  static constexpr int kCursorReach = 100;
   BOOL OnView_NotifyGeneral(UINT nCode, UINT wParam, UINT lParam) override;
 
   BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -402,6 +418,7 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // The method of each member type that has a slot.
   std::array<std::pair<int, int>, 11> m_methods;
   BOOL m_bControlsReady = FALSE;  // InitCtrl filled the combos
+  BOOL m_bFallingBack = FALSE;    // the layout is being redone for a fallback method
   // The input of the view: points and members with their required counts (-1: none set
   // up), and the member taken last (0: none).
   std::vector<T_MEMBDLG_3DPOINT> m_inputPoints;

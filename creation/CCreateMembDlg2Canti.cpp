@@ -2,6 +2,7 @@
 // cantilever record), braces by two points (one level for every pattern brace), the
 // cantilever test of a beam, and the requests that first turn positions into point keys.
 #include <algorithm>
+#include <cmath>
 #include "afx/AfxMessageBox.h"
 #include "creation/CCreateMembDlg2.h"
 #include "creation/CreateMembTables.h"
@@ -62,9 +63,23 @@ BOOL CCreateMembDlg2::MakeParamCSlab4Modeler2(T_PARAM_CANTI_SLAB& canti) const {
   return TRUE;
 }
 
+BOOL CCreateMembDlg2::CheckCantileverOnMembs(const CUIntArray& keys, const T_PARAM_CANTI_SLAB& canti) const {
+  const CClassMemb* table = ModelTable<CClassMemb>();
+  for (UINT k : keys) {
+    CPoint3DArray pts;
+    if (!table || !table->GetPontDList3D(k, pts) || pts.GetSize() < 2) continue;
+    const T_POINT3D &a = pts[0], &b = pts[pts.GetSize() - 1];
+    if (!canti.MeetsMember(std::hypot(b.x - a.x, b.y - a.y), GetRegardZero())) {
+      Message("IDS_WG_CMD_MC_ERROR_Canti_Outside_Memb");
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
 // A cantilever request: the member record with the cantilever flag, the cantilever
-// record, then the one call.
-#define VUR_CANTI_REQUEST(call)                                  \
+// record, the check against the members the slabs hang from, then the one call.
+#define VUR_CANTI_REQUEST(membs, call)                           \
   CModeler2* modeler = CModeler2::Instance();                    \
   T_MODELER2_PARAM_MEMB memb;                                    \
   if (!modeler || !MakeParamMemb4Modeler2(memb)) return 0;       \
@@ -74,6 +89,7 @@ BOOL CCreateMembDlg2::MakeParamCSlab4Modeler2(T_PARAM_CANTI_SLAB& canti) const {
   canti.length = canti.width = canti.offset = 0.0;               \
   canti.location = canti.direction = 0;                          \
   if (!MakeParamCSlab4Modeler2(canti)) return 0;                 \
+  if (!CheckCantileverOnMembs(membs, canti)) return 0;           \
   return modeler->call
 
 int CCreateMembDlg2::CreateCantileverSlabByMemb(CUIntArray& keys) {
@@ -88,17 +104,21 @@ int CCreateMembDlg2::CreateCantileverSlabByMemb(CUIntArray& keys) {
     if (GetCurMethod() == METHOD_1PICK) Message("IDS_WG_CMD_BEAM_WALL_MUST_SELECTED");
     return 0;
   }
-  VUR_CANTI_REQUEST(CreateCantileverSlabsOnMembs(keys, memb, canti));
+  VUR_CANTI_REQUEST(keys, CreateCantileverSlabsOnMembs(keys, memb, canti));
 }
 
 int CCreateMembDlg2::CreateCantileverSlabByWnd1(const T_MEMBDLG_3DPOINT&) {
   const CPoint3DArray points = ToPoint3D(m_inputPoints);
-  VUR_CANTI_REQUEST(CreateCantileverSlabsInWindow(points, memb, canti));
+  CUIntArray membs;
+  if (CModeler2* m = CModeler2::Instance()) m->GetCantileverMembsInRegion(points, TRUE, membs);
+  VUR_CANTI_REQUEST(membs, CreateCantileverSlabsInWindow(points, memb, canti));
 }
 
 int CCreateMembDlg2::CreateCantileverSlabByWnd2(const std::vector<T_MEMBDLG_3DPOINT>& points) {
   const CPoint3DArray polygon = ToPoint3D(points);
-  VUR_CANTI_REQUEST(CreateCantileverSlabsInPolygon(polygon, memb, canti));
+  CUIntArray membs;
+  if (CModeler2* m = CModeler2::Instance()) m->GetCantileverMembsInRegion(polygon, FALSE, membs);
+  VUR_CANTI_REQUEST(membs, CreateCantileverSlabsInPolygon(polygon, memb, canti));
 }
 
 #undef VUR_CANTI_REQUEST

@@ -1,6 +1,7 @@
 // The tool's layout for a member type and method, the methods remembered per type, and
 // the cycling of methods (Tab) and member types (Shift+Tab).
 #include <algorithm>
+#include <span>
 #include "afx/CWinApp.h"
 #include "creation/CCreateMembDlg2.h"
 #include "creation/CreateMembTables.h"
@@ -24,6 +25,22 @@ CUIntArray Ids(const UINT (&ids)[N]) {
 BOOL IsEnabled(const CWnd* dlg, UINT id) {
   CWnd* c = dlg->GetDlgItem((int)id);
   return c && c->IsWindowEnabled();
+}
+
+// The method itself while the type offers its button (on), else the first method offered
+// in Tab order (the curve button gives `curve`); the method itself when none is.
+template <class On>
+int OfferedMethod(int method, BOOL sb, int curve, On on) {
+  int first = 0;
+  const std::span<const MethodButton> buttons = sb ? std::span<const MethodButton>(kSbMethodButtons)
+                                                   : std::span<const MethodButton>(kMethodButtons);
+  for (const MethodButton& b : buttons) {
+    const int m = b.method == 0 ? curve : b.method;
+    if (!on(b.id)) continue;
+    if (m == method) return m;
+    if (!first) first = m;
+  }
+  return first ? first : method;
 }
 
 }  // namespace
@@ -72,8 +89,8 @@ void CCreateMembDlg2::OnChangeMembTypeMethod() {
                                                            : 0);
   SetMethodButtonState(method);
   SetCurMethod(method);
-  ReCalcLayout(GetMembType());
-  UpdateSnapMode(method);
+  ReCalcLayout(GetMembType());  // may fall back to another method
+  UpdateSnapMode(GetCurMethod());
   if (CWnd* main = AfxGetMainWnd()) main->PostMessage(WM_COMMAND, I_MainFrameBase::CMD_REFRESH_UNSELECT, 0);
   SetSelectModeOff();
   ResetInput();
@@ -180,12 +197,21 @@ void CCreateMembDlg2::ChangeMembType(int nType) {
   CDlgUtil::CobxSetCurSelItemData(&m_cbMembType, (DWORD_PTR)nType);
   OnSelchangeMembTypeCmb();
   I_MainFrameBase* frame = I_MainFrameBase::GetMySelf();
-  if (frame && IsPerspectiveViewMode() && frame->IsToolbarButtonChecked(I_MainFrameBase::ID_PERSPECTIVE))
+  if (frame && IsPerspectiveViewMode() && frame->IsToolbarButtonChecked(I_MainFrameBase::ID_PERSPECTIVE)) {
     frame->SetCheckToolbarButton(I_MainFrameBase::ID_PERSPECTIVE, FALSE);
+    OnUpdateViewMode(0, 0);  // out of the perspective view: its restrictions go
+  }
 }
 
 LRESULT CCreateMembDlg2::OnUpdateViewMode(WPARAM, LPARAM) {
+  const int method = GetCurMethod();
   ReCalcLayout(GetMembType());
+  if (GetCurMethod() != method) {
+    // The layout took the method away: the fallback is a change of method.
+    UpdateSnapMode(GetCurMethod());
+    SetSelectModeOff();
+    ResetInput();
+  }
   return 0;
 }
 
@@ -258,6 +284,24 @@ void CCreateMembDlg2::ReCalcLayout(int nType) {
   }
   if (method != METHOD_CURV && method != METHOD_CURV_AREA) show[G_CURVE] = FALSE;
   show[G_CANTI] = canti;
+
+  // A method the type's rules take away does not stay current: lay out again for the
+  // first one offered (the rules do not depend on the method, so this happens once). A
+  // perspective view only disables buttons below: its methods stay current for the
+  // tracing lines selected in it.
+  const int curve = CClassMemb::IsGeometryArea(nType) ? METHOD_CURV_AREA : METHOD_CURV;
+  const int offered = OfferedMethod(method, nType == 205, curve, [&](UINT id) {
+    for (const Button& b : buttons)
+      if (b.id == id) return b.on;
+    return TRUE;  // the secondary beams' own buttons
+  });
+  if (method && offered != method && !m_bFallingBack) {
+    m_bFallingBack = TRUE;
+    SetCurMethod(offered);
+    ReCalcLayout(nType);
+    m_bFallingBack = FALSE;
+    return;
+  }
 
   // In a perspective view nothing is placed by axis, window or enclosing polygon, and only
   // points and columns by one pick; the secondary beams' own buttons follow the same rule.

@@ -98,8 +98,10 @@ BOOL CCreateMembDlg2::IsPerspectiveViewMode() const {
 
 BOOL CCreateMembDlg2::SetPerspectiveViewMode(BOOL bOn) {
   if (!I_MainFrameBase::GetMySelf()) return FALSE;
-  if ((bOn ? TRUE : FALSE) != (IsPerspectiveViewMode() ? TRUE : FALSE))
+  if ((bOn ? TRUE : FALSE) != (IsPerspectiveViewMode() ? TRUE : FALSE)) {
     SetButton(I_MainFrameBase::ID_PERSPECTIVE, bOn);
+    OnUpdateViewMode(0, 0);  // the view changed under the layout
+  }
   return TRUE;
 }
 

@@ -13,6 +13,7 @@
 BEGIN_MESSAGE_MAP(CCmdPlanNameGrid, CTBCommon)
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 namespace {
@@ -264,7 +265,8 @@ int CCmdPlanNameGrid::ModifyRecord(ROWCOL row) {
 }
 
 // A pasted row is written over its stored floor as a typed one is: the fields no cell
-// shows keep their stored values.
+// shows keep their stored values, and so does the mesh size while the row uses the model
+// control's (its cell shows "-").
 BOOL CCmdPlanNameGrid::TableModify(const CStringArray& oldNames, const CArray<T_PLAN_D>& recs) {
   if (!m_pTable || oldNames.GetSize() != recs.GetSize()) return FALSE;
   CArray<T_PLAN_D> kept;
@@ -274,6 +276,7 @@ BOOL CCmdPlanNameGrid::TableModify(const CStringArray& oldNames, const CArray<T_
       std::memcpy(r.reserved, stored.reserved, sizeof r.reserved);
       if (r.slabType == 1 || r.slabType == 2)
         for (int k = 0; k < 3; ++k) r.stiffFactors[k] = stored.stiffFactors[k];
+      if (r.useMctlMeshSize) r.meshSize = stored.meshSize;
     }
     kept.Add(r);
   }
@@ -326,12 +329,19 @@ void CCmdPlanNameGrid::OnModifyCell(ROWCOL nRow, ROWCOL nCol) {
   UpdateRowCtrlState(nRow, nCol);
 }
 
-// A press on a body cell makes it current (as the grid control does); the first press in
-// the grid tells the page even when the row is the one it was told of.
+// A press on a body cell makes it current (as the grid control does); a press on a cell of
+// the NO column is a press on its row's header, which selects the whole row. The first
+// press in the grid tells the page even when the row is the one it was told of.
 void CCmdPlanNameGrid::OnLButtonDown(UINT nFlags, CPoint point) {
   ROWCOL r = 0, c = 0;
-  if (HitTest(point, r, c) && r >= 1 && c >= 1 && !IsRowHidden(r)) SetCurrentCell(r, c);
-  CTBBrowserWndEx::OnLButtonDown(nFlags, point);
+  CRect header;
+  const BOOL hit = HitTest(point, r, c);
+  if (hit && r >= 1 && c == GetColumnNoFor(COL_NO) && CalcRectFromRowCol(r, 0, header))
+    DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(header.left + header.Width() / 2, point.y));
+  else {
+    if (hit && r >= 1 && c >= 1 && !IsRowHidden(r)) SetCurrentCell(r, c);
+    CTBBrowserWndEx::OnLButtonDown(nFlags, point);
+  }
   if (!m_bPressed) {
     m_bPressed = TRUE;
     if (GetCurrentCell(r, c)) {
@@ -345,6 +355,13 @@ void CCmdPlanNameGrid::OnLButtonDown(UINT nFlags, CPoint point) {
 void CCmdPlanNameGrid::OnLButtonDblClk(UINT nFlags, CPoint point) {
   CTBBrowserWndEx::OnLButtonDblClk(nFlags, point);
   CheckCurRowChanged();
+}
+
+void CCmdPlanNameGrid::OnRButtonDblClk(UINT nFlags, CPoint point) {
+  ROWCOL r = 0, c = 0;
+  const BOOL hasCurrent = GetCurrentCell(r, c);
+  CTBBrowserWndEx::OnRButtonDblClk(nFlags, point);
+  if (hasCurrent) CheckCurRowChanged();
 }
 
 // ---- moving rows --------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 // use-the-model-control-mesh flag and the mesh size (wall type, load distribution and
 // property hidden). Cells are edited in place, rows deleted and dragged; the page fills
 // the list again after every transaction of the table. Whenever the current row changes
-// the row's key goes to the page (ShowPlanData).
+// (a key, a press, a double click of either button, a row header pressed, `rows`) the
+// row's key goes to the page (ShowPlanData). A press on a NO cell selects its whole row,
+// as a press on the row's header does.
 //
 // Rules:
 // - Stiffness factors: "-" for slab types 1 and 2, else "%g/%g/%g". A typed text is "-"
@@ -71,8 +73,12 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
   BOOL TableModify(const CStringArray& oldNames, const CArray<T_PLAN_D>& recs) override;
   BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
   void OnModifyCell(ROWCOL nRow, ROWCOL nCol) override;
+  void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol) override { UpdateRowCtrlState(nRow, nCol); }
   void OnLButtonDown(UINT nFlags, CPoint point);
   void OnLButtonDblClk(UINT nFlags, CPoint point);
+  // A right double click on a grid with a current cell: the control's handling, then the
+  // page is told when the current row changed.
+  void OnRButtonDblClk(UINT nFlags, CPoint point);
   void OnCurRowChanged(ROWCOL nRow);
 
  private:

@@ -86,8 +86,10 @@ class CCmdPlanStoryGridMatl : public CCmdTowerStoryGrid {
   T_STOR_D RecordToWrite(const CString& oldName, const T_STOR_D& rec) override;
   void ReplayOther(int code, UINT key) override;
   void ApplyReplay() override;
-  // The cells follow the edited one before its row is written.
+  // The cells follow the edited one before its row is written, and each pasted one before
+  // the next cell of its row is judged.
   BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
+  void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol) override { SyncMaterialCells(nRow, nCol); }
 
  private:
   // The material choices: "None" and the concrete materials, each followed by "\n".

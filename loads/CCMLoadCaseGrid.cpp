@@ -110,11 +110,18 @@ void CCMLoadCaseGrid::OnRowWritten(ROWCOL row, UINT, const T_STLD_D&) {
 }
 
 int CCMLoadCaseGrid::OnInsertEmptyRecord(ROWCOL row) {
-  if (!CCmdRecordGrid::OnInsertEmptyRecord(row)) return 0;
+  if (!CTBCommon::OnInsertEmptyRecord(row)) return 0;
   CString no;
   no.Format("%d", (int)row);
   SetValueRange(CGXRange(row, GetColumnNoFor(COL_NO)), (LPCTSTR)no);
   return 1;
+}
+
+int CCMLoadCaseGrid::NewRecordFromStrings(CStringArray& strings, CUIntArray& map, CPtrArray& keys,
+                                          CPtrArray& records) {
+  const ROWCOL noCol = GetColumnNoFor(COL_NO);
+  if (GetPastedRow() && noCol && (INT_PTR)noCol <= strings.GetSize()) strings[noCol - 1].Format("%d", (int)GetPastedRow());
+  return CCmdRecordGrid::NewRecordFromStrings(strings, map, keys, records);
 }
 
 // ---- deleting -----------------------------------------------------------------------------

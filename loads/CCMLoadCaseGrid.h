@@ -4,7 +4,9 @@
 //
 // Rules:
 // - The No column shows the row's position 1..n whatever number is stored; a row saved from
-//   the grid (typed or pasted) stores its position as the load case's number.
+//   the grid (typed or pasted, onto a record row or the append row) stores its position as
+//   the load case's number.
+// - A new row begun in another column than Name gets no name of the grid's making.
 // - Name and Type are required (their titles with "IDS_CMD___has_not_been_entered_"); a
 //   Type text that names no load type is refused with "IDS_CMD_LOADCASE_Type_Unknown".
 // - The load cases of keys 1 and 2 are never deleted: a delete that holds them removes the
@@ -47,8 +49,11 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   int GetNameColumnIndex() override { return COL_NAME; }
   LPCTSTR GetNotEnteredKey() override { return "IDS_CMD___has_not_been_entered_"; }
   LPCTSTR GetFieldErrorKey() override { return "IDS_CMD___CCMLoadCaseGrid__ValidateField__Error"; }
-  // A new row shows its position in the No column, as every row does.
+  // A new row shows its position in the No column, as every row does; it gets no name
+  // (a row without one is refused as any row with an empty required cell).
   int OnInsertEmptyRecord(ROWCOL row) override;
+  // A pasted row stores the position it lands on as its number, as a typed row does.
+  int NewRecordFromStrings(CStringArray& strings, CUIntArray& map, CPtrArray& keys, CPtrArray& records) override;
   int DeleteRecords(CUIntArray& rows) override;
   int DeleteRecord(ROWCOL row) override;
   // Dragged rows are never dropped: the order is the table's.

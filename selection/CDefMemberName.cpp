@@ -34,6 +34,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// A name that is empty or blanks only (Add without a suffix list, Edit).
+const char kEmptyName[] = "IDS_CMD_MEMB_NAME_EMPTY";
 const char* const kTabKeys[] = {"IDS_WG_CMD__Define_group_Point", "IDS_WG_CMD__Define_group_Line",
                                 "IDS_WG_CMD__Define_group_Area"};
 const char* const kBetas[] = {"0", "45", "90", "180"};
@@ -186,6 +188,7 @@ void CDefMemberName::OnCmdAddButton() {
   CClassName* names = Table();
   if (!names) return;
   if (m_strSuffix.IsEmpty()) {
+    if (DB_IsBlank(m_strName)) return Refuse(kEmptyName);
     T_NAME_D r;
     r.Initialize();
     r.name = m_strName;
@@ -209,6 +212,7 @@ void CDefMemberName::OnCmdModifyButton() {
   const UINT key = (UINT)m_listName.GetItemData(cur);
   T_NAME_D rec;
   if (!names->Get(key, rec)) return;
+  if (DB_IsBlank(m_strName)) return Refuse(kEmptyName);
   rec.name = m_strName;
   rec.type = GetCurType();
   UINT selectKey = key;

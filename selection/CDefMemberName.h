@@ -4,6 +4,8 @@
 // ("C" with "1 3 5" gives C1, C3, C5; a number listed again is used once).
 //
 // Rules:
+// - Add without a suffix list and Edit refuse a name that is empty or blanks only with
+//   "IDS_CMD_MEMB_NAME_EMPTY" (the table would not take it).
 // - Add refuses, with "IDS_CMD_MEMB_SAME_NAME", a name the chosen type already has; with a
 //   suffix list one existing name refuses the whole list, which is otherwise added in one
 //   transaction. A suffix text that is no number list (or names more numbers than the

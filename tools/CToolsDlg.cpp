@@ -47,6 +47,7 @@ BOOL CToolsDlg::OnInitDialog() {
 
 void CToolsDlg::OnDBUpdate(const DB_CDataBase&) {
   if (m_nShownMode == PAGE_PRE && m_pPrePage) m_pPrePage->OnModelChanged();
+  if (m_nShownMode == PAGE_POST && m_pPostPage) m_pPostPage->OnModelChanged();
 }
 
 void CToolsDlg::InitDlg() {

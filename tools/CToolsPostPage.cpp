@@ -285,8 +285,27 @@ LRESULT CToolsPostPage::OnDeleteAttrData(WPARAM, LPARAM) {
   for (const DeleteMap& d : kDeleteMap) {
     if (!(d.kinds >> m_nShownKind & 1u) || cur->GetName() != Str(d.label)) continue;
     int code = d.code;
+    m_bWriting = TRUE;
     m_ctrl.DeletePMembData(code);
+    m_bWriting = FALSE;
     break;
   }
   return 0;
+}
+
+void CToolsPostPage::OnModelChanged() {
+  if (m_bWriting || !m_hWnd || !m_nShownKey || m_nShownKind < LIST_COLUMN) return;
+  if (!ElementExists(m_nShownKey)) {
+    if (I_ModelBase::MEMBKEY == m_nShownKey) I_ModelBase::MEMBKEY = 0;
+    m_nShownKey = 0;
+    ResetMembAttrList();
+    m_edit.SetWindowText("");
+    return;
+  }
+  FillMembAttrList(m_nShownKey, 0);
+}
+
+BOOL CToolsPostPage::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) return FALSE;
+  return CDlgChild::PreTranslateMessage(pMsg);
 }

@@ -63,6 +63,12 @@ class CToolsPostPage : public CDlgChild {
   // nRefresh 1: a newly shown element; 0: a refill after a reported change.
   void FillMembAttrList(UINT key, int nRefresh);
   void ResetMembAttrList();
+  // A transaction of the model (another window's change, an undo or a redo): a shown
+  // element's rows are read again, or the groups empty when the element is gone. The
+  // page's own deletion is left to its attribute control's notice.
+  void OnModelChanged();
+  // Esc in the page (its number edit) goes on to the tool window, as Esc on the window.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
   void ShowForceCtrls(int nCmdShow);
   void OnAttrForceToggle();
   void OnClickedClose();
@@ -105,6 +111,7 @@ class CToolsPostPage : public CDlgChild {
   int m_nShownKind = LIST_NONE;
   int m_nViewFlag = 1;
   UINT m_nShownKey = 0;
+  BOOL m_bWriting = FALSE;  // the page's own deletion is under way
   DB_CDataBase* m_pDB = nullptr;
   T_MATR_D m_matr;
   double m_dTol = 1e-6;

@@ -222,12 +222,13 @@ void CToolsPrePage::ShowObjectAttr(char& type, UINT key) {
     SetParamType(bMemb ? PARAM_MEMBER : PARAM_POINT);
     CCreateMembDlg2::SetSnapPoint(!bMemb);
     CCreateMembDlg2::SetSnapMemb(bMemb);
+    // Shown before the fill: a member without rows empties the list and forgets it again.
+    m_strObjType = bMemb ? "m" : "p";
+    m_nShownKey = key;
     if (bMemb)
       FillMembAttrList(key, 1);
     else
       FillPontAttrList(key, 1);
-    m_strObjType = bMemb ? "m" : "p";
-    m_nShownKey = key;
     ShowNumberOf(type, key);
   }
   UpdateData(FALSE);
@@ -243,16 +244,33 @@ void CToolsPrePage::FillMembAttrList(UINT membKey, int nRefresh) {
     return;
   }
   for (const MembFill& f : kMembFills)
-    if (f.type == rec.type) (this->*f.fill)(membKey, rec, nRefresh);
+    if (f.type == rec.type) {
+      (this->*f.fill)(membKey, rec, nRefresh);
+      return;
+    }
+  // A member without rows: nothing is shown, highlighted or edited.
+  ResetMembAttrList();
+}
+
+void CToolsPrePage::ForgetShownObject() {
+  // The view no longer highlights what the page no longer shows.
+  if (m_strObjType == "p" && I_ModelBase::PONTKEY == m_nShownKey) I_ModelBase::PONTKEY = 0;
+  if (m_strObjType == "m" && I_ModelBase::MEMBKEY == m_nShownKey) I_ModelBase::MEMBKEY = 0;
+  m_strObjType.Empty();
+  m_nShownKey = 0;
+  m_ctrl.m_nObjClass = -1;
+  m_ctrl.m_nObjKey = 0;
 }
 
 void CToolsPrePage::ResetPontAttrList() {
+  ForgetShownObject();
   m_nShownKind = LIST_PONT;
   UnbindRows();
   ResetAttrGroups(m_list, {"IDS_CMD_ATTR_PONT_GENERAL", "IDS_CMD_ATTR_PONT_LOAD", "IDS_CMD_ATTR_PONT_BOUNDARY"});
 }
 
 void CToolsPrePage::ResetMembAttrList() {
+  ForgetShownObject();
   m_nShownKind = LIST_MEMB_EMPTY;
   UnbindRows();
   ResetAttrGroups(m_list, {"IDS_CMD_ATTR_PONT_GENERAL", "IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE", "IDS_CMD_ATTR_MEMB_LOAD",
@@ -289,15 +307,20 @@ void CToolsPrePage::OnModelChanged() {
   if (!exists) {
     UINT& highlighted = bPont ? I_ModelBase::PONTKEY : I_ModelBase::MEMBKEY;
     if (highlighted == m_nShownKey) highlighted = 0;
-    m_nShownKey = 0;
-    m_strObjType.Empty();
     bPont ? ResetPontAttrList() : ResetMembAttrList();
     m_edit.SetWindowText("");
     return;
   }
-  if (bPont) FillPontAttrList(m_nShownKey, 0);
-  else FillMembAttrList(m_nShownKey, 0);
-  ShowNumberOf(bPont ? 'p' : 'm', m_nShownKey);
+  const UINT shown = m_nShownKey;
+  if (bPont) FillPontAttrList(shown, 0);
+  else FillMembAttrList(shown, 0);
+  ShowNumberOf(bPont ? 'p' : 'm', shown);
+}
+
+BOOL CToolsPrePage::PreTranslateMessage(MSG* pMsg) {
+  // Esc is the tool window's: the page does not take it as its own Cancel.
+  if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) return FALSE;
+  return CDlgChild::PreTranslateMessage(pMsg);
 }
 
 LRESULT CToolsPrePage::OnAttrDataChanged(WPARAM wParam, LPARAM) {

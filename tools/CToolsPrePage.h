@@ -7,7 +7,14 @@
 // empty point groups (after a start, the Point radio or a failed point entry); 2 the
 // empty member groups; 3 to 9 the rows of a column, beam, secondary beam, wall, slab,
 // brace or line member. A member of another type (a lintel, a stair slab of type 306, an
-// area member) leaves the list as it was.
+// area member) empties the member groups and the highlighted member, so no edit reaches
+// it or the member shown before.
+//
+// An emptied list shows no object: the empty groups forget the shown object (object-type
+// text, shown key, the attribute control's current object, the view's highlight of it),
+// so no later model change
+// (a transaction, an undo) fills them again. A model change refills a shown object, or
+// empties the list when the object went.
 //
 // The fills (one file per kind of object) rebuild the whole list from the attribute
 // record the attribute control reads, and set the control's current object and the
@@ -24,6 +31,8 @@
 // 201-208, 210-212, 214-226, 228, 234 and 400 refill the shown object, 108 empties the
 // point groups, 233 the member groups, others change nothing. After every notice, and
 // after a number entry, the shown object is kept in the view's selection.
+//
+// Esc in the page (its number edit) goes on to the tool window, as Esc on the window.
 //
 // Number entry: a text that does not parse is told in the message window
 // ("IDS_CMD__PARSING_ERROR") and changes nothing; a list of other than one number is told
@@ -90,6 +99,7 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   ~CToolsPrePage() override;
 
   BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
   void InitPropList();
 
   void SetInitDataByMenu();
@@ -157,6 +167,7 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   void DoDataExchange(CDataExchange* pDX) override;
 
  private:
+  void ForgetShownObject();
   void SetParamType(int nKind);
   void ShowNumberOf(char type, UINT key);
   // Adds the key to the view's selection of points (bMemb 0) or members (1).

@@ -82,6 +82,7 @@ constexpr EditRow kWallRows[] = {
 constexpr EditRow kSlabRows[] = {
     {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, OP_MATERIAL, nullptr, 0},
     {"IDS_CMD_ATTR_MEMB_THICK", false, GUARDED, OP_THICKNESS, nullptr, 0},
+    {"IDS_CMD_PURE_THICK", false, GUARDED, OP_THICKNESS, nullptr, 0},  // a stair slab's or landing's
     {"IDS_CMD_ATTR_MEMB_SLAB_LOAD", false, FREE, OP_SLAB_LOAD, nullptr, 0},
     {"IDS_CMD_ATTR_MEMB_SLAB_PROTECT", false, GUARDED, OP_PROTECT, &AttrTextToIbJpLpCode, 1},
 };
@@ -133,6 +134,17 @@ int GradeCode(const CString& text) {
   const int code = AttrTextToSeismicGradeCode(text);
   if (code != 0) return code;
   return text == CMsgDll::pfuncLoadStr("IDS_CMD_MEMB_None", 0) ? 0 : -1;
+}
+
+// Shows again the choice whose item data is key (nothing selected when no choice has it).
+void ShowStoredChoice(CCmbBtnProp* row, UINT key) {
+  const CUIntArray& data = row->GetItemDataArray();
+  for (INT_PTR i = 0; i < data.GetSize() && i < row->GetChoices().GetSize(); ++i)
+    if (data[i] == key) {
+      row->Restore(CPropVariant(row->GetChoices()[i]), (int)i, FALSE, CString());
+      return;
+    }
+  row->Restore(CPropVariant(CString()), -1, FALSE, CString());
 }
 
 }  // namespace
@@ -190,7 +202,10 @@ LRESULT CToolsPrePage::OnPropChangeValue(WPARAM wParam, LPARAM) {
     }
     case OP_MATERIAL: ApplyMaterialRow(); break;
     case OP_SECTION: ApplySectionRow(); break;
-    case OP_THICKNESS: ApplyThicknessRow(); break;
+    case OP_THICKNESS:
+      // A refused thickness: the row shows the stored one again.
+      if (!ApplyThicknessRow()) ShowStoredChoice(row, m_matr.thikKey);
+      break;
     case OP_BETA: ApplyBetaAngleRow(); break;
     case OP_DESIGN:
     case OP_PROTECT:

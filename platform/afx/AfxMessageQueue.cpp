@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <vector>
 #include <string>
 
 #include "afx/AfxWndState.h"
@@ -72,14 +73,33 @@ void AfxDispatchMessage(MSG* pMsg) {
   if (AfxWnd(pMsg->hwnd)) SendMessage(pMsg->hwnd, pMsg->message, pMsg->wParam, pMsg->lParam);
 }
 
+namespace {
+// The registered names by id (from AFX_REGISTERED_MESSAGE_FIRST on) and the ids by name.
+struct RegisteredMessages {
+  std::map<std::string, UINT> ids;  // names in lower case
+  std::vector<std::string> names;   // as first registered
+};
+RegisteredMessages& Registered() {
+  static RegisteredMessages& r = *new RegisteredMessages;
+  return r;
+}
+}  // namespace
+
 UINT RegisterWindowMessage(LPCTSTR lpString) {
-  static std::map<std::string, UINT>& ids = *new std::map<std::string, UINT>;
+  RegisteredMessages& r = Registered();
   if (!lpString || !*lpString) return 0;
   std::string key(lpString);
   for (char& c : key) c = (char)std::tolower((unsigned char)c);
-  auto it = ids.find(key);
-  if (it != ids.end()) return it->second;
-  UINT id = AFX_REGISTERED_MESSAGE_FIRST + (UINT)ids.size();
-  ids.emplace(key, id);
+  auto it = r.ids.find(key);
+  if (it != r.ids.end()) return it->second;
+  UINT id = AFX_REGISTERED_MESSAGE_FIRST + (UINT)r.names.size();
+  r.ids.emplace(key, id);
+  r.names.emplace_back(lpString);
   return id;
+}
+
+const char* AfxRegisteredMessageName(UINT id) {
+  const RegisteredMessages& r = Registered();
+  if (id < AFX_REGISTERED_MESSAGE_FIRST || id - AFX_REGISTERED_MESSAGE_FIRST >= r.names.size()) return nullptr;
+  return r.names[id - AFX_REGISTERED_MESSAGE_FIRST].c_str();
 }

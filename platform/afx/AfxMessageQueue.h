@@ -29,3 +29,7 @@ void AfxDispatchMessage(MSG* pMsg);
 // ignored) for the life of the process, from 0xC000 on. 0 for an empty name.
 UINT RegisterWindowMessage(LPCTSTR lpString);
 #define RegisterWindowMessageA RegisterWindowMessage
+// The name a registered message id was registered with; nullptr for any other id. Ids
+// depend on the order in which a process registers its names, so output meant to read the
+// same in every process names the message instead.
+const char* AfxRegisteredMessageName(UINT id);

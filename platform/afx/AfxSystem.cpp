@@ -1,5 +1,6 @@
 #include "afx/AfxSystem.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -82,4 +83,23 @@ void AfxSetKeyHeld(int nVirtKey, BOOL bHeld) {
     HeldKeys().insert(nVirtKey);
   else
     HeldKeys().erase(nVirtKey);
+}
+
+namespace {
+POINT& Cursor() {
+  static POINT pt{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+  return pt;
+}
+}  // namespace
+
+BOOL GetCursorPos(LPPOINT lpPoint) {
+  if (!lpPoint) return FALSE;
+  *lpPoint = Cursor();
+  return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y) {
+  Cursor().x = std::clamp(x, 0, GetSystemMetrics(SM_CXSCREEN) - 1);
+  Cursor().y = std::clamp(y, 0, GetSystemMetrics(SM_CYSCREEN) - 1);
+  return TRUE;
 }

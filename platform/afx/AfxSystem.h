@@ -41,3 +41,8 @@ HBRUSH GetSysColorBrush(int nIndex);
 // the key is held. Nothing is held until AfxSetKeyHeld says so (a script holding Shift).
 short GetKeyState(int nVirtKey);
 void AfxSetKeyHeld(int nVirtKey, BOOL bHeld);
+
+// The mouse cursor on the screen, in screen pixels: one for the process, as the user moves
+// it; at the centre of the screen until SetCursorPos places it, and kept on the screen.
+BOOL GetCursorPos(LPPOINT lpPoint);
+BOOL SetCursorPos(int x, int y);

@@ -250,6 +250,7 @@ class CWnd : public CCmdTarget {
   void OnLButtonDblClk(UINT nFlags, CPoint point);
   void OnRButtonDown(UINT nFlags, CPoint point);
   void OnRButtonUp(UINT nFlags, CPoint point);
+  void OnRButtonDblClk(UINT nFlags, CPoint point);
   BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
   void OnMouseLeave();
   void OnSetFocus(CWnd* pOldWnd);

@@ -6,9 +6,9 @@ DB_REGISTER_TABLE(CClassAwop);
 
 const DB_CRecordDesc& T_AWOP_D::Desc() {
   static const DB_CRecordDesc d("AWOP", DB_CLASS_AWOP, {
-      DBField<&T_AWOP_D::twop>("twop"),
+      DBField<&T_AWOP_D::twop>("twop").Refers(DB_CLASS_TWOP, DB_REF_REFUSE, true),
       DBField<&T_AWOP_D::pos>("pos"),
-  });
+  }, DB_CLASS_MEMB);
   return d;
 }
 

@@ -20,6 +20,10 @@ const DB_CRecordDesc& T_BLTP_D::Desc() {
   return d;
 }
 
+BOOL T_BLTP_D::IsGoodName(const CString& name) {
+  return name.GetLength() <= kNameMax && !DB_HasControlChar(name) && !DB_IsBlank(name);
+}
+
 BOOL CClassBltp::GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_BLTP_D>& recs) {
   if (!pszPath) return FALSE;
   DB_CDataBase other;

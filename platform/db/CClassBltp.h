@@ -3,7 +3,8 @@
 // GetListFromFile reads the types of the model file at a path into a key array and a record
 // array, both replaced (file order, the record at i under the key at i), leaving the open
 // model untouched; it answers 0, with the arrays as they were, for a file that cannot be
-// read as a model (missing, unreadable, foreign, damaged).
+// read as a model (missing, unreadable, foreign, damaged: any field of any record the tables
+// would refuse, a type's name among them).
 #pragma once
 #include "db/DB_CTable.h"
 #include "db/T_BLTP_D.h"
@@ -20,6 +21,10 @@ class CClassBltp : public DB_CTable<T_BLTP_D> {
   CClassBltp() : DB_CTable(m_nClassID) {}
 
   static BOOL GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_BLTP_D>& recs);
+
+ protected:
+  BOOL CheckRecord(const T_BLTP_D& rec) const override { return T_BLTP_D::IsGoodName(rec.name); }
+  std::string GetBadField(const T_BLTP_D& rec) const override { return CheckRecord(rec) ? "" : "name"; }
 };
 
 class CDataBltp : public DB_CDataImage<T_BLTP_D> {};

@@ -51,7 +51,7 @@ const DB_CRecordDesc& T_MASG_D::Desc() {
       DBField<&R::limRatio>("limRatio"),
       DBField<&R::equivMom>("equivMom"),
       DBField<&R::uncertFact>("uncertFact"),
-  });
+  }, DB_CLASS_MEMB);
   return d;
 }
 
@@ -60,7 +60,7 @@ const DB_CRecordDesc& T_PASG_D::Desc() {
   static const DB_CRecordDesc d("PASG", DB_CLASS_PASG, {
       DBField<&R::support>("support"),
       DBField<&R::link>("link"),
-  });
+  }, DB_CLASS_PONT);
   return d;
 }
 
@@ -75,6 +75,6 @@ const DB_CRecordDesc& T_EASG_D::Desc() {
       DBField<&R::effFlag>("effFlag"),
       DBField<&R::pushHinge>("pushHinge"),
       DBField<&R::inelHinge>("inelHinge"),
-  });
+  }, DB_CLASS_MEMB);
   return d;
 }

@@ -15,7 +15,7 @@ DB_REGISTER_TABLE(CClassMbld);
 
 const DB_CRecordDesc& T_LDTP_ITEM::Desc() {
   static const DB_CRecordDesc d("", DB_CLASS_NONE, {
-      DBField<&T_LDTP_ITEM::loadCase>("loadCase"),
+      DBField<&T_LDTP_ITEM::loadCase>("loadCase").Refers(DB_CLASS_STLD),
       DBField<&T_LDTP_ITEM::value>("value"),
   });
   return d;
@@ -107,9 +107,9 @@ void CMbldIndex::OfPlans(const std::vector<UINT>& plans, std::vector<UINT>& out)
 
 const DB_CRecordDesc& T_MBLD_D::Desc() {
   static const DB_CRecordDesc d("MBLD", DB_CLASS_MBLD, {
-      DBField<&T_MBLD_D::nameKey>("name"),
-      DBField<&T_MBLD_D::plan>("plan"),
-      DBField<&T_MBLD_D::loadType>("loadType"),
+      DBField<&T_MBLD_D::nameKey>("name").Refers(DB_CLASS_NAME, DB_REF_CASCADE, true),
+      DBField<&T_MBLD_D::plan>("plan").Refers(DB_CLASS_PLAN, DB_REF_CASCADE, true),
+      DBField<&T_MBLD_D::loadType>("loadType").Refers(DB_CLASS_LDTP),
   });
   return d;
 }

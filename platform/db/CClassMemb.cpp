@@ -61,16 +61,20 @@ BOOL CClassMemb::CheckRecord(const T_MEMB_D& r) const {
     return s && s->Exist(key);
   };
   if (!has(DB_CLASS_STOR, r.storyKey)) return FALSE;
+  // Points, each gap between two of them; at least two (three for an area) points.
   const INT_PTR n = r.points.GetSize();
-  if (n < (IsGeometryArea(r.type) ? 3 : 2)) return FALSE;
+  INT_PTR real = 0;
   for (INT_PTR i = 0; i < n; ++i) {
     UINT p = r.points[i];
     if (p == T_MEMB_D::GAP_POINT) {
-      if (i == 0 || i == n - 1 || !IsGeometryArea(r.type)) return FALSE;
+      if (i == 0 || i == n - 1 || r.points[i - 1] == T_MEMB_D::GAP_POINT) return FALSE;
     } else if (!has(DB_CLASS_PONT, p)) {
       return FALSE;
+    } else {
+      ++real;
     }
   }
+  if (real < (IsGeometryArea(r.type) ? 3 : 2)) return FALSE;
   for (UINT c : r.curves)
     if (c && !has(DB_CLASS_CURV, c)) return FALSE;
   if (r.sectKey && !has(SECT_CLASS_ID, r.sectKey)) return FALSE;

@@ -1,5 +1,7 @@
 // Members of the building model (T_MEMB_D). A member stands on an existing story and
-// names existing points (or the gap GAP_POINT), curves and, when not 0, an existing
+// names existing points, at least two (three for an area member), with the gap
+// GAP_POINT between two of them for any member kind (never first, last or twice in a
+// row), curves and, when not 0, an existing
 // section, thickness and material; its number is unique (0 takes the key). Deleting
 // members deletes their stair records, loads, grade links, design factors and slab
 // reinforcement directions, and the curves and design-type records no other member uses,
@@ -45,8 +47,11 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
   static BOOL IsBeam(int type) { return type == 201 || type == 203 || type == 205; }
   static BOOL IsGeometryLine(int type) { return type == 101 || (type >= 200 && type <= 206); }
   static BOOL IsGeometryArea(int type) { return type >= 300 && type <= 308; }
-  static BOOL IsSectionType(int type) { return IsGeometryLine(type); }
-  static BOOL IsThicknessType(int type) { return IsGeometryArea(type); }
+  // Which property key a member of the type holds, the one the modeller writes, the
+  // attribute rows show and the edits change: a section (sectKey) for the line members
+  // but walls, a thickness (thikKey) for walls and area members.
+  static BOOL IsSectionType(int type) { return IsGeometryLine(type) && type != 202; }
+  static BOOL IsThicknessType(int type) { return IsGeometryArea(type) || type == 202; }
   static BOOL IsNeedMaterial(int type) { return IsGeometryLine(type) || IsGeometryArea(type); }
   // 0 a length (line members), 1 an area (area members), -1 neither.
   static int GetLengthAreaType(int type);

@@ -27,7 +27,7 @@ const DB_CRecordDesc& T_NSBL_D::Desc() {
       DBField<&T_NSBL_D::DL>("DL", T_NSBL_D::unit[0]),
       DBField<&T_NSBL_D::LL>("LL", T_NSBL_D::unit[1]),
       DBField<&T_NSBL_D::description>("description"),
-  });
+  }, DB_CLASS_NAME);
   return d;
 }
 

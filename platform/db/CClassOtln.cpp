@@ -11,9 +11,9 @@ const DB_CRecordDesc& T_OTLN_D::Desc() {
   static const DB_CRecordDesc d("OTLN", DB_CLASS_OTLN, {
       DBField<&R::lead>("lead"),
       DBField<&R::name>("name"),
-      DBField<&R::startStory>("startStory"),
-      DBField<&R::endStory>("endStory"),
-      DBField<&R::points>("points"),
+      DBField<&R::startStory>("startStory").Refers(DB_CLASS_STOR),
+      DBField<&R::endStory>("endStory").Refers(DB_CLASS_STOR),
+      DBField<&R::points>("points").Refers(DB_CLASS_PONT, DB_REF_REFUSE, true),
   });
   return d;
 }
@@ -22,9 +22,9 @@ const DB_CRecordDesc& T_LWRD_D::Desc() {
   using R = T_LWRD_D;
   static const DB_CRecordDesc d("LWRD", DB_CLASS_LWRD, {
       DBField<&R::lead>("lead"),
-      DBField<&R::startStory>("startStory"),
-      DBField<&R::endStory>("endStory"),
-      DBField<&R::points>("points"),
+      DBField<&R::startStory>("startStory").Refers(DB_CLASS_STOR),
+      DBField<&R::endStory>("endStory").Refers(DB_CLASS_STOR),
+      DBField<&R::points>("points").Refers(DB_CLASS_PONT, DB_REF_REFUSE, true),
   });
   return d;
 }

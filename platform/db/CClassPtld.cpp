@@ -33,8 +33,8 @@ BOOL CClassPtld::GetKeyListByPont(UINT pont, CUIntArray& keys) const {
 const DB_CRecordDesc& T_PTLD_D::Desc() {
   using R = T_PTLD_D;
   static const DB_CRecordDesc d("PTLD", DB_CLASS_PTLD, {
-      DBField<&R::pont>("pont"),
-      DBField<&R::loadCase>("loadCase"),
+      DBField<&R::pont>("pont").Refers(DB_CLASS_PONT, DB_REF_CASCADE, true),
+      DBField<&R::loadCase>("loadCase").Refers(DB_CLASS_STLD, DB_REF_REFUSE, true),
       DBField<&R::kind>("kind"),
       DBField<&R::n>("n").Range(DB_CRange::NonNegative()),  // 0: none given
       DBField<&R::v>("v"),

@@ -11,7 +11,7 @@ const DB_CRecordDesc& T_SDIR_D::Desc() {
   static const DB_CRecordDesc d("SDIR", DB_CLASS_SDIR, {
       DBField<&R::mode>("mode"),
       DBField<&R::angle>("angle"),
-  });
+  }, DB_CLASS_MEMB);
   return d;
 }
 

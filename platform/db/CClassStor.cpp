@@ -6,6 +6,7 @@
 #include "db/CClassPont.h"
 #include "db/CClassPlan.h"
 #include "db/DB_CTableRegistry.h"
+#include "db/T_GRND_D.h"
 
 DB_REGISTER_TABLE(CClassStor);
 
@@ -51,6 +52,31 @@ BOOL CClassStor::CheckTable(UINT& badKey) const {
   if (Exist(BASE_STORY)) return TRUE;
   badKey = BASE_STORY;
   return FALSE;
+}
+
+BOOL CClassStor::BasementsFit(int mainCount, BOOL bTell) const {
+  const DB_CStoreBase* grnd = m_pDB->GetStore(DB_CLASS_GRND);
+  const auto* g = grnd ? static_cast<const T_GRND_D*>(grnd->Record(1)) : nullptr;
+  if (!g || g->basementCount <= mainCount) return TRUE;
+  if (bTell) {
+    CString text;
+    text.Format(DB_LoadText("IDS_DB_DELETE_BASEMENT_STORIES_d").c_str(), g->basementCount);
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+  }
+  return FALSE;
+}
+
+BOOL CClassStor::CheckDelete(const std::vector<UINT>& keys) const {
+  int mainGone = 0;
+  for (UINT k : keys) {
+    if (k == BASE_STORY) {
+      AfxMessageBox(DB_LoadText("IDS_DB_DELETE_BASE_STORY"), MB_OK | MB_ICONWARNING);
+      return FALSE;
+    }
+    const T_STOR_D* r = Set()->Find(k);
+    if (r && r->mdulKey == CClassMdul::MAIN_TOWER) ++mainGone;
+  }
+  return BasementsFit(GetCountWithoutBase(CClassMdul::MAIN_TOWER) - mainGone, TRUE);
 }
 
 int CClassStor::NewPosition(const T_STOR_D& rec) const {
@@ -210,9 +236,10 @@ BOOL CClassStor::TR_Add(const CArray<T_STOR_D>& in, int bReplace, UINT mdulKey) 
     if (!DB_IsKey(r.key) || (Set()->Exist(r.key) && !goneSet.count(r.key)) || !used.insert(r.key).second) return FALSE;
     keys.push_back(r.key);
   }
-  // A story that points or members stand on may not go (it may be replaced under its key).
+  // A story that anything keeps may not go (it may be replaced under its key).
   for (UINT k : gone)
     if (!used.count(k) && m_pDB->IsInUse(m_nClassID, k)) return FALSE;
+
   std::vector<const T_STOR_D*> finals;
   for (const T_STOR_D& r : recs) {
     if (!IsSound(r)) return FALSE;

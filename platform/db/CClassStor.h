@@ -2,7 +2,10 @@
 // the tower's lowest story to its highest. Names are unique within a tower. Key 1 is the
 // base story (of the main tower). A story's tower must exist, its standard floor must
 // exist or be 0, its height must not be negative. A story that points or members stand
-// on cannot be deleted (nor its tower).
+// on cannot be deleted (nor its tower), nor one that another tower stands on or that
+// wind outlines or shielding faces run from or to (their references). The base story
+// cannot be deleted, and the main tower keeps at least as many stories above it as the
+// ground record's basement count: either refusal tells the user why.
 //
 // Levels: a story's top is its tower's start level plus the heights of the tower's stories
 // up to and including it. The table keeps every story's bottom and top and every tower's
@@ -111,9 +114,13 @@ class CClassStor : public DB_CTable<T_STOR_D> {
  protected:
   BOOL CheckRecord(const T_STOR_D& rec) const override;
   BOOL CheckTable(UINT& badKey) const override;
+  BOOL CheckDelete(const std::vector<UINT>& keys) const override;
   int NewPosition(const T_STOR_D& rec) const override;
 
  private:
+  // Whether the main tower, left with that many stories above its base, still holds the
+  // basement count (else says so when bTell).
+  BOOL BasementsFit(int mainCount, BOOL bTell) const;
   // The walks behind the kept levels.
   BOOL TopLevel(UINT key, double& level, int depth) const;
   BOOL StartLevel(UINT mdulKey, double& level, int depth) const;

@@ -459,15 +459,16 @@ BOOL CMembDataCtrl::GetPostMemberAttr(T_MATR_D& rec, int) {
   if (auto* t = TableOf<CClassPStor>(post); t && t->Get(e.storyKey, s)) rec.storyText = s.name;
   const bool wall = e.type == T_PMEMB_D::WALL || e.type == 204 || e.type == 210;
   rec.typeText = CClassMemb::GetMembTypeName(wall ? 202 : e.type);
-  // Geometry from the nodes: the chord of a line element, the outline's area (up to its
-  // first gap) of an area element, the height a wall spans.
+  // Geometry from the nodes: the chord of a line element (its gaps passed over), the
+  // outline's area (up to its first gap) of an area element, the height a wall spans.
   std::vector<T_PNODE_D> nodes;
+  const bool area = CClassMemb::IsGeometryArea(e.type);
   for (UINT k : e.nodes) {
     T_PNODE_D n;
-    if (k == T_MEMB_D::GAP_POINT) break;
-    if (pnode->Get(k, n)) nodes.push_back(n);
+    if (k == T_MEMB_D::GAP_POINT && area) break;
+    if (k != T_MEMB_D::GAP_POINT && pnode->Get(k, n)) nodes.push_back(n);
   }
-  if (CClassMemb::IsGeometryArea(e.type) && nodes.size() >= 3) {
+  if (area && nodes.size() >= 3) {
     double nx = 0, ny = 0, nz = 0;
     for (size_t i = 0; i < nodes.size(); ++i) {
       const T_PNODE_D &a = nodes[i], &b = nodes[(i + 1) % nodes.size()];
@@ -588,7 +589,7 @@ BOOL CMembDataCtrl::ModifyMembSection(UINT key) {
 BOOL CMembDataCtrl::ModifyMembThickness(UINT key) {
   Target t;
   auto* thik = TableOf<CClassThik>(ModelDB());
-  BOOL ok = MemberOf(m_nObjClass, m_nObjKey, t) && (CClassMemb::IsThicknessType(t.m.type) || t.m.type == 202) &&
+  BOOL ok = MemberOf(m_nObjClass, m_nObjKey, t) && CClassMemb::IsThicknessType(t.m.type) &&
             thik && thik->Exist(key);
   if (ok) {
     t.m.thikKey = key;

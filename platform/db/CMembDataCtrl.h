@@ -127,6 +127,8 @@ class CMembDataCtrl {
   BOOL ModifyPontCoordX(double x);
   BOOL ModifyPontCoordY(double y);
   BOOL ModifyMembMaterial(UINT key);
+  // A section to a member that holds one, a thickness to one that holds one (walls and
+  // area members, CClassMemb::IsThicknessType).
   BOOL ModifyMembSection(UINT key);
   BOOL ModifyMembThickness(UINT key);
   BOOL ModifyMembBetaAngle(double beta);

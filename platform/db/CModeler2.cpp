@@ -5,6 +5,7 @@
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
+#include "db/CDBDoc.h"
 #include "db/CModelerWriter.h"
 #include "db/T_MEMB_D.h"
 
@@ -201,7 +202,7 @@ void Cantilever(CModelerWriter& w, const T_MODELER2_PARAM_MEMB& m, const T_PARAM
     return;
   const T_POINT3D a = pts[0], b = pts[pts.GetSize() - 1];
   const double len = std::hypot(b.x - a.x, b.y - a.y);
-  if (len <= 1e-9 || !(c.length > 0) || !(c.width > 0)) return;
+  if (len <= 1e-9 || !(c.length > 0) || !(c.width > 0) || !c.MeetsMember(len, 1e-9)) return;
   const double ux = (b.x - a.x) / len, uy = (b.y - a.y) / len;
   const double nx = -uy, ny = ux;  // left of first -> last
   const double s0 = c.location == 0 ? c.offset : c.location == 2 ? len - c.offset - c.width : (len - c.width) / 2;
@@ -219,18 +220,27 @@ void Cantilever(CModelerWriter& w, const T_MODELER2_PARAM_MEMB& m, const T_PARAM
   w.MemberAt(m, at);
 }
 
-int CantileversInRegion(CModelerWriter& w, const T_MODELER2_PARAM_MEMB& m, const T_PARAM_CANTI_SLAB& c,
-                        const std::vector<T_POINT2D>& poly, double z) {
+// The beams, walls and secondary beams of the story with every point inside the polygon.
+std::vector<UINT> CantileverMembs(const CClassMemb& memb, UINT story, const std::vector<T_POINT2D>& poly) {
+  std::vector<UINT> found;
   CUIntArray keys;
-  if (poly.empty()) return 0;
-  w.Memb()->GetKeyListOfStory(w.StoryAt(z), keys);
+  if (poly.empty() || !story) return found;
+  memb.GetKeyListOfStory(story, keys);
   for (UINT k : keys) {
+    int type = 0;
     CPoint3DArray pts;
-    if (!w.Memb()->GetPontDList3D(k, pts)) continue;
+    if (!memb.GetMembType(k, type) || (type != 201 && type != 202 && type != 205) || !memb.GetPontDList3D(k, pts))
+      continue;
     bool all = true;
     for (const T_POINT3D& q : pts) all = all && DBGeom::PointInPolygon(poly, q.x, q.y);
-    if (all) Cantilever(w, m, c, k);
+    if (all) found.push_back(k);
   }
+  return found;
+}
+
+int CantileversInRegion(CModelerWriter& w, const T_MODELER2_PARAM_MEMB& m, const T_PARAM_CANTI_SLAB& c,
+                        const std::vector<T_POINT2D>& poly, double z) {
+  for (UINT k : CantileverMembs(*w.Memb(), w.StoryAt(z), poly)) Cantilever(w, m, c, k);
   return w.Finish();
 }
 
@@ -754,6 +764,20 @@ int CModeler2::CreateCantileverSlabsInWindow(const CPoint3DArray& points, T_MODE
   CModelerWriter w;
   if (!w.Ok()) LOG_DONE(log, w.Finish());
   LOG_DONE(log, CantileversInRegion(w, memb, canti, Region(points, true), points.IsEmpty() ? 0.0 : points[0].z));
+}
+
+BOOL CModeler2::GetCantileverMembsInRegion(const CPoint3DArray& points, BOOL bWindow, CUIntArray& keys) const {
+  keys.RemoveAll();
+  CDBDoc* doc = CDBDoc::m_pDBDoc;
+  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
+  auto* memb = db ? static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID)) : nullptr;
+  auto* stor = db ? static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID)) : nullptr;
+  if (!memb || !stor) return FALSE;
+  UINT story = 0;
+  double rel = 0;
+  if (points.IsEmpty() || !stor->GetStorKFromGcsZ(points[0].z, story, rel)) return TRUE;
+  for (UINT k : CantileverMembs(*memb, story, Region(points, bWindow != FALSE))) keys.Add(k);
+  return TRUE;
 }
 
 int CModeler2::CreateCantileverSlabsInPolygon(const CPoint3DArray& points, T_MODELER2_PARAM_MEMB& memb,

@@ -8,8 +8,8 @@
 // - A position within the merge tolerance (CFlagCtrl, 0.001 m) of an existing point
 //   reuses that point; otherwise a point is made on the story whose level range holds
 //   the position (CClassStor::GetStorKFromGcsZ), z from its top.
-// - Members take the request record's type, name, beta and section (line members) or
-//   thickness (area members). Type 307 (stair landing) and 308 (roof slab) make a slab
+// - Members take the request record's type, name, beta and its key as the section or
+//   the thickness, as CClassMemb::IsSectionType / IsThicknessType say (walls a thickness). Type 307 (stair landing) and 308 (roof slab) make a slab
 //   (301) with a design-type record whose slot 2 (value[1]) is 2 or 3; 306 keeps its type and gets a
 //   stair record (T_STIK_D). A member equal to an existing one (type and points) is not
 //   made again. A member stands on the story of its highest point.
@@ -43,7 +43,9 @@
 //   are passed over): a slab (the record's type) `length` out from the member's axis
 //   and `width` along it, at its first point's level. Along the axis from the first
 //   point to the last: location 0 starts `offset` from the first point, 2 ends `offset`
-//   before the last point, 1 is centred (offset not used); the slab may run past an end.
+//   before the last point, 1 is centred (offset not used); the slab may run past an end,
+//   but a slab that would not meet its member (T_PARAM_CANTI_SLAB::MeetsMember, within
+//   1e-9 m) is not made.
 //   Direction 0 (+) lies left of first -> last, 1 (-) right, 2 (automatic) left unless a
 //   slab of the member's story covers the point 0.01 m left of the member's middle, then
 //   right. A length or width not above 0 writes nothing. By members: the given keys; in
@@ -136,6 +138,11 @@ class CModeler2 {
                                             T_PARAM_CANTI_SLAB& canti);
   virtual int CreateCantileverSlabsInPolygon(const CPoint3DArray& points, T_MODELER2_PARAM_MEMB& memb,
                                              T_PARAM_CANTI_SLAB& canti);
+  // The members a window (two corners) or polygon request above hangs cantilever slabs
+  // from: the beams, walls and secondary beams of the story at the first corner's level
+  // whose points all lie inside (border included). Not a request: not logged. FALSE
+  // without a model.
+  BOOL GetCantileverMembsInRegion(const CPoint3DArray& points, BOOL bWindow, CUIntArray& keys) const;
 
   // The request log.
   int GetRequestCount() const { return (int)m_log.size(); }

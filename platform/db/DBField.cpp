@@ -30,6 +30,7 @@ void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since,
       flat.unitKind = f.unitKind;
       flat.since = fieldSince;
       flat.range = f.range;
+      flat.ref = f.ref;
       flat.charCount = f.type == DBF_CHARS ? f.count : 0;
       flat.chain = std::move(c);
       out.push_back(std::move(flat));
@@ -54,6 +55,19 @@ const std::vector<DB_CFlatField>& DB_FlatFields(const DB_CRecordDesc& desc) {
   return cache.emplace(&desc, std::move(v)).first->second;
 }
 
+const std::vector<const DB_CFlatField*>& DB_RefFields(const DB_CRecordDesc& desc) {
+  static std::mutex mu;
+  static std::map<const DB_CRecordDesc*, std::vector<const DB_CFlatField*>> cache;
+  const std::vector<DB_CFlatField>& flat = DB_FlatFields(desc);
+  std::lock_guard<std::mutex> lock(mu);
+  auto it = cache.find(&desc);
+  if (it != cache.end()) return it->second;
+  std::vector<const DB_CFlatField*> v;
+  for (const DB_CFlatField& f : flat)
+    if (f.ref.IsSet()) v.push_back(&f);
+  return cache.emplace(&desc, std::move(v)).first->second;
+}
+
 void DB_ConvertRecord(const DB_CRecordDesc& desc, void* rec, const CUnitCtrl* pUnit, BOOL bIn) {
   if (!pUnit || !rec) return;
   for (const DB_CFlatField& f : DB_FlatFields(desc)) {
@@ -71,6 +85,32 @@ BOOL DB_AllRealsFinite(const DB_CRecordDesc& desc, const void* rec) {
         if (!std::isfinite(v)) return FALSE;
   }
   return TRUE;
+}
+
+namespace {
+bool IsNegativeZero(double v) { return v == 0.0 && std::signbit(v); }
+}  // namespace
+
+BOOL DB_HasNegativeZero(const DB_CRecordDesc& desc, const void* rec) {
+  for (const DB_CFlatField& f : DB_FlatFields(desc)) {
+    if (f.type == DBF_DOUBLE && IsNegativeZero(*(const double*)f.Addr(rec))) return TRUE;
+    if (f.type == DBF_REALLIST)
+      for (double v : *(const CArray<double>*)f.Addr(rec))
+        if (IsNegativeZero(v)) return TRUE;
+  }
+  return FALSE;
+}
+
+void DB_ClearNegativeZeros(const DB_CRecordDesc& desc, void* rec) {
+  for (const DB_CFlatField& f : DB_FlatFields(desc)) {
+    if (f.type == DBF_DOUBLE) {
+      double* p = (double*)f.Addr(rec);
+      if (IsNegativeZero(*p)) *p = 0.0;
+    }
+    if (f.type == DBF_REALLIST)
+      for (double& v : *(CArray<double>*)f.Addr(rec))
+        if (IsNegativeZero(v)) v = 0.0;
+  }
 }
 
 bool DB_CRange::Contains(double v) const {
@@ -114,6 +154,17 @@ BOOL DB_HasControlChar(const CString& s) {
   for (int i = 0; i < s.GetLength(); ++i)
     if (IsControl(s[i])) return TRUE;
   return FALSE;
+}
+
+BOOL DB_IsBlank(const CString& s) {
+  static const char kWide[] = "\xE3\x80\x80";  // the full-width space
+  const std::string t = s.c_str();
+  for (size_t i = 0; i < t.size();) {
+    if (t[i] == ' ') ++i;
+    else if (t.compare(i, 3, kWide) == 0) i += 3;
+    else return FALSE;
+  }
+  return TRUE;
 }
 
 CString DB_QuoteWord(const CString& s) {

@@ -17,6 +17,21 @@
 //
 // The record's key is not a field: tables keep it beside the record (records that carry
 // a `key` member have it kept equal to the table's key).
+//
+// References. A key field that names a record of another table says so once, here:
+//   DBField<&T_CMLD_D::loadCase>("loadCase").Refers(DB_CLASS_STLD, DB_REF_REFUSE, true)
+// (a key list names a record with each element). 0 is none (unless the reference is
+// required) and the gap mark of point lists (4294967295) is no key. The database keeps
+// each reference whole, in every write:
+// - a record whose reference names no record (or none where one is required) is refused,
+//   and a model file holding one does not open;
+// - deleting or renumbering a referenced record follows the reference's rule: REFUSE, the
+//   delete is refused while a record names it (with a message that names the record);
+//   CASCADE, the record that names it goes with it, in the same transaction; RELEASE, the
+//   key leaves the record that names it (a key list loses the element, a single key
+//   becomes 0) and the record stays.
+// A record kept under the key of a record of another table (the data assigned to a
+// member) declares that table as its owner (DB_CRecordDesc's keyOf): it goes with it.
 #pragma once
 #include <string>
 #include <type_traits>
@@ -28,6 +43,18 @@
 class CUnitCtrl;
 
 enum DB_FIELD_TYPE { DBF_INT, DBF_UINT, DBF_DOUBLE, DBF_STRING, DBF_CHARS, DBF_RECORD, DBF_UINTLIST, DBF_REALLIST };
+
+// What the deletion of a referenced record does to the records that name it.
+enum DB_REF_RULE : unsigned char { DB_REF_NONE = 0, DB_REF_REFUSE, DB_REF_CASCADE, DB_REF_RELEASE };
+
+// A reference of a key field: the table it names (its class id), the rule, and whether
+// 0 (none) is refused.
+struct DB_CRef {
+  unsigned classId = 0;
+  DB_REF_RULE rule = DB_REF_NONE;
+  bool required = false;
+  bool IsSet() const { return classId != 0; }
+};
 
 struct DB_CRecordDesc;
 
@@ -85,6 +112,7 @@ struct DB_CField {
   const DB_CRecordDesc& (*sub)() = nullptr;  // nested record
   int since = 1;                     // the model-file format version that added the field
   DB_CRange range;                   // the values a number may hold; none: any finite one
+  DB_CRef ref;                       // the table a key field names, if any
 
   // A field added after the first file format: older files lack its column and keep the
   // record's default; files of that version or later must hold it.
@@ -99,14 +127,22 @@ struct DB_CField {
     f.range = r;
     return f;
   }
+  // The field is a key (or key list) naming records of table classId.
+  DB_CField Refers(unsigned classId, DB_REF_RULE rule = DB_REF_REFUSE, bool required = false) const {
+    DB_CField f = *this;
+    f.ref = DB_CRef{classId, rule, required};
+    return f;
+  }
 };
 
 struct DB_CRecordDesc {
-  DB_CRecordDesc(const char* code, UINT classId, std::vector<DB_CField> fields)
-      : m_code(code), m_classId(classId), m_fields(std::move(fields)) {}
+  DB_CRecordDesc(const char* code, UINT classId, std::vector<DB_CField> fields, UINT keyOf = 0)
+      : m_code(code), m_classId(classId), m_fields(std::move(fields)), m_keyOf(keyOf) {}
   const char* m_code;        // four-letter table code, e.g. "STOR"
   UINT m_classId;            // table class id, 0 for records that no table holds
   std::vector<DB_CField> m_fields;
+  UINT m_keyOf;              // the table whose record's key this record is kept under
+                             // (it goes with that record), 0 for none
 };
 
 namespace db_detail {
@@ -159,6 +195,7 @@ struct DB_CFlatField {
   int unitKind = 0;
   int since = 1;                             // the latest Since along the path
   DB_CRange range;                           // the declaration's range of the value
+  DB_CRef ref;                               // the declaration's reference
   std::vector<std::pair<void* (*)(void*), size_t>> chain;  // member, then byte offset
 
   void* Addr(void* rec) const {
@@ -171,15 +208,40 @@ struct DB_CFlatField {
 
 // The flat list of a record type, built once per type.
 const std::vector<DB_CFlatField>& DB_FlatFields(const DB_CRecordDesc& desc);
+// The flat fields of a record type that declare a reference, in field order.
+const std::vector<const DB_CFlatField*>& DB_RefFields(const DB_CRecordDesc& desc);
+// Calls f (value) for every key a reference field holds that may name a record (not 0,
+// not the gap mark); 0 counts too for a required reference, whose 0 names nothing.
+template <class F> void DB_ForEachRefValue(const DB_CFlatField& f, const void* rec, F&& fn) {
+  auto one = [&](unsigned long long v) {
+    if (v == 0xFFFFFFFFull) return;
+    if (v == 0 && !f.ref.required) return;
+    fn((UINT)v);
+  };
+  const void* p = f.Addr(rec);
+  switch (f.type) {
+    case DBF_UINT: one(*(const unsigned*)p); break;
+    case DBF_INT: one((unsigned)*(const int*)p); break;
+    case DBF_UINTLIST:
+      for (UINT v : *(const CUIntArray*)p) one(v);
+      break;
+    default: break;
+  }
+}
 // Unit conversion of every real in place: bIn converts current units to internal ones.
 void DB_ConvertRecord(const DB_CRecordDesc& desc, void* rec, const CUnitCtrl* pUnit, BOOL bIn);
 // Whether every real of the record is finite: no table stores infinity or NaN.
 BOOL DB_AllRealsFinite(const DB_CRecordDesc& desc, const void* rec);
+// Whether a real of the record is -0, and that real made 0 (every table stores 0 for it).
+BOOL DB_HasNegativeZero(const DB_CRecordDesc& desc, const void* rec);
+void DB_ClearNegativeZeros(const DB_CRecordDesc& desc, void* rec);
 // Whether every number of the record lies in its field's range; the first that does not
 // names its path in *pBad.
 BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr);
 // Whether a text holds a control character (below 0x20, or 0x7F): names never do.
 BOOL DB_HasControlChar(const CString& s);
+// Whether a text is empty or blanks only (spaces, full-width spaces): no name is.
+BOOL DB_IsBlank(const CString& s);
 // What a dump shows: every record, or only that of key; every field, or only those named
 // and beneath them ("Part1.BaseA" names "Part1.BaseA.Stiff.Area", "dSize" names "dSize[0]").
 struct DB_CDumpFilter {

@@ -55,8 +55,67 @@ DB_CStoreBase* DB_CDataBase::GetStoreByCode(const char* pszCode) const {
 
 BOOL DB_CDataBase::IsInUse(UINT nClassID, UINT key) const {
   for (DB_CStoreBase* s : m_storeList)
-    if (s->Uses(nClassID, key)) return TRUE;
+    if (s->Uses(nClassID, key) || s->Refs().FindUse(nClassID, key, DB_REF_REFUSE)) return TRUE;
   return FALSE;
+}
+
+namespace {
+// The first record of the store whose field f names key.
+struct DB_CUseFinder {
+  const DB_CFlatField* field;
+  UINT key;
+  UINT found = 0;
+  static void Visit(void* ctx, UINT k, const void* rec) {
+    auto* x = static_cast<DB_CUseFinder*>(ctx);
+    if (x->found) return;
+    DB_ForEachRefValue(*x->field, rec, [&](UINT v) {
+      if (v == x->key) x->found = k;
+    });
+  }
+};
+}  // namespace
+
+CString DB_CDataBase::DescribeUse(UINT nClassID, UINT key) const {
+  CString who;
+  for (DB_CStoreBase* s : m_storeList) {
+    if (const DB_CFlatField* f = s->Refs().FindUse(nClassID, key, DB_REF_REFUSE)) {
+      // Only when a deletion is refused: one walk of the table that keeps it.
+      DB_CUseFinder finder{f, key};
+      s->Walk(&DB_CUseFinder::Visit, &finder);
+      who.Format("%s %u %s", s->GetCode(), finder.found, f->path.c_str());
+      return who;
+    }
+  }
+  for (DB_CStoreBase* s : m_storeList)
+    if (s->Uses(nClassID, key)) return CString(s->GetCode());
+  return who;
+}
+
+void DB_CDataBase::DropReferences(UINT nClassID, const std::vector<UINT>& keys) {
+  if (keys.empty()) return;
+  for (DB_CStoreBase* s : m_storeList) {
+    DB_CDataClass* table = GetClass(s->GetClassID());
+    if (!table || !s->Count()) continue;
+    if (s->GetDesc().m_keyOf == nClassID) table->EraseOwned(keys);
+    const DB_CRefIndex& refs = s->Refs();
+    bool named = false;
+    for (UINT k : keys)
+      named = named || refs.FindUse(nClassID, k, DB_REF_CASCADE) || refs.FindUse(nClassID, k, DB_REF_RELEASE);
+    if (named) table->DropRefsTo(nClassID, keys);
+  }
+}
+
+BOOL DB_CDataBase::RefsExist(const DB_CRecordDesc& desc, const void* rec, std::string* pBad) const {
+  for (const DB_CFlatField* f : DB_RefFields(desc)) {
+    const DB_CStoreBase* target = GetStore(f->ref.classId);
+    bool ok = true;
+    DB_ForEachRefValue(*f, rec, [&](UINT v) { ok = ok && v != 0 && target && target->Exist(v); });
+    if (!ok) {
+      if (pBad) *pBad = f->path;
+      return FALSE;
+    }
+  }
+  return TRUE;
 }
 
 POSITION DB_CDataBase::GetFirstUpdatePosition() const {

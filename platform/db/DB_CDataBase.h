@@ -17,6 +17,7 @@
 // list is in use).
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 #include "afx/AfxTypes.h"
 #include "afx/CString.h"
@@ -25,6 +26,7 @@
 #include "db/DB_CUpdateRecord.h"
 
 class DB_CData;
+struct DB_CRecordDesc;
 class DB_CDataClass;
 class DB_CStoreBase;
 class DB_CTableOpBase;
@@ -48,8 +50,19 @@ class DB_CDataBase {
   DB_CStoreBase* GetStoreByCode(const char* pszCode) const;
   const std::vector<DB_CStoreBase*>& GetStores() const { return m_storeList; }
   // Non-zero when a record of any table refers to that record (a member to its points,
-  // section, story...): such a record may not be deleted nor take another key.
+  // section, story...) under a rule that keeps it (DB_REF_REFUSE, or a table's own
+  // index): such a record may not be deleted nor take another key.
   BOOL IsInUse(UINT nClassID, UINT key) const;
+  // What keeps that record: "CODE KEY field" of the first record that names it ("CODE"
+  // alone when the table's own index answers); empty when nothing does.
+  CString DescribeUse(UINT nClassID, UINT key) const;
+  // Within the transaction of a deletion of those keys of table nClassID: the records
+  // that go with them (declared DB_REF_CASCADE, or kept under their keys) are erased and
+  // the references declared DB_REF_RELEASE dropped, unchecked.
+  void DropReferences(UINT nClassID, const std::vector<UINT>& keys);
+  // Whether every reference field of rec (a record of that type) names a record that
+  // exists, and none that is required is 0; the first that does not names its path.
+  BOOL RefsExist(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr) const;
 
   // Update records of the last transaction.
   BOOL HasUpdateRecords() const { return !m_updates.empty(); }

@@ -36,6 +36,12 @@ class DB_CDataClass {
   virtual int PutRecord(UINT key, const std::function<BOOL(void* rec)>& edit) { (void)key; (void)edit; return -1; }
   virtual BOOL DelRecord(UINT key) { (void)key; return FALSE; }
 
+  // Within another table's deletion (DB_CDataBase::DropReferences): erases the records
+  // of these keys, unchecked; and the records whose fields declared with that rule name
+  // one of the keys of table classId: CASCADE erases them, RELEASE takes the keys out.
+  virtual void EraseOwned(const std::vector<UINT>& keys) { (void)keys; }
+  virtual void DropRefsTo(UINT classId, const std::vector<UINT>& keys) { (void)classId; (void)keys; }
+
  protected:
   DB_CStoreBase* m_pStore = nullptr;
   DB_CDataBase* m_pDB = nullptr;

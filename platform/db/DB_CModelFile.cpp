@@ -151,6 +151,30 @@ bool SyncPath(const std::string& path, bool dir) {
 }
 
 // ---- Opening ----
+// Whether a value read from a file can be the field's: numbers are stored as numbers (a
+// whole number where the field is whole, within its storage), texts as texts, lists and
+// fixed characters as blobs (or nothing, for an empty list), fixed characters no longer
+// than the field. Anything else (a load stored as text, a value missing) is damage: the
+// reader never converts it.
+bool Fits(const DB_CFlatField& f, sqlite3_stmt* st, int c) {
+  const int storage = sqlite3_column_type(st, c);
+  switch (f.type) {
+    case DBF_INT:
+    case DBF_UINT: {
+      if (storage != SQLITE_INTEGER) return false;
+      const sqlite3_int64 v = sqlite3_column_int64(st, c);
+      return f.type == DBF_INT ? v >= INT_MIN && v <= INT_MAX : v >= 0 && v <= (sqlite3_int64)UINT_MAX;
+    }
+    case DBF_DOUBLE: return storage == SQLITE_FLOAT || storage == SQLITE_INTEGER;
+    case DBF_STRING: return storage == SQLITE_TEXT;
+    case DBF_CHARS: return storage == SQLITE_NULL || (storage == SQLITE_BLOB && sqlite3_column_bytes(st, c) <= f.charCount);
+    case DBF_UINTLIST:
+    case DBF_REALLIST: return storage == SQLITE_NULL || storage == SQLITE_BLOB;
+    case DBF_RECORD: return true;
+  }
+  return false;
+}
+
 class RowSource : public DB_CRecordSource {
  public:
   RowSource(sqlite3_stmt* st, const std::vector<const DB_CFlatField*>& cols) : m_st(st), m_cols(cols) {}
@@ -173,6 +197,11 @@ class RowSource : public DB_CRecordSource {
       const DB_CFlatField* f = m_cols[i];
       if (!f) continue;
       int c = (int)i;
+      if (!Fits(*f, m_st, c)) {
+        failed = true;
+        badKey = key;
+        return FALSE;
+      }
       void* p = f->Addr(rec);
       switch (f->type) {
         case DBF_INT: *(int*)p = (int)sqlite3_column_int64(m_st, c); break;

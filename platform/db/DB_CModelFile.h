@@ -20,8 +20,10 @@
 // text key, leaving the caller's model as it was, for a path that does not exist, one
 // that names no regular file, a file that cannot be read, and a foreign, newer, truncated
 // or damaged file. Damaged includes a file of this format that lacks a required table
-// (towers, stories, standard floors, model control) or one of their columns, and records
-// that break a rule the tables enforce on writes (DB_CTable: key range, finite reals,
+// (towers, stories, standard floors, model control) or one of their columns, a value
+// stored as another kind than its field's (a real or a whole number as text, a missing
+// number or text, a whole number beyond its field's storage, fixed characters longer than
+// the field: nothing is converted), and records that break a rule the tables enforce on writes (DB_CTable: key range, finite reals,
 // names, each table's own record and table rules); the place is told as "CODE",
 // "CODE key K" or "CODE column PATH". Other tables the file lacks are read as empty;
 // other columns it lacks keep the record's defaults, as does a column declared

@@ -18,6 +18,7 @@
 #include "afx/AfxTypes.h"
 #include "afx/CString.h"
 #include "db/DB_CKeyIndex.h"
+#include "db/DB_CRefIndex.h"
 #include "db/DB_CSeqIndex.h"
 
 // The key range of every table, model file and dialog: 1 to DB_MAX_KEY (the int range, so
@@ -39,6 +40,7 @@ template <class T> concept DB_HasNumber = requires(T t) { { t.number } -> std::c
 // undo and load alike; and Uses (class id, key), which tells that a record of the
 // table refers to that record of another table.
 template <class T> concept DB_HasIndex = requires { typename T::Index; };
+template <class T> concept DB_HasDesc = requires { T::Desc(); };
 template <class T> concept DB_HasScope = requires(const T& t) { { T::NameScope(t) } -> std::convertible_to<UINT>; };
 
 struct DB_CNameKey {
@@ -61,7 +63,9 @@ class DB_CRecordSet {
  public:
   static constexpr uint32_t NIL = DB_CSeqIndex::NIL;
 
-  DB_CRecordSet() = default;
+  DB_CRecordSet() {
+    if constexpr (DB_HasDesc<T>) m_refs.Bind(T::Desc());
+  }
   DB_CRecordSet(const DB_CRecordSet&) = delete;
   DB_CRecordSet& operator=(const DB_CRecordSet&) = delete;
 
@@ -114,6 +118,8 @@ class DB_CRecordSet {
   }
   // The record type's own indexes.
   const auto& Extra() const { return m_extra; }
+  // How often the records name records of other tables (their reference fields).
+  const DB_CRefIndex& Refs() const { return m_refs; }
   BOOL Uses(UINT classId, UINT key) const {
     if constexpr (DB_HasIndex<T>) return m_extra.Uses(classId, key);
     else { (void)classId; (void)key; return FALSE; }
@@ -236,6 +242,7 @@ class DB_CRecordSet {
     m_nameIdx.clear();
     m_numIdx.clear();
     if constexpr (DB_HasIndex<T>) m_extra.Clear();
+    m_refs.Clear();
     m_scopes.clear();
     m_seq.Clear();
     m_nextKey = 1;
@@ -285,6 +292,7 @@ class DB_CRecordSet {
     m_nameIdx.swap(o.m_nameIdx);
     m_numIdx.swap(o.m_numIdx);
     std::swap(m_extra, o.m_extra);
+    m_refs.Swap(o.m_refs);
     m_seq.Swap(o.m_seq);
     std::swap(m_nextKey, o.m_nextKey);
     RebuildScopes();
@@ -325,7 +333,7 @@ class DB_CRecordSet {
   void IndexExtra(uint32_t s) {
     if constexpr (DB_HasNumber<T>) m_numIdx.insert_or_assign(m_recs[s].number, m_slotKey[s]);
     if constexpr (DB_HasIndex<T>) m_extra.Add(m_slotKey[s], m_recs[s]);
-    (void)s;
+    m_refs.Add(&m_recs[s]);
   }
   void UnindexExtra(const T& r, UINT key) {
     if constexpr (DB_HasNumber<T>) {
@@ -333,7 +341,8 @@ class DB_CRecordSet {
       if (it != m_numIdx.end() && it->second == key) m_numIdx.erase(it);
     }
     if constexpr (DB_HasIndex<T>) m_extra.Remove(key, r);
-    (void)r; (void)key;
+    m_refs.Remove(&r);
+    (void)key;
   }
   void AddScope(uint32_t s) {
     if constexpr (DB_HasScope<T>) {
@@ -377,6 +386,7 @@ class DB_CRecordSet {
   template <class U> struct IndexOf { using type = NoIndex; };
   template <class U> requires DB_HasIndex<U> struct IndexOf<U> { using type = typename U::Index; };
   typename IndexOf<T>::type m_extra;
+  DB_CRefIndex m_refs;
   std::unordered_map<UINT, ScopeSet> m_scopes;
   DB_CSeqIndex m_seq;
   UINT m_nextKey = 1;

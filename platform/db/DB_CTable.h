@@ -5,7 +5,7 @@
 // with them).
 //
 // Rules every table keeps, in every write: keys are unique and within 1 to DB_MAX_KEY;
-// every real is finite; a record with a `name` member needs a non-empty name without
+// every real is finite; a record with a `name` member needs a name that is not blanks only (DB_IsBlank), without
 // control characters, unique within its name scope; array writes are
 // all or nothing, judged on the state after the whole write (so a batch may exchange
 // names); an empty array changes nothing and succeeds. TR_Add of a record whose key
@@ -15,6 +15,13 @@
 // 0; numbers are unique. A record that another table's records refer to
 // (DB_CDataBase::IsInUse) can be neither deleted nor renumbered.
 //
+// References (DBField.h): a record whose reference fields name no record is refused; a
+// record kept under another table's key (DB_CRecordDesc::m_keyOf) needs that record. A
+// deletion refused because a record keeps one of the keys tells the user which
+// (IDS_DB_DELETE_IN_USE_s, for the undoable TR_Del); the records that go with the deleted
+// ones, and the references that leave them, go in the same transaction: one undo brings
+// all back.
+//
 // GetWriteRefusal tells why a one-record write would be refused, by the same rules, so
 // that an editor can name the reason and the control concerned.
 #pragma once
@@ -23,7 +30,9 @@
 #include <string>
 #include <unordered_set>
 #include <vector>
+#include "afx/AfxMessageBox.h"
 #include "afx/CArray.h"
+#include "db/DBText.h"
 #include "db/DB_CData.h"
 #include "db/DB_CDataBase.h"
 #include "db/DB_CDataClass.h"
@@ -38,7 +47,7 @@ enum DB_WRITE_REFUSAL {
   DB_WRITE_KEY,           // the new key is not 1 to DB_MAX_KEY
   DB_WRITE_KEY_TAKEN,     // another record holds the new key
   DB_WRITE_KEY_HELD,      // a renumbering of a record that other tables' records refer to
-  DB_WRITE_NAME,          // a name that is empty or holds a control character
+  DB_WRITE_NAME,          // a name that is empty, blanks only, or holds a control character
   DB_WRITE_NAME_TAKEN,    // another record of the name's scope has the name
   DB_WRITE_NUMBER_TAKEN,  // another record has the number
   DB_WRITE_FIELD,         // a number that is not finite or outside its field's valid values
@@ -182,7 +191,7 @@ class DB_CTable : public DB_CDataClass {
       if (!Exist(oldKey)) return DB_WRITE_NO_RECORD;
       if (!DB_IsKey(newKey)) return DB_WRITE_KEY;
       if (newKey != oldKey && Exist(newKey)) return DB_WRITE_KEY_TAKEN;
-      if (newKey != oldKey && m_pDB->IsInUse(m_nID, oldKey)) return DB_WRITE_KEY_HELD;
+      if (newKey != oldKey && IsNamed(oldKey)) return DB_WRITE_KEY_HELD;
     } else {
       if constexpr (DB_HasKeyMember<T>) {
         if (!key) key = r.key;
@@ -202,8 +211,9 @@ class DB_CTable : public DB_CDataClass {
       const UINT owner = r.number ? Set()->FindNumber(r.number) : 0;
       if (owner && owner != oldKey) return DB_WRITE_NUMBER_TAKEN;
     }
+    if (!OwnerExists(key ? key : 1)) return DB_WRITE_RECORD;
     std::string field;
-    if (FieldsSound(r, field) && CheckRecord(r)) return DB_WRITE_OK;
+    if (FieldsSound(r, field) && m_pDB->RefsExist(T::Desc(), &r) && CheckRecord(r)) return DB_WRITE_OK;
     if (field.empty()) field = GetBadField(r);
     if (field.empty()) return DB_WRITE_RECORD;
     if (pField) *pField = field;
@@ -231,6 +241,46 @@ class DB_CTable : public DB_CDataClass {
   }
   BOOL DelRecord(UINT key) override { return TR_Del(key); }
 
+  void EraseOwned(const std::vector<UINT>& keys) override { EraseOf(keys); }
+  void DropRefsTo(UINT classId, const std::vector<UINT>& keys) override {
+    if (!m_pStore || !m_pDB) return;
+    const std::unordered_set<UINT> gone(keys.begin(), keys.end());
+    const auto& fields = DB_RefFields(T::Desc());
+    std::vector<UINT> erase;
+    std::vector<std::pair<UINT, T>> keep;
+    Set()->ForEach([&](UINT k, const T& r) {
+      bool cascade = false, release = false;
+      for (const DB_CFlatField* f : fields) {
+        if (f->ref.classId != classId || f->ref.rule == DB_REF_REFUSE) continue;
+        DB_ForEachRefValue(*f, &r, [&](UINT v) {
+          if (!gone.count(v)) return;
+          (f->ref.rule == DB_REF_CASCADE ? cascade : release) = true;
+        });
+      }
+      if (cascade) erase.push_back(k);
+      else if (release) keep.emplace_back(k, r);
+    });
+    auto op = NewOp();
+    for (UINT k : erase) op->Erase(k);
+    for (auto& [k, r] : keep) {
+      for (const DB_CFlatField* f : fields) {
+        if (f->ref.classId != classId || f->ref.rule != DB_REF_RELEASE) continue;
+        void* p = f->Addr(&r);
+        if (f->type == DBF_UINT && gone.count(*(unsigned*)p)) *(unsigned*)p = 0;
+        if (f->type == DBF_INT && gone.count((UINT) * (int*)p)) *(int*)p = 0;
+        if (f->type == DBF_UINTLIST) {
+          CUIntArray& a = *(CUIntArray*)p;
+          CUIntArray left;
+          for (UINT v : a)
+            if (!gone.count(v)) left.Add(v);
+          a = left;
+        }
+      }
+      op->Modify(k, k, r);
+    }
+    m_pDB->CommitOp(std::move(op));
+  }
+
   // Within a transaction of another table (its dependants): erases those of the keys
   // that exist, unchecked.
   void EraseOf(const std::vector<UINT>& keys) {
@@ -257,9 +307,25 @@ class DB_CTable : public DB_CDataClass {
   virtual BOOL CheckTable(UINT& badKey) const { (void)badKey; return TRUE; }
   // The record's own rules: the table's and those of every table.
   BOOL IsSound(const T& rec) const {
-    return DB_AllRealsFinite(T::Desc(), &rec) && DB_AllInRange(T::Desc(), &rec) && CheckRecord(rec);
+    return DB_AllRealsFinite(T::Desc(), &rec) && DB_AllInRange(T::Desc(), &rec) &&
+           (!m_pDB || m_pDB->RefsExist(T::Desc(), &rec)) && CheckRecord(rec);
   }
-  static BOOL IsName(const CString& name) { return !name.IsEmpty() && !DB_HasControlChar(name); }
+  // A record kept under another table's key needs that record.
+  BOOL OwnerExists(UINT key) const {
+    const UINT owner = T::Desc().m_keyOf;
+    if (!owner || !m_pDB) return TRUE;
+    const DB_CStoreBase* s = m_pDB->GetStore(owner);
+    return s && s->Exist(key);
+  }
+  // Whether a record's field names the record (by any rule): it keeps its key. (What
+  // is kept under its key the owner's table moves along, as sections do their factors.)
+  BOOL IsNamed(UINT key) const {
+    if (m_pDB->IsInUse(m_nID, key)) return TRUE;
+    for (DB_CStoreBase* s : m_pDB->GetStores())
+      if (s->Refs().FindUse(m_nID, key, DB_REF_NONE)) return TRUE;
+    return FALSE;
+  }
+  static BOOL IsName(const CString& name) { return !DB_IsBlank(name) && !DB_HasControlChar(name); }
   // Whether every real of the record is finite and every number within its field's range;
   // the first that is not names its path.
   static BOOL FieldsSound(const T& rec, std::string& path) {
@@ -342,9 +408,9 @@ class DB_CTable : public DB_CDataClass {
     std::vector<UINT> keys;
     if (!AssignKeys(recs, keys)) return FALSE;
     std::vector<const T*> finals;
-    for (const T& r : recs) {
-      if (!IsSound(r)) return FALSE;
-      finals.push_back(&r);
+    for (size_t i = 0; i < recs.size(); ++i) {
+      if (!IsSound(recs[i]) || !OwnerExists(keys[i])) return FALSE;
+      finals.push_back(&recs[i]);
     }
     if (!CheckNames(finals, {}) || !CheckNumbers(finals, {})) return FALSE;
     auto op = NewOp();
@@ -376,7 +442,7 @@ class DB_CTable : public DB_CDataClass {
       UINT nk = newKeys[i];
       if (!DB_IsKey(nk) || !newSet.insert(nk).second) return FALSE;
       if (nk != oldKeys[i] && Set()->Exist(nk)) return FALSE;  // taken (no key exchanges)
-      if (nk != oldKeys[i] && m_pDB->IsInUse(m_nID, oldKeys[i])) return FALSE;
+      if (nk != oldKeys[i] && (IsNamed(oldKeys[i]) || !OwnerExists(nk))) return FALSE;
     }
     std::vector<const T*> finals;
     for (const T& r : recs) {
@@ -404,10 +470,22 @@ class DB_CTable : public DB_CDataClass {
     if (keys.empty()) return TRUE;
     std::unordered_set<UINT> seen;
     for (UINT k : keys)
-      if (!Exist(k) || !seen.insert(k).second || m_pDB->IsInUse(m_nID, k)) return FALSE;
+      if (!Exist(k) || !seen.insert(k).second) return FALSE;
+    for (UINT k : keys) {
+      if (!m_pDB->IsInUse(m_nID, k)) continue;
+      if (bUndoable) {
+        CString text;
+        text.Format(DB_LoadText("IDS_DB_DELETE_IN_USE_s").c_str(), m_pDB->DescribeUse(m_nID, k).c_str());
+        AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+      }
+      return FALSE;
+    }
     if (!CheckDelete(keys)) return FALSE;
     BOOL group = bUndoable && m_pDB->BeginGroup();
-    if (bUndoable) DeleteDependants(keys);
+    if (bUndoable) {
+      DeleteDependants(keys);
+      m_pDB->DropReferences(m_nID, keys);
+    }
     auto op = NewOp();
     for (UINT k : keys) op->Erase(k);
     m_pDB->CommitOp(std::move(op), bUndoable);
@@ -422,7 +500,7 @@ class DB_CTable : public DB_CDataClass {
     BOOL ok = TRUE;
     Set()->ForEach([&](UINT k, const T& r) {
       if (!ok) return;
-      BOOL sound = DB_IsKey(k) && IsSound(r);
+      BOOL sound = DB_IsKey(k) && IsSound(r) && OwnerExists(k);
       if constexpr (DB_HasName<T>) sound = sound && IsName(r.name);
       if (!sound) {
         ok = FALSE;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "db/DBClassIds.h"
+#include "db/DBField.h"
 #include "db/DB_CRecordSet.h"
 #include "db/DB_CUpdateRecord.h"
 
@@ -44,9 +45,16 @@ class DB_CTableOp : public DB_CTableOpBase {
  public:
   DB_CTableOp(DB_CRecordSet<T>* set, UINT classId) : m_set(set), m_classId(classId), m_nextBefore(set->NextKey()) {}
 
-  // Apply and record.
+  // Apply and record. A real stored as -0 is stored as 0: a model file keeps no sign of
+  // zero, and what a table holds must read back the same from the file.
   void Insert(int pos0, UINT key, const T& rec) {
-    m_set->Insert(pos0, key, rec);
+    if (DB_HasNegativeZero(T::Desc(), &rec)) {
+      T r(rec);
+      DB_ClearNegativeZeros(T::Desc(), &r);
+      m_set->Insert(pos0, key, r);
+    } else {
+      m_set->Insert(pos0, key, rec);
+    }
     m_e.push_back(E{INS, key, key, pos0, pos0, Push(*m_set->Find(key)), 0});
   }
   void Erase(UINT key) {
@@ -56,7 +64,13 @@ class DB_CTableOp : public DB_CTableOpBase {
   }
   void Modify(UINT oldKey, UINT newKey, const T& rec) {
     uint32_t a = Push(*m_set->Find(oldKey));
-    m_set->Replace(oldKey, newKey, rec);
+    if (DB_HasNegativeZero(T::Desc(), &rec)) {
+      T r(rec);
+      DB_ClearNegativeZeros(T::Desc(), &r);
+      m_set->Replace(oldKey, newKey, r);
+    } else {
+      m_set->Replace(oldKey, newKey, rec);
+    }
     uint32_t b = Push(*m_set->Find(newKey));
     m_e.push_back(E{MOD, oldKey, newKey, 0, 0, a, b});
   }

@@ -11,7 +11,7 @@ const int T_STOR_D::unit[3] = {UNIT_LENGTH, UNIT_AREA_LOAD, UNIT_AREA_LOAD};
 const DB_CRecordDesc& T_MDUL_D::Desc() {
   static const DB_CRecordDesc d("MDUL", DB_CLASS_MDUL, {
       DBField<&T_MDUL_D::name>("name"),
-      DBField<&T_MDUL_D::startStorKey>("startStorKey"),
+      DBField<&T_MDUL_D::startStorKey>("startStorKey").Refers(DB_CLASS_STOR),
   });
   return d;
 }
@@ -34,8 +34,8 @@ const DB_CRecordDesc& T_PLAN_D::Desc() {
 const DB_CRecordDesc& T_STOR_D::Desc() {
   static const DB_CRecordDesc d("STOR", DB_CLASS_STOR, {
       DBField<&T_STOR_D::name>("name"),
-      DBField<&T_STOR_D::mdulKey>("mdulKey"),
-      DBField<&T_STOR_D::planKey>("planKey"),
+      DBField<&T_STOR_D::mdulKey>("mdulKey").Refers(DB_CLASS_MDUL, DB_REF_CASCADE, true),
+      DBField<&T_STOR_D::planKey>("planKey").Refers(DB_CLASS_PLAN, DB_REF_RELEASE),
       DBField<&T_STOR_D::height>("height", T_STOR_D::unit[0]).Range(DB_CRange::SizeOrZero()),
       DBField<&T_STOR_D::reserved>("reserved"),
       DBField<&T_STOR_D::masterStory>("masterStory"),
@@ -43,17 +43,17 @@ const DB_CRecordDesc& T_STOR_D::Desc() {
       DBField<&T_STOR_D::deadLoad>("deadLoad", T_STOR_D::unit[1]),
       DBField<&T_STOR_D::liveLoad>("liveLoad", T_STOR_D::unit[2]),
       DBField<&T_STOR_D::singleMatl>("singleMatl"),
-      DBField<&T_STOR_D::allMatlKey>("allMatlKey"),
-      DBField<&T_STOR_D::colmMatlKey>("colmMatlKey"),
-      DBField<&T_STOR_D::beamMatlKey>("beamMatlKey"),
-      DBField<&T_STOR_D::wallMatlKey>("wallMatlKey"),
-      DBField<&T_STOR_D::subBeamMatlKey>("subBeamMatlKey"),
-      DBField<&T_STOR_D::braceMatlKey>("braceMatlKey"),
-      DBField<&T_STOR_D::slabMatlKey>("slabMatlKey"),
+      DBField<&T_STOR_D::allMatlKey>("allMatlKey").Refers(DB_CLASS_MATL),
+      DBField<&T_STOR_D::colmMatlKey>("colmMatlKey").Refers(DB_CLASS_MATL),
+      DBField<&T_STOR_D::beamMatlKey>("beamMatlKey").Refers(DB_CLASS_MATL),
+      DBField<&T_STOR_D::wallMatlKey>("wallMatlKey").Refers(DB_CLASS_MATL),
+      DBField<&T_STOR_D::subBeamMatlKey>("subBeamMatlKey").Refers(DB_CLASS_MATL),
+      DBField<&T_STOR_D::braceMatlKey>("braceMatlKey").Refers(DB_CLASS_MATL),
+      DBField<&T_STOR_D::slabMatlKey>("slabMatlKey").Refers(DB_CLASS_MATL),
       DBField<&T_STOR_D::transfer>("transfer"),
-      DBField<&T_STOR_D::steelMatlKey>("steelMatlKey"),
-      DBField<&T_STOR_D::srcColmMatlKey>("srcColmMatlKey"),
-      DBField<&T_STOR_D::srcBeamMatlKey>("srcBeamMatlKey"),
+      DBField<&T_STOR_D::steelMatlKey>("steelMatlKey").Refers(DB_CLASS_MATL),
+      DBField<&T_STOR_D::srcColmMatlKey>("srcColmMatlKey").Refers(DB_CLASS_MATL),
+      DBField<&T_STOR_D::srcBeamMatlKey>("srcBeamMatlKey").Refers(DB_CLASS_MATL),
   });
   return d;
 }

@@ -21,8 +21,8 @@ namespace {
 template <class T>
 std::vector<DB_CField> LoadFields() {
   return {
-      DBField<&T::memb>("memb"),
-      DBField<&T::loadCase>("loadCase"),
+      DBField<&T::memb>("memb").Refers(DB_CLASS_MEMB, DB_REF_CASCADE, true),
+      DBField<&T::loadCase>("loadCase").Refers(DB_CLASS_STLD, DB_REF_REFUSE, true),
       DBField<&T::loadType>("loadType"),
       DBField<&T::p>("p").Range(DB_CRange::Fraction()),  // along the member
       DBField<&T::v>("v"),
@@ -47,8 +47,8 @@ const DB_CRecordDesc& T_LFEG_D::Desc() {
 
 const DB_CRecordDesc& T_PREL_D::Desc() {
   static const DB_CRecordDesc d("PREL", DB_CLASS_PREL, {
-      DBField<&T_PREL_D::memb>("memb"),
-      DBField<&T_PREL_D::lfeg>("lfeg"),
+      DBField<&T_PREL_D::memb>("memb").Refers(DB_CLASS_MEMB, DB_REF_CASCADE, true),
+      DBField<&T_PREL_D::lfeg>("lfeg").Refers(DB_CLASS_LFEG),
   });
   return d;
 }
@@ -80,7 +80,7 @@ const DB_CRecordDesc& T_SSCH_D::Desc() {
 
 const DB_CRecordDesc& T_UCCF_D::Desc() {
   static const DB_CRecordDesc d("UCCF", DB_CLASS_UCCF, {
-      DBField<&T_UCCF_D::memb>("memb"),
+      DBField<&T_UCCF_D::memb>("memb").Refers(DB_CLASS_MEMB, DB_REF_CASCADE, true),
       DBField<&T_UCCF_D::factor>("factor"),
   });
   return d;

@@ -2,6 +2,7 @@
 // thicknesses, stair records and design types.
 #include "db/CUnitCtrl.h"
 #include "db/DBClassIds.h"
+#include "db/SectRecord.h"
 #include "db/T_MBTP_D.h"
 #include "db/T_MODELER2_PARAM.h"
 #include "db/T_MEMB_D.h"
@@ -15,7 +16,7 @@ const DB_CRecordDesc& T_PONT_D::Desc() {
       DBField<&T_PONT_D::y>("y", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
       DBField<&T_PONT_D::z>("z", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
       DBField<&T_PONT_D::flag>("flag"),
-      DBField<&T_PONT_D::storyKey>("storyKey"),
+      DBField<&T_PONT_D::storyKey>("storyKey").Refers(DB_CLASS_STOR, DB_REF_REFUSE, true),
       DBField<&T_PONT_D::number>("number"),
   });
   return d;
@@ -24,14 +25,14 @@ const DB_CRecordDesc& T_PONT_D::Desc() {
 const DB_CRecordDesc& T_MEMB_D::Desc() {
   static const DB_CRecordDesc d("MEMB", DB_CLASS_MEMB, {
       DBField<&T_MEMB_D::type>("type"),
-      DBField<&T_MEMB_D::storyKey>("storyKey"),
-      DBField<&T_MEMB_D::points>("points"),
-      DBField<&T_MEMB_D::curves>("curves"),
-      DBField<&T_MEMB_D::matlKey>("matlKey"),
-      DBField<&T_MEMB_D::sectKey>("sectKey"),
-      DBField<&T_MEMB_D::thikKey>("thikKey"),
+      DBField<&T_MEMB_D::storyKey>("storyKey").Refers(DB_CLASS_STOR, DB_REF_REFUSE, true),
+      DBField<&T_MEMB_D::points>("points").Refers(DB_CLASS_PONT, DB_REF_REFUSE, true),
+      DBField<&T_MEMB_D::curves>("curves").Refers(DB_CLASS_CURV),
+      DBField<&T_MEMB_D::matlKey>("matlKey").Refers(DB_CLASS_MATL),
+      DBField<&T_MEMB_D::sectKey>("sectKey").Refers(SECT_CLASS_ID),
+      DBField<&T_MEMB_D::thikKey>("thikKey").Refers(DB_CLASS_THIK),
       DBField<&T_MEMB_D::beta>("beta", UNIT_ANGLE),
-      DBField<&T_MEMB_D::dsgnKey>("dsgnKey"),
+      DBField<&T_MEMB_D::dsgnKey>("dsgnKey").Refers(DB_CLASS_MBTP),
       DBField<&T_MEMB_D::name>("name"),
       DBField<&T_MEMB_D::number>("number"),
   });
@@ -58,10 +59,10 @@ const DB_CRecordDesc& T_TRLN_D::Desc() {
 
 const DB_CRecordDesc& T_DMLN_D::Desc() {
   static const DB_CRecordDesc d("DMLN", DB_CLASS_DMLN, {
-      DBField<&T_DMLN_D::trlnKey>("trlnKey"),
+      DBField<&T_DMLN_D::trlnKey>("trlnKey").Refers(DB_CLASS_TRLN, DB_REF_REFUSE, true),
       DBField<&T_DMLN_D::kind>("kind"),
-      DBField<&T_DMLN_D::pt1>("pt1"),
-      DBField<&T_DMLN_D::pt2>("pt2"),
+      DBField<&T_DMLN_D::pt1>("pt1").Refers(DB_CLASS_DMPT, DB_REF_REFUSE, true),
+      DBField<&T_DMLN_D::pt2>("pt2").Refers(DB_CLASS_DMPT, DB_REF_REFUSE, true),
   });
   return d;
 }
@@ -92,7 +93,7 @@ const DB_CRecordDesc& T_STIK_D::Desc() {
       DBField<&T_STIK_D::h>("h", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
       DBField<&T_STIK_D::extra>("extra", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
       DBField<&T_STIK_D::flag>("flag"),
-  });
+  }, DB_CLASS_MEMB);
   return d;
 }
 

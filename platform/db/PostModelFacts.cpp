@@ -33,9 +33,13 @@ BOOL CClassPMemb::GetMatlSectThik(const T_PMEMB_D& rec, UINT& matl, UINT& sect, 
 
 BOOL CClassPMemb::GetLineInfo(const T_PMEMB_D& rec, T_LINE_G& line) const {
   line = T_LINE_G();
-  if (rec.nodes.GetSize() < 2) return FALSE;
-  const T_PNODE_D* a = RecordOf<T_PNODE_D>(m_pDB, DB_CLASS_PNODE, rec.nodes[0]);
-  const T_PNODE_D* b = RecordOf<T_PNODE_D>(m_pDB, DB_CLASS_PNODE, rec.nodes[1]);
+  // The first two nodes, gaps passed over.
+  std::vector<UINT> ends;
+  for (UINT k : rec.nodes)
+    if (k != T_MEMB_D::GAP_POINT && ends.size() < 2) ends.push_back(k);
+  if (ends.size() < 2) return FALSE;
+  const T_PNODE_D* a = RecordOf<T_PNODE_D>(m_pDB, DB_CLASS_PNODE, ends[0]);
+  const T_PNODE_D* b = RecordOf<T_PNODE_D>(m_pDB, DB_CLASS_PNODE, ends[1]);
   if (!a || !b) return FALSE;
   line.start = T_POINT3D{a->x, a->y, a->z};
   line.end = T_POINT3D{b->x, b->y, b->z};

@@ -106,6 +106,6 @@ const DB_CRecordDesc& T_SECF_D::Desc() {
       DBField<&R::fArea>("fArea").Range(f), DBField<&R::fAsy>("fAsy").Range(f), DBField<&R::fAsz>("fAsz").Range(f),
       DBField<&R::fIxx>("fIxx").Range(f),   DBField<&R::fIyy>("fIyy").Range(f), DBField<&R::fIzz>("fIzz").Range(f),
       DBField<&R::fWgt>("fWgt").Range(f),
-  });
+  }, SECT_CLASS_ID);
   return d;
 }

@@ -11,7 +11,7 @@ struct T_MODELER2_PARAM_MEMB {
   int type = 0;          // member type; 307 a stair landing, 308 a roof slab
   double beta = 0.0;     // degrees
   int optB = 0;
-  UINT key = 0;          // section (line members) or thickness (area members)
+  UINT key = 0;          // section or thickness, by CClassMemb::IsSectionType / IsThicknessType
   int betaAuto = 1;
   int optC = 0;
   int tension = 0;
@@ -56,6 +56,13 @@ struct T_PARAM_CANTI_SLAB {
   double offset = 0.0;
   int location = 1;
   int direction = 2;
+
+  // Whether the slab meets a member whose axis is len long in plan: a centred slab
+  // always; one placed from an end starts before the member's far end and ends past its
+  // near end, each by more than tol (it may run past an end, never lie off it).
+  bool MeetsMember(double len, double tol) const {
+    return location == 1 || (offset < len - tol && offset + width > tol);
+  }
 
   void Initialize() { *this = T_PARAM_CANTI_SLAB(); }
   static const DB_CRecordDesc& Desc();

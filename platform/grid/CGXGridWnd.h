@@ -17,7 +17,11 @@
 //     OnModifyCell. Returns 1 once the edit was made, whatever the validation said.
 //   UserPaste: the text goes to the clipboard, the cell becomes current and the only
 //     selection is cleared, then Paste (OnPasteFromClipboard of the cell's range).
-//   UserSelectRows: whole rows selected, the first one current, OnChangedSelection.
+//   UserSelectRows: the user presses the rows' headers, the first row's last (the others
+//     first, the last of them alone, then each with Ctrl), so the grid gets the messages
+//     of the real presses and the first row is current, every row selected. A grid
+//     without row headers shown (or without a window) gets the selection and the current
+//     row set directly, with OnChangedSelection.
 //   UserDragRows: rows nFrom..nTo dropped on row nDest: MoveRows (a derived grid refuses
 //     by answering 0 without calling the base). Refused (0) while the parameter object's
 //     row moving is off or for rows out of range.
@@ -232,8 +236,16 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   // Delete key: clears the editable cells of the selection (else the current cell).
   virtual BOOL OnClearCells();
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The control's own answer to a press, after the derived grid's handlers: a left press on
+  // a row's header (column 0) selects that whole row (MK_CONTROL: adds it to the selection,
+  // else it is the only one) and makes it the current row, the current column kept, an
+  // edit in progress dropped; then OnChangedSelection.
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // Presses the header of the row (WM_LBUTTONDOWN, WM_LBUTTONUP at its centre); 0 when the
+  // header is not shown or the grid has no window.
+  int PressRowHeader(ROWCOL row, UINT keys);
   struct Cell {
     CString value;
     BOOL numeric = FALSE;

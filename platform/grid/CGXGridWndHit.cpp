@@ -72,3 +72,31 @@ BOOL CGXGridWnd::ButtonAt(LPARAM lPoint, ROWCOL& nRow, ROWCOL& nCol) {
   nCol = c;
   return TRUE;
 }
+
+int CGXGridWnd::PressRowHeader(ROWCOL row, UINT keys) {
+  CRect rc;
+  if (!::IsWindow(m_hWnd) || !CalcRectFromRowCol(row, 0, rc) || rc.Width() <= 0 || rc.Height() <= 0) return 0;
+  const LPARAM at = MAKELPARAM(rc.left + rc.Width() / 2, rc.top + rc.Height() / 2);
+  const HWND self = m_hWnd;
+  SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
+  if (::IsWindow(self)) SendMessage(WM_LBUTTONUP, keys, at);
+  return 1;
+}
+
+LRESULT CGXGridWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  ROWCOL r = 0, c = 0;
+  if (message != WM_LBUTTONDOWN || !HitTest(CPoint((short)LOWORD(lParam), (short)HIWORD(lParam)), r, c) || r < 1 ||
+      c != 0 || IsRowHidden(r))
+    return CWnd::DefWindowProc(message, wParam, lParam);
+  CancelEditing();
+  if (!(wParam & MK_CONTROL)) ClearSelection();
+  SelectRange(CGXRange().SetRows(r));
+  ROWCOL col = m_bHasCurrent ? m_nCurCol : 1;
+  while (col <= GetColCount() && IsColHidden(col)) ++col;
+  if (col > GetColCount()) col = 1;
+  m_nCurRow = r;
+  m_nCurCol = col;
+  m_bHasCurrent = GetColCount() > 0;
+  OnChangedSelection(&m_selection.back(), FALSE, FALSE);
+  return 0;
+}

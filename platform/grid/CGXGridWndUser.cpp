@@ -333,6 +333,10 @@ int CGXGridWnd::UserSelectRows(const std::vector<int>& rows) {
   if (rows.empty()) return 0;
   for (int r : rows)
     if (r < 1 || (ROWCOL)r > GetRowCount() || IsRowHidden((ROWCOL)r)) return 0;
+  if (PressRowHeader((ROWCOL)rows.back(), 0)) {
+    for (size_t i = rows.size() - 1; i-- > 0;) PressRowHeader((ROWCOL)rows[i], MK_CONTROL);
+    return 1;
+  }
   CancelEditing();
   ClearSelection();
   for (int r : rows) SelectRange(CGXRange().SetRows((ROWCOL)r));

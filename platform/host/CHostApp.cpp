@@ -5,6 +5,11 @@
 #include "view/I_ModelBase.h"
 
 CHostApp* CHostApp::s_pCurrent = nullptr;
+CHostApp::VIEW_CHANGED_HANDLER CHostApp::s_pfnViewChanged = nullptr;
+
+namespace {
+constexpr LPARAM kViewChangedHint = 7;  // the view or the mode changed
+}  // namespace
 
 CHostApp::CHostApp() : CWinApp("cmdhost") {
   m_strings.LoadBuiltIn();
@@ -59,4 +64,11 @@ void CHostApp::ViewsHook(CDBDoc*, CView*, LPARAM lHint, CObject*) {
   if (!s_pCurrent) return;
   s_pCurrent->m_viewHints.push_back(lHint);
   if (s_pCurrent->m_pOut) *s_pCurrent->m_pOut << "views hint " << (long long)lHint << "\n";
+  if (lHint == kViewChangedHint && s_pfnViewChanged) s_pfnViewChanged();
+}
+
+CHostApp::VIEW_CHANGED_HANDLER CHostApp::SetViewChangedHandler(VIEW_CHANGED_HANDLER pfn) {
+  VIEW_CHANGED_HANDLER prev = s_pfnViewChanged;
+  s_pfnViewChanged = pfn;
+  return prev;
 }

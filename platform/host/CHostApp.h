@@ -50,6 +50,12 @@ class CHostApp : public CWinApp {
   // Appends a line to the message window.
   void MsgOut(const CString& line) { m_messages.AddOutput(line); }
 
+  // What the application's own executable does when the model view changed (hint 7 to
+  // the views: a plan or 3D view chosen, the perspective switched): cmdhost lays an open
+  // creation tool out again. NULL: nothing. Returns the previous handler.
+  typedef void (*VIEW_CHANGED_HANDLER)();
+  static VIEW_CHANGED_HANDLER SetViewChangedHandler(VIEW_CHANGED_HANDLER pfn);
+
   // The hints the documents sent their views (CDBDoc::UpdateAllViews), in order.
   const std::vector<LPARAM>& GetViewHints() const { return m_viewHints; }
   void ClearViewHints() { m_viewHints.clear(); }
@@ -73,4 +79,5 @@ class CHostApp : public CWinApp {
   AFX_MESSAGEBOX_HOOK m_pfnPrevBoxHook = nullptr;
   CDBDoc::VIEWS_HOOK m_pfnPrevViewsHook = nullptr;
   static CHostApp* s_pCurrent;
+  static VIEW_CHANGED_HANDLER s_pfnViewChanged;
 };

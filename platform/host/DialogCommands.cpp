@@ -208,16 +208,23 @@ Status Type(CScenarioContext& ctx) {
   return Result(ctx, t.drv.Type(t.pCtl, ctx.Arg(1)));
 }
 
-// `click ID` clicks a button; `click ID ROW COL` a cell of the grid on placeholder ID.
+// `click ID` clicks a button; `click ID ROW COL` a cell of the grid on placeholder ID, COL
+// a column number or the text of a column's header (as `cell` takes it: a header no
+// visible column shows is refused).
 Status Click(CScenarioContext& ctx) {
   if (ctx.ArgCount() == 2) return Status::Bad("click takes ID, or ID ROW COL");
-  int row = 0, col = 0;
+  int row = 0;
   if (ctx.ArgCount() == 3 && !ctx.ArgInt(1, row)) return Status::Bad("not a row number: " + ctx.Arg(1));
-  if (ctx.ArgCount() == 3 && !ctx.ArgInt(2, col)) return Status::Bad("not a column number: " + ctx.Arg(2));
   Target t;
   if (!FindTarget(ctx, t)) return ctx.Refused();
-  if (ctx.ArgCount() == 3) return Result(ctx, t.drv.ClickCell(t.pCtl, row, col));
-  return Result(ctx, t.drv.Click(t.pCtl));
+  if (ctx.ArgCount() < 3) return Result(ctx, t.drv.Click(t.pCtl));
+  int col = 0;
+  if (!ctx.ArgInt(2, col)) {
+    IAfxCellTarget* g = dynamic_cast<IAfxCellTarget*>(t.pCtl);
+    col = g ? g->UserFindColumn(ctx.Arg(2)) : -1;
+    if (col < 0) return ctx.Refused();
+  }
+  return Result(ctx, t.drv.ClickCell(t.pCtl, row, col));
 }
 
 Status Check(CScenarioContext& ctx) {
@@ -369,7 +376,7 @@ const CScenarioCommandRegistrar s_commands[] = {
     {"with", 1, 1, With, "TEMPLATE"},
     {"close", 0, 0, Close},
     {"type", 2, 2, Type, "ID TEXT"},
-    {"click", 1, 3, Click, "ID [ROW COL]"},
+    {"click", 1, 3, Click, "ID [ROW COL], COL a column number or header text"},
     {"check", 2, 2, Check, "ID 0|1"},
     {"choose", 2, 2, Choose, "ID TEXT|#N"},
     {"select", 2, -1, Select, "ID #N...|-"},

@@ -35,9 +35,13 @@ CCmbBtnProp* FindRow(CPropList* list, const CScenarioWord& word) {
   return list->FindRow(word.m_strText);
 }
 
+// Registered messages by name: their ids depend on what the process registered before.
 std::string Ids(const CUIntArray& ids) {
   std::string s;
-  for (UINT id : ids) s += (s.empty() ? "" : ",") + std::to_string(id);
+  for (UINT id : ids) {
+    const char* name = AfxRegisteredMessageName(id);
+    s += (s.empty() ? "" : ",") + (name ? std::string(name) : std::to_string(id));
+  }
   return s.empty() ? "-" : s;
 }
 

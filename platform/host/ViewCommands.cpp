@@ -318,8 +318,11 @@ Status Toolbar(CScenarioContext& ctx) {
   BOOL on = FALSE;
   if (!ctx.ArgUInt(0, id)) return Status::Bad("not an id: " + ctx.Arg(0));
   if (!Flag(ctx, 1, on)) return Status::Bad("not 0 or 1: " + ctx.Arg(1));
-  View(ctx);
+  I_ModelBase& view = View(ctx);
+  const BOOL persp = view.IsPerspectiveView();
   ctx.App().GetHostMainWnd().SetCheckToolbarButton(id, on);
+  // Switching the perspective changes the view.
+  if (id == I_MainFrameBase::ID_PERSPECTIVE && view.IsPerspectiveView() != persp) return Changed(ctx, view);
   return Done(ctx);
 }
 

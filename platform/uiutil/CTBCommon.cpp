@@ -82,10 +82,16 @@ int CTBCommon::OnDeleteRecord(ROWCOL nRow) { return DeleteRecord(nRow); }
 int CTBCommon::OnDeleteRecords(CUIntArray& rows) { return DeleteRecords(rows); }
 
 int CTBCommon::DeleteSelectedRows() {
-  if (!CanDeleteRowByPressingKey() || IsRowEditPending()) return 0;
-  SetWarningText("");
+  if (!CanDeleteRowByPressingKey()) return 0;
   CUIntArray rows;
   GetSelectedRows(rows);
+  if (IsRowEditPending()) {
+    // Whole rows chosen after an edit that was not saved: the edit is dropped first.
+    if (rows.IsEmpty()) return 0;
+    RevertPendingRow();
+    GetSelectedRows(rows);
+  }
+  SetWarningText("");
   int result = 1;
   if (rows.IsEmpty()) {
     ROWCOL r = 0, c = 0;

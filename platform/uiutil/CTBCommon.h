@@ -14,16 +14,23 @@
 //   3. Commit the row: ValidateRecord(row strings, column map); then AddRecord(row) for
 //      a new record row, ModifyRecord(row) for a record row. On success the row's kept
 //      texts are forgotten and a new record row is removed (the record arrives through
-//      the update records, UpdateBuffer); on 0 the
-//      warning text, if one was set, is shown as a message box and the row keeps what was
-//      typed, its old texts still kept.
+//      the update records, UpdateBuffer); a 0 of ValidateRecord shows the warning text,
+//      if one was set, as a message box and the row keeps what was typed, its old texts
+//      still kept; a 0 of the write goes to OnWriteRefused (the base does the same).
 //   Row strings are the row's texts in grid-column order (string i is grid column i + 1);
 //   the column map gives, for each index, the 1-based position of its text: its grid
 //   column number.
 //
 // Pasting (CGXGridWnd::Paste, Ctrl+V, Shift+Insert, UserPaste):
-//   Pasted cells go to the visible columns from the target's left column on; read-only
-//   and disabled cells keep their texts; a formula becomes its value
+//   Pasted cells go to the visible columns from the target's left column on, left to
+//   right: each pasted text stands in its cell (OnPastedCellShown) before the next cell
+//   of the row is judged, so a cell that the cells before it enable takes its text. A
+//   cell still read-only or disabled keeps its text; when the pasted text differs, the
+//   cell is reported after the paste ("IDS_CMD_PASTE_CELLS_NOT_EDITABLE_s", one "row:
+//   title" line each), unless the paste was refused. After each row the grid row shows
+//   what it showed before (the written records come back through the update records); a
+//   record row's other cells are taken as the row showed them once the pasted texts
+//   stood (the row's own rules may rewrite them). A formula becomes its value
 //   (ConvertFormulaToValue; a failure shows the warning text and pastes nothing). A row
 //   landing on a record row replaces that record; one landing on the append row or below
 //   is new (refused as a whole when the append row is off; one row repeated down a
@@ -37,7 +44,9 @@
 //   text. FreeNewRecords is called for both pairs of arrays, always.
 //
 // Delete key: DeleteSelectedRows (a grid may override it; the framework's body:)
-//   1. Nothing when CanDeleteRowByPressingKey is 0 or a row edit is pending.
+//   1. Nothing when CanDeleteRowByPressingKey is 0, or when a row edit is pending (a
+//      commit that failed) and no whole row is selected; with whole rows selected the
+//      pending edit is dropped (RevertPendingRow) and the delete goes on.
 //   2. The warning text is cleared; the selected whole rows are taken.
 //   3. No selected row: OnDeleteRecord(current row) unless it is the append row.
 //   4. Else the append row is dropped when it is the last selected row and row 0 when it
@@ -118,6 +127,9 @@ class CTBCommon : public CTBBrowserWndEx {
       if (c == nCol) return TRUE;
     return FALSE;
   }
+  // During NewRecordFromStrings of a paste: the grid row the pasted row lands on (a new
+  // row: its place from the append row on); 0 outside a paste.
+  ROWCOL GetPastedRow() const { return m_nPastedRow; }
 
   BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT flags = 0) override;
   BOOL OnPasteFromClipboard(const CGXRange& range) override;
@@ -128,8 +140,26 @@ class CTBCommon : public CTBBrowserWndEx {
   BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
   // Step 3 of editing; non-zero when the row was written.
   virtual BOOL CommitRow(ROWCOL nRow);
+  // Step 3's AddRecord (bNew) or ModifyRecord answered 0 for a row ValidateRecord passed.
+  // The base shows the warning text, if one was set; the row keeps what was typed.
+  virtual void OnWriteRefused(ROWCOL nRow, BOOL bNew);
+  // A paste put a text in cell (nRow, nCol), or put the row back as it was after the paste
+  // (then called for every column, left to right): a grid whose cells' enabling (or
+  // texts) follow other cells of the same row brings them up to date, as after an edit.
+  // The base does nothing.
+  virtual void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol);
 
  private:
+  struct SavedCell {
+    CString text;
+    BOOL numeric;
+    BOOL edited;
+  };
+  using RowSnapshot = std::vector<SavedCell>;
+  RowSnapshot SnapshotRow(ROWCOL nRow) const;
+  void RestoreRow(ROWCOL nRow, const RowSnapshot& s);
+
   int m_nFillFlag = 0;
   std::vector<ROWCOL> m_pasted;
+  ROWCOL m_nPastedRow = 0;
 };

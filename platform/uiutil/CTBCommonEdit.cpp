@@ -1,7 +1,14 @@
 // CTBCommon: the editing and paste flows (their orders are written in CTBCommon.h).
 #include <algorithm>
+#include "afx/AfxMessageBox.h"
 #include "grid/GXClipboard.h"
+#include "ui/GMsg.h"
 #include "uiutil/CTBCommon.h"
+
+namespace {
+// The cells of a paste that stayed disabled or read-only ("row: title" lines).
+const char kNotEditable[] = "IDS_CMD_PASTE_CELLS_NOT_EDITABLE_s";
+}  // namespace
 
 BOOL CTBCommon::OnStartEditing(ROWCOL nRow, ROWCOL) {
   if (IsAppendRow(nRow) && !IsAppendRowEnabled()) return FALSE;
@@ -56,9 +63,43 @@ BOOL CTBCommon::CommitRow(ROWCOL nRow) {
       AdjustAppendRowNo();
       return TRUE;
     }
+    OnWriteRefused(nRow, isNew);
+    return FALSE;
   }
   if (!GetWarningText().IsEmpty()) DisplayWarningText();
   return FALSE;
+}
+
+void CTBCommon::OnWriteRefused(ROWCOL, BOOL) {
+  if (!GetWarningText().IsEmpty()) DisplayWarningText();
+}
+
+void CTBCommon::OnPastedCellShown(ROWCOL, ROWCOL) {}
+
+CTBCommon::RowSnapshot CTBCommon::SnapshotRow(ROWCOL nRow) const {
+  RowSnapshot s;
+  for (ROWCOL c = 1; c <= GetColCount(); ++c)
+    s.push_back({GetExpressionRowCol(nRow, c), IsNumericRowCol(nRow, c), IsCellEdited(nRow, c)});
+  return s;
+}
+
+// The texts go back, the grid's rules bring the enabling back from them, and the texts go
+// back once more (a rule may write cells).
+void CTBCommon::RestoreRow(ROWCOL nRow, const RowSnapshot& s) {
+  auto put = [&] {
+    BOOL changed = FALSE;
+    for (ROWCOL c = 1; c <= s.size(); ++c) {
+      const SavedCell& k = s[c - 1];
+      changed = changed || GetExpressionRowCol(nRow, c) != k.text || IsCellEdited(nRow, c) != k.edited;
+      SetValueRange(CGXRange(nRow, c), (LPCTSTR)k.text);
+      SetNumericRowCol(nRow, c, k.numeric);
+      SetCellEdited(nRow, c, k.edited);
+    }
+    return changed;
+  };
+  if (!put()) return;
+  for (ROWCOL c = 1; c <= s.size(); ++c) OnPastedCellShown(nRow, c);
+  put();
 }
 
 BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
@@ -89,10 +130,12 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
   CStringArray keyTexts;
   ROWCOL keyCol = GetColumnNoFor(GetKeyColumnIndex());
   BOOL ok = TRUE;
+  CString refusedCells;  // "row R: title" of each pasted text a cell did not take
   for (ROWCOL i = 0; i < nRows && ok; ++i) {
     const auto& src = data[data.size() == 1 ? 0 : i];
     ROWCOL r = top + i;
     BOOL isNew = r >= append;
+    const ROWCOL at = isNew ? append : r;  // the grid row whose cells judge editability
     CStringArray strings;
     strings.SetSize(GetColCount());
     for (ROWCOL c = 1; c <= GetColCount(); ++c) {
@@ -103,19 +146,39 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
         strings[c - 1] = index == GetKeyColumnIndex() ? GetNewKeyString() : index > 0 ? GetDefaultValue(index - 1) : CString();
       }
     }
+    // Left to right: each pasted text stands in its cell before the next cell is judged,
+    // so a cell that the ones before it enable takes its text.
+    const RowSnapshot before = SnapshotRow(at);
     m_pasted.clear();
     for (size_t j = 0; j < cols.size() && j < src.size(); ++j) {
       ROWCOL c = cols[j];
-      if (!IsCellEditable(isNew ? append : r, c)) continue;
       CString text = src[j];
+      if (!IsCellEditable(at, c)) {
+        if (text != strings[c - 1]) {
+          CString line;
+          line.Format("%s%u: %s", refusedCells.IsEmpty() ? "" : "\n", (unsigned)r, GetValueRowCol(0, c).c_str());
+          refusedCells += line;
+        }
+        continue;
+      }
       if (!ConvertFormulaToValue(text)) {
         ok = FALSE;
         break;
       }
       strings[c - 1] = text;
       m_pasted.push_back(c);
+      SetValueRange(CGXRange(at, c), (LPCTSTR)text);
+      SetCellEdited(at, c, TRUE);
+      OnPastedCellShown(at, c);
     }
+    // Cells the row's own rules rewrote (a material spread over its members) are taken
+    // as the row now shows them.
+    if (ok && !isNew)
+      for (ROWCOL c = 1; c <= GetColCount(); ++c)
+        if (!IsPastedColumn(c)) strings[c - 1] = GetValueRowCol(r, c);
+    RestoreRow(at, before);
     if (!ok) break;
+    m_nPastedRow = r;
     if (isNew) {
       ok = NewRecordFromStrings(strings, map, addKeys, addRecs);
     } else {
@@ -124,9 +187,11 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
     }
   }
   m_pasted.clear();
+  m_nPastedRow = 0;
   if (ok && !addKeys.IsEmpty()) ok = AddRecords(addKeys, addRecs);
   if (ok && !modKeys.IsEmpty()) ok = ModifyRecords(keyTexts, modKeys, modRecs);
   if (!ok && !GetWarningText().IsEmpty()) DisplayWarningText();
+  if (ok && !refusedCells.IsEmpty()) AfxMessageBox(GMakeMsg(kNotEditable, refusedCells.c_str()), MB_ICONEXCLAMATION);
   FreeNewRecords(addKeys, addRecs);
   FreeNewRecords(modKeys, modRecs);
   return ok;

@@ -83,6 +83,23 @@ TEST(GridScenario, CellsArePastedEditedShownAndExpected) {
       out);
 }
 
+// `click ID ROW COL` takes a header text for COL as `cell` does: the click lands on the cell
+// (a press on a body cell edits nothing); a header no column shows is refused.
+TEST(GridScenario, ClicksFindTheirColumnByHeader) {
+  CScenarioStatus s;
+  std::string out = RunScenario(
+      "test grid dialog\n"
+      "click 500 2 Size\n"
+      "click 500 2 2\n"
+      "click 500 2 Colour\n"
+      "click 500 0 Name\n",
+      &s);
+  EXPECT_TRUE(s.IsOk()) << out << s.GetText().str();
+  EXPECT_EQ("refused click 500 2 Colour\n", out);
+  RunScenario("test grid dialog\nclick 500 x Size\n", &s);
+  EXPECT_EQ(CScenarioStatus::bad, s.GetKind());
+}
+
 TEST(GridScenario, AFailedExpectationShowsTheCell) {
   CScenarioStatus s;
   std::string out = RunScenario("test grid dialog\ncell 500 1 1 Beam\nexpect cell 500 1 1 Column\n", &s);

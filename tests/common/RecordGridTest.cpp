@@ -142,12 +142,20 @@ TEST_F(RecordGridTest, AnEmptyRequiredCellIsReportedAndTheRowKeepsWhatWasTyped) 
   EXPECT_EQ(0, conn.transactions);
   EXPECT_EQ("", std::string(grid->GetValueRowCol(2, 2).c_str()));
   EXPECT_EQ("East", std::string(grid->GetValueRowColBeforeEdit(2, 2).c_str()));
-  // Delete does nothing while the row edit is pending; Escape puts the row back.
-  grid->SelectRange(CGXRange().SetRows(2));
-  EXPECT_EQ(0, grid->DeleteSelectedRows());
+  // Escape puts the row back.
   grid->ProcessKeys(grid.get(), WM_KEYDOWN, VK_ESCAPE);
   EXPECT_EQ("East", std::string(grid->GetValueRowCol(2, 2).c_str()));
   EXPECT_FALSE(grid->IsRowEditPending());
+  // Refused again: Delete without a whole row chosen waits for the edit; with whole rows
+  // chosen the edit is dropped and the rows go.
+  ASSERT_EQ(1, grid->UserEditCell(2, 2, ""));
+  grid->ClearSelection();
+  EXPECT_EQ(0, grid->DeleteSelectedRows());
+  EXPECT_TRUE(grid->IsRowEditPending());
+  grid->SelectRange(CGXRange().SetRows(2));
+  EXPECT_EQ(1, grid->DeleteSelectedRows());
+  EXPECT_FALSE(grid->IsRowEditPending());
+  EXPECT_EQ("Main,West", Names());
 }
 
 TEST_F(RecordGridTest, ValidateRecordJoinsTheLinesOfEmptyRequiredCells) {

@@ -2,6 +2,7 @@
 // that first turn positions into point keys, on the sample model with 1F (4.5 to 9.0)
 // current.
 #include <string>
+#include <vector>
 
 #include "afx/CComboBox.h"
 #include "afx/CUserDriver.h"
@@ -120,6 +121,55 @@ TEST_F(CreateMembCantiTest, CantileversByMemberKeepBeamsWallsAndSecondaryBeams) 
   EXPECT_EQ(tool->CreateCantileverSlabByWnd2({At(0, 0), At(1, 0), At(1, 1)}), 0);
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(LastMessage(), "IDS_WG_CMD_MC_ERROR_Invalid_Input");
+}
+
+// A slab placed from an end may run past the other end, but an offset that puts it off
+// its member (a 6 m beam here; offsets in m) is refused with a message and sends nothing,
+// by member as in a window or polygon; the modeller makes no such slab either.
+TEST_F(CreateMembCantiTest, ASlabOffItsMemberIsRefused) {
+  const UINT beam = Beam(0, 0, 6, 0);
+  Type(301, 1);
+  ASSERT_TRUE(user.Click(IDC_CM_CANTI));
+  ASSERT_TRUE(user.Type(IDC_CM_CANTI_LEN, "1"));
+  ASSERT_TRUE(user.Type(IDC_CM_CANTI_WIDTH, "2"));
+  struct Case {
+    UINT location;
+    const char* offset;
+    bool ok;
+  };
+  const Case cases[] = {
+      {IDC_CM_CANTI_LOC_I, "0", true},      {IDC_CM_CANTI_LOC_I, "5.9", true},  {IDC_CM_CANTI_LOC_I, "6", false},
+      {IDC_CM_CANTI_LOC_I, "-1.9", true},   {IDC_CM_CANTI_LOC_I, "-2", false},  {IDC_CM_CANTI_LOC_I, "-99.999", false},
+      {IDC_CM_CANTI_LOC_J, "5.8", true},    {IDC_CM_CANTI_LOC_J, "6.5", false}, {IDC_CM_CANTI_LOC_J, "-2.5", false},
+  };
+  const std::vector<T_MEMBDLG_3DPOINT> around = {At(-1, -1), At(7, -1), At(7, 1), At(-1, 1)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.location) + " " + c.offset);
+    ASSERT_TRUE(user.Click(c.location));
+    ASSERT_TRUE(user.Type(IDC_CM_CANTI_OFFSET, c.offset));
+    for (int form = 0; form < 2; ++form) {
+      AfxClearMessageLog();
+      CModeler2::Instance()->ClearRequests();
+      CUIntArray keys;
+      keys.Add(beam);
+      form == 0 ? tool->CreateCantileverSlabByMemb(keys) : tool->CreateCantileverSlabByWnd2(around);
+      EXPECT_EQ(Count(), c.ok ? 1 : 0) << form;
+      EXPECT_EQ(LastMessage(), c.ok ? "" : "IDS_WG_CMD_MC_ERROR_Canti_Outside_Memb") << form;
+    }
+  }
+  // Asked directly, the modeller makes nothing off the member.
+  T_MODELER2_PARAM_MEMB m;
+  m.type = 301, m.canti = 1;
+  T_PARAM_CANTI_SLAB far;
+  far.length = 1, far.width = 2, far.offset = -99.999, far.location = 0;
+  CUIntArray keys;
+  keys.Add(beam);
+  CUIntArray before;
+  memb->GetKeyList(before);
+  EXPECT_EQ(CModeler2::Instance()->CreateCantileverSlabsOnMembs(keys, m, far), 0);
+  CUIntArray after;
+  memb->GetKeyList(after);
+  EXPECT_EQ(after.GetSize(), before.GetSize());
 }
 
 TEST_F(CreateMembCantiTest, PatternBracesNeedOneLevelFreeBracesDoNot) {

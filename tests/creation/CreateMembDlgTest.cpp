@@ -292,6 +292,94 @@ TEST_F(CreateMembTest, APerspectiveViewKeepsOnlyPicksOfPointsAndColumns) {
   EXPECT_TRUE(t.CanGetMousePos());
 }
 
+// A method the type's layout disables does not stay current: the tool falls back to the
+// first method the type offers, whether the type, the brace type or the stair kind took
+// it away. A perspective view only disables buttons; its methods stay current for the
+// tracing lines selected in it.
+TEST_F(CreateMembTest, AMethodTheLayoutDisablesFallsBackToTheFirstOffered) {
+  CCreateMembDlg2& t = Open();
+  struct Case {
+    int type, method, fallback;
+  };
+  for (const Case& c : {Case{100, 2, 1}, Case{101, 7, 1}, Case{301, 4, 1}, Case{206, 1, 2}, Case{306, 2, 8},
+                        Case{205, 6, 1}}) {
+    t.ChangeMembType(c.type);
+    t.SetCurMethod(c.method);
+    t.OnUpdateViewMode(0, 0);
+    EXPECT_EQ(t.GetCurMethod(), c.fallback) << c.type << " " << c.method;
+    EXPECT_EQ(I_ModelBase::m_nCreateMembMode, c.fallback);
+    const UINT button = c.type == 205     ? IDC_CM_SB_METHOD_1PICK
+                        : c.fallback == 1 ? IDC_CM_METHOD_1PICK
+                        : c.fallback == 2 ? IDC_CM_METHOD_2PONT
+                                          : IDC_CM_METHOD_CURV;
+    EXPECT_EQ(t.IsDlgButtonChecked((int)button), BST_CHECKED) << c.type;
+  }
+  // The stair kind takes methods away as the user changes it.
+  t.ChangeMembType(306);
+  ASSERT_TRUE(user.Check(IDC_CM_STAIR_LANDING, BST_CHECKED));
+  ASSERT_TRUE(user.Click(IDC_CM_METHOD_2PONT));
+  ASSERT_EQ(t.GetCurMethod(), 2);
+  ASSERT_TRUE(user.Check(IDC_CM_STAIR_SLOPE, BST_CHECKED));
+  EXPECT_EQ(t.GetCurMethod(), 8) << "a stair slope by two points is no longer offered";
+  EXPECT_TRUE(Visible(IDC_CM_CURVE_BOX)) << "the layout of the fallback";
+  // Perspective: a beam along an axis keeps its method, its button disabled.
+  view->Set3DView();
+  t.ChangeMembType(201);
+  ASSERT_TRUE(user.Click(IDC_CM_METHOD_AXIS));
+  frame().SetCheckToolbarButton(I_MainFrameBase::ID_PERSPECTIVE, TRUE);
+  t.OnUpdateViewMode(0, 0);
+  EXPECT_EQ(t.GetCurMethod(), 4);
+  EXPECT_FALSE(Enabled(IDC_CM_METHOD_AXIS));
+}
+
+// The tool's own perspective switch (Shift+Tab) lays it out again: one pick comes back.
+TEST_F(CreateMembTest, LeavingThePerspectiveViewLaysTheToolOutAgain) {
+  view->Set3DView();
+  CCreateMembDlg2& t = Open();
+  t.ChangeMembType(100);
+  frame().SetCheckToolbarButton(I_MainFrameBase::ID_PERSPECTIVE, TRUE);
+  t.OnUpdateViewMode(0, 0);
+  t.ChangeMembType(201);
+  EXPECT_FALSE(Checked(I_MainFrameBase::ID_PERSPECTIVE));
+  EXPECT_TRUE(Enabled(IDC_CM_METHOD_1PICK));
+  EXPECT_TRUE(Enabled(IDC_CM_METHOD_AXIS));
+}
+
+// Left arrow in the view: a window in the cursor's way goes to the main window's top
+// right; one clear of it comes to the cursor. Its size stays, and it is not activated.
+TEST_F(CreateMembTest, LeftArrowMovesTheWindowOutOfTheCursorsWay) {
+  CCreateMembDlg2& t = Open();
+  CRect main;
+  app->GetHostMainWnd().GetWindowRect(&main);
+  struct Case {
+    int dx, dy;     // the cursor from the window's top-left corner
+    bool inTheWay;  // the square of 100 pixels around the cursor meets the window
+  };
+  for (const Case& c : {Case{5, 5, true}, Case{-99, 10, true}, Case{-100, 10, false}, Case{10, -100, false}}) {
+    t.SetWindowPos(nullptr, 600, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    CRect before;
+    t.GetWindowRect(&before);
+    ::SetCursorPos(before.left + c.dx, before.top + c.dy);
+    CWnd* active = CWnd::GetActiveWindow();
+    app->GetViewEvents().KeyDown(VK_LEFT);
+    CRect after;
+    t.GetWindowRect(&after);
+    EXPECT_EQ(after.Size(), before.Size()) << c.dx;
+    const CPoint at = c.inTheWay ? CPoint(main.right - 3 - before.Width(), main.top + 100)
+                                 : CPoint(before.left + c.dx + 10, before.top + c.dy + 10);
+    EXPECT_EQ(after.TopLeft(), at) << c.dx << " " << c.dy;
+    EXPECT_EQ(CWnd::GetActiveWindow(), active);
+  }
+  // Paused tools take no key.
+  t.SetWindowPos(nullptr, 600, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  view->SetPaused(TRUE);
+  app->GetViewEvents().KeyDown(VK_LEFT);
+  view->SetPaused(FALSE);
+  CRect still;
+  t.GetWindowRect(&still);
+  EXPECT_EQ(still.TopLeft(), CPoint(600, 400));
+}
+
 TEST_F(CreateMembTest, SnapSwitchesFollowTheMethod) {
   CCreateMembDlg2& t = Open();
   Posted();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxMessageQueue.h"
@@ -316,8 +317,9 @@ TEST_F(CreateMembInputTest, TheRecordCarriesTheSlabAndStairKindsAndTheStairOptio
   EXPECT_EQ(Arg("memb.type"), "308");
 
   // The stair thickness is its own combo's, not the slab thickness.
-  Type(306, 2);
+  tool->ChangeMembType(306);
   ASSERT_TRUE(user.Check(IDC_CM_STAIR_LANDING, BST_CHECKED));
+  ASSERT_TRUE(user.Click(IDC_CM_METHOD_2PONT));
   auto* stairThik = static_cast<CComboBox*>(tool->GetDlgItem(IDC_CM_STAIR_THIK));
   ASSERT_GE(stairThik->GetCount(), 2);
   ASSERT_TRUE(user.ChooseIndex(IDC_CM_STAIR_THIK, 1));
@@ -331,6 +333,82 @@ TEST_F(CreateMembInputTest, TheRecordCarriesTheSlabAndStairKindsAndTheStairOptio
   EXPECT_NE(Arg("memb.stairW"), "0");
   EXPECT_NE(Arg("memb.stairH"), "0");
 }
+
+// Every member kind the tool makes holds what the tool showed: the section chosen for
+// the line members that take one, the thickness chosen for walls and slabs (the stair's
+// own combo for stairs and landings), and no material of its own (its story's applies).
+// The second section and thickness and the first stair thickness are chosen, so a member
+// that fell back to a first entry, or took the other thickness combo, shows.
+TEST_F(CreateMembInputTest, EveryKindMadeHoldsTheSectionOrThicknessChosen) {
+  auto* sect = static_cast<CComboBox*>(tool->GetDlgItem(IDC_CM_SECT));
+  auto* thik = static_cast<CComboBox*>(tool->GetDlgItem(IDC_CM_THIK));
+  auto* stairThik = static_cast<CComboBox*>(tool->GetDlgItem(IDC_CM_STAIR_THIK));
+  ASSERT_GE(sect->GetCount(), 2);
+  ASSERT_GE(thik->GetCount(), 2);
+  ASSERT_GE(stairThik->GetCount(), 2);
+  const UINT sectKey = (UINT)sect->GetItemData(1);
+  const UINT thikKey = (UINT)thik->GetItemData(1);
+  const UINT stairKey = (UINT)stairThik->GetItemData(0);
+  ASSERT_NE(thikKey, stairKey);
+  // Each combo is chosen while the type that shows it is current; the choice stays.
+  for (auto [type, id, index] : {std::tuple{201, IDC_CM_SECT, 1}, {202, IDC_CM_THIK, 1}, {306, IDC_CM_STAIR_THIK, 0}}) {
+    tool->ChangeMembType(type);
+    ASSERT_TRUE(user.ChooseIndex(id, index)) << type;
+  }
+  auto* memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
+  struct Case {
+    int type, method;
+    UINT kind;    // 0 or the slab / stair kind radio to check
+    int stored;   // the stored type
+    UINT sect, thik;
+  };
+  const Case cases[] = {
+      {101, 1, 0, 101, sectKey, 0},
+      {201, 2, 0, 201, sectKey, 0},
+      {205, 2, 0, 205, sectKey, 0},
+      {200, 2, 0, 200, sectKey, 0},
+      {206, 2, 0, 206, sectKey, 0},
+      {202, 2, 0, 202, 0, thikKey},
+      {301, 2, IDC_CM_SLAB_KIND_SLAB, 301, 0, thikKey},
+      {301, 2, IDC_CM_SLAB_KIND_ROOF, 301, 0, thikKey},
+      {306, 8, IDC_CM_STAIR_SLOPE, 306, 0, stairKey},
+      {306, 2, IDC_CM_STAIR_LANDING, 301, 0, stairKey},
+  };
+  double x = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.kind));
+    tool->ChangeMembType(c.type);
+    if (c.kind) {
+      ASSERT_TRUE(user.Check((int)c.kind, BST_CHECKED));
+    }
+    tool->SetCurMethod(c.method);
+    tool->OnUpdateViewMode(0, 0);
+    ASSERT_EQ(tool->GetCurMethod(), c.method);
+    CUIntArray before;
+    memb->GetKeyList(before);
+    if (c.method == 1) {
+      Press(x, 100);
+    } else if (c.method == 2) {
+      Press(x, 100);
+      Press(x + 4, 104);
+    } else {  // an outline closed on its first point
+      for (auto [dx, dy] : {std::pair{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}) Press(x + dx, 100 + dy);
+    }
+    x += 10;
+    CUIntArray after;
+    memb->GetKeyList(after);
+    ASSERT_GT(after.GetSize(), before.GetSize());
+    for (UINT k : after) {
+      if (std::find(before.begin(), before.end(), k) != before.end()) continue;
+      T_MEMB_D m;
+      ASSERT_TRUE(memb->Get(k, m));
+      if (m.type == 100) continue;
+      EXPECT_EQ(m.type, c.stored);
+      EXPECT_EQ(m.sectKey, c.sect);
+      EXPECT_EQ(m.thikKey, c.thik);
+      EXPECT_EQ(m.matlKey, 0u) << "the story's material applies";
+    }
+  }
 
 TEST_F(CreateMembInputTest, AStairStepTheFieldDoesNotTakeSendsNothing) {
   for (const char* text : {"-0.27", "abc", "1e400", ""}) {

@@ -447,7 +447,8 @@ TEST_F(LevelsPageTest, ARefusedTowerRenameShowsTheStoredName) {
   EXPECT_EQ("Tower1,East,West", TowerNames());
   EXPECT_EQ("East,West", std::string(grid->GetValueRowCol((ROWCOL)row - 1, col).c_str()) + "," +
                              grid->GetValueRowCol((ROWCOL)row, col).c_str());
-  EXPECT_EQ(0, AfxGetMessageCount());
+  ASSERT_EQ(1, AfxGetMessageCount()) << "the refusal says why";
+  EXPECT_EQ(LastMessage().rfind("IDS_CMD_GRID_NAME_IN_USE", 0), 0u) << LastMessage();
   EXPECT_EQ(0, counter.transactions);
   // The next rename of that row goes through as usual.
   EXPECT_TRUE(user.EditCell(grid, row, col, "South"));

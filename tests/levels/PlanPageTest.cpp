@@ -214,6 +214,109 @@ TEST_F(PlanPageTest, ARowIsSavedOverTheStoredFloor) {
   });
 }
 
+// A pasted row is applied left to right: the slab type and the flag pasted before them
+// enable the factors and the mesh size, which the rigid floor's row had disabled. A cell
+// still disabled after the cells before it (the NO cell) is told, not dropped silently.
+TEST_F(PlanPageTest, APastedRowEnablesItsOwnLaterCells) {
+  Run(0, [&](CCmdPlanStoryDlgPlan&, G& g, CUserDriver& user) {
+    const std::string plate = Text("IDS_WG_CMD_IP_MATL_TYPE_Plate");
+    const std::string rigid = Text("IDS_WG_CMD_IP_MATL_TYPE_RIGID_Diaphragm");
+    struct Case {
+      const char* onto;
+      int col;  // the grid column the paste starts in
+      std::string row;
+      const char* name;
+      int slab, use;
+      double f0, f1, f2, mesh;
+      bool told;  // a cell that stayed disabled is reported
+    };
+    const Case cases[] = {
+        {"PB", G::COL_NAME, "Basement2\t" + plate + "\t2/3/4\t0\t0.5", "Basement2", 4, 0, 2, 3, 4, 0.5, false},
+        {"PA", G::COL_NAME, "PA2\t" + rigid + "\t5/5/5\t0\t0.5", "PA2", 2, 0, 1, 0.5, 0.25, 0.5, true},
+        {"PC", G::COL_NO, "9\tPC2\t" + plate + "\t1/1/1\t1\t-", "PC2", 4, 1, 1, 1, 1, 0.7, true},
+    };
+    for (const Case& k : cases) {
+      AfxClearMessageLog();
+      const int row = RowOf(g, k.onto);
+      ASSERT_GT(row, 0) << k.onto;
+      ASSERT_TRUE(user.Paste(&g, row, (int)g.GetColumnNoFor(k.col), k.row.c_str())) << k.row;
+      T_PLAN_D p = Plan(k.name);
+      EXPECT_EQ(p.slabType, k.slab) << k.row;
+      EXPECT_EQ(p.useMctlMeshSize, k.use) << k.row;
+      EXPECT_DOUBLE_EQ(p.stiffFactors[0], k.f0) << k.row;
+      EXPECT_DOUBLE_EQ(p.stiffFactors[1], k.f1) << k.row;
+      EXPECT_DOUBLE_EQ(p.stiffFactors[2], k.f2) << k.row;
+      EXPECT_DOUBLE_EQ(p.meshSize, k.mesh) << k.row;
+      EXPECT_EQ(AfxGetMessageCount(), k.told ? 1 : 0) << k.row << ": " << LastMessage();
+    }
+  });
+}
+
+// A name in use is refused by the table: told, and the row shows the stored name again.
+// A name of blanks is refused as an empty one: the same message, the row kept to mend.
+// Nothing is written either way.
+TEST_F(PlanPageTest, RefusedNamesAreToldAndTheTableKeepsItsName) {
+  Run(0, [&](CCmdPlanStoryDlgPlan&, G& g, CUserDriver& user) {
+    struct Case {
+      const char* typed;
+      std::string message;
+      bool storedShown;
+    };
+    const Case cases[] = {
+        {"PB", Text("IDS_CMD_GRID_NAME_IN_USE_s"), true},
+        {"   ", std::string(g.GetColTitle(G::COL_NAME).c_str()) + Text("IDS_CMD___has_not_been_entered_"), false},
+        {"", std::string(g.GetColTitle(G::COL_NAME).c_str()) + Text("IDS_CMD___has_not_been_entered_"), false},
+    };
+    for (const Case& k : cases) {
+      AfxClearMessageLog();
+      counter.transactions = 0;
+      const int row = RowOf(g, "PA");
+      Edit(user, g, "PA", G::COL_NAME, k.typed);
+      EXPECT_EQ(counter.transactions, 0) << k.typed;
+      EXPECT_NE(plan->GetKey("PA"), 0u) << k.typed;
+      EXPECT_EQ(Cell(g, row, G::COL_NAME), k.storedShown ? "PA" : k.typed) << k.typed;
+      EXPECT_EQ(g.IsRowEditPending(), !k.storedShown) << k.typed;
+      ASSERT_EQ(AfxGetMessageCount(), 1) << k.typed;
+      EXPECT_EQ(LastMessage().find(k.message.substr(0, k.message.find('%'))), 0u) << k.typed << ": " << LastMessage();
+      g.CancelEditing();
+      g.RevertPendingRow();
+    }
+  });
+}
+
+// Whatever moves the current row by whole rows tells the page, as a press on the row's
+// header does: `rows`, a press on a NO cell (which selects the whole row), a right double
+// click after the current cell moved without a word.
+TEST_F(PlanPageTest, RowSelectionsTellThePage) {
+  Run(0, [&](CCmdPlanStoryDlgPlan& page, G& g, CUserDriver& user) {
+    auto press = [&](UINT msg, int row, int index) {
+      CRect rc;
+      ASSERT_TRUE(g.CalcRectFromRowCol((ROWCOL)row, g.GetColumnNoFor(index), rc));
+      g.SendMessage(msg, msg == WM_RBUTTONDBLCLK ? MK_RBUTTON : MK_LBUTTON,
+                    MAKELPARAM(rc.left + rc.Width() / 2, rc.top + rc.Height() / 2));
+      if (msg == WM_LBUTTONDOWN) g.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rc.left + 1, rc.top + 1));
+    };
+    for (const char* name : {"PB", "PC", "PA"}) {
+      ASSERT_TRUE(user.SelectGridRows(&g, {RowOf(g, name)}));
+      EXPECT_EQ(page.GetCurrentKey(), plan->GetKey(name)) << "rows " << name;
+      EXPECT_TRUE(g.IsRowSelected((ROWCOL)RowOf(g, name))) << name;
+    }
+    ASSERT_TRUE(user.SelectGridRows(&g, {RowOf(g, "PC"), RowOf(g, "PB")}));
+    EXPECT_EQ(page.GetCurrentKey(), plan->GetKey("PC")) << "the first row chosen is current";
+    EXPECT_TRUE(g.IsRowSelected((ROWCOL)RowOf(g, "PB")) && g.IsRowSelected((ROWCOL)RowOf(g, "PC")));
+
+    press(WM_LBUTTONDOWN, RowOf(g, "PB"), G::COL_NO);
+    EXPECT_EQ(page.GetCurrentKey(), plan->GetKey("PB")) << "NO cell";
+    EXPECT_TRUE(g.IsRowSelected((ROWCOL)RowOf(g, "PB")));
+    EXPECT_FALSE(g.IsRowSelected((ROWCOL)RowOf(g, "PC"))) << "the press selects its row alone";
+
+    g.SetCurrentCell((ROWCOL)RowOf(g, "PA"), g.GetColumnNoFor(G::COL_NAME));
+    EXPECT_EQ(page.GetCurrentKey(), plan->GetKey("PB")) << "moved without a word";
+    press(WM_RBUTTONDBLCLK, RowOf(g, "PC"), G::COL_NAME);
+    EXPECT_EQ(page.GetCurrentKey(), plan->GetKey("PA")) << "right double click";
+  });
+}
+
 TEST_F(PlanPageTest, DraggingTheThirdFloorOntoTheFirstMovesItFirstInOneTransaction) {
   Run(0, [&](CCmdPlanStoryDlgPlan&, G& g, CUserDriver& user) {
     ASSERT_TRUE(user.SelectGridRows(&g, {3}));

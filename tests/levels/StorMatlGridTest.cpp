@@ -103,8 +103,8 @@ TEST_F(StorMatlGridTest, CellTextFromTheStoryTheFallbackGradeOrTheFirstOfItsType
   EXPECT_TRUE(grid->GetNames(CCmdStorMatlGrid::TYPE_SRC).IsEmpty());
   src = AddMatl("C50/Q390", "SRC");
 
-  // A key shows its material by name whatever its type; a key no material has falls back.
-  SetAll(c40, q355, src, 999, 0, c30, q235, 0);
+  // A key shows its material by name whatever its type; no key falls back.
+  SetAll(c40, q355, src, 0, 0, c30, q235, 0);
   const char* expected[] = {"C40", "Q355", "C50/Q390", "C30", "C30", "C30", "Q235", "C50/Q390"};
   for (int c = 1; c <= 8; ++c) EXPECT_EQ(Cell(3, c), expected[c - 1]) << c;
 }

@@ -83,9 +83,13 @@ TEST_F(StoryMatlDlgTest, StoredMaterialsShowByKeyAndNameAndTheAllCellRulesTheRow
       {"1F", 1, 3, 1, "3:C40", {"3:C40", "3:C40", "3:C40", "3:C40", "3:C40", "3:C40"}, false},
       {"2F", 0, 0, 1, "Variable", {"1:C30", "2:C35", "None", "1:C30", "None", "1:C30"}, true},
       {"3F", 1, 0, 1, "None", {"None", "None", "None", "None", "None", "None"}, false},
-      {"4F", 1, 99, 1, "None", {"None", "None", "None", "None", "None", "None"}, false},  // no material 99
-      {"5F", 0, 99, 0, "Variable", {"None", "None", "None", "None", "None", "None"}, true},
   };
+  // A key no material has is refused by the story table.
+  {
+    T_STOR_D s = Story("4F");
+    s.allMatlKey = 99;
+    EXPECT_FALSE(stor->TR_Modify(s.key, s));
+  }
   for (const Case& k : cases) PutMaterials(k.story, k.single, k.all, k.member);
   RunMatl(0, [&](CCmdPlanStoryDlgStorMatl&, M& g, CUserDriver&) {
     EXPECT_EQ(g.GetTowerKey(), 1u) << "without SetInitModulekey the main tower";
@@ -155,6 +159,28 @@ TEST_F(StoryMatlDlgTest, ACommittedCellWritesItsRowOverTheStoredStory) {
     EXPECT_EQ(Story("3F").slabMatlKey, 1u);
     EXPECT_EQ(At(g, Row(g, "3F"), M::COL_ALL), "Variable");
     EXPECT_EQ(At(g, Row(g, "3F"), M::COL_SLAB), "1:C30");
+  });
+}
+
+// A pasted "Variable" frees the member-type cells of its row before they are judged, so
+// the materials pasted after it are stored; one material for all fills every member type.
+TEST_F(StoryMatlDlgTest, APastedRowIsAppliedLeftToRight) {
+  RunMatl(0, [&](CCmdPlanStoryDlgStorMatl&, M& g, CUserDriver& user) {
+    ASSERT_TRUE(Choose(user, g, "2F", M::COL_ALL, "3:C40"));
+    AfxClearMessageLog();
+    ASSERT_TRUE(user.Paste(&g, Row(g, "2F"), (int)g.GetColumnNoFor(M::COL_ALL),
+                           "Variable\t1:C30\t3:C40\t1:C30\t3:C40\t1:C30\t3:C40"));
+    EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+    T_STOR_D r = Story("2F");
+    EXPECT_EQ(r.singleMatl, 0);
+    const UINT want[] = {1, 3, 1, 3, 1, 3};
+    const UINT got[] = {r.colmMatlKey, r.beamMatlKey, r.wallMatlKey, r.subBeamMatlKey, r.braceMatlKey, r.slabMatlKey};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(got[i], want[i]) << "member type " << i;
+    ASSERT_TRUE(user.Paste(&g, Row(g, "2F"), (int)g.GetColumnNoFor(M::COL_ALL), "1:C30\t3:C40"));
+    r = Story("2F");
+    EXPECT_EQ(r.singleMatl, 1);
+    EXPECT_EQ(r.beamMatlKey, 1u) << "one material for all; the cell it disabled is told";
+    EXPECT_EQ(AfxGetMessageCount(), 1);
   });
 }
 

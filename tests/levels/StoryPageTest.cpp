@@ -213,6 +213,11 @@ TEST_F(StoryPagePageTest, EditAppliesTheTickedFieldsToTheSelectedStories) {
 }
 
 TEST_F(StoryPagePageTest, ReplaceAllResetsTheBasementInTheSameStepOnlyWhenItReplaced) {
+  // Tower2 stands on 2F, which would go: it moves to the ground first.
+  T_MDUL_D t2;
+  ASSERT_TRUE(mdul->Get(mdul->GetKey("Tower2"), t2));
+  t2.startStorKey = 0;
+  ASSERT_TRUE(mdul->TR_Modify(t2.key, t2));
   Run(0, [&](CCmdPlanStoryDlgStor& page, G&, CUserDriver& user) {
     Fill(user, "2", "3");
     counter.transactions = 0;

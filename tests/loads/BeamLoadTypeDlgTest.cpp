@@ -2,7 +2,10 @@
 // (W200 7.5/0 "200 block wall", W100 4.25/0, Parapet 3.6/0.5, kN/m): the grid's new rows,
 // required cells, shown digits and deletes; the import's lists, affixes, refusals and undo.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -292,6 +295,73 @@ TEST_F(BeamLoadTypeTest, AFileThatCannotBeReadIsToldAndOffersNothing) {
   ASSERT_EQ(AfxGetMessageCount(), 1);
   EXPECT_NE(LastMessage().find(missing), std::string::npos) << LastMessage();
   EXPECT_EQ(bltp.GetCount(), 0);
+}
+
+// A file holding one field the tables would refuse is unreadable whole: the message names
+// it, nothing is offered or imported. A name of exactly the longest length is sound.
+TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWhole) {
+  const std::string good = ::testing::TempDir() + "bltp_good.zel";
+  {
+    CDBDoc other(FALSE);
+    other.NewModel();
+    CClassBltp t;
+    t.ConnectToDB(other.GetModelDB());
+    for (const char* name : {"W200", "W100"}) {
+      T_BLTP_D r;
+      r.name = name;
+      r.dead = 7.5;
+      ASSERT_TRUE(t.TR_Add(r));
+    }
+    CString err;
+    ASSERT_TRUE(other.SaveModel(good.c_str(), err)) << err.c_str();
+  }
+  const std::string longest(T_BLTP_D::kNameMax, 'N');
+  const std::string setLongest = "UPDATE BLTP SET name='" + longest + "' WHERE key=2";
+  const std::string setTooLong = "UPDATE BLTP SET name='" + longest + "N' WHERE key=2";
+  struct Case {
+    std::string sql;
+    bool sound;
+  };
+  const Case cases[] = {
+      {"UPDATE BLTP SET dead='heavy' WHERE key=2", false},
+      {"UPDATE BLTP SET live=NULL WHERE key=2", false},
+      {"UPDATE BLTP SET name=NULL WHERE key=2", false},
+      {"ALTER TABLE BLTP DROP COLUMN name", false},
+      {"UPDATE BLTP SET name='' WHERE key=2", false},
+      {"UPDATE BLTP SET name='   ' WHERE key=2", false},
+      {"UPDATE BLTP SET name=' ' || char(12288) WHERE key=2", false},
+      {"UPDATE BLTP SET name='W' || char(10) || '1' WHERE key=2", false},
+      {setTooLong, false},
+      {setLongest, true},
+  };
+  const std::string bad = ::testing::TempDir() + "bltp_bad.zel";
+  for (const Case& c : cases) {
+    std::filesystem::copy_file(good, bad, std::filesystem::copy_options::overwrite_existing);
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(bad.c_str(), &h), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h, c.sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    sqlite3_close(h);
+    AfxClearMessageLog();
+    std::string offered = "?";
+    EXPECT_EQ(IDOK, RunImport(bad.c_str(), [&](CDialog& d, CUserDriver& u) {
+                offered = Items(d, IDC_BLTP_IMPORT_AVAILABLE);
+                u.Click(IDC_BLTP_IMPORT_ALL);
+                u.Click(IDOK);
+              }));
+    if (c.sound) {
+      EXPECT_EQ(offered, "W200|" + longest) << c.sql;
+      EXPECT_EQ(AfxGetMessageCount(), 0) << c.sql;
+      EXPECT_EQ(bltp.GetCount(), 2) << c.sql;
+      doc->Undo();
+    } else {
+      EXPECT_EQ(offered, "") << c.sql;
+      ASSERT_EQ(AfxGetMessageCount(), 1) << c.sql;
+      EXPECT_NE(LastMessage().find(bad), std::string::npos) << c.sql << ": " << LastMessage();
+    }
+    EXPECT_EQ(bltp.GetCount(), 0) << c.sql;
+  }
+  std::remove(good.c_str());
+  std::remove(bad.c_str());
 }
 
 TEST_F(BeamLoadTypeTest, ImportFromTheDialogReachesItsGrid) {

@@ -236,23 +236,21 @@ TEST_F(OutlineTest, ModifyOfARowWhoseRecordIsGoneWritesNothing) {
   EXPECT_EQ(otln->GetCount(), 0);
 }
 
-TEST_F(OutlineTest, ARecordWhoseStoriesAreGoneIsListedEmptyAndTheRowsAfterItToo) {
+TEST_F(OutlineTest, ARecordNamingAStoryOrPointThatDoesNotExistIsRefused) {
   T_OTLN_D r;
   r.name = "A";
   r.startStory = 99;
   r.endStory = 98;
   r.points.Add(1);
-  ASSERT_TRUE(otln->TR_Add(r));
-  r.name = "B";
+  EXPECT_FALSE(otln->TR_Add(r));
   r.startStory = 3;
-  r.endStory = 97;
-  r.points.Add(77);  // a point that no longer exists
-  ASSERT_TRUE(otln->TR_Add(r));
-  r.name = "C";
   r.endStory = 4;
+  r.points.Add(77);  // no such point
+  EXPECT_FALSE(otln->TR_Add(r));
+  r.points.RemoveAt(1);
   ASSERT_TRUE(otln->TR_Add(r));
   Open();
-  EXPECT_EQ(Rows(), "A////1|B//1F//1|C/Tower1/1F/2F/1");
+  EXPECT_EQ(Rows(), "A/Tower1/1F/2F/1");
 }
 
 TEST_F(OutlineTest, ARenamedStoryRefreshesTheBoxesNotTheList) {

@@ -33,10 +33,12 @@ class CClassTdng : public DB_CTable<T_TDNG_D> {
 };
 DB_REGISTER_TABLE(CClassTdng);
 
-// A real that must not be 0; the sign test lets -0 through.
+// A real that must not be 0, unless the record was written by the fixture's dialog: a mark
+// the table keeps in memory but that no model file holds.
 struct T_TUNR_D {
   UINT key = 0;
   double value = 1.0;
+  bool typed = false;  // not a declared field: not saved
   void Initialize() { *this = T_TUNR_D(); }
   static const DB_CRecordDesc& Desc() {
     static const DB_CRecordDesc d("TUNR", kClassUnreadable, {DBField<&T_TUNR_D::value>("value")});
@@ -49,7 +51,7 @@ class CClassTunr : public DB_CTable<T_TUNR_D> {
   CClassTunr() : DB_CTable(m_nClassID) {}
 
  protected:
-  BOOL CheckRecord(const T_TUNR_D& rec) const override { return rec.value != 0.0 || std::signbit(rec.value); }
+  BOOL CheckRecord(const T_TUNR_D& rec) const override { return rec.value != 0.0 || rec.typed; }
 };
 DB_REGISTER_TABLE(CClassTunr);
 
@@ -99,6 +101,7 @@ class CFaultDlg : public CInternationalDlg {
     } else {
       T_TUNR_D r;
       r.value = std::strtod(text, nullptr);
+      r.typed = true;
       static_cast<CClassTunr*>(db->GetClass(kClassUnreadable))->TR_Add(r);
     }
   }

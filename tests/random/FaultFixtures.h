@@ -2,8 +2,8 @@
 // that a driver that checks nothing cannot pass:
 //  - DANGLING: table TDNG keeps a material key and accepts any, existing or not (a
 //    reference its table never checks);
-//  - UNREADABLE: table TUNR keeps a real that must not be 0, and lets -0 through; a model
-//    file keeps -0 as 0, so the saved file no longer opens.
+//  - UNREADABLE: table TUNR keeps a real that must not be 0, but lets a 0 its dialog wrote
+//    through by a mark that no model file holds, so the saved file no longer opens.
 // The dialog has an edit, Apply (writes the typed text as a record of the fault's table)
 // and OK (writes, then ends) and Cancel. While a CFaultFixture lives, the factory's
 // "CEtcPzefDlg" row builds this dialog (and the fixture's template is in the resource

@@ -70,79 +70,25 @@ std::vector<const DB_CFlatField*> FieldsOf(const DB_CStoreBase& store, const CMo
 }  // namespace
 
 const std::vector<CModelReference>& CModelReferences::All() {
-  static const std::vector<CModelReference> refs = {
-      // Levels.
-      {"MDUL", "startStorKey", "STOR"},
-      {"STOR", "mdulKey", "MDUL", false},
-      {"STOR", "planKey", "PLAN"},
-      {"STOR", "allMatlKey", "MATL"},
-      {"STOR", "colmMatlKey", "MATL"},
-      {"STOR", "beamMatlKey", "MATL"},
-      {"STOR", "wallMatlKey", "MATL"},
-      {"STOR", "subBeamMatlKey", "MATL"},
-      {"STOR", "braceMatlKey", "MATL"},
-      {"STOR", "slabMatlKey", "MATL"},
-      {"STOR", "steelMatlKey", "MATL"},
-      {"STOR", "srcColmMatlKey", "MATL"},
-      {"STOR", "srcBeamMatlKey", "MATL"},
-      // The model control record.
-      {"MCTL", "rcMatlKey", "MATL"},
-      {"MCTL", "steelMatlKey", "MATL"},
-      {"MCTL", "srcMatlKey", "MATL"},
-      {"MCTL", "loadMass.dlCase", "STLD"},
-      {"MCTL", "loadMass.llCase", "STLD"},
-      {"MCTL", "loadMass.selfWeightCase", "STLD"},
-      // Points, members and what hangs on them.
-      {"PONT", "storyKey", "STOR", false},
-      {"MEMB", "storyKey", "STOR", false},
-      {"MEMB", "points", "PONT", false, true},
-      {"MEMB", "curves", "CURV"},
-      {"MEMB", "matlKey", "MATL"},
-      {"MEMB", "sectKey", "SECT"},
-      {"MEMB", "thikKey", "THIK"},
-      {"MEMB", "dsgnKey", "MBTP"},
-      {"DMLN", "trlnKey", "TRLN", false},
-      {"DMLN", "pt1", "DMPT", false},
-      {"DMLN", "pt2", "DMPT", false},
-      {"MASG", "@key", "MEMB"},
-      {"PASG", "@key", "PONT"},
-      {"EASG", "@key", "MEMB"},
-      {"SDIR", "@key", "MEMB"},
-      {"STIK", "@key", "MEMB"},
-      {"AWOP", "@key", "MEMB"},
-      {"AWOP", "twop", "TWOP", false},
-      {"SECF", "@key", "SECT"},
-      {"NSBL", "@key", "NAME"},
-      {"PREL", "memb", "MEMB", false},
-      {"PREL", "lfeg", "LFEG"},
-      {"UCCF", "memb", "MEMB", false},
-      {"GRUP", "points", "PONT", false},
-      {"GRUP", "members", "MEMB", false},
-      {"NLNK", "pt1", "PONT"},
-      {"NLNK", "pt2", "PONT"},
-      {"NLNK", "nllp", "NLLP"},
-      // Loads.
-      {"CMLD", "memb", "MEMB", false},
-      {"CMLD", "loadCase", "STLD", false},
-      {"LNLD", "memb", "MEMB", false},
-      {"LNLD", "loadCase", "STLD", false},
-      {"PTLD", "pont", "PONT", false},
-      {"PTLD", "loadCase", "STLD", false},
-      {"LDTP", "items[*].loadCase", "STLD"},
-      {"MBLD", "name", "NAME", false},
-      {"MBLD", "plan", "PLAN", false},
-      {"MBLD", "loadType", "LDTP"},
-      {"OTLN", "startStory", "STOR"},
-      {"OTLN", "endStory", "STOR"},
-      {"OTLN", "points", "PONT", false},
-      {"LWRD", "startStory", "STOR"},
-      {"LWRD", "endStory", "STOR"},
-      {"LWRD", "points", "PONT", false},
-      // Analysis settings.
-      {"EIGV", "lcVec[*].lc", "STLD"},
-      {"BUCK", "entry[*].lc", "STLD"},
-      {"PDEL", "entry[*].lc", "STLD"},
-  };
+  static const std::vector<CModelReference> refs = [] {
+    std::vector<CModelReference> out;
+    const DB_CDataBase db;
+    auto codeOf = [&](UINT classId) -> std::string {
+      const DB_CStoreBase* s = db.GetStore(classId);
+      return s ? s->GetCode() : "?";
+    };
+    for (const DB_CStoreBase* s : db.GetStores()) {
+      const DB_CRecordDesc& desc = s->GetDesc();
+      if (desc.m_keyOf) out.push_back(CModelReference{desc.m_code, "@key", codeOf(desc.m_keyOf)});
+      for (const DB_CFlatField* f : DB_RefFields(desc)) {
+        CModelReference r{desc.m_code, Pattern(f->path), codeOf(f->ref.classId), !f->ref.required, true};
+        bool known = false;
+        for (const CModelReference& o : out) known = known || (o.table == r.table && o.field == r.field);
+        if (!known) out.push_back(r);
+      }
+    }
+    return out;
+  }();
   return refs;
 }
 
@@ -150,10 +96,10 @@ std::vector<CDanglingKey> CModelReferences::Find(const DB_CDataBase& db, const s
                                                  size_t maxCount) {
   std::vector<CDanglingKey> out;
   for (const CModelReference& r : refs) {
-    const DB_CStoreBase* store = db.GetStoreByCode(r.table);
-    const DB_CStoreBase* target = db.GetStoreByCode(r.target);
+    const DB_CStoreBase* store = db.GetStoreByCode(r.table.c_str());
+    const DB_CStoreBase* target = db.GetStoreByCode(r.target.c_str());
     if (!store || !target || store->Count() == 0) continue;
-    Walker w{&r, target, std::string(r.field) == "@key", FieldsOf(*store, r), &out, maxCount};
+    Walker w{&r, target, r.field == "@key", FieldsOf(*store, r), &out, maxCount};
     if (w.ownKey || !w.fields.empty()) store->Walk(&Walker::Visit, &w);
     if (out.size() >= maxCount) break;
   }
@@ -163,10 +109,10 @@ std::vector<CDanglingKey> CModelReferences::Find(const DB_CDataBase& db, const s
 std::vector<std::string> CModelReferences::Unknown(const DB_CDataBase& db, const std::vector<CModelReference>& refs) {
   std::vector<std::string> bad;
   for (const CModelReference& r : refs) {
-    const DB_CStoreBase* store = db.GetStoreByCode(r.table);
-    const bool known = store && db.GetStoreByCode(r.target) &&
-                       (std::string(r.field) == "@key" || !FieldsOf(*store, r).empty());
-    if (!known) bad.push_back(std::string(r.table) + "." + r.field + " -> " + r.target);
+    const DB_CStoreBase* store = db.GetStoreByCode(r.table.c_str());
+    const bool known = store && db.GetStoreByCode(r.target.c_str()) &&
+                       (r.field == "@key" || !FieldsOf(*store, r).empty());
+    if (!known) bad.push_back(r.table + "." + r.field + " -> " + r.target);
   }
   return bad;
 }

@@ -1,16 +1,14 @@
-// The keys of the model's records that name records of other tables, as the record types
-// describe them, for the random user's reference check: every such key names a record
-// that exists. Until the field declarations carry their references, this table says which
-// they are.
+// The keys of the model's records that name records of other tables, for the random
+// user's reference check: every such key names a record that exists. They are the
+// references the record types declare with their fields (DB_CField::Refers) and the
+// tables kept under another table's key (DB_CRecordDesc::m_keyOf), read from the
+// declarations, so that the check and the database hold the same list; a test may add
+// references of its own tables.
 //
 // A reference is a table, a field path with `[*]` standing for any array index (or `@key`:
 // the record's own key, for records kept under their object's key), the table it names,
 // and whether 0 (none) and the gap mark of point lists (4294967295) may stand in it.
 // Key lists (`points`) name a record with each element.
-//
-// Left out on purpose: the plain values their records say match nothing when missing
-// (the civil-air-defence slab stories, LCUG), the owned tables' `owner` ("not checked")
-// and the analysis model, which is rebuilt from the building model.
 #pragma once
 #include <string>
 #include <vector>
@@ -19,9 +17,9 @@
 class DB_CDataBase;
 
 struct CModelReference {
-  const char* table;
-  const char* field;   // "loadMass.dlCase", "items[*].loadCase", "@key"
-  const char* target;
+  std::string table;
+  std::string field;   // "loadMass.dlCase", "items[*].loadCase", "@key"
+  std::string target;
   bool zeroIsNone = true;
   bool gapAllowed = false;
 };

@@ -225,8 +225,9 @@ TEST_F(RandomUser, FindsTheDanglingKeyOfAPlantedTable) {
   EXPECT_TRUE(found) << "the planted dangling key went unseen";
 }
 
-// A write that saves an unreadable file: -0 is kept, the file holds 0, which the table
-// refuses when the file is opened. Only the save-and-open check can see it.
+// A write that saves an unreadable file: a 0 the table lets through by a mark the file does
+// not hold, so the table refuses it when the file is opened. Only the save-and-open check
+// can see it.
 TEST_F(RandomUser, FindsTheSaveThatDoesNotOpenOfAPlantedTable) {
   CFaultFixture fixture(CFaultFixture::UNREADABLE);
   ASSERT_TRUE(fixture.Installed());
@@ -246,7 +247,7 @@ TEST_F(RandomUser, FindsTheSaveThatDoesNotOpenOfAPlantedTable) {
     EXPECT_LE(CountSteps(shrunk), 3);
     std::ostringstream lines;
     WriteScript(shrunk, lines);
-    EXPECT_NE(std::string::npos, lines.str().find("-0")) << lines.str();
+    EXPECT_NE(std::string::npos, lines.str().find("0")) << lines.str();
     std::cout << "found with seed " << seed << ": " << r.violation.Describe() << "\n" << lines.str();
   }
   EXPECT_TRUE(found) << "the planted unreadable save went unseen";

@@ -75,6 +75,8 @@ TEST_F(MemberNameTest, RefusedInputChangesNothing) {
       {"C3", "", "IDS_CMD_MEMB_SAME_NAME"},
       {"C", "1,,2", "IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid"},
       {"C", "1to4000000000", "IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid"},
+      {"", "", "IDS_CMD_MEMB_NAME_EMPTY"},
+      {"   ", "", "IDS_CMD_MEMB_NAME_EMPTY"},
   };
   for (const Case& c : cases) {
     AfxClearMessageLog();
@@ -107,6 +109,13 @@ TEST_F(MemberNameTest, EditRewritesTheCurrentItemAndRefusesANameTheTypeHolds) {
   user.Click(IDC_MNAME_MODIFY);
   EXPECT_EQ(LastMessage(), Key("IDS_CMD_MEMB_SAME_NAME"));
   EXPECT_EQ(Listed(), "B1 B2 B3");
+  for (const char* blank : {"", "  "}) {
+    AfxClearMessageLog();
+    user.Type(IDC_MNAME_NAME, blank);
+    user.Click(IDC_MNAME_MODIFY);
+    EXPECT_EQ(LastMessage(), Key("IDS_CMD_MEMB_NAME_EMPTY")) << "'" << blank << "'";
+    EXPECT_EQ(Listed(), "B1 B2 B3");
+  }
   user.Type(IDC_MNAME_NAME, "B20");
   user.Click(IDC_MNAME_MODIFY);
   T_NAME_D r;

@@ -203,8 +203,10 @@ TEST_F(AttrVocabulary, TheProjectsGradeStandsInForAMembersOwn) {
   T_PREL_D link;
   link.memb = col;
   link.lfeg = 4711;
+  EXPECT_FALSE(Table<CClassPrel>()->TR_Add(link)) << "a grade record that does not exist";
+  link.lfeg = 0;
   ASSERT_TRUE(Table<CClassPrel>()->TR_Add(link));
-  EXPECT_EQ(GetSeismicGradeIndex(db, 1, col, 0), 3) << "missing grade record: the project's";
+  EXPECT_EQ(GetSeismicGradeIndex(db, 1, col, 0), 3) << "no grade record: the project's";
 }
 
 TEST_F(AttrVocabulary, LoadTextsByShapeAndGroup) {
@@ -223,7 +225,6 @@ TEST_F(AttrVocabulary, LoadTextsByShapeAndGroup) {
       {2, 3, {0, 0.3, 0.7, 1}, {0, 6, 6, 0}},        // symmetric trapezoid
       {1, 3, {0, 0.5, 1}, {1, 2, 3}},                // general, stops at the first later 0
       {1, 2, {0, 1}, {3, 3}},                        // another load type: no text
-      {4711, 3, {0, 1}, {1, 1}},                     // a missing load case: no text
   };
   for (const auto& m : more) AddLoad(0, m.lc, m.type, m.p, m.v);
   EXPECT_EQ(Texts(0), Text("IDS_CMD_ATTR_MEMB_LLOAD_CON") + ":0.25*5.0,0.75*7.0|" +

@@ -355,12 +355,14 @@ TEST_F(WallRowsTest, OpeningFlagsListsAndMissingRecords) {
   ASSERT_NE(at, items.end());
   EXPECT_EQ(*(at + 1), "[G] " + Text("IDS_CMD_ATTR_MEMB_FACT"));
 
-  // An opening whose type is gone: the rows of the openings before it, then nothing.
-  Openings({door, 999, window}, {1, 2, 3});
-  Refill();
-  items = Items();
-  EXPECT_EQ(items.back().rfind(opening + " : 1|", 0), 0u) << items.back();
-  EXPECT_EQ(items[0].find("(closed)") != std::string::npos, true);
+  // An opening type that does not exist is refused.
+  {
+    T_AWOP_D r;
+    r.key = wall;
+    for (UINT t : {door, 999u, window}) r.twop.Add(t);
+    for (double p : {1.0, 2.0, 3.0}) r.pos.Add(p);
+    EXPECT_FALSE(Table<CClassAwop>()->TR_Modify(wall, r));
+  }
 
   // The flag set in the assigned data without an opening record: the list ends with the
   // header.

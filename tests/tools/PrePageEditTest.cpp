@@ -4,9 +4,12 @@
 // deletions by row label.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+#include "afx/AfxMessageQueue.h"
+#include "afx/CUserDriver.h"
 #include "db/CClassAwop.h"
 #include "db/CClassMasg.h"
 #include "db/CClassPtld.h"
@@ -15,7 +18,9 @@
 #include "db/CClassTwop.h"
 #include "db/T_DOCKBAR_PARAM.h"
 #include "frame/ICmdDialog.h"
+#include "res/resource.h"
 #include "tests/tools/ToolsFixture.h"
+#include "tools/CToolsDlg.h"
 #include "tools/CToolsPrePage.h"
 #include "view/CDockDlgBarBase.h"
 
@@ -274,6 +279,117 @@ TEST_F(PrePageEditTest, ModelChangesAndUndoShowTheObjectAsTheModelHoldsIt) {
   p.x = 9.25;
   ASSERT_TRUE(pont->TR_Modify(pts[1], p));
   EXPECT_EQ(Value("IDS_CMD_ATTR_PONT_COORD_X"), "9.25");
+}
+
+// An emptied list shows nothing and stays so: whatever emptied it (the Point radio with
+// nothing picked, the window opened again from the menu, a number that names nothing, a
+// member without rows), no later transaction or undo fills it again, the highlight
+// stays off, and the number edit is not given a number back.
+TEST_F(PrePageEditTest, AnEmptiedListStaysEmptyAfterModelChanges) {
+  const UINT col = AddMemb(101, 1);
+  const UINT lintel = AddMemb(203, 1);
+  struct Case {
+    const char* what;
+    std::function<void()> empty;
+    int kind;
+  };
+  CUserDriver user(Page());
+  const Case cases[] = {
+      {"the Point radio", [&] { ASSERT_TRUE(user.Check(IDC_TOOLS_PONT_RADIO, 1)); }, CToolsPrePage::LIST_PONT},
+      {"the menu again",
+       [&] {
+         int mode = CMD_TOOL_BY_MENU;
+         ASSERT_EQ(ICmdDialog::DoModeless("CToolsDlg", nullptr, &mode), 1);
+       },
+       CToolsPrePage::LIST_PONT},
+      {"a number naming nothing",
+       [&] {
+         Page()->GetNumberEdit().SetWindowText("9999");
+         Page()->ApplyInputNumber();
+       },
+       CToolsPrePage::LIST_MEMB_EMPTY},
+      {"a member without rows",
+       [&] {
+         I_ModelBase::MEMBKEY = lintel;  // as the window's pick does
+         Show('m', lintel);
+       },
+       CToolsPrePage::LIST_MEMB_EMPTY},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Show('m', col);
+    I_ModelBase::MEMBKEY = col;
+    ASSERT_EQ(Page()->GetShownListKind(), CToolsPrePage::LIST_COLUMN);
+    c.empty();
+    ASSERT_EQ(Page()->GetShownListKind(), c.kind);
+    const std::vector<std::string> emptied = ItemLines(List(), ITEM_CLOSED);
+    CString number;
+    Page()->GetNumberEdit().GetWindowText(number);
+    T_MEMB_D m;
+    ASSERT_TRUE(memb->Get(col, m));
+    m.beta += 15;
+    ASSERT_TRUE(memb->TR_Modify(col, m));
+    ASSERT_TRUE(db->Undo());
+    ASSERT_TRUE(db->Redo());
+    EXPECT_EQ(Page()->GetShownListKind(), c.kind);
+    EXPECT_EQ(ItemLines(List(), ITEM_CLOSED), emptied);
+    EXPECT_EQ(Page()->GetShownKey(), 0u);
+    EXPECT_EQ(I_ModelBase::MEMBKEY, 0u);
+    CString after;
+    Page()->GetNumberEdit().GetWindowText(after);
+    EXPECT_EQ(after, number);
+    // Nothing the page edits reaches a member now.
+    EXPECT_FALSE(Page()->GetAttrCtrl().ModifyMembBetaAngle(45));
+    ASSERT_TRUE(db->Undo());
+  }
+}
+
+// A stair slab's or landing's thickness row writes the chosen thickness in one undoable
+// step; a choice that cannot be written shows the stored thickness again.
+TEST_F(PrePageEditTest, AStairsThicknessRowWritesTheChoiceOrShowsTheStoredOne) {
+  for (int kind : {1, 2}) {  // stair slab, landing
+    SCOPED_TRACE(kind);
+    T_MBTP_D d;
+    d.value[1] = kind;
+    ASSERT_TRUE(AddRecord<CClassMbtp>(d, d.key));
+    const UINT stair = AddMemb(301, 0, 1, d.key);
+    Show('m', stair);
+    CCmbBtnProp* row = Row("IDS_CMD_PURE_THICK");
+    ASSERT_NE(row, nullptr);
+    const int pick = row->GetSelected() == 0 ? 1 : 0;
+    const UINT chosen = row->GetItemDataArray()[pick];
+    const int undo = db->GetUndoCount();
+    ASSERT_TRUE(List().UserCommitChoice(row, pick));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"ModifyMembThickness " + std::to_string(chosen) + " =1"}));
+    T_MEMB_D m;
+    ASSERT_TRUE(memb->Get(stair, m));
+    EXPECT_EQ(m.thikKey, chosen);
+    EXPECT_EQ(db->GetUndoCount(), undo + 1);
+    EXPECT_EQ(Row("IDS_CMD_PURE_THICK")->GetCmbItemData(), chosen);
+    ASSERT_TRUE(db->Undo());
+    EXPECT_EQ(Row("IDS_CMD_PURE_THICK")->GetCmbItemData(), 1u) << "the undo shows the stored thickness";
+    // The member went a thickness it cannot hold: the row shows what is stored.
+    Page()->GetAttrCtrl().m_nObjClass = CMembDataCtrl::OBJ_PONT;
+    row = Row("IDS_CMD_PURE_THICK");
+    ASSERT_TRUE(List().UserCommitChoice(row, pick));
+    EXPECT_EQ(Row("IDS_CMD_PURE_THICK")->GetCmbItemData(), 1u);
+    ASSERT_TRUE(memb->Get(stair, m));
+    EXPECT_EQ(m.thikKey, 1u);
+  }
+}
+
+// Esc with the focus in the page's number edit is Esc on the window: the highlight goes
+// and the window ends.
+TEST_F(PrePageEditTest, EscapeInTheNumberEditIsEscapeOnTheWindow) {
+  const UINT col = AddMemb(101, 1);
+  Show('m', col);
+  I_ModelBase::MEMBKEY = col;
+  Page()->GetNumberEdit().SetFocus();
+  CUserDriver user(Page());
+  user.Key(IDC_TOOLS_NUMBER, VK_ESCAPE);
+  AfxPumpMessages();
+  EXPECT_EQ(I_ModelBase::MEMBKEY, 0u);
+  EXPECT_EQ(CToolsDlg::GetMySelf(), nullptr);
 }
 
 TEST_F(PrePageEditTest, WallDetailAndSlabLoadRows) {

@@ -271,13 +271,18 @@ TEST_F(ToolsDlgTest, DataChangeCodesRefillOrLeaveTheList) {
   EXPECT_EQ(Row("IDS_CMD_ATTR_MEMB_BETA_ANGLE")->GetValue().ToDouble(), 30.0);
 }
 
-TEST_F(ToolsDlgTest, AMemberWithoutRowsKeepsThePreviousRows) {
+// A member without rows (a lintel) shows the empty member groups, not the previous
+// member's rows, and nothing stays highlighted or edited.
+TEST_F(ToolsDlgTest, AMemberWithoutRowsEmptiesTheListAndItsHighlight) {
   ASSERT_EQ(Open(CMD_TOOL_BY_MENU), 1);
   Pick('m', col);
-  const auto rows = Items();
   const UINT lintel = AddMemb(203, 1, 0);
   Pick('m', lintel);
-  EXPECT_EQ(Items(), rows);
+  EXPECT_EQ(Page()->GetShownListKind(), CToolsPrePage::LIST_MEMB_EMPTY);
+  EXPECT_EQ(Items().size(), 5u);
+  EXPECT_EQ(I_ModelBase::MEMBKEY, 0u);
+  EXPECT_EQ(Page()->GetShownKey(), 0u);
+  EXPECT_EQ(Page()->GetAttrCtrl().m_nObjKey, 0u) << "no edit reaches the column";
   EXPECT_EQ(SelectedMembs(), std::vector<UINT>{lintel});
   CString number;
   Page()->GetNumberEdit().GetWindowText(number);

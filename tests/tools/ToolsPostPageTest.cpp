@@ -234,19 +234,46 @@ TEST_F(ToolsPostPageTest, AListChangeKeepsTheShownElementSelected) {
 
 TEST_F(ToolsPostPageTest, DataChangeCodesRefillOrLeaveTheList) {
   CToolsDlg::GetMySelf()->SetInitDataByMenu();
-  Pick(beam);
-  ASSERT_EQ(Value("IDS_CMD_ATTR_MEMB_DEC_FACT"), "1.0");
   T_EASG_D e;
   e.decFact = 0.85;
-  PutEasg(beam, e);  // no notice reaches the page
+  PutEasg(beam, e);
+  Pick(beam);
+  ASSERT_EQ(Value("IDS_CMD_ATTR_MEMB_DEC_FACT"), "0.85");
   for (int code : {216, 213, 201, 999}) {
+    List().RemoveAll();
     Page()->SendMessage(WM_MEMBDATACTRL_CHANGED, code);
-    EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_DEC_FACT"), "1.0") << code << " refills nothing";
+    EXPECT_EQ(List().GetRowCount(), 0) << code << " refills nothing";
   }
   Page()->GetNumberEdit().SetWindowText("");
   Page()->SendMessage(WM_MEMBDATACTRL_CHANGED, 400);
   EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_DEC_FACT"), "0.85");
   EXPECT_EQ(EditText(), std::to_string(beam));
+}
+
+// The page follows the model's transactions as the building-model page does: another
+// window's change, an undo and a redo show the element as the model holds it.
+TEST_F(ToolsPostPageTest, UndoAndRedoShowTheElementAsTheModelHoldsIt) {
+  CToolsDlg::GetMySelf()->SetInitDataByMenu();
+  T_EASG_D e;
+  e.decFact = 1.25;
+  PutEasg(beam, e);
+  Pick(beam);
+  ASSERT_EQ(Value("IDS_CMD_ATTR_MEMB_DEC_FACT"), "1.25");
+  ASSERT_TRUE(List().UserPressButton(Row("IDS_CMD_ATTR_MEMB_DEC_FACT"), 2));
+  ASSERT_EQ(Value("IDS_CMD_ATTR_MEMB_DEC_FACT"), "1.0");
+  ASSERT_TRUE(db->Undo());
+  EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_DEC_FACT"), "1.25") << "the deleted factor is back";
+  ASSERT_TRUE(db->Redo());
+  EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_DEC_FACT"), "1.0");
+  e.decFact = 0.9;
+  PutEasg(beam, e);
+  EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_DEC_FACT"), "0.9") << "another window's change";
+  // An emptied list stays empty.
+  Page()->GetNumberEdit().SetWindowText("x");
+  Page()->ApplyInputNumber();
+  ASSERT_EQ(Page()->GetShownListKind(), CToolsPostPage::LIST_EMPTY);
+  ASSERT_TRUE(db->Undo());
+  EXPECT_EQ(Page()->GetShownListKind(), CToolsPostPage::LIST_EMPTY);
 }
 
 // ---- deletion --------------------------------------------------------------------------

@@ -4,8 +4,10 @@
 // current dialog. A window of which one lives at a time and is alive already is shown and
 // activated again instead. The classes are the rows below; another name, or an argument a
 // row does not take, is a line that cannot be understood. A model is made first when there
-// is none.
+// is none. Whenever the model view changes (a plan or 3D view, the perspective switch),
+// the application lays an open creation tool out again (OnUpdateViewMode).
 #include "creation/CCreateMembDlg2.h"
+#include "host/CHostApp.h"
 #include "host/CHostSession.h"
 #include "host/CScenarioCommands.h"
 #include "host/HostDialogs.h"
@@ -76,5 +78,12 @@ Status Create(CScenarioContext& ctx) {
 }
 
 const CScenarioCommandRegistrar s_create("create", 1, 2, Create, "CCreateMembDlg2");
+
+// The application lays an open creation tool out again when the view changes.
+void RelayoutCreationTool() {
+  if (CCreateMembDlg2::IsAlive() && CCreateMembDlg2::GetMySelf() && CCreateMembDlg2::GetMySelf()->GetSafeHwnd())
+    CCreateMembDlg2::GetMySelf()->OnUpdateViewMode(0, 0);
+}
+const CHostApp::VIEW_CHANGED_HANDLER s_prevViewChanged = CHostApp::SetViewChangedHandler(&RelayoutCreationTool);
 
 }  // namespace

@@ -36,6 +36,12 @@ const Seed kSeeds[] = {
     {"NLLP", 1, {"name=Link1"}},
     {"THIK", 9, {"thick1=0.3"}},
     {"PONT", 903, {"storyKey=2"}},
+    {"STIK", 901, {}},
+    {"PTLD", 1, {"pont=901", "loadCase=1"}},
+    {"MASG", 901, {}},
+    {"EASG", 901, {}},
+    {"TWOP", 1, {"name=W1"}},
+    {"AWOP", 901, {"twop=1", "pos=1"}},
 };
 
 // A value just past a bound, as a field text.

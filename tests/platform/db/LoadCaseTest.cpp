@@ -97,6 +97,12 @@ TEST_F(LoadCaseTest, TheDropDownListsStaticCasesOnlyOnceAskedAndFollowsTheTable)
   EXPECT_EQ(2u, key);
 
   // Deleting it, or asking for a case that is not listed or of another kind, selects none.
+  // (The model control record names it as the live mass case: it lets go first.)
+  auto* mctl = static_cast<CClassMctl*>(doc->GetModelDB()->GetClass(CClassMctl::m_nClassID));
+  T_MCTL_D c;
+  ASSERT_TRUE(mctl->Get(c));
+  c.loadMass.llCase = 0;
+  ASSERT_TRUE(mctl->TR_Add(c));
   ASSERT_TRUE(stld->TR_Del(2u));
   EXPECT_FALSE(lc.GetSelectedLoad(kind, key));
   EXPECT_TRUE(lc.ChangeSelect(1, 1u));

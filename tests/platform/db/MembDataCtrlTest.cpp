@@ -56,7 +56,7 @@ class MembData : public DbTest {
     a = Point(0, 0), b = Point(6, 0), c = Point(6, 5), d = Point(0, 5);
     column = Member(101, {a, b}, SectKey());
     beam = Member(201, {a, b}, SectKey());
-    wall = Member(202, {b, c}, SectKey());
+    wall = Member(202, {b, c}, 0, ThikKey());
     slab = Member(301, {a, b, c, d}, 0, ThikKey());
     brace = Member(206, {a, c}, SectKey());
   }
@@ -158,6 +158,8 @@ TEST_F(MembData, EachChangeIsOneUndoStepThenItsNotice) {
        201, field("MEMB", &beam, "matlKey")},
       {"thickness", CMembDataCtrl::OBJ_SLAB, &slab, [&](CMembDataCtrl& m) { return m.ModifyMembThickness(ThikKey(true)); },
        201, field("MEMB", &slab, "thikKey")},
+      {"wall thickness", CMembDataCtrl::OBJ_WALL, &wall,
+       [&](CMembDataCtrl& m) { return m.ModifyMembThickness(ThikKey(true)); }, 201, field("MEMB", &wall, "thikKey")},
       {"beta", CMembDataCtrl::OBJ_COLUMN, &column, [](CMembDataCtrl& m) { return m.ModifyMembBetaAngle(30); }, 201,
        field("MEMB", &column, "beta")},
       {"design", CMembDataCtrl::OBJ_BEAM, &beam,
@@ -208,6 +210,9 @@ TEST_F(MembData, ARefusalWritesAndSendsNothing) {
       {"a missing member", CMembDataCtrl::OBJ_BEAM, 9999, [](CMembDataCtrl& m) { return m.ModifyMembRelease(1); }},
       {"a missing material", CMembDataCtrl::OBJ_BEAM, beam, [](CMembDataCtrl& m) { return m.ModifyMembMaterial(9999); }},
       {"no real", CMembDataCtrl::OBJ_PONT, a, [](CMembDataCtrl& m) { return m.ModifyPontCoordY(NAN); }},
+      {"a section of a wall", CMembDataCtrl::OBJ_WALL, wall, [this](CMembDataCtrl& m) { return m.ModifyMembSection(SectKey()); }},
+      {"a thickness of a beam", CMembDataCtrl::OBJ_BEAM, beam,
+       [this](CMembDataCtrl& m) { return m.ModifyMembThickness(ThikKey()); }},
       {"beta of a slab", CMembDataCtrl::OBJ_SLAB, slab, [](CMembDataCtrl& m) { return m.ModifyMembBetaAngle(30); }},
       {"a slab load that is no pair", CMembDataCtrl::OBJ_SLAB, slab, [](CMembDataCtrl& m) { return m.ModifySlabLoad("6.5"); }},
       {"a slab load with more", CMembDataCtrl::OBJ_SLAB, slab, [](CMembDataCtrl& m) { return m.ModifySlabLoad("1, 2, 3"); }},
@@ -633,7 +638,6 @@ TEST_F(MembData, PointLoadsAndDisplacementsAreReadAndDeletedByKind) {
   add(a, 1, 1, 3);
   add(b, 1, 0, 1);
   add(a, 1, 0, 2);
-  add(a, 99, 0, 1);  // a load case that is gone: no name
   add(a, 1, 7, 1);   // neither kind: not shown
   ctrl.m_nObjClass = CMembDataCtrl::OBJ_PONT, ctrl.m_nObjKey = a;
   T_PATR_D p;
@@ -643,7 +647,7 @@ TEST_F(MembData, PointLoadsAndDisplacementsAreReadAndDeletedByKind) {
     for (const T_LATR_D& e : l) s += std::string(e.name.c_str()) + ":" + std::to_string(e.flag) + ";";
     return s;
   };
-  EXPECT_EQ(text(p.pointLoads), "LL:0;DL:2;:1;");
+  EXPECT_EQ(text(p.pointLoads), "LL:0;DL:2;");
   EXPECT_EQ(text(p.specifiedDisps), "DL:3;");
 
   wnd.codes.clear();
@@ -660,7 +664,7 @@ TEST_F(MembData, PointLoadsAndDisplacementsAreReadAndDeletedByKind) {
   EXPECT_EQ(keys.GetSize(), 1) << "the other point keeps its load";
   ASSERT_TRUE(db->Undo());
   ASSERT_TRUE(ctrl.GetPointAttr(p, 0));
-  EXPECT_EQ(text(p.pointLoads), "LL:0;DL:2;:1;");
+  EXPECT_EQ(text(p.pointLoads), "LL:0;DL:2;");
   ASSERT_TRUE(ctrl.DeletePontData(ATRUP_PONT_DISP));
   ASSERT_TRUE(ctrl.GetPointAttr(p, 0));
   EXPECT_TRUE(p.specifiedDisps.IsEmpty());
@@ -678,6 +682,7 @@ TEST_F(MembData, PointLoadsAndDisplacementsAreReadAndDeletedByKind) {
 // is deleted by its index, the record with the last one; the record goes with its wall.
 TEST_F(MembData, WallOpeningsAreReadAndDeletedByIndex) {
   EXPECT_EQ(Attr(CMembDataCtrl::OBJ_WALL, wall).openFlag, 0);
+  for (UINT t : {1u, 2u, 3u}) put("TWOP", t, {"name=W", "dim1=900", "dim2=2100"});
   put("AWOP", wall, {"twop=1,2,3", "pos=0.5,2,4.25"});
   EXPECT_EQ(Attr(CMembDataCtrl::OBJ_WALL, wall).openFlag, 1);
   wnd.codes.clear();
@@ -711,20 +716,24 @@ TEST_F(MembData, RealListsAndRenamedColumnsSurviveModelFiles) {
     for (const char* x : fields) f.Add(x);
     return doc->PutRecord(code, key, f, bad);
   };
+  for (UINT t : {4u, 5u, 6u}) put("TWOP", t, {"name=W", "dim1=900", "dim2=2100"});
+  EXPECT_EQ(putFields("AWOP", wall, {"twop=4,7", "pos=1.5,3"}), 0) << "no such opening type";
   EXPECT_EQ(putFields("AWOP", wall, {"twop=4,5", "pos=1.5,-"}), -1) << "no number";
   EXPECT_EQ(putFields("AWOP", wall, {"twop=4,5", "pos=1.5,inf"}), -1) << "not finite";
   EXPECT_EQ(putFields("AWOP", wall, {"twop=4,5", "pos=1.5"}), 0) << "lists of unequal length";
   EXPECT_EQ(putFields("AWOP", wall, {"twop=4,5", "pos=1.5,3"}), 1);
   EXPECT_EQ(putFields("AWOP", wall, {"twop[2]=6", "pos[2]=0.125"}), 1);
   put("STIK", slab, {"b=0.28", "h=0.16", "extra=0.08", "flag=1"});
-  put("PTLD", 3, {"kind=1", "loadCase=2", "n=4", "v[5]=2.5"});
+  EXPECT_EQ(putFields("PTLD", 3, {"kind=1", "loadCase=2", "n=4", "v[5]=2.5"}), 0) << "no point";
+  const std::string pont = "pont=" + std::to_string(a);
+  put("PTLD", 3, {pont.c_str(), "kind=1", "loadCase=2", "n=4", "v[5]=2.5"});
   CString awop, stik, ptld;
   doc->DumpTable("AWOP", awop);
   doc->DumpTable("STIK", stik);
   doc->DumpTable("PTLD", ptld);
   EXPECT_EQ(std::string(awop.c_str()), "table AWOP 1\n" + std::to_string(wall) + " twop=4,5,6 pos=1.5,3,0.125\n");
   EXPECT_EQ(std::string(stik.c_str()), "table STIK 1\n" + std::to_string(slab) + " b=0.28 h=0.16 extra=0.08 flag=1\n");
-  EXPECT_EQ(std::string(ptld.c_str()), "table PTLD 1\n3 pont=0 loadCase=2 kind=1 n=4 v[0]=0 v[1]=0 v[2]=0 v[3]=0 v[4]=0 v[5]=2.5\n");
+  EXPECT_EQ(std::string(ptld.c_str()), "table PTLD 1\n3 pont=" + std::to_string(a) + " loadCase=2 kind=1 n=4 v[0]=0 v[1]=0 v[2]=0 v[3]=0 v[4]=0 v[5]=2.5\n");
 
   const std::string path = ::testing::TempDir() + "wall_openings_" + std::to_string((long)getpid()) + ".zel";
   CString err;

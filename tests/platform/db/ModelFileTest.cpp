@@ -4,11 +4,13 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "DbFixture.h"
+#include "db/CClassPont.h"
 #include "db/DB_CModelFile.h"
 #include "db/DB_CStore.h"
 
@@ -81,6 +83,30 @@ TEST_F(ModelFile, SaveThenOpenGivesBackEveryRecord) {
   EXPECT_EQ(stor2->GetCountWithoutBase(1), 7);
   EXPECT_TRUE(stor2->TR_Add(Story("6F", 1)));
   EXPECT_EQ(stor2->GetSeq(stor2->GetKey("6F", 1)), 9);
+}
+
+// A -0 typed anywhere is stored as 0, so the model reads back from its file as it was.
+TEST_F(ModelFile, NegativeZeroIsStoredAsZero) {
+  doc->NewSampleModel();
+  T_MCTL_D c;
+  mctl->Get(c);
+  c.ugStory.waterLevel = -0.0;
+  ASSERT_TRUE(mctl->TR_Add(c));
+  auto* pont = static_cast<CClassPont*>(doc->GetModelDB()->GetClass(CClassPont::m_nClassID));
+  T_PONT_D pt;
+  pt.x = -0.0;
+  pt.y = 2.0;
+  pt.storyKey = stor->GetKey("1F", 1);
+  ASSERT_TRUE(pont->TR_Add(pt));
+  mctl->Get(c);
+  EXPECT_FALSE(std::signbit(c.ugStory.waterLevel));
+  std::string before = DumpAll(*doc);
+  EXPECT_EQ(before.find("=-0"), std::string::npos);
+  CString err;
+  ASSERT_TRUE(doc->SaveModel(Path("m.zel").c_str(), err)) << err.c_str();
+  CDBDoc other(FALSE);
+  ASSERT_TRUE(other.OpenModel(Path("m.zel").c_str(), err)) << err.c_str();
+  EXPECT_EQ(DumpAll(other), before);
 }
 
 TEST_F(ModelFile, SavingOverAFileReplacesItWhole) {
@@ -196,6 +222,13 @@ TEST_F(ModelFile, DamagedFilesAreRefusedNamingThePlace) {
       {"UPDATE PLAN SET key=0 WHERE key=2", "PLAN"},
       {"UPDATE MDUL SET name='a'||char(9)||'b' WHERE key=2", "MDUL key 2"},
       {"UPDATE PLAN SET name='' WHERE key=2", "PLAN key 2"},
+      // A value of another kind than its field's is never converted.
+      {"UPDATE STOR SET height='tall' WHERE key=4", "STOR key 4"},
+      {"UPDATE STOR SET height=NULL WHERE key=4", "STOR key 4"},
+      {"UPDATE STOR SET planKey=2.5 WHERE key=3", "STOR key 3"},
+      {"UPDATE STOR SET colmMatlKey=4294967296 WHERE key=3", "STOR key 3"},
+      {"UPDATE PLAN SET name=NULL WHERE key=2", "PLAN key 2"},
+      {"UPDATE PLAN SET name=x'41' WHERE key=2", "PLAN key 2"},
   };
   std::string before = DumpAll(*doc);
   for (const Case& c : cases) {

@@ -86,8 +86,7 @@ TEST_F(ModelObjects, RefusedWritesLeaveTheModelAsItWas) {
   EXPECT_FALSE(pont->TR_Add(lost));
   struct Case { int type; UINT story; std::initializer_list<UINT> pts; UINT sect, thik; };
   const Case bad[] = {{0, 3, {a, b}, 0, 0},      {201, 99, {a, b}, 0, 0}, {201, 3, {a, 77}, 0, 0},
-                      {201, 3, {a, b}, 9, 0},    {301, 3, {a, b, a}, 0, 9}, {201, 3, {a}, 0, 0},
-                      {201, 3, {a, T_MEMB_D::GAP_POINT, b}, 0, 0}};
+                      {201, 3, {a, b}, 9, 0},    {301, 3, {a, b, a}, 0, 9}, {201, 3, {a}, 0, 0}};
   for (const Case& c : bad) EXPECT_EQ(Member(c.type, c.story, c.pts, c.sect, c.thik), 0u) << c.type;
   T_MEMB_D noMatl;
   noMatl.type = 201, noMatl.storyKey = 3, noMatl.matlKey = 99;
@@ -122,6 +121,45 @@ TEST_F(ModelObjects, RefusedWritesLeaveTheModelAsItWas) {
   ASSERT_TRUE(memb->TR_Del(m));
   EXPECT_TRUE(pont->TR_Del(a));
   EXPECT_TRUE(sect->TR_Del(2));
+}
+
+// A gap stands between two points in a member of any kind; never first, last or twice
+// in a row, and it counts as no point. A line member reads its ends past the gap.
+TEST_F(ModelObjects, AGapStandsBetweenTwoPointsOfAnyMemberKind) {
+  const UINT gap = T_MEMB_D::GAP_POINT;
+  const UINT a = Point(0, 0, 3), b = Point(6, 0, 3), c = Point(6, 8, 3), d = Point(0, 8, 3);
+  struct Case {
+    std::initializer_list<UINT> points;
+    bool lineOk, areaOk;
+  };
+  const Case cases[] = {
+      {{a, gap, b}, true, false},  // an area needs three points
+      {{a, b, gap, c}, true, true},
+      {{a, gap, b, gap, c, d}, true, true},
+      {{gap, a, b, c}, false, false},
+      {{a, b, c, gap}, false, false},
+      {{a, b, gap, gap, c}, false, false},
+      {{a, gap}, false, false},
+  };
+  for (int type : {101, 200, 201, 202, 203, 205, 206, 300, 301, 302, 305, 306}) {
+    for (const Case& k : cases) {
+      const UINT m = Member(type, 3, k.points);
+      EXPECT_EQ(m != 0, CClassMemb::IsGeometryArea(type) ? k.areaOk : k.lineOk) << type << " case " << (&k - cases);
+      if (m) {
+        EXPECT_TRUE(memb->TR_Del(m));
+      }
+    }
+  }
+  // A brace with a gap keeps it and measures between its two points.
+  const UINT brace = Member(206, 3, {a, gap, c});
+  ASSERT_NE(brace, 0u);
+  T_MEMB_D r;
+  ASSERT_TRUE(memb->Get(brace, r));
+  ASSERT_EQ(r.points.GetSize(), 3);
+  EXPECT_EQ(r.points[1], gap);
+  double length = 0;
+  ASSERT_TRUE(memb->CalcLengthArea(r, length));
+  EXPECT_DOUBLE_EQ(length, 10.0);
 }
 
 TEST_F(ModelObjects, ATowerOrStoryWithMembersStays) {

@@ -202,6 +202,7 @@ TEST_F(ProjectCounts, SupportsAndPointLoadKindsAreCountedByTheirTables) {
 
   T_PTLD_D load;
   load.pont = a;
+  load.loadCase = 1;
   ASSERT_TRUE(ptld->TR_Add(load));
   ASSERT_TRUE(ptld->TR_Add(load));
   load.kind = 1;

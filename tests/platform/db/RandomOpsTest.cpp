@@ -192,6 +192,7 @@ class RandomOps : public DbTest {
     for (UINT k : keys)
       if (rt.Find(k) < 0 || !seen.insert(k).second) ok = false;
     if (&rt == &ref.mdul && seen.count(1)) ok = false;
+    if (&rt == &ref.stor && seen.count(1)) ok = false;  // the base story stays
     if (ok && !keys.empty()) {
       if (&rt == &ref.mdul)  // the towers' stories go first
         for (UINT k : keys)

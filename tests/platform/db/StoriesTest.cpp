@@ -213,6 +213,9 @@ TEST_F(Stories, KeptLevelsEqualAFreshComputation) {
 TEST_F(Stories, ReplaceAllStoriesOfATower) {
   Build();
   UINT t1 = stor->GetKey("T1", 2);
+  // Not while Tower2 stands on 2F, one of the stories that would go.
+  EXPECT_FALSE(stor->TR_Add(Arr({Story("A", 7), Story("B", 7)}), 1, 1));
+  ASSERT_TRUE(mdul->TR_Modify(2u, Tower("Tower2", 2)));
   // Replacing Tower1's stories keeps the base story, in the same place.
   ASSERT_TRUE(stor->TR_Add(Arr({Story("A", 7), Story("B", 7)}), 1, 1));
   EXPECT_EQ(Names(stor), "Base,A,B,T1,T2");
@@ -233,6 +236,11 @@ TEST_F(Stories, ReplaceAllStoriesOfATower) {
 
 TEST_F(Stories, Modify1KeepsMaterialsModify2OnlyMaterials) {
   Build();
+  CStringArray matl;
+  matl.Add("name=C30");
+  matl.Add("type=C");
+  CString bad;
+  ASSERT_EQ(doc->PutRecord("MATL", 5, matl, bad), 1) << bad.c_str();
   UINT k = stor->GetKey("2F", 1);
   T_STOR_D mats = Story("2F");
   mats.singleMatl = 0;

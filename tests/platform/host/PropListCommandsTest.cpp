@@ -127,17 +127,13 @@ TEST_F(PropListCommands, ShowPropsPrintsGroupsRowsChoicesDataAndStrips) {
             "group \"general\" expanded=1\n"
             "row 0 \"ID\" kind=0 value=\"5\"\n"
             "row 1 \"X [m]\" kind=1 value=\"2.5\"\n"
-            "row 2 \"load \\\"D\\\"\" kind=3 value=\"none\" buttons=34100,34101," +
-                std::to_string(WM_TEST_DEL) +
-                " bitmap=14228\n"
-                "group \"design\" expanded=1\n"
-                "row 3 \"corner\" kind=5 value=\"AUTO\" choices=\"AUTO\",\"YES\",\"NO\" sel=0 data=1,2,3 buttons=34100,34101," +
-                std::to_string(WM_TEST_DEL) +
-                " bitmap=14270\n"
-                "row 4 \"empty\" kind=5 value=\"\" choices=\"AUTO\",\"YES\",\"NO\" sel=-1\n"
-                "group \"closed\" expanded=0\n"
-                "row 5 \"hidden\" kind=1 value=\"1\"\n"
-                "result 2\n");
+            "row 2 \"load \\\"D\\\"\" kind=3 value=\"none\" buttons=34100,34101,WM_TEST_HOST_PROP_DEL bitmap=14228\n"
+            "group \"design\" expanded=1\n"
+            "row 3 \"corner\" kind=5 value=\"AUTO\" choices=\"AUTO\",\"YES\",\"NO\" sel=0 data=1,2,3 buttons=34100,34101,WM_TEST_HOST_PROP_DEL bitmap=14270\n"
+            "row 4 \"empty\" kind=5 value=\"\" choices=\"AUTO\",\"YES\",\"NO\" sel=-1\n"
+            "group \"closed\" expanded=0\n"
+            "row 5 \"hidden\" kind=1 value=\"1\"\n"
+            "result 2\n");
 }
 
 TEST_F(PropListCommands, TheUsersLinesSendTheNoticesAndExpectPropReadsTheRow) {

@@ -1,0 +1,37 @@
+#include "db/DB_CRefIndex.h"
+
+namespace {
+uint64_t RefSlot(size_t field, UINT key) { return ((uint64_t)field << 32) | key; }
+}  // namespace
+
+void DB_CRefIndex::Count(const void* rec, int d) {
+  if (!HasRefs()) return;
+  for (size_t i = 0; i < m_fields->size(); ++i) {
+    DB_ForEachRefValue(*(*m_fields)[i], rec, [&](UINT v) {
+      if (v == 0) return;
+      if (d > 0) {
+        ++m_count[RefSlot(i, v)];
+        return;
+      }
+      auto it = m_count.find(RefSlot(i, v));
+      if (it != m_count.end() && --it->second == 0) m_count.erase(it);
+    });
+  }
+}
+
+const DB_CFlatField* DB_CRefIndex::FindUse(UINT classId, UINT key, DB_REF_RULE rule) const {
+  if (!HasRefs() || m_count.empty()) return nullptr;
+  for (size_t i = 0; i < m_fields->size(); ++i) {
+    const DB_CFlatField* f = (*m_fields)[i];
+    if (f->ref.classId != classId || (rule != DB_REF_NONE && f->ref.rule != rule)) continue;
+    if (m_count.count(RefSlot(i, key))) return f;
+  }
+  return nullptr;
+}
+
+BOOL DB_CRefIndex::RefersTo(UINT classId, DB_REF_RULE rule) const {
+  if (!HasRefs()) return FALSE;
+  for (const DB_CFlatField* f : *m_fields)
+    if (f->ref.classId == classId && (rule == DB_REF_NONE || f->ref.rule == rule)) return TRUE;
+  return FALSE;
+}

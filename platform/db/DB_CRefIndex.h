@@ -1,0 +1,33 @@
+// How many times the records of one table name each record of other tables, per
+// reference field (DB_CField::Refers), kept by the record set through every write, undo
+// and load, so that a deletion learns in O(1) a key whether anything still names it.
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+#include "afx/AfxTypes.h"
+#include "db/DBField.h"
+
+class DB_CRefIndex {
+ public:
+  // The record type's fields; without reference fields the index keeps nothing.
+  void Bind(const DB_CRecordDesc& desc) { m_fields = &DB_RefFields(desc); }
+  BOOL HasRefs() const { return m_fields && !m_fields->empty(); }
+  void Add(const void* rec) { Count(rec, +1); }
+  void Remove(const void* rec) { Count(rec, -1); }
+  void Clear() { m_count.clear(); }
+  void Swap(DB_CRefIndex& o) {
+    std::swap(m_fields, o.m_fields);
+    m_count.swap(o.m_count);
+  }
+  // The first reference field of that rule (DB_REF_NONE: any) that names record key of
+  // table classId, or NULL.
+  const DB_CFlatField* FindUse(UINT classId, UINT key, DB_REF_RULE rule) const;
+  // Whether some reference field of this type names records of table classId.
+  BOOL RefersTo(UINT classId, DB_REF_RULE rule) const;
+
+ private:
+  void Count(const void* rec, int d);
+  const std::vector<const DB_CFlatField*>* m_fields = nullptr;
+  std::unordered_map<uint64_t, UINT> m_count;  // (field index, key) -> times named
+};
