@@ -60,7 +60,12 @@ T_STOR_D NumberedStory(const char* prefix, int i) {
   return s;
 }
 
-Building AddBuilding(CDBDoc& doc, int stories, int members) {
+Building AddBuilding(CDBDoc& doc, const Size& size, const std::vector<UINT>& beamSects, std::vector<T_MEMB_D>* out) {
+  return AddBuilding(doc, size.stories, size.members, beamSects, out);
+}
+
+Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UINT>& beamSects,
+                     std::vector<T_MEMB_D>* out) {
   DB_CDataBase* db = doc.GetModelDB();
   auto* mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
   auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
@@ -115,9 +120,11 @@ Building AddBuilding(CDBDoc& doc, int stories, int members) {
   const UINT firstPoint = pont->GetNewKey();
   pont->TR_Add(pts);
   CArray<T_MEMB_D> ms;
+  size_t beams = 0;
   auto add = [&](int type, UINT story, UINT a, UINT c) {
     T_MEMB_D m;
     m.type = type, m.storyKey = story, m.sectKey = 0;
+    if (type == 201 && !beamSects.empty()) m.sectKey = beamSects[beams++ % beamSects.size()];
     m.points.Add(a);
     m.points.Add(c);
     ms.Add(std::move(m));
@@ -135,8 +142,16 @@ Building AddBuilding(CDBDoc& doc, int stories, int members) {
         if (below) add(101, s, p - (UINT)perPlan, p);
       }
   }
+  const UINT firstMemb = memb->GetNewKey();
   memb->TR_Add(ms);
   b.members = (int)ms.GetSize();
+  if (out) {
+    out->reserve(out->size() + (size_t)ms.GetSize());
+    for (INT_PTR i = 0; i < ms.GetSize(); ++i) {
+      out->push_back(std::move(ms[i]));
+      out->back().key = firstMemb + (UINT)i;
+    }
+  }
   return b;
 }
 

@@ -44,12 +44,22 @@ struct CaseVsBaseline {
 CaseVsBaseline MeasureVsBaseline(const std::string& name, const std::function<double(int)>& at, int n, int baseline,
                                  int times = 0);
 
-// A building of a realistic shape in an empty model: `stories` stories and about `members`
+// The two sizes every benchmark measures on: 10^2 stories of 10^4 members and 10^3
+// stories of 10^6 members (ratios are the large size's over the small one's, or each
+// size's over a bare baseline at that size).
+struct Size {
+  int stories, members;
+};
+inline constexpr Size kSmall{100, 10000}, kLarge{1000, 1000000};
+
+// A building of a realistic shape in an empty model (or the sample model): `stories` stories and about `members`
 // members, in a few towers (the main tower with most stories; two more, each a tenth of
 // them, standing on its story at a tenth of its height). Every story is a frame on a grid
 // of points 6 m apart (rows x cols, the same on every story): beams between row and
 // column neighbours, so that an inner point is shared by four beams, and a column at every
-// point to the point below it on the story beneath. Heights 3.0 to 3.6 m.
+// point to the point below it on the story beneath. Heights 3.0 to 3.6 m. Beams take the
+// sections of beamSects in turn (none: no section). out, when given, receives the added
+// members with their keys, in key order.
 struct Building {
   std::vector<UINT> stories;  // every story but the base, in table order
   std::vector<UINT> towers;   // main tower first
@@ -59,7 +69,10 @@ struct Building {
   // A story near the middle of the main tower.
   UINT MidStory() const { return stories[stories.size() / 2]; }
 };
-Building AddBuilding(CDBDoc& doc, int stories, int members);
+Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UINT>& beamSects = {},
+                     std::vector<T_MEMB_D>* out = nullptr);
+Building AddBuilding(CDBDoc& doc, const Size& size, const std::vector<UINT>& beamSects = {},
+                     std::vector<T_MEMB_D>* out = nullptr);
 
 // A story of the main tower on plan 1 named prefix and i in seven digits, its height
 // varying with i (3.0 to 3.6 m).

@@ -40,10 +40,9 @@
 
 namespace {
 
-struct Size {
-  int stories, members;
-};
-constexpr Size kSmall{100, 10000}, kLarge{1000, 1000000};
+using bench::kLarge;
+using bench::kSmall;
+using bench::Size;
 
 struct Model {
   std::unique_ptr<CDBDoc> doc;

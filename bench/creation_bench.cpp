@@ -1,13 +1,14 @@
-// The member-creation tool in the view on generated square frames of beams 1 m apart on
-// one story: a beam by two points drawn beside the frame, as the user draws it (pointer
-// moves with point, grid and tracing-line snapping, two presses).
+// The member-creation tool in the plan view of a story near the middle of the building
+// (bench::AddBuilding) at both sizes, 10^4 and 10^6 members: a beam by two points drawn
+// beside the frame, as the user draws it (pointer moves with point, grid and tracing-line
+// snapping, two presses).
 //
-// Reported ratio (counters): ratio_vs_1k = time of the press that completes the beam (the
-// tool's input, the request record and the modeller's write) at this size / at 10^3
-// members (target: within 3 at 10^5). Every beam written is undone after the run, untimed.
+// Reported ratio (counters): ratio_vs_small = CPU time of the press that completes the
+// beam (the tool's input, the request record and the modeller's write) on the large
+// building / on the small one (target: within 3), each the median of three warm runs of
+// 100 presses (after a first run). Every beam written is undone after each run, untimed.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include "BenchModel.h"
@@ -23,26 +24,26 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 struct Frame {
   std::unique_ptr<CDBDoc> doc;
   UINT story = 0;
 };
 
-Frame& GetFrame(int n) {
+Frame& GetFrame(const bench::Size& sz) {
   static std::map<int, std::unique_ptr<Frame>> cache;
-  auto& f = cache[n];
+  auto& f = cache[sz.members];
   if (f) return *f;
+  bench::App();
   f = std::make_unique<Frame>();
   f->doc = std::make_unique<CDBDoc>(FALSE);
-  f->story = bench::AddBeamFrame(*f->doc, n).story;
+  f->story = bench::AddBuilding(*f->doc, sz).MidStory();
   f->doc->GetModelDB()->ClearUndo();
   return *f;
 }
 
-double MsPerCompletingPress(int n) {
-  Frame& f = GetFrame(n);
+// CPU ms per completing press, one run of 100 presses.
+double MsPerCompletingPress(const bench::Size& sz) {
+  Frame& f = GetFrame(sz);
   CHostApp app;
   CDBDoc::m_pDBDoc = f.doc.get();
   auto* stor = static_cast<CClassStor*>(f.doc->GetModelDB()->GetClass(CClassStor::m_nClassID));
@@ -68,9 +69,9 @@ double MsPerCompletingPress(int n) {
     ev.LButtonDown();
     ev.MovePointer(x, -9.0, 0.0);
     ev.Move();
-    auto t0 = Clock::now();
+    const double t0 = bench::ThreadCpuNs();
     ev.LButtonDown();
-    ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    ms += (bench::ThreadCpuNs() - t0) / 1e6;
   }
   if (CModeler2::Instance()->GetRequestCount() != reps) ms = -1;  // not the path measured
   tool->DestroyWindow();
@@ -81,14 +82,20 @@ double MsPerCompletingPress(int n) {
   return ms / reps;
 }
 
-void BM_BeamBy2Points(benchmark::State& state) {
-  const int n = (int)state.range(0);
-  const double base = MsPerCompletingPress(1000);
-  double ms = 0;
-  for (auto _ : state) ms = MsPerCompletingPress(n);
-  state.counters["ms_per_press"] = ms;
-  state.counters["ratio_vs_1k"] = ms / base;
+double Median(const bench::Size& sz) {
+  MsPerCompletingPress(sz);
+  return bench::Median([&] { return MsPerCompletingPress(sz); }, 3);
 }
-BENCHMARK(BM_BeamBy2Points)->RangeMultiplier(10)->Range(1000, 100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BeamBy2Points(benchmark::State& state) {
+  const double small = Median(bench::kSmall);
+  double large = 0;
+  for (auto _ : state) large = Median(bench::kLarge);
+  if (!(small > 0) || !(large > 0)) state.SkipWithError("a press did not write its beam");
+  state.counters["ms_per_press_small"] = small;
+  state.counters["ms_per_press_large"] = large;
+  state.counters["ratio_vs_small"] = large / small;
+}
+BENCHMARK(BM_BeamBy2Points)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,16 +16,20 @@
 //   map of the same records under the same keys (the cache floor: at 10^6 records any
 //   structure waits for memory); ratio_vs_map = ratio_vs_1k / map_ratio_vs_1k (target:
 //   within 3).
-// - Save of 10^6 records: ratio_vs_bare = its time / a bare prepared-statement insert
-//   of the same rows in one transaction (same page settings); open: ratio_vs_bare = its
-//   time / a bare select of those rows (targets: within 2).
+// - Save of the building (bench::AddBuilding, 10^4 and 10^6 members, every table):
+//   save_ratio_vs_bare = its time / a bare prepared-statement insert of the same rows in
+//   one transaction (same page settings) into a new file synced and renamed over the
+//   target, as a save does; open_ratio_vs_bare = its time / a bare select of those rows
+//   (targets: within 2).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -33,6 +37,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "BenchModel.h"
 #include "db/CClassPlan.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CStore.h"
@@ -323,95 +328,156 @@ BENCHMARK(BM_SingleAdd)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_SingleModify)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SingleDelete)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// ---- Model files of 10^6 records against bare SQLite ----
+// ---- Model files of the building against bare SQLite ----
 std::string TmpPath(const char* name) { return "/tmp/vur_db_bench_" + std::to_string(::getpid()) + name; }
 
-double BareInsert(const DB_CStoreBase& store, const std::string& path) {
-  ::unlink(path.c_str());
-  const auto& fields = DB_FlatFields(store.GetDesc());
+void Sync(const std::string& path, bool dir) {
+  const int fd = ::open(path.c_str(), dir ? O_RDONLY | O_DIRECTORY : O_RDONLY);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+// Seconds of a bare save of every table's rows: one prepared insert a table, the rows
+// bound field by field (lists as their bytes), one transaction with the save's page
+// settings, into a new file synced to disk and renamed over the target, the directory
+// synced, as a save does.
+double BareSave(const DB_CDataBase& src, const std::string& path) {
+  const std::string tmp = path + ".tmp";
+  ::unlink(tmp.c_str());
   auto t0 = Clock::now();
   sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
-  std::string create = "CREATE TABLE t(seq INTEGER PRIMARY KEY, key INTEGER", ins = "INSERT INTO t VALUES(?,?";
-  for (size_t i = 0; i < fields.size(); ++i) {
-    create += ", c" + std::to_string(i);
-    ins += ",?";
-  }
-  sqlite3_exec(db, (create + ")").c_str(), nullptr, nullptr, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, (ins + ")").c_str(), -1, &st, nullptr);
-  struct Ctx { sqlite3_stmt* st; const std::vector<DB_CFlatField>* f; int seq; } ctx{st, &fields, 0};
-  store.Walk([](void* c, UINT key, const void* rec) {
-    Ctx* x = (Ctx*)c;
-    sqlite3_bind_int64(x->st, 1, ++x->seq);
-    sqlite3_bind_int64(x->st, 2, key);
-    int col = 3;
-    for (const DB_CFlatField& f : *x->f) {
-      const void* p = f.Addr(rec);
-      if (f.type == DBF_DOUBLE) sqlite3_bind_double(x->st, col, *(const double*)p);
-      else if (f.type == DBF_STRING) sqlite3_bind_text(x->st, col, ((const CString*)p)->c_str(), -1, SQLITE_STATIC);
-      else sqlite3_bind_int64(x->st, col, *(const int*)p);
-      ++col;
+  sqlite3_open(tmp.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE; BEGIN", nullptr,
+               nullptr, nullptr);
+  for (const DB_CStoreBase* store : src.GetStores()) {
+    const auto& fields = DB_FlatFields(store->GetDesc());
+    const std::string table = std::string("t_") + store->GetCode();
+    std::string create = "CREATE TABLE " + table + "(seq INTEGER PRIMARY KEY, key INTEGER",
+                ins = "INSERT INTO " + table + " VALUES(?,?";
+    for (size_t i = 0; i < fields.size(); ++i) {
+      create += ", c" + std::to_string(i);
+      ins += ",?";
     }
-    sqlite3_step(x->st);
-    sqlite3_reset(x->st);
-  }, &ctx);
-  sqlite3_finalize(st);
+    sqlite3_exec(db, (create + ")").c_str(), nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, (ins + ")").c_str(), -1, &st, nullptr);
+    struct Ctx { sqlite3_stmt* st; const std::vector<DB_CFlatField>* f; int seq; } ctx{st, &fields, 0};
+    store->Walk([](void* c, UINT key, const void* rec) {
+      Ctx* x = (Ctx*)c;
+      sqlite3_bind_int64(x->st, 1, ++x->seq);
+      sqlite3_bind_int64(x->st, 2, key);
+      int col = 3;
+      for (const DB_CFlatField& f : *x->f) {
+        const void* p = f.Addr(rec);
+        switch (f.type) {
+          case DBF_DOUBLE: sqlite3_bind_double(x->st, col, *(const double*)p); break;
+          case DBF_STRING: sqlite3_bind_text(x->st, col, ((const CString*)p)->c_str(), -1, SQLITE_STATIC); break;
+          case DBF_CHARS: sqlite3_bind_blob(x->st, col, p, f.charCount, SQLITE_STATIC); break;
+          case DBF_UINTLIST: {
+            const CUIntArray& a = *(const CUIntArray*)p;
+            sqlite3_bind_blob(x->st, col, a.GetData(), (int)(a.GetSize() * 4), SQLITE_STATIC);
+            break;
+          }
+          case DBF_REALLIST: {
+            const CArray<double>& a = *(const CArray<double>*)p;
+            sqlite3_bind_blob(x->st, col, a.GetData(), (int)(a.GetSize() * 8), SQLITE_STATIC);
+            break;
+          }
+          case DBF_RECORD: sqlite3_bind_null(x->st, col); break;
+          default: sqlite3_bind_int64(x->st, col, *(const int*)p); break;
+        }
+        ++col;
+      }
+      sqlite3_step(x->st);
+      sqlite3_reset(x->st);
+    }, &ctx);
+    sqlite3_finalize(st);
+  }
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
+  Sync(tmp, false);
+  ::rename(tmp.c_str(), path.c_str());
+  Sync("/tmp", true);
   return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-double BareSelect(const std::string& path) {
+// Seconds of a bare read of every table's rows, in sequence order.
+double BareOpen(const std::string& path) {
   auto t0 = Clock::now();
   sqlite3* db = nullptr;
   sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* st = nullptr;
-  sqlite3_prepare_v2(db, "SELECT * FROM t ORDER BY seq", -1, &st, nullptr);
+  std::vector<std::string> tables;
+  sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type='table'", [](void* v, int, char** row, char**) {
+    static_cast<std::vector<std::string>*>(v)->push_back(row[0]);
+    return 0;
+  }, &tables, nullptr);
   double sum = 0;
   size_t bytes = 0;
-  int n = sqlite3_column_count(st);
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    for (int c = 0; c < n; ++c) {
-      if (sqlite3_column_type(st, c) == SQLITE_TEXT) bytes += (size_t)sqlite3_column_bytes(st, c);
-      else sum += sqlite3_column_double(st, c);
-    }
+  for (const std::string& t : tables) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, ("SELECT * FROM " + t + " ORDER BY seq").c_str(), -1, &st, nullptr);
+    const int n = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW)
+      for (int c = 0; c < n; ++c) {
+        const int type = sqlite3_column_type(st, c);
+        if (type == SQLITE_TEXT || type == SQLITE_BLOB) bytes += (size_t)sqlite3_column_bytes(st, c);
+        else sum += sqlite3_column_double(st, c);
+      }
+    sqlite3_finalize(st);
   }
   benchmark::DoNotOptimize(sum);
   benchmark::DoNotOptimize(bytes);
-  sqlite3_finalize(st);
   sqlite3_close(db);
   return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-void BM_SaveOpen_1M(benchmark::State& state) {
-  Model& m = GetModel(1000000);
-  std::string model = TmpPath(".zel"), bare = TmpPath("_bare.db");
-  const DB_CStoreBase* store = m.doc->GetModelDB()->GetStore(CClassPlan::m_nClassID);
-  double save = 0, open = 0, bareIns = 0, bareSel = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    CString err;
+// The building's save and open at both sizes, each against its bare counterpart of the
+// same rows, wall time (a save waits for the disk), each side the median of three runs
+// after a first.
+void BM_SaveOpen(benchmark::State& state) {
+  const bench::Size& sz = state.range(0) ? bench::kLarge : bench::kSmall;
+  bench::App();
+  CDBDoc doc(FALSE);
+  bench::AddBuilding(doc, sz);
+  doc.GetModelDB()->ClearUndo();
+  const std::string model = TmpPath(".zel"), bare = TmpPath("_bare.db");
+  auto secs = [](const std::function<void()>& f) {
     auto t0 = Clock::now();
-    m.doc->SaveModel(model.c_str(), err);
-    auto t1 = Clock::now();
-    CDBDoc other(FALSE);
-    other.OpenModel(model.c_str(), err);
-    auto t2 = Clock::now();
-    save += std::chrono::duration<double>(t1 - t0).count();
-    open += std::chrono::duration<double>(t2 - t1).count();
-    bareIns += BareInsert(*store, bare);
-    bareSel += BareSelect(bare);
-    ++runs;
+    f();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  };
+  auto save = [&] {
+    return secs([&] {
+      CString err;
+      doc.SaveModel(model.c_str(), err);
+    });
+  };
+  auto open = [&] {
+    return secs([&] {
+      CString err;
+      CDBDoc other(FALSE);
+      other.OpenModel(model.c_str(), err);
+    });
+  };
+  auto bareSave = [&] { return BareSave(*doc.GetModelDB(), bare); };
+  auto bareOpen = [&] { return BareOpen(bare); };
+  double s = 0, o = 0, bs = 0, bo = 0;
+  for (auto _ : state) {
+    save(), open(), bareSave(), bareOpen();
+    s = bench::Median(save, 3);
+    o = bench::Median(open, 3);
+    bs = bench::Median(bareSave, 3);
+    bo = bench::Median(bareOpen, 3);
   }
   ::unlink(model.c_str());
   ::unlink(bare.c_str());
-  state.counters["save_s"] = save / runs;
-  state.counters["open_s"] = open / runs;
-  state.counters["save_ratio_vs_bare"] = save / bareIns;
-  state.counters["open_ratio_vs_bare"] = open / bareSel;
+  state.counters["members"] = (double)sz.members;
+  state.counters["save_s"] = s;
+  state.counters["open_s"] = o;
+  state.counters["save_ratio_vs_bare"] = s / bs;
+  state.counters["open_ratio_vs_bare"] = o / bo;
 }
-BENCHMARK(BM_SaveOpen_1M)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SaveOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -8,9 +8,10 @@
 //   transaction, the list following it); per added name; baseline 10^3 names into 10^3;
 // - BM_PurgeAll (n): the all-types purge with n names (half of them unused) and 10 n
 //   named members; per name; baseline 10^3 names and 10^4 members;
-// - BM_PickGroup (n): a structure group of n members picked in the open structure-group
-//   window (its members selected, both selection edits rewritten); per member; baseline
-//   10^3.
+// - BM_PickGroup: a structure group of every member of the building (bench::AddBuilding,
+//   10^3 stories x 10^6 members) picked in the open structure-group window (its members
+//   selected, both selection edits rewritten); per member; baseline the 10^2 x 10^4
+//   building.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -134,16 +135,18 @@ double PurgeAll(int n) {
   return t / n;
 }
 
-// Per member: a group of n members picked in the open window.
+// Per member: a group of every member of the building (10^2 x 10^4 for a baseline size up
+// to 10^4, else 10^3 x 10^6), listed top-down, picked in the open window.
 double PickGroup(int n) {
   Model m;
-  m.AddBeams(n, [](int) { return CString(); });
+  bench::AddBuilding(*m.doc, n <= bench::kSmall.members ? bench::kSmall : bench::kLarge);
   auto* grup = static_cast<CClassGrup*>(m.db->GetClass(CClassGrup::m_nClassID));
   T_GRUP_D g;
   g.name = "All";
   m.memb->GetKeyList(g.members);
   std::reverse(g.members.vec().begin(), g.members.vec().end());
   grup->TR_Add(g);
+  m.db->ClearUndo();
   I_ModelBase view(m.doc.get());
   I_ModelBase::SetCurMySelfST(&view);
   auto* dlg = Open<CCMStrtGrupDefDlg>(m.doc.get(), IDD_CMD_STRT_GRUP);
@@ -153,23 +156,23 @@ double PickGroup(int n) {
   const double t = bench::ThreadCpuNs() - t0;
   dlg->DestroyWindow();
   I_ModelBase::SetCurMySelfST(nullptr);
-  return t / n;
+  return t / (double)g.members.GetSize();
 }
 
-void Report(benchmark::State& state, const char* name, const std::function<double(int)>& at) {
+void Report(benchmark::State& state, const char* name, const std::function<double(int)>& at, int baseline = 1000) {
   const int n = (int)state.range(0);
   bench::CaseVsBaseline r;
-  for (auto _ : state) r = bench::MeasureVsBaseline(name, at, n, 1000);
+  for (auto _ : state) r = bench::MeasureVsBaseline(name, at, n, baseline);
   state.counters["ns_per_unit"] = r.ns;
   state.counters["ratio"] = r.ratio;
 }
 
 void BM_SuffixAdd(benchmark::State& st) { Report(st, "suffix", SuffixAdd); }
 void BM_PurgeAll(benchmark::State& st) { Report(st, "purge", PurgeAll); }
-void BM_PickGroup(benchmark::State& st) { Report(st, "pick", PickGroup); }
+void BM_PickGroup(benchmark::State& st) { Report(st, "pick", PickGroup, bench::kSmall.members); }
 
 BENCHMARK(BM_SuffixAdd)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PurgeAll)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PickGroup)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PickGroup)->Arg(bench::kLarge.members)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

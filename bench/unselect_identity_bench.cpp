@@ -1,25 +1,27 @@
-// The unselect-by-identity window on generated models: n beams between neighbouring
-// points of a grid (about n points on each of two stories), alternating over stories 3 and
-// 4 of the sample model and over sections 1, 2 and 3.
+// The unselect-by-identity window on the building (bench::AddBuilding on the sample model,
+// beams over sections 1, 2 and 3) at both sizes, 10^4 and 10^6 members. Each action runs on
+// the open window from every point and every other member selected, the edits rewritten by
+// the selection hints; its time is the thread's CPU time, the median of five warm runs
+// (after a first one), the small size's measured the same way.
 //
-// Reported ratios (counters), each action on the open window from half the members and
-// every point selected, the edits rewritten by the selection hints:
+// Reported ratios (counters):
 // - Inverse, Replace with section 2 selected in the list, and typing "1to500000" into the
-//   member edit: ratio_vs_1k = time per member at this size / at 10^3 (target: within 3 at
-//   10^6).
+//   member edit: ratio_vs_small = time per member on the large building / on the small one
+//   (target: within 3).
 // - Replace: ratio_vs_select = its time / the select window's Replace at the same size and
 //   from the same selection (target: within 2; two calls of the selection control, each
 //   linear, against one).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
+#include <vector>
 #include "BenchModel.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CDBDoc.h"
+#include "db/CViewCtrl.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
 #include "selection/CCMSelectIdentityDlg.h"
@@ -27,26 +29,26 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Size;
 
-CDBDoc& GetModel(int n) {
+CDBDoc& GetModel(const Size& sz) {
   static std::map<int, std::unique_ptr<CDBDoc>> cache;
-  auto& doc = cache[n];
+  auto& doc = cache[sz.members];
   if (doc) return *doc;
   bench::App();
   doc = std::make_unique<CDBDoc>();
   doc->NewSampleModel();
-  bench::AddSampleBeams(*doc, n, 0, nullptr);
+  bench::AddBuilding(*doc, sz, {1, 2, 3});
   doc->GetModelDB()->ClearUndo();
   return *doc;
 }
 
 enum Action { INVERSE, REPLACE, TYPING };
 
-// Seconds per member of one action on the open window (the unselect window, or the select
+// CPU ns per member of one action on the open window (the unselect window, or the select
 // window for the baseline of Replace).
-double PerMember(int n, Action action, bool unselect) {
-  CDBDoc& doc = GetModel(n);
+double PerMember(const Size& sz, Action action, bool unselect) {
+  CDBDoc& doc = GetModel(sz);
   CDBDoc::m_pDBDoc = &doc;
   CCMIdentityDlg* dlg = unselect ? (CCMIdentityDlg*)new CCMUnselectIdentityDlg(nullptr)
                                  : (CCMIdentityDlg*)new CCMSelectIdentityDlg(nullptr);
@@ -64,37 +66,38 @@ double PerMember(int n, Action action, bool unselect) {
   static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID))->GetKeyList(membs);
   for (INT_PTR i = 0; i < membs.GetSize(); i += 2) half.Add(membs[i]);
   const CUIntArray none;
-  const int reps = 3;
-  double took = 0;
-  for (int i = 0; i < reps; ++i) {
+  auto once = [&] {
     vc->Clear();
     vc->Select(nullptr, ponts, half, none, none, 0, 0, 1);
-    auto t0 = Clock::now();
+    const double t0 = bench::ThreadCpuNs();
     switch (action) {
       case INVERSE: user.Click(IDC_SELID_INVERSE); break;
       case REPLACE: user.Click(IDC_SELID_REPLACE); break;
       case TYPING: user.Type(unselect ? IDC_UNSELID_MEMB_NO : IDC_SELID_MEMB_NO, "1to500000"); break;
     }
-    took += std::chrono::duration<double>(Clock::now() - t0).count();
-  }
+    return bench::ThreadCpuNs() - t0;
+  };
+  once();
+  const double ns = bench::Median(once, 5);
   vc->Clear();
   dlg->DestroyWindow();
-  return took / reps / n;
+  return ns / (double)membs.GetSize();
 }
 
 void Run(benchmark::State& state, Action action) {
-  const double base = PerMember(1000, action, true);
-  double per = 0;
-  for (auto _ : state) per = PerMember((int)state.range(0), action, true);
-  state.counters["ns_per_member"] = per * 1e9;
-  state.counters["ratio_vs_1k"] = per / base;
-  if (action == REPLACE) state.counters["ratio_vs_select"] = per / PerMember((int)state.range(0), REPLACE, false);
+  const double small = PerMember(bench::kSmall, action, true);
+  double large = 0;
+  for (auto _ : state) large = PerMember(bench::kLarge, action, true);
+  state.counters["ns_per_member_small"] = small;
+  state.counters["ns_per_member_large"] = large;
+  state.counters["ratio_vs_small"] = large / small;
+  if (action == REPLACE) state.counters["ratio_vs_select"] = large / PerMember(bench::kLarge, REPLACE, false);
 }
 void BM_UnselectInverse(benchmark::State& state) { Run(state, INVERSE); }
 void BM_UnselectReplace(benchmark::State& state) { Run(state, REPLACE); }
 void BM_UnselectTypeMemberList(benchmark::State& state) { Run(state, TYPING); }
-BENCHMARK(BM_UnselectInverse)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnselectReplace)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnselectTypeMemberList)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnselectInverse)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnselectReplace)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnselectTypeMemberList)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "db/CClassThik.h"
 #include "db/CDBQuery.h"
 #include "db/DB_CDataBase.h"
+#include "db/DB_CStore.h"
 #include "ui/CMsgDll.h"
 #include "ui/CNumericOptimizer.h"
 
@@ -25,6 +26,18 @@ namespace {
 template <class T>
 T* TableOf(DB_CDataBase* db) {
   return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+}
+
+// Every object's (number, key), ascending by number (numbers are unique): one walk of the
+// records, sorted only when the table's sequence does not run by number.
+template <class T>
+void NumberedKeys(DB_CDataBase* db, UINT classId, std::vector<std::pair<UINT, UINT>>& byNumber) {
+  byNumber.clear();
+  const auto* store = db ? static_cast<DB_CStore<T>*>(db->GetStore(classId)) : nullptr;
+  if (!store) return;
+  byNumber.reserve((size_t)store->m_set.Count());
+  store->m_set.ForEach([&](UINT k, const T& r) { byNumber.emplace_back(r.number ? r.number : k, k); });
+  if (!std::is_sorted(byNumber.begin(), byNumber.end())) std::sort(byNumber.begin(), byNumber.end());
 }
 
 const CSelectProcs::Category kSelectCategories[] = {
@@ -96,35 +109,33 @@ const CString& PThikName(const T_PTHIK_D& r) { return r.name; }
 BOOL CSelectProcs::GetTypedKeys(DB_CDataBase* pDB, CViewCtrl::Kind kind, const CString& text, CUIntArray& keys) {
   keys.RemoveAll();
   CUIntArray candidates, numbers;
-  auto* pont = TableOf<CClassPont>(pDB);
-  auto* memb = TableOf<CClassMemb>(pDB);
-  switch (kind) {
-    case CViewCtrl::PONT:
-      if (!pont) return FALSE;
-      pont->GetNoList(candidates);
-      break;
-    case CViewCtrl::MEMB:
-      if (!memb) return FALSE;
-      memb->GetNoList(candidates);
-      break;
-    case CViewCtrl::PNODE:
-      if (auto* t = TableOf<CClassPNode>(pDB)) t->GetKeyList(candidates);
-      else return FALSE;
-      break;
-    default:
-      if (auto* t = TableOf<CClassPMemb>(pDB)) t->GetKeyList(candidates);
-      else return FALSE;
-      break;
-  }
   CNumericOptimizer opt;
-  opt.SelectNumByStr(candidates, text, numbers);
   if (kind == CViewCtrl::PONT || kind == CViewCtrl::MEMB) {
+    if (kind == CViewCtrl::PONT ? !TableOf<CClassPont>(pDB) : !TableOf<CClassMemb>(pDB)) return FALSE;
+    // The numbers typed, then their keys by a merge with the objects sorted by number.
+    std::vector<std::pair<UINT, UINT>> byNumber;
+    if (kind == CViewCtrl::PONT) NumberedKeys<T_PONT_D>(pDB, CClassPont::m_nClassID, byNumber);
+    else NumberedKeys<T_MEMB_D>(pDB, CClassMemb::m_nClassID, byNumber);
+    candidates.vec().reserve(byNumber.size());
+    for (const auto& e : byNumber) candidates.vec().push_back(e.first);
+    opt.SelectNumByStr(candidates, text, numbers);
     keys.vec().reserve(numbers.vec().size());
-    for (UINT n : numbers)
-      if (const UINT k = kind == CViewCtrl::PONT ? pont->GetPontKeyByNo(n) : memb->GetMembKeyByNo(n)) keys.Add(k);
-  } else {
-    keys.vec().swap(numbers.vec());
+    size_t j = 0;
+    for (UINT n : numbers) {
+      while (j < byNumber.size() && byNumber[j].first < n) ++j;
+      if (j < byNumber.size() && byNumber[j].first == n) keys.Add(byNumber[j].second);
+    }
+    return TRUE;
   }
+  if (kind == CViewCtrl::PNODE) {
+    if (auto* t = TableOf<CClassPNode>(pDB)) t->GetKeyList(candidates);
+    else return FALSE;
+  } else {
+    if (auto* t = TableOf<CClassPMemb>(pDB)) t->GetKeyList(candidates);
+    else return FALSE;
+  }
+  opt.SelectNumByStr(candidates, text, numbers);
+  keys.vec().swap(numbers.vec());
   return TRUE;
 }
 

@@ -234,29 +234,52 @@ BOOL Query(DB_CDataBase* db, const CQueryCondition& cond, CUIntArray* pPonts, CU
       return m.matlKey;
     }
   };
-  auto match = [&](UINT k, const typename M::Memb& m) -> bool {
-    switch (cat) {
-      case QUERY_MEMB_TYPE: return m.type >= 0 && keys.Contains((UINT)m.type);
-      case QUERY_MATERIAL: return keys.Contains(appliedMatl(k, m));
-      case QUERY_SECTION: return m.sectKey && keys.Contains(m.sectKey);
-      case QUERY_THICKNESS: return m.thikKey && keys.Contains(m.thikKey);
-      case QUERY_STOR:
-      case QUERY_PLAN:
-      case QUERY_MDUL: return stories.Contains(m.storyKey);
-      default: return false;
-    }
-  };
   const bool any = byStory ? !storyList.empty()
                            : (cat == QUERY_MEMB_TYPE || cat == QUERY_MATERIAL || cat == QUERY_SECTION ||
                               cat == QUERY_THICKNESS);
-  if (membSet && any)
-    membSet->ForEach([&](UINT k, const typename M::Memb& m) {
-      if (!match(k, m)) return;
+  // The points as a set (members share them), read back ascending.
+  CKeyBits pontSet;
+  // One walk of the members with the category's test inlined into it, in storage order
+  // (the keys are sorted at the end).
+  auto walk = [&](auto test) {
+    membSet->ForEachStored([&](UINT k, const typename M::Memb& m) {
+      if (!test(k, m)) return;
       if (pMembs) membs.push_back(k);
       if (pPonts)
         for (UINT p : M::Points(m))
-          if (p != T_MEMB_D::GAP_POINT) ponts.push_back(p);
+          if (p != T_MEMB_D::GAP_POINT) pontSet.Insert(p);
     });
+  };
+  // A field's test (the field -1 where the member has none): against the one key asked
+  // for, or the set of them.
+  const bool one = keyList.size() == 1;
+  const long long key0 = keyList.empty() ? -1 : (long long)keyList[0];
+  auto byField = [&](auto field) {
+    if (one)
+      walk([&](UINT, const typename M::Memb& m) { return field(m) == key0; });
+    else
+      walk([&](UINT, const typename M::Memb& m) {
+        const long long v = field(m);
+        return v >= 0 && keys.Contains((UINT)v) != 0;
+      });
+  };
+  if (membSet && any) {
+    switch (cat) {
+      case QUERY_MEMB_TYPE:
+        byField([](const typename M::Memb& m) { return m.type >= 0 ? (long long)m.type : -1LL; });
+        break;
+      case QUERY_SECTION:
+        byField([](const typename M::Memb& m) { return m.sectKey ? (long long)m.sectKey : -1LL; });
+        break;
+      case QUERY_THICKNESS:
+        byField([](const typename M::Memb& m) { return m.thikKey ? (long long)m.thikKey : -1LL; });
+        break;
+      case QUERY_MATERIAL:
+        walk([&](UINT k, const typename M::Memb& m) { return keys.Contains(appliedMatl(k, m)) != 0; });
+        break;
+      default: walk([&](UINT, const typename M::Memb& m) { return stories.Contains(m.storyKey) != 0; }); break;
+    }
+  }
 
   if (pPonts && !storyList.empty()) {
     if constexpr (kBuilding) {
@@ -264,19 +287,22 @@ BOOL Query(DB_CDataBase* db, const CQueryCondition& cond, CUIntArray* pPonts, CU
         CUIntArray onStory;
         for (UINT s : storyList) {
           pont->GetKeyListOfStory(s, onStory);
-          ponts.insert(ponts.end(), onStory.begin(), onStory.end());
+          for (UINT p : onStory) pontSet.Insert(p);
         }
       }
     } else if (const auto* nodes = Records<T_PNODE_D>(db, DB_CLASS_PNODE)) {
       nodes->ForEach([&](UINT k, const T_PNODE_D& n) {
-        if (stories.Contains(n.storyKey)) ponts.push_back(k);
+        if (stories.Contains(n.storyKey)) pontSet.Insert(k);
       });
     }
   }
-  if (pPonts && pontStore && !byStory) {
+  if (pPonts) {
     // A member's points exist; a gap or a lost point is left out.
-    ponts.erase(std::remove_if(ponts.begin(), ponts.end(), [&](UINT p) { return !pontStore->Exist(p); }),
-                ponts.end());
+    using Pont = std::conditional_t<kBuilding, T_PONT_D, T_PNODE_D>;
+    const auto* pontRecs = Records<Pont>(db, kPont);
+    pontSet.ForEachAscending([&](UINT p) {
+      if (byStory || !pontRecs || pontRecs->Exist(p)) ponts.push_back(p);
+    });
   }
   Finish(ponts, pPonts);
   Finish(membs, pMembs);

@@ -50,12 +50,19 @@ void CViewCtrl::Add(Kind kind, const CUIntArray& keys) {
   Set& s = m_sel[kind];
   const DB_CStoreBase* store = m_pDB ? m_pDB->GetStore(kTable[kind]) : nullptr;
   if (!store) return;
+  // Room for every key at once (grown geometrically, so that many small calls stay linear).
+  auto room = [&](std::vector<UINT>& v) {
+    const size_t want = v.size() + (size_t)keys.GetSize();
+    if (want > v.capacity()) v.reserve(std::max(want, 2 * v.capacity()));
+  };
+  room(s.order);
+  room(m_cur[kind]);
+  const DB_CKeyIndex& known = store->Keys();
+  const size_t before = s.order.size();
   for (UINT k : keys)
-    if (!s.in.Contains(k) && store->Exist(k)) {
-      s.in.Insert(k);
-      s.order.push_back(k);
-      m_cur[kind].push_back(k);
-    }
+    if (known.Contains(k) && s.in.Insert(k)) s.order.push_back(k);
+  // What was added is the tail of the selection.
+  m_cur[kind].insert(m_cur[kind].end(), s.order.begin() + (std::ptrdiff_t)before, s.order.end());
 }
 
 void CViewCtrl::Remove(Kind kind, const CKeyBits& keys, BOOL any) {
@@ -151,8 +158,10 @@ void CViewCtrl::UnselectKind(Kind kind, const CUIntArray& keys) {
 void CViewCtrl::UnselectAll(CView*) {
   Remember();
   for (int k = 0; k < KINDS; ++k) {
-    m_cur[k] = m_sel[k].order;
-    m_sel[k] = Set();
+    // The selection becomes the current list; its room stays for the next selection.
+    m_cur[k].swap(m_sel[k].order);
+    m_sel[k].order.clear();
+    m_sel[k].in.Clear();
   }
   Tell(HINT_UNSELECT);
 }
@@ -213,7 +222,8 @@ BOOL CViewCtrl::DropDeleted() {
 void CViewCtrl::Clear() {
   m_bStepRemembered = FALSE;
   for (int k = 0; k < KINDS; ++k) {
-    m_sel[k] = Set();
+    m_sel[k].order.clear();
+    m_sel[k].in.Clear();
     m_cur[k].clear();
     m_prev[k].clear();
   }

@@ -18,6 +18,7 @@
 // Costs: a call over k keys is O(k) plus O(s) for the s selected keys it remembers as the
 // previous selection; the whole-kind reads and writes are O(n) in the table.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,6 +46,21 @@ class CKeyBits {
   void Erase(UINT key) {
     const size_t p = key >> 16;
     if (p < m_pages.size() && m_pages[p]) m_pages[p][(key & 0xFFFF) >> 6] &= ~((uint64_t)1 << (key & 63));
+  }
+  // Empties the set; its pages stay for the next keys.
+  void Clear() {
+    for (auto& page : m_pages)
+      if (page) std::fill(page.get(), page.get() + 1024, uint64_t{0});
+  }
+  // Calls f(key) for every key of the set, ascending: O(keys + pages in use x 1024).
+  template <class F>
+  void ForEachAscending(F&& f) const {
+    for (size_t p = 0; p < m_pages.size(); ++p) {
+      if (!m_pages[p]) continue;
+      for (size_t w = 0; w < 1024; ++w)
+        for (uint64_t b = m_pages[p][w]; b; b &= b - 1)
+          f((UINT)((p << 16) | (w << 6) | (size_t)__builtin_ctzll(b)));
+    }
   }
 
  private:

@@ -84,6 +84,8 @@ class DB_CRecordSet {
     return s ? &m_recs[*s] : nullptr;
   }
   BOOL Exist(UINT key) const { return m_keyIdx.Contains(key); }
+  // The keys, for callers that test many of them through the base store.
+  const DB_CKeyIndex& Keys() const { return m_keyIdx; }
   // Every key, ascending (not in sequence order).
   void GetKeysAscending(std::vector<UINT>& out) const {
     out.clear();
@@ -144,6 +146,12 @@ class DB_CRecordSet {
 
   template <class F> void ForEach(F&& f) const {
     m_seq.ForEachSlot([&](uint32_t s) { f(m_slotKey[s], m_recs[s]); });
+  }
+  // Every record in storage order, not sequence order (a straight pass over the records,
+  // for walks whose order does not matter).
+  template <class F> void ForEachStored(F&& f) const {
+    for (size_t s = 0; s < m_recs.size(); ++s)
+      if (m_slotKey[s]) f(m_slotKey[s], m_recs[s]);
   }
   // The records of one name scope in sequence order (scoped types only).
   template <class F> void ForEachInScope(UINT scope, F&& f) const {

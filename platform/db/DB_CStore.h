@@ -23,6 +23,9 @@ class DB_CStoreBase {
   const char* GetCode() const { return GetDesc().m_code; }
   virtual int Count() const = 0;
   virtual BOOL Exist(UINT key) const = 0;
+  // The keys of the records: Keys().Contains(key) is Exist(key) without a virtual call
+  // for each key.
+  virtual const DB_CKeyIndex& Keys() const = 0;
   virtual UINT NextKey() const = 0;
   virtual void SetNextKey(UINT k) = 0;
   virtual void Clear() = 0;
@@ -57,6 +60,7 @@ class DB_CStore : public DB_CStoreBase {
   const DB_CRecordDesc& GetDesc() const override { return T::Desc(); }
   int Count() const override { return m_set.Count(); }
   BOOL Exist(UINT key) const override { return m_set.Exist(key); }
+  const DB_CKeyIndex& Keys() const override { return m_set.Keys(); }
   UINT NextKey() const override { return m_set.NextKey(); }
   void SetNextKey(UINT k) override { m_set.SetNextKey(k); }
   void Clear() override { m_set.Clear(); }

@@ -16,12 +16,13 @@ size_t Digits(UINT n) {
 
 void AppendNumber(std::string& s, UINT n) {
   char buf[16];
-  int len = 0;
+  char* end = buf + sizeof buf;
+  char* p = end;
   do {
-    buf[len++] = (char)('0' + n % 10);
+    *--p = (char)('0' + n % 10);
     n /= 10;
   } while (n);
-  while (len) s += buf[--len];
+  s.append(p, (size_t)(end - p));
 }
 
 void SortUnique(std::vector<UINT>& v) {
@@ -32,9 +33,10 @@ void SortUnique(std::vector<UINT>& v) {
 // The compact text of ascending, distinct numbers. Greedy: at each number take the longest
 // run of constant difference that starts there, when its range text is shorter than its
 // numbers one by one; a rejected run has at most 17 numbers, so the work is linear.
-std::string Compact(const std::vector<UINT>& v) {
+std::string Compact(const UINT* v, size_t n) {
   std::string out;
-  size_t n = v.size();
+  // Room for every number one by one: the text is never longer.
+  out.reserve(n * (Digits(n ? v[n - 1] : 0) + 1));
   size_t i = 0;
   while (i < n) {
     if (!out.empty()) out += ' ';
@@ -75,9 +77,12 @@ CString CNumericOptimizer::Optimize(const CUIntArray& numbers, int count) const 
 
 CString CNumericOptimizer::Optimize(const UINT* numbers, int count) const {
   if (!numbers || count <= 0) return CString();
+  // Ascending and distinct already (a selection read back in key order): no copy.
+  if (std::adjacent_find(numbers, numbers + count, [](UINT a, UINT b) { return a >= b; }) == numbers + count)
+    return CString(Compact(numbers, (size_t)count));
   std::vector<UINT> v(numbers, numbers + count);
   SortUnique(v);
-  return CString(Compact(v));
+  return CString(Compact(v.data(), v.size()));
 }
 
 CString CNumericOptimizer::OptimizeUnsortedArray(CUIntArray& numbers) const {

@@ -409,11 +409,22 @@ TEST_F(CreateMembInputTest, EveryKindMadeHoldsTheSectionOrThicknessChosen) {
       EXPECT_EQ(m.matlKey, 0u) << "the story's material applies";
     }
   }
+}
 
 TEST_F(CreateMembInputTest, AStairStepTheFieldDoesNotTakeSendsNothing) {
+  // A stair slope, drawn as an outline closed on its first point.
+  auto Slope = [&] {
+    tool->ChangeMembType(306);
+    ASSERT_TRUE(user.Check(IDC_CM_STAIR_SLOPE, BST_CHECKED));
+    tool->SetCurMethod(8);
+    tool->OnUpdateViewMode(0, 0);
+  };
+  auto Outline = [&] {
+    for (auto [dx, dy] : {std::pair{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}) Press(100 + dx, 100 + dy);
+  };
   for (const char* text : {"-0.27", "abc", "1e400", ""}) {
     SCOPED_TRACE(text);
-    Type(306, 2);
+    Slope();
     std::string refusal;
     for (const CNumberFieldInfo& f : UiNumberFields(tool))
       if (f.id == std::to_string(IDC_CM_STAIR_WIDTH).c_str()) refusal = f.refusal.c_str();
@@ -421,8 +432,7 @@ TEST_F(CreateMembInputTest, AStairStepTheFieldDoesNotTakeSendsNothing) {
     ASSERT_TRUE(user.Type(IDC_CM_STAIR_WIDTH, text));
     CModeler2::Instance()->ClearRequests();
     AfxClearMessageLog();
-    Press(100, 100);
-    Press(104, 104);
+    Outline();
     EXPECT_EQ(Count(), 0);
     ASSERT_NE(AfxGetLastMessage(), nullptr);
     EXPECT_EQ(AfxGetLastMessage()->text, refusal.c_str());
@@ -430,8 +440,7 @@ TEST_F(CreateMembInputTest, AStairStepTheFieldDoesNotTakeSendsNothing) {
   }
   // A step typed is sent as typed.
   ASSERT_TRUE(user.Type(IDC_CM_STAIR_WIDTH, "0.3"));
-  Press(100, 100);
-  Press(104, 104);
+  Outline();
   EXPECT_EQ(Arg("memb.stairW"), "0.3");
 }
 

@@ -45,6 +45,9 @@ TEST_F(DBQuery, EachCategoryMatchesMembersAndTheirPointsInBothModels) {
       {0, QUERY_GROUP, {"2", "3"}, "-", "6"},
       {0, QUERY_SECTION, {"abc", "-1", "99999999999"}, "-", "-"},
       {0, QUERY_SECTION, {}, "-", "-"},
+      // A member of no section or thickness matches no key, not even 0.
+      {0, QUERY_SECTION, {"0"}, "-", "-"},
+      {0, QUERY_THICKNESS, {"0", "2"}, "4,5,6", "5"},
       {0, 0, {"1"}, "-", "-"},
       {1, QUERY_MEMB_TYPE, {"209"}, "3,4", "4"},
       {1, QUERY_MEMB_TYPE, {"202"}, "-", "-"},
@@ -68,6 +71,20 @@ TEST_F(DBQuery, EachCategoryMatchesMembersAndTheirPointsInBothModels) {
   CUIntArray membs;
   ASSERT_TRUE(CDBQuery::GetKeyListByAttrPre(db, Cond(QUERY_STOR, {"3"}), nullptr, &membs));
   EXPECT_EQ(Str(membs), "1,2,3,4,5");
+
+  // A member added after a deletion takes the deleted one's place in storage: the keys
+  // still come ascending.
+  auto* memb = Table<CClassMemb>();
+  T_MEMB_D m;
+  ASSERT_TRUE(memb->Get(1, m));
+  m.key = 0, m.number = 0;
+  ASSERT_TRUE(memb->TR_Del(1));
+  ASSERT_TRUE(memb->TR_Add(m));
+  ASSERT_TRUE(memb->Exist(7)) << "the new member's key";
+  CUIntArray pts;
+  ASSERT_TRUE(CDBQuery::GetKeyListByAttrPre(db, Cond(QUERY_SECTION, {"1"}), &pts, &membs));
+  EXPECT_EQ(Str(membs), "3,7");
+  EXPECT_EQ(Str(pts), "1,2,4");
 }
 
 TEST_F(DBQuery, ListsOfferUsedRecordsTypesAndStories) {

@@ -95,6 +95,26 @@ TEST_F(SelectIdentityDlg, TypedListsSelectExactlyThatKindAndShowWhatGotSelected)
   EXPECT_EQ(Text(IDC_SELID_PONT_NO), "3");
 }
 
+TEST_F(SelectIdentityDlg, TypedNumbersFindTheirMembersWhenNumbersDoNotRunWithKeys) {
+  // Member 2 renumbered 80: the numbers no longer ascend with the keys (1 80 3 4 5 60).
+  auto* memb = Table<CClassMemb>();
+  T_MEMB_D m;
+  ASSERT_TRUE(memb->Get(2, m));
+  m.number = 80;
+  ASSERT_TRUE(memb->TR_Modify(2, m));
+  Open();
+  struct Case { const char* typed; const char* sel; const char* shown; } cases[] = {
+      {"3to80", "2,3,4,5,6", "3to5 60 80"},
+      {"80 1", "1,2", "1 80"},
+      {"2", "-", ""},  // number 2 is gone with the renumbering
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(user.Type(IDC_SELID_MEMB_NO, c.typed)) << c.typed;
+    EXPECT_EQ(Sel(CViewCtrl::MEMB), c.sel) << c.typed;
+    EXPECT_EQ(Text(IDC_SELID_MEMB_NO), c.shown) << c.typed;
+  }
+}
+
 TEST_F(SelectIdentityDlg, AnalysisRowsTakeThePlaceOfTheBuildingRows) {
   Open();
   EXPECT_EQ(Rect(IDC_SELID_NODE_NO).top, Rect(IDC_SELID_PONT_NO).top);

@@ -105,6 +105,37 @@ TEST_F(ViewCtrl, UnselectTakesTheListedAwayAndUnselectAllEverything) {
   EXPECT_EQ(listener.calls, 4);
 }
 
+TEST_F(ViewCtrl, AnEmptiedSelectionTakesTheSameKeysAgain) {
+  // Emptying keeps the selection's room; nothing of the old selection may stay in it.
+  vc->Select(nullptr, Keys({1, 2}), Keys({7, 8, 9}), none, none, 0, 0, 1);
+  vc->UnselectAll(nullptr);
+  EXPECT_FALSE(vc->IsSelected(CViewCtrl::MEMB, 8));
+  vc->Select(nullptr, none, Keys({9, 8}), none, none, 0, 0, 0);
+  EXPECT_EQ(Sel(CViewCtrl::MEMB), (std::vector<UINT>{9, 8}));
+  EXPECT_EQ(CurMemb(), (std::vector<UINT>{9, 8}));
+  EXPECT_TRUE(Sel(CViewCtrl::PONT).empty());
+  vc->Clear();
+  EXPECT_FALSE(vc->IsSelected(CViewCtrl::MEMB, 9));
+  vc->Select(nullptr, Keys({2, 1, 2}), Keys({7, 99}), none, none, 0, 0, 0);
+  EXPECT_EQ(Sel(CViewCtrl::PONT), (std::vector<UINT>{2, 1}));
+  EXPECT_EQ(Sel(CViewCtrl::MEMB), (std::vector<UINT>{7})) << "a key of no member is ignored";
+}
+
+TEST(KeyBits, ReadsBackAscendingAcrossPagesAndEmpties) {
+  CKeyBits bits;
+  const std::vector<UINT> keys{70000, 3, 0xFFFFFFFFu, 64, 65535, 65536, 3};
+  for (UINT k : keys) bits.Insert(k);
+  std::vector<UINT> back;
+  bits.ForEachAscending([&](UINT k) { back.push_back(k); });
+  EXPECT_EQ(back, (std::vector<UINT>{3, 64, 65535, 65536, 70000, 0xFFFFFFFFu}));
+  bits.Clear();
+  back.clear();
+  bits.ForEachAscending([&](UINT k) { back.push_back(k); });
+  EXPECT_TRUE(back.empty());
+  EXPECT_FALSE(bits.Contains(65536));
+  EXPECT_TRUE(bits.Insert(65536)) << "new again after emptying";
+}
+
 TEST_F(ViewCtrl, AModelReadFromAFileStartsWithNothingSelected) {
   vc->Select(nullptr, Keys({1}), Keys({2}), none, none, 0, 0, 1);
   std::string path = ::testing::TempDir() + "view_ctrl.zel";
