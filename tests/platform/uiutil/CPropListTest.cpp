@@ -264,10 +264,12 @@ TEST_F(PropList, RowsOutOfReachTakeNoAction) {
   page.EnableWindow(FALSE);
   EXPECT_FALSE(l.UserPressButton(Row(3), 0));
   page.EnableWindow(TRUE);
-  // A row of an earlier fill.
-  CCmbBtnProp* old = Row(1);
+  // A fill replaces the rows of the one before (none is compared by its old address: a
+  // freed row's address may come back with the next fill).
+  const int rows = l.GetRowCount();
   Fill();
-  EXPECT_EQ(l.GetRowIndex(old), -1);
+  EXPECT_EQ(l.GetRowCount(), rows) << "a fill replaces the rows";
+  EXPECT_EQ(l.GetRowIndex(nullptr), -1);
   EXPECT_TRUE(page.log.empty()) << page.Log();
   EXPECT_TRUE(l.UserSelect(Row(1)));
 }
