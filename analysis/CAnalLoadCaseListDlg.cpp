@@ -59,7 +59,7 @@ BOOL CAnalLoadCaseListDlg::ValidItem(const CAnalLoadEntry& item) {
 }
 
 void CAnalLoadCaseListDlg::InitLoadList() {
-  BindEdit((int)m_ids.factor, m_fFactor, CCmdNumberSpec::Real(UNIT_NONE, DB_CRange::Positive()),
+  BindEdit((int)m_ids.factor, m_fFactor, CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Positive()),
            CCmdFieldLabel::Beside());
   SetEditCommitId((int)m_ids.factor, (int)m_ids.add);
   m_fFactor = 1.0;

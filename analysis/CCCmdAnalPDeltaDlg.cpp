@@ -59,7 +59,7 @@ BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
   BindEdit(IDC_PDEL_ITER, m_pdel, "iterCount", CCmdFieldLabel::Beside());
   BindEdit(IDC_PDEL_TOL, m_pdel, "tol", CCmdFieldLabel::Beside(), "%g");
   ShowParameters();
-  const DB_CRange iter = CCmdNumberSpec::Of<T_PDEL_D>("iterCount").GetRange();
+  const DB_CRange iter = CCmdNumberRule::Of<T_PDEL_D>("iterCount").GetRange();
   if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PDEL_ITER_SPIN)))
     spin->SetRange32((int)iter.lo, (int)iter.hi);
   SetEntries(EntriesOf(m_pdel));

@@ -53,7 +53,7 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
   SetCommitId(IDC_BUCK_OK);
   BindEdit(IDC_BUCK_MODES, m_buck, "modes", CCmdFieldLabel::Beside());
   ShowEdit(IDC_BUCK_MODES);
-  const DB_CRange modes = CCmdNumberSpec::Of<T_BUCK_D>("modes").GetRange();
+  const DB_CRange modes = CCmdNumberRule::Of<T_BUCK_D>("modes").GetRange();
   if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_BUCK_MODES_SPIN)))
     spin->SetRange32((int)modes.lo, (int)modes.hi);
   CheckDlgButton(IDC_BUCK_POSITIVE, m_buck.positive == 1 ? 1 : 0);

@@ -57,7 +57,7 @@ BOOL CCmdAnalCtrlDlg::OnInitDialog() {
     const char* field;
   } spins[] = {{IDC_ACTL_CPU_SPIN, "cpuCount"}, {IDC_ACTL_MEM_SPIN, "memSize"}};
   for (const auto& s : spins) {
-    const DB_CRange r = CCmdNumberSpec::Of<T_ACTL_D>(s.field).GetRange();
+    const DB_CRange r = CCmdNumberRule::Of<T_ACTL_D>(s.field).GetRange();
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(s.spin))) spin->SetRange32((int)r.lo, (int)r.hi);
   }
   Data2Dlg();

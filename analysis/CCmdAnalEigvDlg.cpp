@@ -86,7 +86,7 @@ BOOL CCmdAnalEigvDlg::OnInitDialog() {
   BindEdit(IDC_EIGV_SIZE, m_eigv, "subspace", IDC_EIGV_SIZE_LABEL);
   BindEdit(IDC_EIGV_MAX, m_eigv, "maxModes", IDC_EIGV_LIMIT);
   BindEdit(IDC_EIGV_TOL, m_eigv, "tol", IDC_EIGV_TOL_LABEL, "%g");
-  BindEdit(IDC_EIGV_MASS, m_eigv.massSum, CCmdNumberSpec::Of<T_EIGV_D>("massSum", "%g").WholeOnly(),
+  BindEdit(IDC_EIGV_MASS, m_eigv.massSum, CCmdNumberRule::Of<T_EIGV_D>("massSum", "%g").WholeOnly(),
            IDC_EIGV_MASS_LABEL);
   Data2Dlg();
   InitCtrls();
@@ -113,7 +113,7 @@ void CCmdAnalEigvDlg::InitCtrls() {
     CDlgUtil::CtrlMoveDistY(this, ids, param.bottom - limit.bottom);
   }
   for (const auto& e : kSpins) {
-    const DB_CRange r = CCmdNumberSpec::Of<T_EIGV_D>(e.field).GetRange();
+    const DB_CRange r = CCmdNumberRule::Of<T_EIGV_D>(e.field).GetRange();
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(e.spin))) spin->SetRange32((int)r.lo, (int)r.hi);
   }
   if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_EIGV_MASS_SPIN))) spin->SetRange32(0, 100);

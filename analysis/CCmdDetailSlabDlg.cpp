@@ -57,7 +57,7 @@ BOOL CCmdDetailSlabDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
   // The size is shown and typed in the current length unit, which the label names.
   m_textMeshUnit.SetUnitType(UNIT_LENGTH);
-  BindEdit(IDC_DASB_MESH, m_dasb.meshSize, CCmdNumberSpec::Of<T_DASB_D>("meshSize").Within(DB_CRange::Positive()),
+  BindEdit(IDC_DASB_MESH, m_dasb.meshSize, CCmdNumberRule::Of<T_DASB_D>("meshSize").Within(DB_CRange::Positive()),
            CCmdFieldLabel::Beside());
   // Dead and live load are always included.
   CheckDlgButton(IDC_DASB_DEAD, BST_CHECKED);

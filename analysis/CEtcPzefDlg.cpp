@@ -60,7 +60,7 @@ BOOL CEtcPzefDlg::OnInitDialog() {
     GetDlgItemText(f.box, box);
     box.Trim();
     const CString label = box + " " + CCmdFieldLabel(f.label).Resolve(this);
-    BindEdit(f.edit, *f.value, CCmdNumberSpec::Of<T_PZEF_D>(f.field), CCmdFieldLabel::Text(label));
+    BindEdit(f.edit, *f.value, CCmdNumberRule::Of<T_PZEF_D>(f.field), CCmdFieldLabel::Text(label));
   }
   m_boxBeam.Initialize(this, IDD_CMD_PZEF, IDC_PZEF_BEAM_BOX, TRUE, TRUE);
   m_boxColm.Initialize(this, IDD_CMD_PZEF, IDC_PZEF_COLM_BOX, TRUE, TRUE);

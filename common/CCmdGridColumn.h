@@ -11,8 +11,8 @@
 //   the format CMD_COL_FLAG as a check box ("1" for any non-zero value, "0"; only "1"
 //   reads 1); a real field in the row's format.
 // - A real column, and an editable integer column shown as its number, is a number column
-//   (common/CCmdNumberSpec.h, from the field's declaration: unit kind, range, whole or
-//   real). It refuses a text (a formula's value too) its spec does not take with one
+//   (common/CCmdNumberRule.h, from the field's declaration: unit kind, range, whole or
+//   real). It refuses a text (a formula's value too) its rule does not take with one
 //   warning: the column's title and what it accepts. A number cell the user did not edit
 //   (the grid cell's edited state) keeps the stored value when the row is saved: the shown
 //   digits never round what the user left alone, and retyping them stores what was typed.

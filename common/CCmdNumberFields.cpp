@@ -52,28 +52,28 @@ CString CCmdFieldLabel::Resolve(CWnd* pOwner, CWnd* pControl) const {
 
 // ---- edits ------------------------------------------------------------------------------------
 
-void CCmdNumberFields::BindEdit(int nID, double& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label) {
-  m_edits.push_back({nID, &value, V_REAL, spec, label});
+void CCmdNumberFields::BindEdit(int nID, double& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label) {
+  m_edits.push_back({nID, &value, V_REAL, rule, label});
 }
 
-void CCmdNumberFields::BindEdit(int nID, int& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label) {
-  m_edits.push_back({nID, &value, V_INT, spec, label});
+void CCmdNumberFields::BindEdit(int nID, int& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label) {
+  m_edits.push_back({nID, &value, V_INT, rule, label});
 }
 
-void CCmdNumberFields::BindEdit(int nID, UINT& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label) {
-  m_edits.push_back({nID, &value, V_UINT, spec, label});
+void CCmdNumberFields::BindEdit(int nID, UINT& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label) {
+  m_edits.push_back({nID, &value, V_UINT, rule, label});
 }
 
 void CCmdNumberFields::BindField(int nID, const DB_CRecordDesc& desc, void* rec, const char* path,
                                  const CCmdFieldLabel& label, const char* format) {
   const DB_CFlatField* f = DB_FindField(desc, path);
   if (!f) return;
-  const CCmdNumberSpec spec = CCmdNumberSpec::Of(*f, format);
+  const CCmdNumberRule rule = CCmdNumberRule::Of(*f, format);
   void* p = f->Addr(rec);
   switch (f->type) {
-    case DBF_DOUBLE: m_edits.push_back({nID, p, V_REAL, spec, label}); break;
-    case DBF_INT: m_edits.push_back({nID, p, V_INT, spec, label}); break;
-    case DBF_UINT: m_edits.push_back({nID, p, V_UINT, spec, label}); break;
+    case DBF_DOUBLE: m_edits.push_back({nID, p, V_REAL, rule, label}); break;
+    case DBF_INT: m_edits.push_back({nID, p, V_INT, rule, label}); break;
+    case DBF_UINT: m_edits.push_back({nID, p, V_UINT, rule, label}); break;
     default: break;
   }
 }
@@ -105,13 +105,13 @@ BOOL CCmdNumberFields::IsTypable(CWnd* w) {
 
 void CCmdNumberFields::ShowEdits() {
   for (const EditField& f : m_edits)
-    if (CWnd* w = Edit(f.id)) w->SetWindowText(f.spec.Show(Get(f)));
+    if (CWnd* w = Edit(f.id)) w->SetWindowText(f.rule.Show(Get(f)));
 }
 
 void CCmdNumberFields::ShowEdit(int nID) {
   for (const EditField& f : m_edits)
     if (f.id == nID)
-      if (CWnd* w = Edit(f.id)) w->SetWindowText(f.spec.Show(Get(f)));
+      if (CWnd* w = Edit(f.id)) w->SetWindowText(f.rule.Show(Get(f)));
 }
 
 BOOL CCmdNumberFields::IsEditChanged(int nID) const {
@@ -130,8 +130,8 @@ BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
   if (!IsTypable(w) || w->SendMessage(EM_GETMODIFY) == 0) return TRUE;
   CString text;
   w->GetWindowText(text);
-  if (!f.spec.Read(text, v)) {
-    AfxMessageBox(f.spec.RefusalMessage(f.label.Resolve(m_pOwner, w)));
+  if (!f.rule.Read(text, v)) {
+    AfxMessageBox(f.rule.RefusalMessage(f.label.Resolve(m_pOwner, w)));
     ShowNumberField(w);
     w->SetFocus();
     w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
@@ -151,7 +151,7 @@ BOOL CCmdNumberFields::PeekEdit(int nID, double& value) const {
     }
     CString text;
     w->GetWindowText(text);
-    return f.spec.Read(text, value);
+    return f.rule.Read(text, value);
   }
   return FALSE;
 }
@@ -183,15 +183,15 @@ BOOL CCmdNumberFields::ReadEdit(int nID) {
 
 // ---- rows -------------------------------------------------------------------------------------
 
-void CCmdNumberFields::BindRow(CCmbBtnProp* pRow, double value, const CCmdNumberSpec& spec,
+void CCmdNumberFields::BindRow(CCmbBtnProp* pRow, double value, const CCmdNumberRule& rule,
                                const CCmdFieldLabel& label) {
   if (!pRow) return;
   for (RowField& r : m_rows)
     if (r.row == pRow) {
-      r = {pRow, value, spec, label};
+      r = {pRow, value, rule, label};
       return;
     }
-  m_rows.push_back({pRow, value, spec, label});
+  m_rows.push_back({pRow, value, rule, label});
 }
 
 BOOL CCmdNumberFields::IsBoundRow(const CCmbBtnProp* pRow) const {
@@ -208,13 +208,13 @@ BOOL CCmdNumberFields::ReadRow(CCmbBtnProp* pRow, double& value) {
       return TRUE;
     }
     double v = 0.0;
-    if (r.spec.Read(pRow->GetTypedText(), v)) {
+    if (r.rule.Read(pRow->GetTypedText(), v)) {
       value = v;
       return TRUE;
     }
     // The row shows the value it stands for again and stays the current row.
-    pRow->SetValue(CPropVariant(r.spec.ToCurrent(r.value)));
-    AfxMessageBox(r.spec.RefusalMessage(r.label.Resolve(m_pOwner)));
+    pRow->SetValue(CPropVariant(r.rule.ToCurrent(r.value)));
+    AfxMessageBox(r.rule.RefusalMessage(r.label.Resolve(m_pOwner)));
     return FALSE;
   }
   return FALSE;
@@ -222,10 +222,10 @@ BOOL CCmdNumberFields::ReadRow(CCmbBtnProp* pRow, double& value) {
 
 // ---- grid columns -----------------------------------------------------------------------------
 
-void CCmdNumberFields::BindColumn(CGXGridWnd* pGrid, ROWCOL nCol, const CCmdNumberSpec& spec,
+void CCmdNumberFields::BindColumn(CGXGridWnd* pGrid, ROWCOL nCol, const CCmdNumberRule& rule,
                                   const CCmdFieldLabel& label) {
   if (!pGrid) return;
-  m_columns.push_back({pGrid, nCol, spec, label});
+  m_columns.push_back({pGrid, nCol, rule, label});
 }
 
 const CCmdNumberFields::ColumnField* CCmdNumberFields::FindColumn(const CGXGridWnd* pGrid, ROWCOL nCol) const {
@@ -236,7 +236,7 @@ const CCmdNumberFields::ColumnField* CCmdNumberFields::FindColumn(const CGXGridW
 
 CString CCmdNumberFields::CellText(CGXGridWnd* pGrid, ROWCOL nCol, double value) const {
   const ColumnField* c = FindColumn(pGrid, nCol);
-  return c ? c->spec.Show(value) : CString();
+  return c ? c->rule.Show(value) : CString();
 }
 
 BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double& value) {
@@ -244,11 +244,11 @@ BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, dou
   if (!c) return FALSE;
   if (!pGrid->IsCellEdited(nRow, nCol)) return TRUE;
   double v = 0.0;
-  if (c->spec.Read(pGrid->GetValueRowCol(nRow, nCol), v)) {
+  if (c->rule.Read(pGrid->GetValueRowCol(nRow, nCol), v)) {
     value = v;
     return TRUE;
   }
-  AfxMessageBox(c->spec.RefusalMessage(c->label.Resolve(m_pOwner)));
+  AfxMessageBox(c->rule.RefusalMessage(c->label.Resolve(m_pOwner)));
   pGrid->SetCurrentCell(nRow, nCol);
   pGrid->SetFocus();
   return FALSE;
@@ -290,14 +290,14 @@ BOOL CCmdNumberFields::GetNumberField(int index, CNumberFieldInfo& info) {
   ListedFields(listed);
   if (index < 0 || index >= (int)listed.size()) return FALSE;
   const Listed& l = listed[(size_t)index];
-  auto fill = [&](const CCmdNumberSpec& spec, const CCmdFieldLabel& label, CWnd* pControl) {
+  auto fill = [&](const CCmdNumberRule& rule, const CCmdFieldLabel& label, CWnd* pControl) {
     info.label = label.Resolve(m_pOwner, pControl);
-    info.unitKind = spec.GetUnitKind();
-    info.range = spec.GetEffectiveRange();
-    info.whole = spec.IsWhole();
-    info.rangeText = spec.RangeText();
-    info.unitName = spec.UnitName();
-    info.refusal = spec.RefusalMessage(info.label);
+    info.unitKind = rule.GetUnitKind();
+    info.range = rule.GetEffectiveRange();
+    info.whole = rule.IsWhole();
+    info.rangeText = rule.RangeText();
+    info.unitName = rule.UnitName();
+    info.refusal = rule.RefusalMessage(info.label);
   };
   if (l.what == 0) {
     const EditField& f = m_edits[l.index];
@@ -306,7 +306,7 @@ BOOL CCmdNumberFields::GetNumberField(int index, CNumberFieldInfo& info) {
     info.pControl = Edit(f.id);
     if (info.pControl) info.pControl->GetWindowText(info.text);
     info.commitId = f.commit ? f.commit : m_nCommitId;
-    fill(f.spec, f.label, info.pControl);
+    fill(f.rule, f.label, info.pControl);
     return TRUE;
   }
   if (l.what == 1) {
@@ -318,7 +318,7 @@ BOOL CCmdNumberFields::GetNumberField(int index, CNumberFieldInfo& info) {
     info.pControl = list;
     info.text = r.row->FormatProperty();
     info.commitId = 0;
-    fill(r.spec, r.label, nullptr);
+    fill(r.rule, r.label, nullptr);
     return TRUE;
   }
   const ColumnField& c = m_columns[l.index];
@@ -329,7 +329,7 @@ BOOL CCmdNumberFields::GetNumberField(int index, CNumberFieldInfo& info) {
   info.col = (int)c.col;
   info.text = c.grid->GetValueRowCol(l.row, c.col);
   info.commitId = 0;
-  fill(c.spec, c.label, nullptr);
+  fill(c.rule, c.label, nullptr);
   return TRUE;
 }
 

@@ -1,5 +1,5 @@
 // The number fields of one dialog or page: each binds an edit, a property-list row or a
-// grid column to a number spec (common/CCmdNumberSpec.h: a record field's declaration, or
+// grid column to a number rule (common/CCmdNumberRule.h: a record field's declaration, or
 // a declared range and unit kind) and to the value it shows. A dialog derives from it
 // beside its dialog base and hands it itself:
 //
@@ -10,16 +10,16 @@
 //   OnOK:          if (!ReadEdits()) return;  // m_rec now holds what the user typed
 //
 // Rules:
-// - Show: a bound edit shows its value in the current unit of its kind, in the spec's
+// - Show: a bound edit shows its value in the current unit of its kind, in the rule's
 //   format (ShowEdits, ShowEdit; SetWindowText, which clears the edit's modify flag). A
-//   property row shows the number its fill gave it (ToCurrent of the spec) as the list
+//   property row shows the number its fill gave it (ToCurrent of the rule) as the list
 //   shows reals. A grid cell shows CellText.
 // - "Changed" is what the user typed: an edit's modify flag (typing, Delete, a spin on its
 //   buddy), a property row's edited state, a grid cell's edited state (a typed edit, a
 //   paste, Delete). A field the user did not change keeps its value bit for bit; retyping
 //   the shown text is a change and stores the typed value.
-// - Read: a changed text must be a whole number or a real as the spec says, finite, in the
-//   range, in current units (CCmdNumberSpec::Read). ReadEdits reads every bound edit the
+// - Read: a changed text must be a whole number or a real as the rule says, finite, in the
+//   range, in current units (CCmdNumberRule::Read). ReadEdits reads every bound edit the
 //   user can type into (enabled, not read-only; the others keep their values) but those a
 //   button of their own reads (ReadEdit), all or nothing: the first text refused shows the one message of its
 //   field (its label and what it accepts), takes the focus to the edit with its text
@@ -38,7 +38,7 @@
 //   IDOK for edits (SetCommitId changes it; SetEditCommitId gives one edit its own).
 #pragma once
 #include <vector>
-#include "common/CCmdNumberSpec.h"
+#include "common/CCmdNumberRule.h"
 #include "grid/GXRange.h"
 #include "ui/INumberFieldSet.h"
 
@@ -80,9 +80,9 @@ class CCmdNumberFields : public INumberFieldSet {
   ~CCmdNumberFields() override = default;
 
   // ---- edits of the owner ------------------------------------------------------------------
-  void BindEdit(int nID, double& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label);
-  void BindEdit(int nID, int& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label);
-  void BindEdit(int nID, UINT& value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label);
+  void BindEdit(int nID, double& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
+  void BindEdit(int nID, int& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
+  void BindEdit(int nID, UINT& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
   // The field at path of rec's declaration (R::Desc()), its value that field of rec.
   template <class R>
   void BindEdit(int nID, R& rec, const char* path, const CCmdFieldLabel& label, const char* format = nullptr) {
@@ -108,7 +108,7 @@ class CCmdNumberFields : public INumberFieldSet {
 
   // ---- property-list rows ------------------------------------------------------------------
   // value: the internal value the row stands for (the fill gave the row ToCurrent of it).
-  void BindRow(CCmbBtnProp* pRow, double value, const CCmdNumberSpec& spec, const CCmdFieldLabel& label);
+  void BindRow(CCmbBtnProp* pRow, double value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
   void UnbindRows() { m_rows.clear(); }
   BOOL IsBoundRow(const CCmbBtnProp* pRow) const;
   // A bound row's value: the stored one when the user did not change it, else the typed
@@ -116,7 +116,7 @@ class CCmdNumberFields : public INumberFieldSet {
   BOOL ReadRow(CCmbBtnProp* pRow, double& value);
 
   // ---- grid columns ------------------------------------------------------------------------
-  void BindColumn(CGXGridWnd* pGrid, ROWCOL nCol, const CCmdNumberSpec& spec, const CCmdFieldLabel& label);
+  void BindColumn(CGXGridWnd* pGrid, ROWCOL nCol, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
   CString CellText(CGXGridWnd* pGrid, ROWCOL nCol, double value) const;
   // value: in, the stored value; out, the typed one when the user changed the cell.
   BOOL ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double& value);
@@ -136,20 +136,20 @@ class CCmdNumberFields : public INumberFieldSet {
     int id;
     void* value;
     ValueType type;
-    CCmdNumberSpec spec;
+    CCmdNumberRule rule;
     CCmdFieldLabel label;
     int commit = 0;  // its own commit button; 0: the dialog's
   };
   struct RowField {
     CCmbBtnProp* row;
     double value;
-    CCmdNumberSpec spec;
+    CCmdNumberRule rule;
     CCmdFieldLabel label;
   };
   struct ColumnField {
     CGXGridWnd* grid;
     ROWCOL col;
-    CCmdNumberSpec spec;
+    CCmdNumberRule rule;
     CCmdFieldLabel label;
   };
   void BindField(int nID, const DB_CRecordDesc& desc, void* rec, const char* path, const CCmdFieldLabel& label,

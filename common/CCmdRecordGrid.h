@@ -53,7 +53,7 @@
 #include "db/DB_CUpdateListener.h"
 #include "common/CCmdDrawLock.h"
 #include "common/CCmdGridColumn.h"
-#include "common/CCmdNumberSpec.h"
+#include "common/CCmdNumberRule.h"
 #include "db/DBField.h"
 #include "common/CCmdReplayWalk.h"
 #include "common/ICmdUpdateMirror.h"
@@ -94,7 +94,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
       // (a position it writes) and reads as text; a real one shows the stored value.
       const bool number = f && i > 0 && (c.kind == TB_COL_REAL || c.kind == TB_COL_INT) && !c.choices && !IsFlag(c) &&
                           (f->type == DBF_DOUBLE || (c.editable && (f->type == DBF_INT || f->type == DBF_UINT)));
-      m_specs.push_back(number ? CCmdNumberSpec::Of(*f, c.format ? c.format : "%.15g") : CCmdNumberSpec());
+      m_rules.push_back(number ? CCmdNumberRule::Of(*f, c.format ? c.format : "%.15g") : CCmdNumberRule());
       AddColInfo(CMsgDll::pfuncLoadStr(c.titleKey, 0), c.kind, f ? f->unitKind : 0);
       if (c.required) AddRequiredColumn(i);
       if (i == 0) continue;
@@ -133,17 +133,17 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     if (n < 0 || n >= (int)cells.size()) return FALSE;
     const auto [row, index] = cells[(size_t)n];
     const ROWCOL col = GetColumnNoFor(index);
-    const CCmdNumberSpec& spec = GetColumnSpec(index);
+    const CCmdNumberRule& rule = GetColumnRule(index);
     info.kind = CNumberFieldInfo::GRID_CELL;
     info.id.Format("%d:%u:%u", GetDlgCtrlID(), (unsigned)row, (unsigned)col);
     info.label = GetColTitle(index);
-    info.unitKind = spec.GetUnitKind();
-    info.range = spec.GetEffectiveRange();
-    info.whole = spec.IsWhole();
-    info.rangeText = spec.RangeText();
-    info.unitName = spec.UnitName();
+    info.unitKind = rule.GetUnitKind();
+    info.range = rule.GetEffectiveRange();
+    info.whole = rule.IsWhole();
+    info.rangeText = rule.RangeText();
+    info.unitName = rule.UnitName();
     info.text = GetValueRowCol(row, col);
-    info.refusal = spec.RefusalMessage(info.label);
+    info.refusal = rule.RefusalMessage(info.label);
     info.pControl = this;
     info.row = (int)row;
     info.col = (int)col;
@@ -172,7 +172,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     const void* p = f->Addr(&rec);
     switch (f->type) {
       case DBF_STRING: text = *static_cast<const CString*>(p); break;
-      case DBF_DOUBLE: text = m_specs[(size_t)index].Show(*static_cast<const double*>(p)); break;
+      case DBF_DOUBLE: text = m_rules[(size_t)index].Show(*static_cast<const double*>(p)); break;
       case DBF_INT:
       case DBF_UINT: {
         const int v = *static_cast<const int*>(p);
@@ -190,17 +190,17 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     const DB_CFlatField* f = c && index > 0 ? m_fields[(size_t)index] : nullptr;
     if (!f) return;
     void* p = f->Addr(&rec);
-    const CCmdNumberSpec& spec = m_specs[(size_t)index];
+    const CCmdNumberRule& rule = m_rules[(size_t)index];
     double v = 0.0;
     switch (f->type) {
       case DBF_STRING: *static_cast<CString*>(p) = text; break;
       case DBF_DOUBLE:
         // A text the column does not take was refused before; what is left reads as before.
-        *static_cast<double*>(p) = spec.Read(text, v) ? v : DB_CurrentUnitCtrl().ConvertIn(f->unitKind, AfxStrToDouble(text.c_str(), nullptr));
+        *static_cast<double*>(p) = rule.Read(text, v) ? v : DB_CurrentUnitCtrl().ConvertIn(f->unitKind, AfxStrToDouble(text.c_str(), nullptr));
         break;
       case DBF_INT:
       case DBF_UINT:
-        if (spec.IsValid() && spec.Read(text, v)) {
+        if (rule.IsValid() && rule.Read(text, v)) {
           if (f->type == DBF_INT) *static_cast<int*>(p) = (int)v;
           else *static_cast<unsigned*>(p) = (unsigned)v;
           break;
@@ -210,10 +210,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
       default: break;
     }
   }
-  // The number spec of a column (IsValid 0 for a column that is no number).
-  const CCmdNumberSpec& GetColumnSpec(int index) const {
-    static const CCmdNumberSpec kNone;
-    return index > 0 && index < (int)m_specs.size() ? m_specs[(size_t)index] : kNone;
+  // The number rule of a column (IsValid 0 for a column that is no number).
+  const CCmdNumberRule& GetColumnRule(int index) const {
+    static const CCmdNumberRule kNone;
+    return index > 0 && index < (int)m_rules.size() ? m_rules[(size_t)index] : kNone;
   }
   // The text key that follows an empty required column's title.
   virtual LPCTSTR GetNotEnteredKey() { return "IDS_WG_CMD__ADDD___has_not_been_entered_"; }
@@ -260,15 +260,15 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
         hasStored = key && !isNew && m_pTable && m_pTable->Get(key, stored);
         continue;
       }
-      const CCmdNumberSpec& spec = GetColumnSpec(i);
-      if (spec.IsValid()) {
+      const CCmdNumberRule& rule = GetColumnRule(i);
+      if (rule.IsValid()) {
         const BOOL edited = c && IsCellEdited(row, c);
         if (!edited && (hasStored || text.IsEmpty())) {
           if (hasStored) CopyField(i, stored, rec);
           continue;
         }
         double v = 0.0;
-        if (!spec.Read(text, v)) {
+        if (!rule.Read(text, v)) {
           RefuseColumn(i);
           if (c) SetCurrentCell(row, c);
           return 0;
@@ -291,7 +291,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     }
   }
   // The warning text of a number column's refusal: its title and what it accepts.
-  void RefuseColumn(int index) { SetWarningText(GetColumnSpec(index).RefusalMessage(GetColTitle(index))); }
+  void RefuseColumn(int index) { SetWarningText(GetColumnRule(index).RefusalMessage(GetColTitle(index))); }
 
   void RecordToRow(ROWCOL row, UINT key, const Rec& rec) {
     for (int i = 0; i < GetColInfoCount(); ++i) {
@@ -320,7 +320,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
       if (std::find(m_required.begin(), m_required.end(), i) != m_required.end()) continue;
       CString text = StringAt(strings, map, i);
       const ROWCOL c = i < map.GetSize() ? (ROWCOL)map[i] : 0;
-      if (GetColumnSpec(i).IsValid() && text.IsEmpty() && c && IsPastedColumn(c)) {
+      if (GetColumnRule(i).IsValid() && text.IsEmpty() && c && IsPastedColumn(c)) {
         RefuseColumn(i);
         return 0;
       }
@@ -337,7 +337,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
         continue;
       }
       const ROWCOL c = i < map.GetSize() ? (ROWCOL)map[i] : 0;
-      if (GetColumnSpec(i).IsValid() && hasStored && !(c && IsPastedColumn(c))) {
+      if (GetColumnRule(i).IsValid() && hasStored && !(c && IsPastedColumn(c))) {
         CopyField(i, stored, rec);
         continue;
       }
@@ -456,18 +456,18 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     records.RemoveAll();
     return n;
   }
-  // A number column's text (a formula's value) must be a number its spec takes, else the
+  // A number column's text (a formula's value) must be a number its rule takes, else the
   // column's refusal; any other registered column takes any text.
   int ValidateField(LPCTSTR text, int index) override {
     if (index >= GetColInfoCount()) {
       SetWarningText(CMsgDll::pfuncLoadStr(GetFieldErrorKey(), 0));
       return 0;
     }
-    const CCmdNumberSpec& spec = GetColumnSpec(index);
-    if (!spec.IsValid()) return 1;
+    const CCmdNumberRule& rule = GetColumnRule(index);
+    if (!rule.IsValid()) return 1;
     CString value(text);
     double v = 0.0;
-    if (ConvertFormulaToValue(value) && spec.Read(value, v)) return 1;
+    if (ConvertFormulaToValue(value) && rule.Read(value, v)) return 1;
     RefuseColumn(index);
     return 0;
   }
@@ -481,9 +481,9 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
         continue;
       }
       if (!message.IsEmpty()) message += "\n";
-      // An empty number column is refused as any text its spec does not take.
-      if (GetColumnSpec(c).IsValid()) {
-        message += GetColumnSpec(c).RefusalMessage(GetColTitle(c));
+      // An empty number column is refused as any text its rule does not take.
+      if (GetColumnRule(c).IsValid()) {
+        message += GetColumnRule(c).RefusalMessage(GetColTitle(c));
         continue;
       }
       message += GetColTitle(c);
@@ -739,8 +739,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
         return generic;
       case DB_WRITE_FIELD:
         for (int i = 1; i < (int)m_fields.size(); ++i)
-          if (m_fields[(size_t)i] && m_fields[(size_t)i]->path == field && GetColumnSpec(i).IsValid())
-            return GetColumnSpec(i).RefusalMessage(GetColTitle(i));
+          if (m_fields[(size_t)i] && m_fields[(size_t)i]->path == field && GetColumnRule(i).IsValid())
+            return GetColumnRule(i).RefusalMessage(GetColTitle(i));
         return generic;
       default: return generic;
     }
@@ -773,8 +773,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     if (!m_hWnd || !CUserDriver::CanReach(this)) return;
     for (ROWCOL r = 1; r < GetAppendRowNo() && r <= GetRowCount(); ++r) {
       if (IsRowHidden(r)) continue;
-      for (int i = 1; i < (int)m_specs.size(); ++i) {
-        if (!m_specs[(size_t)i].IsValid() || !m_columns[(size_t)i].editable) continue;
+      for (int i = 1; i < (int)m_rules.size(); ++i) {
+        if (!m_rules[(size_t)i].IsValid() || !m_columns[(size_t)i].editable) continue;
         const ROWCOL c = GetColumnNoFor(i);
         if (c && !IsColHidden(c) && IsCellEditable(r, c)) cells.emplace_back(r, i);
       }
@@ -816,7 +816,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   std::vector<int> m_required;
   std::vector<CCmdGridColumn> m_columns;
   std::vector<const DB_CFlatField*> m_fields;  // by index; NULL: no field
-  std::vector<CCmdNumberSpec> m_specs;         // by index; IsValid 0: no number column
+  std::vector<CCmdNumberRule> m_rules;         // by index; IsValid 0: no number column
   CStringArray m_defaults;                     // entry n: index n + 1
   BOOL m_bMovingRows = FALSE;
 

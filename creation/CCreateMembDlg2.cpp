@@ -198,12 +198,12 @@ void CCreateMembDlg2::InitCtrl() {
   // The number fields, read when the tool acts on them and when Return is pressed in the
   // tool (no commit button).
   SetCommitId(0);
-  BindEdit(IDC_CM_BEAM_COUNT, m_nBeamCount, CCmdNumberSpec::Whole(DB_CRange::Closed(1, 100)), CCmdFieldLabel::Beside());
-  BindEdit(IDC_CM_STAIR_WIDTH, m_stairW, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("stairW"), CCmdFieldLabel::Beside());
-  BindEdit(IDC_CM_STAIR_HEIGHT, m_stairH, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("stairH"), CCmdFieldLabel::Beside());
-  BindEdit(IDC_CM_STAIR_EQ, m_stairT, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("stairT"), CCmdFieldLabel::Beside());
-  BindEdit(IDC_CM_E1, m_e1, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("e1"), CCmdFieldLabel::Beside());
-  BindEdit(IDC_CM_E2, m_e2, CCmdNumberSpec::Of<T_MODELER2_PARAM_MEMB>("e2"), CCmdFieldLabel::Beside());
+  BindEdit(IDC_CM_BEAM_COUNT, m_nBeamCount, CCmdNumberRule::Whole(DB_CRange::Closed(1, 100)), CCmdFieldLabel::Beside());
+  BindEdit(IDC_CM_STAIR_WIDTH, m_stairW, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairW"), CCmdFieldLabel::Beside());
+  BindEdit(IDC_CM_STAIR_HEIGHT, m_stairH, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairH"), CCmdFieldLabel::Beside());
+  BindEdit(IDC_CM_STAIR_EQ, m_stairT, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairT"), CCmdFieldLabel::Beside());
+  BindEdit(IDC_CM_E1, m_e1, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("e1"), CCmdFieldLabel::Beside());
+  BindEdit(IDC_CM_E2, m_e2, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("e2"), CCmdFieldLabel::Beside());
   // Brace distances of 0.5 m.
   m_e1 = m_e2 = 0.5;
   ShowEdit(IDC_CM_E1);

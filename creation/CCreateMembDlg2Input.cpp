@@ -352,10 +352,10 @@ LRESULT CCreateMembDlg2::OnKeyDownReturnAtCoordEdit(WPARAM, LPARAM) {
   // The point must be one a point record takes: finite coordinates within the model's
   // extent, else the coordinate's one message.
   for (const char* axis : {"x", "y", "z"}) {
-    const CCmdNumberSpec spec = CCmdNumberSpec::Of<T_PONT_D>(axis);
+    const CCmdNumberRule rule = CCmdNumberRule::Of<T_PONT_D>(axis);
     const double v = axis[0] == 'x' ? pos.x : axis[0] == 'y' ? pos.y : pos.z;
-    if (std::isfinite(v) && spec.GetEffectiveRange().Contains(v)) continue;
-    AfxMessageBox(spec.RefusalMessage(CCmdFieldLabel::Beside().Resolve(this, &m_edCoord)), 0, 0);
+    if (std::isfinite(v) && rule.GetEffectiveRange().Contains(v)) continue;
+    AfxMessageBox(rule.RefusalMessage(CCmdFieldLabel::Beside().Resolve(this, &m_edCoord)), 0, 0);
     if (m_edCoord.m_hWnd) m_edCoord.SetFocus();
     return 0;
   }

@@ -78,10 +78,10 @@ std::vector<CString> SlashPieces(const CString& text) {
 }
 
 // Stiffness factor i of a standard floor: a real above 0.
-CCmdNumberSpec StiffSpec(int i) {
+CCmdNumberRule StiffRule(int i) {
   CString path;
   path.Format("stiffFactors[%d]", i);
-  return CCmdNumberSpec::Of<T_PLAN_D>(path.c_str());
+  return CCmdNumberRule::Of<T_PLAN_D>(path.c_str());
 }
 
 int CodeOfText(const CCmdGridChoice* choices, int n, const CString& text) {
@@ -152,7 +152,7 @@ void CCmdPlanNameGrid::FieldToText(int index, const T_PLAN_D& rec, CString& text
       return;
     case COL_MESH:
       if (rec.useMctlMeshSize) text = "-";
-      else text = GetColumnSpec(COL_MESH).Show(rec.meshSize);
+      else text = GetColumnRule(COL_MESH).Show(rec.meshSize);
       return;
     default: CCmdRecordGrid::FieldToText(index, rec, text); return;
   }
@@ -168,7 +168,7 @@ void CCmdPlanNameGrid::TextToField(int index, const CString& text, T_PLAN_D& rec
       std::vector<CString> pieces = SlashPieces(text);
       for (size_t i = 0; i < pieces.size() && i < 3; ++i) {
         double v = 0.0;
-        if (StiffSpec((int)i).Read(pieces[i], v)) rec.stiffFactors[i] = v;
+        if (StiffRule((int)i).Read(pieces[i], v)) rec.stiffFactors[i] = v;
       }
       return;
     }
@@ -178,7 +178,7 @@ void CCmdPlanNameGrid::TextToField(int index, const CString& text, T_PLAN_D& rec
       double v = 0.0;
       if (text == "-") {
         if (!rec.useMctlMeshSize) rec.meshSize = 1.0;
-      } else if (GetColumnSpec(COL_MESH).Read(text, v)) {
+      } else if (GetColumnRule(COL_MESH).Read(text, v)) {
         rec.meshSize = v;
       }
       return;
@@ -197,14 +197,14 @@ int CCmdPlanNameGrid::ValidateField(LPCTSTR text, int index) {
     // A size its field takes (a formula's value too), else the column's one refusal.
     CString value(text);
     double v = 0.0;
-    if (ConvertFormulaToValue(value) && GetColumnSpec(COL_MESH).Read(value, v)) return 1;
+    if (ConvertFormulaToValue(value) && GetColumnRule(COL_MESH).Read(value, v)) return 1;
     RefuseColumn(COL_MESH);
     return 0;
   }
   std::vector<CString> pieces = SlashPieces(text);
   BOOL ok = pieces.size() == 3;
   double v = 0.0;
-  for (size_t i = 0; ok && i < pieces.size(); ++i) ok = StiffSpec((int)i).Read(pieces[i], v);
+  for (size_t i = 0; ok && i < pieces.size(); ++i) ok = StiffRule((int)i).Read(pieces[i], v);
   if (ok) return 1;
   SetWarningText(CMsgDll::pfuncLoadStr(GetFieldErrorKey(), 0));
   return 0;

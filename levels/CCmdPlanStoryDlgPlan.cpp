@@ -134,9 +134,9 @@ void CCmdPlanStoryDlgPlan::InitCtrl() {
     CString label, path;
     label.Format("%s %d", factors.c_str(), i + 1);
     path.Format("stiffFactors[%d]", i);
-    BindEdit((int)kFactorIds[i], m_factors[i], CCmdNumberSpec::Of<T_PLAN_D>(path.c_str()), CCmdFieldLabel::Text(label));
+    BindEdit((int)kFactorIds[i], m_factors[i], CCmdNumberRule::Of<T_PLAN_D>(path.c_str()), CCmdFieldLabel::Text(label));
   }
-  BindEdit(IDC_PSD_PLAN_MESH, m_mesh, CCmdNumberSpec::Of<T_PLAN_D>("meshSize"), IDC_PSD_PLAN_MESH_GROUP);
+  BindEdit(IDC_PSD_PLAN_MESH, m_mesh, CCmdNumberRule::Of<T_PLAN_D>("meshSize"), IDC_PSD_PLAN_MESH_GROUP);
   SetCommitId(IDC_PSD_PLAN_ADD);
   m_textMeshUnit.SetUnitType(MeshUnitKind());
   for (int i = 0; i < 5; ++i) {

@@ -228,12 +228,12 @@ void CModelCtrlDlg::OnChangeCmdCtrCoeEdt() {
   CString text;
   GetDlgItemText(IDC_MC_BK, text);
   double bk = 0.0;
-  if (CCmdNumberSpec::Of<T_MCTL_D>("midBeamFactor").Read(text, bk)) ShowEdgeBeam(bk);
+  if (CCmdNumberRule::Of<T_MCTL_D>("midBeamFactor").Read(text, bk)) ShowEdgeBeam(bk);
   else SetDlgItemText(IDC_MC_EDGE_BEAM, "");
 }
 
 void CModelCtrlDlg::ShowEdgeBeam(double bk) {
-  SetDlgItemText(IDC_MC_EDGE_BEAM, CCmdNumberSpec::Of<T_MCTL_D>("midBeamFactor").Show((bk + 1.0) * 0.5));
+  SetDlgItemText(IDC_MC_EDGE_BEAM, CCmdNumberRule::Of<T_MCTL_D>("midBeamFactor").Show((bk + 1.0) * 0.5));
 }
 
 void CModelCtrlDlg::OnCmdAutoconstChk() {

@@ -176,14 +176,14 @@ void CModelPropMatlDlg::SetUnitType() {
   // analysis record's declarations, shown in their formats).
   static const char* const kPaths[10] = {"elastic", "poisson", "thermal", "unitWeight", "fck",
                                          "ftk",     "fak",     "fc",      "ft",         "fa"};
-  BindEdit(IDC_MP_MATL_NUMBER, m_nMatlKey, CCmdNumberSpec::Whole(DB_CRange::AtLeast(1), CCmdNumberSpec::STORE_UINT),
+  BindEdit(IDC_MP_MATL_NUMBER, m_nMatlKey, CCmdNumberRule::Whole(DB_CRange::AtLeast(1), CCmdNumberRule::STORE_UINT),
            CCmdFieldLabel::Beside());
   BindEdit(IDC_MP_DAMPING, m_matl, "damping", CCmdFieldLabel::Beside());
   for (const PropField& f : kSteelProps)
-    BindEdit((int)f.nID, AnalField(m_anal[0], f.nField), CCmdNumberSpec::Of<T_MATL_ANALYSIS>(kPaths[f.nField], f.format),
+    BindEdit((int)f.nID, AnalField(m_anal[0], f.nField), CCmdNumberRule::Of<T_MATL_ANALYSIS>(kPaths[f.nField], f.format),
              CCmdFieldLabel::Beside());
   for (const PropField& f : kConcProps)
-    BindEdit((int)f.nID, AnalField(m_anal[1], f.nField), CCmdNumberSpec::Of<T_MATL_ANALYSIS>(kPaths[f.nField], f.format),
+    BindEdit((int)f.nID, AnalField(m_anal[1], f.nField), CCmdNumberRule::Of<T_MATL_ANALYSIS>(kPaths[f.nField], f.format),
              CCmdFieldLabel::Beside());
   for (int i = 0; i < 7; ++i) m_textUnit[i].SetUnitType(T_MATL_ANALYSIS::unit[kUnitLabelField[i]]);
 }

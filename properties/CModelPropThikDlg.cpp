@@ -77,7 +77,7 @@ BOOL CModelPropThikDlg::OnInitDialog() {
     m_thik.Initialize();
   }
   // The number and the thickness are the dialog's number fields.
-  BindEdit(IDC_MP_THIK_NUMBER, m_nThikKey, CCmdNumberSpec::Whole(DB_CRange::AtLeast(1), CCmdNumberSpec::STORE_UINT),
+  BindEdit(IDC_MP_THIK_NUMBER, m_nThikKey, CCmdNumberRule::Whole(DB_CRange::AtLeast(1), CCmdNumberRule::STORE_UINT),
            CCmdFieldLabel::Beside());
   BindEdit(IDC_MP_THIK_THICK, m_thik, "thick1", CCmdFieldLabel::Beside());
   DataToDlg();
@@ -115,7 +115,7 @@ void CModelPropThikDlg::OnChangeCmdThickEdit() {
   double t = m_thik.thick1;
   CString text;
   m_editThick.GetWindowText(text);
-  if (IsEditChanged(IDC_MP_THIK_THICK) && !CCmdNumberSpec::Of<T_THIK_D>("thick1").Read(text, t)) t = 0.0;
+  if (IsEditChanged(IDC_MP_THIK_THICK) && !CCmdNumberRule::Of<T_THIK_D>("thick1").Read(text, t)) t = 0.0;
   const CString name = CSectUtil::AutoFillThikName(0, t, 0.0);
   if (!name.IsEmpty()) SetDlgItemText(IDC_MP_THIK_NAME, name);
 }

@@ -51,9 +51,9 @@ void CToolsPrePage::FillPontAttrList(UINT pontKey, int nRefresh) {
   for (const auto& c : coords) {
     CString label;
     label.Format("%s [%s]", Str(c.key).c_str(), lenUnit.c_str());
-    const CCmdNumberSpec spec = CCmdNumberSpec::Of<T_PONT_D>(c.field);
-    CCmbBtnProp* row = m_list.AddItem(label, c.kind, spec.ToCurrent(c.value));
-    if (c.kind == PROP_COL_EDIT) BindRow(row, c.value, spec, CCmdFieldLabel::Text(label));
+    const CCmdNumberRule rule = CCmdNumberRule::Of<T_PONT_D>(c.field);
+    CCmbBtnProp* row = m_list.AddItem(label, c.kind, rule.ToCurrent(c.value));
+    if (c.kind == PROP_COL_EDIT) BindRow(row, c.value, rule, CCmdFieldLabel::Text(label));
   }
   CUIntArray numbers;
   if (!rec.connectedMembs.IsEmpty() && m_pMemb) m_pMemb->GetMembNoListByKey(rec.connectedMembs, numbers);

@@ -115,7 +115,7 @@ BOOL CToolsPrePage::AddConcreteThicknessRows(UINT membKey, const CString& thikLa
 void CToolsPrePage::AddLengthRow() {
   CString label;
   label.Format("%s [%s]", Str("IDS_CMD_ATTR_MEMB_LENGTH").c_str(), UnitLabel(1).c_str());
-  m_list.AddItem(label, PROP_COL_STATIC, CCmdNumberSpec::Real(UNIT_LENGTH, DB_CRange()).ToCurrent(m_matr.length));
+  m_list.AddItem(label, PROP_COL_STATIC, CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange()).ToCurrent(m_matr.length));
 }
 
 void CToolsPrePage::AddBetaAngleRow() {
@@ -130,10 +130,10 @@ void CToolsPrePage::AddBetaAngleRow() {
   CString label;
   label.Format("%s %s", Str("IDS_CMD_ATTR_MEMB_BETA_ANGLE").c_str(), UnitLabel(4).c_str());
   CUIntArray ids = AttrMembStrip(34187, 34574);
-  const CCmdNumberSpec spec = CCmdNumberSpec::Of<T_MEMB_D>("beta");
+  const CCmdNumberRule rule = CCmdNumberRule::Of<T_MEMB_D>("beta");
   CCmbBtnProp* row =
-      m_list.AddItem(label, PROP_COL_COMBO_EDIT, choices, ids, BITMAP_MEMB_ROWS, 1, spec.ToCurrent(m_matr.beta), 0);
-  BindRow(row, m_matr.beta, spec, CCmdFieldLabel::Text(label));
+      m_list.AddItem(label, PROP_COL_COMBO_EDIT, choices, ids, BITMAP_MEMB_ROWS, 1, rule.ToCurrent(m_matr.beta), 0);
+  BindRow(row, m_matr.beta, rule, CCmdFieldLabel::Text(label));
 }
 
 void CToolsPrePage::AddConnectedPointsRow() {

@@ -49,7 +49,7 @@ void CToolsPrePage::FillSlabAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
     stik.Initialize();
     if (auto* t = TableOf<CClassStik>(m_pDB)) t->Get(membKey, stik);
     const double t = stik.extra + (m_pThik ? m_pThik->GetThickness(m_matr.thikKey) : 0.0);
-    const CCmdNumberSpec len = CCmdNumberSpec::Real(UNIT_LENGTH, DB_CRange());
+    const CCmdNumberRule len = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange());
     CString label, value;
     if (stik.flag) {
       label.Format("%s [%s]", Str("IDS_CMD_CONV_THICK").c_str(), UnitLabel(1).c_str());
@@ -62,7 +62,7 @@ void CToolsPrePage::FillSlabAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
   }
   CString label;
   label.Format("%s [%s]", Str("IDS_CMD_ATTR_MEMB_AREA").c_str(), UnitLabel(9).c_str());
-  m_list.AddItem(label, PROP_COL_STATIC, CCmdNumberSpec::Real(UNIT_AREA, DB_CRange()).ToCurrent(m_matr.area));
+  m_list.AddItem(label, PROP_COL_STATIC, CCmdNumberRule::Real(UNIT_AREA, DB_CRange()).ToCurrent(m_matr.area));
   AddConnectedPointsRow();
 
   // Protection design type: AUTO, IBJP (1), IBLP (2), NO (0); AUTO for any other value.

@@ -92,7 +92,7 @@ void CToolsPrePage::FillWallAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
       CString label, value;
       label.Format("%s : %d", opening.c_str(), (int)i + 1);
       // Width * height _ position, sill: lengths in the current unit.
-      const CCmdNumberSpec len = CCmdNumberSpec::Real(UNIT_LENGTH, DB_CRange());
+      const CCmdNumberRule len = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange());
       value.Format("%g * %g _ %g, %g", len.ToCurrent(type.dim1), len.ToCurrent(type.dim2),
                    len.ToCurrent(i < openings.pos.GetSize() ? openings.pos[i] : 0.0), len.ToCurrent(type.dim3));
       m_list.AddItem(label, PROP_COL_TEXT_CMD, value, strip, BITMAP_WALL_OPENING);

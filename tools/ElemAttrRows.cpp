@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include "db/CDBDoc.h"
-#include "common/CCmdNumberSpec.h"
+#include "common/CCmdNumberRule.h"
 #include "db/CUnitCtrl.h"
 #include "tools/AttrChoices.h"
 #include "ui/CMsgDll.h"
@@ -138,7 +138,7 @@ class RowWriter {
     return s;
   }
   // A value in the current unit of its kind, as the number fields show it.
-  static double Out(int kind, double v) { return CCmdNumberSpec::Real(kind, DB_CRange()).ToCurrent(v); }
+  static double Out(int kind, double v) { return CCmdNumberRule::Real(kind, DB_CRange()).ToCurrent(v); }
   CString Labelled(const char* key, const char* format, int unitKind) const {
     CString s;
     s.Format(format, Str(key).c_str(), UnitLabel(unitKind).c_str());

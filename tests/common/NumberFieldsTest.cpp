@@ -1,4 +1,4 @@
-// The number-field layer: what a spec shows and takes under two unit systems, and how the
+// The number-field layer: what a rule shows and takes under two unit systems, and how the
 // bound edits, property rows and grid cells read back (untouched values bit for bit, typed
 // ones as typed, one message for a refusal with the focus on the field), on a test page of
 // the suite's own; then the record grids' number columns through the beam load type grid.
@@ -59,19 +59,19 @@ class NumberFieldsTest : public ::testing::Test {
   std::unique_ptr<CDBDoc> doc;
 };
 
-// ---- specs ------------------------------------------------------------------------------
+// ---- rules ------------------------------------------------------------------------------
 
 const DB_CRange kNone;
-CCmdNumberSpec Length() { return CCmdNumberSpec::Real(UNIT_LENGTH, DB_CRange::Positive()); }
-CCmdNumberSpec Stress() { return CCmdNumberSpec::Real(UNIT_STRESS, kNone); }
-CCmdNumberSpec Percent() { return CCmdNumberSpec::Real(UNIT_NONE, DB_CRange::Percent()); }
-CCmdNumberSpec Count() { return CCmdNumberSpec::Whole(DB_CRange::Closed(1, 100)); }
-CCmdNumberSpec AnyInt() { return CCmdNumberSpec::Whole(kNone); }
-CCmdNumberSpec AnyUInt() { return CCmdNumberSpec::Whole(kNone, CCmdNumberSpec::STORE_UINT); }
+CCmdNumberRule Length() { return CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()); }
+CCmdNumberRule Stress() { return CCmdNumberRule::Real(UNIT_STRESS, kNone); }
+CCmdNumberRule Percent() { return CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Percent()); }
+CCmdNumberRule Count() { return CCmdNumberRule::Whole(DB_CRange::Closed(1, 100)); }
+CCmdNumberRule AnyInt() { return CCmdNumberRule::Whole(kNone); }
+CCmdNumberRule AnyUInt() { return CCmdNumberRule::Whole(kNone, CCmdNumberRule::STORE_UINT); }
 
-TEST_F(NumberFieldsTest, ASpecTakesOnlyFiniteNumbersOfItsKindInsideItsRangeInCurrentUnits) {
+TEST_F(NumberFieldsTest, ARuleTakesOnlyFiniteNumbersOfItsKindInsideItsRangeInCurrentUnits) {
   struct Case {
-    CCmdNumberSpec (*spec)();
+    CCmdNumberRule (*rule)();
     Units units;
     const char* text;
     bool taken;
@@ -110,7 +110,7 @@ TEST_F(NumberFieldsTest, ASpecTakesOnlyFiniteNumbersOfItsKindInsideItsRangeInCur
   for (const Case& c : cases) {
     SetUnits(c.units);
     double v = -99.0;
-    const BOOL taken = c.spec().Read(c.text, v);
+    const BOOL taken = c.rule().Read(c.text, v);
     EXPECT_EQ(taken != 0, c.taken) << c.text << " " << c.units.length;
     if (c.taken) {
       EXPECT_EQ(v, c.value) << c.text;
@@ -123,11 +123,11 @@ TEST_F(NumberFieldsTest, ASpecTakesOnlyFiniteNumbersOfItsKindInsideItsRangeInCur
   }
 }
 
-TEST_F(NumberFieldsTest, ASpecShowsInTheCurrentUnitsItsFormatAndItsRange) {
-  const CCmdNumberSpec tol = CCmdNumberSpec::Real(UNIT_NONE, DB_CRange::Positive(), "%g");
-  const CCmdNumberSpec coord = CCmdNumberSpec::Real(UNIT_LENGTH, DB_CRange::Coordinate());
+TEST_F(NumberFieldsTest, ARuleShowsInTheCurrentUnitsItsFormatAndItsRange) {
+  const CCmdNumberRule tol = CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Positive(), "%g");
+  const CCmdNumberRule coord = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Coordinate());
   struct Case {
-    CCmdNumberSpec spec;
+    CCmdNumberRule rule;
     Units units;
     double value;
     const char* shown;
@@ -142,31 +142,31 @@ TEST_F(NumberFieldsTest, ASpecShowsInTheCurrentUnitsItsFormatAndItsRange) {
       {Count(), kNmm, 5, "5", "[1,100]", ""},
       {AnyInt(), kKNm, -3, "-3", "[-2147483648,2147483647]", ""},
       {AnyUInt(), kKNm, 7, "7", "[0,4294967295]", ""},
-      {CCmdNumberSpec::Real(UNIT_FORCE, kNone), kNmm, 2.5, "2500", "(,)", "N"},
+      {CCmdNumberRule::Real(UNIT_FORCE, kNone), kNmm, 2.5, "2500", "(,)", "N"},
   };
   for (const Case& c : cases) {
     SetUnits(c.units);
-    EXPECT_EQ(Str(c.spec.Show(c.value)), c.shown);
-    EXPECT_EQ(Str(c.spec.RangeText()), c.range);
-    EXPECT_EQ(Str(c.spec.UnitName()), c.unit);
+    EXPECT_EQ(Str(c.rule.Show(c.value)), c.shown);
+    EXPECT_EQ(Str(c.rule.RangeText()), c.range);
+    EXPECT_EQ(Str(c.rule.UnitName()), c.unit);
     // The message names the field and says what it takes, range and unit included.
-    const std::string msg = Str(c.spec.RefusalMessage("Mesh"));
+    const std::string msg = Str(c.rule.RefusalMessage("Mesh"));
     EXPECT_NE(msg.find("Mesh"), std::string::npos) << msg;
     EXPECT_NE(msg.find(c.range), std::string::npos) << msg;
   }
 }
 
-TEST_F(NumberFieldsTest, ASpecOfARecordFieldTakesTheDeclarationsUnitRangeAndKind) {
-  const CCmdNumberSpec dead = CCmdNumberSpec::Of<T_BLTP_D>("dead", "%.3g");
+TEST_F(NumberFieldsTest, ARuleOfARecordFieldTakesTheDeclarationsUnitRangeAndKind) {
+  const CCmdNumberRule dead = CCmdNumberRule::Of<T_BLTP_D>("dead", "%.3g");
   EXPECT_TRUE(dead.IsValid());
   EXPECT_EQ(dead.GetUnitKind(), T_BLTP_D::unit[0]);
   EXPECT_FALSE(dead.IsWhole());
   EXPECT_STREQ(dead.GetFormat(), "%.3g");
-  const CCmdNumberSpec lead = CCmdNumberSpec::Of<T_BLTP_D>("lead");
+  const CCmdNumberRule lead = CCmdNumberRule::Of<T_BLTP_D>("lead");
   EXPECT_TRUE(lead.IsWhole());
-  EXPECT_EQ(lead.GetStorage(), CCmdNumberSpec::STORE_INT);
-  EXPECT_FALSE(CCmdNumberSpec::Of<T_BLTP_D>("name").IsValid()) << "a text is no number";
-  EXPECT_FALSE(CCmdNumberSpec::Of<T_BLTP_D>("nothing").IsValid());
+  EXPECT_EQ(lead.GetStorage(), CCmdNumberRule::STORE_INT);
+  EXPECT_FALSE(CCmdNumberRule::Of<T_BLTP_D>("name").IsValid()) << "a text is no number";
+  EXPECT_FALSE(CCmdNumberRule::Of<T_BLTP_D>("nothing").IsValid());
 }
 
 // ---- a page with bound edits, rows and a grid -------------------------------------------
@@ -212,7 +212,7 @@ class Page : public CWnd, public CCmdNumberFields {
     grid.SetColCount(1);
 
     BindEdit(IDC_MESH, v.mesh, Length(), IDC_MESH_LABEL);
-    BindEdit(IDC_TOL, v.tol, CCmdNumberSpec::Real(UNIT_NONE, DB_CRange::Positive(), "%g"), "IDS_TEST_TOL");
+    BindEdit(IDC_TOL, v.tol, CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Positive(), "%g"), "IDS_TEST_TOL");
     BindEdit(IDC_COUNT, v.count, Count(), CCmdFieldLabel::Text("Count"));
     BindEdit(IDC_OFF, v.off, Length(), CCmdFieldLabel::Text("Off"));
     ShowEdits();
@@ -226,7 +226,7 @@ class Page : public CWnd, public CCmdNumberFields {
     list.RemoveAll();
     list.AddGroupItem("General");
     xRow = list.AddItem("X [m]", PROP_COL_EDIT, Length().ToCurrent(x));
-    BindRow(xRow, x, CCmdNumberSpec::Real(UNIT_LENGTH, DB_CRange::Coordinate()), CCmdFieldLabel::Text("X"));
+    BindRow(xRow, x, CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Coordinate()), CCmdFieldLabel::Text("X"));
     list.ExpandAll(TRUE);
   }
   LRESULT OnValue(WPARAM, LPARAM l) {
@@ -437,7 +437,7 @@ TEST_F(NumberFieldsTest, ARecordGridKeepsUntouchedNumbersAndStoresRetypedOnes) {
       AfxClearMessageLog();
       du.EditCell(grid, 1, ll, bad);
       EXPECT_EQ(AfxGetMessageCount(), 1) << bad;
-      EXPECT_EQ(LastMessage(), Str(g.GetColumnSpec(G::COL_LL).RefusalMessage(g.GetColTitle(G::COL_LL))));
+      EXPECT_EQ(LastMessage(), Str(g.GetColumnRule(G::COL_LL).RefusalMessage(g.GetColTitle(G::COL_LL))));
       EXPECT_TRUE(g.IsCurrentCell(1, ll));
       g.CancelEditing();
     }

@@ -433,7 +433,7 @@ TEST_F(LevelGridsTest, NegativeHeightsAreRefusedAlsoThroughAFormula) {
     ASSERT_EQ(1, g.UserEditCell(1, 3, c.text));
     std::string expected = c.message[0] == 'I' ? Key(c.message) : c.message;
     if (expected == "column")
-      expected = g.GetColumnSpec(CCmdStorGrid::COL_HEIGHT).RefusalMessage(g.GetColTitle(CCmdStorGrid::COL_HEIGHT)).c_str();
+      expected = g.GetColumnRule(CCmdStorGrid::COL_HEIGHT).RefusalMessage(g.GetColTitle(CCmdStorGrid::COL_HEIGHT)).c_str();
     EXPECT_EQ(expected, LastMessage());
     T_STOR_D rec;
     ASSERT_TRUE(stor->Get(s, rec));

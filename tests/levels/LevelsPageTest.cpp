@@ -491,7 +491,7 @@ TEST_F(LevelsPageTest, StoryGridRealsStayFiniteInEveryUnitSystem) {
     } else {
       EXPECT_EQ(got, c.col == CCmdStorGrid::COL_HEIGHT ? 3.0 : 0.0) << c.text;
       // The column's one message: its title and what it accepts.
-      EXPECT_EQ(std::string(grid->GetColumnSpec(c.col).RefusalMessage(grid->GetColTitle(c.col)).c_str()), LastMessage())
+      EXPECT_EQ(std::string(grid->GetColumnRule(c.col).RefusalMessage(grid->GetColTitle(c.col)).c_str()), LastMessage())
           << c.text;
       EXPECT_EQ(0, counter.transactions) << c.text;
     }

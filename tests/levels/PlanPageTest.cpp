@@ -140,7 +140,7 @@ TEST_F(PlanPageTest, TheMeshCellIsASizeInTheCurrentLengthUnit) {
   Run(0, [&](CCmdPlanStoryDlgPlan&, G& g, CUserDriver& user) {
     EXPECT_EQ(Cell(g, RowOf(g, "PA"), G::COL_MESH), "500");
     const std::string refusal =
-        g.GetColumnSpec(G::COL_MESH).RefusalMessage(g.GetColTitle(G::COL_MESH)).c_str();
+        g.GetColumnRule(G::COL_MESH).RefusalMessage(g.GetColTitle(G::COL_MESH)).c_str();
     for (const char* text : {"-5", "0", "abc", "1e400"}) {
       SCOPED_TRACE(text);
       AfxClearMessageLog();

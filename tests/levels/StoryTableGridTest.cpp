@@ -76,7 +76,7 @@ TEST_F(StoryTableGridTest, HeightsAreCheckedOnTheValueAFormulaGives) {
     }
     AfxClearMessageLog();
     Edit(user, g, "2F", G::COL_HEIGHT, "-1");
-    EXPECT_EQ(LastMessage(), g.GetColumnSpec(G::COL_HEIGHT).RefusalMessage(g.GetColTitle(G::COL_HEIGHT)).c_str());
+    EXPECT_EQ(LastMessage(), g.GetColumnRule(G::COL_HEIGHT).RefusalMessage(g.GetColTitle(G::COL_HEIGHT)).c_str());
     Abandon(g);
   });
 }
@@ -137,7 +137,7 @@ TEST_F(StoryTableGridTest, EditModeOneKeepsTheAppendRowAndRequiresNameHeightAndP
     // Without a height the row is refused with the height column's one message.
     AfxClearMessageLog();
     user.EditCell(&g, RowOf(g, "6F"), (int)g.GetColumnNoFor(G::COL_HEIGHT), "");
-    EXPECT_EQ(LastMessage(), g.GetColumnSpec(G::COL_HEIGHT).RefusalMessage(g.GetColTitle(G::COL_HEIGHT)).c_str());
+    EXPECT_EQ(LastMessage(), g.GetColumnRule(G::COL_HEIGHT).RefusalMessage(g.GetColTitle(G::COL_HEIGHT)).c_str());
     Abandon(g);
   });
 }

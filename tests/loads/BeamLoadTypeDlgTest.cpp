@@ -77,7 +77,7 @@ class BeamLoadTypeTest : public ::testing::Test {
   }
   // The one message of a number column: its title and what it accepts.
   static std::string Refusal(G& g, int index) {
-    return g.GetColumnSpec(index).RefusalMessage(g.GetColTitle(index)).c_str();
+    return g.GetColumnRule(index).RefusalMessage(g.GetColTitle(index)).c_str();
   }
   static std::string Cell(G& g, ROWCOL row, int index) { return g.GetValueRowCol(row, g.GetColumnNoFor(index)).c_str(); }
   static std::string Items(CDialog& d, int id) {

@@ -1,4 +1,4 @@
-#include "common/CCmdNumberSpec.h"
+#include "common/CCmdNumberRule.h"
 
 #include <cctype>
 #include <cerrno>
@@ -60,8 +60,8 @@ CString BoundText(double v, BOOL bWhole) {
 
 }  // namespace
 
-CCmdNumberSpec CCmdNumberSpec::Of(const DB_CFlatField& f, const char* format) {
-  CCmdNumberSpec s;
+CCmdNumberRule CCmdNumberRule::Of(const DB_CFlatField& f, const char* format) {
+  CCmdNumberRule s;
   s.m_pszFormat = format;
   switch (f.type) {
     case DBF_DOUBLE: s.m_storage = STORE_REAL; break;
@@ -75,18 +75,18 @@ CCmdNumberSpec CCmdNumberSpec::Of(const DB_CFlatField& f, const char* format) {
   return s;
 }
 
-CCmdNumberSpec CCmdNumberSpec::Of(const DB_CRecordDesc& desc, const char* path, const char* format) {
+CCmdNumberRule CCmdNumberRule::Of(const DB_CRecordDesc& desc, const char* path, const char* format) {
   const DB_CFlatField* f = path ? DB_FindField(desc, path) : nullptr;
   if (!f) {
-    CCmdNumberSpec s;
+    CCmdNumberRule s;
     s.m_pszFormat = format;
     return s;
   }
   return Of(*f, format);
 }
 
-CCmdNumberSpec CCmdNumberSpec::Real(int unitKind, const DB_CRange& range, const char* format) {
-  CCmdNumberSpec s;
+CCmdNumberRule CCmdNumberRule::Real(int unitKind, const DB_CRange& range, const char* format) {
+  CCmdNumberRule s;
   s.m_bValid = TRUE;
   s.m_nUnitKind = unitKind;
   s.m_range = range;
@@ -95,15 +95,15 @@ CCmdNumberSpec CCmdNumberSpec::Real(int unitKind, const DB_CRange& range, const 
   return s;
 }
 
-CCmdNumberSpec CCmdNumberSpec::Whole(const DB_CRange& range, Storage storage) {
-  CCmdNumberSpec s;
+CCmdNumberRule CCmdNumberRule::Whole(const DB_CRange& range, Storage storage) {
+  CCmdNumberRule s;
   s.m_bValid = TRUE;
   s.m_range = range;
   s.m_storage = storage;
   return s;
 }
 
-CCmdNumberSpec& CCmdNumberSpec::Within(const DB_CRange& r) {
+CCmdNumberRule& CCmdNumberRule::Within(const DB_CRange& r) {
   DB_CRange& m = m_range;
   if (r.loKind != DB_CRange::NONE &&
       (m.loKind == DB_CRange::NONE || r.lo > m.lo || (r.lo == m.lo && r.loKind == DB_CRange::OPEN))) {
@@ -118,7 +118,7 @@ CCmdNumberSpec& CCmdNumberSpec::Within(const DB_CRange& r) {
   return *this;
 }
 
-DB_CRange CCmdNumberSpec::GetEffectiveRange() const {
+DB_CRange CCmdNumberRule::GetEffectiveRange() const {
   switch (m_storage) {
     case STORE_INT: return Narrowed(m_range, (double)INT_MIN, (double)INT_MAX);
     case STORE_UINT: return Narrowed(m_range, 0.0, (double)UINT_MAX);
@@ -127,11 +127,11 @@ DB_CRange CCmdNumberSpec::GetEffectiveRange() const {
   return m_range;
 }
 
-double CCmdNumberSpec::ToCurrent(double internal) const {
+double CCmdNumberRule::ToCurrent(double internal) const {
   return IsWhole() ? internal : DB_CurrentUnitCtrl().ConvertOut(m_nUnitKind, internal);
 }
 
-CString CCmdNumberSpec::Show(double internal) const {
+CString CCmdNumberRule::Show(double internal) const {
   CString s;
   switch (m_storage) {
     case STORE_INT: s.Format("%d", (int)internal); return s;
@@ -142,7 +142,7 @@ CString CCmdNumberSpec::Show(double internal) const {
   return DB_FormatUnitValue(ToCurrent(internal), m_pszFormat);
 }
 
-BOOL CCmdNumberSpec::Read(const CString& text, double& internal) const {
+BOOL CCmdNumberRule::Read(const CString& text, double& internal) const {
   double v = 0.0;
   if (IsWhole()) {
     if (!ParseWhole(text, v)) return FALSE;
@@ -154,7 +154,7 @@ BOOL CCmdNumberSpec::Read(const CString& text, double& internal) const {
   return TRUE;
 }
 
-CString CCmdNumberSpec::RangeText() const {
+CString CCmdNumberRule::RangeText() const {
   const DB_CRange r = GetEffectiveRange();
   const BOOL whole = IsWhole();
   CString s;
@@ -166,13 +166,13 @@ CString CCmdNumberSpec::RangeText() const {
   return s;
 }
 
-CString CCmdNumberSpec::UnitName() const { return IsWhole() ? CString() : DB_CurrentUnitCtrl().GetUnitName(m_nUnitKind); }
+CString CCmdNumberRule::UnitName() const { return IsWhole() ? CString() : DB_CurrentUnitCtrl().GetUnitName(m_nUnitKind); }
 
-CString CCmdNumberSpec::Accepts() const {
+CString CCmdNumberRule::Accepts() const {
   return GMakeMsg(IsWhole() ? "IDS_CMD_NUMBER_ACCEPTS_WHOLE_s_s" : "IDS_CMD_NUMBER_ACCEPTS_REAL_s_s",
                   RangeText().c_str(), UnitName().c_str());
 }
 
-CString CCmdNumberSpec::RefusalMessage(const CString& label) const {
+CString CCmdNumberRule::RefusalMessage(const CString& label) const {
   return GMakeMsg("IDS_CMD_NUMBER_FIELD_REFUSED_s_s", label.c_str(), Accepts().c_str());
 }

@@ -7,7 +7,7 @@
 // Rules:
 // - Values are internal (kN, m); texts are in the current units of the current document
 //   (DB_CurrentUnitCtrl). Show converts out and formats: a whole number with "%d" (an
-//   unsigned one with "%u"), a real in the spec's format (default "%.10g"), never "-0".
+//   unsigned one with "%u"), a real in the rule's format (default "%.10g"), never "-0".
 // - Read takes a text the user typed. A whole number is an optional sign and digits; a
 //   real a decimal number as DB_ParseReal reads it (no "inf", "nan", hexadecimal or
 //   trailing letters). It must be finite, stay finite once converted in (1e308 N/mm^2 is
@@ -23,23 +23,23 @@
 #include "afx/CString.h"
 #include "db/DBField.h"
 
-class CCmdNumberSpec {
+class CCmdNumberRule {
  public:
   enum Storage { STORE_REAL, STORE_INT, STORE_UINT };
 
-  CCmdNumberSpec() = default;
+  CCmdNumberRule() = default;
 
   // The field at path of a record's declaration; a path that names no number field gives
   // a real without unit or range (IsValid 0).
-  static CCmdNumberSpec Of(const DB_CRecordDesc& desc, const char* path, const char* format = nullptr);
-  static CCmdNumberSpec Of(const DB_CFlatField& field, const char* format = nullptr);
+  static CCmdNumberRule Of(const DB_CRecordDesc& desc, const char* path, const char* format = nullptr);
+  static CCmdNumberRule Of(const DB_CFlatField& field, const char* format = nullptr);
   template <class R>
-  static CCmdNumberSpec Of(const char* path, const char* format = nullptr) {
+  static CCmdNumberRule Of(const char* path, const char* format = nullptr) {
     return Of(R::Desc(), path, format);
   }
   // A value no record holds: a real of a unit kind, or a whole number kept in an int.
-  static CCmdNumberSpec Real(int unitKind, const DB_CRange& range, const char* format = nullptr);
-  static CCmdNumberSpec Whole(const DB_CRange& range, Storage storage = STORE_INT);
+  static CCmdNumberRule Real(int unitKind, const DB_CRange& range, const char* format = nullptr);
+  static CCmdNumberRule Whole(const DB_CRange& range, Storage storage = STORE_INT);
 
   BOOL IsValid() const { return m_bValid; }
   BOOL IsWhole() const { return m_storage != STORE_REAL || m_bWholeReal; }
@@ -48,13 +48,13 @@ class CCmdNumberSpec {
   const DB_CRange& GetRange() const { return m_range; }
   const char* GetFormat() const { return m_pszFormat; }
   // A real field that takes whole numbers only (a count kept in a double).
-  CCmdNumberSpec& WholeOnly() {
+  CCmdNumberRule& WholeOnly() {
     m_bWholeReal = TRUE;
     return *this;
   }
   // Narrows the range to its intersection with r (a dialog's own rule, a spin's limits);
-  // a bound of r that is no narrower leaves the spec's own.
-  CCmdNumberSpec& Within(const DB_CRange& r);
+  // a bound of r that is no narrower leaves the rule's own.
+  CCmdNumberRule& Within(const DB_CRange& r);
 
   // Internal to current units and back (whole numbers have no unit).
   double ToCurrent(double internal) const;
