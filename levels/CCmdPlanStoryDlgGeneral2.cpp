@@ -81,8 +81,9 @@ BOOL CCmdPlanStoryDlgGeneral2::OnInitDialog() {
   CDlgChild::OnInitDialog();
   m_textHeightUnit.SetUnitType(CCmdNumberRule::Of<T_STOR_D>("height").GetUnitKind());
   m_textLoadUnit.SetUnitType(CCmdNumberRule::Of<T_STOR_D>("deadLoad").GetUnitKind());
-  m_staticGL.SetUnitType(UNIT_LENGTH);
-  m_textGLUnit.SetUnitType(UNIT_LENGTH);
+  const int groundKind = CCmdNumberRule::Of<T_GRND_D>("groundLevel").GetUnitKind();
+  m_staticGL.SetUnitType(groundKind);
+  m_textGLUnit.SetUnitType(groundKind);
   m_editPlanNum.Initialize(IDC_CMD_EDIT_PLAN_NUM, this, 1, kMaxPlans);
   m_editTowerNum.Initialize(IDC_CMD_EDIT_MDUL_NUM, this, 1, kMaxTowers);
   m_editStoryNum.Initialize(IDC_CMD_EDIT_STOR_NUM, this, 1, kMaxStories);
