@@ -375,16 +375,6 @@ int CCmdPlanStoryDlgStor::CheckPlan() {
   return 1;
 }
 
-int CCmdPlanStoryDlgStor::CheckBasementsKept(int newStories) {
-  T_GRND_D ground;
-  ground.Initialize();
-  if (m_data.mdulKey != 1 || !m_pGrnd || !m_pGrnd->Get(1u, ground) || newStories >= ground.basementCount) return 1;
-  CString message;
-  message.Format(CMsgDll::pfuncLoadStr("IDS_DB_DELETE_BASEMENT_STORIES_d", 0), ground.basementCount);
-  AfxMessageBox(message);
-  return 0;
-}
-
 // A series' height is above 0 (the field itself takes 0 for one story).
 int CCmdPlanStoryDlgStor::CheckHeight() {
   if (m_data.storyCount > 1 && !(m_data.height > 0.0)) {

@@ -34,9 +34,6 @@
 //   ("IDS_CMD_STOR_NAME_LENGTH_LIMIT"); and, but for Replace all, names no story of the
 //   tower has, letter case ignored ("IDS_CMD_EXISTING_STOR_NAME"). Edit compares its names
 //   with the stories it does not change, letter case counted.
-// - Replace all on the main tower is refused when it would leave fewer stories above the
-//   base story than the basement count ("IDS_DB_DELETE_BASEMENT_STORIES_d" with the count),
-//   as the story table refuses such a delete; nothing is written.
 // - Each command is one undoable step: Replace all on the main tower also resets the
 //   basement record, in the same step and only when the stories were replaced. Delete
 //   all deletes every story of the tower but the base story, after the question.
@@ -122,7 +119,6 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   int CheckPlan();
   // Main tower: 0 (after the message) when that many new stories above the base story
   // would be fewer than the basement count.
-  int CheckBasementsKept(int newStories);
   int CheckHeight();
   int CheckStoryInput();
   int MakeStoryNames(CStringArray& names);

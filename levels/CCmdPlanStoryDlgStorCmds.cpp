@@ -104,7 +104,7 @@ void CCmdPlanStoryDlgStor::OnCmdModifyBtn() {
 
 void CCmdPlanStoryDlgStor::OnCmdReplaceAllBtn() {
   CArray<T_STOR_D> recs;
-  if (!PrepareStories(FALSE, recs) || !m_pStor || !CheckBasementsKept((int)recs.GetSize())) return;
+  if (!PrepareStories(FALSE, recs) || !m_pStor) return;
   UINT tower = m_data.mdulKey;
   if (!m_cobxMdul.GetSelectedMdul(tower) || !tower) tower = m_data.mdulKey;
   // The stories and, in the main tower, the basement record they void: one step, both or

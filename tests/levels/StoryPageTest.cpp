@@ -301,29 +301,29 @@ TEST_F(StoryPagePageTest, ReplaceAllResetsTheBasementInTheSameStepOnlyWhenItRepl
   });
 }
 
-// Replace all keeps the main tower at least as many stories above its base as the
-// basement count, as a delete must: fewer are refused before anything is written.
-TEST_F(StoryPagePageTest, ReplaceAllOnTheMainTowerKeepsTheBasementStories) {
+// Replace all on the main tower voids the basement: the stories and a basement count of 0
+// are one step, so no count of new stories leaves the count above the stories; another
+// tower's stories leave the main tower's basement alone.
+TEST_F(StoryPagePageTest, ReplaceAllOnTheMainTowerResetsTheBasementInTheSameStep) {
   T_MDUL_D t2;
   ASSERT_TRUE(mdul->Get(mdul->GetKey("Tower2"), t2));
   t2.startStorKey = 0;  // Tower2 stands on 2F, which would go
   ASSERT_TRUE(mdul->TR_Modify(t2.key, t2));
-  T_GRND_D three;
-  ASSERT_TRUE(grnd->Get(1u, three));
-  three.basementCount = 3;
-  ASSERT_TRUE(grnd->TR_Add(three));
   const UINT other = AddTower("T3", {3.0, 3.0, 3.0, 3.0});
   struct Case {
     UINT tower;
     const char* count;
-    bool refused;
     const char* names;  // the tower's stories afterwards
+    int basements;      // the basement count afterwards
   } cases[] = {
-      {0, "2", true, "Base,B1,1F,2F,3F,4F,5F,RF"},
-      {other, "1", false, "1F"},  // the basement count is the main tower's
-      {0, "3", false, "Base,1F,2F,3F"},
+      {other, "1", "1F", 3},  // the basement count is the main tower's
+      {0, "2", "Base,1F,2F", 0},
   };
   for (const Case& k : cases) {
+    T_GRND_D three;
+    ASSERT_TRUE(grnd->Get(1u, three));
+    three.basementCount = 3;
+    ASSERT_TRUE(grnd->TR_Add(three));
     Run(k.tower, [&](CCmdPlanStoryDlgStor&, G&, CUserDriver& user) {
       Fill(user, k.count, "3");
       counter.transactions = 0;
@@ -331,17 +331,11 @@ TEST_F(StoryPagePageTest, ReplaceAllOnTheMainTowerKeepsTheBasementStories) {
       user.Click(IDC_PSD_STOR_REPLACE_ALL);
       const UINT tower = k.tower ? k.tower : 1;
       EXPECT_EQ(StoryNames(tower), k.names) << k.count;
-      EXPECT_EQ(counter.transactions, k.refused ? 0 : 1) << k.count;
-      if (k.refused) {
-        CString basements;
-        basements.Format(Text("IDS_DB_DELETE_BASEMENT_STORIES_d").c_str(), 3);
-        EXPECT_EQ(LastMessage(), basements.c_str());
-        T_GRND_D g;
-        ASSERT_TRUE(grnd->Get(1u, g));
-        EXPECT_EQ(g.basementCount, 3) << "nothing written";
-      } else {
-        EXPECT_EQ(AfxGetMessageCount(), 0) << k.count;
-      }
+      EXPECT_EQ(counter.transactions, 1) << k.count;
+      EXPECT_EQ(AfxGetMessageCount(), 0) << k.count;
+      T_GRND_D g;
+      ASSERT_TRUE(grnd->Get(1u, g));
+      EXPECT_EQ(g.basementCount, k.basements) << k.count;
     });
   }
 }
