@@ -25,6 +25,7 @@
 #include "frame/ICmdDialog.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
+#include "ui/INumberFieldSet.h"
 #include "ui/CDBUpdateConnector.h"
 
 namespace {
@@ -76,6 +77,12 @@ class FiberMatPropTest : public ::testing::Test {
     CString s;
     d.GetDlgItem(id)->GetWindowText(s);
     return s.c_str();
+  }
+  // The one message of a bound edit's field.
+  static std::string Refusal(CWnd& dlg, int id) {
+    for (const CNumberFieldInfo& f : UiNumberFields(&dlg))
+      if (f.kind == CNumberFieldInfo::EDIT && f.id == std::to_string(id).c_str()) return f.refusal.c_str();
+    return std::string();
   }
   static bool Visible(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible() != 0; }
   static bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != 0; }
@@ -193,9 +200,12 @@ TEST_F(FiberMatPropTest, ModifyModeFillsTheRecordsPanelAndLeavesTheOtherKindEmpt
         EXPECT_EQ(0, Combo(d, IDC_FIMP_MODEL).GetCurSel());
         EXPECT_TRUE(Visible(d, IDC_FIMP_MP_FY));
         EXPECT_EQ("", Text(d, IDC_FIMP_MP_FY)) << "the steel panels stay empty";
-        // An empty text is no number: refused, nothing written.
+        // An empty text is no number: refused with the field's message, nothing written.
+        const std::string refusal = Refusal(d, IDC_FIMP_MP_FY);
+        ASSERT_FALSE(refusal.empty());
         user.Click(IDOK);
-        EXPECT_EQ("IDS_CMD_FIMP_Error_Not_Number", LastMessage());
+        EXPECT_EQ(refusal, LastMessage());
+        EXPECT_EQ(1, AfxGetMessageCount());
         EXPECT_EQ(d.GetDlgItem(IDC_FIMP_MP_FY)->GetSafeHwnd(), ::GetFocus());
         user.Click(IDCANCEL);
       },
@@ -272,17 +282,50 @@ TEST_F(FiberMatPropTest, ApplyAddsUnderAFreeKeyAndKeepsTheEditorOpenOnTheName) {
   EXPECT_EQ(CString("b"), r.name) << "no record is replaced by an add";
 }
 
-TEST_F(FiberMatPropTest, ATextThatIsNoNumberIsRefusedWithTheFocusOnIt) {
-  RunEditor([](CDialog& d, CUserDriver& user) {
-    user.Type(IDC_FIMP_NAME, "x");
-    user.Type(IDC_FIMP_KP_Z, "1e");
-    user.Click(IDOK);
-    EXPECT_EQ("IDS_CMD_FIMP_Error_Not_Number", LastMessage());
-    EXPECT_EQ(d.GetDlgItem(IDC_FIMP_KP_Z)->GetSafeHwnd(), ::GetFocus());
-    EXPECT_EQ("1e", Text(d, IDC_FIMP_KP_Z));
-    user.Click(IDCANCEL);
-  });
+TEST_F(FiberMatPropTest, ATextTheShownPanelsFieldDoesNotTakeIsRefusedWithTheFocusOnIt) {
+  struct Case {
+    int kind, model, edit;
+    const char* text;
+  } cases[] = {
+      {0, 0, IDC_FIMP_KP_Z, "1e"},     {0, 0, IDC_FIMP_KP_FC, "0"},       {0, 0, IDC_FIMP_KP_ECU, "nan"},
+      {0, 2, IDC_FIMP_RJ_AH, "-200"},  {0, 2, IDC_FIMP_RJ_S, "1e400"},    {1, 0, IDC_FIMP_MP_E, "-2e5"},
+      {1, 2, IDC_FIMP_GB_SCY, "0"},    {1, 3, IDC_FIMP_ST_S1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.edit) + " \"" + c.text + "\"");
+    AfxClearMessageLog();
+    RunEditor([&](CDialog& d, CUserDriver& user) {
+      user.Type(IDC_FIMP_NAME, "x");
+      Choose(user, c.kind, c.model);
+      const std::string refusal = Refusal(d, c.edit);
+      ASSERT_FALSE(refusal.empty());
+      EXPECT_TRUE(user.Type(c.edit, c.text));
+      user.Click(IDOK);
+      EXPECT_EQ(refusal, LastMessage());
+      EXPECT_EQ(1, AfxGetMessageCount());
+      EXPECT_EQ(d.GetDlgItem(c.edit)->GetSafeHwnd(), ::GetFocus());
+      EXPECT_EQ(c.text, Text(d, c.edit));
+      user.Click(IDCANCEL);
+    });
+  }
   EXPECT_EQ(0, fimp->GetCount());
+}
+
+TEST_F(FiberMatPropTest, OnlyTheShownPanelIsReadAndOpenParametersTakeAnyFiniteValue) {
+  RunEditor([](CDialog&, CUserDriver& user) {
+    user.Type(IDC_FIMP_NAME, "x");
+    user.Type(IDC_FIMP_KP_FC, "abc");  // a hidden panel's text is not read
+    Choose(user, 0, 3);
+    user.Type(IDC_FIMP_NG_K, "-2.5");
+    user.Type(IDC_FIMP_NG_ETO, "-0.0001");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(0, AfxGetMessageCount());
+  const T_FIMP_D r = Stored("x");
+  EXPECT_EQ(3, r.model);
+  EXPECT_EQ(-2.5, r.param[3]);
+  EXPECT_EQ(-0.0001, r.param[4]);
+  EXPECT_EQ(0.002, r.param[1]) << "left alone: the default, every bit";
 }
 
 TEST_F(FiberMatPropTest, ReadOnlyEditsShowTheirValuesAndAreSavedAsShown) {
