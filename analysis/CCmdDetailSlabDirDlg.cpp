@@ -67,6 +67,9 @@ BOOL CCmdDetailSlabDirDlg::Dlg2Data(double& dAngle) {
 int CCmdDetailSlabDirDlg::ApplyToSelection() {
   I_ModelBase* view = I_ModelBase::GetCurMySelfST();
   if (!view) return 0;
+  // The angle first: a text its field refuses is told whatever is selected.
+  double angle = 0.0;
+  if (!Dlg2Data(angle)) return 0;
   CUIntArray slabs, types;
   types.Add(CClassSdir::SLAB_TYPE);
   view->GetSelectedMemb(slabs, types, 1);
@@ -74,8 +77,6 @@ int CCmdDetailSlabDirDlg::ApplyToSelection() {
     AfxMessageBox(GMakeMsg("IDS_TM_No_Selected_Member"));
     return 0;
   }
-  double angle = 0.0;
-  if (!Dlg2Data(angle)) return 0;
   T_SDIR_D rec;
   rec.Initialize();
   rec.mode = m_nMode;

@@ -5,9 +5,9 @@
 // Apply takes the selected members of type 301 from the current view (nothing without a
 // view) and writes one T_SDIR_D, the chosen mode and the edit's angle, to every one of
 // them in one undoable transaction (CClassSdir::TR_Replace on the dialog's document), then
-// sends command 33041 (redraw the views) to the main window. Refused, writing nothing:
-// no slab among the selected members ("IDS_TM_No_Selected_Member"); in user-input mode an
-// angle the field does not take (its one message, the focus on it). A transaction the
+// sends command 33041 (redraw the views) to the main window. Refused, writing nothing, in
+// this order: in user-input mode an angle the field does not take (its one message, the
+// focus on it); no slab among the selected members ("IDS_TM_No_Selected_Member"). A transaction the
 // table refuses writes nothing and sends nothing, without a message.
 //
 // The angle is the window's number field: degrees, no unit kind, any finite real (an

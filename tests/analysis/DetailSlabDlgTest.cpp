@@ -394,9 +394,13 @@ TEST_F(DetailSlabDirDlgTest, AnAngleTheFieldDoesNotTakeIsRefusedInUserInputOnly)
   CCmdDetailSlabDirDlg* d = Open();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ("0", Text(*d, IDC_SDIR_ANGLE)) << "the angle a first Apply stores";
-  SelectMembers({slab1});
   const std::string refusal = Refusal(*d, IDC_SDIR_ANGLE);
   ASSERT_FALSE(refusal.empty());
+  // The angle is read before the selection is asked for.
+  ASSERT_TRUE(user.Type(IDC_SDIR_ANGLE, "north"));
+  ASSERT_TRUE(user.Click(IDC_SDIR_APPLY));
+  EXPECT_EQ(refusal, LastMessage());
+  SelectMembers({slab1});
   for (const char* text : {"north", "", "1e400", "nan", "30deg"}) {
     SCOPED_TRACE(text);
     AfxClearMessageLog();

@@ -18,6 +18,7 @@
 #include "afx/CUserDriver.h"
 #include "analysis/CCMFiberMatPropItemDlg.h"
 #include "analysis/CCMFiberMatPropListDlg.h"
+#include "analysis/FiberTrilinear.h"
 #include "db/CClassFimp.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
@@ -413,6 +414,28 @@ TEST_F(FiberMatPropTest, ConcreteTrilinearConvertsBetweenTheTwoForms) {
       user.Click(IDCANCEL);
     });
   }
+}
+
+TEST_F(FiberMatPropTest, AConvertedValueIsStoredAsComputedNotAsShown) {
+  RunEditor([](CDialog&, CUserDriver& user) {
+    user.Type(IDC_FIMP_NAME, "T");
+    Choose(user, 0, 4);
+    for (const Typed& t : {Typed{IDC_FIMP_CT_SC1, "10"}, Typed{IDC_FIMP_CT_SC2, "17"}, Typed{IDC_FIMP_CT_SC3, "19"},
+                           Typed{IDC_FIMP_CT_EC1, "0.003"}, Typed{IDC_FIMP_CT_EC2, "0.01"},
+                           Typed{IDC_FIMP_CT_EC3, "0.03"}})
+      user.Type(t.id, t.text);
+    user.Click(IDC_FIMP_CT_SA);
+    user.Click(IDOK);
+  });
+  FiberBranch b;
+  b.s[0] = 10, b.s[1] = 17, b.s[2] = 19, b.e[0] = 0.003, b.e[1] = 0.01, b.e[2] = 0.03;
+  double K1 = 0, r2 = 0, r3 = 0;
+  FiberToStiffnessForm(b, K1, r2, r3);
+  const T_FIMP_D r = Stored("T");
+  EXPECT_EQ(1, r.param[0]) << "the stiffness form";
+  EXPECT_EQ(K1, r.param[10]);
+  EXPECT_EQ(r2, r.param[11]);
+  EXPECT_EQ(r3, r.param[12]);
 }
 
 TEST_F(FiberMatPropTest, ConcreteBackIntoStrainsAndAZeroSlopeLeavesThem) {

@@ -453,6 +453,15 @@ TEST_F(NumberFieldConformance, EveryFieldRefusesWhatItDoesNotTakeWithItsOneMessa
     }
   }
   // The first dialogs converted are among those checked.
+  const std::string more[] = {
+      "CNLLinkPrtItemDlg " + std::to_string(IDC_NLLP_WEIGHT), "CNLLinkPrtViscDlg " + std::to_string(IDC_NLDOF_KB),
+      "CNLLinkPrtFricDlg " + std::to_string(IDC_NLDOF_RADIUS), "CCMFiberMatPropItemDlg " + std::to_string(IDC_FIMP_KP_FC),
+      "CCmdDetailSlabDirDlg " + std::to_string(IDC_SDIR_ANGLE)};
+  for (const std::string& must : more) {
+    bool found = false;
+    for (const std::string& c : checked) found = found || c == must;
+    EXPECT_TRUE(found) << must;
+  }
   for (const char* must : {"CCmdDetailSlabDlg 16344", "CToolsDlg p0 #2", "CToolsDlg p0 #3", "CToolsDlg m1 #6"}) {
     bool found = false;
     for (const std::string& c : checked) found = found || c == must;
