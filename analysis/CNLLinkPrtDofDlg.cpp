@@ -19,7 +19,6 @@ IMPLEMENT_DYNAMIC(CNLLinkPrtFricDlg, CNLLinkPrtDofDlg)
 
 namespace {
 using Form = CNLLinkPrtDofDlg::Form;
-using T = CNLLinkPrtDofDlg;
 
 // Slots of the damper's block (T_NLLP_VD in order).
 enum { VD_KD, VD_CD, VD_S, VD_KB, VD_V0, VD_MODEL };
