@@ -16,6 +16,7 @@
 #include "analysis/CNLLinkPrtListDlg.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
+#include "db/CUnitCtrl.h"
 #include "frame/ICmdDialog.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
@@ -286,6 +287,43 @@ TEST_F(NLLinkPrtEditorTest, ModifyKeepsTheKeyAndMendsWhatThePartsLeftOpen) {
                           },
                           key));
   EXPECT_EQ(0, AfxGetMessageCount());
+}
+
+TEST_F(NLLinkPrtEditorTest, NumbersLeftAloneKeepEveryBitAndTheMassShowsOnceItIsUsed) {
+  doc->GetUnitCtrl()->SetUnitSystem("N", "mm");
+  const UINT key = Add([](T_NLLP_D& r) {
+    r.name = "bits";
+    r.appType = 0;
+    r.elemType = 2;  // spring and linear dashpot: stiffness and damping both in use
+    r.linFlags[1] = '1';
+    r.stiff[1] = 1.0 / 3.0;
+    r.damp[1] = 0.1 + 0.2;
+    r.weight = 2.0 / 7.0;
+    r.mass = 1.0 / 9.0;
+    r.useMass = 0;
+    r.shearLoc = 1;
+    r.dyDist = 1.0 / 3.0;
+  });
+  ASSERT_EQ(IDOK, RunEditor(
+                      [](CDialog& d, CUserDriver& user) {
+                        CString mass;
+                        d.GetDlgItemText(IDC_NLLP_MASS, mass);
+                        EXPECT_EQ(CString(""), mass) << "a mass not in use is not shown";
+                        EXPECT_FALSE(Enabled(d, IDC_NLLP_MASS));
+                        user.Check(IDC_NLLP_USE_MASS, 1);
+                        d.GetDlgItemText(IDC_NLLP_MASS, mass);
+                        EXPECT_EQ(CString("0.1111111111"), mass) << "the stored mass";
+                        user.Click(IDOK);
+                      },
+                      key));
+  T_NLLP_D r;
+  ASSERT_TRUE(nllp->Get(key, r));
+  EXPECT_EQ(1.0 / 3.0, r.stiff[1]);
+  EXPECT_EQ(0.1 + 0.2, r.damp[1]);
+  EXPECT_EQ(2.0 / 7.0, r.weight);
+  EXPECT_EQ(1, r.useMass);
+  EXPECT_EQ(1.0 / 9.0, r.mass);
+  EXPECT_EQ(1.0 / 3.0, r.dyDist);
 }
 
 TEST_F(NLLinkPrtEditorTest, ApplyAddsAndASecondApplyOfTheSameNameIsRefused) {
