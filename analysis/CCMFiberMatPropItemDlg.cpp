@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CPaintDC.h"
 #include "analysis/FiberTrilinear.h"
