@@ -15,9 +15,10 @@
 //   DOF, translational or rotational kinds) and the Dy and Dz shear-spring distances (plain
 //   ratios). Each is shown and typed in its label's unit and takes what the record's field
 //   declares (T_NLLP_D: weight, mass, stiffness and damping not negative, distances 0 to
-//   1); a value left alone keeps every bit. A disabled field is not read: it keeps the
-//   value it showed (a mass not in use, the distances without a shear-spring location,
-//   the DOFs that are off).
+//   1); a value left alone keeps every bit. A disabled field is not read (the distances
+//   without a shear-spring location, the DOFs that are off, a mass not in use, which is
+//   stored as 0): it keeps the value it was last given, the record's or one a change of
+//   type put in, whatever was typed there before it was disabled.
 // - OK and Apply first read the number fields: a text a field does not take is refused
 //   with that field's one message, the focus on it. Then, in this order: the name, a linear
 //   DOF, a nonlinear DOF for force-type links, the friction pendulum's DOFs. The first
