@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CPaintDC.h"
 #include "analysis/FiberTrilinear.h"
@@ -452,11 +453,21 @@ int CCMFiberMatPropItemDlg::OnExecute() {
   if (!Dlg2Data(rec) || !m_pDoc) return 0;
   CClassFimp fimp;
   fimp.ConnectToDB(m_pDoc->GetModelDB());
-  if (m_nModify) {
-    rec.key = m_nModifyKey;
-    return fimp.TR_Modify(m_nModifyKey, rec) ? 1 : 0;
+  if (m_nModify) rec.key = m_nModifyKey;
+  // A name the table would refuse is told before anything is written, with the focus on it.
+  const DB_WRITE_REFUSAL why = fimp.GetWriteRefusal(m_nModify ? m_nModifyKey : 0, rec.key, rec);
+  if (why == DB_WRITE_NAME || why == DB_WRITE_NAME_TAKEN) {
+    if (why == DB_WRITE_NAME) AfxMessageBox(GMakeMsg("IDS_CMD_FIMP_NAME_INVALID"));
+    else AfxMessageBox(GMakeMsg("IDS_CMD_FIMP_NAME_IN_USE_s", rec.name.c_str()));
+    if (CWnd* name = GetDlgItem(IDC_FIMP_NAME)) {
+      name->SetFocus();
+      name->SendMessage(EM_SETSEL, 0, -1);
+    }
+    return 0;
   }
-  return fimp.TR_Add(rec) ? 1 : 0;
+  const BOOL ok = m_nModify ? fimp.TR_Modify(m_nModifyKey, rec) : fimp.TR_Add(rec);
+  if (!ok) AfxMessageBox(GMakeMsg("IDS_CMD_FIMP_NOT_WRITTEN"));
+  return ok ? 1 : 0;
 }
 
 void CCMFiberMatPropItemDlg::OnOK() {

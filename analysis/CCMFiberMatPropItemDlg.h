@@ -33,9 +33,11 @@
 // - OK and Apply read only the panel shown; a trilinear panel's fields of the hidden form
 //   are stored as a new record has them (0). A text of that panel the field does not take
 //   (an empty edit of a panel left empty included) is refused with the field's one
-//   message, the focus on it, and nothing is written. An empty or repeated name is the
-//   table's to refuse: the editor stays open with every input, without a message of its
-//   own.
+//   message, the focus on it, and nothing is written. A name that is empty, blanks
+//   only or holds a control character ("IDS_CMD_FIMP_NAME_INVALID"), or that another fiber
+//   material has ("IDS_CMD_FIMP_NAME_IN_USE_s"), is told with the focus on the name; the
+//   editor stays open with every input and nothing is written. Any other refusal of the
+//   table is told too ("IDS_CMD_FIMP_NOT_WRITTEN").
 // - The conversions and derived values read what the edits stand for while the user
 //   types: a text its field takes, the value of an edit left alone, 0 for anything else.
 // - A stored kind or model outside the nine models opens with no panel and no picture; OK

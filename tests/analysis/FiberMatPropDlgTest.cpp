@@ -270,12 +270,24 @@ TEST_F(FiberMatPropTest, ApplyAddsUnderAFreeKeyAndKeepsTheEditorOpenOnTheName) {
     static_cast<CEdit*>(name)->GetSel(from, to);
     EXPECT_EQ(0, from);
     EXPECT_EQ(1, to);
-    user.Click(IDC_FIMP_APPLY);
-    EXPECT_EQ(2, fimp->GetCount()) << "the same name again: refused by the table";
-    user.Type(IDC_FIMP_NAME, "");
-    user.Click(IDOK);
-    EXPECT_EQ(2, fimp->GetCount()) << "an empty name: refused, the editor stays";
-    EXPECT_EQ(0, AfxGetMessageCount()) << "the table's refusals are not told";
+    // A name the table refuses is told, with the focus on the name and nothing written.
+    const struct {
+      const char* name;
+      std::string message;
+    } refused[] = {
+        {"c", GMakeMsg("IDS_CMD_FIMP_NAME_IN_USE_s", "c").c_str()},
+        {"", GMakeMsg("IDS_CMD_FIMP_NAME_INVALID").c_str()},
+        {"   ", GMakeMsg("IDS_CMD_FIMP_NAME_INVALID").c_str()},
+    };
+    for (const auto& k : refused) {
+      user.Type(IDC_FIMP_NAME, k.name);
+      AfxClearMessageLog();
+      user.Click(IDOK);
+      EXPECT_EQ(2, fimp->GetCount()) << "'" << k.name << "'";
+      EXPECT_EQ(1, AfxGetMessageCount()) << "'" << k.name << "'";
+      EXPECT_EQ(k.message, LastMessage()) << "'" << k.name << "'";
+      EXPECT_EQ(name->GetSafeHwnd(), ::GetFocus()) << "'" << k.name << "'";
+    }
     user.Click(IDCANCEL);
   });
   T_FIMP_D r;
