@@ -3,6 +3,7 @@
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
 #include "creation/AdvOptIds.h"
+#include "db/CUnitCtrl.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
 #include "ui/CMsgDll.h"
@@ -37,15 +38,10 @@ CString LoadStr(const char* key) {
   return s ? CString(s) : CString();
 }
 
-CString G(double d) {
-  CString s;
-  s.Format("%g", d);
-  return s;
-}
 }  // namespace
 
 CAdvOptMembCreateSectDlg::CAdvOptMembCreateSectDlg(const Traits& traits, Kind kind)
-    : CAdvOptMembCreateDlg(traits), m_kind(kind) {
+    : CAdvOptMembCreateDlg(traits), CCmdNumberFields(this), m_kind(kind) {
   if (HasDirection()) {
     for (UINT id : {IDC_ADVOPT_DIR_BETA, IDC_ADVOPT_DIR_REF}) m_dirIds.Add(id);
     for (UINT id : {IDC_ADVOPT_BETA, IDC_ADVOPT_BETA_UNIT}) m_betaIds.Add(id);
@@ -74,6 +70,10 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
   auto* beta = dynamic_cast<CComboBox*>(GetDlgItem(BetaId()));
   if (beta)
     for (const char* item : kBetaItems) beta->AddString(item);
+  // The panel reads the angle itself (no commit button).
+  SetCommitId(0);
+  BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange()),
+           m_kind == BEAM ? CCmdFieldLabel(IDC_ADVOPT_BEAM_BETA_LABEL) : CCmdFieldLabel(IDC_ADVOPT_DIR_BETA));
   if (m_kind == COLUMN) m_unitRef.SetUnitType(1);
   if (m_kind == BRACE) {
     if (auto* iend = dynamic_cast<CComboBox*>(GetDlgItem(IDC_ADVOPT_IEND)))
@@ -94,7 +94,7 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
 void CAdvOptMembCreateSectDlg::Data2Dlg() {
   switch (m_kind) {
     case BEAM:
-      SetDlgItemText(IDC_ADVOPT_BEAM_BETA, G(m_sect.dBeta));
+      ShowEdit(IDC_ADVOPT_BEAM_BETA);
       break;
     case WALL:
       CheckDlgButton(IDC_ADVOPT_TRANSFER, m_sect.nTransfer ? BST_CHECKED : BST_UNCHECKED);
@@ -104,11 +104,10 @@ void CAdvOptMembCreateSectDlg::Data2Dlg() {
       [[fallthrough]];
     case COLUMN: {
       CDlgUtil::CtrlRadioSetCheck(this, m_dirIds, m_sect.nDirMode ? 1 : 0);
+      ShowEdit(IDC_ADVOPT_BETA);
       if (m_sect.nDirMode == 0) {
-        SetDlgItemText(IDC_ADVOPT_BETA, G(m_sect.dBeta));
         m_editRef.SetWindowText("0, 0, 0");
       } else {
-        SetDlgItemText(IDC_ADVOPT_BETA, "0");
         CString ref;
         ref.Format("%g, %g, %g", m_sect.dRefX, m_sect.dRefY, m_sect.dRefZ);
         m_editRef.SetWindowText(ref);
@@ -120,13 +119,13 @@ void CAdvOptMembCreateSectDlg::Data2Dlg() {
 }
 
 int CAdvOptMembCreateSectDlg::Dlg2Data() {
+  // The angle first: a refused one reads nothing.
+  const bool direction = HasDirection() && CDlgUtil::CtrlRadioGetCheck(this, m_dirIds) == 1;
+  if (m_kind != WALL && !direction && !ReadEdit(BetaId())) return 0;
   CAdvOptMembCreateDlg::Dlg2Data();
   CString text;
-  double d = 0.0;
   switch (m_kind) {
     case BEAM:
-      GetDlgItemText(IDC_ADVOPT_BEAM_BETA, text);
-      if (CStrParser::GetFloatNumber(text, d)) m_sect.dBeta = d;
       break;
     case WALL:
       m_sect.nTransfer = IsChecked(IDC_ADVOPT_TRANSFER) ? 1 : 0;
@@ -138,7 +137,7 @@ int CAdvOptMembCreateSectDlg::Dlg2Data() {
       [[fallthrough]];
     }
     case COLUMN:
-      m_sect.nDirMode = CDlgUtil::CtrlRadioGetCheck(this, m_dirIds) == 1 ? 1 : 0;
+      m_sect.nDirMode = direction ? 1 : 0;
       if (m_sect.nDirMode) {
         double x = 0, y = 0, z = 0;
         m_editRef.GetWindowText(text);
@@ -147,17 +146,14 @@ int CAdvOptMembCreateSectDlg::Dlg2Data() {
           m_sect.dRefY = y;
           m_sect.dRefZ = z;
         }
-      } else {
-        GetDlgItemText(IDC_ADVOPT_BETA, text);
-        if (CStrParser::GetFloatNumber(text, d)) m_sect.dBeta = d;
       }
       break;
   }
   return 1;
 }
 
-void CAdvOptMembCreateSectDlg::WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) {
-  CAdvOptMembCreateDlg::WriteOptions(common, prop);
+int CAdvOptMembCreateSectDlg::WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) {
+  if (!CAdvOptMembCreateDlg::WriteOptions(common, prop)) return 0;
   if (m_kind == BEAM) prop->dBeta = m_sect.dBeta;
   if (m_kind == WALL) prop->nTransfer = m_sect.nTransfer;
   if (HasDirection()) {
@@ -172,6 +168,19 @@ void CAdvOptMembCreateSectDlg::WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PA
     prop->dGap = m_sect.dGap;
     prop->nIEnd = m_sect.nIEnd;
   }
+  return 1;
+}
+
+BOOL CAdvOptMembCreateSectDlg::PreTranslateMessage(MSG* pMsg) {
+  // Return in the Beta combo reads the angle (its refusal told now).
+  if (m_kind != WALL && pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+    CWnd* beta = GetDlgItem(BetaId());
+    if (beta && pMsg->hwnd == beta->m_hWnd) {
+      ReadEdit(BetaId());
+      return TRUE;
+    }
+  }
+  return CAdvOptMembCreateDlg::PreTranslateMessage(pMsg);
 }
 
 void CAdvOptMembCreateSectDlg::UpdateCtrlState() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "afx/AfxMessageBox.h"
 #include "afx/AfxMessageQueue.h"
 #include "afx/AfxScript.h"
 #include "afx/CComboBox.h"
@@ -25,6 +26,7 @@
 #include "db/CToleranceDlg.h"
 #include "db/DB_CDataBase.h"
 #include "host/CHostApp.h"
+#include "ui/INumberFieldSet.h"
 #include "creation/AdvOptIds.h"
 #include "res/resource.h"
 
@@ -473,9 +475,34 @@ TEST_F(AdvOptTest, BeamWallAndBraceOptions) {
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
   EXPECT_EQ(45.0, prop.dBeta);
   EXPECT_EQ(-1, prop.nTransfer);
-  CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, "abc");  // not a number: the angle stays
+  // A text the angle's field does not take: its one message, the focus on the combo,
+  // nothing handed over; Return in the combo tells it at once.
+  std::string refusal;
+  for (const CNumberFieldInfo& f : UiNumberFields(beam))
+    if (f.id == std::to_string(IDC_ADVOPT_BEAM_BETA).c_str()) refusal = f.refusal.c_str();
+  ASSERT_FALSE(refusal.empty());
+  EXPECT_NE(refusal.find("Beta"), std::string::npos) << "named by its label: " << refusal;
+  for (const char* text : {"abc", "", "1e400", "nan", "30x"}) {
+    SCOPED_TRACE(text);
+    CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, text);
+    AfxClearMessageLog();
+    prop.dBeta = -1;
+    prop.nSplit = -1;
+    EXPECT_EQ(0, opt->GetOptDlgData(&common, &prop));
+    EXPECT_EQ(-1.0, prop.dBeta);
+    EXPECT_EQ(-1, prop.nSplit) << "nothing handed over";
+    EXPECT_EQ(AfxGetMessageCount(), 1);
+    ASSERT_NE(AfxGetLastMessage(), nullptr);
+    EXPECT_EQ(AfxGetLastMessage()->text, refusal.c_str());
+    EXPECT_EQ(CWnd::GetFocus(), beam->GetDlgItem(IDC_ADVOPT_BEAM_BETA));
+    AfxClearMessageLog();
+    CUserDriver(beam).Key(IDC_ADVOPT_BEAM_BETA, VK_RETURN);
+    EXPECT_EQ(AfxGetMessageCount(), 1);
+    EXPECT_TRUE(beam->IsWindowVisible()) << "Return does not end the panel";
+  }
+  CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, "12.345678901234");
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
-  EXPECT_EQ(45.0, prop.dBeta);
+  EXPECT_EQ(12.345678901234, prop.dBeta) << "as typed, not as shown";
 
   CAdvOptMembCreateDlg* wall = Shown(IDD_ADVOPT_MEMB_WALL, 300);
   CUserDriver(wall).Check(IDC_ADVOPT_TRANSFER, 1);
