@@ -1,9 +1,14 @@
 #include "creation/CAdvOptMembCreateSectPanels.h"
 
+#include <cmath>
+
+#include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
 #include "creation/AdvOptIds.h"
 #include "db/CUnitCtrl.h"
+#include "db/DBUnitText.h"
+#include "db/T_PONT_D.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
 #include "ui/CMsgDll.h"
@@ -74,7 +79,7 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
   SetCommitId(0);
   BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange()),
            m_kind == BEAM ? CCmdFieldLabel(IDC_ADVOPT_BEAM_BETA_LABEL) : CCmdFieldLabel(IDC_ADVOPT_DIR_BETA));
-  if (m_kind == COLUMN) m_unitRef.SetUnitType(1);
+  if (HasDirection()) m_unitRef.SetUnitType(UNIT_LENGTH);
   if (m_kind == BRACE) {
     if (auto* iend = dynamic_cast<CComboBox*>(GetDlgItem(IDC_ADVOPT_IEND)))
       for (const auto& e : kIEnds) CDlgUtil::CobxAddItem(iend, LoadStr(e.key), (DWORD_PTR)e.data);
@@ -108,8 +113,10 @@ void CAdvOptMembCreateSectDlg::Data2Dlg() {
       if (m_sect.nDirMode == 0) {
         m_editRef.SetWindowText("0, 0, 0");
       } else {
+        const CCmdNumberRule coord = CCmdNumberRule::Of<T_PONT_D>("x", "%g");
         CString ref;
-        ref.Format("%g, %g, %g", m_sect.dRefX, m_sect.dRefY, m_sect.dRefZ);
+        ref.Format("%s, %s, %s", coord.Show(m_sect.dRefX).c_str(), coord.Show(m_sect.dRefY).c_str(),
+                   coord.Show(m_sect.dRefZ).c_str());
         m_editRef.SetWindowText(ref);
       }
       break;
@@ -118,12 +125,42 @@ void CAdvOptMembCreateSectDlg::Data2Dlg() {
   CAdvOptMembCreateDlg::Data2Dlg();
 }
 
+BOOL CAdvOptMembCreateSectDlg::ReadRefPoint() {
+  if (!m_editRef.m_hWnd || !m_editRef.GetModify()) return TRUE;
+  CString text;
+  m_editRef.GetWindowText(text);
+  double xyz[3] = {0, 0, 0};
+  CString message;
+  if (!CStrParser::GetPosition(text, xyz[0], xyz[1], xyz[2])) {
+    message = LoadStr("IDS_WG_CMD_MC_ERROR_Coordinate");
+  } else {
+    // Each coordinate as a point's takes it, from the current length unit.
+    for (int i = 0; i < 3 && message.IsEmpty(); ++i) {
+      const CCmdNumberRule coord = CCmdNumberRule::Of<T_PONT_D>(i == 0 ? "x" : i == 1 ? "y" : "z");
+      xyz[i] = DB_CurrentUnitCtrl().ConvertIn(UNIT_LENGTH, xyz[i]);
+      if (!std::isfinite(xyz[i]) || !coord.GetEffectiveRange().Contains(xyz[i]))
+        message = coord.RefusalMessage(CCmdFieldLabel(IDC_ADVOPT_DIR_REF).Resolve(this));
+    }
+  }
+  if (!message.IsEmpty()) {
+    AfxMessageBox(message, 0, 0);
+    m_editRef.SetFocus();
+    m_editRef.SetSel(0, -1);
+    return FALSE;
+  }
+  m_sect.dRefX = xyz[0];
+  m_sect.dRefY = xyz[1];
+  m_sect.dRefZ = xyz[2];
+  m_editRef.SetModify(FALSE);
+  return TRUE;
+}
+
 int CAdvOptMembCreateSectDlg::Dlg2Data() {
-  // The angle first: a refused one reads nothing.
+  // The angle or the reference point first: a refused one reads nothing.
   const bool direction = HasDirection() && CDlgUtil::CtrlRadioGetCheck(this, m_dirIds) == 1;
   if (m_kind != WALL && !direction && !ReadEdit(BetaId())) return 0;
+  if (direction && !ReadRefPoint()) return 0;
   CAdvOptMembCreateDlg::Dlg2Data();
-  CString text;
   switch (m_kind) {
     case BEAM:
       break;
@@ -138,15 +175,6 @@ int CAdvOptMembCreateSectDlg::Dlg2Data() {
     }
     case COLUMN:
       m_sect.nDirMode = direction ? 1 : 0;
-      if (m_sect.nDirMode) {
-        double x = 0, y = 0, z = 0;
-        m_editRef.GetWindowText(text);
-        if (CStrParser::GetPosition(text, x, y, z)) {
-          m_sect.dRefX = x;
-          m_sect.dRefY = y;
-          m_sect.dRefZ = z;
-        }
-      }
       break;
   }
   return 1;

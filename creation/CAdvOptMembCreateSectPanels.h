@@ -7,10 +7,13 @@
 // The Beta angle is a number field (degrees, any finite value): its combo shows it and
 // reads it back when the options are read, and when Return is pressed in it; a text it
 // does not take is refused with the field's one message, the focus on the combo, and the
-// options are not handed over. The reference point is taken as typed, without unit
-// conversion; a text that does not parse leaves it as last read. The value of the
-// direction mode not shown keeps what was read last. The brace's tension-only box and gap
-// edit are disabled: the panel hands over tension-only 0 and gap 0.
+// options are not handed over. The reference point is three coordinates in the current
+// length unit (its unit label shows it), read when the user changed them: a text that is
+// not three numbers, or a coordinate a point does not take (T_PONT_D), is refused with a
+// message, the focus on the edit, and the options are not handed over; they are handed
+// over in internal units. The value of the direction mode not shown keeps what was read
+// last. The brace's tension-only box and gap edit are disabled: the panel hands over
+// tension-only 0 and gap 0.
 #pragma once
 #include "common/CCmdNumberFields.h"
 #include "creation/CAdvOptMembCreateDlg.h"
@@ -47,6 +50,8 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg, public CCmdNumberF
   void UpdateCtrlState() override;
   void OnDirection() { UpdateCtrlState(); }
   bool HasDirection() const { return m_kind == COLUMN || m_kind == BRACE; }
+  // Reads the reference point when the user changed it; 0 after its message.
+  BOOL ReadRefPoint();
   // The Beta combo of the panel.
   int BetaId() const;
 

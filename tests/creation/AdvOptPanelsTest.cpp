@@ -14,7 +14,9 @@
 #include "afx/CUserDriver.h"
 #include "creation/CAdvOptMembCreatePanels.h"
 #include "creation/CAdvOptMembCreateSectPanels.h"
+#include "common/CCmdNumberRule.h"
 #include "db/CClassSect.h"
+#include "db/T_PONT_D.h"
 #include "ui/CMsgDll.h"
 #include "creation/CAdvancedOptionDlg_MembCreate.h"
 #include "db/CClassName.h"
@@ -452,15 +454,42 @@ TEST_F(AdvOptTest, ColumnTakesABetaAngleOrAReferencePoint) {
   EXPECT_EQ(1.5, prop.dRefX);
   EXPECT_EQ(2.0, prop.dRefY);
   EXPECT_EQ(-3.0, prop.dRefZ);
-  // A text that does not parse leaves the point as last read.
-  user.Type(IDC_ADVOPT_REF, "here");
+  // A text that is not three numbers, or a coordinate no point takes: a message, the
+  // focus on the edit, nothing handed over; the point stays as last read.
+  struct Bad {
+    const char* text;
+    std::string message;
+  };
+  const std::string coordinate = CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Coordinate", 0);
+  for (const Bad& b : {Bad{"here", coordinate}, Bad{"1, 2, x", coordinate}, Bad{"", coordinate},
+                       Bad{"1, 1e7, 0", CCmdNumberRule::Of<T_PONT_D>("y").RefusalMessage("参考点").c_str()}}) {
+    SCOPED_TRACE(b.text);
+    user.Type(IDC_ADVOPT_REF, b.text);
+    AfxClearMessageLog();
+    prop.dRefX = -1;
+    EXPECT_EQ(0, opt->GetOptDlgData(&common, &prop));
+    EXPECT_EQ(-1.0, prop.dRefX);
+    ASSERT_NE(AfxGetLastMessage(), nullptr);
+    EXPECT_EQ(AfxGetLastMessage()->text, b.message.c_str());
+    EXPECT_EQ(CWnd::GetFocus(), p->GetDlgItem(IDC_ADVOPT_REF));
+  }
+  // Typed in the current length unit, handed over in metres; left alone, kept as read.
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "mm"));
+  user.Type(IDC_ADVOPT_REF, "1500, 2000.5, -3000");
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
-  EXPECT_EQ(1.5, prop.dRefX);
+  EXPECT_DOUBLE_EQ(1.5, prop.dRefX);
+  EXPECT_DOUBLE_EQ(2.0005, prop.dRefY);
+  EXPECT_DOUBLE_EQ(-3.0, prop.dRefZ);
+  const double x = prop.dRefX;
+  p->GetDlgItem(IDC_ADVOPT_REF)->SetWindowText("1, 2, 3");  // the code's text is not read
+  ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
+  EXPECT_EQ(x, prop.dRefX);
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "m"));
   user.Check(IDC_ADVOPT_DIR_BETA, 1);
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
   EXPECT_EQ(0, prop.nDirMode);
   EXPECT_EQ(30.0, prop.dBeta);
-  EXPECT_EQ(1.5, prop.dRefX);
+  EXPECT_EQ(x, prop.dRefX);
   EXPECT_EQ(1, prop.nMerge);
   EXPECT_EQ(1, prop.nSplit);
 }
