@@ -77,7 +77,7 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
     for (const char* item : kBetaItems) beta->AddString(item);
   // The panel reads the angle itself (no commit button).
   SetCommitId(0);
-  BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange()),
+  BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange(), "%g"),
            m_kind == BEAM ? CCmdFieldLabel(IDC_ADVOPT_BEAM_BETA_LABEL) : CCmdFieldLabel(IDC_ADVOPT_DIR_BETA));
   if (HasDirection()) m_unitRef.SetUnitType(UNIT_LENGTH);
   if (m_kind == BRACE) {
