@@ -28,7 +28,7 @@ struct PARAM_MPROP {
   int nReserved0 = 0;
   int nDirMode = 0;  // 0 Beta angle, 1 reference point
   double dBeta = 0.0;  // degrees, as typed
-  double dRefX = 0.0, dRefY = 0.0, dRefZ = 0.0;  // as typed
+  double dRefX = 0.0, dRefY = 0.0, dRefZ = 0.0;  // m
   int nReserved1 = 0;
   int nTransfer = 0;
   int nTension = 0;

@@ -166,8 +166,8 @@ int CAdvOptMembCreateDlg::Dlg2Data() {
   return 1;
 }
 
-void CAdvOptMembCreateDlg::WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) {
-  Dlg2Data();
+int CAdvOptMembCreateDlg::WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) {
+  if (!Dlg2Data()) return 0;
   common->strName = m_opt.strName;
   common->nNameFlag = m_opt.nNameFlag;
   common->nOption = m_opt.nConst1;
@@ -185,6 +185,7 @@ void CAdvOptMembCreateDlg::WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_
       prop->nSplit = m_opt.nSplit;
       break;
   }
+  return 1;
 }
 
 void CAdvOptMembCreateDlg::InitNameCombo() {

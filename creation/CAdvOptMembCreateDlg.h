@@ -72,10 +72,12 @@ class CAdvOptMembCreateDlg : public CInternationalDlg {
   CString DefaultName(int nKind) const;
 
   const Options& GetOptions() const { return m_opt; }
-  // Controls to record; 1.
+  // Controls to record; 1, or 0 when a number field refused its text (the record as last
+  // read).
   virtual int Dlg2Data();
-  // Writes the read options into the application's records (Dlg2Data first).
-  virtual void WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop);
+  // Writes the read options into the application's records (Dlg2Data first); 0, writing
+  // nothing, when Dlg2Data refused.
+  virtual int WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop);
 
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -1,8 +1,14 @@
 #include "creation/CAdvOptMembCreateSectPanels.h"
 
+#include <cmath>
+
+#include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
 #include "creation/AdvOptIds.h"
+#include "db/CUnitCtrl.h"
+#include "db/DBUnitText.h"
+#include "db/T_PONT_D.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
 #include "ui/CMsgDll.h"
@@ -37,15 +43,10 @@ CString LoadStr(const char* key) {
   return s ? CString(s) : CString();
 }
 
-CString G(double d) {
-  CString s;
-  s.Format("%g", d);
-  return s;
-}
 }  // namespace
 
 CAdvOptMembCreateSectDlg::CAdvOptMembCreateSectDlg(const Traits& traits, Kind kind)
-    : CAdvOptMembCreateDlg(traits), m_kind(kind) {
+    : CAdvOptMembCreateDlg(traits), CCmdNumberFields(this), m_kind(kind) {
   if (HasDirection()) {
     for (UINT id : {IDC_ADVOPT_DIR_BETA, IDC_ADVOPT_DIR_REF}) m_dirIds.Add(id);
     for (UINT id : {IDC_ADVOPT_BETA, IDC_ADVOPT_BETA_UNIT}) m_betaIds.Add(id);
@@ -74,7 +75,11 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
   auto* beta = dynamic_cast<CComboBox*>(GetDlgItem(BetaId()));
   if (beta)
     for (const char* item : kBetaItems) beta->AddString(item);
-  if (m_kind == COLUMN) m_unitRef.SetUnitType(1);
+  // The panel reads the angle itself (no commit button).
+  SetCommitId(0);
+  BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange(), "%g"),
+           m_kind == BEAM ? CCmdFieldLabel(IDC_ADVOPT_BEAM_BETA_LABEL) : CCmdFieldLabel(IDC_ADVOPT_DIR_BETA));
+  if (HasDirection()) m_unitRef.SetUnitType(UNIT_LENGTH);
   if (m_kind == BRACE) {
     if (auto* iend = dynamic_cast<CComboBox*>(GetDlgItem(IDC_ADVOPT_IEND)))
       for (const auto& e : kIEnds) CDlgUtil::CobxAddItem(iend, LoadStr(e.key), (DWORD_PTR)e.data);
@@ -94,7 +99,7 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
 void CAdvOptMembCreateSectDlg::Data2Dlg() {
   switch (m_kind) {
     case BEAM:
-      SetDlgItemText(IDC_ADVOPT_BEAM_BETA, G(m_sect.dBeta));
+      ShowEdit(IDC_ADVOPT_BEAM_BETA);
       break;
     case WALL:
       CheckDlgButton(IDC_ADVOPT_TRANSFER, m_sect.nTransfer ? BST_CHECKED : BST_UNCHECKED);
@@ -104,13 +109,14 @@ void CAdvOptMembCreateSectDlg::Data2Dlg() {
       [[fallthrough]];
     case COLUMN: {
       CDlgUtil::CtrlRadioSetCheck(this, m_dirIds, m_sect.nDirMode ? 1 : 0);
+      ShowEdit(IDC_ADVOPT_BETA);
       if (m_sect.nDirMode == 0) {
-        SetDlgItemText(IDC_ADVOPT_BETA, G(m_sect.dBeta));
         m_editRef.SetWindowText("0, 0, 0");
       } else {
-        SetDlgItemText(IDC_ADVOPT_BETA, "0");
+        const CCmdNumberRule coord = CCmdNumberRule::Of<T_PONT_D>("x", "%g");
         CString ref;
-        ref.Format("%g, %g, %g", m_sect.dRefX, m_sect.dRefY, m_sect.dRefZ);
+        ref.Format("%s, %s, %s", coord.Show(m_sect.dRefX).c_str(), coord.Show(m_sect.dRefY).c_str(),
+                   coord.Show(m_sect.dRefZ).c_str());
         m_editRef.SetWindowText(ref);
       }
       break;
@@ -119,14 +125,44 @@ void CAdvOptMembCreateSectDlg::Data2Dlg() {
   CAdvOptMembCreateDlg::Data2Dlg();
 }
 
-int CAdvOptMembCreateSectDlg::Dlg2Data() {
-  CAdvOptMembCreateDlg::Dlg2Data();
+BOOL CAdvOptMembCreateSectDlg::ReadRefPoint() {
+  if (!m_editRef.m_hWnd || !m_editRef.GetModify()) return TRUE;
   CString text;
-  double d = 0.0;
+  m_editRef.GetWindowText(text);
+  double xyz[3] = {0, 0, 0};
+  CString message;
+  if (!CStrParser::GetPosition(text, xyz[0], xyz[1], xyz[2])) {
+    message = LoadStr("IDS_WG_CMD_MC_ERROR_Coordinate");
+  } else {
+    // Each coordinate as a point's takes it, from the current length unit.
+    for (int i = 0; i < 3 && message.IsEmpty(); ++i) {
+      const CCmdNumberRule coord = CCmdNumberRule::Of<T_PONT_D>(i == 0 ? "x" : i == 1 ? "y" : "z");
+      xyz[i] = DB_CurrentUnitCtrl().ConvertIn(UNIT_LENGTH, xyz[i]);
+      if (!std::isfinite(xyz[i]) || !coord.GetEffectiveRange().Contains(xyz[i]))
+        message = coord.RefusalMessage(CCmdFieldLabel(IDC_ADVOPT_DIR_REF).Resolve(this));
+    }
+  }
+  if (!message.IsEmpty()) {
+    AfxMessageBox(message, 0, 0);
+    m_editRef.SetFocus();
+    m_editRef.SetSel(0, -1);
+    return FALSE;
+  }
+  m_sect.dRefX = xyz[0];
+  m_sect.dRefY = xyz[1];
+  m_sect.dRefZ = xyz[2];
+  m_editRef.SetModify(FALSE);
+  return TRUE;
+}
+
+int CAdvOptMembCreateSectDlg::Dlg2Data() {
+  // The angle or the reference point first: a refused one reads nothing.
+  const bool direction = HasDirection() && CDlgUtil::CtrlRadioGetCheck(this, m_dirIds) == 1;
+  if (m_kind != WALL && !direction && !ReadEdit(BetaId())) return 0;
+  if (direction && !ReadRefPoint()) return 0;
+  CAdvOptMembCreateDlg::Dlg2Data();
   switch (m_kind) {
     case BEAM:
-      GetDlgItemText(IDC_ADVOPT_BEAM_BETA, text);
-      if (CStrParser::GetFloatNumber(text, d)) m_sect.dBeta = d;
       break;
     case WALL:
       m_sect.nTransfer = IsChecked(IDC_ADVOPT_TRANSFER) ? 1 : 0;
@@ -138,26 +174,14 @@ int CAdvOptMembCreateSectDlg::Dlg2Data() {
       [[fallthrough]];
     }
     case COLUMN:
-      m_sect.nDirMode = CDlgUtil::CtrlRadioGetCheck(this, m_dirIds) == 1 ? 1 : 0;
-      if (m_sect.nDirMode) {
-        double x = 0, y = 0, z = 0;
-        m_editRef.GetWindowText(text);
-        if (CStrParser::GetPosition(text, x, y, z)) {
-          m_sect.dRefX = x;
-          m_sect.dRefY = y;
-          m_sect.dRefZ = z;
-        }
-      } else {
-        GetDlgItemText(IDC_ADVOPT_BETA, text);
-        if (CStrParser::GetFloatNumber(text, d)) m_sect.dBeta = d;
-      }
+      m_sect.nDirMode = direction ? 1 : 0;
       break;
   }
   return 1;
 }
 
-void CAdvOptMembCreateSectDlg::WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) {
-  CAdvOptMembCreateDlg::WriteOptions(common, prop);
+int CAdvOptMembCreateSectDlg::WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) {
+  if (!CAdvOptMembCreateDlg::WriteOptions(common, prop)) return 0;
   if (m_kind == BEAM) prop->dBeta = m_sect.dBeta;
   if (m_kind == WALL) prop->nTransfer = m_sect.nTransfer;
   if (HasDirection()) {
@@ -172,6 +196,19 @@ void CAdvOptMembCreateSectDlg::WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PA
     prop->dGap = m_sect.dGap;
     prop->nIEnd = m_sect.nIEnd;
   }
+  return 1;
+}
+
+BOOL CAdvOptMembCreateSectDlg::PreTranslateMessage(MSG* pMsg) {
+  // Return in the Beta combo reads the angle (its refusal told now).
+  if (m_kind != WALL && pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+    CWnd* beta = GetDlgItem(BetaId());
+    if (beta && pMsg->hwnd == beta->m_hWnd) {
+      ReadEdit(BetaId());
+      return TRUE;
+    }
+  }
+  return CAdvOptMembCreateDlg::PreTranslateMessage(pMsg);
 }
 
 void CAdvOptMembCreateSectDlg::UpdateCtrlState() {

@@ -4,17 +4,24 @@
 // for columns and braces either a Beta angle or a reference point), the wall's transfer
 // flag and the position of the brace's i-end.
 //
-// Angles and coordinates are taken as typed, without unit conversion; a text that does
-// not parse leaves its field as last read, and the value of the direction mode not shown
-// keeps what was read last. The brace's tension-only box and gap edit are disabled: the
-// panel hands over tension-only 0 and gap 0.
+// The Beta angle is a number field (degrees, any finite value): its combo shows it and
+// reads it back when the options are read, and when Return is pressed in it; a text it
+// does not take is refused with the field's one message, the focus on the combo, and the
+// options are not handed over. The reference point is three coordinates in the current
+// length unit (its unit label shows it), read when the user changed them: a text that is
+// not three numbers, or a coordinate a point does not take (T_PONT_D), is refused with a
+// message, the focus on the edit, and the options are not handed over; they are handed
+// over in internal units. The value of the direction mode not shown keeps what was read
+// last. The brace's tension-only box and gap edit are disabled: the panel hands over
+// tension-only 0 and gap 0.
 #pragma once
+#include "common/CCmdNumberFields.h"
 #include "creation/CAdvOptMembCreateDlg.h"
 #include "db/CTextUnit.h"
 #include "view/CMouseEdit2.h"
 
 // Adds the section's material kind and picture, and the options of these four panels.
-class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg {
+class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg, public CCmdNumberFields {
  public:
   struct SectOptions {
     int nDirMode = 0;
@@ -31,8 +38,10 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg {
   CAdvOptMembCreateSectDlg(const Traits& traits, Kind kind);
 
   const SectOptions& GetSectOptions() const { return m_sect; }
+  // 0 after the Beta angle's refusal (options as last read).
   int Dlg2Data() override;
-  void WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) override;
+  int WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -41,6 +50,8 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg {
   void UpdateCtrlState() override;
   void OnDirection() { UpdateCtrlState(); }
   bool HasDirection() const { return m_kind == COLUMN || m_kind == BRACE; }
+  // Reads the reference point when the user changed it; 0 after its message.
+  BOOL ReadRefPoint();
   // The Beta combo of the panel.
   int BetaId() const;
 

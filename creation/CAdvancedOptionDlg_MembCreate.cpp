@@ -55,6 +55,5 @@ void CAdvancedOptionDlg_MembCreate::UpdateMemberNameCombo() {
 int CAdvancedOptionDlg_MembCreate::GetOptDlgData(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) {
   auto* panel = dynamic_cast<CAdvOptMembCreateDlg*>(GetCurDlg());
   if (!panel || !panel->GetSafeHwnd() || !common || !prop) return 0;
-  panel->WriteOptions(common, prop);
-  return 1;
+  return panel->WriteOptions(common, prop);
 }

@@ -19,7 +19,6 @@
 #include "properties/CModelPropThikDlg.h"
 #include "ui/CDlgUtil.h"
 #include "ui/CMsgDll.h"
-#include "ui/CStringParser.h"
 #include "view/I_MainFrameBase.h"
 #include "view/I_ModelBase.h"
 
@@ -185,13 +184,6 @@ void CCreateMembDlg2::InitCtrl() {
     u.wnd->SubclassDlgItem(u.id, this);
     static_cast<CTextUnit*>(u.wnd)->SetUnitType(u.kind);
   }
-  const UnitCtrl edits[] = {{&m_edCantiLen, IDC_CM_CANTI_LEN, 1},
-                            {&m_edCantiWidth, IDC_CM_CANTI_WIDTH, 1},
-                            {&m_edCantiOffset, IDC_CM_CANTI_OFFSET, 1}};
-  for (const UnitCtrl& u : edits) {
-    u.wnd->SubclassDlgItem(u.id, this);
-    static_cast<CEditUnit*>(u.wnd)->SetUnitType(u.kind);
-  }
   m_edStairEq.SubclassDlgItem(IDC_CM_STAIR_EQ, this);
   m_edE1.SubclassDlgItem(IDC_CM_E1, this);
   m_edE2.SubclassDlgItem(IDC_CM_E2, this);
@@ -204,6 +196,12 @@ void CCreateMembDlg2::InitCtrl() {
   BindEdit(IDC_CM_STAIR_EQ, m_stairT, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairT"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_E1, m_e1, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("e1"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_E2, m_e2, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("e2"), CCmdFieldLabel::Beside());
+  BindEdit(IDC_CM_BETA, m_beta, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("beta"), IDC_CM_BETA_LABEL);
+  BindEdit(IDC_CM_CANTI_LEN, m_cantiLen, CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("length"), IDC_CM_CANTI_LEN_LABEL);
+  BindEdit(IDC_CM_CANTI_WIDTH, m_cantiWidth, CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("width"),
+           IDC_CM_CANTI_WIDTH_LABEL);
+  BindEdit(IDC_CM_CANTI_OFFSET, m_cantiOffset, CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("offset"),
+           IDC_CM_CANTI_OFFSET_LABEL);
   // Brace distances of 0.5 m.
   m_e1 = m_e2 = 0.5;
   ShowEdit(IDC_CM_E1);
@@ -243,7 +241,8 @@ void CCreateMembDlg2::InitCtrl() {
     m_cbBraceType.InsertItem(&item);
   }
   CDlgUtil::CobxSetCurSelItemData(&m_cbMembType, kInitialType);
-  CDlgUtil::CobxSetCurSelItemData(&m_cbBeta, 0);
+  m_beta = 0.0;
+  ShowEdit(IDC_CM_BETA);
   CDlgUtil::CobxSetCurSelItemData(&m_cbRelease, kInitialRelease);
   m_cbBraceType.SetCurSel(0);
   CheckDlgButton(IDC_CM_BETA_AUTO, BST_CHECKED);
@@ -304,7 +303,8 @@ void CCreateMembDlg2::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) 
 void CCreateMembDlg2::OnOK() {
   // Return in the tool creates nothing and keeps it open; the coordinate edit has told
   // the window already. The number fields in view are read (a refused one is told).
-  for (int id : {IDC_CM_BEAM_COUNT, IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT, IDC_CM_STAIR_EQ, IDC_CM_E1, IDC_CM_E2}) {
+  for (int id : {IDC_CM_BETA, IDC_CM_BEAM_COUNT, IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT, IDC_CM_STAIR_EQ, IDC_CM_E1, IDC_CM_E2,
+                 IDC_CM_CANTI_LEN, IDC_CM_CANTI_WIDTH, IDC_CM_CANTI_OFFSET}) {
     CWnd* w = GetDlgItem(id);
     if (w && w->IsWindowVisible() && !ReadEdit(id)) return;
   }
@@ -346,7 +346,8 @@ void CCreateMembDlg2::PostNcDestroy() {
 // ---- Member type, property editors, options ---------------------------------------------
 
 void CCreateMembDlg2::OnSelchangeMembTypeCmb() {
-  CDlgUtil::CobxSetCurSelItemData(&m_cbBeta, CClassMemb::IsColumn(GetMembType()) ? 90 : 0);
+  m_beta = CClassMemb::IsColumn(GetMembType()) ? 90.0 : 0.0;
+  ShowEdit(IDC_CM_BETA);
   OnChangeMembTypeMethod();
 }
 
@@ -413,7 +414,10 @@ void CCreateMembDlg2::OnSelchangeThikCmb() {
 void CCreateMembDlg2::OnChangeCSlabLocation() {
   const BOOL centre = CDlgUtil::CtrlRadioGetCheck(this, Ids(kCantiLocations)) == kCantiCentre;
   CDlgUtil::CtrlEnableDisable(this, {IDC_CM_CANTI_OFFSET, IDC_CM_CANTI_OFFSET_UNIT}, !centre);
-  if (centre) m_edCantiOffset.SetEditUnit(0.0);
+  if (centre) {
+    m_cantiOffset = 0.0;
+    ShowEdit(IDC_CM_CANTI_OFFSET);
+  }
 }
 
 void CCreateMembDlg2::OnChangeStairSlabType() { OnChangeMembTypeMethod(); }
@@ -476,10 +480,12 @@ UINT CCreateMembDlg2::GetThikKey() const { return m_cbThik.m_hWnd ? m_cbThik.Get
 
 double CCreateMembDlg2::GetBetaAngle() const {
   if (!m_cbBeta.m_hWnd || !m_cbBeta.IsWindowVisible()) return 0.0;
-  CString text;
-  m_cbBeta.GetWindowText(text);
   double d = 0.0;
-  return CStringParser::GetFloatNumber(text, d) ? d : 0.0;
+  return PeekEdit(IDC_CM_BETA, d) ? d : 0.0;
+}
+
+BOOL CCreateMembDlg2::ReadBetaAngle() {
+  return !m_cbBeta.m_hWnd || !m_cbBeta.IsWindowVisible() || ReadEdit(IDC_CM_BETA);
 }
 
 BOOL CCreateMembDlg2::IsBetaAngleAuto() const {

@@ -33,7 +33,6 @@
 #include "db/CCobxSect.h"
 #include "db/CCobxThik.h"
 #include "common/CCmdNumberFields.h"
-#include "db/CEditUnit.h"
 #include "db/CPolyParamTool.h"
 #include "db/CTextUnit.h"
 #include "db/DBGeom.h"
@@ -97,8 +96,13 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   int GetMembType() const;
   UINT GetSectKey() const;
   UINT GetThikKey() const;
-  // The beta combo's text as a number (0 when the combo is hidden or the text is none).
+  // The beta angle (degrees) the beta combo stands for: what its field takes of a typed
+  // text, the value shown when the user left it alone; 0 when the combo is hidden or its
+  // field does not take the text.
   double GetBetaAngle() const;
+  // Reads the beta combo as its number field takes it (the requests do before they build
+  // their record): 0 after the field's refusal, 1 otherwise (also while it is hidden).
+  BOOL ReadBetaAngle();
   BOOL IsBetaAngleAuto() const;
   BOOL GetTensionOnly() const;
   BOOL GetConsiderBending() const;
@@ -212,8 +216,10 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // first two different. A wrong count or equal keys: a message and 0.
   int TR_CreateLineTypeMemb(const CUIntArray& keys, T_CURV_D* pCurve, const CPoint2DArray* pPoints2D);
   // ---- Cantilever slabs, braces by two points and point-key requests ----
-  // The cantilever record from the cantilever group (length, width and offset internal);
-  // a length or width below GetRegardZero: a message and 0.
+  // The cantilever record from the cantilever group (length, width and offset internal, as
+  // their number fields take them; the offset only while an end is chosen, else 0). A
+  // length or width the fields do not take, or not typed yet, is refused with its field's
+  // message, the focus on it, and 0.
   BOOL MakeParamCSlab4Modeler2(T_PARAM_CANTI_SLAB& canti) const;
   // Cantilever slabs on the beams, walls and secondary beams among keys (the others are
   // removed from keys); none left: a message with the one-pick method, 0. The window
@@ -403,13 +409,16 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   CTextUnit m_tuE1, m_tuE2;
   CSpinButtonCtrl m_spinCount;
   CFoldGroupBox_Check m_fgCanti;
-  CEditUnit m_edCantiLen, m_edCantiWidth, m_edCantiOffset;
   CTextUnit m_tuCantiLen, m_tuCantiWidth, m_tuCantiOffset;
   CCobxThik m_cbStairThik;
   CEdit m_edStairEq;
   // The number fields' values (internal units): the stair's step width and height and its
-  // equivalent thickness, the brace distances, the secondary-beam count.
+  // equivalent thickness, the brace distances, the secondary-beam count, the beta angle,
+  // the cantilever's length, width and offset (no length or width until the user types
+  // one: 0 lies outside their fields' range).
   double m_stairW = 0.27, m_stairH = 0.15, m_stairT = 0.0;
+  double m_cantiLen = 0.0, m_cantiWidth = 0.0, m_cantiOffset = 0.0;
+  double m_beta = 0.0;  // the beta combo's angle, degrees
   double m_e1 = 0.5, m_e2 = 0.5;  // the eighth brace type's distances
   int m_nBeamCount = 1;
   CTextUnit m_tuStairEq;

@@ -3,6 +3,7 @@
 // cantilever test of a beam, and the requests that first turn positions into point keys.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include "afx/AfxMessageBox.h"
 #include "creation/CCreateMembDlg2.h"
 #include "creation/CreateMembTables.h"
@@ -49,15 +50,21 @@ bool IsNoSupport(int type) { return type == 0 || type == 100 || type == 200; }
 
 BOOL CCreateMembDlg2::MakeParamCSlab4Modeler2(T_PARAM_CANTI_SLAB& canti) const {
   using namespace CreateMembTables;
-  m_edCantiLen.GetEditValue(canti.length);
-  m_edCantiWidth.GetEditValue(canti.width);
-  m_edCantiOffset.GetEditValue(canti.offset);
-  // A NaN is no length either.
-  if (!(canti.length >= GetRegardZero()) || !(canti.width >= GetRegardZero())) {
-    Message("IDS_WG_CMD_MC_ERROR_Invalid_Input");
-    return FALSE;
+  auto* self = const_cast<CCreateMembDlg2*>(this);
+  // A length or width not typed yet holds no value its field takes: its empty text is read
+  // as typed, so that its field refuses it.
+  const DB_CRecordDesc& desc = T_PARAM_CANTI_SLAB::Desc();
+  for (auto [id, value, path] : {std::tuple{IDC_CM_CANTI_LEN, m_cantiLen, "length"},
+                                 std::tuple{IDC_CM_CANTI_WIDTH, m_cantiWidth, "width"}}) {
+    CWnd* edit = GetDlgItem(id);
+    if (edit && !IsEditChanged(id) && !CCmdNumberRule::Of(desc, path).GetRange().Contains(value))
+      edit->SendMessage(EM_SETMODIFY, TRUE);
   }
-  CWnd* self = const_cast<CCreateMembDlg2*>(this);
+  for (int id : {IDC_CM_CANTI_LEN, IDC_CM_CANTI_WIDTH, IDC_CM_CANTI_OFFSET})
+    if (!self->ReadEdit(id)) return FALSE;
+  canti.length = m_cantiLen;
+  canti.width = m_cantiWidth;
+  canti.offset = m_cantiOffset;
   canti.location = CDlgUtil::CtrlRadioGetCheck(self, Ids(kCantiLocations));
   canti.direction = CDlgUtil::CtrlRadioGetCheck(self, Ids(kCantiDirections));
   return TRUE;
@@ -211,6 +218,7 @@ int CCreateMembDlg2::TR_CreateColumn(const double xyz[3]) {
   memb.optA = 0;
   memb.name = "";
   memb.type = 101;
+  if (!ReadBetaAngle()) return 0;
   memb.beta = GetBetaAngle();
   memb.betaAuto = IsBetaAngleAuto() ? 1 : 0;
   memb.key = GetSectKey();

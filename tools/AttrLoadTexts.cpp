@@ -1,6 +1,7 @@
 #include "tools/AttrLoadTexts.h"
 
 #include <cmath>
+#include "common/CCmdNumberRule.h"
 #include "db/CClassCmld.h"
 #include "db/CClassMemb.h"
 #include "db/CClassStld.h"
@@ -22,11 +23,6 @@ constexpr ShapeKeys kKeys[GROUPS] = {
     {"IDS_CMD_ATTR_MEMB_DLOAD_TAP", "IDS_CMD_ATTR_MEMB_LLOAD_TAP"},
 };
 
-CString Piece(double p, double v) {
-  CString s;
-  s.Format("%.2f*%.1f", p, v);
-  return s;
-}
 
 // The group and values text of one load; FALSE for a load type without a text.
 BOOL Shape(const T_MEMBLOAD_D& r, double tol, Group& group, CString& values) {
@@ -35,6 +31,15 @@ BOOL Shape(const T_MEMBLOAD_D& r, double tol, Group& group, CString& values) {
   const double* p = r.p;
   const double* v = r.v;
   values.Empty();
+  // A value in the current unit of its kind (a force for concentrated loads, a force per
+  // length for distributed ones), one decimal; a position with two.
+  const CCmdNumberRule unit = CCmdNumberRule::Real(r.loadType == 1 ? UNIT_FORCE : UNIT_LINE_LOAD, DB_CRange(), "%.1f");
+  auto Value = [&unit](double value) { return unit.Show(value); };
+  auto Piece = [&unit](double pos, double value) {
+    CString s;
+    s.Format("%.2f*%s", pos, unit.Show(value).c_str());
+    return s;
+  };
   if (r.loadType == 1) {
     group = CON;
     for (int i = 0; i < 4; ++i) {
@@ -48,10 +53,10 @@ BOOL Shape(const T_MEMBLOAD_D& r, double tol, Group& group, CString& values) {
   const bool whole = eq(p[0], 0.0) && eq(p[1], 1.0);
   if (whole && eq(v[0], v[1]) && nonzero(v[0])) {
     group = UNI;
-    values.Format("%.1f", v[0]);
+    values = Value(v[0]);
   } else if (!whole && eq(p[2], 0.0) && eq(v[0], v[1]) && nonzero(v[0])) {
     group = PAR;
-    values.Format("%.2f~%.2f*%.1f", p[0], p[1], v[0]);
+    values.Format("%.2f~%.2f*%s", p[0], p[1], Value(v[0]).c_str());
   } else if (eq(p[0], 0.0) && eq(p[3], 1.0) && nonzero(p[1]) && nonzero(p[2]) && nonzero(v[1]) && eq(v[0], 0.0) &&
              eq(v[3], 0.0) && eq(v[1], v[2]) && eq(p[1] + p[2], 1.0)) {
     group = LAST;

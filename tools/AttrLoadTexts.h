@@ -1,6 +1,8 @@
 // The texts of the load row of a member: one text per load of the member in a static load
 // case, "KIND:VALUES", KIND the text of the dead- or live-load key of the load's shape
-// (load case type "D" or "L"; any other type an empty KIND), VALUES by shape:
+// (load case type "D" or "L"; any other type an empty KIND), VALUES by shape, each value
+// (written %.1f below) in the current unit of a force (concentrated) or of a force per
+// length (distributed), never "-0.0"; positions are fractions of the member's length:
 //   concentrated (load type 1): "%.2f*%.1f" of each position and value whose value is not
 //     0, joined by ",";  keys IDS_CMD_ATTR_MEMB_{D,L}LOAD_CON
 //   uniform (type 3, from 0 to 1, one value not 0): "%.1f";  ..._UNI

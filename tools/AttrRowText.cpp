@@ -1,5 +1,7 @@
 #include "tools/AttrRowText.h"
 
+#include "common/CCmdNumberRule.h"
+#include "db/CUnitCtrl.h"
 #include "db/T_MATR_D.h"
 
 CUIntArray AttrMembStrip(UINT first, UINT third) { return AttrStrip({first, 0, third}); }
@@ -60,10 +62,9 @@ CString AttrStiffText(const T_MATR_D& r) {
 }
 
 CString AttrUnbracedText(const T_MATR_D& r) {
+  const CCmdNumberRule length = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange(), "%g");
   CString s;
-  if (r.noThird)
-    s.Format("%g, %g, %s", r.unbraced[0], r.unbraced[1], "No");
-  else
-    s.Format("%g, %g, %g", r.unbraced[0], r.unbraced[1], r.unbraced3);
+  s.Format("%s, %s, %s", length.Show(r.unbraced[0]).c_str(), length.Show(r.unbraced[1]).c_str(),
+           r.noThird ? "No" : length.Show(r.unbraced3).c_str());
   return s;
 }

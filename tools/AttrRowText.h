@@ -28,6 +28,7 @@ int AttrDesignPos(const CStringArray& list, bool bAuto, int autoFlag, int value,
                   int fallback);
 
 // Factor texts of the member rows: the seven stiffness factors ("%g, " joined; seven 1s
-// without the flag); the unbraced lengths ("%g, %g, No" without a third, else three).
+// without the flag); the unbraced lengths ("%g, %g, No" without a third, else three), in
+// the current length unit.
 CString AttrStiffText(const T_MATR_D& r);
 CString AttrUnbracedText(const T_MATR_D& r);

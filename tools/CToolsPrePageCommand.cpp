@@ -166,11 +166,16 @@ LRESULT CToolsPrePage::OnPropCommand(WPARAM wParam, LPARAM lParam) {
     if (!(d.prefix ? label.str().starts_with(text.str()) : label == text)) continue;
     switch (d.param) {
       case BAR_BETA: {
+        // The angle the row stands for: the stored one, bit for bit, unless the user typed
+        // one its field takes; a text it does not take is refused and opens no bar.
+        double angle = 0.0;
+        auto* row = const_cast<CCmbBtnProp*>(cur);
+        if (IsBoundRow(row) && !ReadRow(row, angle)) return 0;
         T_CHANGE_MEMB_PARAM param;
         param.Initialize(0);
         param.Initialize(0);
         param.kind = 5;
-        param.angle = std::atof(value.c_str());
+        param.angle = angle;
         CDockDlgBarBase::ShowDlgBarMode(d.mode, &param);
         break;
       }

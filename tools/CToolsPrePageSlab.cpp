@@ -49,14 +49,14 @@ void CToolsPrePage::FillSlabAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
     stik.Initialize();
     if (auto* t = TableOf<CClassStik>(m_pDB)) t->Get(membKey, stik);
     const double t = stik.extra + (m_pThik ? m_pThik->GetThickness(m_matr.thikKey) : 0.0);
-    const CCmdNumberRule len = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange());
+    const CCmdNumberRule len = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange(), "%g");
     CString label, value;
     if (stik.flag) {
       label.Format("%s [%s]", Str("IDS_CMD_CONV_THICK").c_str(), UnitLabel(1).c_str());
-      value.Format("%g", len.ToCurrent(t));
+      value = len.Show(t);
     } else {
       label.Format("%s, (b, h) [%s]", Str("IDS_CMD_CONV_THICK").c_str(), UnitLabel(1).c_str());
-      value.Format("%g, (%g, %g)", len.ToCurrent(t), len.ToCurrent(stik.b), len.ToCurrent(stik.h));
+      value.Format("%s, (%s, %s)", len.Show(t).c_str(), len.Show(stik.b).c_str(), len.Show(stik.h).c_str());
     }
     m_list.AddItem(label, PROP_COL_STATIC, value, 0);
   }

@@ -201,6 +201,7 @@ LRESULT AfxControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
       }
       if (IsCombo(w)) {
+        w->modified = false;
         w->text = s;
         w->curSel = AfxFindItem(w->items, -1, s, true);
         return TRUE;
@@ -260,7 +261,10 @@ LRESULT AfxControlProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         int sel = std::clamp(w->curSel - notches, 0, n - 1);
         if (notches == 0 || sel == w->curSel) return 0;
         w->curSel = sel;
-        if (!IsDropList(w)) w->text = w->items[(size_t)sel].text;
+        if (!IsDropList(w)) {
+          w->text = w->items[(size_t)sel].text;
+          w->modified = true;
+        }
         w->needsPaint = true;
         Notify(w, CBN_SELCHANGE);
       }

@@ -71,8 +71,9 @@ struct AfxWndState {
   // Edits and the edit part of combo boxes.
   int selStart = 0, selEnd = 0;
   int limit = 0;                      // 0: no limit
-  // Edits: the user changed the text (typing, Delete, a spin on its buddy) since the code
-  // last set it (WM_SETTEXT) or cleared the flag (EM_SETMODIFY).
+  // Edits and the edit part of drop-down combos: the user changed the text (typing, Delete,
+  // a spin on its buddy; a combo's item chosen) since the code last set it (WM_SETTEXT, a
+  // combo's selection) or cleared the flag (EM_SETMODIFY).
   bool modified = false;
   // Combo boxes, list boxes, tab controls, list controls.
   std::vector<AfxItem> items;

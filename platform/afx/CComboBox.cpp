@@ -32,6 +32,7 @@ int CComboBox::SetCurSel(int nSelect) {
   bool ok = nSelect >= 0 && nSelect < (int)w->items.size();
   w->curSel = ok ? nSelect : -1;
   if (HasEdit(w)) {
+    w->modified = false;
     w->text = ok ? w->items[(size_t)nSelect].text : CString();
     w->selStart = 0;
     w->selEnd = w->text.GetLength();
@@ -77,7 +78,10 @@ void CComboBox::ResetContent() {
   if (!w) return;
   w->items.clear();
   w->curSel = -1;
-  if (HasEdit(w)) w->text.Empty();
+  if (HasEdit(w)) {
+    w->text.Empty();
+    w->modified = false;
+  }
 }
 
 int CComboBox::GetLBText(int nIndex, LPTSTR lpszText) const {

@@ -2,6 +2,10 @@
 // a drop-list (CBS_DROPDOWNLIST) shows its selected item as its text. Text searches ignore
 // letter case (FindString: the item begins with the text; FindStringExact: equals it).
 // Programmatic changes send no notifications, as with a real combo box.
+// The edit part of a drop-down keeps a modify flag as an edit does (EM_GETMODIFY,
+// EM_SETMODIFY on the combo): the user's typing, choosing an item and the wheel set it;
+// the code setting the text or the selection (SetWindowText, SetCurSel, ResetContent)
+// clears it.
 #pragma once
 #include "afx/CWnd.h"
 

@@ -167,6 +167,7 @@ int CUserDriver::Type(CWnd* pCtl, const char* text) {
       }
     }
     w->curSel = AfxFindItem(w->items, -1, t, true);
+    w->modified = true;
     AfxSetEditText(h, t, true);
   }
   if (AfxWnd(h)) Leave(h);
@@ -240,6 +241,7 @@ int CUserDriver::ChooseIndex(CWnd* pCtl, int index) {
       w->curSel = index;
       if ((w->style & 0x3u) != CBS_DROPDOWNLIST) {
         w->text = w->items[(size_t)index].text;
+        w->modified = true;
         w->selStart = 0;
         w->selEnd = w->text.GetLength();
       }

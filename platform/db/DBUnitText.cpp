@@ -51,6 +51,9 @@ CString DB_FormatUnitValue(double dValue, const char* pszFormat) {
   if (dValue == 0.0) dValue = 0.0;  // no "-0"
   CString s;
   s.Format(pszFormat ? pszFormat : "%.10g", dValue);
+  // Nor a negative value rounded to zero by the format ("-0.0" of -0.04 with "%.1f").
+  const std::string t = s.str();
+  if (!t.empty() && t[0] == '-' && t.find_first_of("123456789") == std::string::npos) return CString(t.substr(1));
   return s;
 }
 

@@ -13,6 +13,8 @@ class CUnitCtrl;
 
 // The unit control of the current document, or one in kN and m.
 const CUnitCtrl& DB_CurrentUnitCtrl();
+// The value in the format (default "%.10g"), never a negative zero ("-0", nor "-0.0" of a
+// small negative value the format rounds to zero).
 CString DB_FormatUnitValue(double dValue, const char* pszFormat = nullptr);
 BOOL DB_ParseReal(const CString& text, double& dValue);
 // A number typed in current units of a unit kind, converted to internal units; a text

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "afx/AfxMessageBox.h"
 #include "afx/AfxMessageQueue.h"
 #include "afx/AfxScript.h"
 #include "afx/CComboBox.h"
 #include "afx/CUserDriver.h"
 #include "creation/CAdvOptMembCreatePanels.h"
 #include "creation/CAdvOptMembCreateSectPanels.h"
+#include "common/CCmdNumberRule.h"
 #include "db/CClassSect.h"
+#include "db/T_PONT_D.h"
 #include "ui/CMsgDll.h"
 #include "creation/CAdvancedOptionDlg_MembCreate.h"
 #include "db/CClassName.h"
@@ -25,6 +28,7 @@
 #include "db/CToleranceDlg.h"
 #include "db/DB_CDataBase.h"
 #include "host/CHostApp.h"
+#include "ui/INumberFieldSet.h"
 #include "creation/AdvOptIds.h"
 #include "res/resource.h"
 
@@ -450,15 +454,42 @@ TEST_F(AdvOptTest, ColumnTakesABetaAngleOrAReferencePoint) {
   EXPECT_EQ(1.5, prop.dRefX);
   EXPECT_EQ(2.0, prop.dRefY);
   EXPECT_EQ(-3.0, prop.dRefZ);
-  // A text that does not parse leaves the point as last read.
-  user.Type(IDC_ADVOPT_REF, "here");
+  // A text that is not three numbers, or a coordinate no point takes: a message, the
+  // focus on the edit, nothing handed over; the point stays as last read.
+  struct Bad {
+    const char* text;
+    std::string message;
+  };
+  const std::string coordinate = CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Coordinate", 0);
+  for (const Bad& b : {Bad{"here", coordinate}, Bad{"1, 2, x", coordinate}, Bad{"", coordinate},
+                       Bad{"1, 1e7, 0", CCmdNumberRule::Of<T_PONT_D>("y").RefusalMessage("参考点").c_str()}}) {
+    SCOPED_TRACE(b.text);
+    user.Type(IDC_ADVOPT_REF, b.text);
+    AfxClearMessageLog();
+    prop.dRefX = -1;
+    EXPECT_EQ(0, opt->GetOptDlgData(&common, &prop));
+    EXPECT_EQ(-1.0, prop.dRefX);
+    ASSERT_NE(AfxGetLastMessage(), nullptr);
+    EXPECT_EQ(AfxGetLastMessage()->text, b.message.c_str());
+    EXPECT_EQ(CWnd::GetFocus(), p->GetDlgItem(IDC_ADVOPT_REF));
+  }
+  // Typed in the current length unit, handed over in metres; left alone, kept as read.
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "mm"));
+  user.Type(IDC_ADVOPT_REF, "1500, 2000.5, -3000");
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
-  EXPECT_EQ(1.5, prop.dRefX);
+  EXPECT_DOUBLE_EQ(1.5, prop.dRefX);
+  EXPECT_DOUBLE_EQ(2.0005, prop.dRefY);
+  EXPECT_DOUBLE_EQ(-3.0, prop.dRefZ);
+  const double x = prop.dRefX;
+  p->GetDlgItem(IDC_ADVOPT_REF)->SetWindowText("1, 2, 3");  // the code's text is not read
+  ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
+  EXPECT_EQ(x, prop.dRefX);
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "m"));
   user.Check(IDC_ADVOPT_DIR_BETA, 1);
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
   EXPECT_EQ(0, prop.nDirMode);
   EXPECT_EQ(30.0, prop.dBeta);
-  EXPECT_EQ(1.5, prop.dRefX);
+  EXPECT_EQ(x, prop.dRefX);
   EXPECT_EQ(1, prop.nMerge);
   EXPECT_EQ(1, prop.nSplit);
 }
@@ -473,9 +504,34 @@ TEST_F(AdvOptTest, BeamWallAndBraceOptions) {
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
   EXPECT_EQ(45.0, prop.dBeta);
   EXPECT_EQ(-1, prop.nTransfer);
-  CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, "abc");  // not a number: the angle stays
+  // A text the angle's field does not take: its one message, the focus on the combo,
+  // nothing handed over; Return in the combo tells it at once.
+  std::string refusal;
+  for (const CNumberFieldInfo& f : UiNumberFields(beam))
+    if (f.id == std::to_string(IDC_ADVOPT_BEAM_BETA).c_str()) refusal = f.refusal.c_str();
+  ASSERT_FALSE(refusal.empty());
+  EXPECT_NE(refusal.find("Beta"), std::string::npos) << "named by its label: " << refusal;
+  for (const char* text : {"abc", "", "1e400", "nan", "30x"}) {
+    SCOPED_TRACE(text);
+    CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, text);
+    AfxClearMessageLog();
+    prop.dBeta = -1;
+    prop.nSplit = -1;
+    EXPECT_EQ(0, opt->GetOptDlgData(&common, &prop));
+    EXPECT_EQ(-1.0, prop.dBeta);
+    EXPECT_EQ(-1, prop.nSplit) << "nothing handed over";
+    EXPECT_EQ(AfxGetMessageCount(), 1);
+    ASSERT_NE(AfxGetLastMessage(), nullptr);
+    EXPECT_EQ(AfxGetLastMessage()->text, refusal.c_str());
+    EXPECT_EQ(CWnd::GetFocus(), beam->GetDlgItem(IDC_ADVOPT_BEAM_BETA));
+    AfxClearMessageLog();
+    CUserDriver(beam).Key(IDC_ADVOPT_BEAM_BETA, VK_RETURN);
+    EXPECT_EQ(AfxGetMessageCount(), 1);
+    EXPECT_TRUE(beam->IsWindowVisible()) << "Return does not end the panel";
+  }
+  CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, "12.345678901234");
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
-  EXPECT_EQ(45.0, prop.dBeta);
+  EXPECT_EQ(12.345678901234, prop.dBeta) << "as typed, not as shown";
 
   CAdvOptMembCreateDlg* wall = Shown(IDD_ADVOPT_MEMB_WALL, 300);
   CUserDriver(wall).Check(IDC_ADVOPT_TRANSFER, 1);

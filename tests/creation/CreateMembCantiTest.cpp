@@ -49,21 +49,49 @@ class CreateMembCantiTest : public CreateMembFixture {
   CUserDriver user;
 };
 
-TEST_F(CreateMembCantiTest, TheCantileverRecordNeedsALengthAndAWidthOfAtLeastTheZeroTolerance) {
+// The length and width are number fields of at least the zero tolerance (1e-9 m); a
+// text they do not take, or one never typed, is refused with that field's one message,
+// the focus on it, and no record.
+TEST_F(CreateMembCantiTest, TheCantileverRecordTakesItsSizesThroughTheirFields) {
   Type(301, 1);
   ASSERT_TRUE(user.Click(IDC_CM_CANTI));
+  const std::string lengthRefusal = Refusal(IDC_CM_CANTI_LEN), widthRefusal = Refusal(IDC_CM_CANTI_WIDTH);
+  ASSERT_FALSE(lengthRefusal.empty());
+  ASSERT_FALSE(widthRefusal.empty());
+  ASSERT_NE(lengthRefusal, widthRefusal) << "each names its field";
+  {
+    SCOPED_TRACE("nothing typed yet");
+    T_PARAM_CANTI_SLAB canti;
+    EXPECT_FALSE(tool->MakeParamCSlab4Modeler2(canti));
+    EXPECT_EQ(LastMessage(), lengthRefusal);
+    EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(IDC_CM_CANTI_LEN));
+  }
   struct Case {
     const char *length, *width;
-    bool ok;
+    int refused;  // the field refused, 0 none
   };
-  for (const Case& c : {Case{"1e-9", "1e-9", true}, Case{"0", "2", false}, Case{"-1", "2", false},
-                        Case{"2", "0", false}, Case{"2", "9e-10", false}, Case{"", "2", false}}) {
+  for (const Case& c : {Case{"1e-9", "1e-9", 0}, Case{"0", "2", IDC_CM_CANTI_LEN}, Case{"-1", "2", IDC_CM_CANTI_LEN},
+                        Case{"2", "0", IDC_CM_CANTI_WIDTH}, Case{"2", "9e-10", IDC_CM_CANTI_WIDTH},
+                        Case{"", "2", IDC_CM_CANTI_LEN}, Case{"abc", "2", IDC_CM_CANTI_LEN},
+                        Case{"2", "1e400", IDC_CM_CANTI_WIDTH}, Case{"nan", "2", IDC_CM_CANTI_LEN},
+                        Case{"2", "1000001", IDC_CM_CANTI_WIDTH}, Case{"1000000", "3", 0}}) {
+    SCOPED_TRACE(std::string(c.length) + " " + c.width);
     AfxClearMessageLog();
     ASSERT_TRUE(user.Type(IDC_CM_CANTI_LEN, c.length));
     ASSERT_TRUE(user.Type(IDC_CM_CANTI_WIDTH, c.width));
     T_PARAM_CANTI_SLAB canti;
-    EXPECT_EQ(tool->MakeParamCSlab4Modeler2(canti), c.ok ? TRUE : FALSE) << c.length << " " << c.width;
-    EXPECT_EQ(LastMessage(), c.ok ? "" : "IDS_WG_CMD_MC_ERROR_Invalid_Input") << c.length << " " << c.width;
+    canti.length = canti.width = -7;
+    EXPECT_EQ(tool->MakeParamCSlab4Modeler2(canti), c.refused ? FALSE : TRUE);
+    EXPECT_EQ(AfxGetMessageCount(), c.refused ? 1 : 0) << "one message";
+    EXPECT_EQ(LastMessage(), c.refused == IDC_CM_CANTI_LEN     ? lengthRefusal
+                             : c.refused == IDC_CM_CANTI_WIDTH ? widthRefusal
+                                                               : "");
+    if (c.refused) {
+      EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(c.refused));
+    } else {
+      EXPECT_EQ(canti.length, std::stod(c.length)) << "as typed";
+      EXPECT_EQ(canti.width, std::stod(c.width));
+    }
   }
   // Location and direction by their radios; the offset typed.
   ASSERT_TRUE(user.Type(IDC_CM_CANTI_LEN, "1.5"));
@@ -120,7 +148,7 @@ TEST_F(CreateMembCantiTest, CantileversByMemberKeepBeamsWallsAndSecondaryBeams) 
   EXPECT_EQ(tool->CreateCantileverSlabByMemb(keys), 0);
   EXPECT_EQ(tool->CreateCantileverSlabByWnd2({At(0, 0), At(1, 0), At(1, 1)}), 0);
   EXPECT_EQ(Count(), 1);
-  EXPECT_EQ(LastMessage(), "IDS_WG_CMD_MC_ERROR_Invalid_Input");
+  EXPECT_EQ(LastMessage(), Refusal(IDC_CM_CANTI_LEN));
 }
 
 // A slab placed from an end may run past the other end, but an offset that puts it off

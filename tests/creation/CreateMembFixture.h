@@ -45,6 +45,13 @@ class CreateMembFixture : public ::testing::Test {
   }
   static T_MEMBDLG_3DPOINT At(double x, double y, double z = 9.0) { return T_MEMBDLG_3DPOINT{x, y, z}; }
   std::string LastMessage() { return AfxGetLastMessage() ? std::string(AfxGetLastMessage()->text) : ""; }
+  // The one message a text the tool's number field nID does not take brings up; empty when
+  // the field is not shown.
+  std::string Refusal(int nID) {
+    for (const CNumberFieldInfo& f : UiNumberFields(tool))
+      if (f.id == std::to_string(nID).c_str()) return f.refusal.c_str();
+    return "";
+  }
 
   std::unique_ptr<CHostApp> app;
   std::unique_ptr<CDBDoc> doc;

@@ -465,6 +465,49 @@ TEST_F(CreateMembInputTest, ABraceDistanceTheFieldDoesNotTakeSendsNothing) {
   }
 }
 
+// The beta combo is a number field: a column sends the angle chosen or typed; a text the
+// field does not take sends nothing, with the field's one message and the focus on it. A
+// change of member type puts its own angle in again.
+TEST_F(CreateMembInputTest, TheBetaAngleIsSentAsItsFieldTakesIt) {
+  std::string refusal;
+  for (const CNumberFieldInfo& f : UiNumberFields(tool))
+    if (f.id == std::to_string(IDC_CM_BETA).c_str()) refusal = f.refusal.c_str();
+  ASSERT_FALSE(refusal.empty());
+  struct Case {
+    const char* text;  // typed, or chosen when choose
+    bool choose;
+    const char* sent;  // nullptr: refused
+  };
+  for (const Case& c : {Case{"30", true, "30"}, Case{"12.345678901234", false, "12.345678901234"},
+                        Case{"-400", false, "-400"}, Case{"abc", false, nullptr}, Case{"", false, nullptr},
+                        Case{"1e400", false, nullptr}, Case{"nan", false, nullptr}, Case{"45deg", false, nullptr}}) {
+    SCOPED_TRACE(c.text);
+    Type(101, 1);
+    ASSERT_TRUE(c.choose ? user.Choose(IDC_CM_BETA, c.text) : user.Type(IDC_CM_BETA, c.text));
+    CModeler2::Instance()->ClearRequests();
+    AfxClearMessageLog();
+    Press(100, 100);
+    if (c.sent) {
+      ASSERT_EQ(Count(), 1);
+      EXPECT_EQ(Arg("memb.beta"), c.sent);
+      EXPECT_EQ(AfxGetMessageCount(), 0);
+    } else {
+      EXPECT_EQ(Count(), 0);
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      ASSERT_NE(AfxGetLastMessage(), nullptr);
+      EXPECT_EQ(AfxGetLastMessage()->text, refusal.c_str());
+      EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(IDC_CM_BETA));
+    }
+    // The type's own angle again, sent as shown.
+    tool->ChangeMembType(201);
+    Type(101, 1);
+    CModeler2::Instance()->ClearRequests();
+    Press(110, 100);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Arg("memb.beta"), "90");
+  }
+}
+
 TEST_F(CreateMembInputTest, BraceDistancesGoOnlyWithTheEighthBraceType) {
   for (int brace : {0, 5, 6}) {
     Type(206, 1);

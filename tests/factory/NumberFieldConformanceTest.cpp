@@ -22,6 +22,8 @@
 #include "afx/CUserDriver.h"
 #include "analysis/CCmdAnalBucklingDlg.h"
 #include "analysis/CNLLinkPrtDofDlg.h"
+#include "creation/AdvOptIds.h"
+#include "creation/CAdvancedOptionDlg_MembCreate.h"
 #include "creation/CCreateMembDlg2.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -402,6 +404,39 @@ class NumberFieldConformance : public ::testing::Test {
                      tool->ShowWindow(SW_SHOW);
                      RunModeless(tool, act);
                    }});
+    // The tool with the cantilever group of a slab shown.
+    out.push_back({"CCreateMembDlg2 cantilever", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
+                     auto* tool = new CCreateMembDlg2(nullptr);
+                     if (!tool->Create(IDD_CMD_CREATE_MEMB, IDD_CMD_CREATE_MEMB, nullptr)) {
+                       delete tool;
+                       return;
+                     }
+                     tool->ShowWindow(SW_SHOW);
+                     tool->ChangeMembType(301);
+                     tool->SetCurMethod(METHOD_1PICK);
+                     tool->OnUpdateViewMode(0, 0);
+                     CUserDriver(tool).Click(IDC_CM_CANTI);
+                     RunModeless(tool, act);
+                   }});
+    // The creation option panels with a Beta angle, docked in a window of the application.
+    for (const std::pair<int, int>& panel : {std::pair{IDD_ADVOPT_MEMB_COLUMN, 101}, {IDD_ADVOPT_MEMB_BEAM, 201},
+                                             {IDD_ADVOPT_MEMB_BRACE, 206}}) {
+      const int idd = panel.first, type = panel.second;
+      out.push_back({"creation option panel " + std::to_string(idd),
+                     [idd, type](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
+                       CWnd host;
+                       if (!host.CreateEx(0, "#32770", "host", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                          CRect(0, 0, 400, 300), nullptr, 0))
+                         return;
+                       auto opt = std::make_unique<CAdvancedOptionDlg_MembCreate>();
+                       opt->AddOptionDlg((UINT)idd);
+                       T_ADVOPT_DLG_DATA data{type, 0};
+                       opt->ShowOptionDlg((UINT)idd, &host, &data);
+                       if (CWnd* panel = opt->GetCurDlg(); panel && panel->GetSafeHwnd()) act(*panel);
+                       opt.reset();
+                       host.DestroyWindow();
+                     }});
+    }
     out.push_back({"CCmdQueryDlg", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
                      auto* q = new CCmdQueryDlg(nullptr);
                      if (!q->Create(IDD_CMD_QUERY, nullptr)) {
@@ -464,7 +499,11 @@ TEST_F(NumberFieldConformance, EveryFieldRefusesWhatItDoesNotTakeWithItsOneMessa
       "CCmdDetailSlabDlg 16344", "CToolsDlg p0 #2", "CToolsDlg p0 #3", "CToolsDlg m1 #6", "CCmdGrndDlg 16449",
       "CModelCtrlDataDlg 1 14285", "CModelCtrlDataDlg 2 16283", "CNLLinkPrtItemDlg " + std::to_string(IDC_NLLP_WEIGHT),
       "CNLLinkPrtViscDlg " + std::to_string(IDC_NLDOF_KB), "CNLLinkPrtFricDlg " + std::to_string(IDC_NLDOF_RADIUS),
-      "CCMFiberMatPropItemDlg " + std::to_string(IDC_FIMP_KP_FC), "CCmdDetailSlabDirDlg " + std::to_string(IDC_SDIR_ANGLE)};
+      "CCMFiberMatPropItemDlg " + std::to_string(IDC_FIMP_KP_FC), "CCmdDetailSlabDirDlg " + std::to_string(IDC_SDIR_ANGLE),
+      "CCreateMembDlg2 " + std::to_string(IDC_CM_BETA), "CCreateMembDlg2 cantilever " + std::to_string(IDC_CM_CANTI_LEN),
+      "CCreateMembDlg2 cantilever " + std::to_string(IDC_CM_CANTI_WIDTH),
+      "creation option panel " + std::to_string(IDD_ADVOPT_MEMB_COLUMN) + " " + std::to_string(IDC_ADVOPT_BETA),
+      "creation option panel " + std::to_string(IDD_ADVOPT_MEMB_BEAM) + " " + std::to_string(IDC_ADVOPT_BEAM_BETA)};
   for (const std::string& must : musts) {
     bool found = false;
     for (const std::string& c : checked) found = found || c == must;

@@ -234,6 +234,21 @@ TEST_F(AttrVocabulary, LoadTextsByShapeAndGroup) {
                           Text("IDS_CMD_ATTR_MEMB_DLOAD_TAP") + ":0.00*1.0,0.50*2.0,1.00*3.0");
 }
 
+// Values show in the current units: a concentrated load as a force, a distributed one as a
+// force per length; positions stay fractions.
+TEST_F(AttrVocabulary, LoadValuesShowInTheCurrentUnits) {
+  AddLoad(0, 2, 1, {0.25}, {5});
+  AddLoad(0, 1, 3, {0, 1}, {10, 10});
+  AddLoad(0, 1, 3, {0.2, 0.6}, {-1.5, -1.5});
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("N", "m"));
+  EXPECT_EQ(Texts(0), Text("IDS_CMD_ATTR_MEMB_LLOAD_CON") + ":0.25*5000.0|" + Text("IDS_CMD_ATTR_MEMB_DLOAD_UNI") +
+                          ":10000.0|" + Text("IDS_CMD_ATTR_MEMB_DLOAD_PAR") + ":0.20~0.60*-1500.0");
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "mm"));
+  EXPECT_EQ(Texts(0), Text("IDS_CMD_ATTR_MEMB_LLOAD_CON") + ":0.25*5.0|" + Text("IDS_CMD_ATTR_MEMB_DLOAD_UNI") +
+                          ":0.0|" + Text("IDS_CMD_ATTR_MEMB_DLOAD_PAR") + ":0.20~0.60*0.0")
+      << "0.01 and -0.0015 kN/mm: no \"-0.0\"";
+}
+
 TEST_F(AttrVocabulary, ALoadCaseOfAnotherTypeHasAnEmptyKindAndLineLoadsAreTheirOwn) {
   T_STLD_D w;
   w.number = 3, w.name = "WX", w.type = "W";

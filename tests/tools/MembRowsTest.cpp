@@ -572,6 +572,9 @@ TEST_F(MembRowsTest, BraceRowsAndTheirTexts) {
   Assign(brace, m);
   Refill();
   EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_UNBRACED_LENG"), "4, 4, 2.5");
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "mm"));
+  Refill();
+  EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_UNBRACED_LENG"), "4000, 4000, 2500") << "lengths in the current unit";
   doc->SetAutoMembTypeMode(TRUE);
   Refill();
   EXPECT_EQ(RowOf("IDS_CMD_ATTR_MEMB_LVL")->GetColType(), PROP_COL_TEXT_CMD);

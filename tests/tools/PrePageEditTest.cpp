@@ -513,11 +513,12 @@ TEST_F(PrePageEditTest, TheFirstButtonOpensTheRowsDockBarPresetWithItsValue) {
     EXPECT_TRUE(Commands().empty());
   }
 
-  // The beta angle of a column: the member-change bar with kind 5 and the angle shown.
+  // The beta angle of a column: the member-change bar with kind 5 and the angle stored,
+  // not the row's rounded text.
   T_MEMB_D m;
   const UINT col = AddMemb(101, 1);
   ASSERT_TRUE(memb->Get(col, m));
-  m.beta = 45;
+  m.beta = 45.123456789012;
   ASSERT_TRUE(memb->TR_Modify(col, m));
   Show('m', col);
   g_bars.clear();
@@ -525,7 +526,7 @@ TEST_F(PrePageEditTest, TheFirstButtonOpensTheRowsDockBarPresetWithItsValue) {
     if (std::string(List().GetRow(i)->GetName().c_str()).rfind(Text("IDS_CMD_ATTR_MEMB_BETA_ANGLE"), 0) == 0) {
       ASSERT_TRUE(List().UserPressButton(List().GetRow(i), 0));
     }
-  EXPECT_EQ(g_bars, (std::vector<std::string>{"1124 change kind=5 angle=45"}));
+  EXPECT_EQ(g_bars, (std::vector<std::string>{"1124 change kind=5 angle=45.123456789012"}));
 }
 
 // ---- deletion ----------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 // Control data kept with the window: items, selection, checks, ranges; what survives a
 // C++ object being attached later.
+#include <functional>
+
 #include "WndTestSupport.h"
 
 namespace {
@@ -46,6 +48,42 @@ TEST_F(ControlsTest, ComboItemsSelectionAndSearch) {
   EXPECT_EQ(0, c->GetCount());
   c->GetWindowText(t);
   EXPECT_EQ("", t);
+}
+
+// A drop-down's edit part keeps a modify flag as an edit does: what the user does sets it,
+// what the code does clears it.
+TEST_F(ControlsTest, ADropDownsModifyFlagSaysTheUserChangedItsText) {
+  auto* c = Ctl<CComboBox>(IDC_DROPDOWN);
+  c->AddString("0");
+  c->AddString("45");
+  c->AddString("90");
+  auto modified = [&] { return c->SendMessage(EM_GETMODIFY) != 0; };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool modified;
+  };
+  const Step steps[] = {
+      {"created", [] {}, false},
+      {"typed", [&] { user.Type(IDC_DROPDOWN, "30"); }, true},
+      {"text set by code", [&] { c->SetWindowText("30"); }, false},
+      {"item chosen", [&] { user.Choose(IDC_DROPDOWN, "45"); }, true},
+      {"selection set by code", [&] { c->SetCurSel(2); }, false},
+      {"the same text typed again", [&] { user.Type(IDC_DROPDOWN, "90"); }, true},
+      {"flag cleared", [&] { c->SendMessage(EM_SETMODIFY, FALSE); }, false},
+      {"wheel", [&] { c->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0); }, true},
+      {"emptied by code", [&] { c->ResetContent(); }, false},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(modified(), s.modified) << s.what;
+  }
+  // A drop-list has no edit part: choosing sets no flag.
+  auto* list = Ctl<CComboBox>(IDC_DROPLIST);
+  list->AddString("a");
+  list->AddString("b");
+  user.Choose(IDC_DROPLIST, "b");
+  EXPECT_EQ(list->SendMessage(EM_GETMODIFY), 0);
 }
 
 TEST_F(ControlsTest, SortedStylesInsertInOrder) {
