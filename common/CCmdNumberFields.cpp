@@ -228,10 +228,32 @@ void CCmdNumberFields::BindColumn(CGXGridWnd* pGrid, ROWCOL nCol, const CCmdNumb
   m_columns.push_back({pGrid, nCol, rule, label});
 }
 
+void CCmdNumberFields::BindCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, const CCmdNumberRule& rule,
+                                const CCmdFieldLabel& label) {
+  if (!pGrid || !nRow) return;
+  for (ColumnField& c : m_columns)
+    if (c.grid == pGrid && c.row == nRow && c.col == nCol) {
+      c = {pGrid, nCol, rule, label, nRow};
+      return;
+    }
+  m_columns.push_back({pGrid, nCol, rule, label, nRow});
+}
+
+void CCmdNumberFields::UnbindCells(const CGXGridWnd* pGrid) {
+  std::erase_if(m_columns, [pGrid](const ColumnField& c) { return c.grid == pGrid; });
+}
+
 const CCmdNumberFields::ColumnField* CCmdNumberFields::FindColumn(const CGXGridWnd* pGrid, ROWCOL nCol) const {
   for (const ColumnField& c : m_columns)
-    if (c.grid == pGrid && c.col == nCol) return &c;
+    if (c.grid == pGrid && c.col == nCol && !c.row) return &c;
   return nullptr;
+}
+
+const CCmdNumberFields::ColumnField* CCmdNumberFields::FindCell(const CGXGridWnd* pGrid, ROWCOL nRow,
+                                                                ROWCOL nCol) const {
+  for (const ColumnField& c : m_columns)
+    if (c.grid == pGrid && c.col == nCol && c.row == nRow) return &c;
+  return FindColumn(pGrid, nCol);
 }
 
 CString CCmdNumberFields::CellText(CGXGridWnd* pGrid, ROWCOL nCol, double value) const {
@@ -239,8 +261,13 @@ CString CCmdNumberFields::CellText(CGXGridWnd* pGrid, ROWCOL nCol, double value)
   return c ? c->rule.Show(value) : CString();
 }
 
+CString CCmdNumberFields::CellText(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double value) const {
+  const ColumnField* c = FindCell(pGrid, nRow, nCol);
+  return c ? c->rule.Show(value) : CString();
+}
+
 BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double& value) {
-  const ColumnField* c = FindColumn(pGrid, nCol);
+  const ColumnField* c = FindCell(pGrid, nRow, nCol);
   if (!c) return FALSE;
   if (!pGrid->IsCellEdited(nRow, nCol)) return TRUE;
   double v = 0.0;
@@ -257,8 +284,10 @@ BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, dou
 void CCmdNumberFields::ColumnCells(const ColumnField& c, std::vector<ROWCOL>& rows) const {
   rows.clear();
   if (!c.grid->m_hWnd || !CUserDriver::CanReach(c.grid) || c.grid->IsColHidden(c.col)) return;
-  for (ROWCOL r = 1; r <= c.grid->GetRowCount(); ++r)
-    if (!c.grid->IsRowHidden(r) && c.grid->IsCellEditable(r, c.col) && !c.grid->GetValueRowCol(r, c.col).IsEmpty())
+  const ROWCOL first = c.row ? c.row : 1, last = c.row ? c.row : c.grid->GetRowCount();
+  for (ROWCOL r = first; r <= last && r <= c.grid->GetRowCount(); ++r)
+    if (!c.grid->IsRowHidden(r) && c.grid->IsCellEditable(r, c.col) && !c.grid->GetValueRowCol(r, c.col).IsEmpty() &&
+        FindCell(c.grid, r, c.col) == &c)
       rows.push_back(r);
 }
 

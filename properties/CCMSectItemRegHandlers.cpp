@@ -127,8 +127,9 @@ void CCMSectItemReg::OnSizeChanged(UINT nID) {
   while (r < 6 && kEditIDs[r] != nID) ++r;
   if (r == 6) return;
   T_SECT_SECTBASE_D& base = m_sect.Part1.BaseA;
+  // The preview and the name follow the typed size; a text the size does not take draws 0.
   double v = 0.0;
-  m_aEdit[r].GetEditValue(v);
+  if (!PeekEdit(kEditIDs[r], v)) v = 0.0;
   base.dSize[SizeSlot(r)] = v;
   if (m_nMatlKind == SECT_MATL_RC && m_sect.Part1.strShape == "B") base.dSize[4] = 0.0;
   Repaint();
@@ -194,9 +195,11 @@ void CCMSectItemReg::OnPresetChosen() {
   T_SECT_SECTBASE_D& base = m_sect.Part1.BaseA;
   base.dSize[1] = first;
   base.dSize[0] = second;
+  m_aSize[1] = first;
+  m_aSize[0] = second;
   ++m_bFilling;
-  m_aEdit[1].SetEditUnit(first);
-  m_aEdit[0].SetEditUnit(second);
+  ShowEdit(kEditIDs[1]);
+  ShowEdit(kEditIDs[0]);
   --m_bFilling;
   Repaint();
 }
