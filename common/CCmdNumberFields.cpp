@@ -52,16 +52,27 @@ CString CCmdFieldLabel::Resolve(CWnd* pOwner, CWnd* pControl) const {
 
 // ---- edits ------------------------------------------------------------------------------------
 
+void CCmdNumberFields::AddEdit(const EditField& f) {
+  for (EditField& e : m_edits)
+    if (e.id == f.id) {
+      const int commit = e.commit;
+      e = f;
+      e.commit = commit;
+      return;
+    }
+  m_edits.push_back(f);
+}
+
 void CCmdNumberFields::BindEdit(int nID, double& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label) {
-  m_edits.push_back({nID, &value, V_REAL, rule, label});
+  AddEdit({nID, &value, V_REAL, rule, label});
 }
 
 void CCmdNumberFields::BindEdit(int nID, int& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label) {
-  m_edits.push_back({nID, &value, V_INT, rule, label});
+  AddEdit({nID, &value, V_INT, rule, label});
 }
 
 void CCmdNumberFields::BindEdit(int nID, UINT& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label) {
-  m_edits.push_back({nID, &value, V_UINT, rule, label});
+  AddEdit({nID, &value, V_UINT, rule, label});
 }
 
 void CCmdNumberFields::BindField(int nID, const DB_CRecordDesc& desc, void* rec, const char* path,
@@ -71,9 +82,9 @@ void CCmdNumberFields::BindField(int nID, const DB_CRecordDesc& desc, void* rec,
   const CCmdNumberRule rule = CCmdNumberRule::Of(*f, format);
   void* p = f->Addr(rec);
   switch (f->type) {
-    case DBF_DOUBLE: m_edits.push_back({nID, p, V_REAL, rule, label}); break;
-    case DBF_INT: m_edits.push_back({nID, p, V_INT, rule, label}); break;
-    case DBF_UINT: m_edits.push_back({nID, p, V_UINT, rule, label}); break;
+    case DBF_DOUBLE: AddEdit({nID, p, V_REAL, rule, label}); break;
+    case DBF_INT: AddEdit({nID, p, V_INT, rule, label}); break;
+    case DBF_UINT: AddEdit({nID, p, V_UINT, rule, label}); break;
     default: break;
   }
 }

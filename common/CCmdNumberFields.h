@@ -84,6 +84,8 @@ class CCmdNumberFields : public INumberFieldSet {
   ~CCmdNumberFields() override = default;
 
   // ---- edits of the owner ------------------------------------------------------------------
+  // Binding an edit bound before replaces its binding (a size whose rule follows the shape);
+  // a commit button of its own stays.
   void BindEdit(int nID, double& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
   void BindEdit(int nID, int& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
   void BindEdit(int nID, UINT& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
@@ -162,6 +164,7 @@ class CCmdNumberFields : public INumberFieldSet {
   };
   void BindField(int nID, const DB_CRecordDesc& desc, void* rec, const char* path, const CCmdFieldLabel& label,
                  const char* format);
+  void AddEdit(const EditField& f);
   static double Get(const EditField& f);
   static void Set(const EditField& f, double v);
   // The typed value of a changed edit in v (1, also for an edit left alone or disabled:

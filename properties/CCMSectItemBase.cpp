@@ -87,12 +87,16 @@ BOOL CCMSectItemBase::PreTranslateMessage(MSG* pMsg) {
   return CDlgChild::PreTranslateMessage(pMsg);
 }
 
-CCmdNumberRule CCMSectItemBase::SizeRule() {
-  return CCmdNumberRule::Of<T_SECT_SECTBASE_D>("dSize[0]", "%g").Within(DB_CRange::Size());
+CCmdNumberRule CCMSectItemBase::SizeRule(const CString& title, const char* format) {
+  CString t = title;
+  t.Trim();
+  const BOOL bZero = t == "B2" || t == "t2" || t == "c" || t == "r1";
+  return CCmdNumberRule::Of<T_SECT_SECTBASE_D>("dSize[0]", format)
+      .Within(bZero ? DB_CRange::SizeOrZero() : DB_CRange::Size());
 }
 
-void CCMSectItemBase::BindSize(int nID, double& value, int nTitleID) {
-  BindEdit(nID, value, SizeRule(), CCmdFieldLabel(nTitleID));
+void CCMSectItemBase::BindSize(int nID, double& value, int nTitleID, const CString& title) {
+  BindEdit(nID, value, SizeRule(title, "%g"), CCmdFieldLabel(nTitleID));
 }
 
 BOOL CCMSectItemBase::CheckAndCalc() {

@@ -9,7 +9,7 @@
 //   from its old key to that key, add mode adds it. The number edit and the size edits a
 //   page binds (BindSize) are number fields (CCmdNumberFields): the number a whole number
 //   from 1 to INT_MAX (the keys "%d" shows back), a size one of T_SECT_SECTBASE_D's
-//   "dSize" narrowed to a size (above 0, at most 10^6 m) in the current length unit. A
+//   "dSize" in the current length unit, narrowed by its title (SizeRule). A
 //   page reads them first of all (ReadEdits): a changed text its field does not take
 //   gets the field's one message and the focus, and the page writes nothing; a field
 //   left alone keeps its value bit for bit. A key another section holds (in add mode
@@ -83,11 +83,19 @@ class CCMSectItemBase : public CDlgChild, public CCmdNumberFields {
   // Shows m_sect in the page's controls.
   virtual void FillControls() = 0;
 
-  // The rule of a size edit: a size of the section record, shown with "%g".
-  static CCmdNumberRule SizeRule();
   // Binds a size edit of the page to its shown value (a member of the page that outlives
-  // OK); the label is the size's title control.
-  void BindSize(int nID, double& value, int nTitleID);
+  // OK) with the rule of its title (SizeRule, "%g"); the label is the title control. A
+  // page binds a size again when its title changes.
+  void BindSize(int nID, double& value, int nTitleID, const CString& title = CString());
+
+ public:
+  // The rule of a size of the section record titled title (the library's size titles):
+  // above 0 and at most 10^6 m, but for the sizes whose 0 the section library reads as
+  // "as the other one" or "none" (a second flange width or thickness "B2", "t2", a web
+  // distance or gap "c", a bend radius "r1"), which take 0 too. Shown in format.
+  static CCmdNumberRule SizeRule(const CString& title, const char* format);
+
+ protected:
   // The size check and computation of the record; 0 when either refuses. A page whose
   // values are typed answers 1 without either.
   virtual BOOL CheckAndCalc();

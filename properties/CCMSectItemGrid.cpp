@@ -9,6 +9,7 @@
 #include "db/CUnitCtrl.h"
 #include "db/DBUnitText.h"
 #include "properties/CCMSecViewWnd.h"
+#include "properties/CCMSectItemBase.h"
 #include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCMSectItemGrid, CGXGridWnd)
@@ -142,8 +143,7 @@ void CCMSectItemGrid::SetShapeIndex(int nIndex) {
 }
 
 CCmdNumberRule CCMSectItemGrid::RuleOf(ROWCOL r) {
-  if (r >= ROW_SIZE_FIRST && r <= ROW_SIZE_LAST)
-    return CCmdNumberRule::Of<T_SECT_SECTBASE_D>("dSize[0]", kValueFormat).Within(DB_CRange::Size());
+  if (r >= ROW_SIZE_FIRST && r <= ROW_SIZE_LAST) return CCMSectItemBase::SizeRule(LabelOf(r), kValueFormat);
   if (r < ROW_VALUE_FIRST || r > ROW_VALUE_LAST) return CCmdNumberRule();
   return CCmdNumberRule::Of<T_SECT_SECTBASE_D>(kValueRows[r - ROW_VALUE_FIRST].path, kValueFormat);
 }

@@ -14,7 +14,7 @@
 //
 // Number cells: every shown size and the sixteen values are number fields bound cell by
 // cell (CCmdNumberFields::BindCell) to the field of T_SECT_SECTBASE_D they show: a size
-// one of "dSize" narrowed to a size (above 0, at most 10^6 m), a value its own field with
+// one of "dSize" narrowed by its title (CCMSectItemBase::SizeRule), a value its own field with
 // the field's range (properties not negative, the extreme fibres and perimeters lengths
 // not negative, the centroid a coordinate). Each is shown in the current unit of its
 // field ("%.13g" of the converted value) and read back in it; a cell the user did not
@@ -109,8 +109,8 @@ class CCMSectItemGrid : public CGXGridWnd, public CCmdNumberFields {
   // The shape's value of a row (a size or one of the sixteen), the rule of its field and
   // its label (the title beside it).
   double* ValueOf(ROWCOL nRow);
-  static CCmdNumberRule RuleOf(ROWCOL nRow);
-  int UnitKindOf(ROWCOL nRow) const { return RuleOf(nRow).GetUnitKind(); }
+  CCmdNumberRule RuleOf(ROWCOL nRow);
+  int UnitKindOf(ROWCOL nRow) { return RuleOf(nRow).GetUnitKind(); }
   CString LabelOf(ROWCOL nRow);
   // Binds the cells of the shown sizes and the sixteen values again (their titles change
   // with the shape).

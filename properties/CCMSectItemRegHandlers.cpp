@@ -1,13 +1,12 @@
 // The regular section page: what the user's actions do.
 #include "properties/CCMSectItemReg.h"
 
-#include <cstdlib>
-
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
 #include "db/CInitCtrl.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
+#include "db/DBUnitText.h"
 #include "properties/CCMSectInfo.h"
 #include "properties/CCMSectItemRegTables.h"
 
@@ -189,9 +188,11 @@ void CCMSectItemReg::OnPresetChosen() {
   const int x = text.Find('x');
   if (text.IsEmpty() || x < 0) return;
   GetDlgItem(IDC_SECT_REG_NAME)->SetWindowText(text);
-  // Presets are written in millimetres.
-  const double first = std::atof(text.Left(x)) / 1000.0;
-  const double second = std::atof(text.Mid(x + 1)) / 1000.0;
+  // Presets are the page's own texts, two sizes in millimetres.
+  double first = 0.0, second = 0.0;
+  if (!DB_ParseReal(text.Left(x), first) || !DB_ParseReal(text.Mid(x + 1), second)) return;
+  first /= 1000.0;
+  second /= 1000.0;
   T_SECT_SECTBASE_D& base = m_sect.Part1.BaseA;
   base.dSize[1] = first;
   base.dSize[0] = second;

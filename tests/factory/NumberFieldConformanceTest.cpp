@@ -356,6 +356,22 @@ class NumberFieldConformance : public ::testing::Test {
     out.push_back({"CCmdAnalBucklingDlg", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
                      RunModal([] { return (int)CCmdAnalBucklingDlg(nullptr).DoModal(); }, act);
                    }});
+    // Fields a factory dialog shows only once the user has chosen: the section editor's SRC
+    // tab, the scale factors of a chosen section.
+    out.push_back({"CCMSectItemDlg SRC", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
+                     RunModal([] { return ICmdDialog::DoModal("CCMSectItemDlg", nullptr); },
+                              [&act](CWnd& w) {
+                                CUserDriver(&w).SelectTab(IDC_SECT_ITEM_TAB, 2);
+                                act(w);
+                              });
+                   }});
+    out.push_back({"CCMSectScaleFactorDlg chosen", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
+                     RunModal([] { return ICmdDialog::DoModal("CCMSectScaleFactorDlg", nullptr); },
+                              [&act](CWnd& w) {
+                                CUserDriver(&w).SelectRows(IDC_SSF_SECT_LIST, {0});
+                                act(w);
+                              });
+                   }});
     out.push_back({"CCreateMembDlg2", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
                      auto* tool = new CCreateMembDlg2(nullptr);
                      if (!tool->Create(IDD_CMD_CREATE_MEMB, IDD_CMD_CREATE_MEMB, nullptr)) {
@@ -423,7 +439,8 @@ TEST_F(NumberFieldConformance, EveryFieldRefusesWhatItDoesNotTakeWithItsOneMessa
     }
   }
   // The first dialogs converted are among those checked.
-  for (const char* must : {"CCmdDetailSlabDlg 16344", "CToolsDlg p0 #2", "CToolsDlg p0 #3", "CToolsDlg m1 #6"}) {
+  for (const char* must : {"CCmdDetailSlabDlg 16344", "CToolsDlg p0 #2", "CToolsDlg p0 #3", "CToolsDlg m1 #6",
+                           "CCMSectItemDlg 14155", "CCMSectItemDlg SRC 14415", "CCMSectScaleFactorDlg chosen 14013"}) {
     bool found = false;
     for (const std::string& c : checked) found = found || c == must;
     EXPECT_TRUE(found) << must;
