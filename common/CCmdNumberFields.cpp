@@ -52,16 +52,27 @@ CString CCmdFieldLabel::Resolve(CWnd* pOwner, CWnd* pControl) const {
 
 // ---- edits ------------------------------------------------------------------------------------
 
+void CCmdNumberFields::AddEdit(const EditField& f) {
+  for (EditField& e : m_edits)
+    if (e.id == f.id) {
+      const int commit = e.commit;
+      e = f;
+      e.commit = commit;
+      return;
+    }
+  m_edits.push_back(f);
+}
+
 void CCmdNumberFields::BindEdit(int nID, double& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label) {
-  m_edits.push_back({nID, &value, V_REAL, rule, label});
+  AddEdit({nID, &value, V_REAL, rule, label});
 }
 
 void CCmdNumberFields::BindEdit(int nID, int& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label) {
-  m_edits.push_back({nID, &value, V_INT, rule, label});
+  AddEdit({nID, &value, V_INT, rule, label});
 }
 
 void CCmdNumberFields::BindEdit(int nID, UINT& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label) {
-  m_edits.push_back({nID, &value, V_UINT, rule, label});
+  AddEdit({nID, &value, V_UINT, rule, label});
 }
 
 void CCmdNumberFields::BindField(int nID, const DB_CRecordDesc& desc, void* rec, const char* path,
@@ -71,9 +82,9 @@ void CCmdNumberFields::BindField(int nID, const DB_CRecordDesc& desc, void* rec,
   const CCmdNumberRule rule = CCmdNumberRule::Of(*f, format);
   void* p = f->Addr(rec);
   switch (f->type) {
-    case DBF_DOUBLE: m_edits.push_back({nID, p, V_REAL, rule, label}); break;
-    case DBF_INT: m_edits.push_back({nID, p, V_INT, rule, label}); break;
-    case DBF_UINT: m_edits.push_back({nID, p, V_UINT, rule, label}); break;
+    case DBF_DOUBLE: AddEdit({nID, p, V_REAL, rule, label}); break;
+    case DBF_INT: AddEdit({nID, p, V_INT, rule, label}); break;
+    case DBF_UINT: AddEdit({nID, p, V_UINT, rule, label}); break;
     default: break;
   }
 }
@@ -228,10 +239,32 @@ void CCmdNumberFields::BindColumn(CGXGridWnd* pGrid, ROWCOL nCol, const CCmdNumb
   m_columns.push_back({pGrid, nCol, rule, label});
 }
 
+void CCmdNumberFields::BindCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, const CCmdNumberRule& rule,
+                                const CCmdFieldLabel& label) {
+  if (!pGrid || !nRow) return;
+  for (ColumnField& c : m_columns)
+    if (c.grid == pGrid && c.row == nRow && c.col == nCol) {
+      c = {pGrid, nCol, rule, label, nRow};
+      return;
+    }
+  m_columns.push_back({pGrid, nCol, rule, label, nRow});
+}
+
+void CCmdNumberFields::UnbindCells(const CGXGridWnd* pGrid) {
+  std::erase_if(m_columns, [pGrid](const ColumnField& c) { return c.grid == pGrid; });
+}
+
 const CCmdNumberFields::ColumnField* CCmdNumberFields::FindColumn(const CGXGridWnd* pGrid, ROWCOL nCol) const {
   for (const ColumnField& c : m_columns)
-    if (c.grid == pGrid && c.col == nCol) return &c;
+    if (c.grid == pGrid && c.col == nCol && !c.row) return &c;
   return nullptr;
+}
+
+const CCmdNumberFields::ColumnField* CCmdNumberFields::FindCell(const CGXGridWnd* pGrid, ROWCOL nRow,
+                                                                ROWCOL nCol) const {
+  for (const ColumnField& c : m_columns)
+    if (c.grid == pGrid && c.col == nCol && c.row == nRow) return &c;
+  return FindColumn(pGrid, nCol);
 }
 
 CString CCmdNumberFields::CellText(CGXGridWnd* pGrid, ROWCOL nCol, double value) const {
@@ -239,8 +272,13 @@ CString CCmdNumberFields::CellText(CGXGridWnd* pGrid, ROWCOL nCol, double value)
   return c ? c->rule.Show(value) : CString();
 }
 
+CString CCmdNumberFields::CellText(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double value) const {
+  const ColumnField* c = FindCell(pGrid, nRow, nCol);
+  return c ? c->rule.Show(value) : CString();
+}
+
 BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double& value) {
-  const ColumnField* c = FindColumn(pGrid, nCol);
+  const ColumnField* c = FindCell(pGrid, nRow, nCol);
   if (!c) return FALSE;
   if (!pGrid->IsCellEdited(nRow, nCol)) return TRUE;
   double v = 0.0;
@@ -257,8 +295,10 @@ BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, dou
 void CCmdNumberFields::ColumnCells(const ColumnField& c, std::vector<ROWCOL>& rows) const {
   rows.clear();
   if (!c.grid->m_hWnd || !CUserDriver::CanReach(c.grid) || c.grid->IsColHidden(c.col)) return;
-  for (ROWCOL r = 1; r <= c.grid->GetRowCount(); ++r)
-    if (!c.grid->IsRowHidden(r) && c.grid->IsCellEditable(r, c.col) && !c.grid->GetValueRowCol(r, c.col).IsEmpty())
+  const ROWCOL first = c.row ? c.row : 1, last = c.row ? c.row : c.grid->GetRowCount();
+  for (ROWCOL r = first; r <= last && r <= c.grid->GetRowCount(); ++r)
+    if (!c.grid->IsRowHidden(r) && c.grid->IsCellEditable(r, c.col) && !c.grid->GetValueRowCol(r, c.col).IsEmpty() &&
+        FindCell(c.grid, r, c.col) == &c)
       rows.push_back(r);
 }
 

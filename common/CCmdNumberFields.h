@@ -32,6 +32,10 @@
 //   without the colon and blanks that end it.
 // - Bindings hold pointers to the values (members of the dialog) and, for rows, to the
 //   list's rows: a page unbinds its rows (UnbindRows) before it fills its list again.
+// - A grid whose rows hold different values (a sheet of labelled values) binds its cells
+//   one by one (BindCell); a cell bound on its own answers for itself, not for the column
+//   it lies in. UnbindCells drops a grid's column and cell bindings before it is laid out
+//   again.
 // - The set lists the fields the user can reach (shown, enabled, not read-only) for the
 //   host and the tests (INumberFieldSet): the edits in binding order, then the rows, then
 //   the cells of each bound column (every editable cell of a shown row that holds a text); commit id
@@ -80,6 +84,8 @@ class CCmdNumberFields : public INumberFieldSet {
   ~CCmdNumberFields() override = default;
 
   // ---- edits of the owner ------------------------------------------------------------------
+  // Binding an edit bound before replaces its binding (a size whose rule follows the shape);
+  // a commit button of its own stays.
   void BindEdit(int nID, double& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
   void BindEdit(int nID, int& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
   void BindEdit(int nID, UINT& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
@@ -117,7 +123,10 @@ class CCmdNumberFields : public INumberFieldSet {
 
   // ---- grid columns ------------------------------------------------------------------------
   void BindColumn(CGXGridWnd* pGrid, ROWCOL nCol, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
+  void BindCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
+  void UnbindCells(const CGXGridWnd* pGrid);
   CString CellText(CGXGridWnd* pGrid, ROWCOL nCol, double value) const;
+  CString CellText(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double value) const;
   // value: in, the stored value; out, the typed one when the user changed the cell.
   BOOL ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double& value);
 
@@ -151,9 +160,11 @@ class CCmdNumberFields : public INumberFieldSet {
     ROWCOL col;
     CCmdNumberRule rule;
     CCmdFieldLabel label;
+    ROWCOL row = 0;  // a cell bound on its own; 0: the column's every row
   };
   void BindField(int nID, const DB_CRecordDesc& desc, void* rec, const char* path, const CCmdFieldLabel& label,
                  const char* format);
+  void AddEdit(const EditField& f);
   static double Get(const EditField& f);
   static void Set(const EditField& f, double v);
   // The typed value of a changed edit in v (1, also for an edit left alone or disabled:
@@ -163,6 +174,8 @@ class CCmdNumberFields : public INumberFieldSet {
   // An edit the user can type into: enabled and not read-only.
   static BOOL IsTypable(CWnd* w);
   const ColumnField* FindColumn(const CGXGridWnd* pGrid, ROWCOL nCol) const;
+  // The binding a cell answers to: its own, else its column's.
+  const ColumnField* FindCell(const CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol) const;
   // The cells a bound column lists, in order.
   void ColumnCells(const ColumnField& c, std::vector<ROWCOL>& rows) const;
   // The fields the user can reach, in listing order: what (0 edit, 1 row, 2 cell), the

@@ -1,7 +1,6 @@
 #include "properties/CCMSectItemBase.h"
 
 #include <climits>
-#include <cstdlib>
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBoxEx.h"
 #include "afx/CEdit.h"
@@ -40,6 +39,7 @@ double T_SECF_D::* const kSecfFactors[6] = {&T_SECF_D::fArea, &T_SECF_D::fAsy, &
 
 CCMSectItemBase::CCMSectItemBase(UINT nIDTemplate, CWnd* pParent)
     : CDlgChild(nIDTemplate, pParent),
+      CCmdNumberFields(this),
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr),
       m_pImageList(nullptr),
@@ -51,7 +51,8 @@ CCMSectItemBase::CCMSectItemBase(UINT nIDTemplate, CWnd* pParent)
       m_nNewKey(0),
       m_nMode(0),
       m_bSectID(0),
-      m_nSectID(0) {}
+      m_nSectID(0),
+      m_bBound(0) {}
 
 CCMSectItemBase::~CCMSectItemBase() {
   delete m_pImageList;
@@ -69,18 +70,33 @@ void CCMSectItemBase::SetSectID(UINT nKey) {
   m_nSectID = nKey;
 }
 
+BOOL CCMSectItemBase::OnInitDialog() {
+  CDlgChild::OnInitDialog();
+  // A page's window may be made again: its fields are bound once.
+  if (!m_bBound) {
+    BindEdit(IDC_SECT_ITEM_NUMBER, m_nNewKey,
+             CCmdNumberRule::Whole(DB_CRange::Closed(1, INT_MAX), CCmdNumberRule::STORE_UINT), CCmdFieldLabel::Beside());
+    BindFields();
+  }
+  m_bBound = 1;
+  return TRUE;
+}
+
 BOOL CCMSectItemBase::PreTranslateMessage(MSG* pMsg) {
   if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) return FALSE;
   return CDlgChild::PreTranslateMessage(pMsg);
 }
 
-void CCMSectItemBase::ReadNumberEdit() {
-  CString text;
-  if (CWnd* edit = GetDlgItem(IDC_SECT_ITEM_NUMBER)) edit->GetWindowText(text);
-  // A number that is no key (not 1 to INT_MAX, the keys "%d" shows back) gives key 0,
-  // which no save accepts.
-  const long n = std::atol(text);
-  m_nNewKey = n >= 1 && n <= INT_MAX ? (UINT)n : 0;
+CCmdNumberRule CCMSectItemBase::SizeRule(const CString& title, const char* format) {
+  CString t = title;
+  t.Trim();
+  const BOOL bZero = t == "B2" || t == "t2" || t == "c" || t == "r1";
+  return CCmdNumberRule::Of<T_SECT_SECTBASE_D>("dSize[0]", format)
+      .Within(bZero ? DB_CRange::SizeOrZero() : DB_CRange::Size());
+}
+
+void CCMSectItemBase::BindSize(int nID, double& value, int nTitleID, const CString& title) {
+  BindEdit(nID, value, SizeRule(title, "%g"), CCmdFieldLabel(nTitleID));
 }
 
 BOOL CCMSectItemBase::CheckAndCalc() {
@@ -155,7 +171,7 @@ int CCMSectItemBase::SaveSection() {
                                                        : DB_WRITE_OK;
   if (why == DB_WRITE_KEY || why == DB_WRITE_KEY_TAKEN || why == DB_WRITE_KEY_HELD) {
     if (why == DB_WRITE_KEY)
-      ShowKey(kNumberInvalid);
+      ShowKey(kNumberInvalid);  // no key at all: the number field takes none but 1 to INT_MAX
     else if (why == DB_WRITE_KEY_TAKEN)
       AfxMessageBox(GMakeMsg(kNumberInUse, m_nNewKey));
     else
@@ -194,9 +210,7 @@ int CCMSectItemBase::ApplySection(UINT nFocusID) {
   CClassSect sect;
   if (m_pMDB) sect.ConnectToDB(m_pMDB->GetModelDB());
   m_nNewKey = sect.GetNewKey();
-  CString text;
-  text.Format("%d", (int)m_nNewKey);
-  if (CWnd* edit = GetDlgItem(IDC_SECT_ITEM_NUMBER)) edit->SetWindowText(text);
+  ShowEdit(IDC_SECT_ITEM_NUMBER);
   if (CWnd* focus = GetDlgItem((int)nFocusID)) focus->SetFocus();
   return 1;
 }
@@ -235,10 +249,8 @@ void CCMSectItemBase::InitPageCommon() {
     NewRecord();
   }
   m_wndView.SetSectData(&m_sect, 0);
-  CString text;
-  text.Format("%ld", (long)m_nNewKey);
   CWnd* edit = GetDlgItem(IDC_SECT_ITEM_NUMBER);
-  if (edit) edit->SetWindowText(text);
+  ShowEdit(IDC_SECT_ITEM_NUMBER);
   FillControls();
   m_bInitialized = 1;
   if (edit && m_nMode) edit->EnableWindow(FALSE);

@@ -6,12 +6,16 @@
 //
 // Rules every page keeps:
 // - A save writes the section under the number edit's key: edit mode modifies the section
-//   from its old key to that key, add mode adds it. A number that is no key (empty, not a
-//   number, 0, negative, past INT_MAX), a key another section holds (in add mode too,
-//   where the add would replace it), and in edit mode a new key for a section members are
-//   made of, write nothing: the user is told ("IDS_CMD_SECT_NUMBER_INVALID",
-//   "IDS_CMD_SECT_NUMBER_IN_USE_u", "IDS_CMD_SECT_NUMBER_HELD_u") and the number edit takes
-//   the focus.
+//   from its old key to that key, add mode adds it. The number edit and the size edits a
+//   page binds (BindSize) are number fields (CCmdNumberFields): the number a whole number
+//   from 1 to INT_MAX (the keys "%d" shows back), a size one of T_SECT_SECTBASE_D's
+//   "dSize" in the current length unit, narrowed by its title (SizeRule). A
+//   page reads them first of all (ReadEdits): a changed text its field does not take
+//   gets the field's one message and the focus, and the page writes nothing; a field
+//   left alone keeps its value bit for bit. A key another section holds (in add mode
+//   too, where the add would replace it), and in edit mode a new key for a section
+//   members are made of, write nothing: the user is told ("IDS_CMD_SECT_NUMBER_IN_USE_u",
+//   "IDS_CMD_SECT_NUMBER_HELD_u") and the number edit takes the focus.
 // - Sizes the size check refuses or that cannot be computed write nothing
 //   ("IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"); a page of typed values has
 //   neither step.
@@ -25,6 +29,7 @@
 // - The number edit is disabled while the page mode is non-zero.
 // - Return and Escape go to the focused control: they neither confirm nor cancel.
 #pragma once
+#include "common/CCmdNumberFields.h"
 #include "db/CDBDoc.h"
 #include "db/SectRecord.h"
 #include "properties/CCMSecViewWnd.h"
@@ -35,7 +40,7 @@ class CBitmap;
 class CComboBoxEx;
 class CStatic;
 
-class CCMSectItemBase : public CDlgChild {
+class CCMSectItemBase : public CDlgChild, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCMSectItemBase)
 
  public:
@@ -64,6 +69,10 @@ class CCMSectItemBase : public CDlgChild {
   BOOL PreTranslateMessage(MSG* pMsg) override;
 
  protected:
+  // Binds the number edit, then the page's own fields (BindFields), once: a page's window
+  // may be made again.
+  BOOL OnInitDialog() override;
+  virtual void BindFields() {}
   int SaveSection();
   int ApplySection(UINT nFocusID);
   void CalcSection();
@@ -74,9 +83,19 @@ class CCMSectItemBase : public CDlgChild {
   // Shows m_sect in the page's controls.
   virtual void FillControls() = 0;
 
-  // Dlg2Data's part that every page shares: the new key is atol of the number edit, or 0
-  // when that is not 1 to INT_MAX.
-  void ReadNumberEdit();
+  // Binds a size edit of the page to its shown value (a member of the page that outlives
+  // OK) with the rule of its title (SizeRule, "%g"); the label is the title control. A
+  // page binds a size again when its title changes.
+  void BindSize(int nID, double& value, int nTitleID, const CString& title = CString());
+
+ public:
+  // The rule of a size of the section record titled title (the library's size titles):
+  // above 0 and at most 10^6 m, but for the sizes whose 0 the section library reads as
+  // "as the other one" or "none" (a second flange width or thickness "B2", "t2", a web
+  // distance or gap "c", a bend radius "r1"), which take 0 too. Shown in format.
+  static CCmdNumberRule SizeRule(const CString& title, const char* format);
+
+ protected:
   // The size check and computation of the record; 0 when either refuses. A page whose
   // values are typed answers 1 without either.
   virtual BOOL CheckAndCalc();
@@ -103,4 +122,7 @@ class CCMSectItemBase : public CDlgChild {
   int m_bSectID;
   UINT m_nSectID;
   T_SECT_D m_sect;
+
+ private:
+  int m_bBound;  // the number edit and the page's own fields are bound
 };

@@ -7,25 +7,30 @@
 #include "db/CSectDB.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
+#include "db/DBUnitText.h"
 #include "properties/CCMSecViewWnd.h"
+#include "properties/CCMSectItemBase.h"
 #include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCMSectItemGrid, CGXGridWnd)
 
 namespace {
 
-// The sixteen value rows from row 10: the name's text key suffix and, for the four that
-// are not stiffness fields, the unit kind (the twelve stiffness fields take theirs from
-// T_SECT_STIFFNESS::unit).
+// The sixteen value rows from row 10: the name's text key suffix and the field of
+// T_SECT_SECTBASE_D the row shows (its unit kind and range with it).
 struct ValueRow {
   const char* name;
-  int nKind;  // -1: the stiffness field's own
+  const char* path;
 };
 const ValueRow kValueRows[CCMSectItemGrid::VALUE_ROWS] = {
-    {"Area", -1}, {"Asy", -1}, {"Asz", -1}, {"Ixx", -1}, {"Iyy", -1}, {"Izz", -1},
-    {"Cyp", -1},  {"Cym", -1}, {"Czp", -1}, {"Czm", -1}, {"Qyb", -1}, {"Qzb", -1},
-    {"PeriOut", UNIT_LENGTH}, {"PeriIn", UNIT_LENGTH}, {"Cent_Y", UNIT_LENGTH}, {"Cent_Z", UNIT_LENGTH},
+    {"Area", "Stiff.Area"},       {"Asy", "Stiff.Asy"},         {"Asz", "Stiff.Asz"},
+    {"Ixx", "Stiff.Ixx"},         {"Iyy", "Stiff.Iyy"},         {"Izz", "Stiff.Izz"},
+    {"Cyp", "Stiff.Cyp"},         {"Cym", "Stiff.Cym"},         {"Czp", "Stiff.Czp"},
+    {"Czm", "Stiff.Czm"},         {"Qyb", "Stiff.Qyb"},         {"Qzb", "Stiff.Qzb"},
+    {"PeriOut", "PeriOut"},       {"PeriIn", "PeriIn"},         {"Cent_Y", "Design.Cent_Y"},
+    {"Cent_Z", "Design.Cent_Z"},
 };
+const char* const kValueFormat = "%.13g";
 
 const int kColWidths[CCMSectItemGrid::COL_COUNT] = {45, 85, 35};
 const int kButtonRowHeight = 22;
@@ -36,7 +41,8 @@ CString Text(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 }  // namespace
 
 CCMSectItemGrid::CCMSectItemGrid()
-    : m_bInitialized(0), m_pView(nullptr), m_pBase(nullptr), m_nKind(-1), m_nShapeIndex(-1) {
+    : CCmdNumberFields(this),
+      m_bInitialized(0), m_pView(nullptr), m_pBase(nullptr), m_nKind(-1), m_nShapeIndex(-1) {
   for (double& d : m_dShown) d = 0.0;
 }
 
@@ -106,6 +112,7 @@ void CCMSectItemGrid::SetData(T_SECT_SECTBASE_D* pBase, int nKind) {
         SetStyleRange(CGXRange(r, COL_VALUE), CGXStyle().SetFormat(GX_FMT_SCIENTIFIC).SetPlaces(4));
     }
     LockUpdate(wasLocked);
+    BindCells();
     Redraw();
   }
   ROWCOL r = 0, c = 0;
@@ -131,7 +138,32 @@ void CCMSectItemGrid::SetShapeIndex(int nIndex) {
   for (int i = 0; i < SIZE_ROWS; ++i)
     SetValueRange(CGXRange(ROW_SIZE_FIRST + (ROWCOL)i, COL_NAME), i < titles.GetSize() ? (LPCTSTR)titles[i] : "");
   LockUpdate(wasLocked);
+  BindCells();
   Redraw();
+}
+
+CCmdNumberRule CCMSectItemGrid::RuleOf(ROWCOL r) {
+  if (r >= ROW_SIZE_FIRST && r <= ROW_SIZE_LAST) return CCMSectItemBase::SizeRule(LabelOf(r), kValueFormat);
+  if (r < ROW_VALUE_FIRST || r > ROW_VALUE_LAST) return CCmdNumberRule();
+  return CCmdNumberRule::Of<T_SECT_SECTBASE_D>(kValueRows[r - ROW_VALUE_FIRST].path, kValueFormat);
+}
+
+CString CCMSectItemGrid::LabelOf(ROWCOL r) {
+  CString label = GetValueRowCol(r, COL_NAME);
+  label.Trim();
+  return label;
+}
+
+void CCMSectItemGrid::BindCells() {
+  UnbindCells(this);
+  if (m_nKind != SHEET_VALUE) return;
+  const int n = SizeCount();
+  for (int i = 0; i < n; ++i) {
+    const ROWCOL r = ROW_SIZE_FIRST + (ROWCOL)i;
+    BindCell(this, r, COL_VALUE, RuleOf(r), CCmdFieldLabel::Text(LabelOf(r)));
+  }
+  for (ROWCOL r = ROW_VALUE_FIRST; r <= ROW_VALUE_LAST; ++r)
+    BindCell(this, r, COL_VALUE, RuleOf(r), CCmdFieldLabel::Text(LabelOf(r)));
 }
 
 double* CCMSectItemGrid::ValueOf(ROWCOL r) {
@@ -148,13 +180,6 @@ double* CCMSectItemGrid::ValueOf(ROWCOL r) {
   return rest[i - 12];
 }
 
-int CCMSectItemGrid::UnitKindOf(ROWCOL r) const {
-  if (r >= ROW_SIZE_FIRST && r <= ROW_SIZE_LAST) return UNIT_LENGTH;
-  if (r < ROW_VALUE_FIRST || r > ROW_VALUE_LAST) return UNIT_NONE;
-  const int i = (int)(r - ROW_VALUE_FIRST);
-  return kValueRows[i].nKind >= 0 ? kValueRows[i].nKind : T_SECT_STIFFNESS::unit[i];
-}
-
 BOOL CCMSectItemGrid::IsNumberCell(ROWCOL r, ROWCOL c) const {
   if (m_nKind != SHEET_VALUE || c != COL_VALUE) return FALSE;
   return (r >= ROW_SIZE_FIRST && r < ROW_SIZE_FIRST + (ROWCOL)SizeCount()) ||
@@ -164,20 +189,14 @@ BOOL CCMSectItemGrid::IsNumberCell(ROWCOL r, ROWCOL c) const {
 void CCMSectItemGrid::ShowValue(ROWCOL r) {
   const double* v = ValueOf(r);
   if (!v) return;
-  CString text;
-  text.Format("%.13g", Units()->ConvertOut(UnitKindOf(r), *v));
-  SetValueRange(CGXRange(r, COL_VALUE), (LPCTSTR)text);
-  m_strShown[r] = text;
+  SetValueRange(CGXRange(r, COL_VALUE), (LPCTSTR)CCmdNumberFields::CellText(this, r, COL_VALUE, *v));
   m_dShown[r] = *v;
   if (r <= ROW_SIZE_LAST) SetSizeFormat(r);
 }
 
 void CCMSectItemGrid::SetSizeFormat(ROWCOL r) {
   double shown = 0.0;
-  CString text = GetExpressionRowCol(r, COL_VALUE);
-  text.Trim();
-  const BOOL bNumber = !text.IsEmpty() && TextToNumber(text, shown);
-  SetWarningText("");
+  const BOOL bNumber = DB_ParseReal(GetExpressionRowCol(r, COL_VALUE), shown);
   CGXStyle style;
   if (bNumber && !(shown >= 0.0001 || shown == 0.0)) {
     style.SetFormat(GX_FMT_SCIENTIFIC).SetPlaces(2);
@@ -190,15 +209,8 @@ void CCMSectItemGrid::SetSizeFormat(ROWCOL r) {
 }
 
 BOOL CCMSectItemGrid::ReadValue(ROWCOL r, double& v) {
-  const CString text = CellText(r, COL_VALUE);
-  if (text == m_strShown[r]) {
-    v = m_dShown[r];
-    return TRUE;
-  }
-  double shown = 0.0;
-  if (!TextToNumber(text, shown)) return FALSE;
-  v = Units()->ConvertIn(UnitKindOf(r), shown);
-  return TRUE;
+  v = m_dShown[r];
+  return ReadCell(this, r, COL_VALUE, v);
 }
 
 void CCMSectItemGrid::DataToGrid() {
@@ -213,17 +225,12 @@ void CCMSectItemGrid::DataToGrid() {
 
 int CCMSectItemGrid::GridToData() {
   if (m_nKind != SHEET_VALUE || !m_pBase) return 1;
+  // A cell being edited is left first: a text it does not take keeps the user there.
+  if (!LeaveEdit()) return 0;
   double values[ROW_COUNT + 1] = {};
   const int n = SizeCount();
-  for (ROWCOL r = ROW_SIZE_FIRST; r <= ROW_VALUE_LAST; ++r) {
-    if (!IsNumberCell(r, COL_VALUE)) continue;
-    if (ReadValue(r, values[r])) continue;
-    // Nothing is written: the user is shown the cell and why.
-    if (IsEditing() && !IsCurrentCell(r, COL_VALUE)) CancelEditing();
-    if (!IsCurrentCell(r, COL_VALUE)) SetCurrentCell(r, COL_VALUE);
-    DisplayWarningText();
-    return 0;
-  }
+  for (ROWCOL r = ROW_SIZE_FIRST; r <= ROW_VALUE_LAST; ++r)
+    if (IsNumberCell(r, COL_VALUE) && !ReadValue(r, values[r])) return 0;  // nothing is written
   for (int i = 0; i < n; ++i) *ValueOf(ROW_SIZE_FIRST + (ROWCOL)i) = values[ROW_SIZE_FIRST + i];
   for (ROWCOL r = ROW_VALUE_FIRST; r <= ROW_VALUE_LAST; ++r) *ValueOf(r) = values[r];
   return 1;

@@ -12,21 +12,26 @@
 // Columns 1 and 3 are read-only labels on the button-face colour; column 2 holds the
 // values. Only sheet kind 3 builds the sheet.
 //
-// Units: values are shown in the current units their unit column names ("%.13g" of the
-// converted value) and read back in them; a cell whose text is still the one the grid wrote
-// gives back the stored value exactly. Shown formats: a size of at least 0.0001, or 0, in
-// fixed point with 2 decimals when the length index of CUnitCtrl::GetUnitIndexCurrent is
-// 0 (mm), 4 when it is 2 (m), 3 otherwise; other sizes (negatives included) in exponent
-// form with 2 decimals; Ixx, Iyy and Izz in exponent form with 4 decimals. The thresholds
-// apply to the number shown.
+// Number cells: every shown size and the sixteen values are number fields bound cell by
+// cell (CCmdNumberFields::BindCell) to the field of T_SECT_SECTBASE_D they show: a size
+// one of "dSize" narrowed by its title (CCMSectItemBase::SizeRule), a value its own field with
+// the field's range (properties not negative, the extreme fibres and perimeters lengths
+// not negative, the centroid a coordinate). Each is shown in the current unit of its
+// field ("%.13g" of the converted value) and read back in it; a cell the user did not
+// change gives back the value it was shown from bit for bit. Shown formats: a size of at
+// least 0.0001, or 0, in fixed point with 2 decimals when the length index of
+// CUnitCtrl::GetUnitIndexCurrent is 0 (mm), 4 when it is 2 (m), 3 otherwise; other sizes
+// in exponent form with 2 decimals; Ixx, Iyy and Izz in exponent form with 4 decimals. The
+// thresholds apply to the number shown.
 //
-// A cell text is a number: blanks trimmed, empty reads 0; a text starting with "=" is a
-// formula (every "E" read as "e"); the rest must be a decimal number as a whole. Failures
-// set the grid's warning text: "IDS_CMD0417__Formula_is_invalid_" (a formula that cannot
-// be parsed or evaluated), "IDS_CMD0417__Character_exist_in_the_number_",
-// "IDS_CMD0417__Out_of_value_range_".
+// A typed text starting with "=" is a formula (every "E" read as "e"): a formula that
+// cannot be parsed or evaluated sets the warning "IDS_CMD0417__Formula_is_invalid_"; one
+// that can is replaced by the number it gives, which is then read as typed. Any other text
+// must be a number the cell's field takes (CCmdNumberRule::Read: blanks around it, no
+// empty text, finite, in range), else the warning is the field's one refusal (its label,
+// the title in column 1, and what it takes).
 //
-// Hooks: a cell left with a text that is no number is refused (its warning shown, the edit
+// Hooks: a cell left with a text it does not take is refused (its warning shown, the edit
 // kept); a changed cell that holds a formula keeps the number it evaluates to; a changed
 // size goes into the shape at once, the shape's properties are recomputed in memory (the
 // value cells keep what they show) and the preview repaints; the button recomputes and
@@ -42,13 +47,14 @@
 // failure changes nothing and says nothing.
 #pragma once
 #include "afx/CString.h"
+#include "common/CCmdNumberFields.h"
 #include "db/SectRecord.h"
 #include "grid/CGXGridWnd.h"
 
 class CCMSecViewWnd;
 class CUnitCtrl;
 
-class CCMSectItemGrid : public CGXGridWnd {
+class CCMSectItemGrid : public CGXGridWnd, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCMSectItemGrid)
 
  public:
@@ -76,13 +82,15 @@ class CCMSectItemGrid : public CGXGridWnd {
   // Bound shape -> cells.
   void DataToGrid();
   // Cells -> bound shape (the shown sizes and the sixteen values), all or nothing: a cell
-  // that holds no number shows its warning, becomes current and nothing is written (0).
+  // being edited is left first; a cell whose text its field does not take shows the
+  // field's refusal, becomes current and nothing is written (0).
   int GridToData();
   // Recomputes the bound shape's properties from its sizes (see above); 0 on failure.
   int Recompute();
 
-  // A cell text as a number (see above); 0 with the warning text set when it is none.
-  BOOL TextToNumber(CString text, double& dValue);
+  // A typed text of a value row as the number it stands for in current units (see above);
+  // 0 with the warning text set when the row's field does not take it.
+  BOOL TextToNumber(ROWCOL nRow, CString text, double& dValue);
   // The text a cell holds for reading: the editor's text while the cell is being edited.
   CString CellText(ROWCOL nRow, ROWCOL nCol);
 
@@ -98,13 +106,20 @@ class CCMSectItemGrid : public CGXGridWnd {
  private:
   int SizeCount() const;
   BOOL IsNumberCell(ROWCOL nRow, ROWCOL nCol) const;
-  // The shape's value of a row (a size or one of the sixteen) and its unit kind.
+  // The shape's value of a row (a size or one of the sixteen), the rule of its field and
+  // its label (the title beside it).
   double* ValueOf(ROWCOL nRow);
-  int UnitKindOf(ROWCOL nRow) const;
+  CCmdNumberRule RuleOf(ROWCOL nRow);
+  int UnitKindOf(ROWCOL nRow) { return RuleOf(nRow).GetUnitKind(); }
+  CString LabelOf(ROWCOL nRow);
+  // Binds the cells of the shown sizes and the sixteen values again (their titles change
+  // with the shape).
+  void BindCells();
   CUnitCtrl* Units() const;
-  // Writes a stored value into its cell in current units and remembers what was written.
+  // Writes a stored value into its cell in current units and remembers the value shown.
   void ShowValue(ROWCOL nRow);
-  // The cell's value in internal units; FALSE (warning set) when it holds no number.
+  // The cell's value in internal units: the value it was shown from when the user left it
+  // alone; FALSE (after the field's refusal, the cell current) for a text it does not take.
   BOOL ReadValue(ROWCOL nRow, double& dValue);
   void SetSizeFormat(ROWCOL nRow);
   BOOL ConvertFormula(CString& text);
@@ -120,7 +135,6 @@ class CCMSectItemGrid : public CGXGridWnd {
   T_SECT_SECTBASE_D* m_pBase;
   int m_nKind;
   int m_nShapeIndex;
-  // What the grid last wrote into each value cell, and the stored value it came from.
-  CString m_strShown[ROW_COUNT + 1];
+  // The stored value each value cell was last shown from.
   double m_dShown[ROW_COUNT + 1];
 };

@@ -1,20 +1,13 @@
 // CCMSectItemGrid: cell texts as numbers, the grid's hooks and its keys.
-#include <cstdlib>
-
 #include "afx/AfxWinDefs.h"
 #include "grid/GXFormula.h"
 #include "grid/GXKeyState.h"
 #include "properties/CCMSectItemGrid.h"
 #include "ui/CMsgDll.h"
-#include "uiutil/TBNumberCheck.h"
 
 namespace {
 
 CString Text(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
-
-// Warning texts by failure code (TBNumberCheck.h): 1 formula, 2 characters, 3 range.
-const char* const kFailure[] = {nullptr, "IDS_CMD0417__Formula_is_invalid_",
-                                "IDS_CMD0417__Character_exist_in_the_number_", "IDS_CMD0417__Out_of_value_range_"};
 
 }  // namespace
 
@@ -43,19 +36,20 @@ BOOL CCMSectItemGrid::ConvertFormula(CString& text) {
   return TRUE;
 }
 
-BOOL CCMSectItemGrid::TextToNumber(CString text, double& dValue) {
+BOOL CCMSectItemGrid::TextToNumber(ROWCOL r, CString text, double& dValue) {
+  const CCmdNumberRule rule = RuleOf(r);
   text.Trim();
-  if (text.IsEmpty()) {
-    dValue = 0.0;
-    return TRUE;
+  if (!text.IsEmpty() && text[0] == '=' && !ConvertFormula(text)) {
+    SetWarningText(Text("IDS_CMD0417__Formula_is_invalid_"));
+    return FALSE;
   }
-  int code = 1;
-  if (ConvertFormula(text) && TBCheckDouble(text, code, TBFormulaConverter())) {
-    dValue = std::strtod(text.c_str(), nullptr);
-    return TRUE;
+  double internal = 0.0;
+  if (!rule.Read(text, internal)) {
+    SetWarningText(rule.RefusalMessage(LabelOf(r)));
+    return FALSE;
   }
-  SetWarningText(Text(kFailure[code >= 1 && code <= 3 ? code : 2]));
-  return FALSE;
+  dValue = rule.ToCurrent(internal);
+  return TRUE;
 }
 
 // ---- hooks ------------------------------------------------------------------------------
@@ -64,17 +58,21 @@ BOOL CCMSectItemGrid::OnValidateCell(ROWCOL r, ROWCOL c) {
   if (!CGXGridWnd::OnValidateCell(r, c)) return FALSE;
   if (!IsNumberCell(r, c)) return TRUE;
   double v = 0.0;
-  return TextToNumber(CellText(r, c), v);
+  return TextToNumber(r, CellText(r, c), v);
 }
 
 BOOL CCMSectItemGrid::OnEndEditing(ROWCOL r, ROWCOL c) {
   const BOOL result = CGXGridWnd::OnEndEditing(r, c);
   const CString stored = GetExpressionRowCol(r, c);
   if (!IsNumberCell(r, c) || stored == GetTextBeforeEdit()) return result;
-  // A formula keeps the number it evaluates to.
+  // A formula keeps the number it evaluates to, as typed by the user.
   CString text = stored;
   text.Trim();
-  if (ConvertFormula(text) && text != stored) SetValueRange(CGXRange(r, c), (LPCTSTR)text);
+  if (ConvertFormula(text) && text != stored) {
+    const BOOL edited = IsCellEdited(r, c);
+    SetValueRange(CGXRange(r, c), (LPCTSTR)text);
+    SetCellEdited(r, c, edited);
+  }
   SetWarningText("");
   return result;
 }
@@ -82,11 +80,10 @@ BOOL CCMSectItemGrid::OnEndEditing(ROWCOL r, ROWCOL c) {
 void CCMSectItemGrid::OnModifyCell(ROWCOL r, ROWCOL c) {
   CGXGridWnd::OnModifyCell(r, c);
   if (!IsNumberCell(r, c) || r > ROW_SIZE_LAST) return;
-  double v = 0.0;
-  if (!ReadValue(r, v)) {
-    v = 0.0;
-    SetWarningText("");
-  }
+  // The shape follows the size at once (a pasted text its field does not take counts as
+  // 0 until saving refuses it).
+  double v = m_dShown[r];
+  if (IsCellEdited(r, c) && !RuleOf(r).Read(GetValueRowCol(r, c), v)) v = 0.0;
   *ValueOf(r) = v;
   SetSizeFormat(r);
   Recompute();

@@ -1,7 +1,5 @@
 #include "properties/CCMSectItemReg.h"
 
-#include <cstdlib>
-
 #include "afx/AfxMessageBox.h"
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
@@ -57,7 +55,10 @@ CCMSectItemReg::CCMSectItemReg(CWnd* pParent)
     m_aLightIDs.Add(id);
   for (const char* s : kSizeMenu) m_aSizeMenu.Add(s);
   for (const char* s : kThickMenu) m_aThickMenu.Add(s);
-  for (int i = 0; i < SIZE_ROWS; ++i) m_aRowOrder[i] = kInitialOrder[i];
+  for (int i = 0; i < SIZE_ROWS; ++i) {
+    m_aRowOrder[i] = kInitialOrder[i];
+    m_aSize[i] = 0.0;
+  }
 }
 
 CCMSectItemReg::~CCMSectItemReg() = default;
@@ -80,9 +81,13 @@ int CCMSectItemReg::OnParentOK() { return SaveData(); }
 int CCMSectItemReg::OnParentApply() { return ApplySection(IDC_SECT_REG_NAME); }
 void CCMSectItemReg::OnParentCalc() { CalcSection(); }
 
+void CCMSectItemReg::BindFields() {
+  for (int i = 0; i < SIZE_ROWS; ++i) BindSize(kEditIDs[i], m_aSize[i], kTitleIDs[i]);
+}
+
 int CCMSectItemReg::Dlg2Data() {
+  if (!ReadEdits()) return 0;
   // Over the record as read: what the page does not show stays as it was.
-  ReadNumberEdit();
   m_sect.iType = SECT_TYPE_REGULAR;
   m_sect.iMatlType = m_nMatlKind;
   CString name = WindowText(GetDlgItem(IDC_SECT_REG_NAME));
@@ -106,14 +111,7 @@ int CCMSectItemReg::Dlg2Data() {
   base.strBaseShape.Empty();
   base.strSectName = base.strDBName.IsEmpty() ? CString() : WindowText(&m_cbProfile);
   const int n = CSectUtil::GetSizeCountByRegShape(part.strShape, m_nMatlKind);
-  for (int r = 0; r < n && r < SIZE_ROWS; ++r) {
-    double& size = base.dSize[SizeSlot(r)];
-    // A size the user left as shown keeps its stored value exactly.
-    if (WindowText(&m_aEdit[r]) == CCMSizeEdit::FormatValue(m_aEdit[r].GetUnitType(), size)) continue;
-    double v = 0.0;
-    m_aEdit[r].GetEditValue(v);
-    size = v;
-  }
+  for (int r = 0; r < n && r < SIZE_ROWS; ++r) base.dSize[SizeSlot(r)] = m_aSize[r];
   if (m_nMatlKind == SECT_MATL_RC && part.strShape == "B") base.dSize[4] = 0.0;
   if (part.strShape == "CC") base.strBaseShape = LightSteelCode();
   return 1;

@@ -7,8 +7,10 @@
 // database; it names a new section from its sizes or profile while the user has not named
 // it, and shows the section in a preview.
 //
-// Sizes are shown in the current length unit and read back in it, so saving never rescales
-// a section. The page keeps the record it was given (or made) and writes over it only what
+// Sizes are shown in the current length unit ("%g") and read back in it, so saving never
+// rescales a section. The size edits of the shown rows that take typed sizes are number
+// fields (see CCMSectItemBase): a size left alone keeps its stored value bit for bit; a
+// size row that is hidden or shows a database profile's size is not read. The page keeps the record it was given (or made) and writes over it only what
 // its controls show (kind, name, shape, offset, the first shape's database, profile, build
 // and sizes), so the record's second part and the fields no page shows survive an edit;
 // a record of another kind is replaced by a new regular record that keeps only its name.
@@ -54,6 +56,7 @@ class CCMSectItemReg : public CCMSectItemBase {
   BOOL OnInitDialog() override;
   void NewRecord() override;
   void FillControls() override;
+  void BindFields() override;
 
   // Handlers.
   void OnShapeChanged();
@@ -123,6 +126,7 @@ class CCMSectItemReg : public CCMSectItemBase {
   CStatic m_stPicture;
   CStatic m_aTitle[SIZE_ROWS];
   CCMSizeEdit m_aEdit[SIZE_ROWS];
+  double m_aSize[SIZE_ROWS];  // what each size edit stands for (m), bound to it
   CTextUnit m_aUnit[SIZE_ROWS];
   CSectDB* m_pSectDB;
 

@@ -1,13 +1,12 @@
 // The regular section page: what the user's actions do.
 #include "properties/CCMSectItemReg.h"
 
-#include <cstdlib>
-
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
 #include "db/CInitCtrl.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
+#include "db/DBUnitText.h"
 #include "properties/CCMSectInfo.h"
 #include "properties/CCMSectItemRegTables.h"
 
@@ -127,8 +126,9 @@ void CCMSectItemReg::OnSizeChanged(UINT nID) {
   while (r < 6 && kEditIDs[r] != nID) ++r;
   if (r == 6) return;
   T_SECT_SECTBASE_D& base = m_sect.Part1.BaseA;
+  // The preview and the name follow the typed size; a text the size does not take draws 0.
   double v = 0.0;
-  m_aEdit[r].GetEditValue(v);
+  if (!PeekEdit(kEditIDs[r], v)) v = 0.0;
   base.dSize[SizeSlot(r)] = v;
   if (m_nMatlKind == SECT_MATL_RC && m_sect.Part1.strShape == "B") base.dSize[4] = 0.0;
   Repaint();
@@ -188,15 +188,19 @@ void CCMSectItemReg::OnPresetChosen() {
   const int x = text.Find('x');
   if (text.IsEmpty() || x < 0) return;
   GetDlgItem(IDC_SECT_REG_NAME)->SetWindowText(text);
-  // Presets are written in millimetres.
-  const double first = std::atof(text.Left(x)) / 1000.0;
-  const double second = std::atof(text.Mid(x + 1)) / 1000.0;
+  // Presets are the page's own texts, two sizes in millimetres.
+  double first = 0.0, second = 0.0;
+  if (!DB_ParseReal(text.Left(x), first) || !DB_ParseReal(text.Mid(x + 1), second)) return;
+  first /= 1000.0;
+  second /= 1000.0;
   T_SECT_SECTBASE_D& base = m_sect.Part1.BaseA;
   base.dSize[1] = first;
   base.dSize[0] = second;
+  m_aSize[1] = first;
+  m_aSize[0] = second;
   ++m_bFilling;
-  m_aEdit[1].SetEditUnit(first);
-  m_aEdit[0].SetEditUnit(second);
+  ShowEdit(kEditIDs[1]);
+  ShowEdit(kEditIDs[0]);
   --m_bFilling;
   Repaint();
 }

@@ -2,7 +2,6 @@
 #include "properties/CCMSectItemReg.h"
 
 #include <cstdlib>
-
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
 #include "db/CInitCtrl.h"
@@ -105,10 +104,13 @@ void CCMSectItemReg::ShowSizeRows() {
     const BOOL bShow = r < n;
     m_aTitle[r].ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     m_aEdit[r].ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    // A hidden row is no field: disabled, it is neither read nor listed.
+    m_aEdit[r].EnableWindow(bShow && bEditable);
+    m_aSize[r] = base.dSize[SizeSlot(r)];
+    ShowEdit(kEditIDs[r]);
     if (!bShow) continue;
     m_aTitle[r].SetWindowText(titles[r]);
-    m_aEdit[r].SetEditUnit(base.dSize[SizeSlot(r)]);
-    m_aEdit[r].EnableWindow(bEditable);
+    BindSize(kEditIDs[r], m_aSize[r], kTitleIDs[r], titles[r]);
     if (m_nMatlKind != SECT_MATL_STEEL) continue;
     BOOL bThick = FALSE;
     for (const char* t : kThickTitles) bThick = bThick || titles[r] == t;

@@ -27,7 +27,6 @@ BEGIN_MESSAGE_MAP(CCMSectItemSrc, CCMSectItemBase)
   ON_CONTROL_RANGE(EN_CHANGE, IDC_SECT_SRC_CONC_SIZE1, IDC_SECT_SRC_CONC_SIZE2, &CCMSectItemSrc::OnConcSizeChanged)
   ON_CONTROL_RANGE(EN_CHANGE, IDC_SECT_SRC_SIZE1, IDC_SECT_SRC_SIZE6, &CCMSectItemSrc::OnSteelSizeChanged)
   ON_CONTROL_RANGE(EN_CHANGE, IDC_SECT_SRC_TWO_SIZE1, IDC_SECT_SRC_TWO_SIZE8, &CCMSectItemSrc::OnTwoSizeChanged)
-  ON_EN_CHANGE(IDC_SECT_ITEM_NUMBER, &CCMSectItemSrc::OnNumberChanged)
   ON_EN_CHANGE(IDC_SECT_SRC_NAME, &CCMSectItemSrc::OnNameChanged)
   ON_EN_SETFOCUS(IDC_SECT_SRC_NAME, &CCMSectItemSrc::OnNameSetFocus)
   ON_EN_UPDATE(IDC_SECT_SRC_NAME, &CCMSectItemSrc::OnUpdateName)
@@ -85,9 +84,18 @@ CCMSectItemSrc::CCMSectItemSrc(CWnd* pParent)
   m_aTwoIDs.Add(IDC_SECT_SRC_TWO_UNIT);
   for (const char* s : kSizeMenu) m_aSizeMenu.Add(s);
   for (const char* s : kThickMenu) m_aThickMenu.Add(s);
+  for (double& v : m_aConcSize) v = 0.0;
+  for (double& v : m_aSize) v = 0.0;
+  for (double& v : m_aTwoSize) v = 0.0;
 }
 
 CCMSectItemSrc::~CCMSectItemSrc() = default;
+
+void CCMSectItemSrc::BindFields() {
+  for (int i = 0; i < CONC_ROWS; ++i) BindSize(kConcEditIDs[i], m_aConcSize[i], kConcTitleIDs[i]);
+  for (int i = 0; i < STEEL_ROWS; ++i) BindSize(kEditIDs[i], m_aSize[i], kTitleIDs[i]);
+  for (int i = 0; i < TWO_ROWS; ++i) BindSize(kTwoEditIDs[i], m_aTwoSize[i], kTwoTitleIDs[i]);
+}
 
 CCMSectItemBase* CCMSectItemSrc::NewPage(int) { return new CCMSectItemSrc(nullptr); }
 
@@ -133,6 +141,7 @@ UINT CCMSectItemSrc::ChooseSrcMatl(T_MATL_D& matl) {
 }
 
 int CCMSectItemSrc::Dlg2Data() {
+  if (!ReadEdits()) return 0;
   // Over the record as read: what the page does not show stays as it was.
   T_MATL_D matl;
   const UINT nMatl = ChooseSrcMatl(matl);
@@ -143,7 +152,6 @@ int CCMSectItemSrc::Dlg2Data() {
   m_sect.iMatlType = SECT_MATL_SRC;
   CopyFactors(kept, part.Stiff);
   part.nSrcMatl = nMatl;
-  ReadNumberEdit();
   CString name = WindowText(GetDlgItem(IDC_SECT_SRC_NAME));
   name.Trim();
   m_sect.strName = name;
@@ -167,31 +175,24 @@ int CCMSectItemSrc::Dlg2Data() {
   part.iOffset = m_cbOffset.GetCurSel() + 1;
   steel.strDBName = ChosenDBName();
   steel.strBaseShape = CSectUtil::GetSteelShapeFromSRCShape(part.strShape);
-  // A size the user left as shown keeps its stored value exactly.
-  auto readSize = [](const CCMSizeEdit& edit, double& size) {
-    if (WindowText(&edit) == CCMSizeEdit::FormatValue(edit.GetUnitType(), size)) return;
-    double v = 0.0;
-    edit.GetEditValue(v);
-    size = v;
-  };
   if (m_nSteelMode == STEEL_TWO) {
     const BOOL bDB = !steel.strDBName.IsEmpty();
     steel.strSectName = bDB ? WindowText(&m_cbProfile1) : CString();
     steel.strSectName2 = bDB ? WindowText(&m_cbProfile2) : CString();
     const int n = CSectUtil::GetSizeNumFromShapeIndexSrcSteel(nIndex);
-    for (int r = 0; r < n && r < TWO_ROWS; ++r) readSize(m_aTwoEdit[r], steel.dSize[r]);
+    for (int r = 0; r < n && r < TWO_ROWS; ++r) steel.dSize[r] = m_aTwoSize[r];
     steel.iFabType = 1;
   } else {
     steel.strSectName = steel.strDBName.IsEmpty() ? CString() : WindowText(&m_cbProfile);
     const int n = CSectUtil::GetSizeNumFromShapeIndexSrcSteel(nIndex);
-    for (int r = 0; r < n && r < STEEL_ROWS; ++r) readSize(m_aEdit[r], steel.dSize[SteelSlot(r)]);
+    for (int r = 0; r < n && r < STEEL_ROWS; ++r) steel.dSize[SteelSlot(r)] = m_aSize[r];
   }
   if (IsBoxSteel()) steel.dSize[4] = 0.0;
 
   T_SECT_SECTBASE_D& concrete = part.BaseB;
   concrete.strBaseShape = CSectUtil::GetConcreteShapeFromSRCShape(part.strShape);
   const int m = CSectUtil::GetSizeNumFromShapeIndexSrcConcr(nIndex);
-  for (int r = 0; r < m && r < CONC_ROWS; ++r) readSize(m_aConcEdit[r], concrete.dSize[r]);
+  for (int r = 0; r < m && r < CONC_ROWS; ++r) concrete.dSize[r] = m_aConcSize[r];
   return 1;
 }
 
@@ -245,6 +246,14 @@ void CCMSectItemSrc::ShowSteelGroup(int nMode) {
   CDlgUtil::CtrlShowHide(this, m_aSteelIDs, nMode != STEEL_NONE);
   CDlgUtil::CtrlShowHide(this, m_aSingleIDs, nMode == STEEL_SINGLE);
   CDlgUtil::CtrlShowHide(this, m_aTwoIDs, nMode == STEEL_TWO);
+  // The size edits of a hidden group are no fields: disabled, neither read nor listed (the
+  // group's own showing enables those it uses).
+  for (const UINT id : kEditIDs)
+    if (nMode != STEEL_SINGLE)
+      if (CWnd* w = GetDlgItem((int)id)) w->EnableWindow(FALSE);
+  for (const UINT id : kTwoEditIDs)
+    if (nMode != STEEL_TWO)
+      if (CWnd* w = GetDlgItem((int)id)) w->EnableWindow(FALSE);
   m_nSteelMode = nMode;
 }
 
@@ -302,10 +311,6 @@ void CCMSectItemSrc::InitControls() {
   }
   for (int i = 0; i < TWO_ROWS; ++i) m_aTwoEdit[i].SetUnitType(UNIT_LENGTH);
   m_twoUnit.SetUnitType(UNIT_LENGTH);
-  m_editEsEc.SetUnitType(T_MATL_ANALYSIS::unit[0]);
-  m_editDsDc.SetUnitType(T_MATL_ANALYSIS::unit[3]);
-  m_editPs.SetUnitType(T_MATL_ANALYSIS::unit[1]);
-  m_editPc.SetUnitType(T_MATL_ANALYSIS::unit[1]);
 
   m_chkBuiltUp.EnableWindow(FALSE);
   CDlgUtil::CtrlShowHide(this, {IDC_SECT_SRC_OFFSET_LABEL, IDC_SECT_SRC_OFFSET}, FALSE);

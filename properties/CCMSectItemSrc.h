@@ -9,8 +9,11 @@
 // the section has none, the one the story data assign, else the model's first (with a
 // warning). The preview draws the working record after every change.
 //
-// Sizes are shown in the current length unit and read back in it; a size left as shown
-// keeps its stored value. A box-steel shape (RBO, RBC, CBO, CBC, EBC) keeps its fifth steel
+// Sizes are shown in the current length unit ("%g") and read back in it. The size edits
+// the user can type into (the concrete sizes the shape has, the steel sizes of the steel
+// group shown when the steel is typed) are number fields (see CCMSectItemBase): a size
+// left alone keeps its stored value bit for bit; hidden and unused size edits are
+// disabled and neither read nor listed. A box-steel shape (RBO, RBC, CBO, CBC, EBC) keeps its fifth steel
 // size in dSize[5] with dSize[4] 0. A profile list that selects a profile by itself (an
 // empty or partial profile name matching an entry) makes the page take that profile's
 // sizes, as choosing it would. The name follows a chosen profile while it is empty or names
@@ -24,8 +27,8 @@
 #include "afx/CButton.h"
 #include "afx/CComboBox.h"
 #include "afx/CComboBoxEx.h"
+#include "afx/CEdit.h"
 #include "afx/CStatic.h"
-#include "db/CEditUnit.h"
 #include "db/CSectDB.h"
 #include "db/CTextUnit.h"
 #include "properties/CCMSectItemBase.h"
@@ -61,6 +64,7 @@ class CCMSectItemSrc : public CCMSectItemBase {
   BOOL OnInitDialog() override;
   void NewRecord() override;
   void FillControls() override { Data2Dlg(); }
+  void BindFields() override;
   // The size check and computation, the steel part's scale factors kept.
   BOOL CheckAndCalc() override;
 
@@ -73,7 +77,6 @@ class CCMSectItemSrc : public CCMSectItemBase {
   void OnConcSizeChanged(UINT nID);
   void OnSteelSizeChanged(UINT nID);
   void OnTwoSizeChanged(UINT nID);
-  void OnNumberChanged();
   void OnNameChanged();
   void OnNameSetFocus();
   void OnUpdateName();
@@ -109,10 +112,10 @@ class CCMSectItemSrc : public CCMSectItemBase {
   CCobxAutoFill m_cbProfile2;
   CCobxAutoFill m_cbProfile1;
   CButton m_chkBuiltUp;
-  CEditUnit m_editPc;
-  CEditUnit m_editPs;
-  CEditUnit m_editDsDc;
-  CEditUnit m_editEsEc;
+  CEdit m_editPc;
+  CEdit m_editPs;
+  CEdit m_editDsDc;
+  CEdit m_editEsEc;
   CComboBox m_cbOffset;
   CCobxAutoFill m_cbProfile;
   CComboBox m_cbDBName;
@@ -120,12 +123,15 @@ class CCMSectItemSrc : public CCMSectItemBase {
   CStatic m_stPicture;
   CStatic m_aConcTitle[CONC_ROWS];
   CCMSizeEdit m_aConcEdit[CONC_ROWS];
+  double m_aConcSize[CONC_ROWS];  // what each size edit stands for (m), bound to it
   CTextUnit m_aConcUnit[CONC_ROWS];
   CStatic m_aTitle[STEEL_ROWS];
   CCMSizeEdit m_aEdit[STEEL_ROWS];
+  double m_aSize[STEEL_ROWS];
   CTextUnit m_aUnit[STEEL_ROWS];
   CStatic m_aTwoTitle[TWO_ROWS];
   CCMSizeEdit m_aTwoEdit[TWO_ROWS];
+  double m_aTwoSize[TWO_ROWS];
   CTextUnit m_twoUnit;
 
   CUIntArray m_aSourceIDs;

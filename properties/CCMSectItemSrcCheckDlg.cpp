@@ -2,8 +2,10 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdNumberRule.h"
 #include "db/CClassMatl.h"
 #include "db/CDBDoc.h"
+#include "db/SectRecord.h"
 #include "res/resource.h"
 #include "ui/CCompFunc.h"
 #include "ui/CMsgDll.h"
@@ -48,15 +50,13 @@ BOOL CCMSectItemSrcCheckDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
   m_editNumber.SetComboBoxPoint(&m_cbName);
   m_cbName.SetEditBoxPoint(&m_editNumber);
-  m_editEsEc.SetUnitType(0);
-  m_editDsDc.SetUnitType(0);
   const UINT nKey = m_nMatlKey;
   m_editNumber.SetEditBoxText(nKey);
   m_cbName.ChangeSelect(nKey);
   m_nMatlKey = nKey;
   ShowMatl(nKey);
   for (CEdit* e : {&m_editSteelCode, &m_editSteelGrade, &m_editConcCode, &m_editConcGrade,
-                   (CEdit*)&m_editEsEc, (CEdit*)&m_editDsDc})
+                   &m_editEsEc, &m_editDsDc})
     e->SendMessage(EM_SETREADONLY, TRUE);
   return TRUE;
 }
@@ -70,8 +70,11 @@ void CCMSectItemSrcCheckDlg::ShowMatl(UINT nKey) {
   m_editSteelGrade.SetWindowText(matl.matl1.grade);
   m_editConcCode.SetWindowText(matl.matl2.code);
   m_editConcGrade.SetWindowText(matl.matl2.grade);
-  m_editEsEc.SetEditUnit(Ratio(matl.matl1.anal.elastic, matl.matl2.anal.elastic));
-  m_editDsDc.SetEditUnit(Ratio(matl.matl1.anal.unitWeight, matl.matl2.anal.unitWeight));
+  // The ratios as the section record keeps them (T_SECT_SECTION_D's dEsEc and dDsDc).
+  m_editEsEc.SetWindowText(
+      CCmdNumberRule::Of<T_SECT_SECTION_D>("dEsEc").Show(Ratio(matl.matl1.anal.elastic, matl.matl2.anal.elastic)));
+  m_editDsDc.SetWindowText(
+      CCmdNumberRule::Of<T_SECT_SECTION_D>("dDsDc").Show(Ratio(matl.matl1.anal.unitWeight, matl.matl2.anal.unitWeight)));
 }
 
 void CCMSectItemSrcCheckDlg::OnSelChangeName() {

@@ -12,7 +12,6 @@
 #include "afx/CEdit.h"
 #include "db/CCobxMatl.h"
 #include "view/CEditMatl.h"
-#include "db/CEditUnit.h"
 #include "ui/CDlgMove.h"
 
 class CCMSectItemSrcCheckDlg : public CDlgMove {
@@ -42,8 +41,8 @@ class CCMSectItemSrcCheckDlg : public CDlgMove {
   CEdit m_editSteelGrade;
   CEdit m_editConcCode;
   CEdit m_editConcGrade;
-  CEditUnit m_editEsEc;
-  CEditUnit m_editDsDc;
+  CEdit m_editEsEc;
+  CEdit m_editDsDc;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -118,8 +118,8 @@ void CCMSectItemSrc::OnConcSizeChanged(UINT nID) {
   if (m_bFilling) return;
   for (int r = 0; r < CONC_ROWS; ++r) {
     if (kConcEditIDs[r] != nID) continue;
-    double v = 0.0;
-    m_aConcEdit[r].GetEditValue(v);
+    double v = 0.0;  // what the preview draws: the typed size, 0 for a text no size
+    if (!PeekEdit(kConcEditIDs[r], v)) v = 0.0;
     m_sect.Part1.BaseB.dSize[r] = v;
     Repaint();
   }
@@ -129,8 +129,8 @@ void CCMSectItemSrc::OnSteelSizeChanged(UINT nID) {
   if (m_bFilling) return;
   for (int r = 0; r < STEEL_ROWS; ++r) {
     if (kEditIDs[r] != nID) continue;
-    double v = 0.0;
-    m_aEdit[r].GetEditValue(v);
+    double v = 0.0;  // what the preview draws: the typed size, 0 for a text no size
+    if (!PeekEdit(kEditIDs[r], v)) v = 0.0;
     T_SECT_SECTBASE_D& steel = m_sect.Part1.BaseA;
     steel.dSize[SteelSlot(r)] = v;
     if (IsBoxSteel()) steel.dSize[4] = 0.0;
@@ -142,15 +142,11 @@ void CCMSectItemSrc::OnTwoSizeChanged(UINT nID) {
   if (m_bFilling) return;
   for (int r = 0; r < TWO_ROWS; ++r) {
     if (kTwoEditIDs[r] != nID) continue;
-    double v = 0.0;
-    m_aTwoEdit[r].GetEditValue(v);
+    double v = 0.0;  // what the preview draws: the typed size, 0 for a text no size
+    if (!PeekEdit(kTwoEditIDs[r], v)) v = 0.0;
     m_sect.Part1.BaseA.dSize[r] = v;
     Repaint();
   }
-}
-
-void CCMSectItemSrc::OnNumberChanged() {
-  if (!m_bFilling) ReadNumberEdit();
 }
 
 void CCMSectItemSrc::OnNameChanged() {

@@ -26,10 +26,16 @@ void CCMSectItemSrc::Data2Dlg() {
   // The name edit tells the name-follows flag as its text is set.
   GetDlgItem(IDC_SECT_SRC_NAME)->SetWindowText(m_sect.strName);
   CDlgUtil::CtrlRadioSetCheck(this, m_aConvIDs, 0);
-  m_editEsEc.SetEditUnit(part.dEsEc);
-  m_editDsDc.SetEditUnit(part.dDsDc);
-  m_editPs.SetEditUnit(part.dPs);
-  m_editPc.SetEditUnit(part.dPc);
+  // The composite data as the record keeps them: ratios and plain numbers, no unit.
+  const struct {
+    CEdit* edit;
+    const char* field;
+    double value;
+  } composite[] = {{&m_editEsEc, "dEsEc", part.dEsEc},
+                   {&m_editDsDc, "dDsDc", part.dDsDc},
+                   {&m_editPs, "dPs", part.dPs},
+                   {&m_editPc, "dPc", part.dPc}};
+  for (const auto& c : composite) c.edit->SetWindowText(CCmdNumberRule::Of<T_SECT_SECTION_D>(c.field, "%g").Show(c.value));
   m_chkBuiltUp.SetCheck(part.BaseA.iFabType != 2 ? 1 : 0);
   if (m_nSteelMode == STEEL_TWO) {
     FillTwoProfileLists();
@@ -109,10 +115,12 @@ void CCMSectItemSrc::ShowSteelSizes() {
     m_aTitle[r].ShowWindow(show);
     m_aEdit[r].ShowWindow(show);
     m_aUnit[r].ShowWindow(show);
+    m_aEdit[r].EnableWindow(r < n && bTyped);
+    m_aSize[r] = steel.dSize[SteelSlot(r)];
+    ShowEdit(kEditIDs[r]);
     if (r >= n) continue;
     m_aTitle[r].SetWindowText(titles[r]);
-    m_aEdit[r].SetEditUnit(steel.dSize[SteelSlot(r)]);
-    m_aEdit[r].EnableWindow(bTyped);
+    BindSize(kEditIDs[r], m_aSize[r], kTitleIDs[r], titles[r]);
     const BOOL bThick = titles[r].Find('t') >= 0 || titles[r].Find('r') >= 0;
     m_aEdit[r].SetSizeList(bThick ? m_aThickMenu : m_aSizeMenu);
   }
@@ -131,10 +139,13 @@ void CCMSectItemSrc::ShowTwoSizes() {
   ++m_bFilling;
   const T_SECT_SECTBASE_D& steel = m_sect.Part1.BaseA;
   const BOOL bTyped = steel.strDBName.IsEmpty();
-  for (int r = 0; r < TWO_ROWS && r < n; ++r) {
+  for (int r = 0; r < TWO_ROWS; ++r) {
+    m_aTwoSize[r] = steel.dSize[r];
+    ShowEdit(kTwoEditIDs[r]);
+    m_aTwoEdit[r].EnableWindow(r < n && bTyped);
+    if (r >= n) continue;
     m_aTwoTitle[r].SetWindowText(titles[r]);
-    m_aTwoEdit[r].SetEditUnit(steel.dSize[r]);
-    m_aTwoEdit[r].EnableWindow(bTyped);
+    BindSize(kTwoEditIDs[r], m_aTwoSize[r], kTwoTitleIDs[r], titles[r]);
     m_aTwoEdit[r].SetNext(&m_aTwoEdit[(r + 1) % TWO_ROWS]);
     BOOL bThick = FALSE;
     for (const char* t : kTwoThickTitles) bThick = bThick || titles[r] == t;
@@ -157,8 +168,9 @@ void CCMSectItemSrc::ShowConcreteSizes() {
   for (int r = 0; r < CONC_ROWS; ++r) {
     const BOOL bUsed = r < n;
     m_aConcTitle[r].SetWindowText(bUsed ? titles[r] : CString());
+    m_aConcSize[r] = concrete.dSize[r];
     if (bUsed)
-      m_aConcEdit[r].SetEditUnit(concrete.dSize[r]);
+      ShowEdit(kConcEditIDs[r]);
     else
       m_aConcEdit[r].SetWindowText("");
     m_aConcTitle[r].EnableWindow(bUsed);

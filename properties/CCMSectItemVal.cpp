@@ -11,7 +11,6 @@ IMPLEMENT_DYNAMIC(CCMSectItemVal, CCMSectItemBase)
 
 BEGIN_MESSAGE_MAP(CCMSectItemVal, CCMSectItemBase)
   ON_CBN_SELCHANGE(IDC_SECT_VAL_SHAPE, &CCMSectItemVal::OnShapeChanged)
-  ON_EN_CHANGE(IDC_SECT_ITEM_NUMBER, &CCMSectItemVal::OnNumberChange)
   ON_EN_CHANGE(IDC_SECT_VAL_NAME, &CCMSectItemVal::OnNameChange)
   ON_BN_CLICKED(IDC_SECT_VAL_BUILTUP, &CCMSectItemVal::OnBuiltUpClicked)
   ON_EN_SETFOCUS(IDC_SECT_VAL_NAME, &CCMSectItemVal::OnNameSetFocus)
@@ -70,10 +69,10 @@ int CCMSectItemVal::OnParentApply() { return ApplySection(IDC_SECT_VAL_NAME); }
 void CCMSectItemVal::OnParentCalc() {}
 
 int CCMSectItemVal::Dlg2Data() {
+  if (!ReadEdits()) return 0;
   // Over the record as read: what the page does not show stays as it was.
   m_sect.iType = SECT_TYPE_VALUE;
   m_sect.iMatlType = (int)CDlgUtil::CobxGetItemDataByCurSel(&m_cbMatl, (DWORD_PTR)m_sect.iMatlType);
-  ReadNumberEdit();
   CString name = WindowText(GetDlgItem(IDC_SECT_VAL_NAME));
   name.Trim();
   m_sect.strName = name;
@@ -184,10 +183,6 @@ void CCMSectItemVal::OnShapeChanged() {
   // A new shape starts with no sizes and no values.
   m_sect.Part1.BaseA.Initialize();
   FillControls();
-}
-
-void CCMSectItemVal::OnNumberChange() {
-  if (!m_bFilling) ReadNumberEdit();
 }
 
 void CCMSectItemVal::OnNameChange() {

@@ -12,10 +12,11 @@
 // Saving writes the record as read with what the page shows written over it (kind, material
 // kind, number, name, shape, built-up flag, offset, the shown sizes and the sixteen values,
 // AreaAux equal to Area), so the second part and the fields the page does not show survive;
-// there is no size check, no computation and no scale-factor record. A grid cell that holds
-// no number refuses the save (its warning shown, that cell current, nothing written); so do
-// a missing shape ("IDS_WG_CMD__ADDD__Error___Shape_is_not_selected_") and a number that is
-// no key. Calculate does nothing here (the editor disables it).
+// there is no size check, no computation and no scale-factor record. A number edit or a
+// grid cell whose text its field does not take refuses the save (the field's one message,
+// the field current, nothing written); so does a missing shape
+// ("IDS_WG_CMD__ADDD__Error___Shape_is_not_selected_"). Calculate does nothing here (the
+// editor disables it).
 #pragma once
 #include "afx/CButton.h"
 #include "afx/CComboBox.h"
@@ -50,7 +51,6 @@ class CCMSectItemVal : public CCMSectItemBase {
   BOOL CheckAndCalc() override;
 
   void OnShapeChanged();
-  void OnNumberChange();
   void OnNameChange();
   void OnBuiltUpClicked();
   void OnNameSetFocus();

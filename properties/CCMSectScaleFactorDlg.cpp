@@ -48,15 +48,18 @@ void AddColumns(CListCtrl& list, const ListColumn (&cols)[N]) {
   list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 }
 
-CString Num(double v) {
-  CString s;
-  s.Format("%g", v);
-  return s;
-}
+// The factor fields of T_SECF_D in the edits' order.
+const char* const kFields[7] = {"fArea", "fAsy", "fAsz", "fIxx", "fIyy", "fIzz", "fWgt"};
 }  // namespace
 
 CCMSectScaleFactorDlg::CCMSectScaleFactorDlg(CWnd* pParent)
-    : CDlgMove(IDD_CMD_SECT_SCALE_FACTOR, pParent), m_pDoc(nullptr), m_pMDBCtrl(nullptr), m_bSyncing(FALSE) {}
+    : CDlgMove(IDD_CMD_SECT_SCALE_FACTOR, pParent),
+      CCmdNumberFields(this),
+      m_pDoc(nullptr),
+      m_pMDBCtrl(nullptr),
+      m_bSyncing(FALSE) {
+  m_factors.Initialize();
+}
 
 CClassSect* CCMSectScaleFactorDlg::SectTable() const {
   DB_CDataBase* db = m_pDoc ? m_pDoc->GetModelDB() : nullptr;
@@ -70,7 +73,6 @@ CClassSecf* CCMSectScaleFactorDlg::SecfTable() const {
 
 void CCMSectScaleFactorDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
-  for (int i = 0; i < 7; ++i) DDX_Control(pDX, (int)kEdits[i], m_edit[i]);
   DDX_Control(pDX, IDC_SSF_FACTOR_LIST, m_listFactor);
   DDX_Control(pDX, IDC_SSF_SECT_LIST, m_listSect);
 }
@@ -81,12 +83,15 @@ BOOL CCMSectScaleFactorDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
   InitSectionColumns();
   InitFactorColumns();
+  for (int i = 0; i < 7; ++i) BindEdit((int)kEdits[i], m_factors, kFields[i], CCmdFieldLabel::Beside(), "%g");
+  SetCommitId(IDC_SSF_ADD);
   T_SECF_D f;
   f.Initialize();
   ShowFactors(f);
   FillSectionList();
   FillFactorList();
-  for (UINT id : {IDC_SSF_ADD, IDC_SSF_DELETE, IDC_SSF_SHOW}) GetDlgItem((int)id)->EnableWindow(FALSE);
+  EnableAdd(FALSE);
+  for (UINT id : {IDC_SSF_DELETE, IDC_SSF_SHOW}) GetDlgItem((int)id)->EnableWindow(FALSE);
   return TRUE;
 }
 
@@ -95,8 +100,13 @@ void CCMSectScaleFactorDlg::InitSectionColumns() { AddColumns(m_listSect, kSectC
 void CCMSectScaleFactorDlg::InitFactorColumns() { AddColumns(m_listFactor, kFactorColumns); }
 
 void CCMSectScaleFactorDlg::ShowFactors(const T_SECF_D& factors) {
-  T_SECF_D f = factors;
-  for (int i = 0; i < 7; ++i) m_edit[i].SetEditUnit(*FactorOf(f, i));
+  m_factors = factors;
+  ShowEdits();
+}
+
+void CCMSectScaleFactorDlg::EnableAdd(BOOL bEnable) {
+  GetDlgItem(IDC_SSF_ADD)->EnableWindow(bEnable);
+  for (UINT id : kEdits) GetDlgItem((int)id)->EnableWindow(bEnable);
 }
 
 int CCMSectScaleFactorDlg::InsertByKey(CListCtrl& list, UINT key, const CString& text) {
@@ -143,7 +153,8 @@ void CCMSectScaleFactorDlg::FillFactorList() {
       const int row = InsertByKey(m_listFactor, key, k);
       T_SECT_D s;
       m_listFactor.SetItemText(row, 1, sect && sect->Get(key, s) ? s.strName : CString());
-      for (int i = 0; i < 7; ++i) m_listFactor.SetItemText(row, 2 + i, Num(*FactorOf(f, i)));
+      for (int i = 0; i < 7; ++i)
+        m_listFactor.SetItemText(row, 2 + i, CCmdNumberRule::Of<T_SECF_D>(kFields[i], "%g").Show(*FactorOf(f, i)));
     }
   }
   m_bSyncing = FALSE;
@@ -169,7 +180,7 @@ void CCMSectScaleFactorDlg::OnItemchangedSectionList(NMHDR* pNMHDR, LRESULT* pRe
   if (m_bSyncing || !(nm->uChanged & LVIF_STATE) || !(nm->uNewState & LVIS_SELECTED) ||
       (nm->uOldState & LVIS_SELECTED))
     return;
-  GetDlgItem(IDC_SSF_ADD)->EnableWindow(TRUE);
+  EnableAdd(TRUE);
   const UINT key = (UINT)m_listSect.GetItemData(nm->iItem);
   m_bSyncing = TRUE;
   SelectOnly(m_listFactor, key);
@@ -182,7 +193,7 @@ void CCMSectScaleFactorDlg::OnItemchangedSectionList(NMHDR* pNMHDR, LRESULT* pRe
 
 void CCMSectScaleFactorDlg::OnClickSectionList(NMHDR*, LRESULT* pResult) {
   *pResult = 0;
-  GetDlgItem(IDC_SSF_ADD)->EnableWindow(m_listSect.GetSelectedCount() > 0);
+  EnableAdd(m_listSect.GetSelectedCount() > 0);
 }
 
 void CCMSectScaleFactorDlg::OnItemchangedFactorList(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -206,15 +217,8 @@ void CCMSectScaleFactorDlg::OnClickFactorList(NMHDR*, LRESULT* pResult) {
 }
 
 BOOL CCMSectScaleFactorDlg::CheckFactors(T_SECF_D& factors) {
-  for (int i = 0; i < 7; ++i) {
-    double v = 0.0;
-    if (!m_edit[i].GetShownValue(v) || !(v >= 0.0)) {
-      AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_SECT_SCALE_FACTOR_NOT_NEGATIVE", 0));
-      m_edit[i].SetFocus();
-      return FALSE;
-    }
-    *FactorOf(factors, i) = v;
-  }
+  if (!ReadEdits()) return FALSE;
+  for (int i = 0; i < 7; ++i) *FactorOf(factors, i) = *FactorOf(m_factors, i);
   return TRUE;
 }
 

@@ -12,12 +12,16 @@
 // are ordered by key.
 //
 // Selecting a section selects exactly its factor row (and loads its factors into the
-// edits) or none; selecting a factor row selects exactly its section. A factor that is
-// negative or no number stops Add ("IDS_WG_CMD_SECT_SCALE_FACTOR_NOT_NEGATIVE", the first
-// such edit focused); Show without a factor row says "IDS_CMD_SECT_No_Selected_Scale_Fact".
+// edits) or none; selecting a factor row selects exactly its section. The seven edits are
+// number fields (CCmdNumberFields) bound to the T_SECF_D fields they show ("%g", plain
+// numbers, at least 0) and read by Add, all or nothing: a changed text its field does not
+// take (no number, negative) stops Add with the field's one message, the focus on it, and
+// nothing is written; a factor left alone keeps the value shown bit for bit. The edits
+// are enabled with Add, while sections are selected. Show without a factor row says
+// "IDS_CMD_SECT_No_Selected_Scale_Fact".
 #pragma once
 #include "afx/CListCtrl.h"
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/SectRecord.h"
 #include "ui/CDlgMove.h"
 
@@ -26,7 +30,7 @@ class CMDBCtrl;
 class CClassSect;
 class CClassSecf;
 
-class CCMSectScaleFactorDlg : public CDlgMove {
+class CCMSectScaleFactorDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCMSectScaleFactorDlg)
 
  public:
@@ -53,12 +57,12 @@ class CCMSectScaleFactorDlg : public CDlgMove {
   void InitFactorColumns();
   void FillSectionList();
   void FillFactorList();
-  // The seven factors, or FALSE (with the message, the edit focused) at the first one that
-  // is not a number at least 0.
+  // The seven factors as typed, or FALSE after the refusal of the first one its field does
+  // not take.
   BOOL CheckFactors(T_SECF_D& factors);
   void ShowFactors(const T_SECF_D& factors);
 
-  CEditUnit m_edit[7];
+  T_SECF_D m_factors;  // what the seven edits stand for, bound to them
   CListCtrl m_listFactor;
   CListCtrl m_listSect;
   CDBDoc* m_pDoc;
@@ -71,6 +75,8 @@ class CCMSectScaleFactorDlg : public CDlgMove {
   static void SelectOnly(CListCtrl& list, UINT key);
   static int InsertByKey(CListCtrl& list, UINT key, const CString& text);
   void EnableFactorButtons();
+  // Add and the seven edits it reads.
+  void EnableAdd(BOOL bEnable);
   BOOL m_bSyncing;  // a selection made by the dialog itself is not answered again
 
   DECLARE_MESSAGE_MAP()

@@ -1,5 +1,6 @@
 #include "properties/CCMStiffDlg.h"
 
+#include "common/CCmdNumberRule.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
 #include "res/resource.h"
@@ -174,15 +175,11 @@ BOOL CCMStiffDlg::OnInitDialog() {
 // column names beside it, so the number and its unit always agree.
 void CCMStiffDlg::FillValues(int nCols) {
   const ColumnSource source = ColumnsOf(m_pSect->iType).source;
-  const CUnitCtrl* units = m_pDoc ? m_pDoc->GetUnitCtrl() : nullptr;
   for (int c = 1; c <= nCols; ++c) {
     const ColumnData d = DataOf(*m_pSect, source, c - 1);
     for (ROWCOL r = 1; r <= kRowCount; ++r) {
-      double value = ValueOf(kRows[r - 1], d);
-      if (units) value = units->ConvertOut(UnitKindOf(kRows[r - 1]), value);
-      CString text;
-      text.Format("%.13g", value);
-      m_grid.SetValueRange(CGXRange(r, (ROWCOL)c), text);
+      const CCmdNumberRule rule = CCmdNumberRule::Real(UnitKindOf(kRows[r - 1]), DB_CRange(), "%.13g");
+      m_grid.SetValueRange(CGXRange(r, (ROWCOL)c), rule.Show(ValueOf(kRows[r - 1], d)));
     }
   }
 }

@@ -7,8 +7,8 @@
 // Part1.BaseA and Part1.BaseB; 6, 9, 10, 12, 13 two, the library's blocks of end 0 and end
 // 1; any other type none (column 1 is headed by the unit title, nothing is filled). SRC
 // and combined sections (types 2 and 4) hide the rows of the centroid, section moduli,
-// warping constant and radii of gyration. Values are printed "%.13g" as the record holds
-// them; the unit column names the current unit of each row's kind.
+// warping constant and radii of gyration. Each value is printed "%.13g" in the current unit
+// of its row's kind, which the unit column names.
 //
 // Sizes in pixels: header column 100, value columns 120 (the second 0 when unused), unit
 // column 60; header row 38, rows 16. The dialog fits its width to the table: the table is

@@ -1,5 +1,6 @@
 #include "properties/CModelPropThikPage.h"
 
+#include "common/CCmdNumberRule.h"
 #include "db/CClassThik.h"
 #include "properties/CModelPropPageOps.h"
 #include "properties/CModelPropThikDlg.h"
@@ -33,8 +34,7 @@ void CModelPropThikPage::GetRowTexts(UINT key, const T_THIK_D& rec, CStringArray
   s.Format("%d", (int)key);
   texts.Add(s);
   texts.Add(rec.name);
-  s.Format("%g", rec.thick1);
-  texts.Add(s);
+  texts.Add(CCmdNumberRule::Of<T_THIK_D>("thick1", "%g").Show(rec.thick1));
 }
 
 void CModelPropThikPage::OnHint(LPARAM lHint, CObject* pHint) {

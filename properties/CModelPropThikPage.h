@@ -12,7 +12,7 @@ class CModelPropThikPage : public CModelPropListPage {
  public:
   explicit CModelPropThikPage(CWnd* pParent = nullptr);
 
-  // Key ("%d"), name, the first thickness as stored ("%g").
+  // Key ("%d"), name, the first thickness in the current length unit ("%g").
   static void GetRowTexts(UINT key, const T_THIK_D& rec, CStringArray& texts);
 
  protected:

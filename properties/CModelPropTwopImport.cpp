@@ -40,21 +40,13 @@ int LeadingInt(const CString& text) {
   return (int)v;
 }
 
-// A start number: the whole text a whole number from 1 up.
-BOOL ReadStart(const CString& text, unsigned long long& start) {
-  const char* s = text.c_str();
-  char* end = nullptr;
-  errno = 0;
-  long long v = std::strtoll(s, &end, 10);
-  while (end && (*end == ' ' || *end == '\t')) ++end;
-  if (end == s || (end && *end) || errno == ERANGE || v < 1) return FALSE;
-  start = (unsigned long long)v;
-  return TRUE;
-}
+// The sizes of a type as the table keeps them (millimetres, no unit).
+CString Dim(const char* field, double v) { return CCmdNumberRule::Of<T_TWOP_D>(field, "%g").Show(v); }
 }  // namespace
 
 CModelPropTwopImport::CModelPropTwopImport(CWnd* pParent)
     : CDlgMove(IDD_CMD_TWOP_IMPORT, pParent),
+      CCmdNumberFields(this),
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr) {}
 
@@ -78,7 +70,8 @@ int CModelPropTwopImport::ImportFile(const char* pszPath) {
 CString CModelPropTwopImport::GetTwopString(UINT key, const T_TWOP_D& rec) const {
   (void)key;
   CString s;
-  s.Format("%s (%g * %g - %g)", rec.name.c_str(), rec.dim1, rec.dim2, rec.dim3);
+  s.Format("%s (%s * %s - %s)", rec.name.c_str(), Dim("dim1", rec.dim1).c_str(), Dim("dim2", rec.dim2).c_str(),
+           Dim("dim3", rec.dim3).c_str());
   return s;
 }
 
@@ -88,9 +81,10 @@ BOOL CModelPropTwopImport::OnInitDialog() {
   CClassTwop twop;
   UINT next = 1;
   if (m_pMDB && twop.ConnectToDB(m_pMDB->GetModelDB())) next = twop.GetNewKey();
-  CString start;
-  start.Format("%d", (int)next);
-  m_editStart.SetWindowText(start);
+  m_nStart = next;
+  BindEdit(IDC_TWOP_START, m_nStart, CCmdNumberRule::Whole(DB_CRange::Closed(1, DB_MAX_KEY), CCmdNumberRule::STORE_UINT),
+           IDC_TWOP_START_LABEL);
+  ShowEdits();
   CDlgUtil::CtrlEnableDisable(this, {IDC_TWOP_START_LABEL, IDC_TWOP_START, IDC_TWOP_START_SPIN}, FALSE);
   CheckRadioButton(IDC_TWOP_KEEP, IDC_TWOP_RENUMBER, IDC_TWOP_KEEP);
   if (m_nImported == 0) AfxMessageBox(GMakeMsg(kCannotRead, m_strPath.c_str()));
@@ -150,13 +144,18 @@ void CModelPropTwopImport::OnDeltaposStart(NMHDR* pNMHDR, LRESULT* pResult) {
   CString text;
   m_editStart.GetWindowText(text);
   int v = LeadingInt(text);
+  // The arrow sets the start number: the edit then shows it as set.
   if (nm->iDelta < 0) {
     if (v < INT_MAX) ++v;
-    text.Format("%d", v);
   } else if (v > 1) {
-    text.Format("%d", v - 1);
+    --v;
+  } else {
+    v = 0;  // nothing to take off: the text stays
   }
-  m_editStart.SetWindowText(text);
+  if (v >= 1) {
+    m_nStart = (UINT)v;
+    ShowEdit(IDC_TWOP_START);
+  }
   *pResult = 0;
 }
 
@@ -172,11 +171,10 @@ void CModelPropTwopImport::OnOK() {
   CClassTwop twop;
   if (!m_pMDB || !twop.ConnectToDB(m_pMDB->GetModelDB())) return;
   if (m_nNumbering == 1 && recs.GetSize() > 0) {
-    CString text;
-    m_editStart.GetWindowText(text);
-    unsigned long long k = 0;
+    if (!ReadEdits()) return;
+    unsigned long long k = m_nStart;
     // The keys from the start upward, passing over those in use, must all be keys.
-    BOOL ok = ReadStart(text, k);
+    BOOL ok = TRUE;
     for (INT_PTR i = 0; ok && i < keys.GetSize(); ++i, ++k) {
       while (DB_IsKey(k) && twop.Exist((UINT)k)) ++k;
       ok = DB_IsKey(k);

@@ -9,11 +9,12 @@
 //     file, replacing the type of that key in this model;
 //   renumber: the types take the keys from the start number upward in the right list's
 //     order, passing over keys this model already uses (nothing is replaced). The start
-//     number must be a whole number from 1 from which every type to add finds its key
-//     within the key range (to DB_MAX_KEY); any other is refused with one message, the
-//     start number focused and selected, nothing written. It starts as the table's next
-//     free key and steps by the up-down control (the up arrow adds one, the down arrow
-//     takes one off down to 1).
+//     number is a number field (CCmdNumberFields): a whole number from 1 to DB_MAX_KEY,
+//     else refused with the field's one message; from it every type to add must find its
+//     key within the key range, else "IDS_CMD_TWOP_Start_Number_Invalid". Either refusal
+//     focuses and selects the start number and writes nothing. It starts as the table's
+//     next free key and steps by the up-down control (the up arrow adds one to the
+//     leading whole number of the text, the down arrow takes one off down to 1).
 // A write the database refuses leaves the dialog open with both lists as they were. A file
 // ImportFile could not read is told when the dialog opens (its lists stay empty).
 #pragma once
@@ -21,13 +22,14 @@
 #include "afx/CEdit.h"
 #include "afx/CListCtrl.h"
 #include "afx/CSpinButtonCtrl.h"
+#include "common/CCmdNumberFields.h"
 #include "db/T_TWOP_D.h"
 #include "ui/CDlgMove.h"
 
 class CDBDoc;
 class CMDBCtrl;
 
-class CModelPropTwopImport : public CDlgMove {
+class CModelPropTwopImport : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelPropTwopImport)
 
  public:
@@ -66,6 +68,7 @@ class CModelPropTwopImport : public CDlgMove {
   CListCtrl m_listRight;
   int m_nNumbering = 0;
   CEdit m_editStart;
+  UINT m_nStart = 1;  // the start number, bound to its edit
   CSpinButtonCtrl m_spinStart;
   int m_nImported = -1;  // -1 no file handed in, else ImportFile's result
   CString m_strPath;

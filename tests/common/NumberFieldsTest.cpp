@@ -402,6 +402,40 @@ TEST_F(BoundPage, TheSetListsTheFieldsTheUserCanReachWithTheirRangesAndTexts) {
   EXPECT_EQ(UiNumberFields(page.get()).size(), 3u);
 }
 
+// A sheet whose rows hold different values binds its cells one by one: a cell's own
+// binding answers for it (rule, label, listing) in place of its column's, and goes with
+// UnbindCells; an edit bound again takes its new rule.
+TEST_F(BoundPage, ACellBoundOnItsOwnAndAnEditBoundAgainAnswerWithTheirNewRule) {
+  Page& p = *page;
+  p.BindCell(&p.grid, 2, 1, CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Closed(0, 1), "%g"), CCmdFieldLabel::Text("Ratio"));
+  p.grid.SetValueRange(CGXRange(2, 1), (LPCTSTR)p.CellText(&p.grid, 2, 1, 0.25));
+  std::vector<std::string> cells;
+  for (const CNumberFieldInfo& f : UiNumberFields(page.get()))
+    if (f.kind == CNumberFieldInfo::GRID_CELL) cells.push_back(Str(f.id) + " " + Str(f.label) + " " + Str(f.rangeText));
+  EXPECT_EQ(cells, (std::vector<std::string>{"107:1:1 Size (0,)", "107:2:1 Ratio [0,1]"}));
+  ASSERT_TRUE(u.EditCell(&p.grid, 2, 1, "2"));
+  double v = 0.25;
+  EXPECT_FALSE(p.ReadCell(&p.grid, 2, 1, v));
+  EXPECT_EQ(v, 0.25);
+  EXPECT_EQ(LastMessage(), Str(Field("107:2:1").refusal));
+  ASSERT_TRUE(u.EditCell(&p.grid, 2, 1, "0.5"));
+  EXPECT_TRUE(p.ReadCell(&p.grid, 2, 1, v));
+  EXPECT_EQ(v, 0.5);
+  p.UnbindCells(&p.grid);
+  EXPECT_FALSE(p.ReadCell(&p.grid, 1, 1, v)) << "no binding left";
+  for (const CNumberFieldInfo& f : UiNumberFields(page.get())) EXPECT_NE(f.kind, CNumberFieldInfo::GRID_CELL);
+
+  // The mesh bound again: one field, read by its new rule.
+  p.BindEdit(IDC_MESH, p.v.mesh, CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::SizeOrZero()), IDC_MESH_LABEL);
+  EXPECT_EQ(Str(Field("101").rangeText), "[0,1000000]");
+  ASSERT_TRUE(u.Type(IDC_MESH, "0"));
+  EXPECT_TRUE(p.ReadEdits());
+  EXPECT_EQ(p.v.mesh, 0.0);
+  int meshes = 0;
+  for (const CNumberFieldInfo& f : UiNumberFields(page.get())) meshes += Str(f.id) == "101";
+  EXPECT_EQ(meshes, 1);
+}
+
 // ---- record grids: the beam load types --------------------------------------------------
 
 TEST_F(NumberFieldsTest, ARecordGridKeepsUntouchedNumbersAndStoresRetypedOnes) {

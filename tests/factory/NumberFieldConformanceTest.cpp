@@ -395,6 +395,22 @@ class NumberFieldConformance : public ::testing::Test {
                        RunModal([&] { return (int)d->DoModal(); }, act);
                      }});
     }
+    // Fields a factory dialog shows only once the user has chosen: the section editor's SRC
+    // tab, the scale factors of a chosen section.
+    out.push_back({"CCMSectItemDlg SRC", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
+                     RunModal([] { return ICmdDialog::DoModal("CCMSectItemDlg", nullptr); },
+                              [&act](CWnd& w) {
+                                CUserDriver(&w).SelectTab(IDC_SECT_ITEM_TAB, 2);
+                                act(w);
+                              });
+                   }});
+    out.push_back({"CCMSectScaleFactorDlg chosen", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
+                     RunModal([] { return ICmdDialog::DoModal("CCMSectScaleFactorDlg", nullptr); },
+                              [&act](CWnd& w) {
+                                CUserDriver(&w).SelectRows(IDC_SSF_SECT_LIST, {0});
+                                act(w);
+                              });
+                   }});
     out.push_back({"CCreateMembDlg2", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
                      auto* tool = new CCreateMembDlg2(nullptr);
                      if (!tool->Create(IDD_CMD_CREATE_MEMB, IDD_CMD_CREATE_MEMB, nullptr)) {
@@ -503,7 +519,8 @@ TEST_F(NumberFieldConformance, EveryFieldRefusesWhatItDoesNotTakeWithItsOneMessa
       "CCreateMembDlg2 " + std::to_string(IDC_CM_BETA), "CCreateMembDlg2 cantilever " + std::to_string(IDC_CM_CANTI_LEN),
       "CCreateMembDlg2 cantilever " + std::to_string(IDC_CM_CANTI_WIDTH),
       "creation option panel " + std::to_string(IDD_ADVOPT_MEMB_COLUMN) + " " + std::to_string(IDC_ADVOPT_BETA),
-      "creation option panel " + std::to_string(IDD_ADVOPT_MEMB_BEAM) + " " + std::to_string(IDC_ADVOPT_BEAM_BETA)};
+      "creation option panel " + std::to_string(IDD_ADVOPT_MEMB_BEAM) + " " + std::to_string(IDC_ADVOPT_BEAM_BETA),
+      "CCMSectItemDlg 14155", "CCMSectItemDlg SRC 14415", "CCMSectScaleFactorDlg chosen 14013"};
   for (const std::string& must : musts) {
     bool found = false;
     for (const std::string& c : checked) found = found || c == must;

@@ -276,14 +276,15 @@ TEST_F(SectEditor, ANumberThatIsNoKeyWritesNothing) {
     const int undo = DB()->GetUndoCount();
     RunFactory(c.param, [&](CDialog& dlg, CUserDriver& user) {
       Fill(user, "new");
-      user.Type(IDC_SECT_ITEM_NUMBER, c.number);
       QueueTableAnswer(IDC_SECT_STIFF_OK);
-      user.Click(IDC_SECT_ITEM_CALC);
+      user.Click(IDC_SECT_ITEM_CALC);  // factors confirmed: they wait for the section
+      user.Type(IDC_SECT_ITEM_NUMBER, c.number);
       AfxClearMessageLog();
       user.Click(IDOK);
       EXPECT_TRUE(dlg.IsModalRunning());
       ASSERT_NE(AfxGetLastMessage(), nullptr);
-      EXPECT_STREQ(AfxGetLastMessage()->text, CMsgDll::pfuncLoadStr("IDS_CMD_SECT_NUMBER_INVALID", 0));
+      EXPECT_STREQ(AfxGetLastMessage()->text, Refusal(dlg, IDC_SECT_ITEM_NUMBER)) << "the number field's refusal";
+      EXPECT_EQ(AfxGetMessageCount(), 1);
       CWnd* focus = CWnd::GetFocus();
       EXPECT_TRUE(focus && focus->GetDlgCtrlID() == IDC_SECT_ITEM_NUMBER);
       user.Click(IDCANCEL);

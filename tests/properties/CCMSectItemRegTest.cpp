@@ -23,6 +23,7 @@
 #include "properties/CCMSectItemReg.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
+#include "ui/INumberFieldSet.h"
 #include "uiutil/CMenuEditBase.h"
 
 namespace {
@@ -149,6 +150,60 @@ TEST_F(RegPageTest, SizesThatShowRoundedKeepTheirStoredValue) {
               user.Click(IDOK);
             }));
   EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.123456789);
+}
+
+// A size is a size of the section record in the current length unit: above 0 and at most
+// 10^6 m. What it does not take stops OK with the size's one message (named by its title),
+// the focus on it and nothing written; retyping a rounded size stores what was typed, and
+// the section's own rules still refuse sizes that do not fit together.
+TEST_F(RegPageTest, ASizeTheFieldDoesNotTakeIsRefusedWithItsOneMessage) {
+  doc->GetUnitCtrl()->SetUnitSystem("kN", "mm");
+  ASSERT_TRUE(sect.TR_Add(4, Regular(SECT_MATL_RC, "SB", {0.123456789, 0.3})));
+  ASSERT_TRUE(sect.TR_Add(5, Regular(SECT_MATL_STEEL, "H", {0.3, 0.15, 0.0065, 0.009, 0.15, 0.009})));
+  const int undo = doc->GetModelDB()->GetUndoCount();
+  struct Case {
+    UINT key;
+    int row;              // the size row typed into
+    const char* text;
+    const char* message;  // nullptr: the size's own refusal
+  } cases[] = {{4, 0, "abc", nullptr},        {4, 0, "", nullptr},    {4, 0, "0", nullptr},
+               {4, 0, "-300", nullptr},       {4, 0, "1e400", nullptr}, {4, 0, "nan", nullptr},
+               {4, 0, "1000000001", nullptr}, {4, 1, "12abc", nullptr},
+               // a size the field takes, a web wider than the flange the section refuses
+               {5, 2, "200", "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(IDCANCEL, Run(c.key, [&](CDialog& dlg, CUserDriver& user) {
+                const UINT id = kEdits[c.row];
+                ASSERT_TRUE(user.Type(id, c.text));
+                AfxClearMessageLog();
+                user.Click(IDOK);
+                EXPECT_TRUE(dlg.IsModalRunning());
+                EXPECT_EQ(AfxGetMessageCount(), 1);
+                if (c.message) {
+                  EXPECT_EQ(LastMessage(), Key(c.message));
+                } else {
+                  CString refusal, title = Text(user, IDC_SECT_REG_TITLE1 + c.row);
+                  for (const CNumberFieldInfo& f : UiNumberFields(&dlg))
+                    if (f.pControl == user.FindControl(id)) refusal = f.refusal;
+                  title.Trim();
+                  EXPECT_NE(refusal.Find(title), -1) << "named by its title: " << refusal.c_str();
+                  EXPECT_EQ(LastMessage(), refusal);
+                  EXPECT_EQ(CWnd::GetFocus(), user.FindControl(id));
+                }
+                user.Click(IDCANCEL);
+              }));
+  }
+  EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo);
+  EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.123456789);
+
+  // The rounded text typed again is a size like any other.
+  ASSERT_EQ(IDOK, Run(4, [](CDialog&, CUserDriver& user) {
+              user.Type(kEdits[0], "123.457");
+              user.Click(IDOK);
+            }));
+  EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.123457);
+  EXPECT_EQ(Read(4).Part1.BaseA.dSize[1], 0.3);
 }
 
 TEST_F(RegPageTest, AnEditKeepsTheSecondPartAndTheFieldsNoPageShows) {

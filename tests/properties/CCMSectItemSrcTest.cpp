@@ -32,6 +32,7 @@
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
+#include "ui/INumberFieldSet.h"
 
 namespace {
 
@@ -535,6 +536,38 @@ TEST_F(SrcPageTest, RefusedInputIsToldAndWritesNothing) {
               user.Click(IDCANCEL);
             }));
   EXPECT_EQ(Read(15).Part1.strShape, "XYZ");
+}
+
+// The sizes the user can type into are the page's number fields: a concrete or steel size
+// its field does not take stops OK with that size's one message, the focus on it, before
+// the composite material is looked at; the steel group not shown lists no field.
+TEST_F(SrcPageTest, ASizeTheFieldDoesNotTakeIsRefusedBeforeAnythingElse) {
+  ASSERT_TRUE(sect.TR_Add(13, Rhb()));
+  const int undo = doc->GetModelDB()->GetUndoCount();
+  struct Case {
+    UINT id;
+    const char* text;
+  } cases[] = {{IDC_SECT_SRC_CONC_SIZE1, "0"}, {IDC_SECT_SRC_CONC_SIZE2, "abc"}, {IDC_SECT_SRC_SIZE3, "-0.01"},
+               {IDC_SECT_SRC_SIZE1, "1e7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(IDCANCEL, Run(13, [&](CDialog& dlg, CUserDriver& user) {
+                for (const CNumberFieldInfo& f : UiNumberFields(&dlg))
+                  for (UINT id : kTwo) EXPECT_NE(f.pControl, user.FindControl(id)) << "the two-steel group is hidden";
+                CString refusal;
+                for (const CNumberFieldInfo& f : UiNumberFields(&dlg))
+                  if (f.pControl == user.FindControl(c.id)) refusal = f.refusal;
+                ASSERT_FALSE(refusal.IsEmpty());
+                ASSERT_TRUE(user.Type(c.id, c.text));
+                AfxClearMessageLog();
+                user.Click(IDOK);
+                EXPECT_EQ(AfxGetMessageCount(), 1);
+                EXPECT_EQ(LastMessage(), refusal);
+                EXPECT_EQ(CWnd::GetFocus(), user.FindControl(c.id));
+                user.Click(IDCANCEL);
+              }));
+  }
+  EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo);
 }
 
 TEST_F(SrcPageTest, CalculateThenOKInThePropertyTableWritesTheFactorsWithTheNextSave) {

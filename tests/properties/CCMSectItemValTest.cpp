@@ -31,6 +31,7 @@
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
+#include "ui/INumberFieldSet.h"
 
 namespace {
 
@@ -84,6 +85,12 @@ class ValuePageTest : public ::testing::Test {
   static CString LastMessage() {
     const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
     return m ? m->text : CString();
+  }
+  // The one message the value cell of a row refuses a text with ("" for no such field).
+  static CString Refusal(CUserDriver& user, ROWCOL r) {
+    for (const CNumberFieldInfo& f : UiNumberFields(user.GetDialog()))
+      if (f.kind == CNumberFieldInfo::GRID_CELL && f.row == (int)r && f.col == (int)G::COL_VALUE) return f.refusal;
+    return CString();
   }
 
   std::unique_ptr<CHostApp> app;
@@ -156,30 +163,39 @@ TEST_F(ValuePageTest, EachShapeShowsItsSizeRowsAndANewShapeClearsEverySizeAndVal
   EXPECT_EQ(after.Part1.BaseA.iFabType, 1);
 }
 
+// A value cell is the number field of its record field: a number or a formula giving one
+// that the field takes; anything else is refused with the field's one message (named by
+// the row's title), a formula that gives nothing with the formula warning.
 TEST_F(ValuePageTest, CellTextsAreNumbersFormulasOrRefusedWithTheirWarning) {
   struct Case {
     const char* text;
-    const char* warning;  // nullptr: accepted
+    const char* warning;  // nullptr: accepted; "": the field's own refusal
     const char* shown;    // the value cell afterwards
     double stored;        // Area as saved
   } cases[] = {
       {"=2*3", nullptr, "6", 6},
       {"=1E-3*2", nullptr, "0.002", 0.002},
       {" 0.005 ", nullptr, "0.005", 0.005},
-      {"", nullptr, "", 0},
-      {"12abc", "IDS_CMD0417__Character_exist_in_the_number_", nullptr, 0},
-      {"nan", "IDS_CMD0417__Character_exist_in_the_number_", nullptr, 0},
-      {"0x10", "IDS_CMD0417__Character_exist_in_the_number_", nullptr, 0},
-      {"1e999", "IDS_CMD0417__Out_of_value_range_", nullptr, 0},
+      {"0", nullptr, "0", 0},
+      {"", "", nullptr, 0},
+      {"-0.001", "", nullptr, 0},
+      {"=1-2", "", nullptr, 0},
+      {"12abc", "", nullptr, 0},
+      {"nan", "", nullptr, 0},
+      {"0x10", "", nullptr, 0},
+      {"1e999", "", nullptr, 0},
       {"=2*", "IDS_CMD0417__Formula_is_invalid_", nullptr, 0},
       {"=1/0", "IDS_CMD0417__Formula_is_invalid_", nullptr, 0},
   };
   for (const Case& k : cases) {
     AfxClearMessageLog();
     Run(1, [&](CUserDriver& user, CCMSectItemGrid& g) {
+      const CString refusal = Refusal(user, kArea);
+      EXPECT_NE(refusal.Find(Key("IDS_WG_CMD__ADDD__Area")), -1) << refusal.c_str();
       ASSERT_TRUE(user.EditCell(&g, kArea, G::COL_VALUE, k.text)) << k.text;
       if (k.warning) {
-        EXPECT_STREQ(LastMessage(), Key(k.warning)) << k.text;
+        EXPECT_EQ(AfxGetMessageCount(), 1) << k.text;
+        EXPECT_STREQ(LastMessage(), *k.warning ? CString(Key(k.warning)) : refusal) << k.text;
         // The user stays in the cell with what was typed.
         EXPECT_TRUE(g.IsEditing()) << k.text;
         EXPECT_EQ(g.GetEditText(), k.text);
@@ -253,9 +269,12 @@ TEST_F(ValuePageTest, ValuesAreShownAndReadInCurrentUnitsAndUntouchedTextsKeepTh
     EXPECT_EQ(Shown(g, 6), "5.00e-05");
     ASSERT_TRUE(user.EditCell(&g, 6, G::COL_VALUE, "0.25"));
     EXPECT_EQ(Shown(g, 6), "0.25");
-    // A negative size shows in exponent form too; the section table takes none.
+    // A size is above 0: a negative one is refused and the user stays in the cell.
+    AfxClearMessageLog();
     ASSERT_TRUE(user.EditCell(&g, 7, G::COL_VALUE, "-2"));
-    EXPECT_EQ(Shown(g, 7), "-2.00e+00");
+    EXPECT_STREQ(LastMessage(), Refusal(user, 7));
+    EXPECT_TRUE(g.IsEditing());
+    g.CancelEditing();
     ASSERT_TRUE(user.EditCell(&g, 7, G::COL_VALUE, "2"));
     user.Click(IDOK);
   });
@@ -308,7 +327,7 @@ TEST_F(ValuePageTest, KeysMoveBetweenEditableCellsAndTabLeavesTheGridAtItsEnds) 
     AfxClearMessageLog();
     user.Key(&g, VK_DOWN);
     EXPECT_TRUE(at(3));
-    EXPECT_STREQ(LastMessage(), Key("IDS_CMD0417__Character_exist_in_the_number_"));
+    EXPECT_STREQ(LastMessage(), Refusal(user, 3));
     user.Click(IDCANCEL);
   });
 }
@@ -322,7 +341,8 @@ TEST_F(ValuePageTest, ACellWithoutANumberRefusesTheSaveAndWritesNothing) {
               user.Type(IDC_SECT_VAL_NAME, "renamed");
               AfxClearMessageLog();
               user.Click(IDOK);
-              EXPECT_STREQ(LastMessage(), Key("IDS_CMD0417__Character_exist_in_the_number_"));
+              EXPECT_EQ(AfxGetMessageCount(), 1);
+              EXPECT_STREQ(LastMessage(), Refusal(user, kIyy + 1));
               ROWCOL r = 0, c = 0;
               g.GetCurrentCell(r, c);
               EXPECT_EQ(r, kIyy + 1);

@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "afx/CListCtrl.h"
+#include "common/CCmdNumberRule.h"
 #include "properties/CCMSectScaleFactorDlg.h"
 #include "properties/CCMStiffDlg.h"
 #include "tests/properties/PropSheetFixture.h"
+#include "ui/INumberFieldSet.h"
 
 namespace {
 
@@ -32,19 +34,30 @@ class ScaleFactorTest : public PropSheetTest {
   }
 };
 
-TEST_F(ScaleFactorTest, TheFirstNegativeFactorIsFocusedAndNothingIsWritten) {
+// The factors are number fields read by Add: the first the field does not take gets its
+// one message and the focus, and nothing is written; the edits take input only while Add
+// can act (a section selected).
+TEST_F(ScaleFactorTest, TheFirstFactorTheFieldDoesNotTakeIsFocusedAndNothingIsWritten) {
   Run("CCMSectScaleFactorDlg", 0, [](CDialog& d, CUserDriver& user) {
     EXPECT_FALSE(d.GetDlgItem(IDC_SSF_ADD)->IsWindowEnabled());
+    EXPECT_FALSE(d.GetDlgItem(IDC_SSF_AREA)->IsWindowEnabled());
+    EXPECT_TRUE(UiNumberFields(&d).empty()) << "nothing to type into before a section is chosen";
     EXPECT_EQ(Text(d, IDC_SSF_AREA), "1");
     user.SelectRows(IDC_SSF_SECT_LIST, {0});
     EXPECT_TRUE(d.GetDlgItem(IDC_SSF_ADD)->IsWindowEnabled());
-    Factors(user, "0", "-1", "-0.5");
-    user.Click(IDC_SSF_ADD);
-    EXPECT_EQ(LastMessage(), Key("IDS_WG_CMD_SECT_SCALE_FACTOR_NOT_NEGATIVE"));
-    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_SSF_ASZ));
-    user.Type(IDC_SSF_ASZ, "abc");
-    user.Click(IDC_SSF_ADD);
-    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_SSF_ASZ)) << "no number is refused too";
+    ASSERT_EQ(UiNumberFields(&d).size(), 7u);
+    std::string asz;
+    for (const CNumberFieldInfo& f : UiNumberFields(&d))
+      if (f.pControl == d.GetDlgItem(IDC_SSF_ASZ)) asz = f.refusal.c_str();
+    EXPECT_EQ(asz, CCmdNumberRule::Of<T_SECF_D>("fAsz").RefusalMessage("Asz").c_str());
+    for (const char* text : {"-1", "abc", "", "1e400"}) {
+      Factors(user, "0", text, "-0.5");
+      AfxClearMessageLog();
+      user.Click(IDC_SSF_ADD);
+      EXPECT_EQ(AfxGetMessageCount(), 1) << text;
+      EXPECT_EQ(LastMessage(), asz) << text;
+      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_SSF_ASZ)) << text;
+    }
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(secf->GetCount(), 0);

@@ -117,3 +117,11 @@ CString SectEditorTest::LastMessage() {
   const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
   return m ? m->text : CString();
 }
+
+CString SectEditorTest::Refusal(CWnd& wnd, int id) {
+  CString want;
+  want.Format("%d", id);
+  for (const CNumberFieldInfo& f : UiNumberFields(&wnd))
+    if (f.kind == CNumberFieldInfo::EDIT && f.id == want) return f.refusal;
+  return CString();
+}

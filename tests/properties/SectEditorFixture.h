@@ -17,6 +17,7 @@
 #include "host/CHostApp.h"
 #include "properties/CCMSectItemDlg.h"
 #include "res/resource.h"
+#include "ui/INumberFieldSet.h"
 
 class SectEditorTest : public ::testing::Test {
  protected:
@@ -46,6 +47,8 @@ class SectEditorTest : public ::testing::Test {
   static const char* Key(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
   // The text of the last message box, or "" when none was shown.
   static CString LastMessage();
+  // The one message the bound edit id of the window refuses a text with ("" when none).
+  static CString Refusal(CWnd& wnd, int id);
 
   std::unique_ptr<CHostApp> app;
   std::unique_ptr<CDBDoc> doc;

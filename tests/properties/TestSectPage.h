@@ -34,7 +34,7 @@ class TestSectPage : public CCMSectItemBase {
   BOOL SaveData() override { return SaveSection(); }
 
   int Dlg2Data() override {
-    ReadNumberEdit();
+    if (!ReadEdits()) return 0;
     CString name = Text(IDC_TEST_SECT_NAME), shape = Text(IDC_TEST_SECT_SHAPE);
     name.Trim();
     if (shape.IsEmpty()) {

@@ -144,9 +144,11 @@ TEST_F(TwopImportDlgTest, TheStartNumbersUpDown) {
   EXPECT_EQ(twop.GetCount(), 0);
 }
 
-// A start number from which the chosen types would not all find a key within the key range
-// is refused with the start-number message, the start number focused and selected, nothing
-// written, both lists as they were; the last keys of the range are still given.
+// A start number that is no key (its field takes whole numbers from 1 to the last key) is
+// refused with the field's one message; one from which the chosen types would not all find
+// a key within the key range with the start-number message. Either way the start number is
+// focused and selected, nothing is written, both lists stay as they were; the last keys of
+// the range are still given.
 TEST_F(TwopImportDlgTest, AStartNumberFromWhichTheTypesRunPastTheKeysIsRefused) {
   const char* const kAll = "W1 (1000 * 2100 - 900)|W2 (1500.5 * 2400 - 0)|D1 (900 * 2100 - 0)";
   struct Case {
@@ -154,20 +156,22 @@ TEST_F(TwopImportDlgTest, AStartNumberFromWhichTheTypesRunPastTheKeysIsRefused) 
     bool all;         // all three types chosen, else W1 alone
     UINT stored;      // a type of this model under that key (0: none)
     const char* got;  // what OK writes; nullptr: refused
+    bool noKey;       // refused by the field (no key at all), else by the key range
   } cases[] = {
-      {"0", true, 0, nullptr},
-      {"x", true, 0, nullptr},
-      {"-1", true, 0, nullptr},
-      {"2147483647", true, 0, nullptr},
-      {"2147483646", true, 0, nullptr},
-      {"2147483648", false, 0, nullptr},
-      {"4294967297", false, 0, nullptr},
-      {"99999999999999999999", false, 0, nullptr},
-      {"2147483647", false, 2147483647, nullptr},
-      {"2147483645", true, 2147483646, nullptr},
-      {"2147483647", false, 0, "2147483647:W1"},
-      {"2147483646", false, 2147483646, "2147483646:Old,2147483647:W1"},
-      {"2147483644", true, 2147483646, "2147483646:Old,2147483644:W1,2147483645:W2,2147483647:D1"},
+      {"0", true, 0, nullptr, true},
+      {"x", true, 0, nullptr, true},
+      {"-1", true, 0, nullptr, true},
+      {"2.5", true, 0, nullptr, true},
+      {"2147483647", true, 0, nullptr, false},
+      {"2147483646", true, 0, nullptr, false},
+      {"2147483648", false, 0, nullptr, true},
+      {"4294967297", false, 0, nullptr, true},
+      {"99999999999999999999", false, 0, nullptr, true},
+      {"2147483647", false, 2147483647, nullptr, false},
+      {"2147483645", true, 2147483646, nullptr, false},
+      {"2147483647", false, 0, "2147483647:W1", false},
+      {"2147483646", false, 2147483646, "2147483646:Old,2147483647:W1", false},
+      {"2147483644", true, 2147483646, "2147483646:Old,2147483644:W1,2147483645:W2,2147483647:D1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.start << (c.all ? " all" : " W1") << " stored " << c.stored);
@@ -190,7 +194,11 @@ TEST_F(TwopImportDlgTest, AStartNumberFromWhichTheTypesRunPastTheKeysIsRefused) 
       if (c.got) return;
       EXPECT_TRUE(static_cast<CModelPropTwopImport&>(d).IsModalRunning());
       ASSERT_EQ(AfxGetMessageCount(), 1);
-      EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()), CMsgDll::pfuncLoadStr("IDS_CMD_TWOP_Start_Number_Invalid", 0));
+      const CString want =
+          c.noKey ? CCmdNumberRule::Whole(DB_CRange::Closed(1, DB_MAX_KEY), CCmdNumberRule::STORE_UINT)
+                        .RefusalMessage("开始号")
+                  : CString(CMsgDll::pfuncLoadStr("IDS_CMD_TWOP_Start_Number_Invalid", 0));
+      EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()), std::string(want.c_str()));
       EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_TWOP_START));
       int from = -1, to = -1;
       static_cast<CEdit*>(d.GetDlgItem(IDC_TWOP_START))->GetSel(from, to);
