@@ -122,7 +122,11 @@ void CCmdAnalPerfDlg::DropWhatNeeds(UINT box, const char* historyKey) {
 
 void CCmdAnalPerfDlg::OnCmdStcChk() {
   DropWhatNeeds(IDC_PERF_STATIC, kTimeHistory);
-  if (!On(IDC_PERF_STATIC)) Set(IDC_PERF_SETTLE, FALSE);
+  // P-delta and settlement need static: without it they go too.
+  if (!On(IDC_PERF_STATIC)) {
+    Set(IDC_PERF_SETTLE, FALSE);
+    Set(IDC_PERF_PDELTA, FALSE);
+  }
 }
 
 void CCmdAnalPerfDlg::OnWindChk() {

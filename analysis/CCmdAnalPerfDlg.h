@@ -8,8 +8,9 @@
 // Cancel, the question icon); Cancel undoes the click (for P-delta with the static switch
 // the click made). After every click the rules hold: switching static or eigenvalue off
 // asks about pushover, then about time history, each in turn, so that OK to the first
-// never leaves the second on without what it needs; switching settlement on switches on
-// everything response spectrum needs, and off what it excludes.
+// never leaves the second on without what it needs; P-delta and settlement go off with
+// static; switching settlement on switches on everything response spectrum needs, and off
+// what it excludes.
 //
 // It edits fields 9 to 17 of the analysis control window's record (SetRecord). The
 // settlement and buckling boxes have no field: they open unchecked and are not stored. The

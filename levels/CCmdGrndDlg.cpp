@@ -9,7 +9,6 @@
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
 #include "res/resource.h"
-#include "ui/CStringParser.h"
 #include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCmdGrndDlg, CDlgMove)
@@ -19,8 +18,8 @@ BEGIN_MESSAGE_MAP(CCmdGrndDlg, CDlgMove)
 END_MESSAGE_MAP()
 
 namespace {
-// Tells why a value is refused and puts the user back into its edit, all of it selected.
-void Refuse(CWnd* pEdit, const CString& text) {
+// Tells why a count is refused and puts the user back into its edit, all of it selected.
+void RefuseCount(CWnd* pEdit, const CString& text) {
   AfxMessageBox(text);
   if (auto* e = dynamic_cast<CEdit*>(pEdit)) {
     e->SetFocus();
@@ -29,7 +28,7 @@ void Refuse(CWnd* pEdit, const CString& text) {
 }
 }  // namespace
 
-CCmdGrndDlg::CCmdGrndDlg(CWnd* pParent) : CDlgMove(IDD_CMD_GRND, pParent) {
+CCmdGrndDlg::CCmdGrndDlg(CWnd* pParent) : CDlgMove(IDD_CMD_GRND, pParent), CCmdNumberFields(this) {
   m_grnd.Initialize();
   m_mctl.Initialize();
 }
@@ -45,17 +44,15 @@ CCmdGrndDlg::Tables CCmdGrndDlg::GetTables() {
   return t;
 }
 
-BOOL CCmdGrndDlg::ReadInt(const CWnd& edit, int& n) {
-  CString text;
-  edit.GetWindowText(text);
-  return CStringParser::GetINumber(text, n);
+int CCmdGrndDlg::GetMaxBasement() {
+  Tables t = GetTables();
+  return t.stor ? t.stor->GetCountWithoutBase(CClassMdul::MAIN_TOWER) : 0;
 }
 
 void CCmdGrndDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_CMD_EDIT_STORY_NUM, m_editStoryNum);
   DDX_Control(pDX, IDC_CMD_EDIT_RELEASE_NUM, m_editReleaseNum);
-  DDX_Control(pDX, IDC_CMD_EDIT_GL, m_editGL);
   DDX_Control(pDX, IDC_CMD_TEXT_GL_UNIT, m_textGLUnit);
 }
 
@@ -68,84 +65,47 @@ BOOL CCmdGrndDlg::OnInitDialog() {
 }
 
 void CCmdGrndDlg::InitCtrl() {
-  m_editGL.SetUnitType(UNIT_LENGTH);
   m_textGLUnit.SetUnitType(UNIT_LENGTH);
+  // The number fields, in the order OK reads them. The released count's own limit, the
+  // basement count, is a rule between two fields: CheckCounts.
+  const DB_CRange counts = DB_CRange::Closed(0, GetMaxBasement());
+  BindEdit(IDC_CMD_EDIT_STORY_NUM, m_grnd.basementCount, CCmdNumberRule::Of<T_GRND_D>("basementCount").Within(counts),
+           CCmdFieldLabel::Beside());
+  BindEdit(IDC_CMD_EDIT_GL, m_grnd, "groundLevel", CCmdFieldLabel::Beside());
+  BindEdit(IDC_CMD_EDIT_RELEASE_NUM, m_mctl.releasedBasementStories,
+           CCmdNumberRule::Of<T_MCTL_D>("releasedBasementStories").Within(counts), CCmdFieldLabel::Beside());
 }
 
 void CCmdGrndDlg::Data2Dlg() {
   Tables t = GetTables();
   if (!t.grnd || !t.mctl || !t.stor) return;
-  int nMax = t.stor->GetCountWithoutBase(CClassMdul::MAIN_TOWER);
   // A model without a basement record shows the library's defaults; the first OK that
   // changes them writes the record.
-  T_GRND_D grnd;
-  grnd.Initialize();
-  t.grnd->Get(grnd);
-  m_nOldStoryNum = grnd.basementCount;
-  m_dOldGL = grnd.groundLevel;
-  m_editStoryNum.Initialize(IDC_CMD_EDIT_STORY_NUM, this, 0, nMax);
-  m_editReleaseNum.Initialize(IDC_CMD_EDIT_RELEASE_NUM, this, 0, grnd.basementCount);
-  CString text;
-  text.Format("%d", grnd.basementCount);
-  m_editStoryNum.SetWindowText(text);
-  m_editGL.SetEditUnit(grnd.groundLevel);
-  m_editGL.GetWindowText(m_strOldGL);
-
-  T_MCTL_D mctl;
-  mctl.Initialize();
-  if (!t.mctl->Get(mctl)) mctl.Initialize();
-  m_nOldReleaseNum = mctl.releasedBasementStories;
-  text.Format("%d", mctl.releasedBasementStories);
-  m_editReleaseNum.SetWindowText(text);
+  m_grnd.Initialize();
+  t.grnd->Get(m_grnd);
+  m_nOldStoryNum = m_grnd.basementCount;
+  m_dOldGL = m_grnd.groundLevel;
+  if (!t.mctl->Get(m_mctl)) m_mctl.Initialize();
+  m_nOldReleaseNum = m_mctl.releasedBasementStories;
+  m_editStoryNum.Initialize(IDC_CMD_EDIT_STORY_NUM, this, 0, GetMaxBasement());
+  m_editReleaseNum.Initialize(IDC_CMD_EDIT_RELEASE_NUM, this, 0, m_grnd.basementCount);
+  ShowEdits();
 }
 
 BOOL CCmdGrndDlg::Dlg2Data() {
   Tables t = GetTables();
   if (!t.grnd || !t.mctl) return FALSE;
-  T_GRND_D grnd;
-  grnd.Initialize();
-  t.grnd->Get(grnd);
-  int nStory = 0, nRelease = 0;
-  double dGL = 0.0;
-  if (!ReadInt(m_editStoryNum, nStory) || nStory < 0) {
-    int nMax = t.stor ? t.stor->GetCountWithoutBase(CClassMdul::MAIN_TOWER) : 0;
-    Refuse(&m_editStoryNum, GMakeMsg("IDS_LEVELS_BASEMENT_COUNT_RANGE_d", nMax));
-    return FALSE;
-  }
-  // An untouched ground level is the stored value, not the rounded digits it shows.
-  CString glText;
-  m_editGL.GetWindowText(glText);
-  if (!m_strOldGL.IsEmpty() && glText == m_strOldGL) {
-    dGL = m_dOldGL;
-  } else if (!m_editGL.GetEditValue(dGL)) {
-    Refuse(&m_editGL, GMakeMsg("IDS_LEVELS_GROUND_LEVEL_NUMBER"));
-    return FALSE;
-  }
-  if (!ReadInt(m_editReleaseNum, nRelease) || nRelease < 0) {
-    Refuse(&m_editReleaseNum, GMakeMsg("IDS_LEVELS_RELEASED_COUNT_RANGE_d", nStory));
-    return FALSE;
-  }
-  grnd.basementCount = nStory;
-  grnd.groundLevel = dGL;
-  m_grnd = grnd;
-
-  T_MCTL_D mctl;
-  mctl.Initialize();
-  if (!t.mctl->Get(mctl)) mctl.Initialize();
-  mctl.releasedBasementStories = nRelease;
-  m_mctl = mctl;
-  return TRUE;
+  return ReadEdits();
 }
 
 BOOL CCmdGrndDlg::CheckCounts() {
-  Tables t = GetTables();
-  int nMax = t.stor ? t.stor->GetCountWithoutBase(CClassMdul::MAIN_TOWER) : 0;
-  if (m_grnd.basementCount < 0 || m_grnd.basementCount > nMax) {
-    Refuse(&m_editStoryNum, GMakeMsg("IDS_LEVELS_BASEMENT_COUNT_RANGE_d", nMax));
+  const int nMax = GetMaxBasement();
+  if (m_grnd.basementCount > nMax) {
+    RefuseCount(&m_editStoryNum, GMakeMsg("IDS_LEVELS_BASEMENT_COUNT_RANGE_d", nMax));
     return FALSE;
   }
-  if (m_mctl.releasedBasementStories < 0 || m_mctl.releasedBasementStories > m_grnd.basementCount) {
-    Refuse(&m_editReleaseNum, GMakeMsg("IDS_LEVELS_RELEASED_COUNT_RANGE_d", m_grnd.basementCount));
+  if (m_mctl.releasedBasementStories > m_grnd.basementCount) {
+    RefuseCount(&m_editReleaseNum, GMakeMsg("IDS_LEVELS_RELEASED_COUNT_RANGE_d", m_grnd.basementCount));
     return FALSE;
   }
   return TRUE;
@@ -153,14 +113,17 @@ BOOL CCmdGrndDlg::CheckCounts() {
 
 void CCmdGrndDlg::OnChangeCmdEditStoryNum() {
   if (m_bInitializing) return;
-  int nStory = 0, nRelease = 0;
-  if (!ReadInt(m_editStoryNum, nStory) || nStory < 0) return;
-  if (ReadInt(m_editReleaseNum, nRelease) && nRelease > nStory) {
-    CString text;
-    text.Format("%d", nStory);
-    m_editReleaseNum.SetWindowText(text);
+  // Only a basement count its field takes moves the released count.
+  double story = 0.0;
+  if (!PeekEdit(IDC_CMD_EDIT_STORY_NUM, story)) return;
+  const int nStory = (int)story;
+  double released = 0.0;
+  if (PeekEdit(IDC_CMD_EDIT_RELEASE_NUM, released) && released > nStory) {
+    m_mctl.releasedBasementStories = nStory;
+    ShowEdit(IDC_CMD_EDIT_RELEASE_NUM);
   }
-  m_editReleaseNum.Initialize(IDC_CMD_EDIT_RELEASE_NUM, this, 0, nStory);
+  // The spin's range only: the edit's text is the user's (or the one just shown).
+  if (CSpinButtonCtrl* spin = m_editReleaseNum.GetSpin()) spin->SetRange32(0, nStory);
 }
 
 void CCmdGrndDlg::OnOK() {

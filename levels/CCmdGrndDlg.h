@@ -3,11 +3,20 @@
 // restraint (T_MCTL_D::releasedBasementStories). OK writes both records in one transaction
 // (CClassGrnd::TR_Add_All); OK without a change writes nothing.
 //
-// On OK the dialog keeps 0 <= released <= basement stories <= the main tower's stories
-// above the base story: other values, and texts that are not numbers, are refused with a
-// message and the dialog stays open. A write the database refuses keeps it open too.
+// The three values are number fields (CCmdNumberFields): the basement count a whole number
+// from 0 to the main tower's stories above the base story (its spin's limits), the released
+// count a whole number from 0 to that number too, the ground level a coordinate in the
+// current length unit. A value left alone keeps its stored value bit for bit; a changed
+// text a field does not take is refused with the field's one message, the focus on it,
+// nothing written, the dialog open.
+//
+// The released count follows the basement count as it is typed: its spin offers 0 to the
+// basement count, and a basement count typed below it lowers it to that count. On OK, once
+// the fields are read, released <= basement <= stories above the base story must hold:
+// else the count's own message, the focus on its edit, nothing written. A write the
+// database refuses keeps the dialog open too.
 #pragma once
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"
 #include "db/T_GRND_D.h"
 #include "db/T_MCTL_D.h"
@@ -18,7 +27,7 @@ class CClassGrnd;
 class CClassMctl;
 class CClassStor;
 
-class CCmdGrndDlg : public CDlgMove {
+class CCmdGrndDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCmdGrndDlg)
 
  public:
@@ -46,22 +55,21 @@ class CCmdGrndDlg : public CDlgMove {
     CClassStor* stor = nullptr;
   };
   static Tables GetTables();
-  // The text of an edit as a whole number; 0 when it is none.
-  static BOOL ReadInt(const CWnd& edit, int& n);
-  // The ranges kept on OK; 0 after a message.
+  // The main tower's stories above its base story: the most basement stories there can be.
+  static int GetMaxBasement();
+  // released <= basement <= GetMaxBasement() on the dialog's records; 0 after a message.
   BOOL CheckCounts();
 
   CEditSpinEx m_editStoryNum;
   CEditSpinEx m_editReleaseNum;
-  CEditUnit m_editGL;
   CTextUnit m_textGLUnit;
 
+  // What OK writes; the bound values of the three fields.
   T_GRND_D m_grnd;
   T_MCTL_D m_mctl;
   // As read when the dialog opened.
   int m_nOldStoryNum = 0;
   double m_dOldGL = 0.0;
-  CString m_strOldGL;  // the ground level's text as shown: while it stands, m_dOldGL is meant
   int m_nOldReleaseNum = 0;
   BOOL m_bInitializing = TRUE;
 

@@ -28,6 +28,12 @@ const TabRow kTabs[] = {
 };
 }  // namespace
 
+void ModelCtrlDataShowPage(CDlgTabCtrl* pTab, CDlgChild* pPage) {
+  if (!pTab) return;
+  for (int i = 0; i < pTab->GetTabCount(); ++i)
+    if (pTab->GetTab(i) == pPage && pTab->GetShownTab() != i) pTab->ShowTab(i);
+}
+
 CModelCtrlDataDlg::CModelCtrlDataDlg(int nFirstTab, CWnd* pParent)
     : CDlgMove(IDD_CMD_MC_DATA, pParent),
       m_nFirstTab(nFirstTab >= TAB_GLOBAL && nFirstTab <= TAB_GROUND ? nFirstTab : TAB_GLOBAL),
@@ -65,6 +71,9 @@ BOOL CModelCtrlDataDlg::OnInitDialog() {
 
 int CModelCtrlDataDlg::InitTabCtrl() {
   m_tab.SetPlaceHolder(IDC_PLACEHOLDER);
+  m_pGlobal->SetTab(&m_tab);
+  m_pDetail->SetTab(&m_tab);
+  m_pGround->SetTab(&m_tab);
   CDlgChild* pages[] = {m_pGlobal.get(), m_pDetail.get(), m_pGround.get()};
   for (int i = 0; i < 3; ++i) m_tab.AddTab(pages[i], kTabs[i].title, kTabs[i].tmpl, 0);
   m_tab.SetCurSel(m_nFirstTab);

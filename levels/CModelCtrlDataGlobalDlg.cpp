@@ -1,16 +1,13 @@
 #include <initializer_list>
 
-#include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CEtcPzefDlg.h"
 #include "common/CmdPropertySheet.h"
-#include "db/CUnitCtrl.h"
 #include "levels/CModelCtrlDataDlg.h"
 #include "levels/CModelCtrlDataPages.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
 #include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CModelCtrlDataGlobalDlg, CDlgChild)
 
@@ -76,19 +73,14 @@ const CheckRow kChecks[] = {
     {IDC_MCD_RIGID_SLAB, &T_MCTL_D::allRigidSlab},
 };
 
-void Refuse(CEdit& edit, const char* key) {
-  AfxMessageBox(GMakeMsg(key));
-  edit.SetFocus();
-  edit.SetSel(0, -1);
-}
-
 void FillList(CComboBox& combo, const char* const* keys, int n) {
   combo.ResetContent();
   for (int i = 0; i < n; ++i) combo.AddString(CMsgDll::pfuncLoadStr(keys[i], 0));
 }
 }  // namespace
 
-CModelCtrlDataGlobalDlg::CModelCtrlDataGlobalDlg(CWnd* pParent) : CDlgChild(IDD_CMD_MC_DATA_GLOBAL, pParent) {}
+CModelCtrlDataGlobalDlg::CModelCtrlDataGlobalDlg(CWnd* pParent)
+    : CDlgChild(IDD_CMD_MC_DATA_GLOBAL, pParent), CCmdNumberFields(this) {}
 
 CClassMctl* CModelCtrlDataGlobalDlg::GetClassPtr() { return CModelCtrlDataDlg::GetClassPtr(); }
 
@@ -96,10 +88,6 @@ void CModelCtrlDataGlobalDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_MC_STRUCT, m_cobxStruct);
   DDX_Control(pDX, IDC_MC_MATL, m_cobxMatl);
-  DDX_Control(pDX, IDC_MC_BK, m_editBk);
-  DDX_Control(pDX, IDC_MC_EDGE_BEAM, m_editEdgeBeam);
-  DDX_Control(pDX, IDC_MC_COUPLING, m_editCoupling);
-  DDX_Control(pDX, IDC_MCD_TRANSFER_BEAM, m_editTransfer);
   DDX_Control(pDX, IDC_MCD_RC_EDIT, m_editRc);
   DDX_Control(pDX, IDC_MCD_RC_COMBO, m_cobxRc);
   DDX_Control(pDX, IDC_MCD_STEEL_EDIT, m_editSteel);
@@ -117,7 +105,11 @@ BOOL CModelCtrlDataGlobalDlg::OnInitDialog() {
 }
 
 void CModelCtrlDataGlobalDlg::InitCtrl() {
-  for (CEditUnit* e : {&m_editBk, &m_editEdgeBeam, &m_editCoupling, &m_editTransfer}) e->SetUnitType(UNIT_NONE);
+  // The number fields, in the order Dlg2Data reads them.
+  if (m_pData) {
+    BindEdit(IDC_MC_BK, *m_pData, "midBeamFactor", CCmdFieldLabel::Beside());
+    BindEdit(IDC_MC_COUPLING, *m_pData, "couplingBeamFactor", CCmdFieldLabel::Beside());
+  }
   const struct {
     CEditMatl* edit;
     CCobxMatl* combo;
@@ -165,9 +157,8 @@ int CModelCtrlDataGlobalDlg::Data2Dlg() {
   m_cobxMatl.SetCurSel(d.matlType);
   CheckDlgButton(IDC_MCD_TB_RIGID, d.transferBeamRigidZone ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_MCD_BC_RIGID, d.beamColumnRigidZone ? BST_CHECKED : BST_UNCHECKED);
-  m_editBk.SetEditUnit(d.midBeamFactor);
-  m_editEdgeBeam.SetEditUnit((d.midBeamFactor + 1.0) * 0.5);
-  m_editCoupling.SetEditUnit(d.couplingBeamFactor);
+  ShowEdits();
+  ShowEdgeBeam(d.midBeamFactor);
   CheckDlgButton(IDC_MC_AUTO_BASE, d.autoBaseSupport ? BST_CHECKED : BST_UNCHECKED);
   ChangeDlgControls();
   CheckDlgButton(IDC_MC_FIXED, d.baseFixed == 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -190,23 +181,12 @@ int CModelCtrlDataGlobalDlg::Dlg2Data() {
   // A stored code the list does not hold stays unless the user picked an entry.
   if (m_cobxStruct.GetCurSel() >= 0) d.structType = m_cobxStruct.GetCurSel();
   if (m_cobxMatl.GetCurSel() >= 0) d.matlType = m_cobxMatl.GetCurSel();
-  // A text that is no number reads as 0, outside both ranges.
-  double bk = 0.0, coupling = 0.0;
-  m_editBk.GetShownValue(bk);
-  m_editCoupling.GetShownValue(coupling);
-  d.midBeamFactor = bk;
-  d.couplingBeamFactor = coupling;
   d.baseFixed = IsDlgButtonChecked(IDC_MC_FIXED) ? 1 : 0;
-  if (!(bk >= 1.0 && bk <= 2.0)) {
-    Refuse(m_editBk, "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid");
-    return 0;
-  }
-  if (!(coupling >= 0.3 && coupling <= 1.0)) {
-    Refuse(m_editCoupling, "IDS_WG_CMD_MC_ERROR_LintelBeam_Value_is_Invalid");
-    return 0;
-  }
-  return 1;
+  // Bk, then the coupling-beam factor: all or nothing.
+  return ReadEdits() ? 1 : 0;
 }
+
+void CModelCtrlDataGlobalDlg::ShowNumberField(CWnd*) { ModelCtrlDataShowPage(m_pTab, this); }
 
 void CModelCtrlDataGlobalDlg::ChangeDlgControls() {
   CDlgUtil::CtrlEnableDisable(this, {IDC_MC_FIXED, IDC_MC_PINNED}, IsDlgButtonChecked(IDC_MC_AUTO_BASE) != 0);
@@ -229,10 +209,15 @@ void CModelCtrlDataGlobalDlg::OnRAllChk() {
 }
 
 void CModelCtrlDataGlobalDlg::OnChangeCmdCtrCoeEdt() {
-  if (!m_editEdgeBeam.m_hWnd) return;
+  if (!GetDlgItem(IDC_MC_EDGE_BEAM)) return;
+  // A Bk left alone is the stored one; a typed one shows as far as it is a number Bk takes.
   double bk = 0.0;
-  if (m_editBk.GetEditValue(bk)) m_editEdgeBeam.SetEditUnit((bk + 1.0) * 0.5);
-  else m_editEdgeBeam.SetWindowText("");
+  if (PeekEdit(IDC_MC_BK, bk)) ShowEdgeBeam(bk);
+  else SetDlgItemText(IDC_MC_EDGE_BEAM, "");
+}
+
+void CModelCtrlDataGlobalDlg::ShowEdgeBeam(double bk) {
+  SetDlgItemText(IDC_MC_EDGE_BEAM, CCmdNumberRule::Of<T_MCTL_D>("midBeamFactor").Show((bk + 1.0) * 0.5));
 }
 
 void CModelCtrlDataGlobalDlg::OnCmdRcBtn() { CmdOpenPropertySheet(); }

@@ -2,42 +2,54 @@
 // dialog's working copy its host hands it (SetData) and fills its controls from it when
 // its window is made; Dlg2Data reads the controls back (1 when accepted).
 //
+// Every value a page shows in an edit it reads back is a number field (CCmdNumberFields,
+// the record's declaration of the field, shown in its current unit): a value left alone
+// keeps its stored value bit for bit; a changed text its field does not take is refused
+// with the field's one message, the page brought up (ShowNumberField) and the focus on the
+// edit, no number of the page written; the host then neither writes nor lets the tab
+// change.
+//
 // Global page: the structure system and the material are stored as list positions (0 to
 // 10, 0 to 3); a stored code the lists do not hold selects nothing and is kept unless the
-// user picks an entry. Bk must lie in [1, 2] and the coupling-beam factor in [0.3, 1]
-// (checked in that order, with the focus on the edit); the copy holds the values read
-// even when one is refused. The edge-beam edit shows (1 + Bk) / 2 and is never read; the
+// user picks an entry. Bk ([1, 2]) and the coupling-beam factor ([0.3, 1]) are number
+// fields, read in that order after the checks and lists. The edge-beam edit shows
+// (1 + Bk) / 2 of the Bk typed (blank while the text is no Bk) and is never read; the
 // transfer-beam edit and the combo beside the basement restraint are bound to nothing.
 // The eight base-restraint checks are enabled while the basement restraint is ticked (their
 // ticks stay and are saved), the fixed and pinned radios while the automatic base support
 // is; D-ALL (R-ALL) is ticked exactly while Dx, Dy and Dz (Rx, Ry, Rz) are, and sets them.
 // A grade's "..." opens the property sheet unless one is open.
 //
-// Detail page: the mesh sizes and the largest wall height in current lengths; a value
-// typed below -(size tolerance) is told at once and reset to 0. The coupling-beam mesh,
-// gravity and initial temperature are shown but bound to nothing.
+// Detail page: the mesh sizes and the largest wall height (0 or more) in current lengths;
+// a number typed below -(size tolerance) in one of them or in the coupling-beam mesh is
+// told at once and replaced by 0, which then counts as typed. The coupling-beam mesh,
+// gravity and initial temperature are shown but bound to nothing and never read.
 //
 // Basement page: the backfill's stiffness ratio and pressure coefficient (plain numbers),
-// its unit weight, the ground-water level and the surcharge in current units.
-//
-// A bound edit that holds no number is refused with a message and the focus on it.
+// its unit weight (above 0), the ground-water level (a coordinate) and the surcharge in
+// current units.
 #pragma once
 #include "afx/CComboBox.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CCobxMatl.h"
-#include "view/CEditMatl.h"
-#include "db/CEditUnit.h"
 #include "db/CTextUnit.h"
+#include "view/CEditMatl.h"
 #include "db/T_MCTL_D.h"
 #include "ui/CDlgChild.h"
 
 class CClassMctl;
+class CDlgTabCtrl;
 
-class CModelCtrlDataGlobalDlg : public CDlgChild {
+// Brings a page of the tab control up (a page that refuses a number shows itself first).
+void ModelCtrlDataShowPage(CDlgTabCtrl* pTab, CDlgChild* pPage);
+
+class CModelCtrlDataGlobalDlg : public CDlgChild, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelCtrlDataGlobalDlg)
 
  public:
   explicit CModelCtrlDataGlobalDlg(CWnd* pParent = nullptr);
   void SetData(T_MCTL_D* pData) { m_pData = pData; }
+  void SetTab(CDlgTabCtrl* pTab) { m_pTab = pTab; }
 
   BOOL OnInitDialog() override;
   int Data2Dlg();
@@ -47,6 +59,7 @@ class CModelCtrlDataGlobalDlg : public CDlgChild {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void InitCtrl();
+  void ShowNumberField(CWnd* pControl) override;
   void SetInitComboes();
   void SetStypCombo();
   void SetMtypCombo();
@@ -60,25 +73,25 @@ class CModelCtrlDataGlobalDlg : public CDlgChild {
   void OnCmdPanelFrameBtn();
 
  private:
+  void ShowEdgeBeam(double bk);
+
   T_MCTL_D* m_pData = nullptr;
+  CDlgTabCtrl* m_pTab = nullptr;
   CComboBox m_cobxStruct;
   CComboBox m_cobxMatl;
-  CEditUnit m_editBk;
-  CEditUnit m_editEdgeBeam;
-  CEditUnit m_editCoupling;
-  CEditUnit m_editTransfer;
   CEditMatl m_editRc, m_editSteel, m_editSrc;
   CCobxMatl m_cobxRc, m_cobxSteel, m_cobxSrc;
 
   DECLARE_MESSAGE_MAP()
 };
 
-class CModelCtrlDataDetailDlg : public CDlgChild {
+class CModelCtrlDataDetailDlg : public CDlgChild, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelCtrlDataDetailDlg)
 
  public:
   explicit CModelCtrlDataDetailDlg(CWnd* pParent = nullptr);
   void SetData(T_MCTL_DETAIL* pData) { m_pData = pData; }
+  void SetTab(CDlgTabCtrl* pTab) { m_pTab = pTab; }
 
   BOOL OnInitDialog() override;
   int Data2Dlg();
@@ -90,23 +103,25 @@ class CModelCtrlDataDetailDlg : public CDlgChild {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void InitCtrl();
+  void ShowNumberField(CWnd* pControl) override;
   void OnChangeCmdSizeEdit();
 
  private:
   T_MCTL_DETAIL* m_pData = nullptr;
-  CEditUnit m_edit[SIZE_COUNT];
+  CDlgTabCtrl* m_pTab = nullptr;
   CTextUnit m_unit[SIZE_COUNT];
   BOOL m_bChecking = FALSE;
 
   DECLARE_MESSAGE_MAP()
 };
 
-class CModelCtrlDataGroundDlg : public CDlgChild {
+class CModelCtrlDataGroundDlg : public CDlgChild, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelCtrlDataGroundDlg)
 
  public:
   explicit CModelCtrlDataGroundDlg(CWnd* pParent = nullptr);
   void SetData(T_MCTL_UGSTORY* pData) { m_pData = pData; }
+  void SetTab(CDlgTabCtrl* pTab) { m_pTab = pTab; }
 
   BOOL OnInitDialog() override;
   int Data2Dlg();
@@ -118,10 +133,11 @@ class CModelCtrlDataGroundDlg : public CDlgChild {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void InitCtrl();
+  void ShowNumberField(CWnd* pControl) override;
 
  private:
   T_MCTL_UGSTORY* m_pData = nullptr;
-  CEditUnit m_edit[VALUE_COUNT];
+  CDlgTabCtrl* m_pTab = nullptr;
   CTextUnit m_unit[VALUE_COUNT];
 
   DECLARE_MESSAGE_MAP()

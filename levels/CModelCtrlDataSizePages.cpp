@@ -31,55 +31,45 @@ namespace {
 struct SizeRow {
   UINT edit;
   UINT unit;
-  double T_MCTL_DETAIL::*field;
-  int unitIndex;  // into T_MCTL_DETAIL::unit
+  const char* field;  // of T_MCTL_DETAIL
+  int unitIndex;      // into T_MCTL_DETAIL::unit
 };
 const SizeRow kSizes[CModelCtrlDataDetailDlg::SIZE_COUNT] = {
-    {IDC_MCD_RETAIN_MESH, IDC_MCD_RETAIN_MESH_UNIT, &T_MCTL_DETAIL::retainWallMesh, 0},
-    {IDC_MCD_WALL_MESH, IDC_MCD_WALL_MESH_UNIT, &T_MCTL_DETAIL::wallMesh, 0},
-    {IDC_MCD_SLAB_MESH, IDC_MCD_SLAB_MESH_UNIT, &T_MCTL_DETAIL::slabMesh, 0},
+    {IDC_MCD_RETAIN_MESH, IDC_MCD_RETAIN_MESH_UNIT, "retainWallMesh", 0},
+    {IDC_MCD_WALL_MESH, IDC_MCD_WALL_MESH_UNIT, "wallMesh", 0},
+    {IDC_MCD_SLAB_MESH, IDC_MCD_SLAB_MESH_UNIT, "slabMesh", 0},
     {IDC_MCD_COUPLING_MESH, IDC_MCD_COUPLING_MESH_UNIT, nullptr, 0},
-    {IDC_MCD_FOOTING_MESH, IDC_MCD_FOOTING_MESH_UNIT, &T_MCTL_DETAIL::footingMesh, 0},
-    {IDC_MCD_MAX_WALL_HEIGHT, IDC_MCD_MAX_WALL_HEIGHT_UNIT, &T_MCTL_DETAIL::maxWallHeight, 1},
+    {IDC_MCD_FOOTING_MESH, IDC_MCD_FOOTING_MESH_UNIT, "footingMesh", 0},
+    {IDC_MCD_MAX_WALL_HEIGHT, IDC_MCD_MAX_WALL_HEIGHT_UNIT, "maxWallHeight", 1},
 };
+// The fields in the order the page shows them, the order OK reads them.
+const int kSizeReadOrder[] = {2, 1, 0, 4, 5};
 
 // Basement page rows in table order; unit 0: a plain number without a label.
 struct GroundRow {
   UINT edit;
   UINT unit;
-  double T_MCTL_UGSTORY::*field;
-  int unitIndex;  // into T_MCTL_UGSTORY::unit; -1 a plain number
+  const char* field;  // of T_MCTL_UGSTORY, which gives its unit kind
 };
 const GroundRow kGround[CModelCtrlDataGroundDlg::VALUE_COUNT] = {
-    {IDC_MCD_BACKFILL_STIFF, 0, &T_MCTL_UGSTORY::backfillStiffRatio, -1},
-    {IDC_MCD_BACKFILL_WEIGHT, IDC_MCD_BACKFILL_WEIGHT_UNIT, &T_MCTL_UGSTORY::backfillWeight, 0},
-    {IDC_MCD_WATER_LEVEL, IDC_MCD_WATER_LEVEL_UNIT, &T_MCTL_UGSTORY::waterLevel, 1},
-    {IDC_MCD_BACKFILL_PRESS, 0, &T_MCTL_UGSTORY::backfillPressCoef, -1},
-    {IDC_MCD_SURCHARGE, IDC_MCD_SURCHARGE_UNIT, &T_MCTL_UGSTORY::groundSurcharge, 2},
+    {IDC_MCD_BACKFILL_STIFF, 0, "backfillStiffRatio"},
+    {IDC_MCD_BACKFILL_WEIGHT, IDC_MCD_BACKFILL_WEIGHT_UNIT, "backfillWeight"},
+    {IDC_MCD_WATER_LEVEL, IDC_MCD_WATER_LEVEL_UNIT, "waterLevel"},
+    {IDC_MCD_BACKFILL_PRESS, 0, "backfillPressCoef"},
+    {IDC_MCD_SURCHARGE, IDC_MCD_SURCHARGE_UNIT, "groundSurcharge"},
 };
-
-// Reads an edit's value; a text that is no number is told, with the focus on the edit.
-BOOL ReadValue(CEditUnit& edit, const char* key, double& v) {
-  if (edit.GetShownValue(v)) return TRUE;
-  AfxMessageBox(GMakeMsg(key));
-  edit.SetFocus();
-  edit.SetSel(0, -1);
-  return FALSE;
-}
 }  // namespace
 
 // ---- detail page ----------------------------------------------------------------------------
 
-CModelCtrlDataDetailDlg::CModelCtrlDataDetailDlg(CWnd* pParent) : CDlgChild(IDD_CMD_MC_DATA_DETAIL, pParent) {}
+CModelCtrlDataDetailDlg::CModelCtrlDataDetailDlg(CWnd* pParent)
+    : CDlgChild(IDD_CMD_MC_DATA_DETAIL, pParent), CCmdNumberFields(this) {}
 
 CClassMctl* CModelCtrlDataDetailDlg::GetClassPtr() { return CModelCtrlDataDlg::GetClassPtr(); }
 
 void CModelCtrlDataDetailDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
-  for (int i = 0; i < SIZE_COUNT; ++i) {
-    DDX_Control(pDX, kSizes[i].edit, m_edit[i]);
-    DDX_Control(pDX, kSizes[i].unit, m_unit[i]);
-  }
+  for (int i = 0; i < SIZE_COUNT; ++i) DDX_Control(pDX, kSizes[i].unit, m_unit[i]);
 }
 
 BOOL CModelCtrlDataDetailDlg::OnInitDialog() {
@@ -90,42 +80,45 @@ BOOL CModelCtrlDataDetailDlg::OnInitDialog() {
 }
 
 void CModelCtrlDataDetailDlg::InitCtrl() {
-  for (int i = 0; i < SIZE_COUNT; ++i) {
-    m_edit[i].SetUnitType(T_MCTL_DETAIL::unit[kSizes[i].unitIndex]);
-    m_unit[i].SetUnitType(T_MCTL_DETAIL::unit[kSizes[i].unitIndex]);
-  }
+  for (int i = 0; i < SIZE_COUNT; ++i) m_unit[i].SetUnitType(T_MCTL_DETAIL::unit[kSizes[i].unitIndex]);
+  if (!m_pData) return;
+  for (int i : kSizeReadOrder) BindEdit((int)kSizes[i].edit, *m_pData, kSizes[i].field, CCmdFieldLabel::Beside());
 }
 
 int CModelCtrlDataDetailDlg::Data2Dlg() {
   if (!m_pData) return 1;
-  for (int i = 0; i < SIZE_COUNT; ++i)
-    if (kSizes[i].field) m_edit[i].SetEditUnit(m_pData->*kSizes[i].field);
+  ShowEdits();
   CheckDlgButton(IDC_MCD_SPLIT_BRACE, m_pData->splitAtBraceCross ? BST_CHECKED : BST_UNCHECKED);
   return 1;
 }
 
 int CModelCtrlDataDetailDlg::Dlg2Data() {
   if (!m_pData) return 1;
-  double v[SIZE_COUNT] = {};
-  for (int i = 0; i < SIZE_COUNT; ++i)
-    if (kSizes[i].field && !ReadValue(m_edit[i], "IDS_CMD_MC_ERROR_Mesh_Size_Not_Number", v[i])) return 0;
-  for (int i = 0; i < SIZE_COUNT; ++i)
-    if (kSizes[i].field) m_pData->*kSizes[i].field = v[i];
+  if (!ReadEdits()) return 0;
   m_pData->splitAtBraceCross = IsDlgButtonChecked(IDC_MCD_SPLIT_BRACE) ? 1 : 0;
   return 1;
 }
 
+void CModelCtrlDataDetailDlg::ShowNumberField(CWnd*) { ModelCtrlDataShowPage(m_pTab, this); }
+
 void CModelCtrlDataDetailDlg::OnChangeCmdSizeEdit() {
   if (m_bChecking || !CDBDoc::m_pDBDoc) return;
   const double t = CDBDoc::m_pDBDoc->GetInitCtrl()->GetPreference().sizeTolerance;
-  for (int i = 0; i < SIZE_COUNT; ++i) {
-    CEditUnit& e = m_edit[i];
+  for (const SizeRow& r : kSizes) {
+    CEdit* e = dynamic_cast<CEdit*>(GetDlgItem((int)r.edit));
+    if (!e || !e->IsWindowEnabled()) continue;
+    // The number the text stands for, whatever its sign; a text that is none is left to OK.
+    const CCmdNumberRule number = CCmdNumberRule::Real(T_MCTL_DETAIL::unit[r.unitIndex], DB_CRange());
+    CString text;
+    e->GetWindowText(text);
     double v = 0.0;
-    if (!e.m_hWnd || !e.IsWindowEnabled() || !e.GetEditValue(v) || !(v < -t)) continue;
+    if (!number.Read(text, v) || !(v < -t)) continue;
     m_bChecking = TRUE;
     AfxMessageBox(GMakeMsg("IDS_WG_CMD_MC_Mesh_size_must_not_negative"));
-    e.SetEditUnit(0.0);
-    e.SetFocus();
+    // The 0 put in stands for what the user typed: OK reads it.
+    e->SetWindowText(number.Show(0.0));
+    e->SetModify(TRUE);
+    e->SetFocus();
     m_bChecking = FALSE;
     return;
   }
@@ -133,16 +126,15 @@ void CModelCtrlDataDetailDlg::OnChangeCmdSizeEdit() {
 
 // ---- basement page --------------------------------------------------------------------------
 
-CModelCtrlDataGroundDlg::CModelCtrlDataGroundDlg(CWnd* pParent) : CDlgChild(IDD_CMD_MC_DATA_GROUND, pParent) {}
+CModelCtrlDataGroundDlg::CModelCtrlDataGroundDlg(CWnd* pParent)
+    : CDlgChild(IDD_CMD_MC_DATA_GROUND, pParent), CCmdNumberFields(this) {}
 
 CClassMctl* CModelCtrlDataGroundDlg::GetClassPtr() { return CModelCtrlDataDlg::GetClassPtr(); }
 
 void CModelCtrlDataGroundDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
-  for (int i = 0; i < VALUE_COUNT; ++i) {
-    DDX_Control(pDX, kGround[i].edit, m_edit[i]);
+  for (int i = 0; i < VALUE_COUNT; ++i)
     if (kGround[i].unit) DDX_Control(pDX, kGround[i].unit, m_unit[i]);
-  }
 }
 
 BOOL CModelCtrlDataGroundDlg::OnInitDialog() {
@@ -153,24 +145,21 @@ BOOL CModelCtrlDataGroundDlg::OnInitDialog() {
 }
 
 void CModelCtrlDataGroundDlg::InitCtrl() {
-  for (int i = 0; i < VALUE_COUNT; ++i) {
-    int kind = kGround[i].unitIndex < 0 ? UNIT_NONE : T_MCTL_UGSTORY::unit[kGround[i].unitIndex];
-    m_edit[i].SetUnitType(kind);
-    if (kGround[i].unit) m_unit[i].SetUnitType(kind);
-  }
+  for (int i = 0; i < VALUE_COUNT; ++i)
+    if (kGround[i].unit)
+      m_unit[i].SetUnitType(CCmdNumberRule::Of<T_MCTL_UGSTORY>(kGround[i].field).GetUnitKind());
+  if (!m_pData) return;
+  for (const GroundRow& r : kGround) BindEdit((int)r.edit, *m_pData, r.field, CCmdFieldLabel::Beside());
 }
 
 int CModelCtrlDataGroundDlg::Data2Dlg() {
-  if (!m_pData) return 1;
-  for (int i = 0; i < VALUE_COUNT; ++i) m_edit[i].SetEditUnit(m_pData->*kGround[i].field);
+  if (m_pData) ShowEdits();
   return 1;
 }
 
 int CModelCtrlDataGroundDlg::Dlg2Data() {
   if (!m_pData) return 1;
-  double v[VALUE_COUNT] = {};
-  for (int i = 0; i < VALUE_COUNT; ++i)
-    if (!ReadValue(m_edit[i], "IDS_CMD_MC_ERROR_Value_Not_Number", v[i])) return 0;
-  for (int i = 0; i < VALUE_COUNT; ++i) m_pData->*kGround[i].field = v[i];
-  return 1;
+  return ReadEdits() ? 1 : 0;
 }
+
+void CModelCtrlDataGroundDlg::ShowNumberField(CWnd*) { ModelCtrlDataShowPage(m_pTab, this); }

@@ -289,6 +289,9 @@ TEST_F(AnalCtrlTest, AnalysisTypeInterlocksAndTheirQuestions) {
        pdeltaQ, {IDC_PERF_BUCKLING}},
       {"P-delta on with buckling, OK", {}, {IDC_PERF_BUCKLING, IDC_PERF_STATIC, IDC_PERF_PDELTA}, IDOK, pdeltaQ,
        {IDC_PERF_PDELTA, IDC_PERF_STATIC}},
+      {"static off drops P-delta and settlement",
+       {IDC_PERF_STATIC, IDC_PERF_PDELTA, IDC_PERF_SETTLE, IDC_PERF_SPECTRUM, IDC_PERF_EIGEN},
+       {IDC_PERF_STATIC}, 0, "", {IDC_PERF_SPECTRUM, IDC_PERF_EIGEN}},
       {"response spectrum off drops settlement", {IDC_PERF_STATIC}, {IDC_PERF_SETTLE, IDC_PERF_SPECTRUM}, 0, "",
        {IDC_PERF_STATIC, IDC_PERF_EIGEN}},
   };

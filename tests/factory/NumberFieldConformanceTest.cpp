@@ -37,6 +37,7 @@
 #include "grid/CGXGridWnd.h"
 #include "host/CHostApp.h"
 #include "levels/CCmdPlanSelectDlg.h"
+#include "levels/CCmdGrndDlg.h"
 #include "levels/CModelCtrlDataDlg.h"
 #include "res/resource.h"
 #include "selection/CCMGroupDampingDlg.h"
@@ -344,8 +345,14 @@ class NumberFieldConformance : public ::testing::Test {
                      }});
     }
     // The exported classes the application builds itself.
-    out.push_back({"CModelCtrlDataDlg", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
-                     RunModal([] { return (int)CModelCtrlDataDlg(0, nullptr).DoModal(); }, act);
+    for (int tab = 0; tab < 3; ++tab)
+      out.push_back({"CModelCtrlDataDlg " + std::to_string(tab),
+                     [tab](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
+                       RunModal([tab] { return (int)CModelCtrlDataDlg(tab, nullptr).DoModal(); }, act);
+                     }});
+    // Opened from the story dialog's basement button.
+    out.push_back({"CCmdGrndDlg", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
+                     RunModal([] { return (int)CCmdGrndDlg(nullptr).DoModal(); }, act);
                    }});
     out.push_back({"CCmdPlanSelectDlg", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
                      RunModal([] { return (int)CCmdPlanSelectDlg(nullptr).DoModal(); }, act);
@@ -422,8 +429,9 @@ TEST_F(NumberFieldConformance, EveryFieldRefusesWhatItDoesNotTakeWithItsOneMessa
       });
     }
   }
-  // The first dialogs converted are among those checked.
-  for (const char* must : {"CCmdDetailSlabDlg 16344", "CToolsDlg p0 #2", "CToolsDlg p0 #3", "CToolsDlg m1 #6"}) {
+  // The first dialogs converted, and windows this test opens by name, are among those checked.
+  for (const char* must : {"CCmdDetailSlabDlg 16344", "CToolsDlg p0 #2", "CToolsDlg p0 #3", "CToolsDlg m1 #6",
+                           "CCmdGrndDlg 16449", "CModelCtrlDataDlg 1 14285", "CModelCtrlDataDlg 2 16283"}) {
     bool found = false;
     for (const std::string& c : checked) found = found || c == must;
     EXPECT_TRUE(found) << must;

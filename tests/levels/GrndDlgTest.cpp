@@ -6,6 +6,7 @@
 #include "levels/CCmdGrndDlg.h"
 #include "res/resource.h"
 #include "tests/levels/LevelsFixture.h"
+#include "ui/INumberFieldSet.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ class GrndDlgTest : public LevelsTest {
     CString s;
     d.GetDlgItem(id)->GetWindowText(s);
     return s;
+  }
+  // The one message the number field of edit id refuses a text with.
+  static std::string Refusal(CDialog& d, int id) {
+    for (const CNumberFieldInfo& f : UiNumberFields(&d))
+      if (f.id == std::to_string(id).c_str()) return f.refusal.c_str();
+    return std::string();
   }
   static void Range(CDialog& d, int id, int& lo, int& hi) {
     auto* spin = dynamic_cast<CSpinButtonCtrl*>(d.GetDlgItem(id));
@@ -112,6 +119,17 @@ TEST_F(GrndDlgTest, LoweringTheBasementLowersTheReleasedCountAndItsRange) {
   EXPECT_EQ(1, counter.transactions);
   EXPECT_EQ(1, Grnd().basementCount);
   EXPECT_EQ(1, Mctl().releasedBasementStories);
+  // A released count the user typed is lowered the same way, and the lowered one is kept.
+  Store(3, 0.0, 0);
+  r = Run([](CDialog& d, CUserDriver& user) {
+    EXPECT_TRUE(user.Type(IDC_CMD_EDIT_RELEASE_NUM, "3"));
+    EXPECT_TRUE(user.Type(IDC_CMD_EDIT_STORY_NUM, "2"));
+    EXPECT_EQ("2", std::string(TextOf(d, IDC_CMD_EDIT_RELEASE_NUM)));
+    EXPECT_TRUE(user.Click(IDOK));
+  });
+  EXPECT_EQ(IDOK, r);
+  EXPECT_EQ(2, Grnd().basementCount);
+  EXPECT_EQ(2, Mctl().releasedBasementStories);
 }
 
 TEST_F(GrndDlgTest, ChangingOnlyTheGroundLevelWritesBothRecordsInOneTransaction) {
@@ -150,42 +168,60 @@ TEST_F(GrndDlgTest, GroundLevelIsShownAndReadInTheCurrentLengthUnit) {
   EXPECT_DOUBLE_EQ(0.3, Grnd().groundLevel);
 }
 
-// Values outside 0 <= released <= basement <= stories above the base, or texts that are
-// no numbers: a message, the dialog stays open, nothing is written.
-TEST_F(GrndDlgTest, CountsOutsideTheirRangesAreRefusedWithAMessage) {
+// A changed text a field does not take gets that field's one message; a count its field
+// takes but the counts' rule does not (released <= basement <= stories above the base) the
+// count's own message. Either way the dialog stays open and nothing is written.
+TEST_F(GrndDlgTest, RefusedValuesKeepTheDialogOpenAndWriteNothing) {
   struct Case {
-    const char* story;
+    int storedBasement;  // the released count stored 0
+    const char* story;  // nullptr: left alone
     const char* gl;
     const char* released;
-    const char* key;
+    int refusedId;      // the field whose one message is shown; 0: the counts' rule
+    const char* key;    // the counts' rule's message and its number
     int value;
   } cases[] = {
-      {"6", "0", "0", "IDS_LEVELS_BASEMENT_COUNT_RANGE_d", 5},
-      {"-1", "0", "0", "IDS_LEVELS_BASEMENT_COUNT_RANGE_d", 5},
-      {"two", "0", "0", "IDS_LEVELS_BASEMENT_COUNT_RANGE_d", 5},
-      {"2", "0", "3", "IDS_LEVELS_RELEASED_COUNT_RANGE_d", 2},
-      {"2", "0", "-1", "IDS_LEVELS_RELEASED_COUNT_RANGE_d", 2},
-      {"2", "x", "0", "IDS_LEVELS_GROUND_LEVEL_NUMBER", 0},
+      {1, "6", nullptr, nullptr, IDC_CMD_EDIT_STORY_NUM, nullptr, 0},
+      {1, "-1", nullptr, nullptr, IDC_CMD_EDIT_STORY_NUM, nullptr, 0},
+      {1, "two", nullptr, nullptr, IDC_CMD_EDIT_STORY_NUM, nullptr, 0},
+      {1, "2.5", nullptr, nullptr, IDC_CMD_EDIT_STORY_NUM, nullptr, 0},
+      {1, "2", "x", nullptr, IDC_CMD_EDIT_GL, nullptr, 0},
+      {1, nullptr, "1e400", nullptr, IDC_CMD_EDIT_GL, nullptr, 0},
+      {1, "2", nullptr, "-1", IDC_CMD_EDIT_RELEASE_NUM, nullptr, 0},
+      {1, "2", nullptr, "6", IDC_CMD_EDIT_RELEASE_NUM, nullptr, 0},
+      {1, "2", nullptr, "3", 0, "IDS_LEVELS_RELEASED_COUNT_RANGE_d", 2},
+      {3, nullptr, nullptr, "4", 0, "IDS_LEVELS_RELEASED_COUNT_RANGE_d", 3},
   };
-  Store(1, 0.0, 0);
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.story ? c.story : "-") + " " + (c.gl ? c.gl : "-") + " " + (c.released ? c.released : "-"));
+    Store(c.storedBasement, 0.0, 0);
     AfxClearMessageLog();
     bool stayedOpen = false;
+    std::string expected;
+    int focus = 0;
     INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
-      user.Type(IDC_CMD_EDIT_STORY_NUM, c.story);
-      user.Type(IDC_CMD_EDIT_GL, c.gl);
-      user.Type(IDC_CMD_EDIT_RELEASE_NUM, c.released);
+      if (c.story) user.Type(IDC_CMD_EDIT_STORY_NUM, c.story);
+      if (c.gl) user.Type(IDC_CMD_EDIT_GL, c.gl);
+      if (c.released) user.Type(IDC_CMD_EDIT_RELEASE_NUM, c.released);
+      if (c.refusedId) expected = Refusal(d, c.refusedId);
       user.Click(IDOK);
-      stayedOpen = static_cast<CDialog&>(d).IsModalRunning();
+      stayedOpen = d.IsModalRunning();
+      if (CWnd* f = CWnd::GetFocus()) focus = f->GetDlgCtrlID();
     });
-    CString expected;
-    expected.Format(Text(c.key).c_str(), c.value);
-    EXPECT_TRUE(stayedOpen) << c.story << " " << c.released;
+    if (!c.refusedId) {
+      CString text;
+      text.Format(Text(c.key).c_str(), c.value);
+      expected = text.c_str();
+    }
+    EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(IDCANCEL, r);
-    EXPECT_EQ(std::string(expected), LastMessage()) << c.story << " " << c.released;
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(expected, LastMessage());
+    EXPECT_EQ(1, AfxGetMessageCount());
+    EXPECT_EQ(c.refusedId ? c.refusedId : IDC_CMD_EDIT_RELEASE_NUM, focus);
     EXPECT_EQ(0, counter.transactions);
+    EXPECT_EQ(c.storedBasement, Grnd().basementCount);
   }
-  EXPECT_EQ(1, Grnd().basementCount);
 }
 
 TEST_F(GrndDlgTest, CancelWritesNothing) {
