@@ -432,6 +432,15 @@ TEST_F(LevelGridsTest, StoryReplaysShowWhatAFreshFillShows) {
       {"a rename below in the main tower", [&] { modify(s2, [](T_STOR_D& s) { s.name = "S2a"; }); }, false},
       {"a height below in the main tower", [&] { modify(s2, [](T_STOR_D& s) { s.height = 4.5; }); }},
       {"a height typed", [&] { ASSERT_EQ(1, g.UserEditCell(3, 3, "3")); }},
+      {"a story inserted in the middle", [&] {
+         CArray<T_STOR_D> recs;
+         T_STOR_D s;
+         s.name = "E1b";
+         s.mdulKey = east;
+         s.height = 2.0;
+         recs.Add(s);
+         ASSERT_TRUE(stor->TR_Insert(recs, stor->GetSeq(e2)));
+       }},
       {"a story deleted", [&] { ASSERT_TRUE(stor->TR_Del(e1)); }},
       {"a story moved", [&] {
          CUIntArray keys;

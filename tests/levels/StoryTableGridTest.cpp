@@ -235,6 +235,15 @@ TEST_F(StoryTableGridTest, EveryReplayShowsWhatAFreshFillShows) {
            s.height = 3.1;
            ASSERT_TRUE(stor->TR_Add(s));
          }},
+        {"a story inserted in the middle", [&] {
+           CArray<T_STOR_D> recs;
+           T_STOR_D s;
+           s.name = "4.5F";
+           s.mdulKey = 2;
+           s.height = 2.2;
+           recs.Add(s);
+           ASSERT_TRUE(stor->TR_Insert(recs, stor->GetSeq(Story("5F", 2).key)));
+         }},
         {"a story deleted", [&] { ASSERT_TRUE(stor->TR_Del(Story("6F", 2).key)); }},
         {"a story moved", [&] {
            CUIntArray keys;
