@@ -117,12 +117,14 @@ void BM_OpenSlabDialog(benchmark::State& state) {
       state,
       [](Model& m) {
         const int reps = 20;
+        int opened = 0;
         const double t0 = bench::ThreadCpuNs();
         for (int i = 0; i < reps; ++i) {
           AfxQueueDialogScript([](CDialog& d) { d.EndDialog(IDCANCEL); });
-          ICmdDialog::DoModal("CCmdDetailSlabDlg", nullptr);
+          opened += ICmdDialog::DoModal("CCmdDetailSlabDlg", nullptr) == IDCANCEL;
         }
-        return std::make_pair(bench::ThreadCpuNs() - t0, (double)reps * (double)m.stories);
+        const double ns = bench::ThreadCpuNs() - t0;
+        return std::make_pair(opened == reps ? ns : -1.0, (double)reps * (double)m.stories);
       },
       "ns_per_open");
 }

@@ -205,7 +205,7 @@ BENCHMARK(BM_MatlRename)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_MatlAdded(benchmark::State& state) {
   Judge(state, [](Model& m) {
     Table<CCmdPlanStoryGridMatl> t(m);
-    const int reps = 100;
+    const int reps = 100, before = m.matl->GetCount();
     const double t0 = bench::ThreadCpuNs();
     for (int i = 0; i < reps; ++i) {
       T_MATL_D mt;
@@ -213,7 +213,8 @@ void BM_MatlAdded(benchmark::State& state) {
       mt.type = "C";
       m.matl->TR_Add(mt);
     }
-    return std::make_pair(bench::ThreadCpuNs() - t0, (double)reps);
+    const double ns = bench::ThreadCpuNs() - t0;
+    return std::make_pair(m.matl->GetCount() == before + reps ? ns : -1.0, (double)reps);
   });
 }
 BENCHMARK(BM_MatlAdded)->Iterations(1)->Unit(benchmark::kMillisecond);
