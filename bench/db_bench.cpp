@@ -1,22 +1,26 @@
-// Model database benchmarks on generated standard-floor tables of 10^3 to 10^6 records.
+// Model database benchmarks on the building (bench::AddBuilding) at both sizes: 10^2
+// stories of 10^4 members and 10^3 stories of 10^6 members. Every ratio's sides are the
+// median of warm runs (after a first): five on the small building, three on the large.
 //
 // Reported ratios (counters):
-// - Reads: ratio_vs_1k = time per read at this size / time per read at 10^3 records
-//   (target: within 3 at 10^6). Each read takes the next of 64 keys sampled across the
-//   whole table (a dialog reading its rows), so the sizes differ in the work of the
-//   search, not in how much of the table the benchmark touches. ratio_1024_keys does
-//   the same over 1024 keys: at 10^6 records those reads also wait for memory (cache
-//   and TLB misses on a table of some 200 MB), which the structure cannot remove.
-// - TR_Add of 10^5 records: ratio_vs_map = its time / inserting the same records into
-//   a std::map by key plus a std::map from name to key (target: within 5); its undo
-//   likewise (ratio_vs_map_insert, and ratio_vs_map_erase against erasing them again).
-// - Single-record add, modify and delete (one transaction each, undo journal and update
-//   records included) at 10^6 records with random keys: ratio_vs_1k = time per write at
-//   this size / at 10^3 records, beside map_ratio_vs_1k, the same ratio of a bare hash
-//   map of the same records under the same keys (the cache floor: at 10^6 records any
-//   structure waits for memory); ratio_vs_map = ratio_vs_1k / map_ratio_vs_1k (target:
-//   within 3).
-// - Save of the building (bench::AddBuilding, 10^4 and 10^6 members, every table):
+// - Reads of the member table (Get, Exist, GetSeq) and of a story's key by its name:
+//   ratio = time per read on the large building / on the small one (target: within 3).
+//   Each read takes the next of 64 keys sampled across the whole table (a dialog reading
+//   its rows), so the sizes differ in the work of the search, not in how much of the
+//   table the benchmark touches. ratio_1024_keys does the same over 1024 keys: on the
+//   large building those reads also wait for memory (cache and TLB misses on a table of
+//   some hundreds of MB), which the structure cannot remove.
+// - TR_Add of a tenth as many beams again (between points the building's beams join) in
+//   one transaction, and its undo: add_ratio and undo_ratio = time per record on the
+//   large building / on the small one (target: within 3), beside map_ratio, the same
+//   ratio of inserting the records into a std::map by key, and add_ratio_vs_map, the add
+//   on the large building / that insert there (target: within 5).
+// - Single-member add, modify and delete (one transaction each, undo journal and update
+//   records included): ratio = time per write on the large building / on the small one,
+//   beside map_ratio, the same ratio of a bare hash map of the building's members under
+//   the same keys (the cache floor: at 10^6 records any structure waits for memory);
+//   ratio_vs_map = ratio / map_ratio (target: within 3).
+// - Save of the building (10^4 and 10^6 members, every table):
 //   save_ratio_vs_bare = its time / a bare prepared-statement insert of the same rows in
 //   one transaction (same page settings) into a new file synced and renamed over the
 //   target, as a save does; open_ratio_vs_bare = its time / a bare select of those rows
@@ -38,7 +42,8 @@
 #include <unordered_map>
 #include <vector>
 #include "BenchModel.h"
-#include "db/CClassPlan.h"
+#include "db/CClassMemb.h"
+#include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CStore.h"
 
@@ -46,287 +51,247 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-T_PLAN_D MakePlan(int i) {
-  T_PLAN_D p;
-  p.name.Format("P%07d", i);
-  p.slabType = 2 + i % 4;
-  p.meshSize = 0.5 + (i % 10) * 0.1;
-  p.property = i;
-  return p;
-}
-
+// The building at a size, kept between cases: its members (with keys) and 1024 members
+// and stories sampled across it.
 struct Model {
   std::unique_ptr<CDBDoc> doc;
-  CClassPlan* plan;
-  std::vector<UINT> sample;  // 1024 keys across the table
-  std::vector<CString> names;
+  DB_CDataBase* db = nullptr;
+  CClassMemb* memb = nullptr;
+  CClassStor* stor = nullptr;
+  std::vector<T_MEMB_D> members;
+  std::vector<UINT> sample;  // member keys
+  std::vector<std::pair<CString, UINT>> names;  // story name and tower
 };
 
-Model& GetModel(int n) {
+Model& GetModel(const bench::Size& sz) {
   static std::map<int, std::unique_ptr<Model>> cache;
-  auto& m = cache[n];
+  auto& m = cache[sz.members];
   if (m) return *m;
+  bench::App();
   m = std::make_unique<Model>();
   m->doc = std::make_unique<CDBDoc>(FALSE);
-  m->plan = static_cast<CClassPlan*>(m->doc->GetModelDB()->GetClass(CClassPlan::m_nClassID));
-  CArray<T_PLAN_D> recs;
-  for (int i = 2; i <= n; ++i) recs.Add(MakePlan(i));
-  m->plan->TR_Add(recs);
-  m->doc->GetModelDB()->ClearUndo();
+  m->db = m->doc->GetModelDB();
+  m->memb = static_cast<CClassMemb*>(m->db->GetClass(CClassMemb::m_nClassID));
+  m->stor = static_cast<CClassStor*>(m->db->GetClass(CClassStor::m_nClassID));
+  const bench::Building b = bench::AddBuilding(*m->doc, sz, {}, &m->members);
+  m->db->ClearUndo();
+  // 1024 different members evenly spread over the table, in a random order.
+  for (size_t i = 0; i < 1024; ++i) m->sample.push_back(m->members[i * (m->members.size() - 1) / 1023].key);
   std::mt19937 rng(7);
+  std::shuffle(m->sample.begin(), m->sample.end(), rng);
   for (int i = 0; i < 1024; ++i) {
-    UINT k = 1 + rng() % (unsigned)n;
-    m->sample.push_back(k);
-    T_PLAN_D p;
-    m->plan->Get(k, p);
-    m->names.push_back(p.name);
+    T_STOR_D s;
+    m->stor->Get(b.stories[rng() % b.stories.size()], s);
+    m->names.emplace_back(s.name, s.mdulKey);
   }
   return *m;
 }
 
+// The medians of a run on both buildings (warm: a first run each, untimed).
+std::pair<double, double> BothSizes(const std::function<double(const bench::Size&)>& run) {
+  auto per = [&](const bench::Size& sz, int times) {
+    run(sz);
+    return bench::Median([&] { return run(sz); }, times);
+  };
+  const double small = per(bench::kSmall, 5);
+  return {small, per(bench::kLarge, 3)};
+}
+
 enum ReadKind { GET, EXIST, GETKEY, GETSEQ };
 
-// Nanoseconds per read of that kind at that size, measured outside the framework's loop.
-double NsPerRead(int n, ReadKind kind, size_t keys) {
-  Model& m = GetModel(n);
+// CPU ns per read of that kind over the first `keys` sampled keys.
+double NsPerRead(const bench::Size& sz, ReadKind kind, size_t keys) {
+  Model& m = GetModel(sz);
   const size_t mask = keys - 1;
   const int reps = 200000;
-  T_PLAN_D rec;
+  T_MEMB_D rec;
   long sink = 0;
-  auto t0 = Clock::now();
+  const double t0 = bench::ThreadCpuNs();
   for (int i = 0; i < reps; ++i) {
-    size_t j = (size_t)i & mask;
+    const size_t j = (size_t)i & mask;
     switch (kind) {
-      case GET: sink += m.plan->Get(m.sample[j], rec); break;
-      case EXIST: sink += m.plan->Exist(m.sample[j]); break;
-      case GETKEY: sink += m.plan->GetKey(m.names[j]); break;
-      case GETSEQ: sink += m.plan->GetSeq(m.sample[j]); break;
+      case GET: sink += m.memb->Get(m.sample[j], rec); break;
+      case EXIST: sink += m.memb->Exist(m.sample[j]); break;
+      case GETKEY: sink += m.stor->GetKey(m.names[j].first, m.names[j].second); break;
+      case GETSEQ: sink += m.memb->GetSeq(m.sample[j]); break;
     }
   }
   benchmark::DoNotOptimize(sink);
-  return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
-}
-
-double Baseline(ReadKind kind, size_t keys) {
-  static std::map<std::pair<int, size_t>, double> base;
-  auto it = base.find({kind, keys});
-  if (it != base.end()) return it->second;
-  NsPerRead(1000, kind, keys);  // warm
-  return base[{kind, keys}] = NsPerRead(1000, kind, keys);
+  // Every sampled key is found: a read that finds nothing measures nothing.
+  return sink > 0 ? (bench::ThreadCpuNs() - t0) / reps : -1.0;
 }
 
 void Reads(benchmark::State& state, ReadKind kind) {
-  int n = (int)state.range(0);
-  Model& m = GetModel(n);
-  T_PLAN_D rec;
-  size_t j = 0;
+  std::pair<double, double> k64, k1024;
   for (auto _ : state) {
-    j = (j + 1) & 63;
-    switch (kind) {
-      case GET: benchmark::DoNotOptimize(m.plan->Get(m.sample[j], rec)); break;
-      case EXIST: benchmark::DoNotOptimize(m.plan->Exist(m.sample[j])); break;
-      case GETKEY: benchmark::DoNotOptimize(m.plan->GetKey(m.names[j])); break;
-      case GETSEQ: benchmark::DoNotOptimize(m.plan->GetSeq(m.sample[j])); break;
-    }
+    k64 = BothSizes([&](const bench::Size& sz) { return NsPerRead(sz, kind, 64); });
+    k1024 = BothSizes([&](const bench::Size& sz) { return NsPerRead(sz, kind, 1024); });
   }
-  NsPerRead(n, kind, 64);
-  state.counters["ratio_vs_1k"] = NsPerRead(n, kind, 64) / Baseline(kind, 64);
-  state.counters["ratio_1024_keys"] = NsPerRead(n, kind, 1024) / Baseline(kind, 1024);
+  if (!(k64.first > 0) || !(k1024.first > 0)) {
+    state.SkipWithError("a read found nothing");
+    return;
+  }
+  state.counters["ns_per_read_small"] = k64.first;
+  state.counters["ns_per_read_large"] = k64.second;
+  state.counters["ratio"] = k64.second / k64.first;
+  state.counters["ratio_1024_keys"] = k1024.second / k1024.first;
 }
 
 void BM_Get(benchmark::State& s) { Reads(s, GET); }
 void BM_Exist(benchmark::State& s) { Reads(s, EXIST); }
 void BM_GetKeyByName(benchmark::State& s) { Reads(s, GETKEY); }
 void BM_GetSeq(benchmark::State& s) { Reads(s, GETSEQ); }
-BENCHMARK(BM_Get)->RangeMultiplier(10)->Range(1000, 1000000);
-BENCHMARK(BM_Exist)->RangeMultiplier(10)->Range(1000, 1000000);
-BENCHMARK(BM_GetKeyByName)->RangeMultiplier(10)->Range(1000, 1000000);
-BENCHMARK(BM_GetSeq)->RangeMultiplier(10)->Range(1000, 1000000);
+BENCHMARK(BM_Get)->Iterations(1);
+BENCHMARK(BM_Exist)->Iterations(1);
+BENCHMARK(BM_GetKeyByName)->Iterations(1);
+BENCHMARK(BM_GetSeq)->Iterations(1);
 
-// ---- One transaction of 10^5 records against plain ordered maps ----
-struct MapTimes { double insert; double erase; };
-MapTimes MapBaseline(const CArray<T_PLAN_D>& recs) {
-  std::map<UINT, T_PLAN_D> byKey;
-  std::map<CString, UINT> byName;
-  auto t0 = Clock::now();
-  UINT k = 2;
-  for (const T_PLAN_D& r : recs) {
-    byKey.emplace(k, r);
-    byName.emplace(r.name, k);
-    ++k;
-  }
-  auto t1 = Clock::now();
-  for (const T_PLAN_D& r : recs) {
-    UINT key = byName[r.name];
-    byName.erase(r.name);
-    byKey.erase(key);
-  }
-  auto t2 = Clock::now();
-  return {std::chrono::duration<double>(t1 - t0).count(), std::chrono::duration<double>(t2 - t1).count()};
+// ---- One transaction of a tenth as many beams again ----
+struct BulkTimes {
+  double add = 0, undo = 0, map = 0;  // CPU ns per record
+};
+
+BulkTimes Bulk(const bench::Size& sz) {
+  Model& m = GetModel(sz);
+  CArray<T_MEMB_D> recs;
+  for (size_t i = 0; i < m.members.size() && recs.GetSize() < (INT_PTR)m.members.size() / 10; ++i)
+    if (m.members[i].type == 201) {
+      T_MEMB_D r = m.members[i];
+      r.key = 0;
+      recs.Add(std::move(r));
+    }
+  const double n = (double)recs.GetSize();
+  BulkTimes t;
+  const INT_PTR before = m.memb->GetCount();
+  double t0 = bench::ThreadCpuNs();
+  m.memb->TR_Add(recs);
+  t.add = (bench::ThreadCpuNs() - t0) / n;
+  const bool added = m.memb->GetCount() == before + recs.GetSize();
+  t0 = bench::ThreadCpuNs();
+  m.db->Undo();
+  t.undo = (bench::ThreadCpuNs() - t0) / n;
+  m.db->ClearUndo();
+  if (!added || m.memb->GetCount() != before) return {-1, -1, -1};
+  std::map<UINT, T_MEMB_D> byKey;
+  UINT k = m.memb->GetNewKey();
+  t0 = bench::ThreadCpuNs();
+  for (const T_MEMB_D& r : recs) byKey.emplace(k++, r);
+  t.map = (bench::ThreadCpuNs() - t0) / n;
+  benchmark::DoNotOptimize(byKey.size());
+  return t;
 }
 
-void BM_TR_Add_100k(benchmark::State& state) {
-  CArray<T_PLAN_D> recs;
-  for (int i = 2; i <= 100001; ++i) recs.Add(MakePlan(i));
-  MapTimes base = MapBaseline(recs);
-  base = MapBaseline(recs);
-  double add = 0, undo = 0;
-  int runs = 0;
+void BM_BulkAdd(benchmark::State& state) {
+  std::pair<double, double> add, undo, map;
   for (auto _ : state) {
-    state.PauseTiming();
-    auto doc = std::make_unique<CDBDoc>(FALSE);
-    auto* plan = static_cast<CClassPlan*>(doc->GetModelDB()->GetClass(CClassPlan::m_nClassID));
-    state.ResumeTiming();
-    auto t0 = Clock::now();
-    plan->TR_Add(recs);
-    auto t1 = Clock::now();
-    doc->GetModelDB()->Undo();
-    auto t2 = Clock::now();
-    add += std::chrono::duration<double>(t1 - t0).count();
-    undo += std::chrono::duration<double>(t2 - t1).count();
-    ++runs;
-    state.PauseTiming();
-    doc.reset();
-    state.ResumeTiming();
+    add = BothSizes([](const bench::Size& sz) { return Bulk(sz).add; });
+    undo = BothSizes([](const bench::Size& sz) { return Bulk(sz).undo; });
+    map = BothSizes([](const bench::Size& sz) { return Bulk(sz).map; });
   }
-  state.counters["add_ratio_vs_map"] = add / runs / base.insert;
-  state.counters["undo_ratio_vs_map_insert"] = undo / runs / base.insert;
-  state.counters["undo_ratio_vs_map_erase"] = undo / runs / base.erase;
+  if (!(add.first > 0) || !(undo.first > 0)) {
+    state.SkipWithError("the records were not added and taken back");
+    return;
+  }
+  state.counters["ns_per_add_large"] = add.second;
+  state.counters["add_ratio"] = add.second / add.first;
+  state.counters["undo_ratio"] = undo.second / undo.first;
+  state.counters["map_ratio"] = map.second / map.first;
+  state.counters["add_ratio_vs_map"] = add.second / map.second;
 }
-BENCHMARK(BM_TR_Add_100k)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BulkAdd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// ---- Single-record writes at 10^6 records with random keys, beside a bare hash map ----
+// ---- Single-member writes, beside a bare hash map ----
 enum SingleOp { ADD, MODIFY, DEL };
 
-double ThreadNs() {
-  timespec ts;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e9 + ts.tv_nsec;
-}
-
-struct RandomModel {
-  std::unique_ptr<CDBDoc> doc;
-  CClassPlan* plan = nullptr;
-  std::unordered_map<UINT, T_PLAN_D> map;  // the same records under the same keys
-  std::vector<UINT> keys;                  // stored, in random order
-  std::vector<UINT> fresh;                 // keys no record has
-};
-
-RandomModel& GetRandomModel(int n) {
-  static std::map<int, std::unique_ptr<RandomModel>> cache;
-  auto& m = cache[n];
-  if (m) return *m;
-  m = std::make_unique<RandomModel>();
-  m->doc = std::make_unique<CDBDoc>(FALSE);
-  m->plan = static_cast<CClassPlan*>(m->doc->GetModelDB()->GetClass(CClassPlan::m_nClassID));
-  std::mt19937 rng(11);
-  std::uniform_int_distribution<UINT> any(2, 2000000000u);
-  std::unordered_map<UINT, bool> used;
-  CArray<T_PLAN_D> recs;
-  while ((int)m->keys.size() < n - 1) {
-    UINT k = any(rng);
-    if (!used.emplace(k, true).second) continue;
-    T_PLAN_D p = MakePlan((int)m->keys.size() + 2);
-    p.key = k;
-    recs.Add(p);
-    m->map.emplace(k, p);
-    m->keys.push_back(k);
-  }
-  while (m->fresh.size() < 4096) {
-    UINT k = any(rng);
-    if (used.emplace(k, true).second) m->fresh.push_back(k);
-  }
-  m->plan->TR_Add(recs);
-  m->map.reserve(m->map.size() + m->fresh.size());
-  m->doc->GetModelDB()->ClearUndo();
-  std::shuffle(m->keys.begin(), m->keys.end(), rng);
-  return *m;
-}
-
 struct SingleTimes {
-  double db, map;
+  double db = 0, map = 0;
 };
 
-// Nanoseconds per write of reps writes, on the table and on the map; both are put back
-// afterwards (untimed).
-SingleTimes SingleWrites(int n, SingleOp op, int reps) {
-  RandomModel& m = GetRandomModel(n);
-  DB_CDataBase* db = m.doc->GetModelDB();
-  SingleTimes t{};
-  double t0 = ThreadNs();
+// CPU ns per write of reps writes, on the table and on a hash map of the same members;
+// both are put back afterwards (untimed).
+SingleTimes SingleWrites(const bench::Size& sz, SingleOp op) {
+  Model& m = GetModel(sz);
+  static std::map<int, std::unordered_map<UINT, T_MEMB_D>> maps;
+  auto& map = maps[sz.members];
+  if (map.empty()) {
+    map.reserve(m.members.size() + 1024);
+    for (const T_MEMB_D& r : m.members) map.emplace(r.key, r);
+  }
+  const int reps = 400;
+  SingleTimes t;
+  const INT_PTR before = m.memb->GetCount();
+  const UINT fresh = m.memb->GetNewKey();
+  double t0 = bench::ThreadCpuNs();
   for (int i = 0; i < reps; ++i) {
+    const UINT key = m.sample[(size_t)i];
     if (op == ADD) {
-      T_PLAN_D p = MakePlan(n + 10 + i);
-      p.key = m.fresh[(size_t)i];
-      m.plan->TR_Add(p);
+      T_MEMB_D r = m.members[(size_t)i * 7919 % m.members.size()];
+      r.key = 0;
+      m.memb->TR_Add(r);
     } else if (op == MODIFY) {
-      T_PLAN_D p;
-      m.plan->Get(m.keys[(size_t)i], p);
-      p.meshSize += 0.25;
-      m.plan->TR_Modify(m.keys[(size_t)i], p);
+      T_MEMB_D r;
+      m.memb->Get(key, r);
+      r.beta += 15.0;
+      m.memb->TR_Modify(key, r);
     } else {
-      m.plan->TR_Del(m.keys[(size_t)i]);
+      m.memb->TR_Del(key);
     }
   }
-  t.db = (ThreadNs() - t0) / reps;
-  for (int i = 0; i < reps; ++i) db->Undo();
-  db->ClearUndo();
-  t0 = ThreadNs();
+  t.db = (bench::ThreadCpuNs() - t0) / reps;
+  const INT_PTR after = m.memb->GetCount();
+  while (m.db->GetUndoCount() > 0) m.db->Undo();
+  m.db->ClearUndo();
+  const INT_PTR expected = op == ADD ? before + reps : op == DEL ? before - reps : before;
+  if (after != expected || m.memb->GetCount() != before) return {-1, -1};
+  t0 = bench::ThreadCpuNs();
   for (int i = 0; i < reps; ++i) {
+    const UINT key = m.sample[(size_t)i];
     if (op == ADD) {
-      T_PLAN_D p = MakePlan(n + 10 + i);
-      p.key = m.fresh[(size_t)i];
-      m.map.emplace(p.key, p);
+      T_MEMB_D r = m.members[(size_t)i * 7919 % m.members.size()];
+      r.key = fresh + (UINT)i;
+      map.emplace(r.key, std::move(r));
     } else if (op == MODIFY) {
-      auto it = m.map.find(m.keys[(size_t)i]);
-      T_PLAN_D p = it->second;
-      p.meshSize += 0.25;
-      it->second = p;
+      auto it = map.find(key);
+      T_MEMB_D r = it->second;
+      r.beta += 15.0;
+      it->second = std::move(r);
     } else {
-      m.map.erase(m.keys[(size_t)i]);
+      map.erase(key);
     }
   }
-  t.map = (ThreadNs() - t0) / reps;
+  t.map = (bench::ThreadCpuNs() - t0) / reps;
   for (int i = 0; i < reps; ++i) {
-    if (op == ADD) m.map.erase(m.fresh[(size_t)i]);
-    else if (op == DEL) m.map.emplace(m.keys[(size_t)i], *static_cast<const T_PLAN_D*>(m.doc->GetModelDB()->GetStore(CClassPlan::m_nClassID)->Record(m.keys[(size_t)i])));
+    if (op == ADD) map.erase(fresh + (UINT)i);
+    else if (op == DEL) {
+      T_MEMB_D r;
+      if (m.memb->Get(m.sample[(size_t)i], r)) map.emplace(r.key, r);
+    }
   }
   return t;
 }
 
-SingleTimes BestSingle(int n, SingleOp op) {
-  const int reps = 400;
-  SingleTimes best = SingleWrites(n, op, reps);
-  for (int r = 1; r < 5; ++r) {
-    SingleTimes t = SingleWrites(n, op, reps);
-    best.db = std::min(best.db, t.db);
-    best.map = std::min(best.map, t.map);
-  }
-  return best;
-}
-
 void SingleRecord(benchmark::State& state, SingleOp op) {
-  static std::map<int, SingleTimes> base;
-  if (!base.count(op)) {
-    BestSingle(1000, op);  // warm
-    base[op] = BestSingle(1000, op);
+  std::pair<double, double> db, map;
+  for (auto _ : state) {
+    db = BothSizes([&](const bench::Size& sz) { return SingleWrites(sz, op).db; });
+    map = BothSizes([&](const bench::Size& sz) { return SingleWrites(sz, op).map; });
   }
-  const int n = (int)state.range(0);
-  SingleTimes t{};
-  for (auto _ : state) t = BestSingle(n, op);
-  const double ratio = t.db / base[op].db, mapRatio = t.map / base[op].map;
-  state.counters["ns_per_write"] = t.db;
-  state.counters["map_ns_per_write"] = t.map;
-  state.counters["ratio_vs_1k"] = ratio;
-  state.counters["map_ratio_vs_1k"] = mapRatio;
+  if (!(db.first > 0) || !(map.first > 0)) {
+    state.SkipWithError("the writes were not made and taken back");
+    return;
+  }
+  const double ratio = db.second / db.first, mapRatio = map.second / map.first;
+  state.counters["ns_per_write_large"] = db.second;
+  state.counters["ratio"] = ratio;
+  state.counters["map_ratio"] = mapRatio;
   state.counters["ratio_vs_map"] = ratio / mapRatio;
 }
 void BM_SingleAdd(benchmark::State& s) { SingleRecord(s, ADD); }
 void BM_SingleModify(benchmark::State& s) { SingleRecord(s, MODIFY); }
 void BM_SingleDelete(benchmark::State& s) { SingleRecord(s, DEL); }
-BENCHMARK(BM_SingleAdd)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SingleModify)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SingleDelete)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SingleAdd)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SingleModify)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SingleDelete)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- Model files of the building against bare SQLite ----
 std::string TmpPath(const char* name) { return "/tmp/vur_db_bench_" + std::to_string(::getpid()) + name; }

@@ -1,18 +1,19 @@
-// The property sheet's section page: opening the sheet on the section tab fills the list
-// with every section of the model. The time column is the time per row of that fill at
-// 10^2, 10^3 and 10^4 sections; ratio_vs_100 = time per row at this size / at 10^2
-// sections, measured in the same run (target: within 3 at 10^4). Two models: sections
-// stored in key order, and the same keys stored in a shuffled order (a model whose
-// records were renumbered), where each row goes to the middle of the list.
+// The property sheet's section page on the building (bench::AddBuilding) at both sizes:
+// 10^2 stories of 10^4 members with 10^2 sections and 10^3 stories of 10^6 members with
+// 10^4 sections (a section for every hundred members; the beams take them in turn).
+// Opening the sheet on the section tab fills the list with every section of the model.
+//
+// Reported ratio (counter): ratio = CPU time per row of that fill on the large building /
+// on the small one (target: within 3), each the median of warm runs (five on the small
+// building, three on the large one, after a first). Two models: sections stored in key
+// order, and the same keys stored in a shuffled order (a model whose records were
+// renumbered), where each row goes to the middle of the list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
-#include <functional>
-#include <map>
 #include <memory>
 #include <random>
-#include <string>
+#include <vector>
 
 #include "BenchModel.h"
 #include "afx/CUserDriver.h"
@@ -20,63 +21,73 @@
 #include "db/CDBDoc.h"
 #include "db/CSectUtil.h"
 #include "frame/ICmdDialog.h"
-#include "host/CHostApp.h"
 #include "res/resource.h"
 
 namespace {
 
-struct Model {
-  std::unique_ptr<CHostApp> app = std::make_unique<CHostApp>();
-  std::unique_ptr<CDBDoc> doc;
-  Model(int n, bool shuffled) {
-    doc = std::make_unique<CDBDoc>();
-    T_SECT_D s;
-    s.iType = SECT_TYPE_REGULAR;
-    s.iMatlType = SECT_MATL_RC;
-    s.Part1.strShape = "SB";
-    s.Part1.BaseA.dSize[0] = 0.5;
-    s.Part1.BaseA.dSize[1] = 0.3;
-    CSectUtil::CalcSectData(s);
-    std::vector<UINT> keys((size_t)n);
-    for (int i = 0; i < n; ++i) keys[(size_t)i] = (UINT)(i + 1);
-    if (shuffled) std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
-    CArray<T_SECT_D> recs;
-    for (UINT k : keys) {
-      s.key = k;
-      s.strName.Format("S%u", k);
-      recs.Add(s);
-    }
-    auto* sect = static_cast<CClassSect*>(doc->GetModelDB()->GetClass(CClassSect::m_nClassID));
-    sect->TR_Add(recs);
+// The building's sections first (in key order or shuffled), then the building.
+std::unique_ptr<CDBDoc> MakeModel(const bench::Size& sz, bool shuffled) {
+  bench::App();
+  auto doc = std::make_unique<CDBDoc>(FALSE);
+  const int n = sz.members / 100;
+  T_SECT_D s;
+  s.iType = SECT_TYPE_REGULAR;
+  s.iMatlType = SECT_MATL_RC;
+  s.Part1.strShape = "SB";
+  s.Part1.BaseA.dSize[0] = 0.5;
+  s.Part1.BaseA.dSize[1] = 0.3;
+  CSectUtil::CalcSectData(s);
+  auto* sect = static_cast<CClassSect*>(doc->GetModelDB()->GetClass(CClassSect::m_nClassID));
+  const UINT first = sect->GetNewKey();
+  std::vector<UINT> keys((size_t)n);
+  for (int i = 0; i < n; ++i) keys[(size_t)i] = first + (UINT)i;
+  if (shuffled) std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
+  CArray<T_SECT_D> recs;
+  for (UINT k : keys) {
+    s.key = k;
+    s.strName.Format("S%u", k);
+    recs.Add(s);
   }
-};
+  sect->TR_Add(recs);
+  std::sort(keys.begin(), keys.end());
+  bench::AddBuilding(*doc, sz, keys);
+  doc->GetModelDB()->ClearUndo();
+  return doc;
+}
 
-// Nanoseconds per row of opening the sheet on its section tab.
-double FillNs(int n, bool shuffled) {
-  Model m(n, shuffled);
+// CPU ns per row of opening the sheet on its section tab; -1 when it shows no row.
+double FillNs(CDBDoc& doc) {
+  CDBDoc::m_pDBDoc = &doc;
+  const int rows = static_cast<CClassSect*>(doc.GetModelDB()->GetClass(CClassSect::m_nClassID))->GetCount();
   int tab = 1;
   const double t0 = bench::ThreadCpuNs();
   ICmdDialog::DoModeless("CModelDefProperty", nullptr, &tab);
   const double ns = bench::ThreadCpuNs() - t0;
-  if (CWnd* sheet = CUserDriver::FindDialog(IDD_CMD_MODEL_DEF_PROPERTY)) sheet->DestroyWindow();
-  return ns / n;
+  CWnd* sheet = CUserDriver::FindDialog(IDD_CMD_MODEL_DEF_PROPERTY);
+  if (!sheet) return -1.0;
+  sheet->DestroyWindow();
+  CDBDoc::m_pDBDoc = nullptr;
+  return rows > 0 ? ns / rows : -1.0;
 }
 
 void Report(benchmark::State& state, bool shuffled) {
-  static std::map<bool, double> base;
-  if (!base.count(shuffled)) {
-    FillNs(100, shuffled);
-    base[shuffled] = bench::Best([&] { return FillNs(100, shuffled); }, 5);
-  }
-  const int n = (int)state.range(0);
-  double ns = 0;
-  int runs = 0;
+  auto per = [&](const bench::Size& sz, int times) {
+    auto doc = MakeModel(sz, shuffled);
+    FillNs(*doc);
+    return bench::Median([&] { return FillNs(*doc); }, times);
+  };
+  double small = 0, large = 0;
   for (auto _ : state) {
-    ns += bench::Best([&] { return FillNs(n, shuffled); }, n > 1000 ? 2 : 5);
-    ++runs;
+    small = per(bench::kSmall, 5);
+    large = per(bench::kLarge, 3);
   }
-  state.counters["ns_per_row"] = ns / runs;
-  state.counters["ratio_vs_100"] = ns / runs / base[shuffled];
+  if (!(small > 0) || !(large > 0)) {
+    state.SkipWithError("a fill measured nothing");
+    return;
+  }
+  state.counters["ns_per_row_small"] = small;
+  state.counters["ns_per_row_large"] = large;
+  state.counters["ratio"] = large / small;
 }
 
 void BM_SectPageFillKeyOrder(benchmark::State& st) { Report(st, false); }
@@ -84,5 +95,5 @@ void BM_SectPageFillShuffled(benchmark::State& st) { Report(st, true); }
 
 }  // namespace
 
-BENCHMARK(BM_SectPageFillKeyOrder)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_SectPageFillShuffled)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SectPageFillKeyOrder)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SectPageFillShuffled)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,8 +3,21 @@
 // CalcSectData (with the display centre, as a paint computes them) of an H
 // section, of the same H taken from the steel-section database (rolled geometry with
 // root radii), of an SRC section (H encased in concrete) and of a lipped-channel pair.
+//
+// BM_BuildingSections: the properties of every section of the building
+// (bench::AddBuilding) computed again from its table, at both sizes: 10^2 stories of 10^4
+// members with 10^2 sections and 10^3 stories of 10^6 members with 10^4 sections (a
+// section for every hundred members, the four kinds above in turn, the beams taking them
+// in turn). Reported ratio (counter): ratio = CPU time per section on the large building /
+// on the small one (target: within 3), each the median of warm runs (five on the small
+// building, three on the large one, after a first).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+#include "BenchModel.h"
+#include "db/CClassSect.h"
+#include "db/CDBDoc.h"
 #include "db/CSectDB.h"
 #include "db/CSectUtil.h"
 
@@ -64,8 +77,61 @@ void BM_CalcSectData_H_FromDatabase(benchmark::State& state) { Run(state, DBSect
 void BM_CalcSectData_SRC(benchmark::State& state) { Run(state, SrcSection()); }
 void BM_CalcSectData_LippedPair(benchmark::State& state) { Run(state, LippedPair()); }
 
+// CPU ns per section of computing every section of the model's table again; -1 when a
+// section was refused.
+double NsPerSection(CDBDoc& doc) {
+  auto* sect = static_cast<CClassSect*>(doc.GetModelDB()->GetClass(CClassSect::m_nClassID));
+  CUIntArray keys;
+  sect->GetKeyList(keys);
+  bool sound = keys.GetSize() > 0;
+  const double t0 = bench::ThreadCpuNs();
+  T_SECT_D s;
+  for (UINT k : keys) {
+    sect->Get(k, s);
+    sound = CSectUtil::CalcSectData(s) && sound;
+  }
+  const double ns = bench::ThreadCpuNs() - t0;
+  return sound ? ns / (double)keys.GetSize() : -1.0;
+}
+
+void BM_BuildingSections(benchmark::State& state) {
+  auto per = [](const bench::Size& sz, int times) {
+    bench::App();
+    CDBDoc doc(FALSE);
+    auto* sect = static_cast<CClassSect*>(doc.GetModelDB()->GetClass(CClassSect::m_nClassID));
+    const T_SECT_D kinds[] = {HSection(), DBSection(), SrcSection(), LippedPair()};
+    CArray<T_SECT_D> recs;
+    for (int i = 0; i < sz.members / 100; ++i) {
+      T_SECT_D s = kinds[i % 4];
+      s.strName.Format("S%d", i);
+      recs.Add(s);
+    }
+    const UINT first = sect->GetNewKey();
+    sect->TR_Add(recs);
+    std::vector<UINT> keys;
+    for (INT_PTR i = 0; i < recs.GetSize(); ++i) keys.push_back(first + (UINT)i);
+    bench::AddBuilding(doc, sz, keys);
+    doc.GetModelDB()->ClearUndo();
+    NsPerSection(doc);
+    return bench::Median([&] { return NsPerSection(doc); }, times);
+  };
+  double small = 0, large = 0;
+  for (auto _ : state) {
+    small = per(bench::kSmall, 5);
+    large = per(bench::kLarge, 3);
+  }
+  if (!(small > 0) || !(large > 0)) {
+    state.SkipWithError("a section was not computed");
+    return;
+  }
+  state.counters["ns_per_section_small"] = small;
+  state.counters["ns_per_section_large"] = large;
+  state.counters["ratio"] = large / small;
+}
+
 }  // namespace
 
+BENCHMARK(BM_BuildingSections)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalcSectData_H);
 BENCHMARK(BM_CalcSectData_H_FromDatabase);
 BENCHMARK(BM_CalcSectData_SRC);

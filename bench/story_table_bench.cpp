@@ -1,32 +1,31 @@
 // The story table of the plan and story dialog's story page (CCmdPlanStoryGrid) and its
 // story material table (CCmdPlanStoryGridMatl), connected as the open page and dialog are,
-// on the paths a user takes with a tall tower.
+// showing the main tower of the building (bench::AddBuilding) at both sizes: 10^2 stories
+// of 10^4 members and 10^3 stories of 10^6 members (the main tower: 80 and 800 stories).
 //
-// Every case times thread CPU time at n = 10^3 and 10^4 in the same run and reports
-// ratio_vs_1k = time at this size / time at 10^3 (linear work: 10; quadratic: 100):
-// - BM_ShowTower (n): the tower of n stories shown (its rows, levels and floor choices);
-//   target within 15;
-// - BM_ReplayModify (n): one story renamed by a transaction and replayed into the grid
-//   (the row rewritten, the levels of every row from one list of the tower); per
-//   transaction; target within 15;
-// - BM_AddStories (n): one transaction adding k = n stories on top of a tower of n (the
-//   page's Add or a paste), every row placed from one key list of the tower; target
-//   within 20;
-// - BM_EditHeight (n): one height typed into a cell and committed (the check, the write
-//   over the stored story, the replay and the levels); per edit; target within 15;
-// - BM_MatlReplayModify (n): the story material table: one story's materials changed by a
-//   transaction and replayed (the row rewritten and its cells kept in step); per
-//   transaction; target within 15;
-// - BM_MatlAdded (n): the story material table: one material added elsewhere (the choice
-//   lists rebuilt, no row filled again); per transaction; target within 3.
+// Every case is run once on each building to warm, then timed (thread CPU) as the median
+// of five runs on the small building and three on the large one; it reports the cost per
+// unit on each and ratio = large / small (1: the unit's cost does not grow with the
+// building; target within 3). The changes a run makes are undone after it, untimed.
+// - BM_ShowTower: the tower shown (its rows, levels and floor choices); the unit is a row.
+// - BM_Rename: one story renamed by a transaction and replayed into the table (its own
+//   row rewritten, no level read); the unit is a transaction (100 spread over the tower).
+// - BM_AddStories: one transaction adding a tenth as many stories as the tower has on its
+//   top (the page's Add or a paste); the unit is a story added.
+// - BM_EditHeight: one height typed into a cell and committed (the check, the write, the
+//   replay and the levels of every row above, which move); the unit is a row of the tower
+//   per edit.
+// - BM_MatlRename: the story material table: one story renamed by a transaction and
+//   replayed (its row rewritten and its cells kept in step); the unit is a transaction.
+// - BM_MatlAdded: the story material table: one material added elsewhere (the choice lists
+//   rebuilt, no row filled again); the unit is a transaction.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
-#include <string>
+#include <utility>
 #include "BenchModel.h"
 #include "db/CClassMatl.h"
 #include "db/CClassStor.h"
@@ -37,145 +36,187 @@
 
 namespace {
 
-// A document whose main tower has n stories (and three concrete materials) and a story
-// grid showing it.
+using bench::kLarge;
+using bench::kSmall;
+using bench::Size;
+
+// The building with three concrete materials, its undo list empty.
+struct Model {
+  std::unique_ptr<CDBDoc> doc;
+  bench::Building b;
+  DB_CDataBase* db = nullptr;
+  CClassStor* stor = nullptr;
+  CClassMatl* matl = nullptr;
+  CUIntArray tower;  // the main tower's stories, bottom up, the base story first
+};
+
+Model& GetModel(const Size& sz) {
+  static std::map<int, std::unique_ptr<Model>> cache;
+  auto& m = cache[sz.members];
+  if (m) return *m;
+  bench::App();
+  m = std::make_unique<Model>();
+  m->doc = std::make_unique<CDBDoc>(FALSE);
+  m->db = m->doc->GetModelDB();
+  m->stor = static_cast<CClassStor*>(m->db->GetClass(CClassStor::m_nClassID));
+  m->matl = static_cast<CClassMatl*>(m->db->GetClass(CClassMatl::m_nClassID));
+  m->b = bench::AddBuilding(*m->doc, sz);
+  for (const char* grade : {"C30", "C35", "C40"}) {
+    T_MATL_D mt;
+    mt.name = grade;
+    mt.type = "C";
+    m->matl->TR_Add(mt);
+  }
+  m->stor->GetKeyList(m->tower, 1);
+  m->db->ClearUndo();
+  return *m;
+}
+
+// The table of a grid type showing the main tower of a building, following its changes;
+// the changes made meanwhile are undone when it goes.
 template <class Grid>
-struct SetupOf {
-  explicit SetupOf(int n) {
-    doc = std::make_unique<CDBDoc>();
-    CDBDoc::m_pDBDoc = doc.get();
-    db = doc->GetModelDB();
-    stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-    matl = static_cast<CClassMatl*>(db->GetClass(CClassMatl::m_nClassID));
-    for (const char* grade : {"C30", "C35", "C40"}) {
-      T_MATL_D m;
-      m.name = grade;
-      m.type = "C";
-      matl->TR_Add(m);
-    }
-    CArray<T_STOR_D> s;
-    for (int i = 1; i < n; ++i) s.Add(bench::NumberedStory("S", i));
-    if (!s.IsEmpty()) stor->TR_Add(s, 0, 1);
-    db->ClearUndo();
+struct Table {
+  explicit Table(Model& model) : m(model), undo(model.db->GetUndoCount()) {
+    CDBDoc::m_pDBDoc = m.doc.get();
     grid = std::make_unique<Grid>(nullptr);
     grid->Initialize();
     grid->ShowTower(1);
     replay.grid = grid.get();
-    replay.ConnectDB(db);
+    replay.ConnectDB(m.db);
   }
-  ~SetupOf() {
+  ~Table() {
     replay.DisconnectDB();
-    if (CDBDoc::m_pDBDoc == doc.get()) CDBDoc::m_pDBDoc = nullptr;
+    grid.reset();
+    while (m.db->GetUndoCount() > undo) m.db->Undo();
+    m.db->ClearUndo();
+    CDBDoc::m_pDBDoc = nullptr;
   }
-  std::unique_ptr<CDBDoc> doc;
-  DB_CDataBase* db = nullptr;
-  CClassStor* stor = nullptr;
-  CClassMatl* matl = nullptr;
+  // The i-th of 64 stories spread over the tower above the base story.
+  UINT Spread(int i) const {
+    const INT_PTR n = m.tower.GetSize() - 1;
+    return m.tower[1 + (INT_PTR)((long long)(i % 64) * (n - 1) / 63)];
+  }
+  Model& m;
+  const int undo;
   std::unique_ptr<Grid> grid;
   bench::GridReplay replay;
 };
-using Setup = SetupOf<CCmdPlanStoryGrid>;
-using MatlSetup = SetupOf<CCmdPlanStoryGridMatl>;
 
-// Spread over the tower: the i-th of 64 places from the top row to the lowest.
-ROWCOL Spread(int i, int n) { return 1 + (ROWCOL)((long long)(i % 64) * (n - 2) / 63); }
+// A case's CPU ns and its units on a building.
+using Run = std::function<std::pair<double, double>(Model&)>;
 
-double ShowTower(int n) {
-  Setup s(n);
-  const int reps = 5;
-  const double t0 = bench::ThreadCpuNs();
-  for (int i = 0; i < reps; ++i) s.grid->ShowTower(1);
-  return (bench::ThreadCpuNs() - t0) / reps;
+void Judge(benchmark::State& state, const Run& run) {
+  auto per = [&](const Size& sz, int times) {
+    Model& m = GetModel(sz);
+    auto once = [&] {
+      const auto r = run(m);
+      return r.first / std::max(1.0, r.second);
+    };
+    once();
+    return bench::Median(once, times);
+  };
+  double small = 0, large = 0;
+  for (auto _ : state) {
+    small = per(kSmall, 5);
+    large = per(kLarge, 3);
+  }
+  if (!(small > 0) || !(large > 0)) {
+    state.SkipWithError("a case measured nothing or found the wrong result");
+    return;
+  }
+  state.counters["ns_per_unit_small"] = small;
+  state.counters["ns_per_unit_large"] = large;
+  state.counters["ratio"] = large / small;
 }
 
-// One story of 64 spread over the tower changed per transaction by write (the stored
-// record, the repetition): the time per transaction.
+// Renames of 100 stories spread over the tower, one transaction each, in a table of that
+// grid type; -1 when a row does not show its new name.
 template <class Grid>
-double ReplayModifyOf(int n, const std::function<void(CClassStor&, T_STOR_D&, int)>& write) {
-  SetupOf<Grid> s(n);
+std::pair<double, double> Renames(Model& m) {
+  Table<Grid> t(m);
   const int reps = 100;
   const double t0 = bench::ThreadCpuNs();
   for (int i = 0; i < reps; ++i) {
-    const UINT key = 2 + (UINT)((long long)(i % 64) * (n - 2) / 63);
     T_STOR_D rec;
-    s.stor->Get(key, rec);
-    write(*s.stor, rec, i);
-  }
-  return (bench::ThreadCpuNs() - t0) / reps;
-}
-
-double ReplayModify(int n) {
-  return ReplayModifyOf<CCmdPlanStoryGrid>(n, [](CClassStor& stor, T_STOR_D& rec, int i) {
+    m.stor->Get(t.Spread(i), rec);
     rec.name.Format("M%07u_%d", rec.key, i);
-    stor.TR_Modify(rec.key, rec);
+    m.stor->TR_Modify(rec.key, rec);
+  }
+  const double ns = bench::ThreadCpuNs() - t0;
+  T_STOR_D last;
+  m.stor->Get(t.Spread(reps - 1), last);
+  const int row = t.grid->FindRowByKey(last.key);
+  if (row <= 0 || t.grid->GetValueRowCol((ROWCOL)row, t.grid->GetColumnNoFor(1)) != last.name) return {-1.0, 1.0};
+  return {ns, (double)reps};
+}
+
+void BM_ShowTower(benchmark::State& state) {
+  Judge(state, [](Model& m) {
+    Table<CCmdPlanStoryGrid> t(m);
+    const double t0 = bench::ThreadCpuNs();
+    t.grid->ShowTower(1);
+    const double ns = bench::ThreadCpuNs() - t0;
+    const double rows = (double)t.grid->GetRecordCount();
+    return std::make_pair(rows == (double)m.tower.GetSize() ? ns : -1.0, rows);
   });
 }
+BENCHMARK(BM_ShowTower)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-double AddStories(int n) {
-  Setup s(n);
-  CArray<T_STOR_D> stories;
-  for (int i = 0; i < n; ++i) stories.Add(bench::NumberedStory("A", i));
-  const double t0 = bench::ThreadCpuNs();
-  s.stor->TR_Add(stories, 0, 1);
-  return bench::ThreadCpuNs() - t0;
-}
+void BM_Rename(benchmark::State& state) { Judge(state, Renames<CCmdPlanStoryGrid>); }
+BENCHMARK(BM_Rename)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-double EditHeight(int n) {
-  Setup s(n);
-  CCmdPlanStoryGrid& g = *s.grid;
-  const ROWCOL heightCol = g.GetColumnNoFor(CCmdPlanStoryGrid::COL_HEIGHT);
-  const int reps = 100;
-  const double t0 = bench::ThreadCpuNs();
-  for (int i = 0; i < reps; ++i) {
-    CString text;
-    text.Format("%.1f", 2.5 + (i % 5) * 0.1);
-    g.UserEditCell((int)Spread(i, n), (int)heightCol, text.c_str());
-  }
-  return (bench::ThreadCpuNs() - t0) / reps;
-}
-
-double MatlReplayModify(int n) {
-  return ReplayModifyOf<CCmdPlanStoryGridMatl>(n, [](CClassStor& stor, T_STOR_D& rec, int i) {
-    rec.singleMatl = 1;
-    rec.allMatlKey = 1 + (UINT)(i % 3);
-    stor.TR_Modify2(rec.name, rec);
+void BM_AddStories(benchmark::State& state) {
+  Judge(state, [](Model& m) {
+    Table<CCmdPlanStoryGrid> t(m);
+    const int k = (int)m.tower.GetSize() / 10;
+    CArray<T_STOR_D> stories;
+    for (int i = 0; i < k; ++i) stories.Add(bench::NumberedStory("A", i));
+    const double t0 = bench::ThreadCpuNs();
+    m.stor->TR_Add(stories, 0, 1);
+    const double ns = bench::ThreadCpuNs() - t0;
+    const bool shown = t.grid->GetRecordCount() == (int)m.tower.GetSize() + k;
+    return std::make_pair(shown ? ns : -1.0, (double)k);
   });
 }
+BENCHMARK(BM_AddStories)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-double MatlAdded(int n) {
-  MatlSetup s(n);
-  const int reps = 100;
-  const double t0 = bench::ThreadCpuNs();
-  for (int i = 0; i < reps; ++i) {
-    T_MATL_D m;
-    m.name.Format("C%d", 100 + i);
-    m.type = "C";
-    s.matl->TR_Add(m);
-  }
-  return (bench::ThreadCpuNs() - t0) / reps;
+void BM_EditHeight(benchmark::State& state) {
+  Judge(state, [](Model& m) {
+    Table<CCmdPlanStoryGrid> t(m);
+    CCmdPlanStoryGrid& g = *t.grid;
+    const ROWCOL heightCol = g.GetColumnNoFor(CCmdPlanStoryGrid::COL_HEIGHT);
+    const int reps = 20;
+    int written = 0;
+    const double t0 = bench::ThreadCpuNs();
+    for (int i = 0; i < reps; ++i) {
+      CString text;
+      text.Format("%.1f", 2.5 + (i % 5) * 0.1);
+      written += g.UserEditCell(g.FindRowByKey(t.Spread(i)), (int)heightCol, text.c_str());
+    }
+    const double ns = bench::ThreadCpuNs() - t0;
+    return std::make_pair(written == reps ? ns : -1.0, (double)reps * (double)m.tower.GetSize());
+  });
 }
+BENCHMARK(BM_EditHeight)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Runs a case at its size and at the 10^3 baseline, in the same run.
-void Report(benchmark::State& state, const char* name, const std::function<double(int)>& at) {
-  const int n = (int)state.range(0);
-  bench::CaseVsBaseline r;
-  for (auto _ : state) r = bench::MeasureVsBaseline(name, at, n, 1000);
-  state.counters["ns"] = r.ns;
-  state.counters["ratio_vs_1k"] = r.ratio;
+void BM_MatlRename(benchmark::State& state) { Judge(state, Renames<CCmdPlanStoryGridMatl>); }
+BENCHMARK(BM_MatlRename)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MatlAdded(benchmark::State& state) {
+  Judge(state, [](Model& m) {
+    Table<CCmdPlanStoryGridMatl> t(m);
+    const int reps = 100, before = m.matl->GetCount();
+    const double t0 = bench::ThreadCpuNs();
+    for (int i = 0; i < reps; ++i) {
+      T_MATL_D mt;
+      mt.name.Format("C%d", 100 + i);
+      mt.type = "C";
+      m.matl->TR_Add(mt);
+    }
+    const double ns = bench::ThreadCpuNs() - t0;
+    return std::make_pair(m.matl->GetCount() == before + reps ? ns : -1.0, (double)reps);
+  });
 }
-
-void BM_ShowTower(benchmark::State& st) { Report(st, "show", ShowTower); }
-void BM_ReplayModify(benchmark::State& st) { Report(st, "modify", ReplayModify); }
-void BM_AddStories(benchmark::State& st) { Report(st, "add", AddStories); }
-void BM_EditHeight(benchmark::State& st) { Report(st, "edit", EditHeight); }
-void BM_MatlReplayModify(benchmark::State& st) { Report(st, "matl_modify", MatlReplayModify); }
-void BM_MatlAdded(benchmark::State& st) { Report(st, "matl_added", MatlAdded); }
-
-BENCHMARK(BM_ShowTower)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ReplayModify)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_AddStories)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_EditHeight)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_MatlReplayModify)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_MatlAdded)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MatlAdded)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,81 +1,60 @@
 // One column fill of the attribute tool window's building-model page
 // (CToolsPrePage::FillMembAttrList for a column, what every pick and every data change
-// does) on the sample grown by a square grid of 10^3 and 10^5 columns on one story, each
-// with one uniform dead load; every other column has a design-type record and every
-// fourth assigned data (MASG). Fills take the next of 64 columns sampled across the model.
+// does) on the sample grown by the building (bench::AddBuilding) at both sizes: 10^2
+// stories of 10^4 members and 10^3 stories of 10^6 members. Every column carries one
+// uniform dead load; every other column has a design-type record and every fourth
+// assigned data (MASG). Fills take the next of 64 columns sampled across the building.
 //
-// Reported ratio (counter): ratio_vs_1k = time per fill at this size / at 10^3 columns
-// and loads, both measured in the same run (target: within 3 at 10^5).
+// Reported ratio (counter): ratio = CPU time per fill on the large building / on the
+// small one (target: within 3), each the median of warm runs of 2000 fills (five on the
+// small building, three on the large one, after a first).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cmath>
-#include <map>
 #include <memory>
 #include <vector>
 #include "BenchModel.h"
 #include "db/CClassCmld.h"
 #include "db/CClassMasg.h"
 #include "db/CClassMemb.h"
-#include "db/CClassPont.h"
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
-#include "host/CHostApp.h"
 #include "res/resource.h"
 #include "tools/CToolsDlg.h"
 #include "tools/CToolsPrePage.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 struct Model {
   std::unique_ptr<CDBDoc> doc;
   std::vector<UINT> sample;
 };
 
-Model& GetModel(int n) {
-  static std::map<int, std::unique_ptr<Model>> cache;
-  auto& f = cache[n];
-  if (f) return *f;
-  f = std::make_unique<Model>();
+std::unique_ptr<Model> MakeModel(const bench::Size& sz) {
+  bench::App();
+  auto f = std::make_unique<Model>();
   f->doc = std::make_unique<CDBDoc>(FALSE);
-  CDBDoc* prev = CDBDoc::m_pDBDoc;
   CDBDoc::m_pDBDoc = f->doc.get();
   f->doc->NewSampleModel();
-  CDBDoc::m_pDBDoc = prev;
+  CDBDoc::m_pDBDoc = nullptr;
   DB_CDataBase* db = f->doc->GetModelDB();
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
   auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
   auto* mbtp = static_cast<CClassMbtp*>(db->GetClass(CClassMbtp::m_nClassID));
   auto* masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
   auto* cmld = static_cast<CClassCmld*>(db->GetClass(CClassCmld::m_nClassID));
-  const UINT story = 3;
-  const int side = (int)std::ceil(std::sqrt((double)n));
-  const UINT firstPont = pont->GetNewKey();
-  CArray<T_PONT_D> pts;
-  for (int i = 0; i <= n; ++i) {
-    T_PONT_D p;
-    p.x = i % side, p.y = i / side, p.storyKey = story;
-    pts.Add(p);
-  }
-  pont->TR_Add(pts);
-  const UINT firstMemb = memb->GetNewKey();
+  std::vector<T_MEMB_D> added;
+  bench::AddBuilding(*f->doc, sz, {1, 2, 3}, &added);
+  std::vector<UINT> columns;
+  for (const T_MEMB_D& m : added)
+    if (m.type == 101) columns.push_back(m.key);
   const UINT firstDsgn = mbtp->GetNewKey();
   CArray<T_MBTP_D> dsgns;
   CArray<T_MASG_D> asgs;
-  CArray<T_MEMB_D> cols;
   CArray<T_CMLD_D> loads;
-  for (int i = 0; i < n; ++i) {
-    T_MEMB_D m;
-    m.type = 101, m.storyKey = story, m.sectKey = 1;
-    m.points.Add(firstPont + (UINT)i);
-    m.points.Add(firstPont + (UINT)i + 1);
-    const UINT key = firstMemb + (UINT)i;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const UINT key = columns[i];
     if (i % 2 == 0) {
       T_MBTP_D d;
       d.key = firstDsgn + (UINT)dsgns.GetSize(), d.value[0] = 1, d.autoFlag[4] = 1;
-      m.dsgnKey = d.key;
       dsgns.Add(d);
     }
     if (i % 4 == 0) {
@@ -87,50 +66,69 @@ Model& GetModel(int n) {
     l.memb = key, l.loadCase = 1, l.loadType = 3;
     l.p[1] = 1, l.v[0] = l.v[1] = 10;
     loads.Add(l);
-    cols.Add(m);
   }
   mbtp->TR_Add(dsgns);
-  memb->TR_Add(cols);
+  // The design types go to every other column.
+  CUIntArray keys;
+  CArray<T_MEMB_D> recs;
+  for (size_t i = 0; i < columns.size(); i += 2) {
+    T_MEMB_D m;
+    memb->Get(columns[i], m);
+    m.dsgnKey = firstDsgn + (UINT)(i / 2);
+    keys.Add(columns[i]);
+    recs.Add(std::move(m));
+  }
+  memb->TR_Modify(keys, recs);
   masg->TR_Add(asgs);
   cmld->TR_Add(loads);
   db->ClearUndo();
-  for (int i = 0; i < 64; ++i) f->sample.push_back(firstMemb + (UINT)((long long)i * (n - 1) / 63));
-  return *f;
+  for (int i = 0; i < 64; ++i) f->sample.push_back(columns[(size_t)i * (columns.size() - 1) / 63]);
+  return f;
 }
 
-double NsPerFill(int n) {
-  bench::App();
-  Model& f = GetModel(n);
+// CPU ns per fill of 2000 fills; -1 when a fill shows no row.
+double NsPerFill(Model& f) {
   CDBDoc::m_pDBDoc = f.doc.get();
   auto* dlg = new CToolsDlg(nullptr);
   dlg->m_pDBDoc = f.doc.get();
   if (!dlg->Create(IDD_CMD_TOOLS, IDD_CMD_TOOLS)) {
     delete dlg;
-    return 0;
+    return -1.0;
   }
   dlg->SetInitDataByMenu();
   CToolsPrePage* page = dlg->GetPrePage();
-  size_t sink = 0;
+  bool shown = true;
   const int reps = 2000;
-  auto t0 = Clock::now();
+  const double t0 = bench::ThreadCpuNs();
   for (int i = 0; i < reps; ++i) {
     page->FillMembAttrList(f.sample[(size_t)i & 63], 1);
-    sink += (size_t)page->GetPropList().GetRowCount();
+    shown = shown && page->GetPropList().GetRowCount() > 0;
   }
-  const double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
-  benchmark::DoNotOptimize(sink);
+  const double ns = (bench::ThreadCpuNs() - t0) / reps;
   dlg->DestroyWindow();
-  return ns;
+  CDBDoc::m_pDBDoc = nullptr;
+  return shown ? ns : -1.0;
 }
 
 void BM_ColumnFill(benchmark::State& state) {
-  const int n = (int)state.range(0);
-  const double base = NsPerFill(1000);
-  double ns = 0;
-  for (auto _ : state) ns = NsPerFill(n);
-  state.counters["ns_per_fill"] = ns;
-  state.counters["ratio_vs_1k"] = ns / base;
+  auto per = [](const bench::Size& sz, int times) {
+    auto f = MakeModel(sz);
+    NsPerFill(*f);
+    return bench::Median([&] { return NsPerFill(*f); }, times);
+  };
+  double small = 0, large = 0;
+  for (auto _ : state) {
+    small = per(bench::kSmall, 5);
+    large = per(bench::kLarge, 3);
+  }
+  if (!(small > 0) || !(large > 0)) {
+    state.SkipWithError("a fill measured nothing");
+    return;
+  }
+  state.counters["ns_per_fill_small"] = small;
+  state.counters["ns_per_fill_large"] = large;
+  state.counters["ratio"] = large / small;
 }
-BENCHMARK(BM_ColumnFill)->Arg(1000)->Arg(100000)->Iterations(3);
+BENCHMARK(BM_ColumnFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,6 +55,9 @@ class CCmdPlanStoryGrid : public CCmdTowerStoryGrid {
 
  protected:
   void OnRowWritten(ROWCOL row, UINT key, const T_STOR_D& rec) override;
+  std::vector<ROWCOL> LevelColumns() const override {
+    return {GetColumnNoFor(COL_LEVEL1), GetColumnNoFor(COL_LEVEL2)};
+  }
 
  private:
   ICmdPlanStoryGridOwner* m_pPageOwner = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include "levels/CCmdLevelGridSetup.h"
 
 CCmdTowerStoryGrid::CCmdTowerStoryGrid(void* pOwner, int nPlanIndex, int nEditMode, BOOL bMaterials)
@@ -223,9 +224,23 @@ int CCmdTowerStoryGrid::RowForNewKey(UINT key, const T_STOR_D&) {
   return index < 0 ? (int)GetRowCount() : index + 1;
 }
 
-BOOL CCmdTowerStoryGrid::RowIsInPlace(ROWCOL row, UINT key) { return ReverseIndex(key) + 1 == (int)row; }
+BOOL CCmdTowerStoryGrid::RowIsInPlace(ROWCOL row, UINT key) {
+  return m_bRowsInPlace || ReverseIndex(key) + 1 == (int)row;
+}
+
+BOOL CCmdTowerStoryGrid::KeepsLevels(UINT key, const T_STOR_D& rec, UINT oldKey, const T_STOR_D& before) {
+  if (key != oldKey || rec.mdulKey != before.mdulKey || !(rec.height == before.height)) return FALSE;
+  // A move replays as a modification whose record stays as it was: some field must differ.
+  auto fields = [](const T_STOR_D& s) {
+    return std::tie(s.key, s.name, s.planKey, s.reserved, s.masterStory, s.bendFactor, s.deadLoad, s.liveLoad,
+                    s.singleMatl, s.allMatlKey, s.colmMatlKey, s.beamMatlKey, s.wallMatlKey, s.subBeamMatlKey,
+                    s.braceMatlKey, s.slabMatlKey, s.transfer, s.steelMatlKey, s.srcColmMatlKey, s.srcBeamMatlKey);
+  };
+  return fields(rec) != fields(before);
+}
 
 void CCmdTowerStoryGrid::ReplayAdd(UINT key, const T_STOR_D& rec) {
+  m_replay.moved = TRUE;
   m_replay.stories = TRUE;
   if (rec.mdulKey != m_nTower) return;
   m_replay.changed = TRUE;
@@ -234,21 +249,28 @@ void CCmdTowerStoryGrid::ReplayAdd(UINT key, const T_STOR_D& rec) {
 }
 
 void CCmdTowerStoryGrid::ReplayDel(UINT key, const T_STOR_D& rec) {
+  m_replay.moved = TRUE;
   m_replay.stories = TRUE;
   if (rec.mdulKey != m_nTower) return;
   m_replay.changed = TRUE;
   QueueDel(key);
 }
 
-void CCmdTowerStoryGrid::ReplayModify(UINT key, const T_STOR_D& rec, UINT, const T_STOR_D& before) {
-  m_replay.changed = TRUE;  // the levels may change: a tower stands on a story of another
+void CCmdTowerStoryGrid::ReplayModify(UINT key, const T_STOR_D& rec, UINT oldKey, const T_STOR_D& before) {
+  m_replay.changed = TRUE;
+  // Any tower's: a tower stands on a story of another.
+  if (!KeepsLevels(key, rec, oldKey, before)) m_replay.moved = TRUE;
   if (before.mdulKey != m_nTower) {
     if (rec.mdulKey == m_nTower) m_replay.refill = TRUE;
     else if (rec.planKey != before.planKey) m_replay.stories = TRUE;  // the choices
     return;
   }
-  if (rec.mdulKey != m_nTower) m_replay.refill = TRUE;
-  else QueueModify(key, rec);
+  if (rec.mdulKey != m_nTower) {
+    m_replay.refill = TRUE;
+  } else {
+    QueueModify(key, rec);
+    m_replay.rewritten.push_back(key);
+  }
 }
 
 void CCmdTowerStoryGrid::ReplayOther(int code, UINT) {
@@ -261,6 +283,10 @@ void CCmdTowerStoryGrid::ApplyReplay() {
   m_bIndexValid = FALSE;  // the tower's list is read once, after the transaction
   if (IsMovingRows() || r.refill) {
     ShowTower(m_nTower);
+  } else if (!r.moved && !r.levels) {
+    RewriteInPlace(r.rewritten);
+    if (r.stories) FillPlanChoices(GetColumnNoFor(m_nPlanIndex));
+    if (r.changed) ShowSelected();
   } else if (r.changed || r.stories || r.levels) {
     const BOOL moved = ApplyBatch();
     if (r.stories) FillPlanChoices(GetColumnNoFor(m_nPlanIndex));
@@ -269,4 +295,27 @@ void CCmdTowerStoryGrid::ApplyReplay() {
     else AdjustAppendRowNo();
   }
   m_bIndexValid = FALSE;
+}
+
+void CCmdTowerStoryGrid::RewriteInPlace(const std::vector<UINT>& keys) {
+  struct Kept {
+    ROWCOL row, col;
+    CString text;
+    BOOL numeric;
+  };
+  std::vector<Kept> kept;
+  const std::vector<ROWCOL> cols = LevelColumns();
+  for (UINT key : keys) {
+    const int row = FindRowByKey(key);
+    if (row <= 0) continue;
+    for (ROWCOL c : cols)
+      kept.push_back({(ROWCOL)row, c, GetExpressionRowCol((ROWCOL)row, c), IsNumericRowCol((ROWCOL)row, c)});
+  }
+  m_bRowsInPlace = TRUE;
+  ApplyBatch();
+  m_bRowsInPlace = FALSE;
+  for (const Kept& k : kept) {
+    SetValueRange(CGXRange(k.row, k.col), (LPCTSTR)k.text);
+    SetNumericRowCol(k.row, k.col, k.numeric);
+  }
 }

@@ -25,9 +25,16 @@
 //   transaction); a story added with no height, a story moved into or out of the tower, a
 //   standard-floor entry or the grid's own move fills the grid again once; stories of
 //   other towers change the Plan choices only (and what AdjustAppendRowNo derives).
+// - A transaction that only modifies stories, none of them in height, tower or key (a
+//   rename, loads, a standard floor, materials), moves no level and no row: it rewrites
+//   the rows of its own stories, which keep their level texts (LevelColumns), and reads
+//   neither the tower's list nor the levels. Anything else (an add, a delete, a height, a
+//   move, which replays as a modification leaving the record as it was, the ground)
+//   writes the levels of every row whose level moved.
 #pragma once
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 #include "common/CCmdRecordGrid.h"
 #include "db/CClassPlan.h"
 #include "db/CClassStor.h"
@@ -74,6 +81,8 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   void EndInitialize();
   // ShowTower's choice lists; the base rebuilds the Plan choices.
   virtual void FillChoices();
+  // The grid columns holding computed levels (none in the base).
+  virtual std::vector<ROWCOL> LevelColumns() const { return {}; }
   UINT GetKeyByName(const CString& name) override;
   void SetPlanOneOffered(BOOL b) { m_bOfferPlanOne = b; }
   // The record a row writes: the base keeps the stored story's fields no story grid shows
@@ -103,18 +112,27 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   // The 0-based place of a story in the shown tower's top-down list (-1: not listed),
   // from one list read per replay.
   int ReverseIndex(UINT key);
+  // Whether a modification replayed as (key, rec) from (oldKey, before) leaves every
+  // level and every story's place as it was.
+  static BOOL KeepsLevels(UINT key, const T_STOR_D& rec, UINT oldKey, const T_STOR_D& before);
+  // Applies a batch of such modifications: the rows rewritten in place, their level
+  // texts kept.
+  void RewriteInPlace(const std::vector<UINT>& keys);
 
   int m_nPlanIndex;
   int m_nEditMode;
   BOOL m_bMaterials;
   BOOL m_bOfferPlanOne = TRUE;
   BOOL m_bIndexValid = FALSE;
+  BOOL m_bRowsInPlace = FALSE;  // while RewriteInPlace applies its batch
   std::unordered_map<UINT, int> m_reverseIndex;
   struct ReplayFlags {
     BOOL stories = FALSE;  // a story added or deleted (any tower), or a floor moved between towers
     BOOL changed = FALSE;  // an entry of a story of the shown tower, or a modification
     BOOL refill = FALSE;
     BOOL levels = FALSE;   // what the levels stand on (the ground)
+    BOOL moved = FALSE;    // a story added, deleted or modified in what levels or places stand on
+    std::vector<UINT> rewritten;  // the shown tower's stories modified
   };
   ReplayFlags m_replay;
 };

@@ -2,6 +2,7 @@
 // page will, following the model through the replay of update records.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -396,6 +397,74 @@ TEST_F(LevelGridsTest, LevelsAreTopElevationsFromTheStoredHeights) {
   ASSERT_EQ(1, g.UserEditCell(3, 3, "=1000*2"));
   EXPECT_EQ("9000,5000,2000", Column(g, 4));
   EXPECT_DOUBLE_EQ(2.0, [&] { T_STOR_D s; stor->Get(stor->GetKey("E1", east), s); return s.height; }());
+}
+
+// East stands on S2 of the main tower: the main tower's stories below move its levels.
+// After each change, its undo and its redo the story grid shows what a fresh one would;
+// a rename keeps the other rows as they were.
+TEST_F(LevelGridsTest, StoryReplaysShowWhatAFreshFillShows) {
+  AddStory("S1", 1, 3.0);
+  const UINT s2 = AddStory("S2", 1, 4.0);
+  const UINT east = AddTower("East");
+  T_MDUL_D t;
+  ASSERT_TRUE(mdul->Get(east, t));
+  t.startStorKey = s2;
+  ASSERT_TRUE(mdul->TR_Modify(east, t));
+  const UINT e1 = AddStory("E1", east, 3.5), e2 = AddStory("E2", east, 2.5);
+  AddStory("E3", east, 3.0);
+  Open();
+  CCmdStorGrid& g = dlg->stor;
+  g.ShowTower(east);
+  EXPECT_EQ("16,13,10.5", Column(g, 4));
+  auto modify = [&](UINT key, const std::function<void(T_STOR_D&)>& change) {
+    T_STOR_D s;
+    ASSERT_TRUE(stor->Get(key, s));
+    change(s);
+    ASSERT_TRUE(stor->TR_Modify(key, s));
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool shown = true;  // the grid shows the change
+  } cases[] = {
+      {"a rename", [&] { modify(e2, [](T_STOR_D& s) { s.name = "E2a"; }); }},
+      {"a live load typed", [&] { ASSERT_EQ(1, g.UserEditCell(2, 7, "2.5")); }},
+      {"a rename below in the main tower", [&] { modify(s2, [](T_STOR_D& s) { s.name = "S2a"; }); }, false},
+      {"a height below in the main tower", [&] { modify(s2, [](T_STOR_D& s) { s.height = 4.5; }); }},
+      {"a height typed", [&] { ASSERT_EQ(1, g.UserEditCell(3, 3, "3")); }},
+      {"a story inserted in the middle", [&] {
+         CArray<T_STOR_D> recs;
+         T_STOR_D s;
+         s.name = "E1b";
+         s.mdulKey = east;
+         s.height = 2.0;
+         recs.Add(s);
+         ASSERT_TRUE(stor->TR_Insert(recs, stor->GetSeq(e2)));
+       }},
+      {"a story deleted", [&] { ASSERT_TRUE(stor->TR_Del(e1)); }},
+      {"a story moved", [&] {
+         CUIntArray keys;
+         keys.Add(e1);
+         ASSERT_TRUE(stor->TR_ChangeSeq(keys, stor->GetSeq(e2) + 1));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = Snapshot(g);
+    c.change();
+    EXPECT_EQ(c.shown, before != Snapshot(g));
+    ExpectLikeFresh();
+    ASSERT_TRUE(doc->Undo());
+    EXPECT_EQ(before, Snapshot(g));
+    ASSERT_TRUE(doc->Redo());
+    ExpectLikeFresh();
+    ASSERT_TRUE(doc->Undo());
+  }
+  // A rename writes its own row only.
+  g.SetValueRange(CGXRange(1, 4), "stale");
+  modify(e1, [](T_STOR_D& s) { s.name = "E1a"; });
+  EXPECT_EQ("stale,13,10.5", Column(g, 4));
+  EXPECT_EQ("E3,E2,E1a", Column(g, 2));
 }
 
 TEST_F(LevelGridsTest, ALevelWithinTheToleranceOfZeroIsZero) {

@@ -3,13 +3,39 @@
 // stored story, moves and the replay, on the sample model.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include "db/CDBDoc.h"
+#include "db/DB_CScopedChange.h"
 #include "db/CUnitCtrl.h"
 #include "tests/levels/StoryPageFixture.h"
 
 namespace {
 
-class StoryTableGridTest : public StoryPageTest {};
+class StoryTableGridTest : public StoryPageTest {
+ protected:
+  // Every text of the grid's rows, one line a row.
+  static std::string Snapshot(G& g) {
+    std::string s;
+    for (ROWCOL r = 1; r < g.GetRowCount(); ++r) {
+      for (ROWCOL c = 1; c <= g.GetColCount(); ++c) s += std::string(g.GetValueRowCol(r, c).c_str()) + "|";
+      s += "\n";
+    }
+    return s;
+  }
+  // What a table filled now shows for the tower.
+  static std::string Fresh(UINT tower) {
+    G f(nullptr);
+    f.Initialize();
+    f.ShowTower(tower);
+    return Snapshot(f);
+  }
+  void Modify(const char* name, UINT tower, const std::function<void(T_STOR_D&)>& change) {
+    T_STOR_D s = Story(name, tower);
+    change(s);
+    EXPECT_TRUE(stor->TR_Modify(s.key, s)) << name;
+  }
+};
 
 TEST_F(StoryTableGridTest, LevelsAreTheStartLevelPlusTheStoredHeightsBelowAndUpToEachStory) {
   const UINT t3 = AddTower("T3", {3.0, 3.0, 4.0});
@@ -184,6 +210,97 @@ TEST_F(StoryTableGridTest, TheReplayRefillsForAZeroHeightStoryAndFollowsOtherTow
     EXPECT_EQ(Cell(g, 1, G::COL_NAME), "9F");
     EXPECT_EQ(Cell(g, 3, G::COL_NAME), "7F");
     EXPECT_EQ((int)g.GetRowCount() - 1, g.GetRecordCount());
+  });
+}
+
+// Tower2 stands on 2F of the main tower, so changes below it in the main tower move its
+// levels too. After each change, its undo and its redo the table shows what a table
+// filled now would.
+TEST_F(StoryTableGridTest, EveryReplayShowsWhatAFreshFillShows) {
+  T_STOR_D extra;
+  extra.name = "6F";
+  extra.mdulKey = 2;
+  extra.height = 2.8;
+  ASSERT_TRUE(stor->TR_Add(extra));
+  Run(2, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
+    ASSERT_EQ(Fresh(2), Snapshot(g));
+    struct Case {
+      const char* what;
+      std::function<void()> change;
+      bool shown = true;  // the table shows the change
+    } cases[] = {
+        {"a story of the tower renamed", [&] { Modify("4F", 2, [](T_STOR_D& s) { s.name = "4F-a"; }); }},
+        {"a story renamed in the grid", [&] { ASSERT_TRUE(Edit(user, g, "5F", G::COL_NAME, "5F-b")); }},
+        {"a load of the tower's story", [&] { Modify("3F", 2, [](T_STOR_D& s) { s.deadLoad = 7.5; }); }},
+        {"a story below in the main tower renamed", [&] { Modify("2F", 1, [](T_STOR_D& s) { s.name = "2F-a"; }); },
+         false},
+        {"a height below in the main tower", [&] { Modify("1F", 1, [](T_STOR_D& s) { s.height = 5.1; }); }},
+        {"a height in the tower", [&] { ASSERT_TRUE(Edit(user, g, "4F", G::COL_HEIGHT, "3.6")); }},
+        {"a story added to the tower", [&] {
+           T_STOR_D s;
+           s.name = "7F";
+           s.mdulKey = 2;
+           s.height = 3.1;
+           ASSERT_TRUE(stor->TR_Add(s));
+         }},
+        {"a story inserted in the middle", [&] {
+           CArray<T_STOR_D> recs;
+           T_STOR_D s;
+           s.name = "4.5F";
+           s.mdulKey = 2;
+           s.height = 2.2;
+           recs.Add(s);
+           ASSERT_TRUE(stor->TR_Insert(recs, stor->GetSeq(Story("5F", 2).key)));
+         }},
+        {"a story deleted", [&] { ASSERT_TRUE(stor->TR_Del(Story("6F", 2).key)); }},
+        {"a story moved", [&] {
+           CUIntArray keys;
+           keys.Add(Story("RF", 2).key);
+           ASSERT_TRUE(stor->TR_ChangeSeq(keys, stor->GetSeq(Story("3F", 2).key)));
+         }},
+        {"a rename and a height in one transaction", [&] {
+           DB_CScopedChange change(db);
+           Modify("5F", 2, [](T_STOR_D& s) { s.name = "5F-c"; });
+           Modify("3F", 2, [](T_STOR_D& s) { s.height = 4.4; });
+           ASSERT_TRUE(change.Commit());
+         }},
+        {"a rename and a move in one transaction", [&] {
+           DB_CScopedChange change(db);
+           Modify("RF", 2, [](T_STOR_D& s) { s.name = "RF-d"; });
+           CUIntArray keys;
+           keys.Add(Story("RF-d", 2).key);
+           ASSERT_TRUE(stor->TR_ChangeSeq(keys, stor->GetSeq(Story("4F", 2).key)));
+           ASSERT_TRUE(change.Commit());
+         }},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      const std::string before = Snapshot(g);
+      c.change();
+      EXPECT_EQ(c.shown, before != Snapshot(g));
+      EXPECT_EQ(Fresh(2), Snapshot(g));
+      ASSERT_TRUE(doc->Undo());
+      EXPECT_EQ(before, Snapshot(g));
+      ASSERT_TRUE(doc->Redo());
+      EXPECT_EQ(Fresh(2), Snapshot(g));
+      ASSERT_TRUE(doc->Undo());
+    }
+  });
+}
+
+// A change of no height rewrites its own row only; a height writes the level of every
+// row whose level moved.
+TEST_F(StoryTableGridTest, ARenameRewritesItsOwnRowOnly) {
+  Run(0, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver&) {
+    const std::string level3F = Cell(g, RowOf(g, "3F"), G::COL_LEVEL2);
+    ASSERT_EQ(Cell(g, RowOf(g, "2F"), G::COL_LEVEL2), "13.2");
+    g.SetValueRange(CGXRange((ROWCOL)RowOf(g, "5F"), g.GetColumnNoFor(G::COL_LEVEL2)), "stale");
+    Modify("3F", 1, [](T_STOR_D& s) { s.name = "3F-a"; });
+    EXPECT_EQ(Cell(g, RowOf(g, "3F-a"), G::COL_LEVEL2), level3F) << "the renamed row keeps its level";
+    EXPECT_EQ(Cell(g, RowOf(g, "5F"), G::COL_LEVEL2), "stale") << "no other row is written";
+    Modify("2F", 1, [](T_STOR_D& s) { s.height += 1.0; });
+    EXPECT_EQ(Cell(g, RowOf(g, "2F"), G::COL_LEVEL2), "14.2");
+    EXPECT_NE(Cell(g, RowOf(g, "5F"), G::COL_LEVEL2), "stale") << "the levels above a height are written";
   });
 }
 
