@@ -3,7 +3,7 @@
 // building (bench::AddBuilding on the sample model, beams over sections 1, 2 and 3) at
 // both sizes, 10^2 stories x 10^4 members and 10^3 x 10^6. Every other member has a
 // design-type record, every fourth assigned data (MASG); two load cases, every eighth
-// beam a line load in each, so the fills take every path. Fills take the next of 64
+// member a line load in each when it is a beam, so the fills take every path. Fills take the next of 64
 // members (beams and columns) sampled across the building.
 //
 // Reported ratio (counter): ratio = thread CPU time per fill on the large building / on
