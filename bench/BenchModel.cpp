@@ -155,6 +155,25 @@ Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UI
   return b;
 }
 
+SizeRatio LargeOverSmall(const std::function<std::pair<double, double>(const Size&)>& run) {
+  SizeRatio r;
+  bool failed = false;
+  auto per = [&](const Size& sz, int times) {
+    auto once = [&] {
+      const auto [ns, units] = run(sz);
+      if (!(ns > 0)) failed = true;
+      return ns / std::max(1.0, units);
+    };
+    once();
+    return Median(once, times);
+  };
+  r.small = per(kSmall, 5);
+  r.large = per(kLarge, 3);
+  r.ok = !failed && r.small > 0 && r.large > 0;
+  r.ratio = r.ok ? r.large / r.small : 0.0;
+  return r;
+}
+
 void GridReplay::OnUpdate(CView*, LPARAM, CObject* hint) { grid->UpdateBuffer(hint); }
 
 BeamFrame AddFramePoints(CDBDoc& doc, int n, CArray<T_MEMB_D>& beams) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateListener.h"
@@ -77,6 +78,20 @@ Building AddBuilding(CDBDoc& doc, const Size& size, const std::vector<UINT>& bea
 // A story of the main tower on plan 1 named prefix and i in seven digits, its height
 // varying with i (3.0 to 3.6 m).
 T_STOR_D NumberedStory(const char* prefix, int i);
+
+// The building size a benchmark argument names: 0 the small, anything else the large.
+inline const Size& SizeOf(long long arg) { return arg ? kLarge : kSmall; }
+
+// A case's cost per unit of work on both buildings. run (size) does the case once on the
+// building of that size and returns its CPU ns and its units of work; a run returning no
+// time (ns <= 0: it measured nothing or found a wrong result) fails the whole case. Each
+// size is run once to warm, then taken as the median of five runs (small) or three
+// (large); ratio is the large building's cost per unit over the small one's (1: linear).
+struct SizeRatio {
+  double small = 0.0, large = 0.0, ratio = 0.0;
+  bool ok = false;
+};
+SizeRatio LargeOverSmall(const std::function<std::pair<double, double>(const Size&)>& run);
 
 // Replays every update record into a grid, as an open window does.
 class GridReplay : public DB_CUpdateListener {

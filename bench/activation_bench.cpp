@@ -1,27 +1,31 @@
-// Activation on a generated model: n beams spread evenly over the ten stories 3 to 12 of
-// the sample model, each story a grid of points with beams between row neighbours.
+// Activation on the building (bench::AddBuilding) at both sizes (argument 0: 10^2 stories
+// x 10^4 members, 1: 10^3 x 10^6). Times are the thread's CPU time; each side is run once
+// to warm, then taken as the median of several runs.
 //
-// Reported ratios (counters; the best run of each side), targets within 3 at 10^6 members:
-// - BM_ActivateHalfTheStories: the activation window's Activate click with five of the
-//   ten stories selected (query, then the view's ActivateObjects), against a bare loop
-//   over a vector of the same member records doing the same story test and collecting
-//   the keys of the members and of their points.
-// - BM_RemoveHalfFromEverything: ChangeActiveObjects taking half of the members out while
-//   everything is active, against erasing the same keys from a plain hash set of all.
-// - BM_GetActiveEverything: GetActiveObjects while everything is active, against copying
-//   as many keys (members and points) from vectors into arrays.
-// - BM_NamedPlaneQuery: the named-plane query of a plane through every member's points of
-//   one story row, against a bare loop over a vector of the point records computing the
-//   same distances.
+// Reported ratios (counters), each at its size (target: within 3):
+// - BM_ActivateHalfTheStories: the activation window's Activate click with every other
+//   story of the building selected in its story list (query, then the view's
+//   ActivateObjects): ratio_vs_loop = its time / a bare loop over a vector of the same
+//   member records doing the same story test and collecting the keys of the members and
+//   of their points.
+// - BM_RemoveHalfFromEverything: ChangeActiveObjects taking every other member out while
+//   everything is active: ratio_vs_hash_set = its time / erasing the same keys from a
+//   plain hash set of all.
+// - BM_GetActiveEverything: GetActiveObjects while everything is active:
+//   ratio_vs_copy = its time / copying as many keys (members and points) from vectors
+//   into arrays.
+// - BM_NamedPlaneQuery: the named-plane query of a plane through the first row of points
+//   of every story: ratio_vs_loop = its time / a bare loop over a vector of the point
+//   records computing the same distances from the story tops.
+// A case whose result differs from its baseline's is an error.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <unordered_set>
 #include <vector>
+#include "BenchModel.h"
 #include "afx/CListBox.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassMemb.h"
@@ -30,6 +34,7 @@
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CDBQuery.h"
+#include "db/CFlagCtrl.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
 #include "selection/CMActiveIdentityDlg.h"
@@ -37,146 +42,130 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr UINT kFirstStory = 3, kStories = 10;
-
 struct Model {
   std::unique_ptr<CDBDoc> doc;
   std::unique_ptr<I_ModelBase> view;
+  bench::Building b;
   std::vector<T_MEMB_D> membs;  // the members as a bare vector, key filled
   std::vector<T_PONT_D> ponts;  // the points as a bare vector, key filled
   std::vector<double> tops;     // story top by story key
 };
 
-CHostApp& App() {
-  static CHostApp app;
-  return app;
-}
-
-void Build(Model& m, int n) {
-  DB_CDataBase* db = m.doc->GetModelDB();
+Model& GetModel(const bench::Size& sz) {
+  static std::map<int, std::unique_ptr<Model>> cache;
+  auto& m = cache[sz.members];
+  if (m) return *m;
+  bench::App();
+  m = std::make_unique<Model>();
+  m->doc = std::make_unique<CDBDoc>(FALSE);
+  m->b = bench::AddBuilding(*m->doc, sz, {}, &m->membs);
+  DB_CDataBase* db = m->doc->GetModelDB();
   auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
   auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-  const int perStory = n / (int)kStories;
-  const int cols = (int)std::ceil(std::sqrt((double)perStory)) + 2;
-  const int rows = perStory / (cols - 1) + 1;
-  CArray<T_PONT_D> pts;
-  for (UINT s = 0; s < kStories; ++s)
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c) {
-        T_PONT_D p;
-        p.x = c, p.y = r, p.storyKey = kFirstStory + s;
-        pts.Add(p);
-      }
-  const UINT base = pont->GetNewKey();
-  pont->TR_Add(pts);
-  CArray<T_MEMB_D> beams;
-  for (UINT s = 0; s < kStories; ++s)
-    for (int i = 0; i < perStory; ++i) {
-      const int r = i / (cols - 1), c = i % (cols - 1);
-      const UINT first = base + s * (UINT)(rows * cols) + (UINT)(r * cols + c);
-      T_MEMB_D b;
-      b.type = 201, b.storyKey = kFirstStory + s, b.sectKey = 1;
-      b.points.Add(first);
-      b.points.Add(first + 1);
-      beams.Add(b);
-    }
-  const UINT firstMemb = memb->GetNewKey();
-  memb->TR_Add(beams);
-  for (INT_PTR i = 0; i < beams.GetSize(); ++i) {
-    T_MEMB_D b = beams[i];
-    b.key = firstMemb + (UINT)i;
-    m.membs.push_back(b);
+  CUIntArray keys;
+  pont->GetKeyList(keys);
+  m->ponts.reserve((size_t)keys.GetSize());
+  for (UINT k : keys) {
+    T_PONT_D p;
+    pont->Get(k, p);
+    p.key = k;
+    m->ponts.push_back(p);
   }
-  for (INT_PTR i = 0; i < pts.GetSize(); ++i) {
-    T_PONT_D p = pts[i];
-    p.key = base + (UINT)i;
-    m.ponts.push_back(p);
-  }
-  CUIntArray stories;
-  stor->GetKeyList(stories);
-  for (UINT k : stories) {
+  stor->GetKeyList(keys);
+  for (UINT k : keys) {
     double top = 0.0;
     stor->GetTopLevel(k, top);
-    if (k >= m.tops.size()) m.tops.resize(k + 1);
-    m.tops[k] = top;
+    if (k >= m->tops.size()) m->tops.resize(k + 1);
+    m->tops[k] = top;
   }
-}
-
-Model& GetModel(int n) {
-  static std::map<int, std::unique_ptr<Model>> cache;
-  auto& m = cache[n];
-  if (m) return *m;
-  App();
-  m = std::make_unique<Model>();
-  m->doc = std::make_unique<CDBDoc>();
-  m->doc->NewSampleModel();
-  Build(*m, n);
-  m->doc->GetModelDB()->ClearUndo();
+  db->ClearUndo();
   m->view = std::make_unique<I_ModelBase>(m->doc.get());
   return *m;
 }
 
 Model& Current(benchmark::State& state) {
-  Model& m = GetModel((int)state.range(0));
+  Model& m = GetModel(bench::SizeOf(state.range(0)));
   CDBDoc::m_pDBDoc = m.doc.get();
   I_ModelBase::SetCurMySelfST(m.view.get());
   m.view->ActivateAll();
   return m;
 }
 
-double Seconds(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
-
-// The best of five runs of a baseline.
-template <class F>
-double Best(F&& f) {
-  double best = 1e30;
-  for (int i = 0; i < 5; ++i) {
-    auto t0 = Clock::now();
-    f();
-    best = std::min(best, Seconds(t0));
-  }
-  return best;
+void Done() {
+  I_ModelBase::SetCurMySelfST(nullptr);
+  CDBDoc::m_pDBDoc = nullptr;
 }
+
+// CPU ns of one run of f.
+template <class F>
+double Ns(F&& f) {
+  const double t0 = bench::ThreadCpuNs();
+  f();
+  return bench::ThreadCpuNs() - t0;
+}
+
+// Warm, then the median of times runs.
+template <class F>
+double WarmMedian(F&& f, int times) {
+  f();
+  return bench::Median(f, times);
+}
+
+int Times(const benchmark::State& state) { return state.range(0) ? 3 : 5; }
 
 void BM_ActivateHalfTheStories(benchmark::State& state) {
   Model& m = Current(state);
   auto* dlg = new CMActiveIdentityDlg(nullptr);
   dlg->m_pDBDoc = m.doc.get();
   if (!dlg->Create(IDD_CMD_ACTIVE_IDENTITY, IDD_CMD_ACTIVE_IDENTITY)) {
+    delete dlg;
+    Done();
     state.SkipWithError("no window");
     return;
   }
   dlg->ShowWindow(SW_SHOW);
   CUserDriver user(dlg);
-  // The story list runs top-down: stories 12..1; rows 0 to 4 are stories 12 to 8.
-  user.SelectRows(IDC_ACTID_LIST, {0, 1, 2, 3, 4});
   CKeyBits chosen;
-  for (UINT k = 8; k <= 12; ++k) chosen.Insert(k);
+  for (size_t i = 0; i < m.b.stories.size(); i += 2) chosen.Insert(m.b.stories[i]);
+  auto* list = static_cast<CListBox*>(dlg->GetDlgItem(IDC_ACTID_LIST));
+  std::vector<int> rows;
+  for (int i = 0; i < list->GetCount(); ++i)
+    if (chosen.Contains((UINT)list->GetItemData(i))) rows.push_back(i);
+  user.SelectRows(IDC_ACTID_LIST, rows);
 
   std::vector<UINT> keys, points;
-  const double loop = Best([&] {
-    keys.clear(), points.clear();
-    for (const T_MEMB_D& r : m.membs)
-      if (chosen.Contains(r.storyKey)) {
-        keys.push_back(r.key);
-        for (UINT p : r.points) points.push_back(p);
-      }
-    benchmark::DoNotOptimize(keys.data());
-    benchmark::DoNotOptimize(points.data());
-  });
-  double took = 1e30;
+  double loop = 0, took = 0;
   for (auto _ : state) {
-    m.view->ActivateAll();
-    auto t1 = Clock::now();
-    user.Click(IDC_ACTID_ACTIVATE);
-    took = std::min(took, Seconds(t1));
+    loop = WarmMedian(
+        [&] {
+          return Ns([&] {
+            keys.clear(), points.clear();
+            for (const T_MEMB_D& r : m.membs)
+              if (chosen.Contains(r.storyKey)) {
+                keys.push_back(r.key);
+                for (UINT p : r.points) points.push_back(p);
+              }
+            benchmark::DoNotOptimize(keys.data());
+            benchmark::DoNotOptimize(points.data());
+          });
+        },
+        5);
+    took = WarmMedian(
+        [&] {
+          m.view->ActivateAll();
+          return Ns([&] { user.Click(IDC_ACTID_ACTIVATE); });
+        },
+        Times(state));
   }
   CUIntArray membs, ponts;
   m.view->GetActiveObjects(membs, ponts);
-  if ((size_t)membs.GetSize() != keys.size()) state.SkipWithError("different keys");
   dlg->DestroyWindow();
+  Done();
+  if (keys.empty() || (size_t)membs.GetSize() != keys.size()) {
+    state.SkipWithError("different keys");
+    return;
+  }
+  state.counters["stories_chosen"] = (double)rows.size();
   state.counters["ratio_vs_loop"] = took / loop;
 }
 
@@ -185,26 +174,33 @@ void BM_RemoveHalfFromEverything(benchmark::State& state) {
   CUIntArray half;
   for (size_t i = 0; i < m.membs.size(); i += 2) half.Add(m.membs[i].key);
   std::unordered_set<UINT> all;
-  double loop = 1e30;
-  for (int i = 0; i < 5; ++i) {
-    all.clear();
-    for (const T_MEMB_D& r : m.membs) all.insert(r.key);
-    auto t0 = Clock::now();
-    for (UINT k : half) all.erase(k);
-    benchmark::DoNotOptimize(all.size());
-    loop = std::min(loop, Seconds(t0));
-  }
-  double took = 1e30;
+  double loop = 0, took = 0;
   const CUIntArray none;
   for (auto _ : state) {
-    m.view->ActivateAll();
-    auto t1 = Clock::now();
-    m.view->ChangeActiveObjects(none, half, 0, 2);
-    took = std::min(took, Seconds(t1));
+    loop = WarmMedian(
+        [&] {
+          all.clear();
+          for (const T_MEMB_D& r : m.membs) all.insert(r.key);
+          return Ns([&] {
+            for (UINT k : half) all.erase(k);
+            benchmark::DoNotOptimize(all.size());
+          });
+        },
+        5);
+    took = WarmMedian(
+        [&] {
+          m.view->ActivateAll();
+          return Ns([&] { m.view->ChangeActiveObjects(none, half, 0, 2); });
+        },
+        Times(state));
   }
   CUIntArray membs, ponts;
   m.view->GetActiveObjects(membs, ponts);
-  if ((size_t)membs.GetSize() != all.size()) state.SkipWithError("different keys");
+  Done();
+  if ((size_t)membs.GetSize() != all.size()) {
+    state.SkipWithError("different keys");
+    return;
+  }
   state.counters["ratio_vs_hash_set"] = took / loop;
 }
 
@@ -213,22 +209,27 @@ void BM_GetActiveEverything(benchmark::State& state) {
   std::vector<UINT> mk, pk;
   for (const T_MEMB_D& r : m.membs) mk.push_back(r.key);
   for (const T_PONT_D& p : m.ponts) pk.push_back(p.key);
-  CUIntArray a, b;
-  const double loop = Best([&] {
-    a.RemoveAll(), b.RemoveAll();
-    for (UINT k : mk) a.Add(k);
-    for (UINT k : pk) b.Add(k);
-    benchmark::DoNotOptimize(a.GetData());
-    benchmark::DoNotOptimize(b.GetData());
-  });
-  double took = 1e30;
-  CUIntArray membs, ponts;
+  CUIntArray a, b, membs, ponts;
+  double loop = 0, took = 0;
   for (auto _ : state) {
-    auto t1 = Clock::now();
-    m.view->GetActiveObjects(membs, ponts);
-    took = std::min(took, Seconds(t1));
+    loop = WarmMedian(
+        [&] {
+          return Ns([&] {
+            a.RemoveAll(), b.RemoveAll();
+            for (UINT k : mk) a.Add(k);
+            for (UINT k : pk) b.Add(k);
+            benchmark::DoNotOptimize(a.GetData());
+            benchmark::DoNotOptimize(b.GetData());
+          });
+        },
+        5);
+    took = WarmMedian([&] { return Ns([&] { m.view->GetActiveObjects(membs, ponts); }); }, Times(state));
   }
-  if (membs.GetSize() < a.GetSize()) state.SkipWithError("too few keys");
+  Done();
+  if (membs.GetSize() != a.GetSize() || ponts.GetSize() != b.GetSize()) {
+    state.SkipWithError("different keys");
+    return;
+  }
   state.counters["ratio_vs_copy"] = took / loop;
 }
 
@@ -236,42 +237,56 @@ void BM_NamedPlaneQuery(benchmark::State& state) {
   Model& m = Current(state);
   DB_CDataBase* db = m.doc->GetModelDB();
   auto* npln = static_cast<CClassNpln*>(db->GetClass(CClassNpln::m_nClassID));
-  // The sample's plane "Y0": the first row of every story.
-  const UINT key = npln->GetKey("Y0");
+  UINT key = npln->GetKey("Row0");
+  if (!key) {
+    T_NPLN_D pl;
+    pl.name = "Row0";
+    pl.x = 0, pl.y = 0, pl.z = 0, pl.nx = 0, pl.ny = 1, pl.nz = 0;
+    key = npln->GetNewKey();
+    npln->TR_Add(pl);
+    db->ClearUndo();
+  }
   T_NPLN_D pl;
   npln->Get(key, pl);
   const double len = std::sqrt(pl.nx * pl.nx + pl.ny * pl.ny + pl.nz * pl.nz);
   const double tol = m.doc->GetFlagCtrl()->GetGeneralCoordinateToleranceCurrentUnit();
   std::vector<UINT> bare;
-  const double loop = Best([&] {
-    bare.clear();
-    for (const T_PONT_D& p : m.ponts) {
-      const double z = m.tops[p.storyKey] + p.z;
-      if (std::fabs(((p.x - pl.x) * pl.nx + (p.y - pl.y) * pl.ny + (z - pl.z) * pl.nz) / len) <= tol)
-        bare.push_back(p.key);
-    }
-    benchmark::DoNotOptimize(bare.data());
-  });
   CQueryCondition cond;
   cond.m_nQueryType = QUERY_NPLN;
   cond.m_nQueryOption = 1;
   CString text;
   text.Format("%u", key);
   cond.m_arrKeys.Add(text);
-  double took = 1e30;
   CUIntArray ponts, membs;
+  double loop = 0, took = 0;
   for (auto _ : state) {
-    auto t1 = Clock::now();
-    CDBQuery::GetKeyListByAttrPre(db, cond, &ponts, &membs);
-    took = std::min(took, Seconds(t1));
+    loop = WarmMedian(
+        [&] {
+          return Ns([&] {
+            bare.clear();
+            for (const T_PONT_D& p : m.ponts) {
+              const double z = m.tops[p.storyKey] + p.z;
+              if (std::fabs(((p.x - pl.x) * pl.nx + (p.y - pl.y) * pl.ny + (z - pl.z) * pl.nz) / len) <= tol)
+                bare.push_back(p.key);
+            }
+            benchmark::DoNotOptimize(bare.data());
+          });
+        },
+        5);
+    took = WarmMedian([&] { return Ns([&] { CDBQuery::GetKeyListByAttrPre(db, cond, &ponts, &membs); }); },
+                      Times(state));
   }
-  if ((size_t)ponts.GetSize() != bare.size()) state.SkipWithError("different keys");
+  Done();
+  if (bare.empty() || (size_t)ponts.GetSize() != bare.size()) {
+    state.SkipWithError("different keys");
+    return;
+  }
   state.counters["ratio_vs_loop"] = took / loop;
 }
 
-BENCHMARK(BM_ActivateHalfTheStories)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RemoveHalfFromEverything)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GetActiveEverything)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NamedPlaneQuery)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActivateHalfTheStories)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveHalfFromEverything)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetActiveEverything)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NamedPlaneQuery)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,15 +1,16 @@
-// The attribute control's read of one member (CMembDataCtrl::GetMemberAttr, what the
-// attribute page does on every pick) on generated frames of 10^3 and 10^5 beams: a square
-// grid of points 1 m apart on one story, a beam from each point to its right neighbour;
-// every other beam has a design-type record and every fourth assigned data (MASG), so the
-// reads take both paths; two load cases, every eighth beam with a line load in each.
+// The attribute tool window's fill of one member (the building-model page's
+// CToolsPrePage::FillMembAttrList, what every pick and every data change does) on the
+// building (bench::AddBuilding on the sample model, beams over sections 1, 2 and 3) at
+// both sizes, 10^2 stories x 10^4 members and 10^3 x 10^6. Every other member has a
+// design-type record, every fourth assigned data (MASG); two load cases, every eighth
+// member a line load in each when it is a beam, so the fills take every path. Fills take the next of 64
+// members (beams and columns) sampled across the building.
 //
-// Reported ratio (counter): ratio_vs_1k = time per read at this size / at 10^3 members,
-// both measured in the same run (target: within 3 at 10^5). Reads take the next of 64
-// members sampled across the model.
+// Reported ratio (counter): ratio = thread CPU time per fill on the large building / on
+// the small one, each warm and the median of several (target: within 3). A fill that
+// shows no rows is an error.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,96 +21,120 @@
 #include "db/CClassStld.h"
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
-#include "db/CMembDataCtrl.h"
+#include "host/CHostApp.h"
+#include "res/resource.h"
+#include "tools/CToolsDlg.h"
+#include "tools/CToolsPrePage.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Frame {
+struct Model {
   std::unique_ptr<CDBDoc> doc;
-  std::vector<UINT> sample;
+  std::vector<UINT> sample;  // members across the building
 };
 
-Frame& GetFrame(int n) {
-  static std::map<int, std::unique_ptr<Frame>> cache;
-  auto& f = cache[n];
+Model& GetModel(const bench::Size& sz) {
+  static std::map<int, std::unique_ptr<Model>> cache;
+  auto& f = cache[sz.members];
   if (f) return *f;
-  f = std::make_unique<Frame>();
+  bench::App();
+  f = std::make_unique<Model>();
   f->doc = std::make_unique<CDBDoc>(FALSE);
+  CDBDoc* prev = CDBDoc::m_pDBDoc;
+  CDBDoc::m_pDBDoc = f->doc.get();
+  f->doc->NewSampleModel();
+  CDBDoc::m_pDBDoc = prev;
+  std::vector<T_MEMB_D> ms;
+  bench::AddBuilding(*f->doc, sz, {1, 2, 3}, &ms);
   DB_CDataBase* db = f->doc->GetModelDB();
   auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
   auto* mbtp = static_cast<CClassMbtp*>(db->GetClass(CClassMbtp::m_nClassID));
   auto* masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
-  CArray<T_MEMB_D> beams;
-  bench::AddFramePoints(*f->doc, n, beams);
   auto* stld = static_cast<CClassStld*>(db->GetClass(CClassStld::m_nClassID));
   auto* lnld = static_cast<CClassLnld*>(db->GetClass(CClassLnld::m_nClassID));
+  std::vector<UINT> cases;
   for (const char* name : {"DL", "LL"}) {
     T_STLD_D lc;
     lc.name = name, lc.type = name[0] == 'D' ? "D" : "L";
+    cases.push_back(stld->GetNewKey());
     stld->TR_Add(lc);
   }
-  CArray<T_LNLD_D> loads;
   CArray<T_MBTP_D> dsgns;
   CArray<T_MASG_D> asgs;
-  for (int i = 0; i < beams.GetSize(); ++i) {
-    T_MEMB_D& m = beams[i];
-    const UINT key = (UINT)i + 1;
-    if (key % 2 == 0) {
+  CArray<T_LNLD_D> loads;
+  CUIntArray withDsgn;
+  CArray<T_MEMB_D> changed;
+  UINT nextDsgn = mbtp->GetNewKey();
+  for (size_t i = 0; i < ms.size(); ++i) {
+    const T_MEMB_D& m = ms[i];
+    if (i % 2 == 0) {
       T_MBTP_D d;
-      d.key = key, d.value[0] = 2, d.autoFlag[1] = 1;
+      d.key = nextDsgn++, d.value[0] = m.type == 201 ? 2 : 1, d.autoFlag[1] = 1;
       dsgns.Add(d);
-      m.dsgnKey = key;
+      T_MEMB_D with = m;
+      with.dsgnKey = d.key;
+      withDsgn.Add(m.key);
+      changed.Add(with);
     }
-    if (key % 4 == 0) {
+    if (i % 4 == 0) {
       T_MASG_D a;
-      a.key = key, a.tempFlag = 1, a.temp[0] = 20, a.release = "3";
+      a.key = m.key, a.tempFlag = 1, a.temp[0] = 20, a.release = "3";
       asgs.Add(a);
     }
-    if (key % 8 == 0)
-      for (UINT lc = 1; lc <= 2; ++lc) {
+    if (i % 8 == 0 && m.type == 201)
+      for (UINT lc : cases) {
         T_LNLD_D l;
-        l.memb = key, l.loadCase = lc, l.loadType = 3;
+        l.memb = m.key, l.loadCase = lc, l.loadType = 3;
         l.p[1] = 1.0, l.v[0] = l.v[1] = 5.0;
         loads.Add(l);
       }
   }
   mbtp->TR_Add(dsgns);
-  memb->TR_Add(beams);
+  memb->TR_Modify(withDsgn, changed);
   masg->TR_Add(asgs);
   lnld->TR_Add(loads);
   db->ClearUndo();
-  for (int i = 0; i < 64; ++i) f->sample.push_back((UINT)(1 + (long long)i * (n - 1) / 63));
+  for (int i = 0; i < 64; ++i) f->sample.push_back(ms[(size_t)((long long)i * (long long)(ms.size() - 1) / 63)].key);
   return *f;
 }
 
-double NsPerRead(int n) {
-  Frame& f = GetFrame(n);
+std::pair<double, double> Fills(const bench::Size& sz) {
+  Model& f = GetModel(sz);
   CDBDoc::m_pDBDoc = f.doc.get();
-  CMembDataCtrl ctrl;
-  ctrl.m_nObjClass = CMembDataCtrl::OBJ_BEAM;
-  T_MATR_D rec;
-  size_t sink = 0;
-  const int reps = 20000;
-  auto t0 = Clock::now();
-  for (int i = 0; i < reps; ++i) {
-    ctrl.m_nObjKey = f.sample[(size_t)i & 63];
-    rec.Initialize();
-    sink += ctrl.GetMemberAttr(rec, 1) + (size_t)rec.dmtp.value[0];
+  auto* dlg = new CToolsDlg(nullptr);
+  dlg->m_pDBDoc = f.doc.get();
+  if (!dlg->Create(IDD_CMD_TOOLS, IDD_CMD_TOOLS)) {
+    delete dlg;
+    return {0.0, 1.0};
   }
-  benchmark::DoNotOptimize(sink);
-  return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
+  dlg->SetInitDataByMenu();
+  CToolsPrePage* page = dlg->GetPrePage();
+  std::vector<int> rows(64, 0);
+  const int reps = 2000;
+  const double t0 = bench::ThreadCpuNs();
+  for (int i = 0; i < reps; ++i) {
+    page->FillMembAttrList(f.sample[(size_t)i & 63], 1);
+    rows[(size_t)i & 63] = (int)page->GetPropList().GetRowCount();
+  }
+  double ns = bench::ThreadCpuNs() - t0;
+  dlg->DestroyWindow();
+  CDBDoc::m_pDBDoc = nullptr;
+  for (int r : rows)
+    if (r <= 0) ns = 0;
+  return {ns, (double)reps};
 }
 
-void BM_GetMemberAttr(benchmark::State& state) {
-  const int n = (int)state.range(0);
-  const double base = NsPerRead(1000);
-  double ns = 0;
-  for (auto _ : state) ns = NsPerRead(n);
-  state.counters["ns_per_read"] = ns;
-  state.counters["ratio_vs_1k"] = ns / base;
+void BM_MemberFill(benchmark::State& state) {
+  bench::SizeRatio r;
+  for (auto _ : state) r = bench::LargeOverSmall(Fills);
+  if (!r.ok) {
+    state.SkipWithError("a fill measured nothing or showed no rows");
+    return;
+  }
+  state.counters["ns_per_fill_small"] = r.small;
+  state.counters["ns_per_fill_large"] = r.large;
+  state.counters["ratio"] = r.ratio;
 }
-BENCHMARK(BM_GetMemberAttr)->Arg(1000)->Arg(100000)->Iterations(3);
+BENCHMARK(BM_MemberFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

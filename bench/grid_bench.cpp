@@ -1,30 +1,32 @@
-// Record-grid benchmarks: a tower grid (key and name columns) over 10^3 and 10^5 towers.
+// Record-grid benchmarks on the building (bench::AddBuilding) at both sizes, 10^2 stories
+// x 10^4 members and 10^3 x 10^6, which also holds as many empty towers as it has stories:
+// a tower grid (key and name columns, every tower) connected to the building's model as
+// an open window is. Times are the thread's
+// CPU time; each size is run once to warm, then taken as the median of several runs.
 //
-// Reported ratios (counters):
-// - Fill: ratio_vs_1k = fill time per row at this size / fill time per row at 10^3 rows
-//   (target: within 3 at 10^5). A fill is MakeItemEx of every record (FillAllRows).
-// - Edit: ratio_vs_1k = time of one committed cell edit at this size / at 10^3 rows
-//   (target: within 3 at 10^5). An edit renames a tower in the grid: the cell is
-//   validated, the row committed through ModifyRecord (one TR_Modify), and the update
-//   records are replayed into the grid. The edits go round 64 rows spread over the whole
-//   grid (a user working on a few rows), so that the sizes differ in the work done per
-//   edit, not in how much of the grid the benchmark touches.
+// Reported ratios (counters): ratio = cost per unit on the large building / on the small
+// one (target: within 3):
+// - BM_Fill: a fill (MakeItemEx of every record, FillAllRows); the unit is one row.
+// - BM_Edit: one committed cell edit renaming a tower in the grid: the cell validated, the
+//   row committed through ModifyRecord (one TR_Modify), the update records replayed into
+//   the grid. The edits go round 64 rows spread over the whole grid (a user working on a
+//   few rows), so that the sizes differ in the work done per edit, not in how much of the
+//   grid the benchmark touches; the unit is one edit.
 // - BM_TableModify shows the table's own part: the same renames through TR_Modify alone
-//   (second argument 0) and with the grid replaying them (1).
+//   (argument 0) and with the grid replaying them (1); the unit is one rename.
+// A fill that shows another row count than the table's, or an edit that does not reach
+// the table, is an error.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include "BenchModel.h"
+#include "common/CCmdRecordGrid.h"
 #include "db/CClassMdul.h"
 #include "db/CDBDoc.h"
-#include "db/DB_CUpdateListener.h"
-#include "common/CCmdRecordGrid.h"
+#include "host/CHostApp.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 class CBenchTowerGrid : public CCmdRecordGrid<CClassMdul> {
  public:
@@ -47,126 +49,126 @@ class CBenchTowerGrid : public CCmdRecordGrid<CClassMdul> {
   }
 };
 
-// A document with n towers (the main tower and n - 1 more) and a grid on it.
+// The building, its empty towers and a tower grid on it, kept for the whole run.
 struct Setup {
-  explicit Setup(int n) {
-    doc = std::make_unique<CDBDoc>();
-    auto* mdul = static_cast<CClassMdul*>(doc->GetModelDB()->GetClass(CClassMdul::m_nClassID));
+  explicit Setup(const bench::Size& sz) {
+    bench::App();
+    doc = std::make_unique<CDBDoc>(FALSE);
+    bench::AddBuilding(*doc, sz);
+    mdul = static_cast<CClassMdul*>(doc->GetModelDB()->GetClass(CClassMdul::m_nClassID));
     CArray<T_MDUL_D> towers;
-    for (int i = 1; i < n; ++i) {
+    for (int i = 0; i < sz.stories; ++i) {
       T_MDUL_D t;
       t.name.Format("T%07d", i);
       towers.Add(t);
     }
     mdul->TR_Add(towers);
+    doc->GetModelDB()->ClearUndo();
+    CDBDoc* prev = CDBDoc::m_pDBDoc;
+    CDBDoc::m_pDBDoc = doc.get();
     grid = std::make_unique<CBenchTowerGrid>();
     grid->Initialize();
     grid->MakeItemEx(nullptr, -2, 0);
+    CDBDoc::m_pDBDoc = prev;
     replay.grid = grid.get();
     replay.ConnectDB(doc->GetModelDB());
   }
   ~Setup() { replay.DisconnectDB(); }
+  int Rows() const { return mdul->GetCount(); }
   std::unique_ptr<CDBDoc> doc;
+  CClassMdul* mdul = nullptr;
   std::unique_ptr<CBenchTowerGrid> grid;
   bench::GridReplay replay;
+  int renames = 0;  // every rename gives a name not used before
 };
 
-double FillNsPerRow(Setup& s, int n, int reps) {
-  auto t0 = Clock::now();
-  for (int i = 0; i < reps; ++i) s.grid->MakeItemEx(nullptr, -2, 0);
-  return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps / n;
+Setup& Get(const bench::Size& sz) {
+  static std::map<int, std::unique_ptr<Setup>> cache;
+  auto& s = cache[sz.members];
+  if (!s) s = std::make_unique<Setup>(sz);
+  return *s;
 }
 
 // The i-th of 64 rows spread over rows 2..n.
 int SpreadRow(int i, int n) { return 2 + (int)((long long)(i % 64) * (n - 2) / 63); }
 
-// Renames towers in the grid.
-double EditNs(Setup& s, int n, int reps) {
-  auto t0 = Clock::now();
+std::pair<double, double> Fill(const bench::Size& sz) {
+  Setup& s = Get(sz);
+  CDBDoc::m_pDBDoc = s.doc.get();
+  const int reps = 20;
+  const double t0 = bench::ThreadCpuNs();
+  for (int i = 0; i < reps; ++i) s.grid->MakeItemEx(nullptr, -2, 0);
+  const double ns = bench::ThreadCpuNs() - t0;
+  CDBDoc::m_pDBDoc = nullptr;
+  const bool full = (int)s.grid->GetRowCount() >= s.Rows();
+  return {full ? ns : 0.0, (double)reps * s.Rows()};
+}
+
+std::pair<double, double> Edit(const bench::Size& sz) {
+  Setup& s = Get(sz);
+  CDBDoc::m_pDBDoc = s.doc.get();
+  const int n = s.Rows(), reps = 500;
+  const int first = s.renames;
+  const double t0 = bench::ThreadCpuNs();
   for (int i = 0; i < reps; ++i) {
-    int row = SpreadRow(i, n);
     CString name;
-    name.Format("E%07d_%d", row, i);
-    s.grid->UserEditCell(row, 2, name);
+    name.Format("E%07d", s.renames++);
+    s.grid->UserEditCell(SpreadRow(i, n), 2, name);
   }
-  return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
+  const double ns = bench::ThreadCpuNs() - t0;
+  s.doc->GetModelDB()->ClearUndo();
+  CDBDoc::m_pDBDoc = nullptr;
+  // The last edit's row holds its name in the table.
+  CUIntArray keys;
+  s.mdul->GetKeyList(keys);
+  CString last;
+  last.Format("E%07d", first + reps - 1);
+  T_MDUL_D rec;
+  const bool written = s.mdul->Get(keys[SpreadRow(reps - 1, n) - 1], rec) && rec.name == last;
+  return {written ? ns : 0.0, (double)reps};
 }
 
-std::map<int, double>& Baselines() {
-  static std::map<int, double> b;
-  return b;
-}
-
-double Baseline(int which) {
-  auto& b = Baselines();
-  if (!b.count(which)) {
-    Setup s(1000);
-    b[which] = which == 0 ? FillNsPerRow(s, 1000, 50) : EditNs(s, 1000, 2000);
-  }
-  return b[which];
-}
-
-void BM_Fill(benchmark::State& state) {
-  int n = (int)state.range(0);
-  Setup s(n);
-  double ns = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    ns += FillNsPerRow(s, n, n >= 100000 ? 2 : 50);
-    ++runs;
-  }
-  state.counters["ns_per_row"] = ns / runs;
-  state.counters["ratio_vs_1k"] = ns / runs / Baseline(0);
-}
-BENCHMARK(BM_Fill)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_Edit(benchmark::State& state) {
-  int n = (int)state.range(0);
-  Setup s(n);
-  double ns = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    ns += EditNs(s, n, 2000);
-    ++runs;
-  }
-  state.counters["ns_per_edit"] = ns / runs;
-  state.counters["ratio_vs_1k"] = ns / runs / Baseline(1);
-}
-BENCHMARK(BM_Edit)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-}  // namespace
-
-namespace {
-// The table's own part of an edit: the same renames straight through TR_Modify, with the
-// grid's replay listening (ratio_vs_1k as above), and without any grid.
-double ModifyNs(Setup& s, int n, int reps, bool withGrid) {
-  auto* mdul = static_cast<CClassMdul*>(s.doc->GetModelDB()->GetClass(CClassMdul::m_nClassID));
+std::pair<double, double> Modify(const bench::Size& sz, bool withGrid) {
+  Setup& s = Get(sz);
+  CUIntArray keys;
+  s.mdul->GetKeyList(keys);
   if (!withGrid) s.replay.DisconnectDB();
-  auto t0 = Clock::now();
+  const int n = (int)keys.GetSize(), reps = 500;
+  const double t0 = bench::ThreadCpuNs();
+  int written = 0;
   for (int i = 0; i < reps; ++i) {
-    UINT key = (UINT)SpreadRow(i, n);  // tower keys follow the rows
+    const UINT key = keys[SpreadRow(i, n) - 1];
     T_MDUL_D t;
-    mdul->Get(key, t);
-    t.name.Format("M%07u_%d", key, i);
-    mdul->TR_Modify(key, t);
+    s.mdul->Get(key, t);
+    t.name.Format("M%07d", s.renames++);
+    written += s.mdul->TR_Modify(key, t) ? 1 : 0;
   }
-  double ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
+  const double ns = bench::ThreadCpuNs() - t0;
+  s.doc->GetModelDB()->ClearUndo();
   if (!withGrid) s.replay.ConnectDB(s.doc->GetModelDB());
-  return ns;
+  return {written == reps ? ns : 0.0, (double)reps};
 }
 
-void BM_TableModify(benchmark::State& state) {
-  int n = (int)state.range(0);
-  bool withGrid = state.range(1) != 0;
-  Setup s(n);
-  double ns = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    ns += ModifyNs(s, n, 2000, withGrid);
-    ++runs;
+void Report(benchmark::State& state, const std::function<std::pair<double, double>(const bench::Size&)>& run) {
+  bench::SizeRatio r;
+  for (auto _ : state) r = bench::LargeOverSmall(run);
+  if (!r.ok) {
+    state.SkipWithError("a case measured nothing or found the wrong result");
+    return;
   }
-  state.counters["ns_per_modify"] = ns / runs;
+  state.counters["ns_per_unit_small"] = r.small;
+  state.counters["ns_per_unit_large"] = r.large;
+  state.counters["ratio"] = r.ratio;
 }
-BENCHMARK(BM_TableModify)->Args({1000, 0})->Args({100000, 0})->Args({1000, 1})->Args({100000, 1})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Fill(benchmark::State& state) { Report(state, Fill); }
+void BM_Edit(benchmark::State& state) { Report(state, Edit); }
+void BM_TableModify(benchmark::State& state) {
+  const bool withGrid = state.range(0) != 0;
+  Report(state, [withGrid](const bench::Size& sz) { return Modify(sz, withGrid); });
+}
+BENCHMARK(BM_Fill)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Edit)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableModify)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

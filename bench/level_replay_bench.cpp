@@ -1,71 +1,73 @@
 // Replay of update records into the module's own grids, connected as an open window is:
-// the tower grid (CCmdMdulGrid2) and the story grid (CCmdStorGrid).
+// the tower grid (CCmdMdulGrid2) and the story grid (CCmdStorGrid, the main tower), in the
+// building (bench::AddBuilding) at both sizes, 10^2 stories x 10^4 members and 10^3 x
+// 10^6. For the tower cases the building also holds as many empty towers as it has
+// stories (the tower grid's rows), and a transaction adds or deletes as many again.
 //
-// Every case times whole transactions (thread CPU time) (the table's write and the grid's replay) at
-// n = k = 10^3 and 10^4 in the same run and reports ratio_vs_1k = time at this size /
-// time at 10^3 (linear work: 10; target: within 20; quadratic work would be 100):
-// - BM_TowerAddEnd, BM_TowerAddTop: one transaction adding k towers to a grid of n rows,
-//   after the last row / before the first tower row (TR_Insert at 2);
-// - BM_TowerDeleteAll/ORDER: one transaction deleting every tower row (ORDER 0 ascending,
-//   1 descending, 2 random);
-// - BM_TowerUndoAdds: the undo of one transaction of k adds, the grid connected;
-// - BM_StoryDeleteAll: one transaction deleting every story of the main tower through
-//   the story grid (shown top first);
-// - BM_StoryAdd200 (n): one transaction adding 200 stories (the levels page's Add with
-//   a count of 200) to a tower of n stories; ratio_vs_1k = time at n = 10^4 / 10^3
-//   (target: no faster growth than the tower grid's, within 20; the level column is
-//   rewritten once);
-// - BM_StoryEdit (n): one committed height edit in the story grid (the cell validated,
-//   the row written by TR_Modify, the replay and the levels); ratio_vs_1k likewise.
-// - BM_ReplayModify (n): one renaming transaction replayed into a tower grid of n rows;
-//   ratio_vs_1k = time per modification at this size / at 10^3 rows (target: within 3
-//   at 10^5).
+// Every case times whole transactions (thread CPU time: the table's write and the grid's
+// replay); each size is run once to warm, then taken as the median of several runs, the
+// model put back unseen after each. Reported ratio (counter): cost per unit on the large
+// building / on the small one (1: linear; target: within 3):
+// - BM_TowerAddEnd, BM_TowerAddTop: one transaction adding towers after the last row /
+//   before the first tower row (TR_Insert at 2); the unit is one tower added;
+// - BM_TowerDeleteAll/ORDER: one transaction deleting every empty tower (ORDER 0
+//   ascending, 1 descending, 2 random); the unit is one tower;
+// - BM_TowerUndoAdds: the undo of one transaction of adds, the grid connected; the unit
+//   is one tower;
+// - BM_StoryDeleteEmpty: one transaction deleting as many empty stories as the main
+//   tower shows, added on top of it beforehand (unseen), through the story grid (top
+//   first); the unit is one story deleted;
+// - BM_StoryAdd200: one transaction adding 200 stories (the levels page's Add with a count
+//   of 200) to the main tower; the unit is one row of the grid afterwards (the level
+//   column is rewritten once);
+// - BM_StoryEdit: one committed height edit in the story grid (the cell validated, the
+//   row written by TR_Modify, the replay and the levels); the unit is one row of the
+//   grid (the levels above the edit move);
+// - BM_ReplayModify: one renaming transaction replayed into the tower grid; the unit is
+//   one rename.
+// A transaction that leaves the table or the grid with another row count than it should
+// is an error.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
 #include <random>
-#include <string>
 #include "BenchModel.h"
 #include "db/CClassMdul.h"
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
-#include "db/DB_CUpdateListener.h"
+#include "host/CHostApp.h"
 #include "levels/CCmdMdulGrid2.h"
 #include "levels/CCmdStorGrid.h"
 
 namespace {
 
-// The thread's CPU time: the machine's other work (a shared build host) does not count.
-struct Clock {
-  using time_point = double;
-  static double now() { return bench::ThreadCpuNs(); }
-};
+using bench::Size;
 
-double Since(Clock::time_point t0) { return Clock::now() - t0; }
+enum Kind { TOWERS, STORIES };
 
-// A document with towers (or stories of the main tower) and a grid connected to it.
+// The building and one grid connected to it, kept for the whole run.
 struct Setup {
-  Setup(int towers, int stories) {
-    doc = std::make_unique<CDBDoc>();
-    CDBDoc::m_pDBDoc = doc.get();
+  Setup(const Size& sz, Kind kind) {
+    bench::App();
+    doc = std::make_unique<CDBDoc>(FALSE);
+    b = bench::AddBuilding(*doc, sz);
     db = doc->GetModelDB();
     mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
     stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-    CArray<T_MDUL_D> t;
-    for (int i = 1; i < towers; ++i) t.Add(Tower("T", i));
-    if (!t.IsEmpty()) mdul->TR_Add(t);
-    CArray<T_STOR_D> s;
-    for (int i = 1; i < stories; ++i) s.Add(bench::NumberedStory("S", i));
-    if (!s.IsEmpty()) stor->TR_Add(s, 0, 1);
+    if (kind == TOWERS) {
+      CArray<T_MDUL_D> t;
+      for (int i = 0; i < sz.stories; ++i) t.Add(Tower("T", i));
+      mdul->TR_Add(t);
+    }
     db->ClearUndo();
-    if (stories) {
+    Current();
+    if (kind == STORIES) {
       storGrid = std::make_unique<CCmdStorGrid>(nullptr);
       storGrid->Initialize();
-      storGrid->ShowTower(1);
+      storGrid->ShowTower(CClassMdul::MAIN_TOWER);
       replay.grid = storGrid.get();
     } else {
       mdulGrid = std::make_unique<CCmdMdulGrid2>(nullptr);
@@ -73,168 +75,214 @@ struct Setup {
       replay.grid = mdulGrid.get();
     }
     Connect();
+    CDBDoc::m_pDBDoc = nullptr;
   }
-  ~Setup() {
-    replay.DisconnectDB();
-    if (CDBDoc::m_pDBDoc == doc.get()) CDBDoc::m_pDBDoc = nullptr;
-  }
+  ~Setup() { replay.DisconnectDB(); }
+  void Current() { CDBDoc::m_pDBDoc = doc.get(); }
   static T_MDUL_D Tower(const char* prefix, int i) {
     T_MDUL_D t;
     t.name.Format("%s%07d", prefix, i);
     return t;
   }
   void Connect() { replay.ConnectDB(db); }
-  // Puts the model back without the grid, then fills the grid again (not timed).
-  void UndoUnseen() {
+  // Undoes the last `steps` transactions without the grid, then fills it again (not timed).
+  void UndoUnseen(int steps = 1) {
     replay.DisconnectDB();
-    db->Undo();
+    for (int i = 0; i < steps; ++i) db->Undo();
     db->ClearUndo();
     Refill();
     Connect();
   }
   void Refill() {
-    if (storGrid) storGrid->ShowTower(1);
+    if (storGrid) storGrid->ShowTower(CClassMdul::MAIN_TOWER);
     else mdulGrid->MakeItemEx(nullptr, -2, 0);
   }
+  int GridRows() const { return (int)(storGrid ? storGrid->GetRowCount() : mdulGrid->GetRowCount()); }
+  // The empty towers (every tower after the building's).
+  CUIntArray EmptyTowers() const {
+    CUIntArray keys, out;
+    mdul->GetKeyList(keys);
+    for (UINT k : keys)
+      if (std::find(b.towers.begin(), b.towers.end(), k) == b.towers.end()) out.Add(k);
+    return out;
+  }
   std::unique_ptr<CDBDoc> doc;
+  bench::Building b;
   DB_CDataBase* db = nullptr;
   CClassMdul* mdul = nullptr;
   CClassStor* stor = nullptr;
   std::unique_ptr<CCmdMdulGrid2> mdulGrid;
   std::unique_ptr<CCmdStorGrid> storGrid;
   bench::GridReplay replay;
+  int renames = 0;
 };
 
-// ---- the cases: one timed transaction each, the model put back afterwards ----
+Setup& Get(const Size& sz, Kind kind) {
+  static std::map<std::pair<int, int>, std::unique_ptr<Setup>> cache;
+  auto& s = cache[{sz.members, (int)kind}];
+  if (!s) s = std::make_unique<Setup>(sz, kind);
+  s->Current();
+  return *s;
+}
+
+using Result = std::pair<double, double>;
+
+// ns, or none when the grid does not show the table's rows.
+double Checked(Setup& s, double ns, int wantRows) {
+  const bool ok = s.GridRows() == wantRows;
+  CDBDoc::m_pDBDoc = nullptr;
+  return ok ? ns : 0.0;
+}
+
+Result TowerAdd(const Size& sz, bool top) {
+  Setup& s = Get(sz, TOWERS);
+  const int rows = s.GridRows(), k = sz.stories;
+  CArray<T_MDUL_D> towers;
+  for (int i = 0; i < k; ++i) towers.Add(Setup::Tower("N", i));
+  const double t0 = bench::ThreadCpuNs();
+  if (top) s.mdul->TR_Insert(towers, 2);
+  else s.mdul->TR_Add(towers);
+  const double ns = bench::ThreadCpuNs() - t0;
+  const bool ok = s.GridRows() == rows + k;
+  s.UndoUnseen();
+  return {Checked(s, ok ? ns : 0.0, rows), (double)k};
+}
 
 enum Order { kAscending, kDescending, kRandom };
 
-CUIntArray Ordered(CUIntArray keys, Order order) {
+Result TowerDeleteAll(const Size& sz, Order order) {
+  Setup& s = Get(sz, TOWERS);
+  const int rows = s.GridRows();
+  CUIntArray keys = s.EmptyTowers();
   if (order == kDescending) std::reverse(keys.begin(), keys.end());
   if (order == kRandom) std::shuffle(keys.begin(), keys.end(), std::mt19937(7));
-  return keys;
-}
-
-double TowerAdd(int n, int k, bool top) {
-  Setup s(n, 0);
-  CArray<T_MDUL_D> towers;
-  for (int i = 0; i < k; ++i) towers.Add(Setup::Tower("N", i));
-  auto t0 = Clock::now();
-  if (top) s.mdul->TR_Insert(towers, 2);
-  else s.mdul->TR_Add(towers);
-  return Since(t0);
-}
-
-double TowerDeleteAll(int n, Order order) {
-  Setup s(n, 0);
-  CUIntArray keys;
-  s.mdul->GetKeyList(keys);
-  keys.RemoveAt(0);  // the main tower stays
-  keys = Ordered(keys, order);
-  auto t0 = Clock::now();
+  const double t0 = bench::ThreadCpuNs();
   s.mdul->TR_Del(keys);
-  return Since(t0);
+  const double ns = bench::ThreadCpuNs() - t0;
+  const bool ok = s.GridRows() == rows - (int)keys.GetSize();
+  s.UndoUnseen();
+  return {Checked(s, ok ? ns : 0.0, rows), (double)keys.GetSize()};
 }
 
-double TowerUndoAdds(int n, int k) {
-  Setup s(n, 0);
+Result TowerUndoAdds(const Size& sz) {
+  Setup& s = Get(sz, TOWERS);
+  const int rows = s.GridRows(), k = sz.stories;
   CArray<T_MDUL_D> towers;
   for (int i = 0; i < k; ++i) towers.Add(Setup::Tower("N", i));
   s.replay.DisconnectDB();
   s.mdul->TR_Add(towers);
   s.Refill();
   s.Connect();
-  auto t0 = Clock::now();
+  const double t0 = bench::ThreadCpuNs();
   s.db->Undo();
-  return Since(t0);
+  const double ns = bench::ThreadCpuNs() - t0;
+  s.db->ClearUndo();
+  return {Checked(s, ns, rows), (double)k};
 }
 
-double StoryDeleteAll(int n) {
-  Setup s(0, n);
-  CUIntArray keys;
-  s.stor->GetKeyListReverse(keys, 1);
-  keys.RemoveAt(keys.GetSize() - 1);  // the base story stays
-  auto t0 = Clock::now();
+Result StoryDeleteEmpty(const Size& sz) {
+  Setup& s = Get(sz, STORIES);
+  const int rows = s.GridRows();
+  // As many empty stories as the tower shows, added on top of it unseen.
+  CArray<T_STOR_D> stories;
+  for (int i = 0; i < rows; ++i) stories.Add(bench::NumberedStory("E", i));
+  s.replay.DisconnectDB();
+  s.stor->TR_Add(stories, 0, CClassMdul::MAIN_TOWER);
+  s.Refill();
+  s.Connect();
+  CUIntArray all, keys;
+  s.stor->GetKeyListReverse(all, CClassMdul::MAIN_TOWER);  // top first
+  for (INT_PTR i = 0; i < rows; ++i) keys.Add(all[i]);
+  const double t0 = bench::ThreadCpuNs();
   s.stor->TR_Del(keys);
-  return Since(t0);
+  const double ns = bench::ThreadCpuNs() - t0;
+  const bool ok = s.GridRows() == rows;
+  s.UndoUnseen(2);
+  return {Checked(s, ok ? ns : 0.0, rows), (double)rows};
 }
 
-double StoryAdd200(int n) {
-  Setup s(0, n);
-  double ns = 0;
-  for (int r = 0; r < 5; ++r) {
-    CArray<T_STOR_D> stories;
-    for (int i = 0; i < 200; ++i) stories.Add(bench::NumberedStory("A", i));
-    auto t0 = Clock::now();
-    s.stor->TR_Add(stories, 0, 1);
-    ns += Since(t0);
-    s.UndoUnseen();
-  }
-  return ns / 5;
+Result StoryAdd200(const Size& sz) {
+  Setup& s = Get(sz, STORIES);
+  const int rows = s.GridRows();
+  CArray<T_STOR_D> stories;
+  for (int i = 0; i < 200; ++i) stories.Add(bench::NumberedStory("A", i));
+  const double t0 = bench::ThreadCpuNs();
+  s.stor->TR_Add(stories, 0, CClassMdul::MAIN_TOWER);
+  const double ns = bench::ThreadCpuNs() - t0;
+  const bool ok = s.GridRows() == rows + 200;
+  s.UndoUnseen();
+  return {Checked(s, ok ? ns : 0.0, rows), (double)rows + 200};
 }
 
-double StoryEdit(int n) {
-  Setup s(0, n);
+Result StoryEdit(const Size& sz) {
+  Setup& s = Get(sz, STORIES);
   CCmdStorGrid& g = *s.storGrid;
+  const int rows = s.GridRows();
   const ROWCOL heightCol = g.GetColumnNoFor(CCmdStorGrid::COL_HEIGHT);
-  const int reps = 200;
-  auto t0 = Clock::now();
+  const int reps = 64;
+  const double t0 = bench::ThreadCpuNs();
   for (int i = 0; i < reps; ++i) {
-    const ROWCOL row = 1 + (ROWCOL)((long long)(i % 64) * (n - 2) / 63);
+    const ROWCOL row = 1 + (ROWCOL)((long long)(i % 64) * (rows - 2) / 63);
     CString text;
     text.Format("%.1f", 2.5 + (i % 5) * 0.1);
     g.UserEditCell((int)row, (int)heightCol, text.c_str());
   }
-  return Since(t0) / reps;
+  const double ns = bench::ThreadCpuNs() - t0;
+  // Each edit is its own transaction: the model put back in one go, unseen.
+  s.UndoUnseen(reps);
+  return {Checked(s, ns, rows), (double)reps * rows};
 }
 
-double ModifyNs(int n) {
-  Setup s(n, 0);
-  const int reps = 2000;
-  auto t0 = Clock::now();
+Result ReplayModify(const Size& sz) {
+  Setup& s = Get(sz, TOWERS);
+  const CUIntArray keys = s.EmptyTowers();
+  const int n = (int)keys.GetSize(), reps = 500;
+  int written = 0;
+  const double t0 = bench::ThreadCpuNs();
   for (int i = 0; i < reps; ++i) {
-    UINT key = (UINT)(2 + (long long)(i % 64) * (n - 2) / 63);
+    const UINT key = keys[(INT_PTR)((long long)(i % 64) * (n - 1) / 63)];
     T_MDUL_D t;
     s.mdul->Get(key, t);
-    t.name.Format("M%07u_%d", key, i);
-    s.mdul->TR_Modify(key, t);
+    t.name.Format("M%07d", s.renames++);
+    written += s.mdul->TR_Modify(key, t) ? 1 : 0;
   }
-  return Since(t0) / reps;
+  const double ns = bench::ThreadCpuNs() - t0;
+  s.db->ClearUndo();
+  CDBDoc::m_pDBDoc = nullptr;
+  return {written == reps ? ns : 0.0, (double)reps};
 }
 
-// Runs a case at its size and at the 10^3 baseline, in the same run.
-void Report(benchmark::State& state, const char* name, const std::function<double(int)>& at, int baseline) {
-  const int n = (int)state.range(0);
-  bench::CaseVsBaseline r;
-  for (auto _ : state) r = bench::MeasureVsBaseline(name, at, n, baseline);
-  state.counters["ns_per_transaction"] = r.ns;
-  state.counters["ratio_vs_1k"] = r.ratio;
+void Report(benchmark::State& state, const std::function<Result(const Size&)>& run) {
+  bench::SizeRatio r;
+  for (auto _ : state) r = bench::LargeOverSmall(run);
+  if (!r.ok) {
+    state.SkipWithError("a case measured nothing or left other rows");
+    return;
+  }
+  state.counters["ns_per_unit_small"] = r.small;
+  state.counters["ns_per_unit_large"] = r.large;
+  state.counters["ratio"] = r.ratio;
 }
 
-void BM_TowerAddEnd(benchmark::State& st) { Report(st, "addEnd", [](int n) { return TowerAdd(n, n, false); }, 1000); }
-void BM_TowerAddTop(benchmark::State& st) { Report(st, "addTop", [](int n) { return TowerAdd(n, n, true); }, 1000); }
+void BM_TowerAddEnd(benchmark::State& st) { Report(st, [](const Size& sz) { return TowerAdd(sz, false); }); }
+void BM_TowerAddTop(benchmark::State& st) { Report(st, [](const Size& sz) { return TowerAdd(sz, true); }); }
 void BM_TowerDeleteAll(benchmark::State& st) {
-  const Order order = (Order)st.range(1);
-  const char* names[] = {"delAsc", "delDesc", "delRandom"};
-  Report(st, names[order], [order](int n) { return TowerDeleteAll(n, order); }, 1000);
+  const Order order = (Order)st.range(0);
+  Report(st, [order](const Size& sz) { return TowerDeleteAll(sz, order); });
 }
-void BM_TowerUndoAdds(benchmark::State& st) { Report(st, "undoAdds", [](int n) { return TowerUndoAdds(n, n); }, 1000); }
-void BM_StoryDeleteAll(benchmark::State& st) { Report(st, "storyDel", StoryDeleteAll, 1000); }
-void BM_StoryAdd200(benchmark::State& st) { Report(st, "storyAdd200", StoryAdd200, 1000); }
-void BM_StoryEdit(benchmark::State& st) { Report(st, "storyEdit", StoryEdit, 1000); }
-void BM_ReplayModify(benchmark::State& st) { Report(st, "modify", ModifyNs, 1000); }
+void BM_TowerUndoAdds(benchmark::State& st) { Report(st, TowerUndoAdds); }
+void BM_StoryDeleteEmpty(benchmark::State& st) { Report(st, StoryDeleteEmpty); }
+void BM_StoryAdd200(benchmark::State& st) { Report(st, StoryAdd200); }
+void BM_StoryEdit(benchmark::State& st) { Report(st, StoryEdit); }
+void BM_ReplayModify(benchmark::State& st) { Report(st, ReplayModify); }
 
-BENCHMARK(BM_TowerAddEnd)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_TowerAddTop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_TowerDeleteAll)
-    ->Args({1000, kAscending})->Args({10000, kAscending})
-    ->Args({1000, kDescending})->Args({10000, kDescending})
-    ->Args({1000, kRandom})->Args({10000, kRandom})
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_TowerUndoAdds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_StoryDeleteAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_StoryAdd200)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_StoryEdit)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ReplayModify)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TowerAddEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TowerAddTop)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TowerDeleteAll)->Arg(kAscending)->Arg(kDescending)->Arg(kRandom)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TowerUndoAdds)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StoryDeleteEmpty)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StoryAdd200)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StoryEdit)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReplayModify)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

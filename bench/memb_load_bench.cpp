@@ -1,19 +1,25 @@
-// Member load benchmarks, on the member load dialog and the multiple assignment.
+// Member load benchmarks, on the member load dialog and the multiple assignment, in the
+// building (bench::AddBuilding) at both sizes, 10^2 stories x 10^4 members and 10^3 x
+// 10^6, its assignments growing with it. Times are the thread's CPU time; each size is
+// run once to warm, then taken as the median of several runs.
 //
-// Reported ratios (counters):
-// - Choice: ratio_vs_small = time of one Load Type choice per grid row at names x floors /
-//   the same at 100 x 10 (target: within 3 at 2,000 x 50). Every pair holds an
+// Reported ratios (counters): ratio = cost per unit on the large building / on the small
+// one (target: within 3):
+// - BM_Choice: one Load Type choice in the dialog's grid, per grid row; the small building
+//   has 100 slab names x 10 standard floors, the large 2,000 x 50. Every pair holds an
 //   assignment, filter 1 and "with load" are ticked; a choice rewrites one assignment
-//   (TR_Modify) and the dialog rebuilds every row and applies the filters again.
-// - Apply: ratio_vs_empty = time per record of applying 100 names x 50 floors into a
-//   table of 10^5 other assignments / into an empty table (target: within 3). Each apply
-//   is undone outside the timing.
+//   (TR_Modify) and the dialog rebuilds every row and applies the filters again. The
+//   choices go round 16 rows spread over the grid; each run starts from every pair
+//   assigned A1.
+// - BM_Apply: applying 100 names x 50 floors, per record written, into a table that
+//   holds 10^3 other assignments (small) or 10^5 (large). Each apply is undone outside
+//   the timing.
+// A run whose choices or applies leave other assignments than they should is an error.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <functional>
 #include <map>
 #include <memory>
+#include "BenchModel.h"
 #include "afx/AfxScript.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassLdtp.h"
@@ -28,19 +34,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-CHostApp& App() {
-  static CHostApp app;
-  return app;
-}
-
-// A document with names slab names, floors standard floors (Plan1 and more), the area load
-// types A1 and A2, and, with assigned, every pair of the first assigned names assigned A1.
+// The building with names slab names, floors standard floors (Plan1 and more), the area
+// load types A1 and A2, and every pair of the first assigned names assigned A1.
 struct Model {
-  Model(int names, int floors, int assigned) {
-    App();
-    doc = std::make_unique<CDBDoc>();
+  Model(const bench::Size& sz, int names, int floors, int assigned) {
+    bench::App();
+    doc = std::make_unique<CDBDoc>(FALSE);
+    bench::AddBuilding(*doc, sz);
     DB_CDataBase* db = doc->GetModelDB();
     auto* name = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
     auto* plan = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
@@ -67,7 +67,8 @@ struct Model {
       r.kind = 2;
       ldtp->TR_Add(r);
     }
-    CUIntArray nameKeys, planKeys;
+    a1 = ldtp->GetKey("A1");
+    a2 = ldtp->GetKey("A2");
     name->GetKeyList(nameKeys);
     plan->GetKeyList(planKeys);
     CArray<T_MBLD_D> recs;
@@ -76,71 +77,107 @@ struct Model {
         T_MBLD_D r;
         r.nameKey = nameKeys[i];
         r.plan = p;
-        r.loadType = 1;
+        r.loadType = a1;
         recs.Add(r);
       }
     mbld->TR_Add(recs);
     db->ClearUndo();
   }
+  // Every assignment back to A1 (not timed); the number that were not.
+  int ResetToA1() {
+    CUIntArray keys;
+    mbld->GetKeyList(keys);
+    CUIntArray changed;
+    CArray<T_MBLD_D> recs;
+    for (UINT k : keys) {
+      T_MBLD_D r;
+      mbld->Get(k, r);
+      if (r.loadType == a1) continue;
+      r.loadType = a1;
+      changed.Add(k);
+      recs.Add(r);
+    }
+    if (!changed.IsEmpty()) mbld->TR_Modify(changed, recs);
+    doc->GetModelDB()->ClearUndo();
+    return (int)changed.GetSize();
+  }
   std::unique_ptr<CDBDoc> doc;
   CClassMbld* mbld = nullptr;
+  UINT a1 = 0, a2 = 0;
+  CUIntArray nameKeys, planKeys;
 };
 
-// ns per grid row of one Load Type choice, averaged over reps choices.
-double ChoiceNsPerRow(int names, int floors, int reps) {
-  Model m(names, floors, names);
+std::pair<double, double> Choice(const bench::Size& sz) {
+  const bool large = sz.members == bench::kLarge.members;
+  const int names = large ? 2000 : 100, floors = large ? 50 : 10, reps = large ? 4 : 40;
+  static std::map<int, std::unique_ptr<Model>> cache;
+  auto& m = cache[sz.members];
+  if (!m) m = std::make_unique<Model>(sz, names, floors, names);
+  m->ResetToA1();
+  CDBDoc::m_pDBDoc = m->doc.get();
+  const int rows = names * floors;
   double ns = 0;
+  std::map<int, bool> lastIsA2;  // row: its last choice
   AfxQueueDialogScript([&](CDialog& d) {
     CUserDriver u(&d);
     u.Click(IDC_MBLD_FILTER_LOADED);
     CWnd* grid = u.FindControl(IDC_MBLD_GRID);
-    const int rows = names * floors;
-    auto t0 = Clock::now();
-    for (int i = 0; i < reps; ++i) u.EditCell(grid, 1 + (int)((long long)(i % 16) * (rows - 1) / 15), 7, i % 2 ? "A1" : "A2");
-    ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps / rows;
+    const double t0 = bench::ThreadCpuNs();
+    for (int i = 0; i < reps; ++i) {
+      const int row = 1 + (int)((long long)(i % 16) * (rows - 1) / 15);
+      u.EditCell(grid, row, 7, i % 2 ? "A1" : "A2");
+      lastIsA2[row] = i % 2 == 0;
+    }
+    ns = bench::ThreadCpuNs() - t0;
     u.Click(IDC_MBLD_CLOSE);
   });
   CMembLoadAssignDlg dlg(nullptr);
   dlg.DoModal();
   AfxClearScriptQueue();
-  return ns;
+  CDBDoc::m_pDBDoc = nullptr;
+  int a2 = 0;
+  for (const auto& [row, isA2] : lastIsA2) a2 += isA2 ? 1 : 0;
+  const int changed = m->ResetToA1();
+  return {changed == a2 && a2 > 0 ? ns : 0.0, (double)reps * rows};
 }
 
-// ns per record of applying 100 names x 50 floors, the table holding others assignments.
-double ApplyNsPerRecord(int others, int reps) {
-  const int names = 100, floors = 50;
-  Model m(names + others / floors, floors, 0);
-  if (others) {
-    // The others: the names after the first 100, on every floor.
-    CUIntArray nameKeys, planKeys;
-    auto* db = m.doc->GetModelDB();
-    static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID))->GetKeyList(nameKeys);
-    static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID))->GetKeyList(planKeys);
+std::pair<double, double> Apply(const bench::Size& sz) {
+  const int names = 100, floors = 50, reps = 5;
+  const int others = sz.members == bench::kLarge.members ? 100000 : 1000;
+  static std::map<int, std::unique_ptr<Model>> cache;
+  auto& m = cache[sz.members];
+  if (!m) {
+    m = std::make_unique<Model>(sz, names + others / floors, floors, 0);
+    // The others: the names after the first 100, on every floor, assigned A2.
     CArray<T_MBLD_D> recs;
-    for (INT_PTR i = names; i < nameKeys.GetSize(); ++i)
-      for (UINT p : planKeys) {
+    for (INT_PTR i = names; i < m->nameKeys.GetSize(); ++i)
+      for (UINT p : m->planKeys) {
         T_MBLD_D r;
-        r.nameKey = nameKeys[i];
+        r.nameKey = m->nameKeys[i];
         r.plan = p;
-        r.loadType = 2;
+        r.loadType = m->a2;
         recs.Add(r);
       }
-    m.mbld->TR_Add(recs);
-    db->ClearUndo();
+    m->mbld->TR_Add(recs);
+    m->doc->GetModelDB()->ClearUndo();
   }
+  CDBDoc::m_pDBDoc = m->doc.get();
   CUIntArray keys;
-  for (int i = 1; i <= names; ++i) keys.Add((UINT)i);
+  for (int i = 0; i < names; ++i) keys.Add(m->nameKeys[i]);
   double ns = 0;
+  bool wrote = true;
+  const int before = m->mbld->GetCount();
   AfxQueueDialogScript([&](CDialog& d) {
     CUserDriver u(&d);
     for (int i = 0; i < names; ++i) u.CheckItem(u.FindControl(IDC_MBLS_MEMBERS), i, 1);
     for (int i = 0; i < floors; ++i) u.CheckItem(u.FindControl(IDC_MBLS_PLANS), i, 1);
     u.ChooseIndex(IDC_MBLS_LOAD_TYPE, 1);
-    auto* db = m.doc->GetModelDB();
+    auto* db = m->doc->GetModelDB();
     for (int i = 0; i < reps; ++i) {
-      auto t0 = Clock::now();
+      const double t0 = bench::ThreadCpuNs();
       u.Click(IDC_MBLS_APPLY);
-      ns += std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+      ns += bench::ThreadCpuNs() - t0;
+      wrote = wrote && m->mbld->GetCount() == before + names * floors;
       db->Undo();
     }
     u.Click(IDC_MBLS_CANCEL);
@@ -149,35 +186,26 @@ double ApplyNsPerRecord(int others, int reps) {
   dlg.SetMembers(2, keys);
   dlg.DoModal();
   AfxClearScriptQueue();
-  return ns / reps / (names * floors);
+  m->doc->GetModelDB()->ClearUndo();
+  CDBDoc::m_pDBDoc = nullptr;
+  return {wrote ? ns : 0.0, (double)reps * names * floors};
 }
 
-void BM_Choice(benchmark::State& state) {
-  const int names = (int)state.range(0), floors = (int)state.range(1);
-  static const double small = ChoiceNsPerRow(100, 10, 40);
-  double ns = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    ns += ChoiceNsPerRow(names, floors, names * floors > 10000 ? 4 : 40);
-    ++runs;
+void Report(benchmark::State& state, const std::function<std::pair<double, double>(const bench::Size&)>& run) {
+  bench::SizeRatio r;
+  for (auto _ : state) r = bench::LargeOverSmall(run);
+  if (!r.ok) {
+    state.SkipWithError("a case measured nothing or left other assignments");
+    return;
   }
-  state.counters["ns_per_row"] = ns / runs;
-  state.counters["ratio_vs_small"] = ns / runs / small;
+  state.counters["ns_per_unit_small"] = r.small;
+  state.counters["ns_per_unit_large"] = r.large;
+  state.counters["ratio"] = r.ratio;
 }
-BENCHMARK(BM_Choice)->Args({100, 10})->Args({2000, 50})->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_Apply(benchmark::State& state) {
-  const int others = (int)state.range(0);
-  static const double empty = ApplyNsPerRecord(0, 5);
-  double ns = 0;
-  int runs = 0;
-  for (auto _ : state) {
-    ns += ApplyNsPerRecord(others, 5);
-    ++runs;
-  }
-  state.counters["ns_per_record"] = ns / runs;
-  state.counters["ratio_vs_empty"] = ns / runs / empty;
-}
-BENCHMARK(BM_Apply)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_Choice(benchmark::State& state) { Report(state, Choice); }
+void BM_Apply(benchmark::State& state) { Report(state, Apply); }
+BENCHMARK(BM_Choice)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Apply)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,195 +1,233 @@
-// Model objects and the modeller on generated frames of 10^3 to 10^6 beams: a square grid
-// of points 1 m apart on one story, a beam from each point to its right neighbour, so that
-// every size has the same members around a position.
+// Model objects and the modeller on the building (bench::AddBuilding) at both sizes,
+// 10^2 stories x 10^4 members and 10^3 x 10^6. Times are the thread's CPU time; each
+// size is run once to warm, then taken as the median of several runs.
 //
 // Reported ratios (counters):
 // - Reads of one member: by key (Get), by number (GetMembKeyByNo) and by position
-//   (GetMembKeyListByPos3D, the point at a position GetSamePointBy3DPos): ratio_vs_1k =
-//   time per read at this size / at 10^3 members (target: within 3 at 10^6). Reads take
-//   the next of 64 members sampled across the model. position_after_write reads by
-//   position right after a write that moved one point of the model (the user's pick after
-//   an edit): only the read is timed.
-// - The story's member list (GetKeyListOfStory): ratio_vs_loop = its time / a bare loop
-//   copying a vector of the same keys into an array (target: within 3 at 10^6).
-// - One request (CreateLineMembBy2Pos beyond the frame and between two points of
-//   neighbouring rows,
-//   CreateColumnAtPos), written and undone:
-//   ratio_vs_1k = time per request at this size / at 10^3 (target: within 3 at 10^5).
+//   (GetMembKeyListByPos3D at a beam's middle; the point at a position,
+//   GetSamePointBy3DPos, at its first point): ratio = time per read on the large
+//   building / on the small one (target: within 3). Reads take the next of 64 beams
+//   sampled across the building. position_after_write reads by position right after a
+//   write that moved one point of the model (the user's pick after an edit): only the
+//   read is timed.
+// - The story's member list (GetKeyListOfStory of a story near the middle):
+//   ratio_vs_loop = its time / a bare loop copying a vector of the same keys into an
+//   array, at each size (target: within 3).
+// - One request on that story (CreateLineMembBy2Pos beyond the building and diagonally
+//   across a bay between two points of neighbouring rows, each bay once, at most 200;
+//   CreateColumnAtPos beyond the building),
+//   written and undone: ratio = time per request on the large building / on the small
+//   one (target: within 3).
+// A read that finds nothing, a list of other keys or a request that writes nothing is
+// an error.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
 #include "BenchModel.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
+#include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CModeler2.h"
+#include "host/CHostApp.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Frame {
+struct Model {
   std::unique_ptr<CDBDoc> doc;
-  CClassPont* pont;
-  CClassMemb* memb;
-  UINT story;
-  std::vector<UINT> sample;  // members across the model
-  int cols = 0;               // points in a row
+  bench::Building b;
+  CClassPont* pont = nullptr;
+  CClassMemb* memb = nullptr;
+  std::vector<UINT> sample, numbers;  // beams across the building, and their numbers
+  std::vector<T_POINT3D> middle, end;  // their middles and first points
+  std::vector<UINT> midStoryKeys;      // the members of the middle story, in list order
+  double level = 0.0;                  // the middle story's top
 };
 
-Frame& GetFrame(int n) {
-  static std::map<int, std::unique_ptr<Frame>> cache;
-  auto& f = cache[n];
+Model& GetModel(const bench::Size& sz) {
+  static std::map<int, std::unique_ptr<Model>> cache;
+  auto& f = cache[sz.members];
   if (f) return *f;
-  f = std::make_unique<Frame>();
+  bench::App();
+  f = std::make_unique<Model>();
   f->doc = std::make_unique<CDBDoc>(FALSE);
+  std::vector<T_MEMB_D> ms;
+  f->b = bench::AddBuilding(*f->doc, sz, {}, &ms);
   DB_CDataBase* db = f->doc->GetModelDB();
   f->pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
   f->memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-  const bench::BeamFrame frame = bench::AddBeamFrame(*f->doc, n);
-  f->story = frame.story;
-  f->cols = frame.cols;
+  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+  stor->SetCurStor(f->b.MidStory());
+  stor->GetTopLevel(f->b.MidStory(), f->level);
   db->ClearUndo();
-  for (int i = 0; i < 64; ++i) f->sample.push_back((UINT)(1 + (long long)i * (n - 1) / 63));
+  std::vector<const T_MEMB_D*> beams;
+  for (const T_MEMB_D& m : ms)
+    if (m.type == 201) beams.push_back(&m);
+  for (int i = 0; i < 64; ++i) {
+    const T_MEMB_D& m = *beams[(size_t)((long long)i * (long long)(beams.size() - 1) / 63)];
+    T_POINT3D a, c;
+    f->pont->Get3DPos(m.points[0], a);
+    f->pont->Get3DPos(m.points[1], c);
+    f->sample.push_back(m.key);
+    f->numbers.push_back(f->memb->GetMembNoByKey(m.key));
+    f->middle.push_back(T_POINT3D{(a.x + c.x) / 2, (a.y + c.y) / 2, (a.z + c.z) / 2});
+    f->end.push_back(a);
+  }
+  CUIntArray keys;
+  f->memb->GetKeyListOfStory(f->b.MidStory(), keys);
+  f->midStoryKeys = keys.vec();
   return *f;
 }
 
 enum Kind { KEY, NUMBER, POSITION, POINT_AT, POSITION_AFTER_WRITE };
 
-double NsPerRead(int n, Kind kind) {
-  Frame& f = GetFrame(n);
+std::pair<double, double> Reads(const bench::Size& sz, Kind kind) {
+  Model& f = GetModel(sz);
   CDBDoc::m_pDBDoc = f.doc.get();
-  // Positions: the middle of each sampled beam (its row and column from its key).
-  std::vector<T_POINT3D> at;
-  for (UINT k : f.sample) {
-    UINT r = (k - 1) / (f.cols - 1), c = (k - 1) % (f.cols - 1);
-    at.push_back(T_POINT3D{c + (kind == POINT_AT ? 0.0 : 0.5), (double)r, 3.0});
-  }
   CUIntArray keys;
-  f.memb->GetMembKeyListByPos3D(at[0], keys);  // builds the plan grid once
+  f.memb->GetMembKeyListByPos3D(f.middle[0], keys);  // builds the plan grid once
   T_MEMB_D rec;
-  size_t sink = 0;
+  size_t found = 0;
+  double ns = 0;
+  int reps = 20000;
   if (kind == POSITION_AFTER_WRITE) {
     // Each write moves a sampled beam's first point by a micron, back and forth.
-    const int reps = 2000;
-    double ns = 0;
+    reps = 2000;
     for (int i = 0; i < reps; ++i) {
-      size_t j = (size_t)i & 63;
+      const size_t j = (size_t)i & 63;
       f.memb->Get(f.sample[j], rec);
       T_PONT_D p;
       f.pont->Get(rec.points[0], p);
       p.x += (i & 64) ? -1e-6 : 1e-6;
       f.pont->TR_Modify(rec.points[0], p);
-      auto t1 = Clock::now();
-      f.memb->GetMembKeyListByPos3D(at[j], keys);
-      ns += std::chrono::duration<double, std::nano>(Clock::now() - t1).count();
-      sink += (size_t)keys.GetSize();
+      const double t1 = bench::ThreadCpuNs();
+      f.memb->GetMembKeyListByPos3D(f.middle[j], keys);
+      ns += bench::ThreadCpuNs() - t1;
+      found += keys.IsEmpty() ? 0 : 1;
     }
     f.doc->GetModelDB()->ClearUndo();
-    benchmark::DoNotOptimize(sink);
-    return ns / reps;
-  }
-  const int reps = 20000;
-  auto t0 = Clock::now();
-  for (int i = 0; i < reps; ++i) {
-    size_t j = (size_t)i & 63;
-    switch (kind) {
-      case KEY: sink += f.memb->Get(f.sample[j], rec); break;
-      case NUMBER: sink += f.memb->GetMembKeyByNo(f.sample[j]); break;
-      case POSITION: f.memb->GetMembKeyListByPos3D(at[j], keys); sink += (size_t)keys.GetSize(); break;
-      case POINT_AT: sink += f.pont->GetSamePointBy3DPos(at[j], 0.001); break;
-      case POSITION_AFTER_WRITE: break;  // timed above
+  } else {
+    const double t0 = bench::ThreadCpuNs();
+    for (int i = 0; i < reps; ++i) {
+      const size_t j = (size_t)i & 63;
+      switch (kind) {
+        case KEY: found += f.memb->Get(f.sample[j], rec) ? 1 : 0; break;
+        case NUMBER: found += f.memb->GetMembKeyByNo(f.numbers[j]) == f.sample[j] ? 1 : 0; break;
+        case POSITION:
+          f.memb->GetMembKeyListByPos3D(f.middle[j], keys);
+          found += keys.IsEmpty() ? 0 : 1;
+          break;
+        case POINT_AT: found += f.pont->GetSamePointBy3DPos(f.end[j], 0.001) ? 1 : 0; break;
+        case POSITION_AFTER_WRITE: break;  // timed above
+      }
     }
+    ns = bench::ThreadCpuNs() - t0;
   }
-  benchmark::DoNotOptimize(sink);
-  return std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / reps;
+  CDBDoc::m_pDBDoc = nullptr;
+  return {found == (size_t)reps ? ns : 0.0, (double)reps};
+}
+
+void Report(benchmark::State& state, const std::function<std::pair<double, double>(const bench::Size&)>& run) {
+  bench::SizeRatio r;
+  for (auto _ : state) r = bench::LargeOverSmall(run);
+  if (!r.ok) {
+    state.SkipWithError("a case measured nothing or found the wrong result");
+    return;
+  }
+  state.counters["ns_per_unit_small"] = r.small;
+  state.counters["ns_per_unit_large"] = r.large;
+  state.counters["ratio"] = r.ratio;
 }
 
 void BM_Read(benchmark::State& state, Kind kind) {
-  int n = (int)state.range(0);
-  double base = NsPerRead(1000, kind);
-  double ns = 0;
-  for (auto _ : state) ns = NsPerRead(n, kind);
-  state.counters["ns_per_read"] = ns;
-  state.counters["ratio_vs_1k"] = ns / base;
+  Report(state, [kind](const bench::Size& sz) { return Reads(sz, kind); });
 }
-BENCHMARK_CAPTURE(BM_Read, key, KEY)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Read, number, NUMBER)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Read, position, POSITION)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Read, point_at, POINT_AT)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Read, position_after_write, POSITION_AFTER_WRITE)
-    ->RangeMultiplier(10)
-    ->Range(1000, 1000000)
-    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Read, key, KEY)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Read, number, NUMBER)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Read, position, POSITION)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Read, point_at, POINT_AT)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Read, position_after_write, POSITION_AFTER_WRITE)->Iterations(1);
 
 void BM_StoryList(benchmark::State& state) {
-  Frame& f = GetFrame((int)state.range(0));
-  std::vector<UINT> bare;
-  CUIntArray all;
-  f.memb->GetKeyList(all);
-  bare = all.vec();
+  Model& f = GetModel(bench::SizeOf(state.range(0)));
+  const std::vector<UINT>& bare = f.midStoryKeys;
   const int reps = 20;
   CUIntArray out;
-  auto t0 = Clock::now();
-  for (int i = 0; i < reps; ++i) {
-    out.RemoveAll();
-    out.vec().reserve(bare.size());
-    for (UINT k : bare) out.vec().push_back(k);
-    benchmark::DoNotOptimize(out.GetData());
-  }
-  double loop = std::chrono::duration<double>(Clock::now() - t0).count();
-  double list = 0;
-  for (auto _ : state) {
-    auto t1 = Clock::now();
+  auto loopOnce = [&] {
+    const double t0 = bench::ThreadCpuNs();
     for (int i = 0; i < reps; ++i) {
-      f.memb->GetKeyListOfStory(f.story, out);
+      out.RemoveAll();
+      out.vec().reserve(bare.size());
+      for (UINT k : bare) out.vec().push_back(k);
       benchmark::DoNotOptimize(out.GetData());
     }
-    list = std::chrono::duration<double>(Clock::now() - t1).count();
+    return bench::ThreadCpuNs() - t0;
+  };
+  auto listOnce = [&] {
+    const double t0 = bench::ThreadCpuNs();
+    for (int i = 0; i < reps; ++i) {
+      f.memb->GetKeyListOfStory(f.b.MidStory(), out);
+      benchmark::DoNotOptimize(out.GetData());
+    }
+    return bench::ThreadCpuNs() - t0;
+  };
+  double loop = 0, list = 0;
+  for (auto _ : state) {
+    loopOnce();
+    loop = bench::Median(loopOnce, 5);
+    listOnce();
+    list = bench::Median(listOnce, 5);
   }
+  if (bare.empty() || out.vec() != bare) {
+    state.SkipWithError("the story list differs");
+    return;
+  }
+  state.counters["members_of_story"] = (double)bare.size();
   state.counters["ratio_vs_loop"] = list / loop;
 }
-BENCHMARK(BM_StoryList)->RangeMultiplier(10)->Range(1000, 1000000)->Iterations(3);
+BENCHMARK(BM_StoryList)->Arg(0)->Arg(1)->Iterations(1);
 
 enum Req { LINE_OUTSIDE, COLUMN_OUTSIDE, LINE_ON_POINTS };
 
-double MsPerRequest(int n, Req req) {
-  Frame& f = GetFrame(n);
+std::pair<double, double> Requests(const bench::Size& sz, Req req) {
+  Model& f = GetModel(sz);
   CDBDoc::m_pDBDoc = f.doc.get();
   CModeler2* m = CModeler2::Instance();
   T_MODELER2_PARAM_MEMB p;
   p.type = req == COLUMN_OUTSIDE ? 101 : 201;
-  const int reps = 200;
-  auto t0 = Clock::now();
+  // Each diagonal once: as many requests as the story has bays, at most 200.
+  const int bays = (f.b.cols - 1) * (f.b.rows - 1);
+  const int reps = req == LINE_ON_POINTS ? std::min(200, bays) : 200;
+  const double z = f.level, s = f.b.spacing;
+  int written = 0;
+  const double t0 = bench::ThreadCpuNs();
   for (int i = 0; i < reps; ++i) {
-    // Beyond the frame, so every request writes; or a new beam across the first two rows
-    // of points, which merges both ends with existing points.
-    T_MEMBDLG_3DPOINT a{-10.0 - i, -5.0, 3.0}, b{-10.0 - i, -9.0, 3.0};
+    // Beyond the building, so every request writes; or a new diagonal beam across two
+    // neighbouring rows of points, which merges both ends with existing points.
+    T_MEMBDLG_3DPOINT a{-10.0 - i, -5.0, z}, b{-10.0 - i, -9.0, z};
     if (req == LINE_ON_POINTS) {
-      const double x = i % (f.cols - 1), y = i / (f.cols - 1);
-      a = T_MEMBDLG_3DPOINT{x, y, 3.0}, b = T_MEMBDLG_3DPOINT{x, y + 1.0, 3.0};
+      const int c = i % (f.b.cols - 1), r = (i / (f.b.cols - 1)) % (f.b.rows - 1);
+      a = T_MEMBDLG_3DPOINT{c * s, r * s, z}, b = T_MEMBDLG_3DPOINT{(c + 1) * s, (r + 1) * s, z};
     }
-    if (req == COLUMN_OUTSIDE) m->CreateColumnAtPos(&a, p, 1);
-    else m->CreateLineMembBy2Pos(&a, &b, p, 1, nullptr, 0, 0, 0, 0);
+    if (req == COLUMN_OUTSIDE) written += m->CreateColumnAtPos(&a, p, 1);
+    else written += m->CreateLineMembBy2Pos(&a, &b, p, 1, nullptr, 0, 0, 0, 0);
   }
   for (int i = 0; i < reps; ++i) f.doc->Undo();
+  const double ns = bench::ThreadCpuNs() - t0;
   m->ClearRequests();
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / reps;
+  f.doc->GetModelDB()->ClearUndo();
+  CDBDoc::m_pDBDoc = nullptr;
+  return {written == reps ? ns : 0.0, (double)reps};
 }
 
 void BM_Request(benchmark::State& state, Req req) {
-  int n = (int)state.range(0);
-  double base = MsPerRequest(1000, req);
-  double ms = 0;
-  for (auto _ : state) ms = MsPerRequest(n, req);
-  state.counters["ms_per_request"] = ms;
-  state.counters["ratio_vs_1k"] = ms / base;
+  Report(state, [req](const bench::Size& sz) { return Requests(sz, req); });
 }
-BENCHMARK_CAPTURE(BM_Request, line_by_2pos, LINE_OUTSIDE)->RangeMultiplier(10)->Range(1000, 100000)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Request, line_on_points, LINE_ON_POINTS)->RangeMultiplier(10)->Range(1000, 100000)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Request, column_at_pos, COLUMN_OUTSIDE)->RangeMultiplier(10)->Range(1000, 100000)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Request, line_by_2pos, LINE_OUTSIDE)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Request, line_on_points, LINE_ON_POINTS)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Request, column_at_pos, COLUMN_OUTSIDE)->Iterations(1);
 
 }  // namespace

@@ -1,108 +1,92 @@
 // Opening the project status (CCMEtcPjst: both grids filled from the counts of every table
-// and the last point and member numbers) on generated models of n points and n members, a
-// tenth of them with assigned data: every tenth member a release and a temperature load
-// (MASG), every tenth point a support (PASG). The counts the status shows are each a table
-// count or a count the owning table keeps, so no row walks a table.
+// and the last point and member numbers) on the building (bench::AddBuilding) at both
+// sizes, 10^2 stories x 10^4 members and 10^3 x 10^6, a tenth of its objects with
+// assigned data: every tenth member a release and a temperature load (MASG), every tenth
+// point a support (PASG). The counts the status shows are each a table count or a count
+// the owning table keeps, so no row walks a table.
 //
-// Reported ratio (counter): ratio_vs_1k = time per opening at this size / at 10^3, both
-// measured in the same run (target: within 2 at 10^6). Each opening runs the dialog
-// modally and closes it from its script, as a user would.
+// Reported ratio (counter): ratio = thread CPU time per opening on the large building /
+// on the small one, each warm and the median of several (target: within 2). Each opening
+// runs the dialog modally and closes it from its script, as a user would; an opening that
+// shows no rows is an error.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include "BenchModel.h"
 #include "afx/AfxScript.h"
 #include "analysis/CCMEtcPjst.h"
 #include "db/CClassMasg.h"
-#include "db/CClassMdul.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
-#include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "host/CHostApp.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-CDBDoc& GetModel(int n) {
+CDBDoc& GetModel(const bench::Size& sz) {
   static std::map<int, std::unique_ptr<CDBDoc>> cache;
-  auto& doc = cache[n];
+  auto& doc = cache[sz.members];
   if (doc) return *doc;
+  bench::App();
   doc = std::make_unique<CDBDoc>(FALSE);
+  bench::AddBuilding(*doc, sz);
   DB_CDataBase* db = doc->GetModelDB();
-  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
   auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
   auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
   auto* masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
   auto* pasg = static_cast<CClassPasg*>(db->GetClass(CClassPasg::m_nClassID));
-  T_STOR_D s;
-  s.name = "1F";
-  s.planKey = 1;
-  stor->TR_Add(s);
-  const UINT story = stor->GetKey("1F", CClassMdul::MAIN_TOWER);
-  CArray<T_PONT_D> pts;
+  CUIntArray keys;
+  pont->GetKeyList(keys);
   CArray<T_PASG_D> supports;
-  for (int i = 0; i < n; ++i) {
-    T_PONT_D p;
-    p.x = i % 1000, p.y = i / 1000, p.storyKey = story;
-    pts.Add(p);
-    if (i % 10 == 0) {
-      T_PASG_D a;
-      a.key = (UINT)i + 1, a.support = "111111";
-      supports.Add(a);
-    }
+  for (INT_PTR i = 0; i < keys.GetSize(); i += 10) {
+    T_PASG_D a;
+    a.key = keys[i], a.support = "111111";
+    supports.Add(a);
   }
-  pont->TR_Add(pts);
   pasg->TR_Add(supports);
-  CArray<T_MEMB_D> beams;
+  memb->GetKeyList(keys);
   CArray<T_MASG_D> asgs;
-  for (int i = 0; i < n; ++i) {
-    T_MEMB_D m;
-    m.type = 201, m.storyKey = story;
-    m.points.Add((UINT)i + 1);
-    m.points.Add((UINT)((i + 1) % n) + 1);
-    beams.Add(m);
-    if (i % 10 == 0) {
-      T_MASG_D a;
-      a.key = (UINT)i + 1, a.release = "3", a.tempFlag = 1;
-      asgs.Add(a);
-    }
+  for (INT_PTR i = 0; i < keys.GetSize(); i += 10) {
+    T_MASG_D a;
+    a.key = keys[i], a.release = "3", a.tempFlag = 1;
+    asgs.Add(a);
   }
-  memb->TR_Add(beams);
   masg->TR_Add(asgs);
   db->ClearUndo();
   return *doc;
 }
 
-double MsPerOpening(int n) {
-  bench::App();
-  CDBDoc::m_pDBDoc = &GetModel(n);
+// CPU ns of reps openings; no time when an opening showed no rows.
+std::pair<double, double> Openings(const bench::Size& sz) {
+  CDBDoc::m_pDBDoc = &GetModel(sz);
   const int reps = 20;
-  size_t sink = 0;
-  auto t0 = Clock::now();
+  bool empty = false;
+  const double t0 = bench::ThreadCpuNs();
   for (int i = 0; i < reps; ++i) {
-    AfxQueueDialogScript([&sink](CDialog& d) {
-      sink += static_cast<CCMEtcPjst&>(d).GetModelGrid()->GetRowCount();
+    AfxQueueDialogScript([&empty](CDialog& d) {
+      empty = empty || static_cast<CCMEtcPjst&>(d).GetModelGrid()->GetRowCount() == 0;
       d.EndDialog(IDOK);
     });
     CCMEtcPjst dlg;
-    sink += (size_t)dlg.DoModal();
+    dlg.DoModal();
   }
-  benchmark::DoNotOptimize(sink);
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / reps;
+  const double ns = bench::ThreadCpuNs() - t0;
+  CDBDoc::m_pDBDoc = nullptr;
+  return {empty ? 0.0 : ns, (double)reps};
 }
 
 void BM_OpenProjectStatus(benchmark::State& state) {
-  const int n = (int)state.range(0);
-  const double base = MsPerOpening(1000);
-  double ms = 0;
-  for (auto _ : state) ms = MsPerOpening(n);
-  state.counters["ms_per_open"] = ms;
-  state.counters["ratio_vs_1k"] = ms / base;
+  bench::SizeRatio r;
+  for (auto _ : state) r = bench::LargeOverSmall(Openings);
+  if (!r.ok) {
+    state.SkipWithError("an opening measured nothing or showed no rows");
+    return;
+  }
+  state.counters["ns_per_open_small"] = r.small;
+  state.counters["ns_per_open_large"] = r.large;
+  state.counters["ratio"] = r.ratio;
 }
-BENCHMARK(BM_OpenProjectStatus)->Arg(1000)->Arg(1000000)->Iterations(3);
+BENCHMARK(BM_OpenProjectStatus)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

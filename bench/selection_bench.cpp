@@ -11,10 +11,12 @@
 // - BM_PickGroup: a structure group of every member of the building (bench::AddBuilding,
 //   10^3 stories x 10^6 members) picked in the open structure-group window (its members
 //   selected, both selection edits rewritten); per member; baseline the 10^2 x 10^4
-//   building.
+//   building. Both buildings are built once and kept; each pick starts from nothing
+//   selected and must select every member.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -28,6 +30,7 @@
 #include "db/CClassName.h"
 #include "db/CClassPont.h"
 #include "db/CDBDoc.h"
+#include "db/CViewCtrl.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
 #include "selection/CCMStrtGrupDefDlg.h"
@@ -135,34 +138,62 @@ double PurgeAll(int n) {
   return t / n;
 }
 
-// Per member: a group of every member of the building (10^2 x 10^4 for a baseline size up
-// to 10^4, else 10^3 x 10^6), listed top-down, picked in the open window.
-double PickGroup(int n) {
+// The building of a size with a group of every member, listed top-down; built once and
+// kept, so that a pick does not pay for freeing the model of the run before.
+struct GroupModel {
   Model m;
-  bench::AddBuilding(*m.doc, n <= bench::kSmall.members ? bench::kSmall : bench::kLarge);
-  auto* grup = static_cast<CClassGrup*>(m.db->GetClass(CClassGrup::m_nClassID));
-  T_GRUP_D g;
-  g.name = "All";
-  m.memb->GetKeyList(g.members);
-  std::reverse(g.members.vec().begin(), g.members.vec().end());
-  grup->TR_Add(g);
-  m.db->ClearUndo();
-  I_ModelBase view(m.doc.get());
-  I_ModelBase::SetCurMySelfST(&view);
-  auto* dlg = Open<CCMStrtGrupDefDlg>(m.doc.get(), IDD_CMD_STRT_GRUP);
+  INT_PTR members = 0;
+  std::unique_ptr<I_ModelBase> view;
+};
+
+GroupModel& GetGroupModel(int n) {
+  static std::map<int, std::unique_ptr<GroupModel>> cache;
+  auto& g = cache[n];
+  if (g) return *g;
+  g = std::make_unique<GroupModel>();
+  bench::AddBuilding(*g->m.doc, n <= bench::kSmall.members ? bench::kSmall : bench::kLarge);
+  auto* grup = static_cast<CClassGrup*>(g->m.db->GetClass(CClassGrup::m_nClassID));
+  T_GRUP_D rec;
+  rec.name = "All";
+  g->m.memb->GetKeyList(rec.members);
+  std::reverse(rec.members.vec().begin(), rec.members.vec().end());
+  g->members = rec.members.GetSize();
+  grup->TR_Add(rec);
+  g->m.db->ClearUndo();
+  g->view = std::make_unique<I_ModelBase>(g->m.doc.get());
+  return *g;
+}
+
+// Per member: a group of every member of the building (10^2 x 10^4 for a baseline size up
+// to 10^4, else 10^3 x 10^6) picked in the open window, nothing selected before; no time
+// when the pick leaves another selection than every member.
+double PickGroup(int n) {
+  GroupModel& g = GetGroupModel(n);
+  CDBDoc::m_pDBDoc = g.m.doc.get();
+  I_ModelBase::SetCurMySelfST(g.view.get());
+  g.m.db->GetViewCtrl()->UnselectAll(nullptr);
+  auto* dlg = Open<CCMStrtGrupDefDlg>(g.m.doc.get(), IDD_CMD_STRT_GRUP);
   CUserDriver user(dlg);
   const double t0 = bench::ThreadCpuNs();
   user.ChooseIndex(IDC_SGRP_LIST, 0);
   const double t = bench::ThreadCpuNs() - t0;
   dlg->DestroyWindow();
+  CUIntArray selected;
+  g.m.db->GetViewCtrl()->GetAllSelectedMemb(selected);
+  g.m.db->GetViewCtrl()->UnselectAll(nullptr);
   I_ModelBase::SetCurMySelfST(nullptr);
-  return t / (double)g.members.GetSize();
+  CDBDoc::m_pDBDoc = nullptr;
+  return selected.GetSize() == g.members ? t / (double)g.members : 0.0;
 }
 
 void Report(benchmark::State& state, const char* name, const std::function<double(int)>& at, int baseline = 1000) {
   const int n = (int)state.range(0);
   bench::CaseVsBaseline r;
   for (auto _ : state) r = bench::MeasureVsBaseline(name, at, n, baseline);
+  if (!(r.ns > 0) || !(r.ratio > 0) || !std::isfinite(r.ratio)) {
+    state.SkipWithError("a case measured nothing or found the wrong result");
+    return;
+  }
   state.counters["ns_per_unit"] = r.ns;
   state.counters["ratio"] = r.ratio;
 }

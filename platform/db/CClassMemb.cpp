@@ -120,7 +120,10 @@ BOOL CClassMemb::GetMembType(UINT key, int& type) const {
 }
 
 UINT CClassMemb::GetMembNoByKey(UINT key) const {
-  const T_MEMB_D* m = Set() ? Set()->Find(key) : nullptr;
+  if (!Set()) return 0;
+  // Where every number is its key, the key index answers without reading the record.
+  if (Set()->NumbersAreKeys()) return Set()->Exist(key) ? key : 0;
+  const T_MEMB_D* m = Set()->Find(key);
   return m ? m->number : 0;
 }
 

@@ -18,7 +18,10 @@ BOOL CClassPont::CheckRecord(const T_PONT_D& rec) const {
 }
 
 UINT CClassPont::GetPontNoByKey(UINT key) const {
-  const T_PONT_D* p = Set() ? Set()->Find(key) : nullptr;
+  if (!Set()) return 0;
+  // Where every number is its key, the key index answers without reading the record.
+  if (Set()->NumbersAreKeys()) return Set()->Exist(key) ? key : 0;
+  const T_PONT_D* p = Set()->Find(key);
   return p ? p->number : 0;
 }
 

@@ -47,7 +47,10 @@ int CSelectUpdator::SelectByStr(LPCTSTR text) {
   if (!CNumericOptimizer().SelectNumByStr(candidates, text ? text : "", numbers)) return 0;
   CUIntArray chosen;
   chosen.vec().reserve((size_t)numbers.GetSize());
-  if (pont) {
+  if (candidates.vec() == keys.vec()) {
+    // Every object's number is its key (the usual numbering): the numbers are the keys.
+    chosen.vec() = numbers.vec();
+  } else if (pont) {
     const auto* t = static_cast<const CClassPont*>(db->GetClass(CClassPont::m_nClassID));
     for (UINT n : numbers) chosen.Add(t->GetPontKeyByNo(n));
   } else {
@@ -59,10 +62,12 @@ int CSelectUpdator::SelectByStr(LPCTSTR text) {
   CUIntArray selected, drop, none;
   if (pont) vc->GetAllSelectedPont(selected);
   else vc->GetAllSelectedMemb(selected);
-  CKeyBits keep;
-  for (UINT k : chosen) keep.Insert(k);
-  for (UINT k : selected)
-    if (!keep.Contains(k)) drop.Add(k);
+  if (!selected.IsEmpty()) {
+    CKeyBits keep;
+    for (UINT k : chosen) keep.Insert(k);
+    for (UINT k : selected)
+      if (!keep.Contains(k)) drop.Add(k);
+  }
   if (!drop.IsEmpty()) vc->Unselect(nullptr, pont ? drop : none, pont ? none : drop, none, none, 0, 0);
   vc->Select(nullptr, pont ? chosen : none, pont ? none : chosen, none, none, 0, 0, 0);
   return 1;

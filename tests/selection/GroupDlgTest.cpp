@@ -3,6 +3,8 @@
 // groups made from and replaced by the view's selection, picked back into it (a kind the
 // group lacks left alone), the select edits, the select-by-identity request; the damping
 // frame's columns, enabling and messages.
+#include <functional>
+
 #include "afx/CComboBox.h"
 #include "afx/CListCtrl.h"
 #include "db/CDBLib.h"
@@ -202,6 +204,51 @@ TEST_F(StrtGrupTest, TheSelectEditsTakeTypedNumbersAndTheButtonsActOnTheSelectio
   user.Click(IDC_SGRP_SELECT_IDENTITY);
   CmdDialogTable::SetModelessBuilder("CCMSelectIdentityDlg", old.pfnNew, old.pfnActivateTab, old.pTool);
   EXPECT_EQ(s_identityAsked, 1);
+}
+
+TEST_F(StrtGrupTest, NumbersAreReadAlikeWhetherOrNotEveryNumberIsItsKey) {
+  // Every point and member numbered by its key (the usual numbering), then one member
+  // renumbered, then that undone: the edits select and show by number each time.
+  auto number = [&](bool point, UINT key, UINT n) {
+    if (point) {
+      T_PONT_D p;
+      ASSERT_TRUE(pont->Get(key, p));
+      p.number = n;
+      ASSERT_TRUE(pont->TR_Modify(key, p));
+    } else {
+      T_MEMB_D m;
+      ASSERT_TRUE(memb->Get(key, m));
+      m.number = n;
+      ASSERT_TRUE(memb->TR_Modify(key, m));
+    }
+  };
+  for (UINT k = 1; k <= 6; ++k) number(true, k, k);
+  for (UINT k = 1; k <= 4; ++k) number(false, k, k);
+  T_GRUP_D g;
+  g.name = "Mixed";
+  for (UINT k : {3u, 1u}) g.points.Add(k);
+  for (UINT k : {4u, 2u}) g.members.Add(k);
+  ASSERT_TRUE(grup->TR_Add(g));
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char *typed, *points, *pointText, *members, *memberText;
+  } cases[] = {
+      {"every number its key", [] {}, "2to3 9", "2,3", "2 3", "2,4", "2 4"},
+      {"member 4 numbered 40", [&] { number(false, 4, 40); }, "5 6 40", "5,6", "5 6", "2,4", "2 40"},
+      {"the renumbering undone", [&] { ASSERT_TRUE(db->Undo()); }, "1to6 40", "1,2,3,4,5,6", "1to6", "2,4", "2 4"},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    user.Click(IDC_SGRP_UNSELECT_ALL);
+    user.Type(IDC_SGRP_PONT, c.typed);
+    EXPECT_EQ(Selected(true), c.points) << c.what;
+    EXPECT_EQ(Text(dlg, IDC_SGRP_PONT), c.pointText) << c.what;
+    ASSERT_TRUE(user.SelectRows(IDC_SGRP_LIST, {0})) << c.what;
+    EXPECT_EQ(Selected(false), c.members) << c.what;
+    EXPECT_EQ(Text(dlg, IDC_SGRP_MEMB), c.memberText) << c.what;
+    EXPECT_EQ(Text(dlg, IDC_SGRP_PONT), "1 3") << c.what << ": the group's points";
+  }
 }
 
 // ---- group damping ------------------------------------------------------------------------
