@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CPaintDC.h"
 #include "analysis/FiberTrilinear.h"
@@ -126,7 +125,23 @@ const UINT kPanelGroups[7] = {IDC_FIMP_MP_GROUP, IDC_FIMP_BL_GROUP, IDC_FIMP_GB_
 const UINT kReadOnly[] = {IDC_FIMP_MP_RO,  IDC_FIMP_MP_A1,  IDC_FIMP_MP_A2, IDC_FIMP_ST_EC1,
                           IDC_FIMP_ST_EC2, IDC_FIMP_ST_EC3, IDC_FIMP_ST_R4, IDC_FIMP_ST_R5};
 
-const char kNotNumber[] = "IDS_CMD_FIMP_Error_Not_Number";
+// The parameters bounded by their physical sense: the strengths and yield stresses, the
+// elastic and initial moduli and the area above 0, the lengths of the bridge model sizes.
+// Every other parameter takes any finite value.
+struct Bounded {
+  UINT edit;
+  DB_CRange range;
+};
+const Bounded kBounded[] = {
+    {IDC_FIMP_KP_FC, DB_CRange::Positive()},  {IDC_FIMP_SJ_FC, DB_CRange::Positive()},
+    {IDC_FIMP_RJ_EC, DB_CRange::Positive()},  {IDC_FIMP_RJ_SCK, DB_CRange::Positive()},
+    {IDC_FIMP_RJ_SSY, DB_CRange::Positive()}, {IDC_FIMP_RJ_AH, DB_CRange::Positive()},
+    {IDC_FIMP_RJ_S, DB_CRange::Size()},       {IDC_FIMP_RJ_D, DB_CRange::Size()},
+    {IDC_FIMP_NG_SCK, DB_CRange::Positive()}, {IDC_FIMP_MP_FY, DB_CRange::Positive()},
+    {IDC_FIMP_MP_E, DB_CRange::Positive()},   {IDC_FIMP_BL_FY, DB_CRange::Positive()},
+    {IDC_FIMP_BL_E1, DB_CRange::Positive()},  {IDC_FIMP_GB_SY, DB_CRange::Positive()},
+    {IDC_FIMP_GB_SCY, DB_CRange::Positive()}, {IDC_FIMP_GB_E1, DB_CRange::Positive()},
+};
 
 // Scrolls an edit's caret into view (the edit message of that name).
 constexpr UINT kEmScrollCaret = 0x00B7;
@@ -160,7 +175,8 @@ UINT CCMFiberMatPropItemDlg::GetModelPicture(int kind, int model) {
   return m ? m->picture : 0;
 }
 
-CCMFiberMatPropItemDlg::CCMFiberMatPropItemDlg(CWnd* pParent) : CDlgMove(IDD_CMD_FIBER_MAT_ITEM, pParent) {
+CCMFiberMatPropItemDlg::CCMFiberMatPropItemDlg(CWnd* pParent)
+    : CDlgMove(IDD_CMD_FIBER_MAT_ITEM, pParent), CCmdNumberFields(this) {
   Fill(m_arrStlTriBase, {IDC_FIMP_ST_GROUP, IDC_FIMP_ST_METHOD_LABEL, IDC_FIMP_ST_SE, IDC_FIMP_ST_SA,
                          IDC_FIMP_ST_S1_LABEL, IDC_FIMP_ST_S2_LABEL, IDC_FIMP_ST_S3_LABEL, IDC_FIMP_ST_SC1_LABEL,
                          IDC_FIMP_ST_SC2_LABEL, IDC_FIMP_ST_SC3_LABEL});
@@ -201,30 +217,51 @@ void CCMFiberMatPropItemDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_FIMP_MATL_TYPE, m_cbMaterial);
   DDX_Control(pDX, IDC_FIMP_MODEL, m_cbModel);
   DDX_Control(pDX, IDC_FIMP_PICTURE, m_stPicture);
+  for (int u = 0; u < kUnitCount; ++u) DDX_Control(pDX, (int)kUnits[u].label, m_units[u]);
+}
+
+double* CCMFiberMatPropItemDlg::Field(UINT id) {
   int i = 0;
   for (const Model* table : {kConcrete, kSteel}) {
     const int n = table == kConcrete ? kConcreteModels : kSteelModels;
     for (int m = 0; m < n; ++m)
-      for (const Slot& s : table[m].slots)
-        if (!s.radio2 && i < kEditCount) DDX_Control(pDX, (int)s.id, m_edits[i++]);
+      for (const Slot& s : table[m].slots) {
+        if (s.radio2) continue;
+        if (s.id == id) return i < kEditCount ? &m_values[i] : nullptr;
+        ++i;
+      }
   }
-  for (int u = 0; u < kUnitCount; ++u) DDX_Control(pDX, (int)kUnits[u].label, m_units[u]);
-}
-
-CEditUnit* CCMFiberMatPropItemDlg::Edit(UINT id) {
-  for (CEditUnit& e : m_edits)
-    if (e.GetSafeHwnd() && (UINT)e.GetDlgCtrlID() == id) return &e;
   return nullptr;
 }
 
 double CCMFiberMatPropItemDlg::Value(UINT id) {
   double v = 0.0;
-  if (CEditUnit* e = Edit(id)) e->GetShownValue(v);
-  return v;
+  return PeekEdit((int)id, v) ? v : 0.0;
 }
 
 void CCMFiberMatPropItemDlg::SetValue(UINT id, double v) {
-  if (CEditUnit* e = Edit(id)) e->SetEditUnit(v);
+  if (double* f = Field(id)) {
+    *f = v;
+    ShowEdit((int)id);
+  }
+}
+
+void CCMFiberMatPropItemDlg::BindNumbers() {
+  for (const Model* table : {kConcrete, kSteel}) {
+    const int n = table == kConcrete ? kConcreteModels : kSteelModels;
+    for (int m = 0; m < n; ++m)
+      for (const Slot& s : table[m].slots) {
+        double* f = s.radio2 ? nullptr : Field(s.id);
+        if (!f) continue;
+        int kind = 0;
+        for (const UnitLabel& u : kUnits)
+          if (u.edit == s.id) kind = T_FIMP_D::unit[u.unit];
+        DB_CRange range;
+        for (const Bounded& b : kBounded)
+          if (b.edit == s.id) range = b.range;
+        BindEdit((int)s.id, *f, CCmdNumberRule::Real(kind, range), CCmdFieldLabel::Beside());
+      }
+  }
 }
 
 // ---- opening ------------------------------------------------------------------------------------
@@ -239,6 +276,7 @@ BOOL CCMFiberMatPropItemDlg::OnInitDialog() {
   CDlgUtil::CtrlRadioSetCheck(this, m_arrRoadRadio, 0);
   InitCombo();
   InitUnit();
+  BindNumbers();
   AlignCtrl();
   for (UINT id : kReadOnly)
     if (CWnd* w = GetDlgItem((int)id)) w->SendMessage(EM_SETREADONLY, TRUE);
@@ -263,9 +301,7 @@ void CCMFiberMatPropItemDlg::InitCombo() {
 
 void CCMFiberMatPropItemDlg::InitUnit() {
   for (int u = 0; u < kUnitCount; ++u) {
-    const int kind = T_FIMP_D::unit[kUnits[u].unit];
-    m_units[u].SetUnitType(kind);
-    if (CEditUnit* e = Edit(kUnits[u].edit)) e->SetUnitType(kind);
+    m_units[u].SetUnitType(T_FIMP_D::unit[kUnits[u].unit]);
   }
 }
 
@@ -329,14 +365,16 @@ int CCMFiberMatPropItemDlg::GetPanel(int kind, int model, double* p) {
       continue;
     }
     if (trilinear && s.form != BOTH && (s.form == STRAIN) != (method == 0)) continue;
-    CEditUnit* e = Edit(s.id);
-    if (!e) continue;
-    if (!e->GetShownValue(p[slot])) {
-      AfxMessageBox(GMakeMsg(kNotNumber));
-      e->SetFocus();
-      e->SetSel(0, -1);
-      return 0;
-    }
+    const double* f = Field(s.id);
+    CWnd* e = GetDlgItem((int)s.id);
+    if (!f || !e) continue;
+    // A panel left empty (the other kind's, in modify mode) shows no value to keep: its
+    // empty text is read as typed, and refused.
+    CString text;
+    e->GetWindowText(text);
+    if (text.IsEmpty()) e->SendMessage(EM_SETMODIFY, TRUE);
+    if (!ReadEdit((int)s.id)) return 0;
+    p[slot] = *f;
   }
   return 1;
 }

@@ -17,14 +17,27 @@
 // compression strains (stress-strain form) or K4/K1, K5/K1 (stiffness form) derived from
 // the tension branch as the user types; those edits, and Ro, a1, a2, are read-only.
 //
+// Number fields. Every parameter edit is a number field of its own: each panel has its own
+// edits, so an edit's meaning, unit and range are those of its model's slot and never
+// change while the dialog is open. An edit beside a unit label is shown and typed in the
+// label's unit (T_FIMP_D::unit) and kept in internal units; the others (strains, ratios,
+// factors) are plain numbers. What the physical sense bounds is bounded: strengths and
+// yield stresses, the elastic and initial moduli (Ec, E, E1) and the area Ah above 0, the
+// lengths s and d sizes above 0; every other parameter (strains, ratios, factors, stress
+// points and slopes of the trilinear and general bilinear models, K1 of the stiffness
+// forms, which a conversion may make 0) takes any finite value. A value left alone keeps
+// every bit; one the dialog computes (a conversion, a derived strain or ratio) is kept as
+// computed, not as shown.
+//
 // Rules kept here:
-// - Every edit beside a unit label is shown and read in the label's unit (T_FIMP_D::unit)
-//   and stored in internal units; the other edits are plain numbers.
 // - OK and Apply read only the panel shown; a trilinear panel's fields of the hidden form
-//   are stored as a new record has them (0). A text of that panel that is no number is
-//   told ("IDS_CMD_FIMP_Error_Not_Number") with the focus on it, and nothing is written.
-//   An empty or repeated name is the table's to refuse: the editor stays open with every
-//   input, without a message of its own.
+//   are stored as a new record has them (0). A text of that panel the field does not take
+//   (an empty edit of a panel left empty included) is refused with the field's one
+//   message, the focus on it, and nothing is written. An empty or repeated name is the
+//   table's to refuse: the editor stays open with every input, without a message of its
+//   own.
+// - The conversions and derived values read what the edits stand for while the user
+//   types: a text its field takes, the value of an edit left alone, 0 for anything else.
 // - A stored kind or model outside the nine models opens with no panel and no picture; OK
 //   then keeps the stored kind, model and parameters.
 // - Modify mode fills the stored model's panel with the record and the other panels of its
@@ -38,7 +51,7 @@
 #include "afx/CComboBox.h"
 #include "afx/CGdiObject.h"
 #include "afx/CStatic.h"
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"
 #include "db/T_FIMP_D.h"
 #include "ui/CDlgMove.h"
@@ -46,7 +59,7 @@
 class CDBDoc;
 class CMDBCtrl;
 
-class CCMFiberMatPropItemDlg : public CDlgMove {
+class CCMFiberMatPropItemDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCMFiberMatPropItemDlg)
 
  public:
@@ -96,11 +109,16 @@ class CCMFiberMatPropItemDlg : public CDlgMove {
   // read-only edits.
   void PutPanel(int kind, int model, const double* p, BOOL bReadOnlyOnly = FALSE);
   // The panel's values into p (of a trilinear panel, the shown form's); 0 (after the
-  // message, the focus on the edit) at a text that is no number.
+  // field's message, the focus on the edit) at a text its field does not take.
   int GetPanel(int kind, int model, double* p);
   void ShowPicture(int kind, int model);
-  CEditUnit* Edit(UINT id);
+  // Binds every parameter edit (once, the controls made).
+  void BindNumbers();
+  // The value of a parameter edit's field; nullptr for no parameter edit.
+  double* Field(UINT id);
+  // What an edit stands for now (PeekEdit), 0 when its text is none its field takes.
   double Value(UINT id);
+  // The dialog puts a value into an edit: kept as given, shown in the field's format.
   void SetValue(UINT id, double v);
 
   CDBDoc* m_pDoc = nullptr;
@@ -120,7 +138,7 @@ class CCMFiberMatPropItemDlg : public CDlgMove {
   CStatic m_stPicture;
   static constexpr int kEditCount = 71;
   static constexpr int kUnitCount = 32;
-  CEditUnit m_edits[kEditCount];
+  double m_values[kEditCount] = {};  // the parameter edits' values, in table order
   CTextUnit m_units[kUnitCount];
 
   DECLARE_MESSAGE_MAP()

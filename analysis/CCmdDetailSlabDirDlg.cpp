@@ -1,6 +1,5 @@
 #include "analysis/CCmdDetailSlabDirDlg.h"
 
-#include <cmath>
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
@@ -20,17 +19,19 @@ BEGIN_MESSAGE_MAP(CCmdDetailSlabDirDlg, CDBDlgBase)
   ON_BN_CLICKED(IDC_SDIR_RUN, &CCmdDetailSlabDirDlg::OnCmdRun)
 END_MESSAGE_MAP()
 
-CCmdDetailSlabDirDlg::CCmdDetailSlabDirDlg(CWnd* pParent) : CDBDlgBase(IDD_CMD_DETAIL_SLAB_DIR, pParent) {}
+CCmdDetailSlabDirDlg::CCmdDetailSlabDirDlg(CWnd* pParent)
+    : CDBDlgBase(IDD_CMD_DETAIL_SLAB_DIR, pParent), CCmdNumberFields(this) {}
 
 void CCmdDetailSlabDirDlg::DoDataExchange(CDataExchange* pDX) {
   CDBDlgBase::DoDataExchange(pDX);
   DDX_Radio(pDX, IDC_SDIR_AUTO, m_nMode);
-  DDX_Control(pDX, IDC_SDIR_ANGLE, m_editAngle);
 }
 
 BOOL CCmdDetailSlabDirDlg::OnInitDialog() {
   CDBDlgBase::OnInitDialog();
-  m_editAngle.SetUnitType(0);
+  BindEdit(IDC_SDIR_ANGLE, m_dAngle, CCmdNumberRule::Real(0, DB_CRange(), "%g"), CCmdFieldLabel(IDC_SDIR_USER));
+  SetCommitId(IDC_SDIR_APPLY);
+  ShowEdits();
   Data2Dlg();
   return TRUE;
 }
@@ -53,21 +54,22 @@ void CCmdDetailSlabDirDlg::OnCmdDetailSlabDirType() {
 
 BOOL CCmdDetailSlabDirDlg::Dlg2Data(double& dAngle) {
   UpdateData(TRUE);
-  dAngle = 0.0;
-  const BOOL number = m_editAngle.GetEditValue(dAngle) && std::isfinite(dAngle);
-  if (!number) dAngle = 0.0;
-  if (!number && m_nMode == 1) {
-    AfxMessageBox(GMakeMsg("IDS_CMD_SDIR_ANGLE_NOT_NUMBER"));
-    m_editAngle.SetFocus();
-    m_editAngle.SetSel(0, -1);
-    return FALSE;
+  if (m_nMode == 1) {
+    if (!ReadEdits()) return FALSE;
+    dAngle = m_dAngle;
+    return TRUE;
   }
+  // Automatic: the disabled edit's angle, whatever it holds.
+  if (!PeekEdit(IDC_SDIR_ANGLE, dAngle)) dAngle = 0.0;
   return TRUE;
 }
 
 int CCmdDetailSlabDirDlg::ApplyToSelection() {
   I_ModelBase* view = I_ModelBase::GetCurMySelfST();
   if (!view) return 0;
+  // The angle first: a text its field refuses is told whatever is selected.
+  double angle = 0.0;
+  if (!Dlg2Data(angle)) return 0;
   CUIntArray slabs, types;
   types.Add(CClassSdir::SLAB_TYPE);
   view->GetSelectedMemb(slabs, types, 1);
@@ -75,8 +77,6 @@ int CCmdDetailSlabDirDlg::ApplyToSelection() {
     AfxMessageBox(GMakeMsg("IDS_TM_No_Selected_Member"));
     return 0;
   }
-  double angle = 0.0;
-  if (!Dlg2Data(angle)) return 0;
   T_SDIR_D rec;
   rec.Initialize();
   rec.mode = m_nMode;

@@ -5,20 +5,25 @@
 // Apply takes the selected members of type 301 from the current view (nothing without a
 // view) and writes one T_SDIR_D, the chosen mode and the edit's angle, to every one of
 // them in one undoable transaction (CClassSdir::TR_Replace on the dialog's document), then
-// sends command 33041 (redraw the views) to the main window. Refused, writing nothing:
-// no slab among the selected members ("IDS_TM_No_Selected_Member"); in user-input mode an
-// angle that is no number ("IDS_CMD_SDIR_ANGLE_NOT_NUMBER"). In automatic mode the angle
-// is stored as the edit holds it, 0 when the edit holds no number. A transaction the
+// sends command 33041 (redraw the views) to the main window. Refused, writing nothing, in
+// this order: in user-input mode an angle the field does not take (its one message, the
+// focus on it); no slab among the selected members ("IDS_TM_No_Selected_Member"). A transaction the
 // table refuses writes nothing and sends nothing, without a message.
+//
+// The angle is the window's number field: degrees, no unit kind, any finite real (an
+// angle has no range of its own). It opens showing 0, the angle a first Apply stores
+// when the user types nothing; Apply is its commit. In automatic mode the edit is disabled
+// and the angle is stored as the edit holds it (what was typed when the field takes it,
+// else 0): it means nothing to the slabs then.
 //
 // Close destroys the window. "按输入的方向输出结果" writes nothing, destroys the window as
 // Close does, then posts command 34486 (output results in the given directions). The
 // window keeps nothing between applications and does not follow database updates.
 #pragma once
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "ui/CDBDlgBase.h"
 
-class CCmdDetailSlabDirDlg : public CDBDlgBase {
+class CCmdDetailSlabDirDlg : public CDBDlgBase, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCmdDetailSlabDirDlg)
 
  public:
@@ -34,8 +39,8 @@ class CCmdDetailSlabDirDlg : public CDBDlgBase {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void Data2Dlg();
-  // Reads the mode; the angle into dAngle. 0 (after a message) when the user's angle is
-  // no number.
+  // Reads the mode; the angle into dAngle. 0 (after the field's message) when the user's
+  // angle is one the field does not take.
   BOOL Dlg2Data(double& dAngle);
   void EnableAngle();
   void OnCmdDetailSlabDirType();
@@ -45,7 +50,7 @@ class CCmdDetailSlabDirDlg : public CDBDlgBase {
 
  private:
   int m_nMode = 1;  // 0 automatic, 1 user input
-  CEditUnit m_editAngle;
+  double m_dAngle = 0.0;  // the angle field's value (degrees)
 
   DECLARE_MESSAGE_MAP()
 };

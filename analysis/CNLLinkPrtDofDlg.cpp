@@ -1,5 +1,7 @@
 #include "analysis/CNLLinkPrtDofDlg.h"
 
+#include <algorithm>
+
 #include "afx/AfxMessageBox.h"
 #include "afx/CStatic.h"
 #include "db/CUnitCtrl.h"
@@ -17,79 +19,50 @@ IMPLEMENT_DYNAMIC(CNLLinkPrtFricDlg, CNLLinkPrtDofDlg)
 
 namespace {
 using Form = CNLLinkPrtDofDlg::Form;
-using T = CNLLinkPrtDofDlg;
-
-const char kNotNumber[] = "IDS_CMD_NLNK_Error_Not_Number";
-const char kStiffGtZero[] = "IDS_WG_CMD_ETC_Error_Stiffness_gt_zero";
-const char kOpenNegative[] = "IDS_WG_CMD_ETC_Error_Open_cannot_negative_value";
-const char kYield[] = "IDS_WG_CMD_ETC_Error_Error_YieldStrength";
-const char kPostYield[] = "IDS_WG_CMD_ETC_Error_PostYieldRatio";
 
 // Slots of the damper's block (T_NLLP_VD in order).
 enum { VD_KD, VD_CD, VD_S, VD_KB, VD_V0, VD_MODEL };
 
-const Form kVisc = {
-    {{IDC_NLDOF_KD, VD_KD, IDC_NLDOF_KD_UNIT, UNIT_SPRING, UNIT_ROT_SPRING},
-     {IDC_NLDOF_CD, VD_CD, IDC_NLDOF_CD_UNIT, UNIT_FORCE, UNIT_MOMENT},
-     {IDC_NLDOF_S, VD_S, 0, 0, 0},
-     {IDC_NLDOF_KB, VD_KB, IDC_NLDOF_KB_UNIT, UNIT_SPRING, UNIT_ROT_SPRING},
-     {IDC_NLDOF_V0, VD_V0, IDC_NLDOF_V0_UNIT, UNIT_VELOCITY, UNIT_ANG_VELOCITY}},
-    {{VD_KD, T::BELOW_ZERO, "IDS_CMD_NLNK_Error_DamperStiffness"},
-     {VD_CD, T::NOT_ABOVE_ZERO, "IDS_CMD_NLNK_Error_Damping"},
-     {VD_S, T::NOT_ABOVE_ZERO, "IDS_CMD_NLNK_Error_DampingExponent"},
-     {VD_KB, T::NOT_ABOVE_ZERO, "IDS_CMD_NLNK_Error_BraceStiffness"},
-     {VD_V0, T::NOT_ABOVE_ZERO, "IDS_CMD_NLNK_Error_ReferenceVelocity"}}};
+const DB_CRange kAny;
+const DB_CRange kAbove0 = DB_CRange::Positive();
+const DB_CRange kAtLeast0 = DB_CRange::NonNegative();
 
-// The gap and the hook: stiffness and opening.
-const Form kGap = {
-    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING},
-     {IDC_NLDOF_OPEN, 1, IDC_NLDOF_OPEN_UNIT, UNIT_LENGTH, UNIT_ROTATION}},
-    {{0, T::NOT_ABOVE_ZERO, kStiffGtZero}, {1, T::BELOW_ZERO, kOpenNegative}}};
+// A damper's damping coefficient, exponent and reference velocity are above 0, its
+// stiffnesses not negative (kb above 0 while the brace counts).
+const Form kVisc = {{{IDC_NLDOF_KD, VD_KD, IDC_NLDOF_KD_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAtLeast0},
+                     {IDC_NLDOF_CD, VD_CD, IDC_NLDOF_CD_UNIT, UNIT_FORCE, UNIT_MOMENT, kAbove0},
+                     {IDC_NLDOF_S, VD_S, 0, 0, 0, kAbove0},
+                     {IDC_NLDOF_KB, VD_KB, IDC_NLDOF_KB_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0},
+                     {IDC_NLDOF_V0, VD_V0, IDC_NLDOF_V0_UNIT, UNIT_VELOCITY, UNIT_ANG_VELOCITY, kAbove0}}};
+
+// The gap and the hook: a stiffness above 0 and an opening not negative.
+const Form kGap = {{{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0},
+                    {IDC_NLDOF_OPEN, 1, IDC_NLDOF_OPEN_UNIT, UNIT_LENGTH, UNIT_ROTATION, kAtLeast0}}};
 const Form& kHook = kGap;
 
-const Form kHyst = {
-    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING},
-     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_MOMENT},
-     {IDC_NLDOF_R, 2, 0, 0, 0},
-     {IDC_NLDOF_S, 3, 0, 0, 0},
-     {IDC_NLDOF_ALPHA, 4, 0, 0, 0},
-     {IDC_NLDOF_BETA, 5, 0, 0, 0}},
-    {{0, T::NOT_ABOVE_ZERO, kStiffGtZero},
-     {1, T::NOT_ABOVE_ZERO, kYield},
-     {2, T::OUTSIDE_ZERO_ONE, kPostYield},
-     {3, T::BELOW_ONE, "IDS_WG_CMD_ETC_Error_YieldingExponent"}}};
+// Stiffness and yield strength above 0, the post-yield stiffness ratio 0 to 1, the
+// yielding exponent at least 1; the loop parameters are open.
+const Form kHyst = {{{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0},
+                     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_MOMENT, kAbove0},
+                     {IDC_NLDOF_R, 2, 0, 0, 0, DB_CRange::Fraction()},
+                     {IDC_NLDOF_S, 3, 0, 0, 0, DB_CRange::AtLeast(1.0)},
+                     {IDC_NLDOF_ALPHA, 4, 0, 0, 0, kAny},
+                     {IDC_NLDOF_BETA, 5, 0, 0, 0, kAny}}};
 
-const Form kLead = {
-    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING},
-     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_FORCE},
-     {IDC_NLDOF_R, 2, 0, 0, 0},
-     {IDC_NLDOF_ALPHA, 3, 0, 0, 0},
-     {IDC_NLDOF_BETA, 4, 0, 0, 0}},
-    {{0, T::NOT_ABOVE_ZERO, kStiffGtZero}, {1, T::NOT_ABOVE_ZERO, kYield}, {2, T::OUTSIDE_ZERO_ONE, kPostYield}}};
+const Form kLead = {{{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING, kAbove0},
+                     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_FORCE, kAbove0},
+                     {IDC_NLDOF_R, 2, 0, 0, 0, DB_CRange::Fraction()},
+                     {IDC_NLDOF_ALPHA, 3, 0, 0, 0, kAny},
+                     {IDC_NLDOF_BETA, 4, 0, 0, 0, kAny}}};
 
-const Form kFric = {
-    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING},
-     {IDC_NLDOF_US, 1, 0, 0, 0},
-     {IDC_NLDOF_UF, 2, 0, 0, 0},
-     {IDC_NLDOF_RATE, 3, IDC_NLDOF_RATE_UNIT, UNIT_RATE, UNIT_RATE},
-     {IDC_NLDOF_RADIUS, 4, IDC_NLDOF_RADIUS_UNIT, UNIT_LENGTH, UNIT_LENGTH},
-     {IDC_NLDOF_ALPHA, 5, 0, 0, 0},
-     {IDC_NLDOF_BETA, 6, 0, 0, 0}},
-    {{0, T::NOT_ABOVE_ZERO, "IDS_WG_CMD_ETC_Error_Stiffness_greater_than_zero"},
-     {1, T::NOT_ABOVE_ZERO, "IDS_WG_CMD_ETC_Error_Friction_Coefficient_greater_than_zero"},
-     {2, T::NOT_ABOVE_ZERO, "IDS_WG_CMD_ETC_Error_Friction_Coefficient_greater_than_zero"},
-     {3, T::BELOW_ZERO, "IDS_WG_CMD_ETC_Error_Rate_Parameter_have_not_negative_value"},
-     {4, T::BELOW_ZERO, "IDS_WG_CMD_ETC_Error_RS_Surface_have_not_negative_value"}}};
-
-BOOL Fails(CNLLinkPrtDofDlg::Test t, double v) {
-  switch (t) {
-    case T::BELOW_ZERO: return v < 0.0;
-    case T::NOT_ABOVE_ZERO: return !(v > 0.0);
-    case T::OUTSIDE_ZERO_ONE: return v < 0.0 || v > 1.0;
-    case T::BELOW_ONE: return v < 1.0;
-  }
-  return FALSE;
-}
+// Friction coefficients above 0, the rate parameter and the radius not negative.
+const Form kFric = {{{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING, kAbove0},
+                     {IDC_NLDOF_US, 1, 0, 0, 0, kAbove0},
+                     {IDC_NLDOF_UF, 2, 0, 0, 0, kAbove0},
+                     {IDC_NLDOF_RATE, 3, IDC_NLDOF_RATE_UNIT, UNIT_RATE, UNIT_RATE, kAtLeast0},
+                     {IDC_NLDOF_RADIUS, 4, IDC_NLDOF_RADIUS_UNIT, UNIT_LENGTH, UNIT_LENGTH, kAtLeast0},
+                     {IDC_NLDOF_ALPHA, 5, 0, 0, 0, kAny},
+                     {IDC_NLDOF_BETA, 6, 0, 0, 0, kAny}}};
 
 // The damper's rows: kd, kb, and what moves below the kd row.
 const UINT kKdRow[] = {IDC_NLDOF_KD, IDC_NLDOF_KD_UNIT, IDC_NLDOF_KD_LABEL, IDC_NLDOF_KD_COLON};
@@ -120,34 +93,28 @@ CRect ClientRectOf(CWnd* pDlg, UINT id) {
 // ---- the common dialog ----------------------------------------------------------------------
 
 CNLLinkPrtDofDlg::CNLLinkPrtDofDlg(UINT nIDTemplate, const Form& form, CWnd* pParent)
-    : CDlgMove(nIDTemplate, pParent), m_form(form) {
+    : CDlgMove(nIDTemplate, pParent), CCmdNumberFields(this), m_form(form) {
   m_rec.Initialize();
 }
 
 CNLLinkPrtDofDlg::~CNLLinkPrtDofDlg() {
-  for (CEditUnit* e : m_edits) delete e;
   for (CTextUnit* l : m_labels) delete l;
   for (CBitmap* b : m_pictures) delete b;
 }
 
-CEditUnit* CNLLinkPrtDofDlg::EditOf(UINT id) {
-  for (size_t i = 0; i < m_form.edits.size() && i < m_edits.size(); ++i)
-    if (m_form.edits[i].edit == id) return m_edits[i];
-  return nullptr;
+CCmdNumberRule CNLLinkPrtDofDlg::RuleOf(const Edit& e) const {
+  return CCmdNumberRule::Real(IsRotational() ? e.kindR : e.kindT, e.range);
 }
 
 BOOL CNLLinkPrtDofDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
+  std::copy(Block().v, Block().v + NLLP_BLOCK_VALUES, m_values);
   for (const Edit& e : m_form.edits) {
-    const int kind = IsRotational() ? e.kindR : e.kindT;
-    auto* edit = new CEditUnit;
-    edit->SubclassDlgItem(e.edit, this);
-    edit->SetUnitType(kind);
-    m_edits.push_back(edit);
+    BindEdit((int)e.edit, m_values[e.slot], RuleOf(e), CCmdFieldLabel::Beside());
     if (!e.label) continue;
     auto* label = new CTextUnit;
     label->SubclassDlgItem(e.label, this);
-    label->SetUnitType(kind);
+    label->SetUnitType(IsRotational() ? e.kindR : e.kindT);
     m_labels.push_back(label);
   }
   if (ShowsBlock()) ShowBlock();
@@ -155,7 +122,7 @@ BOOL CNLLinkPrtDofDlg::OnInitDialog() {
 }
 
 void CNLLinkPrtDofDlg::ShowBlock() {
-  for (size_t i = 0; i < m_form.edits.size(); ++i) m_edits[i]->SetEditUnit(Block().v[m_form.edits[i].slot]);
+  ShowEdits();
 }
 
 void CNLLinkPrtDofDlg::SetPicture(UINT nCtl, UINT nBitmap) {
@@ -173,24 +140,24 @@ void CNLLinkPrtDofDlg::SetPicture(UINT nCtl, UINT nBitmap) {
   if (bmp) m_pictures.push_back(bmp);
 }
 
+BOOL CNLLinkPrtDofDlg::CheckReachable() {
+  for (const Edit& e : m_form.edits) {
+    CWnd* w = GetDlgItem((int)e.edit);
+    if (!w || !w->IsWindowVisible() || !w->IsWindowEnabled() || (w->GetStyle() & ES_READONLY)) continue;
+    const CCmdNumberRule rule = RuleOf(e);
+    if (rule.GetEffectiveRange().Contains(m_values[e.slot])) continue;
+    AfxMessageBox(rule.RefusalMessage(CCmdFieldLabel::Beside().Resolve(this, w)));
+    w->SetFocus();
+    w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
+    return FALSE;
+  }
+  return TRUE;
+}
+
 void CNLLinkPrtDofDlg::OnOK() {
-  std::vector<double> values(Block().v, Block().v + NLLP_BLOCK_VALUES);
-  for (size_t i = 0; i < m_form.edits.size(); ++i) {
-    double v = 0.0;
-    if (!m_edits[i]->GetShownValue(v)) {
-      AfxMessageBox(GMakeMsg(kNotNumber));
-      m_edits[i]->SetFocus();
-      m_edits[i]->SetSel(0, -1);
-      return;
-    }
-    values[(size_t)m_form.edits[i].slot] = v;
-  }
-  AfterRead(values);
-  for (const Check& c : m_form.checks) {
-    if (!Applies(c) || !Fails(c.test, values[(size_t)c.slot])) continue;
-    AfxMessageBox(GMakeMsg(c.key));
-    return;
-  }
+  // What was typed, then what was left alone: each field must hold a value it takes.
+  if (!ReadEdits() || !CheckReachable()) return;
+  std::vector<double> values(m_values, m_values + NLLP_BLOCK_VALUES);
   BeforeStore(values);
   for (int i = 0; i < NLLP_BLOCK_VALUES; ++i) Block().v[i] = values[(size_t)i];
   CDialog::OnOK();
@@ -222,6 +189,9 @@ void CNLLinkPrtViscDlg::ChangeDamperModel() {
   const BOOL kdShown = model != 0;
   CDlgUtil::CtrlShowHide(this, Ids(kKdRow), kdShown);
   CDlgUtil::CtrlShowHide(this, Ids(kKbRow), model != 1);
+  // A hidden stiffness is not the model's: it is neither read nor checked.
+  CDlgUtil::CtrlEnableDisable(this, {IDC_NLDOF_KD}, kdShown);
+  CDlgUtil::CtrlEnableDisable(this, {IDC_NLDOF_KB}, model != 1);
   const CRect kd = ClientRectOf(this, IDC_NLDOF_KD);
   const CRect cd = ClientRectOf(this, IDC_NLDOF_CD);
   const int target = kdShown ? kd.bottom + 3 : kd.top;
@@ -239,16 +209,11 @@ void CNLLinkPrtViscDlg::ShowDamperModelPictures(int nModel) {
   SetPicture(IDC_NLDOF_MODEL_PIC2, known ? kPictures[nModel][1] : 0);
 }
 
-void CNLLinkPrtViscDlg::AfterRead(std::vector<double>& values) {
-  m_nModel = CDlgUtil::CtrlRadioGetCheck(this, m_modelRadios);
-  values[VD_MODEL] = m_nModel;
-}
-
-BOOL CNLLinkPrtViscDlg::Applies(const Check& c) const { return c.slot != VD_KB || m_nModel != 1; }
-
 void CNLLinkPrtViscDlg::BeforeStore(std::vector<double>& values) {
-  if (m_nModel == 0) values[VD_KD] = 0.0;
-  if (m_nModel == 1) values[VD_KB] = 0.0;
+  const int model = CDlgUtil::CtrlRadioGetCheck(this, m_modelRadios);
+  values[VD_MODEL] = model;
+  if (model == 0) values[VD_KD] = 0.0;
+  if (model == 1) values[VD_KB] = 0.0;
 }
 
 // ---- the gap, also the isolators' axial and rotational springs --------------------------------
@@ -261,21 +226,17 @@ BOOL CNLLinkPrtGapDlg::OnInitDialog() {
   SetPicture(IDC_NLDOF_PIC2, IDB_NLDOF_GAP2);
   if (m_nType == 4 || (m_nType == 5 && IsRotational())) {
     CDlgUtil::CtrlShowHide(this, Ids(kOpenRow), FALSE);
-    SetDlgItemText(IDC_NLDOF_OPEN, "0");
     SetWindowText(GMakeMsg(m_nType == 4 ? "IDS_WG_CMD_ETC_Axial_Rotational_Spring_LRBI"
                                         : "IDS_WG_CMD_ETC_Rotational_Spring_FPSI"));
     SetPicture(IDC_NLDOF_PIC1, IDB_NLDOF_ISO2);
     SetPicture(IDC_NLDOF_PIC2, IDB_NLDOF_ISO1);
   } else if (m_nType == 5 && m_nDof == 0) {
     if (CWnd* w = GetDlgItem(IDC_NLDOF_OPEN)) w->EnableWindow(FALSE);
-    SetDlgItemText(IDC_NLDOF_OPEN, "0");
     SetWindowText(GMakeMsg("IDS_WG_CMD_ETC_Gap_Type_Axial_Spring_FPSI"));
   }
   ShowBlock();
   return TRUE;
 }
-
-BOOL CNLLinkPrtGapDlg::Applies(const Check& c) const { return c.slot != 1 || m_nType == 1; }
 
 // ---- the hook and the hysteretic system -----------------------------------------------------
 

@@ -8,43 +8,43 @@
 // record image (SetRecord); on IDOK it takes the block back (GetRecord). Nothing is written
 // to the database.
 //
-// Each dialog is a row of data: its edits, each with the block slot it shows and the unit
-// label beside it (the label's unit kind for translational DOFs, and for rotational ones);
-// and its checks in order, each with its message key. Every edit beside a label is shown
-// and read in the label's unit (the block holds internal units); an edit without a label
-// is a plain number. OK first reads every edit: one that holds no number is told
-// ("IDS_CMD_NLNK_Error_Not_Number") and takes the focus; then the checks run in order, the
-// first failure is told and the dialog stays open with everything as typed; only when all
-// pass is the block written and the dialog ended with IDOK. Cancel changes nothing.
+// Each dialog is a row of data: its edits, each a number field with the block slot it shows,
+// the unit label beside it (the label's unit kind for translational DOFs, and for
+// rotational ones) and the range of values it takes. Every edit beside a label is shown and
+// typed in the label's unit (the block holds internal units); an edit without a label is a
+// plain number. A slot's unit and range follow from the dialog and the DOF, which are
+// fixed before the dialog opens.
+//
+// OK reads the fields the user can reach (shown and enabled), in order: a typed text the
+// field does not take, or a value left alone that lies outside the field's range (a new
+// block's stiffness of 0), is refused with that field's one message, the focus on it; the
+// dialog stays open with everything as typed. Only when every field holds a value it takes
+// is the block written (a value left alone keeps every bit) and the dialog ended with IDOK.
+// A field hidden or disabled by the layout (the damper's kd of a Maxwell model, kb of a
+// Kelvin model; the isolators' opening) is not read: it keeps the block's value, and the
+// damper stores 0 for the hidden stiffness. Cancel changes nothing.
 #pragma once
 #include <vector>
 #include "afx/CArray.h"
 #include "afx/CGdiObject.h"
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"
 #include "db/T_NLLP_D.h"
 #include "ui/CDlgMove.h"
 
-class CNLLinkPrtDofDlg : public CDlgMove {
+class CNLLinkPrtDofDlg : public CDlgMove, public CCmdNumberFields {
   DECLARE_DYNAMIC(CNLLinkPrtDofDlg)
 
  public:
-  // The value tests of the checks.
-  enum Test { BELOW_ZERO, NOT_ABOVE_ZERO, OUTSIDE_ZERO_ONE, BELOW_ONE };
   struct Edit {
     UINT edit;
     int slot;        // the block's value it shows
     UINT label;      // its unit label, 0 for none
     int kindT, kindR;
-  };
-  struct Check {
-    int slot;
-    Test test;
-    const char* key;
+    DB_CRange range;  // the values it takes (internal units); none: any finite one
   };
   struct Form {
     std::vector<Edit> edits;
-    std::vector<Check> checks;
   };
 
   CNLLinkPrtDofDlg(UINT nIDTemplate, const Form& form, CWnd* pParent);
@@ -63,23 +63,24 @@ class CNLLinkPrtDofDlg : public CDlgMove {
   BOOL IsRotational() const { return m_nDof >= 3; }
   // Whether the dialog shows the block at all (the isolators' shear springs: Dy, Dz only).
   virtual BOOL ShowsBlock() const { return TRUE; }
-  // Whether a check applies now (a check tied to a model or a property type).
-  virtual BOOL Applies(const Check& c) const { (void)c; return TRUE; }
-  // Called with the block's values as read, before the checks (the damper reads its model
-  // here), and after the checks passed, before they are stored.
-  virtual void AfterRead(std::vector<double>& values) { (void)values; }
+  // Called with the block's values as read and taken, before they are stored (the damper
+  // puts its model in and clears its hidden stiffness).
   virtual void BeforeStore(std::vector<double>& values) { (void)values; }
   void ShowBlock();
+  // The rule of an edit of the form on this DOF.
+  CCmdNumberRule RuleOf(const Edit& e) const;
   // Shows bitmap nBitmap in picture control nCtl (0: none); the bitmap lives with the dialog.
   void SetPicture(UINT nCtl, UINT nBitmap);
-  CEditUnit* EditOf(UINT id);
 
   const Form& m_form;
   T_NLLP_D m_rec;
   int m_nDof = 0;
 
  private:
-  std::vector<CEditUnit*> m_edits;
+  // The fields the user can reach hold values they take; 0 after the first one's message.
+  BOOL CheckReachable();
+
+  double m_values[NLLP_BLOCK_VALUES] = {};  // the fields' values, by block slot
   std::vector<CTextUnit*> m_labels;
   std::vector<CBitmap*> m_pictures;
 };
@@ -91,17 +92,15 @@ class CNLLinkPrtViscDlg : public CNLLinkPrtDofDlg {
   BOOL OnInitDialog() override;
 
  protected:
-  BOOL Applies(const Check& c) const override;
-  void AfterRead(std::vector<double>& values) override;
   void BeforeStore(std::vector<double>& values) override;
-  // Lays the rows out for the model of the radios and shows its pictures.
+  // Lays the rows out for the model of the radios and shows its pictures; the hidden
+  // row's edit is disabled too.
   void ChangeDamperModel();
   void ShowDamperModelPictures(int nModel);
   void OnModel() { ChangeDamperModel(); }
 
  private:
   CUIntArray m_modelRadios;
-  int m_nModel = 0;      // the model read by the last OK
   DECLARE_MESSAGE_MAP()
 };
 
@@ -116,7 +115,6 @@ class CNLLinkPrtGapDlg : public CNLLinkPrtDofDlg {
  protected:
   // The values are shown after the dialog has adapted itself to the isolators.
   BOOL ShowsBlock() const override { return FALSE; }
-  BOOL Applies(const Check& c) const override;
 
  private:
   int m_nType = 1;

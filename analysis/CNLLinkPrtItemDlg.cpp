@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CNLLinkPrtDofDlg.h"
@@ -66,12 +67,7 @@ const char* const kForceTypes[] = {"IDS_CMD_NLNK_Viscoelastic_Damper",
 
 // The checks of Dlg2Data, in order.
 const char kBlankName[] = "IDS_CMD_NLNK_Error_BlankPropertyName";
-const char kNotNumber[] = "IDS_CMD_NLNK_Error_Not_Number";
-const char kMass[] = "IDS_CMD_NLNK_Error_Mass";
-const char kWeight[] = "IDS_CMD_NLNK_Error_Weight";
 const char kNoLinear[] = "IDS_CMD_NLNK_Error_LAllUnChk";
-const char kStiffness[] = "IDS_CMD_NLNK_Error_Effective_Stiffness";
-const char kLocation[] = "IDS_CMD_NLNK_Error_Spring_Location";
 const char kNoNonlinear[] = "IDS_CMD_NLNK_Error_LAllUnChk_property";
 const char kFpsDx[] = "IDS_CMD_NLNK_Error_FPSDX";
 const char kFpsDy[] = "IDS_CMD_NLNK_Error_FPSDY";
@@ -80,6 +76,10 @@ enum { FORCE_VD, FORCE_GAP, FORCE_HOOK, FORCE_HS, FORCE_LRBI, FORCE_FPSI };
 // The isolators' DOFs that hold only a stiffness (the gap layout, opening 0).
 bool IsIsolatorSpring(int dof) { return dof != DY && dof != DZ; }
 
+// The unit kinds of a DOF's stiffness and damping: translational or rotational.
+int StiffKind(int dof) { return dof >= 3 ? UNIT_ROT_SPRING : UNIT_SPRING; }
+int DampKind(int dof) { return dof >= 3 ? UNIT_ROT_DAMPING : UNIT_DAMPING; }
+
 int Fail(const char* key) {
   AfxMessageBox(GMakeMsg(key));
   return 0;
@@ -87,7 +87,8 @@ int Fail(const char* key) {
 
 }  // namespace
 
-CNLLinkPrtItemDlg::CNLLinkPrtItemDlg(CWnd* pParent) : CDlgMove(IDD_CMD_NLLINK_ITEM, pParent) {
+CNLLinkPrtItemDlg::CNLLinkPrtItemDlg(CWnd* pParent)
+    : CDlgMove(IDD_CMD_NLLINK_ITEM, pParent), CCmdNumberFields(this) {
   if (CDBDoc* doc = CDBDoc::m_pDBDoc)
     m_pTable = static_cast<CClassNllp*>(doc->GetModelDB()->GetClass(CClassNllp::m_nClassID));
   m_rec.Initialize();
@@ -102,16 +103,10 @@ void CNLLinkPrtItemDlg::SetModifyData(UINT key, const T_NLLP_D& rec) {
 void CNLLinkPrtItemDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_NLLP_TYPE, m_cbType);
-  DDX_Control(pDX, IDC_NLLP_WEIGHT, m_editWeight);
   DDX_Control(pDX, IDC_NLLP_WEIGHT_UNIT, m_textWeight);
-  DDX_Control(pDX, IDC_NLLP_MASS, m_editMass);
   DDX_Control(pDX, IDC_NLLP_MASS_UNIT, m_textMass);
-  DDX_Control(pDX, IDC_NLLP_DIST_DY, m_editDistY);
-  DDX_Control(pDX, IDC_NLLP_DIST_DZ, m_editDistZ);
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
-    DDX_Control(pDX, (int)kDof[i].stiff, m_editStiff[i]);
     DDX_Control(pDX, (int)kDof[i].stiffUnit, m_textStiff[i]);
-    DDX_Control(pDX, (int)kDof[i].damp, m_editDamp[i]);
     DDX_Control(pDX, (int)kDof[i].dampUnit, m_textDamp[i]);
   }
 }
@@ -180,23 +175,49 @@ BOOL CNLLinkPrtItemDlg::OnInitDialog() {
       EnableDofGroup(i, FALSE);
     }
   }
-  // Each edit beside a unit label takes the label's kind.
   m_textWeight.SetUnitType(UNIT_FORCE);
-  m_editWeight.SetUnitType(UNIT_FORCE);
   m_textMass.SetUnitType(UNIT_MASS);
-  m_editMass.SetUnitType(UNIT_MASS);
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
-    const BOOL rot = i >= 3;
-    m_textStiff[i].SetUnitType(rot ? UNIT_ROT_SPRING : UNIT_SPRING);
-    m_editStiff[i].SetUnitType(rot ? UNIT_ROT_SPRING : UNIT_SPRING);
-    m_textDamp[i].SetUnitType(rot ? UNIT_ROT_DAMPING : UNIT_DAMPING);
-    m_editDamp[i].SetUnitType(rot ? UNIT_ROT_DAMPING : UNIT_DAMPING);
+    m_textStiff[i].SetUnitType(StiffKind(i));
+    m_textDamp[i].SetUnitType(DampKind(i));
   }
+  // The fields hold the record's values even where Data2Dlg shows nothing.
+  m_weight = m_rec.weight;
+  m_mass = m_rec.mass;
+  m_dist[0] = m_rec.dyDist;
+  m_dist[1] = m_rec.dzDist;
+  std::copy(std::begin(m_rec.stiff), std::end(m_rec.stiff), m_stiff);
+  std::copy(std::begin(m_rec.damp), std::end(m_rec.damp), m_damp);
+  BindNumbers();
   Data2Dlg();
   SetHeadings(m_rec.appType);
   WriteChecks();
   UpdateDofControls();
   return TRUE;
+}
+
+void CNLLinkPrtItemDlg::BindNumbers() {
+  // Each field takes the kind of the unit label beside it and the range its record field
+  // declares.
+  auto rule = [](int kind, const char* path) {
+    return CCmdNumberRule::Real(kind, CCmdNumberRule::Of<T_NLLP_D>(path).GetRange());
+  };
+  BindEdit(IDC_NLLP_MASS, m_mass, rule(UNIT_MASS, "mass"), CCmdFieldLabel(IDC_NLLP_USE_MASS));
+  BindEdit(IDC_NLLP_WEIGHT, m_weight, rule(UNIT_FORCE, "weight"), CCmdFieldLabel::Beside());
+  CString shear;
+  GetDlgItemText(IDC_NLLP_SHEAR_LOC, shear);
+  BindEdit(IDC_NLLP_DIST_DY, m_dist[0], rule(0, "dyDist"), CCmdFieldLabel::Text(shear + " Dy"));
+  BindEdit(IDC_NLLP_DIST_DZ, m_dist[1], rule(0, "dzDist"), CCmdFieldLabel::Text(shear + " Dz"));
+  const CString stiff = GMakeMsg("IDS_CMD_NLNK_Stiffness"), damp = GMakeMsg("IDS_CMD_NLNK_Damping");
+  for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
+    const std::string at = "[" + std::to_string(i) + "]";
+    CString dof;
+    GetDlgItemText((int)kDof[i].lin, dof);
+    BindEdit((int)kDof[i].stiff, m_stiff[i], rule(StiffKind(i), ("stiff" + at).c_str()),
+             CCmdFieldLabel::Text(stiff + " " + dof));
+    BindEdit((int)kDof[i].damp, m_damp[i], rule(DampKind(i), ("damp" + at).c_str()),
+             CCmdFieldLabel::Text(damp + " " + dof));
+  }
 }
 
 void CNLLinkPrtItemDlg::SetHeadings(int nAppType) {
@@ -225,18 +246,16 @@ void CNLLinkPrtItemDlg::Data2Dlg() {
   SetDlgItemText(IDC_NLLP_DESC, r.desc);
 
   CheckDlgButton(IDC_NLLP_USE_MASS, r.useMass == 1 ? 1 : 0);
-  m_editMass.EnableWindow(r.useMass == 1);
-  if (r.useMass == 1) m_editMass.SetEditUnit(r.mass);
-  m_editWeight.SetEditUnit(r.weight);
-  m_editDistY.SetEditUnit(r.dyDist);
-  m_editDistZ.SetEditUnit(r.dzDist);
+  CDlgUtil::CtrlEnableDisable(this, {IDC_NLLP_MASS}, r.useMass == 1);
+  if (r.useMass == 1) ShowEdit(IDC_NLLP_MASS);
+  for (int id : {IDC_NLLP_WEIGHT, IDC_NLLP_DIST_DY, IDC_NLLP_DIST_DZ}) ShowEdit(id);
   CheckDlgButton(IDC_NLLP_SHEAR_LOC, r.shearLoc == 1 ? 1 : 0);
 
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
     m_lin[i] = r.IsLinear(i) ? 1 : 0;
     m_nl[i] = r.IsNonlinear(i) ? 1 : 0;
-    m_editStiff[i].SetEditUnit(r.stiff[i]);
-    m_editDamp[i].SetEditUnit(r.damp[i]);
+    ShowEdit((int)kDof[i].stiff);
+    ShowEdit((int)kDof[i].damp);
     EnableDofGroup(i, m_lin[i]);
     if (!m_nl[i]) CDlgUtil::CtrlEnableDisable(this, {kDof[i].prop}, FALSE);
   }
@@ -248,8 +267,8 @@ void CNLLinkPrtItemDlg::Data2Dlg() {
 
 void CNLLinkPrtItemDlg::EnableDistances() {
   const BOOL shear = IsDlgButtonChecked(IDC_NLLP_SHEAR_LOC) != 0;
-  m_editDistY.EnableWindow(m_lin[DY] && shear);
-  m_editDistZ.EnableWindow(m_lin[DZ] && shear);
+  CDlgUtil::CtrlEnableDisable(this, {IDC_NLLP_DIST_DY}, m_lin[DY] && shear);
+  CDlgUtil::CtrlEnableDisable(this, {IDC_NLLP_DIST_DZ}, m_lin[DZ] && shear);
 }
 
 void CNLLinkPrtItemDlg::UpdateHingeButton() {
@@ -293,7 +312,12 @@ void CNLLinkPrtItemDlg::OnNonlinearCheck(UINT nID) {
   if (m_nl[dof]) OnDofProperties(kDof[dof].prop);
 }
 
-void CNLLinkPrtItemDlg::OnUseMass() { m_editMass.EnableWindow(IsDlgButtonChecked(IDC_NLLP_USE_MASS) != 0); }
+void CNLLinkPrtItemDlg::OnUseMass() {
+  const BOOL use = IsDlgButtonChecked(IDC_NLLP_USE_MASS) != 0;
+  CDlgUtil::CtrlEnableDisable(this, {IDC_NLLP_MASS}, use);
+  // The mass it will keep, unless the user typed one.
+  if (use && !IsEditChanged(IDC_NLLP_MASS)) ShowEdit(IDC_NLLP_MASS);
+}
 
 void CNLLinkPrtItemDlg::OnShearLocation() {
   ReadChecks();
@@ -380,13 +404,15 @@ void CNLLinkPrtItemDlg::OnChangePropertyType() {
   if (Selection() >= 0) m_nCurType = (int)CDlgUtil::CobxGetItemDataByCurSel(&m_cbType, 0);
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
     m_lin[i] = m_nl[i] = 0;
-    m_editStiff[i].SetWindowText("0");
+    m_stiff[i] = 0.0;
+    ShowEdit((int)kDof[i].stiff);
     CDlgUtil::CtrlEnableDisable(this, {kDof[i].lin}, TRUE);
     EnableDofGroup(i, FALSE);
     InitWorking(i);
   }
-  m_editDistY.SetWindowText("0.5");
-  m_editDistZ.SetWindowText("0.5");
+  m_dist[0] = m_dist[1] = 0.5;
+  ShowEdit(IDC_NLLP_DIST_DY);
+  ShowEdit(IDC_NLLP_DIST_DZ);
   WriteChecks();
   UpdateDofControls();
   UpdateHingeButton();
@@ -401,16 +427,10 @@ void CNLLinkPrtItemDlg::OnChangeApplicationType() {
 
 // ---- saving -----------------------------------------------------------------------------------
 
-BOOL CNLLinkPrtItemDlg::ReadNumber(CEditUnit& edit, double& value) {
-  if (edit.GetShownValue(value)) return TRUE;
-  AfxMessageBox(GMakeMsg(kNotNumber));
-  edit.SetFocus();
-  edit.SetSel(0, -1);
-  return FALSE;
-}
-
 int CNLLinkPrtItemDlg::Dlg2Data() {
   ReadChecks();
+  // The number fields first: each refuses what it does not take with its own message.
+  if (!ReadEdits()) return 0;
   T_NLLP_D& r = m_rec;
   r.Initialize();
   CString text;
@@ -430,12 +450,13 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
   r.shearLoc = IsDlgButtonChecked(IDC_NLLP_SHEAR_LOC) ? 1 : 0;
   if (DB_IsBlank(r.name)) return Fail(kBlankName);
 
-  // Every number the record takes must be one.
-  if (r.useMass == 1 && !ReadNumber(m_editMass, r.mass)) return 0;
-  if (!ReadNumber(m_editWeight, r.weight)) return 0;
-  if (!ReadNumber(m_editDistY, r.dyDist) || !ReadNumber(m_editDistZ, r.dzDist)) return 0;
+  if (r.useMass == 1) r.mass = m_mass;
+  r.weight = m_weight;
+  r.dyDist = m_dist[0];
+  r.dzDist = m_dist[1];
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
-    if (!ReadNumber(m_editStiff[i], r.stiff[i]) || !ReadNumber(m_editDamp[i], r.damp[i])) return 0;
+    r.stiff[i] = m_stiff[i];
+    r.damp[i] = m_damp[i];
     r.linFlags[i] = m_lin[i] ? '1' : '0';
     r.nlFlags[i] = m_nl[i] ? '1' : '0';
   }
@@ -463,20 +484,12 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
     }
   }
 
-  if (r.useMass == 1 && r.mass < 0.0) return Fail(kMass);
-  if (r.weight < 0.0) return Fail(kWeight);
   bool anyLinear = false, anyNonlinear = false;
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
     anyLinear = anyLinear || m_lin[i];
     anyNonlinear = anyNonlinear || m_nl[i];
   }
   if (!anyLinear) return Fail(kNoLinear);
-  for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
-    if (!m_lin[i]) continue;
-    if (r.stiff[i] < 0.0) return Fail(kStiffness);
-    const double dist = i == DY ? r.dyDist : r.dzDist;
-    if ((i == DY || i == DZ) && r.shearLoc == 1 && (dist < 0.0 || dist > 1.0)) return Fail(kLocation);
-  }
   if (m_nAppType == 1 && !anyNonlinear) return Fail(kNoNonlinear);
   if (m_nAppType == 1 && r.forceType == FORCE_FPSI) {
     if (!m_nl[0]) return Fail(kFpsDx);

@@ -11,24 +11,30 @@
 // DoModal gives IDOK when OK wrote the record, IDCANCEL otherwise.
 //
 // Rules kept here:
-// - Every edit beside a unit label is shown and read in the label's unit (weight: force,
-//   mass, stiffness and damping: by DOF, translational or rotational) and stored in internal
-//   units; the distances are plain ratios.
-// - OK and Apply read the controls into a fresh record, then check in this order: the name,
-//   a number edit that holds no number ("IDS_CMD_NLNK_Error_Not_Number", the focus on it),
-//   then the value checks (mass, weight, a linear DOF, each linear DOF's stiffness and
-//   shear-spring distance, a nonlinear DOF for force-type links, the friction pendulum's
-//   DOFs). The first failure is told and nothing is written; a refused transaction is not
-//   told. The controls keep what was typed.
+// - The number fields: the weight (force), the mass, each DOF's stiffness and damping (by
+//   DOF, translational or rotational kinds) and the Dy and Dz shear-spring distances (plain
+//   ratios). Each is shown and typed in its label's unit and takes what the record's field
+//   declares (T_NLLP_D: weight, mass, stiffness and damping not negative, distances 0 to
+//   1); a value left alone keeps every bit. A disabled field is not read (the distances
+//   without a shear-spring location, the DOFs that are off, a mass not in use, which is
+//   stored as 0): it keeps the value it was last given, the record's or one a change of
+//   type put in, whatever was typed there before it was disabled.
+// - OK and Apply first read the number fields: a text a field does not take is refused
+//   with that field's one message, the focus on it. Then, in this order: the name, a linear
+//   DOF, a nonlinear DOF for force-type links, the friction pendulum's DOFs. The first
+//   failure is told and nothing is written; a refused transaction is not told. The
+//   controls keep what was typed.
 // - An element-type record of property type 3 or 4 (no entry offers them) keeps its type
 //   while no entry of the list is chosen.
 // - Changing the application or the property type starts every DOF afresh (flags cleared,
 //   stiffness 0, parameters initialised, distances 0.5); damping texts stay.
+// - The mass field shows the record's mass when the record uses it, and once the user
+//   checks "使用质量" while the field holds nothing typed.
 // - The editor does not follow changes of the table while it is open.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CComboBox.h"
-#include "db/CEditUnit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"
 #include "db/T_NLLP_D.h"
 #include "ui/CDlgMove.h"
@@ -36,7 +42,7 @@
 
 class CClassNllp;
 
-class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector {
+class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CNLLinkPrtItemDlg)
 
  public:
@@ -81,8 +87,8 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector {
   void InitWorking(int dof);
   void EnableDofGroup(int dof, BOOL bEnable);
   void EnableDistances();
-  // Reads a number edit; 0 (after the message, the focus on it) when it holds no number.
-  BOOL ReadNumber(CEditUnit& edit, double& value);
+  // Binds the number fields (once, the controls made).
+  void BindNumbers();
   int Selection() const;
 
   int m_nAppType = 0;
@@ -102,10 +108,11 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector {
   int m_nOpenedElemType = 0;  // the element type the record had when the editor opened
 
   CComboBox m_cbType;
-  CEditUnit m_editWeight, m_editMass, m_editDistY, m_editDistZ;
   CTextUnit m_textWeight, m_textMass;
-  CEditUnit m_editStiff[NLLP_DOF_COUNT], m_editDamp[NLLP_DOF_COUNT];
   CTextUnit m_textStiff[NLLP_DOF_COUNT], m_textDamp[NLLP_DOF_COUNT];
+  // The number fields' values (internal units).
+  double m_weight = 0.0, m_mass = 0.0, m_dist[2] = {0.5, 0.5};
+  double m_stiff[NLLP_DOF_COUNT] = {}, m_damp[NLLP_DOF_COUNT] = {};
 
   DECLARE_MESSAGE_MAP()
 };

@@ -1,6 +1,5 @@
 #include "levels/CCmdPlanStoryDlgGeneral2.h"
 
-#include <cmath>
 #include <cstdlib>
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
@@ -18,7 +17,6 @@
 #include "levels/CLevelNewNames.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
-#include "ui/CStringParser.h"
 #include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCmdPlanStoryDlgGeneral2, CDlgChild)
@@ -38,7 +36,7 @@ BEGIN_MESSAGE_MAP(CCmdPlanStoryDlgGeneral2, CDlgChild)
 END_MESSAGE_MAP()
 
 namespace {
-// Spin ranges of the three counts.
+// Spin ranges of the three counts (the least is 1).
 constexpr int kMaxPlans = 100;
 constexpr int kMaxTowers = 10;
 constexpr int kMaxStories = 200;
@@ -48,13 +46,6 @@ const char kStorySeed[] = "50000F";
 const char kPlanSeed[] = "P50000";
 const char kTowerNumber[] = "50000";
 
-// Tells why nothing is made and puts the user back into the edit, all of it selected.
-void Refuse(CEdit& edit, const CString& text) {
-  AfxMessageBox(text);
-  edit.SetFocus();
-  edit.SetSel(0, -1);
-}
-
 template <class T>
 T* Table(DB_CDataBase* db) {
   return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
@@ -62,7 +53,7 @@ T* Table(DB_CDataBase* db) {
 }  // namespace
 
 CCmdPlanStoryDlgGeneral2::CCmdPlanStoryDlgGeneral2(CWnd* pParent)
-    : CDlgChild(IDD_CMD_PLANSTORY_GENERAL2, pParent) {
+    : CDlgChild(IDD_CMD_PLANSTORY_GENERAL2, pParent), CCmdNumberFields(this) {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
   m_pStor = Table<CClassStor>(db);
@@ -79,10 +70,7 @@ CCmdPlanStoryDlgGeneral2::~CCmdPlanStoryDlgGeneral2() {
 void CCmdPlanStoryDlgGeneral2::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_CMD_CBX_STOR_PLAN, m_cbxPlan);
-  DDX_Control(pDX, IDC_CMD_EDIT_STOR_HEIGHT, m_editHeight);
   DDX_Control(pDX, IDC_CMD_TEXT_STOR_HEIGHT_UNIT, m_textHeightUnit);
-  DDX_Control(pDX, IDC_CMD_EDIT_STOR_DL, m_editDL);
-  DDX_Control(pDX, IDC_CMD_EDIT_STOR_LL, m_editLL);
   DDX_Control(pDX, IDC_CMD_TEXT_STOR_LOAD_UNIT, m_textLoadUnit);
   DDX_Control(pDX, IDC_CMD_STATIC_GRND_GL, m_staticGL);
   DDX_Control(pDX, IDC_CMD_TEXT_GRND_GL_UNIT, m_textGLUnit);
@@ -91,32 +79,51 @@ void CCmdPlanStoryDlgGeneral2::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CCmdPlanStoryDlgGeneral2::OnInitDialog() {
   CDlgChild::OnInitDialog();
-  m_editHeight.SetUnitType(UNIT_LENGTH);
-  m_textHeightUnit.SetUnitType(UNIT_LENGTH);
-  m_editDL.SetUnitType(UNIT_AREA_LOAD);
-  m_editLL.SetUnitType(UNIT_AREA_LOAD);
-  m_textLoadUnit.SetUnitType(UNIT_AREA_LOAD);
-  m_staticGL.SetUnitType(UNIT_LENGTH);
-  m_textGLUnit.SetUnitType(UNIT_LENGTH);
+  m_textHeightUnit.SetUnitType(CCmdNumberRule::Of<T_STOR_D>("height").GetUnitKind());
+  m_textLoadUnit.SetUnitType(CCmdNumberRule::Of<T_STOR_D>("deadLoad").GetUnitKind());
+  const int groundKind = CCmdNumberRule::Of<T_GRND_D>("groundLevel").GetUnitKind();
+  m_staticGL.SetUnitType(groundKind);
+  m_textGLUnit.SetUnitType(groundKind);
   m_editPlanNum.Initialize(IDC_CMD_EDIT_PLAN_NUM, this, 1, kMaxPlans);
   m_editTowerNum.Initialize(IDC_CMD_EDIT_MDUL_NUM, this, 1, kMaxTowers);
   m_editStoryNum.Initialize(IDC_CMD_EDIT_STOR_NUM, this, 1, kMaxStories);
+  BindNumbers();
 
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   if (doc && doc->GetModelDB() && m_pMdul) {
     InitGrids();
-    T_STOR_D rec;
-    rec.Initialize();
-    m_editHeight.SetEditUnit(rec.height);
-    m_editDL.SetEditUnit(rec.deadLoad);
-    m_editLL.SetEditUnit(rec.liveLoad);
-    m_editPlanNum.SetWindowText("1");
-    m_editTowerNum.SetWindowText("1");
-    m_editStoryNum.SetWindowText("1");
+    m_newStory.Initialize();
+    m_nPlanCount = m_nTowerCount = m_nStoryCount = 1;
+    ShowEdits();
     if (ShowBasement()) ShowReleasedBasement();
     RebuildTowerTabs();
   }
   return TRUE;
+}
+
+// Each edit is read by the Add button of its grid (and its Insert).
+void CCmdPlanStoryDlgGeneral2::BindNumbers() {
+  struct Count {
+    int edit;
+    int* value;
+    int most;
+    int button;
+  } counts[] = {{IDC_CMD_EDIT_PLAN_NUM, &m_nPlanCount, kMaxPlans, IDC_CMD_BTN_PLAN_ADD},
+                {IDC_CMD_EDIT_MDUL_NUM, &m_nTowerCount, kMaxTowers, IDC_CMD_BTN_MDUL_ADD},
+                {IDC_CMD_EDIT_STOR_NUM, &m_nStoryCount, kMaxStories, IDC_CMD_BTN_STOR_ADD}};
+  for (const Count& c : counts) {
+    BindEdit(c.edit, *c.value, CCmdNumberRule::Whole(DB_CRange::Closed(1, c.most)), CCmdFieldLabel::Beside());
+    SetEditCommitId(c.edit, c.button);
+  }
+  const struct {
+    int edit;
+    const char* field;
+  } story[] = {{IDC_CMD_EDIT_STOR_HEIGHT, "height"}, {IDC_CMD_EDIT_STOR_DL, "deadLoad"}, {IDC_CMD_EDIT_STOR_LL, "liveLoad"}};
+  for (const auto& f : story) {
+    BindEdit(f.edit, m_newStory, f.field, CCmdFieldLabel::Beside());
+    SetEditCommitId(f.edit, IDC_CMD_BTN_STOR_ADD);
+  }
+  SetCommitId(0);
 }
 
 void CCmdPlanStoryDlgGeneral2::InitGrids() {
@@ -176,57 +183,23 @@ void CCmdPlanStoryDlgGeneral2::ShowStoryDefaults(int nMode, UINT storKey) {
   T_STOR_D rec;
   rec.Initialize();
   if (!m_pStor->Get(storKey, rec)) return;
-  m_editHeight.SetEditUnit(rec.height);
+  m_newStory.height = rec.height;
+  m_newStory.deadLoad = rec.deadLoad;
+  m_newStory.liveLoad = rec.liveLoad;
+  for (int id : {IDC_CMD_EDIT_STOR_HEIGHT, IDC_CMD_EDIT_STOR_DL, IDC_CMD_EDIT_STOR_LL}) ShowEdit(id);
   m_cbxPlan.ChangeSelect(rec.planKey);
-  m_editDL.SetEditUnit(rec.deadLoad);
-  m_editLL.SetEditUnit(rec.liveLoad);
 }
 
+// The numbers first (the count among them), then the standard floor.
 BOOL CCmdPlanStoryDlgGeneral2::ReadStoryDefaults(T_STOR_D& rec) {
-  double height = 0.0, dl = 0.0, ll = 0.0;
-  // A text that is no number (or none once in internal units) makes nothing.
-  if (!m_editHeight.GetEditValue(height)) {
-    Refuse(m_editHeight, GMakeMsg("IDS_LEVELS_STORY_HEIGHT_NUMBER"));
-    return FALSE;
-  }
-  if (height < 0.0) {
-    Refuse(m_editHeight, CMsgDll::pfuncLoadStr("IDS_CMD_STOR_HEIGHT_NEGATIVE", 0));
-    return FALSE;
-  }
-  if (!m_editDL.GetEditValue(dl)) {
-    Refuse(m_editDL, GMakeMsg("IDS_LEVELS_STORY_DEAD_LOAD_NUMBER"));
-    return FALSE;
-  }
-  if (!m_editLL.GetEditValue(ll)) {
-    Refuse(m_editLL, GMakeMsg("IDS_LEVELS_STORY_LIVE_LOAD_NUMBER"));
-    return FALSE;
-  }
-  rec.height = height;
-  rec.deadLoad = dl;
-  rec.liveLoad = ll;
+  for (int id : {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_EDIT_STOR_HEIGHT, IDC_CMD_EDIT_STOR_DL, IDC_CMD_EDIT_STOR_LL})
+    if (!ReadEdit(id)) return FALSE;
+  rec.height = m_newStory.height;
+  rec.deadLoad = m_newStory.deadLoad;
+  rec.liveLoad = m_newStory.liveLoad;
   UINT planKey = 0;
   if (!m_cbxPlan.GetSelectedPlan(planKey)) return FALSE;
   rec.planKey = planKey;
-  return TRUE;
-}
-
-BOOL CCmdPlanStoryDlgGeneral2::ReadCount(CEditSpinEx& edit, int& n) {
-  CString text;
-  edit.GetWindowText(text);
-  double d = 0.0;
-  if (!CStringParser::GetINumber(text, n)) {
-    // A whole number too large for an int is still a count above the range.
-    if (CStringParser::GetFloatNumber(text, d) && d > edit.GetMax() && std::floor(d) == d) n = edit.GetMax() + 1;
-    else n = 0;
-  }
-  if (n <= 0) {
-    Refuse(edit, CMsgDll::pfuncLoadStr("IDS_CMD_STOR_NUMBER_POSITIVE", 0));
-    return FALSE;
-  }
-  if (n > edit.GetMax()) {
-    Refuse(edit, GMakeMsg("IDS_LEVELS_COUNT_TOO_LARGE_d", edit.GetMax()));
-    return FALSE;
-  }
   return TRUE;
 }
 
@@ -254,8 +227,8 @@ BOOL CCmdPlanStoryDlgGeneral2::MakeNewStories(CArray<T_STOR_D>& recs) {
   tmpl.Initialize();
   if (!ReadStoryDefaults(tmpl)) return FALSE;
   tmpl.mdulKey = GetSelectedTower();
-  int n = 0;
-  if (!ReadCount(m_editStoryNum, n) || !tmpl.mdulKey) return FALSE;
+  if (!tmpl.mdulKey) return FALSE;
+  const int n = m_nStoryCount;
   CUIntArray keys;
   CArray<T_STOR_D> existing;
   m_pStor->GetList(keys, existing, tmpl.mdulKey);
@@ -271,8 +244,8 @@ BOOL CCmdPlanStoryDlgGeneral2::MakeNewStories(CArray<T_STOR_D>& recs) {
 
 BOOL CCmdPlanStoryDlgGeneral2::MakeNewPlans(CArray<T_PLAN_D>& recs) {
   recs.RemoveAll();
-  int n = 0;
-  if (!m_pPlan || !ReadCount(m_editPlanNum, n)) return FALSE;
+  if (!m_pPlan || !ReadEdit(IDC_CMD_EDIT_PLAN_NUM)) return FALSE;
+  const int n = m_nPlanCount;
   CUIntArray keys;
   CArray<T_PLAN_D> existing;
   m_pPlan->GetList(keys, existing);
@@ -289,8 +262,8 @@ BOOL CCmdPlanStoryDlgGeneral2::MakeNewPlans(CArray<T_PLAN_D>& recs) {
 
 BOOL CCmdPlanStoryDlgGeneral2::MakeNewTowers(CArray<T_MDUL_D>& recs) {
   recs.RemoveAll();
-  int n = 0;
-  if (!m_pMdul || !ReadCount(m_editTowerNum, n)) return FALSE;
+  if (!m_pMdul || !ReadEdit(IDC_CMD_EDIT_MDUL_NUM)) return FALSE;
+  const int n = m_nTowerCount;
   CString seed = GMakeMsg("IDS_DB_MDUL_NAMING_START") + kTowerNumber;
   CUIntArray keys;
   CArray<T_MDUL_D> existing;

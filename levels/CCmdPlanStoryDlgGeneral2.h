@@ -23,19 +23,18 @@
 // that the tower (stories) or the table already holds, so every Add makes new records
 // (CLevelNewNames).
 //
-// Counts: a count of 0 or less, or no number, is refused with "IDS_CMD_STOR_NUMBER_POSITIVE";
-// one above its spin's range (standard floors 100, towers 10, stories 200) with
-// "IDS_LEVELS_COUNT_TOO_LARGE_d" (the most). The height, dead and live load of new stories
-// must be numbers (finite once in internal units): else "IDS_LEVELS_STORY_HEIGHT_NUMBER",
-// "..._DEAD_LOAD_NUMBER" or "..._LIVE_LOAD_NUMBER", the focus on the edit, nothing made. A
-// negative height is refused with "IDS_CMD_STOR_HEIGHT_NEGATIVE"; without a standard floor
-// chosen no story is made.
+// Number fields (common/CCmdNumberFields.h), each read by the Add and Insert buttons of its
+// grid: the counts, whole numbers from 1 to their spin's most (standard floors 100, towers
+// 10, stories 200), and the height, dead and live load of new stories (the story fields:
+// a height from 0 up, loads any finite value). A text a field does not take gets that
+// field's one message, the focus on the edit, and nothing is made. Without a standard
+// floor chosen no story is made.
 #pragma once
 #include <memory>
+#include "common/CCmdNumberFields.h"
 #include "afx/CArray.h"
 #include "afx/CTabCtrl.h"
 #include "db/CCobxPlan.h"
-#include "db/CEditUnit.h"
 #include "db/CStaticUnit.h"
 #include "db/CTextUnit.h"
 #include "db/T_MDUL_D.h"
@@ -55,7 +54,10 @@ class CCmdMdulGrid2;
 class CCmdPlanGrid;
 class CCmdStorGrid;
 
-class CCmdPlanStoryDlgGeneral2 : public CDlgChild, public CDBUpdateConnector, public ICmdStorGridOwner {
+class CCmdPlanStoryDlgGeneral2 : public CDlgChild,
+                                 public CDBUpdateConnector,
+                                 public ICmdStorGridOwner,
+                                 public CCmdNumberFields {
   DECLARE_DYNAMIC(CCmdPlanStoryDlgGeneral2)
 
  public:
@@ -108,7 +110,7 @@ class CCmdPlanStoryDlgGeneral2 : public CDlgChild, public CDBUpdateConnector, pu
 
  private:
   BOOL ReadStoryDefaults(T_STOR_D& rec);
-  BOOL ReadCount(CEditSpinEx& edit, int& n);
+  void BindNumbers();
   // The key of the current row of a grid's key column, 0 when there is none.
   static UINT CurrentRowKey(CWnd* pGrid);
   void InitGrids();
@@ -129,11 +131,13 @@ class CCmdPlanStoryDlgGeneral2 : public CDlgChild, public CDBUpdateConnector, pu
   CEditSpinEx m_editTowerNum;
   CEditSpinEx m_editStoryNum;
   CCobxPlan m_cbxPlan;
-  CEditUnit m_editHeight;
   CTextUnit m_textHeightUnit;
-  CEditUnit m_editDL;
-  CEditUnit m_editLL;
   CTextUnit m_textLoadUnit;
+  // What the number fields hold: the height and loads of new stories, and the counts.
+  T_STOR_D m_newStory;
+  int m_nPlanCount = 1;
+  int m_nTowerCount = 1;
+  int m_nStoryCount = 1;
   CStaticUnit m_staticGL;
   CTextUnit m_textGLUnit;
   CTabCtrl m_tabTower;

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include "afx/AfxMessageBox.h"
-#include "afx/AfxNumber.h"
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
 #include "db/CClassGrnd.h"
@@ -56,7 +54,6 @@ const UINT kEndPair[] = {IDC_PSD_STOR_END_LABEL, IDC_PSD_STOR_END};
 const UINT kSeriesCtrls[] = {IDC_PSD_STOR_END_LABEL,    IDC_PSD_STOR_END,    IDC_PSD_STOR_START_LABEL,
                              IDC_PSD_STOR_START,        IDC_PSD_STOR_PREFIX_LABEL, IDC_PSD_STOR_PREFIX,
                              IDC_PSD_STOR_SUFFIX_LABEL, IDC_PSD_STOR_SUFFIX};
-const UINT kNumberEdits[] = {IDC_PSD_STOR_COUNT, IDC_PSD_STOR_END, IDC_PSD_STOR_START};
 const int kMaxNumber = 1000;
 const int kMaxNameBytes = 20;
 
@@ -92,7 +89,8 @@ void T_DLG_STORY_DATA_MATL::Initialize() {
   suffix = CMsgDll::pfuncLoadStr("IDS_WG_CMD_IP_STORYDLG_STOR_F", 0);
 }
 
-CCmdPlanStoryDlgStor::CCmdPlanStoryDlgStor(CWnd* pParent) : CDlgChild(IDD_CMD_PLANSTORY_STORY, pParent) {
+CCmdPlanStoryDlgStor::CCmdPlanStoryDlgStor(CWnd* pParent)
+    : CDlgChild(IDD_CMD_PLANSTORY_STORY, pParent), CCmdNumberFields(this) {
   m_pMdul = Table<CClassMdul>(CClassMdul::m_nClassID);
   m_pStor = Table<CClassStor>(CClassStor::m_nClassID);
   m_pGrnd = Table<CClassGrnd>(CClassGrnd::m_nClassID);
@@ -117,14 +115,8 @@ void CCmdPlanStoryDlgStor::TerminateGridEditing() {
 void CCmdPlanStoryDlgStor::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_PSD_STOR_TOWER, m_cobxMdul);
-  DDX_Control(pDX, IDC_PSD_STOR_GROUND, m_editGround);
   DDX_Control(pDX, IDC_PSD_STOR_GROUND_UNIT, m_textGroundUnit);
-  DDX_Control(pDX, IDC_PSD_STOR_START_LEVEL, m_editStartLevel);
   DDX_Control(pDX, IDC_PSD_STOR_START_LEVEL_UNIT, m_textStartLevelUnit);
-  DDX_Control(pDX, IDC_PSD_STOR_COUNT, m_editCount);
-  DDX_Control(pDX, IDC_PSD_STOR_START, m_editStartNo);
-  DDX_Control(pDX, IDC_PSD_STOR_END, m_editEndNo);
-  DDX_Control(pDX, IDC_PSD_STOR_HEIGHT, m_editHeight);
   DDX_Control(pDX, IDC_PSD_STOR_HEIGHT_UNIT, m_textHeightUnit);
   DDX_Control(pDX, IDC_PSD_STOR_PLAN, m_cobxPlan);
   DDX_Control(pDX, IDC_PSD_STOR_SLAB_LOAD, m_cobxName);
@@ -145,6 +137,7 @@ BOOL CCmdPlanStoryDlgStor::OnInitDialog() {
   CDlgChild::OnInitDialog();
   ArrangeControls();
   InitCtrl();
+  BindNumbers();
   if (m_data.mdulKey != 1) m_cobxMdul.ChangeSelect(m_data.mdulKey);
   m_bMainTower = m_data.mdulKey == 1;
   if (m_data.planKey == 0 && m_pPlan && m_pPlan->GetCount() > 0) {
@@ -187,16 +180,9 @@ void CCmdPlanStoryDlgStor::InitCtrl() {
   m_pGrid->SubclassDlgItem(IDC_PSD_STOR_GRID, this);
   m_pGrid->Initialize();
   m_pGrid->ShowTower(m_data.mdulKey);
-  const int length = T_STOR_D::unit[0];
-  const DB_CFlatField* ground = DB_FindField(T_GRND_D::Desc(), "groundLevel");
-  const int groundKind = ground ? ground->unitKind : length;
-  m_editGround.SetUnitType(groundKind);
-  m_textGroundUnit.SetUnitType(groundKind);
-  m_editStartLevel.SetUnitType(length);
-  m_textStartLevelUnit.SetUnitType(length);
-  for (CEditUnit* e : {&m_editCount, &m_editStartNo}) e->SetUnitType(0);
-  m_editHeight.SetUnitType(length);
-  m_textHeightUnit.SetUnitType(length);
+  m_textGroundUnit.SetUnitType(CCmdNumberRule::Of<T_GRND_D>("groundLevel").GetUnitKind());
+  m_textStartLevelUnit.SetUnitType(T_STOR_D::unit[0]);
+  m_textHeightUnit.SetUnitType(CCmdNumberRule::Of<T_STOR_D>("height").GetUnitKind());
   struct Box {
     UINT id;
     const char* items[2];
@@ -211,19 +197,22 @@ void CCmdPlanStoryDlgStor::InitCtrl() {
   m_cobxName.SetType(2048, 1);
 }
 
+// The ground level and the start level are read-only: shown, never read.
+void CCmdPlanStoryDlgStor::BindNumbers() {
+  const DB_CRange numbers = DB_CRange::Closed(0, kMaxNumber);
+  BindEdit(IDC_PSD_STOR_GROUND, m_data.groundLevel, CCmdNumberRule::Of<T_GRND_D>("groundLevel"),
+           IDC_PSD_STOR_GROUND_LABEL);
+  BindEdit(IDC_PSD_STOR_START_LEVEL, m_startLevel, CCmdNumberRule::Real(T_STOR_D::unit[0], DB_CRange(), "%g"),
+           IDC_PSD_STOR_LEVEL_LABEL);
+  BindEdit(IDC_PSD_STOR_COUNT, m_data.storyCount, CCmdNumberRule::Whole(DB_CRange::Closed(1, kMaxNumber)),
+           CCmdFieldLabel::Beside());
+  BindEdit(IDC_PSD_STOR_END, m_data.endNo, CCmdNumberRule::Whole(numbers), IDC_PSD_STOR_END_LABEL);
+  BindEdit(IDC_PSD_STOR_START, m_data.startNo, CCmdNumberRule::Whole(numbers), IDC_PSD_STOR_START_LABEL);
+  BindEdit(IDC_PSD_STOR_HEIGHT, m_data.height, CCmdNumberRule::Of<T_STOR_D>("height"), CCmdFieldLabel::Beside());
+  SetCommitId(IDC_PSD_STOR_ADD);  // and every other generating command
+}
+
 // ---- controls and record ------------------------------------------------------------------
-
-int CCmdPlanStoryDlgStor::ReadInt(UINT id) const {
-  CString text;
-  GetDlgItemText(id, text);
-  return (int)AfxStrToDouble(text.c_str(), nullptr);
-}
-
-void CCmdPlanStoryDlgStor::SetInt(UINT id, int value) {
-  CString text;
-  text.Format("%d", value);
-  SetDlgItemText(id, text);
-}
 
 void CCmdPlanStoryDlgStor::ReadGround() {
   T_GRND_D g;
@@ -239,13 +228,9 @@ void CCmdPlanStoryDlgStor::Data2Dlg() {
   const BOOL named = m_data.refStorKey && m_pStor && m_pStor->Get(m_data.refStorKey, ref);
   SetDlgItemText(IDC_PSD_STOR_REF_STORY, named ? ref.name : CString("Base"));
   m_cobxMdul.ChangeSelect(m_data.mdulKey);
-  m_editGround.SetEditUnit(m_data.groundLevel);
   CheckDlgButton(IDC_PSD_STOR_INCREASING, m_data.increasing ? 1 : 0);
-  SetInt(IDC_PSD_STOR_COUNT, m_data.storyCount);
   SetDlgItemText(IDC_PSD_STOR_NAME, m_data.storyName);
-  SetInt(IDC_PSD_STOR_END, m_data.endNo);
-  SetInt(IDC_PSD_STOR_START, m_data.startNo);
-  m_editHeight.SetEditUnit(m_data.height);
+  ShowEdits();
   m_cobxPlan.ChangeSelect(m_data.planKey);
   m_cobxName.ChangeSelect(m_data.slabLoadKey);
   SetDlgItemText(IDC_PSD_STOR_PREFIX, m_data.prefix);
@@ -258,17 +243,11 @@ void CCmdPlanStoryDlgStor::Data2Dlg() {
 }
 
 int CCmdPlanStoryDlgStor::Dlg2Data() {
-  if (!CheckCountAndPlan()) return 0;
+  m_data.increasing = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0;
+  if (!ReadEdits() || !CheckSeriesNumbers() || !CheckPlan()) return 0;
   UINT key = 0;
   if (m_cobxMdul.GetSelectedMdul(key) && key) m_data.mdulKey = key;
-  m_data.increasing = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0;
-  m_data.storyCount = ReadInt(IDC_PSD_STOR_COUNT);
-  m_data.endNo = ReadInt(IDC_PSD_STOR_END);
-  m_data.startNo = ReadInt(IDC_PSD_STOR_START);
   GetDlgItemText(IDC_PSD_STOR_NAME, m_data.storyName);
-  double height = 0.0;
-  m_bHeightRead = m_editHeight.GetShownValue(height);
-  if (m_bHeightRead) m_data.height = height;
   m_data.planKey = m_cobxPlan.GetSelectedPlan(key) ? key : 0;
   m_data.slabLoadKey = m_cobxName.GetSelectedName(key) ? key : 0;
   GetDlgItemText(IDC_PSD_STOR_PREFIX, m_data.prefix);
@@ -281,21 +260,25 @@ int CCmdPlanStoryDlgStor::Dlg2Data() {
 
 // ---- numbering ------------------------------------------------------------------------------
 
+int CCmdPlanStoryDlgStor::PeekCount() {
+  double n = 0.0;
+  if (PeekEdit(IDC_PSD_STOR_COUNT, n)) m_data.storyCount = (int)n;
+  return m_data.storyCount;
+}
+
 void CCmdPlanStoryDlgStor::UpdateNumbering() {
   if (m_bLoading) return;
   m_data.increasing = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0;
-  m_data.storyCount = ReadInt(IDC_PSD_STOR_COUNT);
-  const int n = m_data.storyCount;
+  const int n = PeekCount();
   if (n == 1) {
     SetDlgItemText(IDC_PSD_STOR_NAME, "1F");
   } else {
-    CString count;
-    GetDlgItemText(IDC_PSD_STOR_COUNT, count);
     const BOOL sync = m_bSync;
     m_bSync = FALSE;
     // The count is the series' first number: the bottom one when numbers grow downwards
     // (B3, B2, B1 from the bottom), the top one otherwise (1F up to nF).
-    SetDlgItemText(m_data.increasing ? IDC_PSD_STOR_START : IDC_PSD_STOR_END, count);
+    (m_data.increasing ? m_data.startNo : m_data.endNo) = n;
+    ShowEdit(m_data.increasing ? IDC_PSD_STOR_START : IDC_PSD_STOR_END);
     SetDlgItemText(IDC_PSD_STOR_PREFIX, m_data.increasing ? "B" : "");
     SetDlgItemText(IDC_PSD_STOR_SUFFIX, m_data.increasing ? "" : "F");
     m_bSync = sync;
@@ -307,32 +290,37 @@ void CCmdPlanStoryDlgStor::UpdateNumbering() {
 }
 
 void CCmdPlanStoryDlgStor::SyncNumberRange(BOOL bEndChanged) {
-  const int n = ReadInt(IDC_PSD_STOR_COUNT);
+  const int n = PeekCount();
   if (n < 2) return;
   m_bSync = FALSE;
   const BOOL up = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING);
+  double from = 0.0;
+  if (!PeekEdit(bEndChanged ? IDC_PSD_STOR_END : IDC_PSD_STOR_START, from)) return;
+  const int number = (int)from;
   if (bEndChanged) {
-    const int end = ReadInt(IDC_PSD_STOR_END);
-    SetInt(IDC_PSD_STOR_START, up ? end + (n - 1) : end - (n - 1));
+    m_data.startNo = up ? number + (n - 1) : number - (n - 1);
+    ShowEdit(IDC_PSD_STOR_START);
   } else {
-    const int start = ReadInt(IDC_PSD_STOR_START);
-    SetInt(IDC_PSD_STOR_END, up ? start - (n - 1) : start + (n - 1));
+    m_data.endNo = up ? number - (n - 1) : number + (n - 1);
+    ShowEdit(IDC_PSD_STOR_END);
   }
 }
 
+// A text the count does not take renumbers nothing.
 void CCmdPlanStoryDlgStor::OnChangeCount() {
-  if (m_bLoading || !CheckNumberRange(IDC_PSD_STOR_COUNT)) return;
+  double n = 0.0;
+  if (m_bLoading || !PeekEdit(IDC_PSD_STOR_COUNT, n)) return;
   UpdateNumbering();
 }
 
 void CCmdPlanStoryDlgStor::OnChangeEndNo() {
-  if (m_bLoading || !CheckNumberRange(IDC_PSD_STOR_END) || !m_bSync) return;
+  if (m_bLoading || !m_bSync) return;
   SyncNumberRange(TRUE);
   m_bSync = TRUE;
 }
 
 void CCmdPlanStoryDlgStor::OnChangeStartNo() {
-  if (m_bLoading || !CheckNumberRange(IDC_PSD_STOR_START) || !m_bSync) return;
+  if (m_bLoading || !m_bSync) return;
   SyncNumberRange(FALSE);
   m_bSync = TRUE;
 }
@@ -343,7 +331,7 @@ void CCmdPlanStoryDlgStor::ShowTowerGroups() {
   const BOOL main = m_data.mdulKey == 1;
   CDlgUtil::CtrlShowHide(this, Ids(kGroundGroup), main);
   CDlgUtil::CtrlShowHide(this, Ids(kTowerLevelGroup), !main);
-  const BOOL series = ReadInt(IDC_PSD_STOR_COUNT) > 1;
+  const BOOL series = PeekCount() > 1;
   CDlgUtil::CtrlShowHide(this, Ids(kNamePair), !series);
   CDlgUtil::CtrlShowHide(this, Ids(kEndPair), series);
 }
@@ -362,12 +350,22 @@ int CCmdPlanStoryDlgStor::CheckPlanKeyListToBeAssignedToMdul(UINT mdulKey, UINT 
   return CCmdTowerStoryGrid::PlanMayServeTower(m_pStor, mdulKey, planKey, bShowMessage);
 }
 
-int CCmdPlanStoryDlgStor::CheckCountAndPlan() {
-  if (ReadInt(IDC_PSD_STOR_COUNT) < 1) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_IP_STORYDLG_WARNING_gt_or_eq_to_one", 0));
-    SetDlgItemText(IDC_PSD_STOR_COUNT, "1");
-    return 0;
+// The names run from the end number by the count: the last one is the start number.
+int CCmdPlanStoryDlgStor::CheckSeriesNumbers() {
+  if (m_data.storyCount < 2) return 1;
+  const int last = m_data.endNo + (m_data.increasing ? 1 : -1) * (m_data.storyCount - 1);
+  if (last >= 0 && last <= kMaxNumber) return 1;
+  CString message;
+  message.Format(CMsgDll::pfuncLoadStr("IDS_CMD_Value_gt_zero_and_lt_input", 0), kMaxNumber);
+  AfxMessageBox(message);
+  if (CWnd* w = GetDlgItem(IDC_PSD_STOR_START)) {
+    w->SetFocus();
+    w->SendMessage(EM_SETSEL, 0, -1);
   }
+  return 0;
+}
+
+int CCmdPlanStoryDlgStor::CheckPlan() {
   UINT tower = m_data.mdulKey, plan = 0;
   if (!m_cobxMdul.GetSelectedMdul(tower) || !tower) tower = m_data.mdulKey;
   if (m_cobxPlan.GetSelectedPlan(plan) && plan && !CheckPlanKeyListToBeAssignedToMdul(tower, plan, 1)) {
@@ -377,39 +375,10 @@ int CCmdPlanStoryDlgStor::CheckCountAndPlan() {
   return 1;
 }
 
-int CCmdPlanStoryDlgStor::CheckNumberRange(UINT id) {
-  CString text;
-  GetDlgItemText(id, text);
-  text.Trim();
-  if (text.IsEmpty()) return 1;
-  char* end = nullptr;
-  const double v = AfxStrToDouble(text.c_str(), &end);
-  if (end && *end == '\0' && v >= 0 && v <= kMaxNumber) return 1;
-  CString message;
-  message.Format(CMsgDll::pfuncLoadStr("IDS_CMD_Value_gt_zero_and_lt_input", 0), kMaxNumber);
-  AfxMessageBox(message);
-  SetDlgItemText(id, "");
-  if (CWnd* w = GetDlgItem(id)) w->SetFocus();
-  return 0;
-}
-
-int CCmdPlanStoryDlgStor::CheckNumberRanges() {
-  for (UINT id : kNumberEdits)
-    if (!CheckNumberRange(id)) return 0;
-  return 1;
-}
-
+// A series' height is above 0 (the field itself takes 0 for one story).
 int CCmdPlanStoryDlgStor::CheckHeight() {
-  if (!m_bHeightRead) {
-    Refuse("IDS_WG_CMD_MC_WARNING_Input_is_digit", IDC_PSD_STOR_HEIGHT);
-    return 0;
-  }
   if (m_data.storyCount > 1 && !(m_data.height > 0.0)) {
     Refuse("IDS_CMD_STOR_HEIGHT_POSITIVE", IDC_PSD_STOR_HEIGHT);
-    return 0;
-  }
-  if (m_data.storyCount <= 1 && m_data.height < 0.0) {
-    Refuse("IDS_CMD_STOR_HEIGHT_NEGATIVE", IDC_PSD_STOR_HEIGHT);
     return 0;
   }
   return 1;
@@ -417,10 +386,6 @@ int CCmdPlanStoryDlgStor::CheckHeight() {
 
 int CCmdPlanStoryDlgStor::CheckStoryInput() {
   if (m_data.storyCount > 1) return 1;
-  if (m_data.height < 0.0) {
-    Refuse("IDS_CMD_STOR_HEIGHT_NEGATIVE", IDC_PSD_STOR_HEIGHT);
-    return 0;
-  }
   CString name = m_data.storyName;
   name.Trim();
   if (name.IsEmpty()) {
@@ -498,7 +463,7 @@ int CCmdPlanStoryDlgStor::CheckNamesInTower(const CStringArray& names, const CUI
 
 int CCmdPlanStoryDlgStor::PrepareStories(BOOL bUnique, CArray<T_STOR_D>& recs) {
   recs.RemoveAll();
-  if (!Dlg2Data() || !CheckNumberRanges() || !CheckHeight() || !CheckStoryInput()) return 0;
+  if (!Dlg2Data() || !CheckHeight() || !CheckStoryInput()) return 0;
   CStringArray names;
   if (!MakeStoryNames(names)) return 0;
   if (bUnique && !CheckNamesInTower(names, nullptr, FALSE)) return 0;

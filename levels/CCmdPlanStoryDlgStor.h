@@ -15,13 +15,21 @@
 //   the prefix becomes "B" and the suffix empty, else the suffix "F" and the prefix
 //   empty); a change of the start or end number moves the other, once. A count of 1 shows
 //   "1F" in the name edit.
-// - Every generating command checks, in order, before it writes anything: a count of at
-//   least 1 ("IDS_WG_CMD_IP_STORYDLG_WARNING_gt_or_eq_to_one", the count becomes 1); a
+// - Number fields (common/CCmdNumberFields.h): the count (a whole number from 1 to 1000),
+//   the end and start numbers of a series (0 to 1000; read only while enabled, for a count
+//   above 1) and the height (the story height's field: 0 or more, a length). Every
+//   generating command reads them first, all or nothing: a text a field does not take
+//   gets that field's one message, the focus on it, and nothing is written. The outdoor
+//   ground level and a tower's start level are shown in their fields' units, never read.
+//   The numbering follows what the count and the numbers hold while the user types (a
+//   text a field does not take changes nothing); a number it computes is the field's value
+//   as shown.
+// - Then every generating command checks, in order, before it writes anything: a series'
+//   numbers, from the end number by the count, within 0 to 1000
+//   ("IDS_CMD_Value_gt_zero_and_lt_input" with 1000, the focus on the start number); a
 //   standard floor no story of another tower uses
-//   ("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", the choice is cleared); count,
-//   start and end numbers from 0 to 1000 ("IDS_CMD_Value_gt_zero_and_lt_input", emptied);
-//   a height that is a number, above 0 for a series ("IDS_CMD_STOR_HEIGHT_POSITIVE"), not
-//   negative for one story ("IDS_CMD_STOR_HEIGHT_NEGATIVE"); a name for one story
+//   ("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", the choice is cleared); a
+//   height above 0 for a series ("IDS_CMD_STOR_HEIGHT_POSITIVE"); a name for one story
 //   ("IDS_CMD_STOR_NAME_BLANK"); names of at most 20 bytes
 //   ("IDS_CMD_STOR_NAME_LENGTH_LIMIT"); and, but for Replace all, names no story of the
 //   tower has, letter case ignored ("IDS_CMD_EXISTING_STOR_NAME"). Edit compares its names
@@ -37,10 +45,10 @@
 //   the tower typed last is selected (else the main tower).
 #pragma once
 #include <memory>
+#include "common/CCmdNumberFields.h"
 #include "db/CCobxMdul.h"
 #include "db/CCobxName.h"
 #include "db/CCobxPlan.h"
-#include "db/CEditUnit.h"
 #include "db/CTextUnit.h"
 #include "db/T_STOR_D.h"
 #include "levels/ICmdPlanStoryGridOwner.h"
@@ -55,7 +63,10 @@ class CClassPlan;
 class CClassStor;
 class CCmdPlanStoryGrid;
 
-class CCmdPlanStoryDlgStor : public CDlgChild, public CDBUpdateConnector, public ICmdPlanStoryGridOwner {
+class CCmdPlanStoryDlgStor : public CDlgChild,
+                             public CDBUpdateConnector,
+                             public ICmdPlanStoryGridOwner,
+                             public CCmdNumberFields {
   DECLARE_DYNAMIC(CCmdPlanStoryDlgStor)
 
  public:
@@ -103,10 +114,11 @@ class CCmdPlanStoryDlgStor : public CDlgChild, public CDBUpdateConnector, public
  private:
   void ArrangeControls();
   void InitCtrl();
-  int CheckCountAndPlan();
-  int CheckNumberRanges();
-  // The range check of one number edit (0 to 1000); 0 after the message.
-  int CheckNumberRange(UINT id);
+  void BindNumbers();
+  int CheckSeriesNumbers();
+  int CheckPlan();
+  // Main tower: 0 (after the message) when that many new stories above the base story
+  // would be fewer than the basement count.
   int CheckHeight();
   int CheckStoryInput();
   int MakeStoryNames(CStringArray& names);
@@ -117,13 +129,14 @@ class CCmdPlanStoryDlgStor : public CDlgChild, public CDBUpdateConnector, public
   int PrepareStories(BOOL bUnique, CArray<T_STOR_D>& recs);
   // Where Append puts new stories.
   int AppendPosition();
-  // 1, the range of a number edit, then the other number from it ("end" changed or not).
+  // The other number of a series from the one changed ("end" changed or not).
   void SyncNumberRange(BOOL bEndChanged);
+  // The count as the count edit holds it now (the last one taken while its text is no
+  // count).
+  int PeekCount();
   void ShowTowerGroups();
   void ReadGround();
   void Refuse(const char* key, UINT focusId);
-  int ReadInt(UINT id) const;
-  void SetInt(UINT id, int value);
 
   T_DLG_STORY_DATA_MATL m_data;
   CClassMdul* m_pMdul = nullptr;
@@ -134,19 +147,13 @@ class CCmdPlanStoryDlgStor : public CDlgChild, public CDBUpdateConnector, public
   CString m_strTypedTower;
   BOOL m_bSync = TRUE;
   BOOL m_bLoading = FALSE;   // Data2Dlg is writing the controls: their changes are not handled
-  BOOL m_bHeightRead = TRUE; // the height edit held a number at the last Dlg2Data
+  double m_startLevel = 0.0; // the shown tower's start level (another tower than the main one)
   BOOL m_bMainTower = TRUE;
   std::unique_ptr<CCmdPlanStoryGrid> m_pGrid;
 
   CCobxMdul m_cobxMdul;
-  CEditUnit m_editGround;
   CTextUnit m_textGroundUnit;
-  CEditUnit m_editStartLevel;
   CTextUnit m_textStartLevelUnit;
-  CEditUnit m_editCount;
-  CEditUnit m_editStartNo;
-  CEditUnit m_editEndNo;
-  CEditUnit m_editHeight;
   CTextUnit m_textHeightUnit;
   CCobxPlan m_cobxPlan;
   CCobxName m_cobxName;

@@ -62,7 +62,7 @@ void CCmdPlanStoryDlgStor::OnCmdInsertBtn() {
 
 void CCmdPlanStoryDlgStor::OnCmdModifyBtn() {
   if (!m_pGrid || !m_pStor) return;
-  if (!Dlg2Data() || !CheckNumberRanges()) return;
+  if (!Dlg2Data()) return;
   const BOOL load = IsDlgButtonChecked(IDC_PSD_STOR_APPLY_LOAD), plan = m_data.applyPlan,
              height = m_data.applyHeight, name = m_data.applyName;
   if (!load && !plan && !height && !name) return;
@@ -72,7 +72,7 @@ void CCmdPlanStoryDlgStor::OnCmdModifyBtn() {
     AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_STOR_No_Selected_Stor_Data", 0));
     return;
   }
-  if (name && keys.GetSize() != ReadInt(IDC_PSD_STOR_COUNT)) {
+  if (name && keys.GetSize() != m_data.storyCount) {
     AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD__ADDD__No_Multi_Story_Count_", 0));
     return;
   }
@@ -182,7 +182,10 @@ void CCmdPlanStoryDlgStor::OnSelchangeTowerCombo() {
   m_bMainTower = key == 1;
   if (m_pGrid) m_pGrid->ShowTower(key);
   double level = 0.0;
-  if (m_pStor && m_pStor->GetStartLevelofCurMdul(key, level)) m_editStartLevel.SetEditUnit(level, "%g");
+  if (m_pStor && m_pStor->GetStartLevelofCurMdul(key, level)) {
+    m_startLevel = level;
+    ShowEdit(IDC_PSD_STOR_START_LEVEL);
+  }
   ShowTowerGroups();
   // The floor chosen for another tower is no choice for this one.
   m_data.planKey = 0;
@@ -216,13 +219,15 @@ void CCmdPlanStoryDlgStor::OnSelchangePlanCombo() {
 // ---- following the grid and the tables ---------------------------------------------------------
 
 void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
-  SetInt(IDC_PSD_STOR_COUNT, n);
+  m_data.storyCount = n;
+  ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
   if (n != 1 || !m_pStor) return;
   T_STOR_D rec;
   if (!m_pStor->Get(firstKey, rec)) return;
   SetDlgItemText(IDC_PSD_STOR_NAME, rec.name);
   m_cobxPlan.ChangeSelect(rec.planKey);
-  m_editHeight.SetEditUnit(rec.height);
+  m_data.height = rec.height;
+  ShowEdit(IDC_PSD_STOR_HEIGHT);
   m_cobxName.SetCurSel(-1);
 }
 

@@ -3,7 +3,6 @@
 #include "levels/CCmdPlanStoryGrid.h"
 
 #include <cstdlib>
-#include "afx/AfxNumber.h"
 
 namespace {
 using G = CCmdPlanStoryGrid;
@@ -75,11 +74,7 @@ int CCmdPlanStoryGrid::ValidateField(LPCTSTR text, int index) {
     SetWarningText(CMsgDll::pfuncLoadStr("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", 0));
     return 0;
   }
-  if (index != COL_BEND) return 1;
-  CString value(text);
-  value.Trim();
-  if (!ConvertFormulaToValue(value)) return 0;
-  return std::atof(value.c_str()) >= 0.0;
+  return 1;
 }
 
 // The texts were written before the last change of units: the height from the length

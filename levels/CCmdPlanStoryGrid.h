@@ -18,9 +18,9 @@
 //   ("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"); a typed name no standard floor
 //   has makes one when an existing story's row is saved (CCmdTowerStoryGrid). A new row or
 //   a paste with an unknown name gets no standard floor.
-// - A number is checked on the value a formula gives ("=0-5" like "-5"): a height outside
-//   its field's range gets the column's one refusal; a negative bending factor is refused
-//   without a text.
+// - A number is checked on the value a formula gives ("=0-5" like "-5"): a height or a
+//   bending factor outside its field's range, or a text that is no number, gets the
+//   column's one refusal (its title and what it accepts).
 // - A row is saved over the stored story: fields the row does not show stay, and a real
 //   whose cell the user did not edit keeps the stored value bit for bit.
 // - Tower handling, Plan choices, row moves and the replay: CCmdTowerStoryGrid.

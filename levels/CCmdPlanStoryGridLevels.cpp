@@ -31,8 +31,7 @@ void CCmdPlanStoryGrid::ComputeLevels(ROWCOL level1Col, ROWCOL level2Col) {
     level += recs[i].height;
     levels[keys[i]] = {bottom, level};
   }
-  CUnitCtrl* u = CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetUnitCtrl() : nullptr;
-  const int kind = GetColUnitKind(COL_HEIGHT);
+  const CCmdNumberRule shown = CCmdNumberRule::Real(GetColUnitKind(COL_HEIGHT), DB_CRange(), "%.13g");
   ROWCOL curRow = 0, curCol = 0;
   const BOOL hasCurrent = GetCurrentCell(curRow, curCol);
   for (ROWCOL r = 1; r < GetRowCount(); ++r) {
@@ -42,8 +41,7 @@ void CCmdPlanStoryGrid::ComputeLevels(ROWCOL level1Col, ROWCOL level2Col) {
     const double pair[2] = {it->second.bottom, it->second.top};
     const ROWCOL cols[2] = {level1Col, level2Col};
     for (int i = 0; i < 2; ++i) {
-      CString text;
-      text.Format("%.13g", u ? u->ConvertOut(kind, pair[i]) : pair[i]);
+      const CString text = shown.Show(pair[i]);
       // Only the cells whose level moved are written (an edit refreshes its own rows).
       if (GetExpressionRowCol(r, cols[i]) == text && IsNumericRowCol(r, cols[i])) continue;
       SetValueRange(CGXRange(r, cols[i]), (LPCTSTR)text);

@@ -153,12 +153,7 @@ int CCmdPlanStoryGridMatl::ValidateField(LPCTSTR text, int index) {
     SetWarningText(CMsgDll::pfuncLoadStr("IDS_WG_CMD__ADDD___CCmdPlanStoryGridMatl__ValidateField__Erro", 0));
     return 0;
   }
-  if (index == COL_BEND) {
-    if (!CCmdTowerStoryGrid::ValidateField(text, index)) return 0;
-    CString value(text);
-    value.Trim();
-    return ConvertFormulaToValue(value) && std::atof(value.c_str()) >= 0.0;
-  }
+  if (index == COL_BEND) return CCmdTowerStoryGrid::ValidateField(text, index);
   if (index < COL_ALL || index > COL_LAST_MEMBER) return 1;
   const CString t(text);
   if (t == kNone || (index == COL_ALL && t == kVariable)) return 1;
@@ -187,8 +182,7 @@ void CCmdPlanStoryGridMatl::SyncMaterialCells(ROWCOL row, ROWCOL col) {
     const ROWCOL bendCol = GetColumnNoFor(COL_BEND);
     EnableCell(row, bendCol, master);
     const double factor = master && m_pPlan ? GetMasterBendFactor(m_pPlan->GetKey(GetValueRowCol(row, GetColumnNoFor(COL_PLAN)))) : 0.0;
-    CString text;
-    text.Format("%.13g", factor);
+    const CString text = CCmdNumberRule::Of<T_STOR_D>("bendFactor", "%.13g").Show(factor);
     SetValueRange(CGXRange(row, bendCol), (LPCTSTR)text);
     SetNumericRowCol(row, bendCol, TRUE);
     return;

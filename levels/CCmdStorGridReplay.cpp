@@ -28,17 +28,15 @@ void CCmdStorGrid::ComputeLevels(ROWCOL levelCol) {
     level += recs[i].height;
     levels[keys[i]] = level;
   }
-  CUnitCtrl* u = Units();
+  const CCmdNumberRule rule = CCmdNumberRule::Real(GetColUnitKind(COL_HEIGHT), DB_CRange(), "%.13g");
   ROWCOL curRow = 0, curCol = 0;
   const BOOL hasCurrent = GetCurrentCell(curRow, curCol);
   for (ROWCOL r = 1; r < GetRowCount(); ++r) {
     if (IsPendingRowNew() && GetPendingRow() == r && hasCurrent && curRow == r) continue;
     auto it = levels.find(GetRowKey(r));
     if (it != levels.end()) level = it->second;
-    double shown = CCompFunc::CompRealTol(level, 0.0, CLevelOperUtil::GetLevelTolerance()) == 0 ? 0.0 : level;
-    if (u) shown = u->ConvertOut(GetColUnitKind(COL_HEIGHT), shown);
-    CString text;
-    text.Format("%.13g", shown);
+    const double shown = CCompFunc::CompRealTol(level, 0.0, CLevelOperUtil::GetLevelTolerance()) == 0 ? 0.0 : level;
+    const CString text = rule.Show(shown);
     // Only the cells whose level moved are written (an edit refreshes its own rows).
     if (GetExpressionRowCol(r, levelCol) == text && IsNumericRowCol(r, levelCol)) continue;
     SetValueRange(CGXRange(r, levelCol), (LPCTSTR)text);

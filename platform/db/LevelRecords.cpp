@@ -39,7 +39,7 @@ const DB_CRecordDesc& T_STOR_D::Desc() {
       DBField<&T_STOR_D::height>("height", T_STOR_D::unit[0]).Range(DB_CRange::SizeOrZero()),
       DBField<&T_STOR_D::reserved>("reserved"),
       DBField<&T_STOR_D::masterStory>("masterStory"),
-      DBField<&T_STOR_D::bendFactor>("bendFactor"),
+      DBField<&T_STOR_D::bendFactor>("bendFactor").Range(DB_CRange::NonNegative()),
       DBField<&T_STOR_D::deadLoad>("deadLoad", T_STOR_D::unit[1]),
       DBField<&T_STOR_D::liveLoad>("liveLoad", T_STOR_D::unit[2]),
       DBField<&T_STOR_D::singleMatl>("singleMatl"),

@@ -3,6 +3,7 @@
 // a wall on 2F, nothing on 3F) with its model view.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,6 +87,12 @@ class SlabModelTest : public ThreeStoryTest {
     return s.c_str();
   }
   static bool Enabled(CWnd& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != 0; }
+  // The one message of a bound edit's field.
+  static std::string Refusal(CWnd& dlg, int id) {
+    for (const CNumberFieldInfo& f : UiNumberFields(&dlg))
+      if (f.kind == CNumberFieldInfo::EDIT && f.id == std::to_string(id).c_str()) return f.refusal.c_str();
+    return std::string();
+  }
   static bool Checked(CDialog& d, int id) { return d.IsDlgButtonChecked(id) != 0; }
 
   std::unique_ptr<CHostApp> app;
@@ -383,21 +390,51 @@ TEST_F(DetailSlabDirDlgTest, OneApplyWritesEverySelectedSlabInOneUndoStepAndRedr
   EXPECT_EQ("-", Dir(slab2));
 }
 
-TEST_F(DetailSlabDirDlgTest, AnAngleThatIsNoNumberIsRefusedInUserInputOnly) {
+TEST_F(DetailSlabDirDlgTest, AnAngleTheFieldDoesNotTakeIsRefusedInUserInputOnly) {
   CCmdDetailSlabDirDlg* d = Open();
   ASSERT_NE(d, nullptr);
-  SelectMembers({slab1});
+  EXPECT_EQ("0", Text(*d, IDC_SDIR_ANGLE)) << "the angle a first Apply stores";
+  const std::string refusal = Refusal(*d, IDC_SDIR_ANGLE);
+  ASSERT_FALSE(refusal.empty());
+  // The angle is read before the selection is asked for.
   ASSERT_TRUE(user.Type(IDC_SDIR_ANGLE, "north"));
   ASSERT_TRUE(user.Click(IDC_SDIR_APPLY));
-  EXPECT_EQ(Key("IDS_CMD_SDIR_ANGLE_NOT_NUMBER"), LastMessage());
-  EXPECT_EQ("-", Dir(slab1));
-  EXPECT_TRUE(Commands().empty());
-  // Automatic does not use the angle: the record's own (0) is stored.
+  EXPECT_EQ(refusal, LastMessage());
+  SelectMembers({slab1});
+  for (const char* text : {"north", "", "1e400", "nan", "30deg"}) {
+    SCOPED_TRACE(text);
+    AfxClearMessageLog();
+    ASSERT_TRUE(user.Type(IDC_SDIR_ANGLE, text));
+    ASSERT_TRUE(user.Click(IDC_SDIR_APPLY));
+    EXPECT_EQ(refusal, LastMessage());
+    EXPECT_EQ(1, AfxGetMessageCount());
+    EXPECT_EQ(d->GetDlgItem(IDC_SDIR_ANGLE), CWnd::GetFocus());
+    EXPECT_EQ("-", Dir(slab1));
+    EXPECT_TRUE(Commands().empty());
+  }
+  // Automatic does not use the angle: what the edit holds is no number, 0 is stored.
   AfxClearMessageLog();
   ASSERT_TRUE(user.Check(IDC_SDIR_AUTO, 1));
   EXPECT_EQ(1, d->ApplyToSelection());
   EXPECT_EQ(nullptr, AfxGetLastMessage());
   EXPECT_EQ("0/0.00", Dir(slab1));
+}
+
+TEST_F(DetailSlabDirDlgTest, AnyFiniteAngleIsStoredAsTyped) {
+  CCmdDetailSlabDirDlg* d = Open();
+  ASSERT_NE(d, nullptr);
+  for (double angle : {-725.5, 0.1 + 0.2, 1.0e5, 359.999999999}) {
+    SelectMembers({slab1});
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", angle);
+    ASSERT_TRUE(user.Type(IDC_SDIR_ANGLE, text));
+    ASSERT_TRUE(user.Click(IDC_SDIR_APPLY));
+    T_SDIR_D r;
+    ASSERT_TRUE(Table<CClassSdir>()->Get(slab1, r));
+    EXPECT_EQ(angle, r.angle) << text;
+    EXPECT_EQ(1, r.mode);
+  }
+  EXPECT_EQ(nullptr, AfxGetLastMessage());
 }
 
 TEST_F(DetailSlabDirDlgTest, ARefusedTransactionWritesNothingAndSendsNoRedraw) {

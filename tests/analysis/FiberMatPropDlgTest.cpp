@@ -18,6 +18,7 @@
 #include "afx/CUserDriver.h"
 #include "analysis/CCMFiberMatPropItemDlg.h"
 #include "analysis/CCMFiberMatPropListDlg.h"
+#include "analysis/FiberTrilinear.h"
 #include "db/CClassFimp.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
@@ -25,6 +26,7 @@
 #include "frame/ICmdDialog.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
+#include "ui/INumberFieldSet.h"
 #include "ui/CDBUpdateConnector.h"
 
 namespace {
@@ -76,6 +78,12 @@ class FiberMatPropTest : public ::testing::Test {
     CString s;
     d.GetDlgItem(id)->GetWindowText(s);
     return s.c_str();
+  }
+  // The one message of a bound edit's field.
+  static std::string Refusal(CWnd& dlg, int id) {
+    for (const CNumberFieldInfo& f : UiNumberFields(&dlg))
+      if (f.kind == CNumberFieldInfo::EDIT && f.id == std::to_string(id).c_str()) return f.refusal.c_str();
+    return std::string();
   }
   static bool Visible(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible() != 0; }
   static bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != 0; }
@@ -193,9 +201,12 @@ TEST_F(FiberMatPropTest, ModifyModeFillsTheRecordsPanelAndLeavesTheOtherKindEmpt
         EXPECT_EQ(0, Combo(d, IDC_FIMP_MODEL).GetCurSel());
         EXPECT_TRUE(Visible(d, IDC_FIMP_MP_FY));
         EXPECT_EQ("", Text(d, IDC_FIMP_MP_FY)) << "the steel panels stay empty";
-        // An empty text is no number: refused, nothing written.
+        // An empty text is no number: refused with the field's message, nothing written.
+        const std::string refusal = Refusal(d, IDC_FIMP_MP_FY);
+        ASSERT_FALSE(refusal.empty());
         user.Click(IDOK);
-        EXPECT_EQ("IDS_CMD_FIMP_Error_Not_Number", LastMessage());
+        EXPECT_EQ(refusal, LastMessage());
+        EXPECT_EQ(1, AfxGetMessageCount());
         EXPECT_EQ(d.GetDlgItem(IDC_FIMP_MP_FY)->GetSafeHwnd(), ::GetFocus());
         user.Click(IDCANCEL);
       },
@@ -272,17 +283,50 @@ TEST_F(FiberMatPropTest, ApplyAddsUnderAFreeKeyAndKeepsTheEditorOpenOnTheName) {
   EXPECT_EQ(CString("b"), r.name) << "no record is replaced by an add";
 }
 
-TEST_F(FiberMatPropTest, ATextThatIsNoNumberIsRefusedWithTheFocusOnIt) {
-  RunEditor([](CDialog& d, CUserDriver& user) {
-    user.Type(IDC_FIMP_NAME, "x");
-    user.Type(IDC_FIMP_KP_Z, "1e");
-    user.Click(IDOK);
-    EXPECT_EQ("IDS_CMD_FIMP_Error_Not_Number", LastMessage());
-    EXPECT_EQ(d.GetDlgItem(IDC_FIMP_KP_Z)->GetSafeHwnd(), ::GetFocus());
-    EXPECT_EQ("1e", Text(d, IDC_FIMP_KP_Z));
-    user.Click(IDCANCEL);
-  });
+TEST_F(FiberMatPropTest, ATextTheShownPanelsFieldDoesNotTakeIsRefusedWithTheFocusOnIt) {
+  struct Case {
+    int kind, model, edit;
+    const char* text;
+  } cases[] = {
+      {0, 0, IDC_FIMP_KP_Z, "1e"},     {0, 0, IDC_FIMP_KP_FC, "0"},       {0, 0, IDC_FIMP_KP_ECU, "nan"},
+      {0, 2, IDC_FIMP_RJ_AH, "-200"},  {0, 2, IDC_FIMP_RJ_S, "1e400"},    {1, 0, IDC_FIMP_MP_E, "-2e5"},
+      {1, 2, IDC_FIMP_GB_SCY, "0"},    {1, 3, IDC_FIMP_ST_S1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.edit) + " \"" + c.text + "\"");
+    AfxClearMessageLog();
+    RunEditor([&](CDialog& d, CUserDriver& user) {
+      user.Type(IDC_FIMP_NAME, "x");
+      Choose(user, c.kind, c.model);
+      const std::string refusal = Refusal(d, c.edit);
+      ASSERT_FALSE(refusal.empty());
+      EXPECT_TRUE(user.Type(c.edit, c.text));
+      user.Click(IDOK);
+      EXPECT_EQ(refusal, LastMessage());
+      EXPECT_EQ(1, AfxGetMessageCount());
+      EXPECT_EQ(d.GetDlgItem(c.edit)->GetSafeHwnd(), ::GetFocus());
+      EXPECT_EQ(c.text, Text(d, c.edit));
+      user.Click(IDCANCEL);
+    });
+  }
   EXPECT_EQ(0, fimp->GetCount());
+}
+
+TEST_F(FiberMatPropTest, OnlyTheShownPanelIsReadAndOpenParametersTakeAnyFiniteValue) {
+  RunEditor([](CDialog&, CUserDriver& user) {
+    user.Type(IDC_FIMP_NAME, "x");
+    user.Type(IDC_FIMP_KP_FC, "abc");  // a hidden panel's text is not read
+    Choose(user, 0, 3);
+    user.Type(IDC_FIMP_NG_K, "-2.5");
+    user.Type(IDC_FIMP_NG_ETO, "-0.0001");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(0, AfxGetMessageCount());
+  const T_FIMP_D r = Stored("x");
+  EXPECT_EQ(3, r.model);
+  EXPECT_EQ(-2.5, r.param[3]);
+  EXPECT_EQ(-0.0001, r.param[4]);
+  EXPECT_EQ(0.002, r.param[1]) << "left alone: the default, every bit";
 }
 
 TEST_F(FiberMatPropTest, ReadOnlyEditsShowTheirValuesAndAreSavedAsShown) {
@@ -370,6 +414,28 @@ TEST_F(FiberMatPropTest, ConcreteTrilinearConvertsBetweenTheTwoForms) {
       user.Click(IDCANCEL);
     });
   }
+}
+
+TEST_F(FiberMatPropTest, AConvertedValueIsStoredAsComputedNotAsShown) {
+  RunEditor([](CDialog&, CUserDriver& user) {
+    user.Type(IDC_FIMP_NAME, "T");
+    Choose(user, 0, 4);
+    for (const Typed& t : {Typed{IDC_FIMP_CT_SC1, "10"}, Typed{IDC_FIMP_CT_SC2, "17"}, Typed{IDC_FIMP_CT_SC3, "19"},
+                           Typed{IDC_FIMP_CT_EC1, "0.003"}, Typed{IDC_FIMP_CT_EC2, "0.01"},
+                           Typed{IDC_FIMP_CT_EC3, "0.03"}})
+      user.Type(t.id, t.text);
+    user.Click(IDC_FIMP_CT_SA);
+    user.Click(IDOK);
+  });
+  FiberBranch b;
+  b.s[0] = 10, b.s[1] = 17, b.s[2] = 19, b.e[0] = 0.003, b.e[1] = 0.01, b.e[2] = 0.03;
+  double K1 = 0, r2 = 0, r3 = 0;
+  FiberToStiffnessForm(b, K1, r2, r3);
+  const T_FIMP_D r = Stored("T");
+  EXPECT_EQ(1, r.param[0]) << "the stiffness form";
+  EXPECT_EQ(K1, r.param[10]);
+  EXPECT_EQ(r2, r.param[11]);
+  EXPECT_EQ(r3, r.param[12]);
 }
 
 TEST_F(FiberMatPropTest, ConcreteBackIntoStrainsAndAZeroSlopeLeavesThem) {

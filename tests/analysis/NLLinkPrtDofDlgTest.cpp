@@ -16,6 +16,7 @@
 #include "db/CDBDoc.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
+#include "ui/INumberFieldSet.h"
 
 namespace {
 
@@ -59,23 +60,39 @@ class NLLinkPrtDofDlgTest : public ::testing::Test {
   std::unique_ptr<CDBDoc> doc;
 };
 
-// Types into the edits, presses OK; a refused OK is answered by Cancel.
-Actions TypeAndOk(std::vector<std::pair<int, const char*>> typed) {
-  return [typed](CDialog& d, CUserDriver& user) {
-    for (auto& [id, text] : typed) d.SetDlgItemText(id, text);
+// Types into the edits as the user, presses OK; a refused OK is answered by Cancel after
+// noting the message, the refusing field's own one and where the focus was.
+struct Outcome {
+  std::string message, fieldRefusal;
+  int focus = 0;
+};
+Actions TypeAndOk(std::vector<std::pair<int, const char*>> typed, Outcome* out = nullptr, int field = 0) {
+  return [typed, out, field](CDialog& d, CUserDriver& user) {
+    for (auto& [id, text] : typed) user.Type(id, text);
+    if (out && field)
+      for (const CNumberFieldInfo& f : UiNumberFields(&d))
+        if (f.id == std::to_string(field).c_str()) out->fieldRefusal = f.refusal.c_str();
     const int shown = AfxGetMessageCount();
     user.Click(IDOK);
-    if (AfxGetMessageCount() > shown) user.Click(IDCANCEL);
+    if (AfxGetMessageCount() > shown) {
+      if (out) {
+        const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
+        out->message = m ? m->text.c_str() : "";
+        CWnd* focus = CWnd::GetFocus();
+        out->focus = focus ? focus->GetDlgCtrlID() : 0;
+      }
+      user.Click(IDCANCEL);
+    }
   };
 }
 
-TEST_F(NLLinkPrtDofDlgTest, EachDialogAcceptsOrRefusesByItsChecks) {
+TEST_F(NLLinkPrtDofDlgTest, EachFieldRefusesWhatItsRangeLeavesOutTypedOrLeftAlone) {
   struct Case {
     const char* what;
     std::function<std::unique_ptr<CNLLinkPrtDofDlg>()> make;
     std::vector<double> block;
     std::vector<std::pair<int, const char*>> typed;
-    const char* refusal;  // nullptr: accepted
+    int refusedBy;  // the field whose one message refuses OK; 0: accepted
   };
   auto hyst = [] { return std::make_unique<CNLLinkPrtHystDlg>(); };
   auto gap = [] { return std::make_unique<CNLLinkPrtGapDlg>(); };
@@ -84,31 +101,40 @@ TEST_F(NLLinkPrtDofDlgTest, EachDialogAcceptsOrRefusesByItsChecks) {
   auto fric = [] { return std::make_unique<CNLLinkPrtFricDlg>(); };
   const std::vector<double> hs = {10, 5, 0.5, 2, 0.5, 0.5};
   const std::vector<double> vd = {1, 2, 0.5, 3, 4, 0};
+  const std::vector<double> kelvin = {1, 2, 0.5, 3, 4, 1};
   const std::vector<double> fp = {10, 0.1, 0.2, 1, 2, 0.5, 0.5};
   const Case cases[] = {
-      {"hysteretic r = 1, s = 1", hyst, hs, {{IDC_NLDOF_R, "1"}, {IDC_NLDOF_S, "1"}}, nullptr},
-      {"hysteretic s = 0.99", hyst, hs, {{IDC_NLDOF_S, "0.99"}}, "IDS_WG_CMD_ETC_Error_YieldingExponent"},
-      {"hysteretic r = 1.01", hyst, hs, {{IDC_NLDOF_R, "1.01"}}, "IDS_WG_CMD_ETC_Error_PostYieldRatio"},
-      {"gap opening 0", gap, {5, 1}, {{IDC_NLDOF_OPEN, "0"}}, nullptr},
-      {"gap stiffness 0", gap, {5, 1}, {{IDC_NLDOF_K, "0"}}, "IDS_WG_CMD_ETC_Error_Stiffness_gt_zero"},
-      {"hook opening -0.1", hook, {5, 1}, {{IDC_NLDOF_OPEN, "-0.1"}}, "IDS_WG_CMD_ETC_Error_Open_cannot_negative_value"},
-      {"Maxwell kb 0", visc, vd, {{IDC_NLDOF_KB, "0"}}, "IDS_CMD_NLNK_Error_BraceStiffness"},
-      {"Kelvin kb 0", visc, {1, 2, 0.5, 3, 4, 1}, {{IDC_NLDOF_KB, "0"}}, nullptr},
-      {"damper kd -1, checked whatever the model", visc, vd, {{IDC_NLDOF_KD, "-1"}},
-       "IDS_CMD_NLNK_Error_DamperStiffness"},
-      {"friction r = 0 and R = 0", fric, fp, {{IDC_NLDOF_RATE, "0"}, {IDC_NLDOF_RADIUS, "0"}}, nullptr},
-      {"friction us = 0", fric, fp, {{IDC_NLDOF_US, "0"}},
-       "IDS_WG_CMD_ETC_Error_Friction_Coefficient_greater_than_zero"},
-      {"a stiffness that is no number", hyst, hs, {{IDC_NLDOF_K, "1e"}}, "IDS_CMD_NLNK_Error_Not_Number"},
+      {"hysteretic r = 1, s = 1", hyst, hs, {{IDC_NLDOF_R, "1"}, {IDC_NLDOF_S, "1"}}, 0},
+      {"hysteretic s = 0.99", hyst, hs, {{IDC_NLDOF_S, "0.99"}}, IDC_NLDOF_S},
+      {"hysteretic r = 1.01", hyst, hs, {{IDC_NLDOF_R, "1.01"}}, IDC_NLDOF_R},
+      {"hysteretic loop parameters are open", hyst, hs, {{IDC_NLDOF_ALPHA, "-3"}, {IDC_NLDOF_BETA, "1e12"}}, 0},
+      {"gap opening 0", gap, {5, 1}, {{IDC_NLDOF_OPEN, "0"}}, 0},
+      {"gap stiffness 0", gap, {5, 1}, {{IDC_NLDOF_K, "0"}}, IDC_NLDOF_K},
+      {"a new gap's stiffness 0, left alone", gap, {0, 0}, {}, IDC_NLDOF_K},
+      {"hook opening -0.1", hook, {5, 1}, {{IDC_NLDOF_OPEN, "-0.1"}}, IDC_NLDOF_OPEN},
+      {"Maxwell kb 0", visc, vd, {{IDC_NLDOF_KB, "0"}}, IDC_NLDOF_KB},
+      {"Kelvin: kb hidden, not read", visc, kelvin, {{IDC_NLDOF_KB, "0"}}, 0},
+      {"Kelvin kd -1", visc, kelvin, {{IDC_NLDOF_KD, "-1"}}, IDC_NLDOF_KD},
+      {"Maxwell: a stored kd of -1 hidden, not read", visc, {-1, 2, 0.5, 3, 4, 0}, {}, 0},
+      {"damper exponent 0", visc, vd, {{IDC_NLDOF_S, "0"}}, IDC_NLDOF_S},
+      {"friction r = 0 and R = 0", fric, fp, {{IDC_NLDOF_RATE, "0"}, {IDC_NLDOF_RADIUS, "0"}}, 0},
+      {"friction us = 0", fric, fp, {{IDC_NLDOF_US, "0"}}, IDC_NLDOF_US},
+      {"friction R = -1", fric, fp, {{IDC_NLDOF_RADIUS, "-1"}}, IDC_NLDOF_RADIUS},
+      {"a stiffness that is no number", hyst, hs, {{IDC_NLDOF_K, "1e"}}, IDC_NLDOF_K},
+      {"a stiffness past any double", hyst, hs, {{IDC_NLDOF_K, "1e400"}}, IDC_NLDOF_K},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AfxClearMessageLog();
     auto dlg = c.make();
-    INT_PTR r = Run(*dlg, 1, c.block, TypeAndOk(c.typed));
-    if (c.refusal) {
+    Outcome out;
+    INT_PTR r = Run(*dlg, 1, c.block, TypeAndOk(c.typed, &out, c.refusedBy));
+    if (c.refusedBy) {
       EXPECT_EQ(IDCANCEL, r);
-      EXPECT_EQ(c.refusal, LastMessage());
+      EXPECT_FALSE(out.fieldRefusal.empty());
+      EXPECT_EQ(out.fieldRefusal, out.message);
+      EXPECT_EQ(c.refusedBy, out.focus) << "the focus on the field";
+      EXPECT_EQ(1, AfxGetMessageCount());
     } else {
       EXPECT_EQ(IDOK, r);
       EXPECT_EQ(0, AfxGetMessageCount());
@@ -127,6 +153,15 @@ TEST_F(NLLinkPrtDofDlgTest, TheDamperStoresItsModelAndZeroForTheHiddenStiffness)
   ASSERT_EQ(IDOK, Run(maxwell, 0, {7, 2, 0.5, 3, 4, 0}, TypeAndOk({})));
   EXPECT_EQ(0, maxwell.GetRecord().blk[0].v[0]) << "kd of a Maxwell damper";
   EXPECT_EQ(3, maxwell.GetRecord().blk[0].v[3]);
+  // Values left alone keep every bit; a retyped value is the typed one.
+  CNLLinkPrtViscDlg brace;
+  const double cd = 0.1 + 0.2, v0 = 1.0 / 3.0;
+  ASSERT_EQ(IDOK, Run(brace, 0, {1, cd, 0.5, 3, v0, 2}, TypeAndOk({{IDC_NLDOF_S, "0.5"}})));
+  const T_NLLP_BLOCK& b = brace.GetRecord().blk[0];
+  EXPECT_EQ(cd, b.v[1]);
+  EXPECT_EQ(v0, b.v[4]);
+  EXPECT_EQ(0.5, b.v[2]);
+  EXPECT_EQ(2, b.v[5]);
 }
 
 TEST_F(NLLinkPrtDofDlgTest, TheDamperModelLaysOutItsRows) {

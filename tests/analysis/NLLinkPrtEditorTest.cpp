@@ -16,9 +16,11 @@
 #include "analysis/CNLLinkPrtListDlg.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
+#include "db/CUnitCtrl.h"
 #include "frame/ICmdDialog.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
+#include "ui/INumberFieldSet.h"
 
 namespace {
 
@@ -68,6 +70,12 @@ class NLLinkPrtEditorTest : public ::testing::Test {
     return m ? m->text.c_str() : "";
   }
   static bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != 0; }
+  // The one message of a bound edit's field.
+  static std::string Refusal(CWnd& dlg, int id) {
+    for (const CNumberFieldInfo& f : UiNumberFields(&dlg))
+      if (f.kind == CNumberFieldInfo::EDIT && f.id == std::to_string(id).c_str()) return f.refusal.c_str();
+    return std::string();
+  }
 
   std::unique_ptr<CHostApp> app;
   std::unique_ptr<CDBDoc> doc;
@@ -86,7 +94,7 @@ Actions ForceLink(const char* name, int type, std::vector<int> lin, std::vector<
       AfxQueueDialogScript([](CDialog& d) {
         CUserDriver u(&d);
         for (int id : {IDC_NLDOF_K, IDC_NLDOF_FY, IDC_NLDOF_US, IDC_NLDOF_UF, IDC_NLDOF_CD, IDC_NLDOF_V0})
-          if (d.GetDlgItem(id)) d.SetDlgItemText(id, "1");
+          if (d.GetDlgItem(id)) u.Type(id, "1");
         u.Click(IDOK);
       });
       user.Check(IDC_NLLP_NL_DX + dof, 1);
@@ -99,15 +107,39 @@ TEST_F(NLLinkPrtEditorTest, TheEditorsChecksInOrder) {
   struct Case {
     const char* what;
     Actions actions;
-    const char* refusal;
+    const char* refusal;  // a message key, or a field's id "#ID" for that field's one message
   };
-  auto element = [](const char* dy) {
-    return [dy](CDialog&, CUserDriver& user) {
+  // The message a refused OK showed, and the field's one message when the field refused.
+  std::string shown, expectedField;
+  auto record = [&](int fieldId) {
+    return [&, fieldId](CDialog& d, CUserDriver& user) {
+      if (fieldId) expectedField = Refusal(d, fieldId);
+      const int before = AfxGetMessageCount();
+      user.Click(IDOK);
+      shown = AfxGetMessageCount() > before ? LastMessage() : "";
+      if (fieldId) {
+        CWnd* focus = CWnd::GetFocus();
+        EXPECT_TRUE(focus && focus->GetDlgCtrlID() == fieldId) << "the focus on the field";
+      }
+      if (!shown.empty()) user.Click(IDCANCEL);
+    };
+  };
+  auto element = [&](const char* dy, bool refused) {
+    return [&, dy, refused](CDialog& d, CUserDriver& user) {
       user.Type(IDC_NLLP_NAME, dy);
       user.Check(IDC_NLLP_LIN_DY, 1);
       user.Check(IDC_NLLP_SHEAR_LOC, 1);
       user.Type(IDC_NLLP_DIST_DY, dy);
-      OkOrCancel(user);
+      record(refused ? IDC_NLLP_DIST_DY : 0)(d, user);
+    };
+  };
+  auto typed = [&](int id, const char* text, bool named) {
+    return [&, id, text, named](CDialog& d, CUserDriver& user) {
+      if (named) user.Type(IDC_NLLP_NAME, "a");
+      user.ChooseIndex(IDC_NLLP_TYPE, 2);  // a spring and linear dashpot: stiffness and damping
+      user.Check(IDC_NLLP_LIN_DX, 1);
+      user.Type(id, text);
+      record(id)(d, user);
     };
   };
   const Case cases[] = {
@@ -118,16 +150,13 @@ TEST_F(NLLinkPrtEditorTest, TheEditorsChecksInOrder) {
          OkOrCancel(user);
        },
        "IDS_CMD_NLNK_Error_LAllUnChk"},
-      {"a weight that is no number",
-       [](CDialog&, CUserDriver& user) {
-         user.Type(IDC_NLLP_NAME, "a");
-         user.Type(IDC_NLLP_WEIGHT, "heavy");
-         OkOrCancel(user);
-       },
-       "IDS_CMD_NLNK_Error_Not_Number"},
-      {"distance 0", element("0"), nullptr},
-      {"distance 1", element("1"), nullptr},
-      {"distance 1.0001", element("1.0001"), "IDS_CMD_NLNK_Error_Spring_Location"},
+      {"a weight that is no number", typed(IDC_NLLP_WEIGHT, "heavy", true), "#"},
+      {"a negative weight, before the missing name", typed(IDC_NLLP_WEIGHT, "-1", false), "#"},
+      {"a negative stiffness", typed(IDC_NLLP_STIFF_DX, "-0.001", true), "#"},
+      {"an overflowing damping", typed(IDC_NLLP_DAMP_DX, "1e400", true), "#"},
+      {"distance 0", element("0", false), nullptr},
+      {"distance 1", element("1", false), nullptr},
+      {"distance 1.0001", element("1.0001", true), "#"},
       {"an element link needs no nonlinear DOF", ForceLink("e", 0, {0}, {}), "IDS_CMD_NLNK_Error_LAllUnChk_property"},
       {"friction pendulum Dx and Dy", ForceLink("f1", 5, {0, 1}, {0, 1}), nullptr},
       {"friction pendulum Dy and Dz", ForceLink("f2", 5, {1, 2}, {1, 2}), "IDS_CMD_NLNK_Error_FPSDX"},
@@ -140,9 +169,14 @@ TEST_F(NLLinkPrtEditorTest, TheEditorsChecksInOrder) {
     INT_PTR r = RunEditor(c.actions);
     EXPECT_EQ(c.refusal ? IDCANCEL : IDOK, r);
     EXPECT_EQ(c.refusal ? count : count + 1, nllp->GetCount());
-    if (c.refusal) {
+    if (c.refusal && c.refusal[0] == '#') {
+      EXPECT_FALSE(expectedField.empty());
+      EXPECT_EQ(expectedField, shown);
+      EXPECT_EQ(1, AfxGetMessageCount()) << "one message";
+    } else if (c.refusal) {
       EXPECT_EQ(c.refusal, LastMessage());
     }
+    expectedField.clear();
   }
   // The force-type case without a nonlinear DOF is refused; the same as an element link passes.
   AfxClearMessageLog();
@@ -163,14 +197,14 @@ TEST_F(NLLinkPrtEditorTest, ALeadRubberBearingStoresOnlyStiffnessOnItsAxialAndRo
               for (int dof : {0, 1, 3}) user.Check(IDC_NLLP_LIN_DX + dof, 1);
               // Dx: the gap dialog, whose opening (hidden) is typed anyway.
               Queue([](CDialog& d, CUserDriver& u) {
-                d.SetDlgItemText(IDC_NLDOF_K, "7");
-                d.SetDlgItemText(IDC_NLDOF_OPEN, "0.3");
+                u.Type(IDC_NLDOF_K, "7");
+                EXPECT_FALSE(d.GetDlgItem(IDC_NLDOF_OPEN)->IsWindowVisible());
                 u.Click(IDOK);
               });
               user.Check(IDC_NLLP_NL_DX, 1);
               // Dy: the lead rubber bearing's shear spring.
-              Queue([](CDialog& d, CUserDriver& u) {
-                for (int id : {IDC_NLDOF_K, IDC_NLDOF_FY}) d.SetDlgItemText(id, "2");
+              Queue([](CDialog&, CUserDriver& u) {
+                for (int id : {IDC_NLDOF_K, IDC_NLDOF_FY}) u.Type(id, "2");
                 u.Click(IDOK);
               });
               user.Check(IDC_NLLP_NL_DY, 1);
@@ -253,6 +287,43 @@ TEST_F(NLLinkPrtEditorTest, ModifyKeepsTheKeyAndMendsWhatThePartsLeftOpen) {
                           },
                           key));
   EXPECT_EQ(0, AfxGetMessageCount());
+}
+
+TEST_F(NLLinkPrtEditorTest, NumbersLeftAloneKeepEveryBitAndTheMassShowsOnceItIsUsed) {
+  doc->GetUnitCtrl()->SetUnitSystem("N", "mm");
+  const UINT key = Add([](T_NLLP_D& r) {
+    r.name = "bits";
+    r.appType = 0;
+    r.elemType = 2;  // spring and linear dashpot: stiffness and damping both in use
+    r.linFlags[1] = '1';
+    r.stiff[1] = 1.0 / 3.0;
+    r.damp[1] = 0.1 + 0.2;
+    r.weight = 2.0 / 7.0;
+    r.mass = 1.0 / 9.0;
+    r.useMass = 0;
+    r.shearLoc = 1;
+    r.dyDist = 1.0 / 3.0;
+  });
+  ASSERT_EQ(IDOK, RunEditor(
+                      [](CDialog& d, CUserDriver& user) {
+                        CString mass;
+                        d.GetDlgItemText(IDC_NLLP_MASS, mass);
+                        EXPECT_EQ(CString(""), mass) << "a mass not in use is not shown";
+                        EXPECT_FALSE(Enabled(d, IDC_NLLP_MASS));
+                        user.Check(IDC_NLLP_USE_MASS, 1);
+                        d.GetDlgItemText(IDC_NLLP_MASS, mass);
+                        EXPECT_EQ(CString("0.1111111111"), mass) << "the stored mass";
+                        user.Click(IDOK);
+                      },
+                      key));
+  T_NLLP_D r;
+  ASSERT_TRUE(nllp->Get(key, r));
+  EXPECT_EQ(1.0 / 3.0, r.stiff[1]);
+  EXPECT_EQ(0.1 + 0.2, r.damp[1]);
+  EXPECT_EQ(2.0 / 7.0, r.weight);
+  EXPECT_EQ(1, r.useMass);
+  EXPECT_EQ(1.0 / 9.0, r.mass);
+  EXPECT_EQ(1.0 / 3.0, r.dyDist);
 }
 
 TEST_F(NLLinkPrtEditorTest, ApplyAddsAndASecondApplyOfTheSameNameIsRefused) {

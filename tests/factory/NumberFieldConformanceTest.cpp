@@ -21,6 +21,7 @@
 #include "afx/AfxScript.h"
 #include "afx/CUserDriver.h"
 #include "analysis/CCmdAnalBucklingDlg.h"
+#include "analysis/CNLLinkPrtDofDlg.h"
 #include "creation/CCreateMembDlg2.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -363,6 +364,35 @@ class NumberFieldConformance : public ::testing::Test {
     out.push_back({"CCmdAnalBucklingDlg", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
                      RunModal([] { return (int)CCmdAnalBucklingDlg(nullptr).DoModal(); }, act);
                    }});
+    // The link property editor's DOF dialogs, which only its buttons open: each on a DOF it
+    // serves, the damper as a damper-brace (every row shown), the gap as a plain gap.
+    struct DofDialog {
+      const char* name;
+      int dof;
+      std::function<std::unique_ptr<CNLLinkPrtDofDlg>()> make;
+    };
+    const DofDialog dofDialogs[] = {
+        {"CNLLinkPrtViscDlg", 3,
+         [] {
+           auto d = std::make_unique<CNLLinkPrtViscDlg>();
+           T_NLLP_D rec;
+           rec.blk[3].v[5] = 2;  // damper-brace
+           d->SetRecord(rec);
+           return std::unique_ptr<CNLLinkPrtDofDlg>(std::move(d));
+         }},
+        {"CNLLinkPrtGapDlg", 0, [] { return std::unique_ptr<CNLLinkPrtDofDlg>(std::make_unique<CNLLinkPrtGapDlg>()); }},
+        {"CNLLinkPrtHookDlg", 4, [] { return std::unique_ptr<CNLLinkPrtDofDlg>(std::make_unique<CNLLinkPrtHookDlg>()); }},
+        {"CNLLinkPrtHystDlg", 1, [] { return std::unique_ptr<CNLLinkPrtDofDlg>(std::make_unique<CNLLinkPrtHystDlg>()); }},
+        {"CNLLinkPrtLeadDlg", 1, [] { return std::unique_ptr<CNLLinkPrtDofDlg>(std::make_unique<CNLLinkPrtLeadDlg>()); }},
+        {"CNLLinkPrtFricDlg", 2, [] { return std::unique_ptr<CNLLinkPrtDofDlg>(std::make_unique<CNLLinkPrtFricDlg>()); }},
+    };
+    for (const DofDialog& dd : dofDialogs) {
+      out.push_back({dd.name, [dd](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
+                       std::unique_ptr<CNLLinkPrtDofDlg> d = dd.make();
+                       d->SetDof(dd.dof);
+                       RunModal([&] { return (int)d->DoModal(); }, act);
+                     }});
+    }
     out.push_back({"CCreateMembDlg2", [](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
                      auto* tool = new CCreateMembDlg2(nullptr);
                      if (!tool->Create(IDD_CMD_CREATE_MEMB, IDD_CMD_CREATE_MEMB, nullptr)) {
@@ -430,8 +460,12 @@ TEST_F(NumberFieldConformance, EveryFieldRefusesWhatItDoesNotTakeWithItsOneMessa
     }
   }
   // The first dialogs converted, and windows this test opens by name, are among those checked.
-  for (const char* must : {"CCmdDetailSlabDlg 16344", "CToolsDlg p0 #2", "CToolsDlg p0 #3", "CToolsDlg m1 #6",
-                           "CCmdGrndDlg 16449", "CModelCtrlDataDlg 1 14285", "CModelCtrlDataDlg 2 16283"}) {
+  const std::string musts[] = {
+      "CCmdDetailSlabDlg 16344", "CToolsDlg p0 #2", "CToolsDlg p0 #3", "CToolsDlg m1 #6", "CCmdGrndDlg 16449",
+      "CModelCtrlDataDlg 1 14285", "CModelCtrlDataDlg 2 16283", "CNLLinkPrtItemDlg " + std::to_string(IDC_NLLP_WEIGHT),
+      "CNLLinkPrtViscDlg " + std::to_string(IDC_NLDOF_KB), "CNLLinkPrtFricDlg " + std::to_string(IDC_NLDOF_RADIUS),
+      "CCMFiberMatPropItemDlg " + std::to_string(IDC_FIMP_KP_FC), "CCmdDetailSlabDirDlg " + std::to_string(IDC_SDIR_ANGLE)};
+  for (const std::string& must : musts) {
     bool found = false;
     for (const std::string& c : checked) found = found || c == must;
     EXPECT_TRUE(found) << must;

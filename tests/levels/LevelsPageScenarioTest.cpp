@@ -40,7 +40,7 @@ TEST(LevelsPageScenario, StandardFloorsTowersAndStoriesAreMadeFromTheLines) {
                                      "expect field PLAN 2 name P50001\n"
                                      "type 16375 11\n"
                                      "click 16365\n"
-                                     "expect message \"At most 10 can be made at once.\"\n"
+                                     "expect message \"IDS_CMD_NUMBER_FIELD_REFUSED 数量 IDS_CMD_NUMBER_ACCEPTS_WHOLE [1,10] \"\n"
                                      "expect count MDUL 1\n"
                                      "type 16375 1\n"
                                      "click 16365\n"

@@ -11,6 +11,7 @@
 #include "levels/CCmdStorGrid.h"
 #include "tests/levels/LevelsFixture.h"
 #include "tests/levels/LevelsPageHost.h"
+#include "ui/INumberFieldSet.h"
 
 namespace {
 
@@ -69,10 +70,15 @@ class LevelsPageTest : public LevelsTest {
     return s;
   }
   int SelectedTab() { return dynamic_cast<CTabCtrl*>(Ctl(IDC_CMD_TAB_MDUL))->GetCurSel(); }
-  std::string Resolved(const char* key, int value) {
-    CString s;
-    s.Format(Text(key).c_str(), value);
-    return s.c_str();
+  // The bound number field of an edit of the page, as the user can reach it now.
+  bool Field(int id, CNumberFieldInfo& info) {
+    for (const CNumberFieldInfo& f : UiNumberFields(&Page()))
+      if (f.kind == CNumberFieldInfo::EDIT && f.id == std::to_string(id).c_str()) return info = f, true;
+    return false;
+  }
+  std::string Refusal(int id) {
+    CNumberFieldInfo f;
+    return Field(id, f) ? f.refusal.c_str() : "";
   }
 
   std::unique_ptr<CLevelsPageHost> host;
@@ -195,25 +201,24 @@ TEST_F(LevelsPageTest, AddedTowersGetTabsAndTheStoryGridFollowsTheSelectedTab) {
 }
 
 // Counts of 0 or less, texts that are no whole numbers and counts above the spin's range
-// make nothing and tell why.
+// make nothing and get the count's one message, its range the spin's.
 TEST_F(LevelsPageTest, CountsOutsideTheSpinRangeAreRefusedWithAMessage) {
   struct Case {
     int edit;
     int button;
     const char* text;
-    const char* key;
-    int most;
+    const char* range;
   } cases[] = {
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "101", "IDS_LEVELS_COUNT_TOO_LARGE_d", 100},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2000000000", "IDS_LEVELS_COUNT_TOO_LARGE_d", 100},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "99999999999", "IDS_LEVELS_COUNT_TOO_LARGE_d", 100},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "0", "IDS_CMD_STOR_NUMBER_POSITIVE", 0},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "-3", "IDS_CMD_STOR_NUMBER_POSITIVE", 0},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2.5", "IDS_CMD_STOR_NUMBER_POSITIVE", 0},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "", "IDS_CMD_STOR_NUMBER_POSITIVE", 0},
-      {IDC_CMD_EDIT_MDUL_NUM, IDC_CMD_BTN_MDUL_ADD, "11", "IDS_LEVELS_COUNT_TOO_LARGE_d", 10},
-      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "201", "IDS_LEVELS_COUNT_TOO_LARGE_d", 200},
-      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "x", "IDS_CMD_STOR_NUMBER_POSITIVE", 0},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "101", "[1,100]"},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2000000000", "[1,100]"},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "99999999999", "[1,100]"},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "0", "[1,100]"},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "-3", "[1,100]"},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2.5", "[1,100]"},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "", "[1,100]"},
+      {IDC_CMD_EDIT_MDUL_NUM, IDC_CMD_BTN_MDUL_ADD, "11", "[1,10]"},
+      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "201", "[1,200]"},
+      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "x", "[1,200]"},
   };
   Open();
   ASSERT_TRUE(user.Choose(IDC_CMD_CBX_STOR_PLAN, "A"));
@@ -221,7 +226,10 @@ TEST_F(LevelsPageTest, CountsOutsideTheSpinRangeAreRefusedWithAMessage) {
     AfxClearMessageLog();
     ASSERT_TRUE(user.Type(c.edit, c.text));
     ASSERT_TRUE(user.Click(c.button));
-    EXPECT_EQ(Resolved(c.key, c.most), LastMessage()) << c.text;
+    CNumberFieldInfo f;
+    ASSERT_TRUE(Field(c.edit, f));
+    EXPECT_EQ(std::string(f.rangeText.c_str()), c.range);
+    EXPECT_EQ(std::string(f.refusal.c_str()), LastMessage()) << c.text;
     EXPECT_EQ(Ctl(c.edit), CWnd::GetFocus()) << c.text;
     EXPECT_EQ(0, counter.transactions) << c.text;
   }
@@ -239,7 +247,7 @@ TEST_F(LevelsPageTest, ANegativeHeightOrNoStandardFloorMakesNoStory) {
   ASSERT_TRUE(user.Choose(IDC_CMD_CBX_STOR_PLAN, "A"));
   ASSERT_TRUE(user.Type(IDC_CMD_EDIT_STOR_HEIGHT, "-1"));
   ASSERT_TRUE(user.Click(IDC_CMD_BTN_STOR_ADD));
-  EXPECT_EQ(Text("IDS_CMD_STOR_HEIGHT_NEGATIVE"), LastMessage());
+  EXPECT_EQ(Refusal(IDC_CMD_EDIT_STOR_HEIGHT), LastMessage());
   EXPECT_EQ(Ctl(IDC_CMD_EDIT_STOR_HEIGHT), CWnd::GetFocus());
   int from = -1, to = -1;
   static_cast<CEdit*>(Ctl(IDC_CMD_EDIT_STOR_HEIGHT))->GetSel(from, to);
@@ -391,14 +399,14 @@ TEST_F(LevelsPageTest, ReturnAndEscapeInThePageDoNotCloseTheDialog) {
 
 namespace {
 // The new-story fields take numbers only: any other text (or one too large once in
-// internal units) is refused with the field's message, the focus on it, nothing made.
+// internal units) is refused with the field's one message, the focus on it, nothing made.
 TEST_F(LevelsPageTest, NewStoryFieldsThatAreNoNumbersMakeNothing) {
   Open();
   ASSERT_TRUE(user.Choose(IDC_CMD_CBX_STOR_PLAN, "A"));
   struct Field { int edit; const char* key; } fields[] = {
-      {IDC_CMD_EDIT_STOR_HEIGHT, "IDS_LEVELS_STORY_HEIGHT_NUMBER"},
-      {IDC_CMD_EDIT_STOR_DL, "IDS_LEVELS_STORY_DEAD_LOAD_NUMBER"},
-      {IDC_CMD_EDIT_STOR_LL, "IDS_LEVELS_STORY_LIVE_LOAD_NUMBER"},
+      {IDC_CMD_EDIT_STOR_HEIGHT, "height"},
+      {IDC_CMD_EDIT_STOR_DL, "dead load"},
+      {IDC_CMD_EDIT_STOR_LL, "live load"},
   };
   const char* texts[] = {"3,6", "3.6e", "abc", "=1/0", "1e400", "", "inf", "nan"};
   for (const Field& f : fields) {
@@ -407,7 +415,7 @@ TEST_F(LevelsPageTest, NewStoryFieldsThatAreNoNumbersMakeNothing) {
       ASSERT_TRUE(user.Type(f.edit, t));
       AfxClearMessageLog();
       ASSERT_TRUE(user.Click(IDC_CMD_BTN_STOR_ADD));
-      EXPECT_EQ(Text(f.key), LastMessage()) << f.key << " '" << t << "'";
+      EXPECT_EQ(Refusal(f.edit), LastMessage()) << f.key << " '" << t << "'";
       EXPECT_EQ(Ctl(f.edit), CWnd::GetFocus()) << f.key << " '" << t << "'";
       EXPECT_EQ(0, counter.transactions) << f.key << " '" << t << "'";
     }
@@ -417,7 +425,7 @@ TEST_F(LevelsPageTest, NewStoryFieldsThatAreNoNumbersMakeNothing) {
   for (const Field& g : fields) ASSERT_TRUE(user.Type(g.edit, "3"));
   ASSERT_TRUE(user.Type(IDC_CMD_EDIT_STOR_LL, "1e308"));
   ASSERT_TRUE(user.Click(IDC_CMD_BTN_STOR_ADD));
-  EXPECT_EQ(Text("IDS_LEVELS_STORY_LIVE_LOAD_NUMBER"), LastMessage());
+  EXPECT_EQ(Refusal(IDC_CMD_EDIT_STOR_LL), LastMessage());
   EXPECT_EQ(0, counter.transactions);
   EXPECT_EQ("Base,1F,2F,3F,4F,5F", StoryNames(1));
   // Numbers make stories.

@@ -211,7 +211,14 @@ TEST_F(StoryMatlDlgTest, InputTheGridDoesNotOfferWritesNothing) {
 
     EXPECT_EQ(g.ValidateField("x", M::COL_COUNT), 0);
     EXPECT_EQ(std::string(g.GetWarningText().c_str()), Text("IDS_WG_CMD__ADDD___CCmdPlanStoryGridMatl__ValidateField__Erro"));
-    EXPECT_EQ(g.ValidateField("-1", M::COL_BEND), 0);
+    // The bending factor takes 0 up, a formula by its value; else its column's refusal.
+    const std::string bend = g.GetColumnRule(M::COL_BEND).RefusalMessage(g.GetColTitle(M::COL_BEND)).c_str();
+    for (const char* text : {"-1", "=1-2", "abc"}) {
+      g.SetWarningText("");
+      EXPECT_EQ(g.ValidateField(text, M::COL_BEND), 0) << text;
+      EXPECT_EQ(std::string(g.GetWarningText().c_str()), bend) << text;
+    }
+    for (const char* text : {"0", "=2*3", "6.5"}) EXPECT_EQ(g.ValidateField(text, M::COL_BEND), 1) << text;
   });
 }
 

@@ -59,22 +59,85 @@ TEST_F(StoryPagePageTest, SeriesAreNumberedFromTheTopAndAddedBottomFirst) {
   }
 }
 
-TEST_F(StoryPagePageTest, NumberEditsAndTheCountAreCheckedBeforeAnyWrite) {
-  Run(0, [&](CCmdPlanStoryDlgStor& page, G&, CUserDriver& user) {
-    user.Type(IDC_PSD_STOR_COUNT, "3");  // the start number is enabled for a series
-    for (int id : {IDC_PSD_STOR_START, IDC_PSD_STOR_COUNT}) {
+// The count, the numbers of a series and the height are number fields: a text one does
+// not take is refused by every generating command with that field's one message, the
+// focus on it, its text kept and nothing written; while the user types, such a text leaves
+// the numbering alone.
+TEST_F(StoryPagePageTest, NumberFieldsRefuseWhatTheyDoNotTakeBeforeAnyWrite) {
+  struct Case {
+    int command;
+    int edit;
+    const char* text;
+  } cases[] = {
+      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_COUNT, "0"},         {IDC_PSD_STOR_APPEND, IDC_PSD_STOR_COUNT, "1001"},
+      {IDC_PSD_STOR_INSERT, IDC_PSD_STOR_COUNT, "2.5"},    {IDC_PSD_STOR_REPLACE_ALL, IDC_PSD_STOR_COUNT, "abc"},
+      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_START, "1001"},      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_END, "-1"},
+      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_HEIGHT, "-0.001"},   {IDC_PSD_STOR_EDIT, IDC_PSD_STOR_HEIGHT, "1e400"},
+      {IDC_PSD_STOR_REPLACE_ALL, IDC_PSD_STOR_HEIGHT, "=2*3"},
+  };
+  Run(0, [&](CCmdPlanStoryDlgStor& page, G& g, CUserDriver& user) {
+    ASSERT_TRUE(user.SelectGridRows(&g, {RowOf(g, "5F"), RowOf(g, "4F")}));
+    user.Check(IDC_PSD_STOR_APPLY_HEIGHT, 1);
+    const std::string names = StoryNames(1);
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.text);
+      user.Type(IDC_PSD_STOR_COUNT, "2");  // a series: its numbers are enabled
+      user.Type(IDC_PSD_STOR_END, "5");
+      user.Type(IDC_PSD_STOR_HEIGHT, "3");
       AfxClearMessageLog();
-      user.Type(id, "1001");
-      EXPECT_EQ(LastMessage(), Text("IDS_CMD_Value_gt_zero_and_lt_input")) << id;
-      EXPECT_EQ(TextOf(page, id), "") << id;
+      user.Type(k.edit, k.text);
+      EXPECT_EQ(AfxGetMessageCount(), 0) << "no word while typing";
+      const std::string refusal = Refusal(page, k.edit);
+      ASSERT_FALSE(refusal.empty());
+      counter.transactions = 0;
+      user.Click(k.command);
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_EQ(LastMessage(), refusal);
+      EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(k.edit));
+      EXPECT_EQ(TextOf(page, k.edit), k.text);
+      EXPECT_EQ(counter.transactions, 0);
+      EXPECT_EQ(StoryNames(1), names);
     }
-    counter.transactions = 0;
-    user.Type(IDC_PSD_STOR_COUNT, "0");
+    // A count the field does not take leaves the numbering as it was.
+    user.Type(IDC_PSD_STOR_COUNT, "3");
+    user.Type(IDC_PSD_STOR_START, "2");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_END), "4");
+    user.Type(IDC_PSD_STOR_COUNT, "x");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_END), "4");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_START), "2");
+    // A series the numbering runs below 0 is refused at its start number.
+    user.Type(IDC_PSD_STOR_HEIGHT, "3");
+    user.Type(IDC_PSD_STOR_COUNT, "3");
+    user.Type(IDC_PSD_STOR_END, "1");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_START), "-1");
     AfxClearMessageLog();
+    counter.transactions = 0;
     user.Click(IDC_PSD_STOR_ADD);
-    EXPECT_EQ(AfxGetMessageRecord(0)->text.c_str(), Text("IDS_WG_CMD_IP_STORYDLG_WARNING_gt_or_eq_to_one"));
-    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_COUNT), "1");
+    CString range;
+    range.Format(Text("IDS_CMD_Value_gt_zero_and_lt_input").c_str(), 1000);
+    EXPECT_EQ(LastMessage(), range.c_str());
+    EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_PSD_STOR_START));
     EXPECT_EQ(counter.transactions, 0);
+  });
+}
+
+// A height left as shown is the one stored, bit for bit; one typed is read in the current
+// unit.
+TEST_F(StoryPagePageTest, TheHeightIsShownAndReadInTheCurrentUnit) {
+  T_STOR_D s = Story("3F");
+  s.height = 3.123456789012345;
+  ASSERT_TRUE(stor->TR_Modify(s.key, s));
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "mm"));
+  Run(0, [&](CCmdPlanStoryDlgStor& page, G& g, CUserDriver& user) {
+    ASSERT_TRUE(user.SelectGridRows(&g, {RowOf(g, "3F")}));
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_HEIGHT), "3123.456789");
+    user.Type(IDC_PSD_STOR_NAME, "X1");
+    user.Click(IDC_PSD_STOR_ADD);
+    EXPECT_EQ(Story("X1").height, 3.123456789012345);
+    user.Type(IDC_PSD_STOR_NAME, "X2");
+    user.Type(IDC_PSD_STOR_HEIGHT, "2500");
+    user.Click(IDC_PSD_STOR_ADD);
+    EXPECT_DOUBLE_EQ(Story("X2").height, 2.5);
   });
 }
 
@@ -82,19 +145,19 @@ TEST_F(StoryPagePageTest, NamesHeightsAndDuplicatesAreRefusedAsTheCommandAsks) {
   struct Case {
     int command;  // the button
     const char* count, *name, *height;
-    const char* message;  // NULL: written
+    const char* message;  // NULL: written; "height": the height field's refusal
   } cases[] = {
       {IDC_PSD_STOR_ADD, "1", "ABCDEFGHIJKLMNOPQRST", "3", nullptr},              // 20 bytes
       {IDC_PSD_STOR_ADD, "1", "ABCDEFGHIJKLMNOPQRSTU", "3", "IDS_CMD_STOR_NAME_LENGTH_LIMIT"},
       {IDC_PSD_STOR_ADD, "1", "3f", "3", "IDS_CMD_EXISTING_STOR_NAME"},           // 3F, case ignored
       {IDC_PSD_STOR_ADD, "1", "  ", "3", "IDS_CMD_STOR_NAME_BLANK"},
-      {IDC_PSD_STOR_ADD, "1", "X1", "-1", "IDS_CMD_STOR_HEIGHT_NEGATIVE"},
+      {IDC_PSD_STOR_ADD, "1", "X1", "-1", "height"},
       {IDC_PSD_STOR_ADD, "1", "X2", "0", nullptr},
       {IDC_PSD_STOR_ADD, "2", nullptr, "0", "IDS_CMD_STOR_HEIGHT_POSITIVE"},
       {IDC_PSD_STOR_APPEND, "1", "rf", "3", "IDS_CMD_EXISTING_STOR_NAME"},
-      {IDC_PSD_STOR_REPLACE_ALL, "2", nullptr, "abc", "IDS_WG_CMD_MC_WARNING_Input_is_digit"},
+      {IDC_PSD_STOR_REPLACE_ALL, "2", nullptr, "abc", "height"},
   };
-  Run(0, [&](CCmdPlanStoryDlgStor&, G&, CUserDriver& user) {
+  Run(0, [&](CCmdPlanStoryDlgStor& page, G&, CUserDriver& user) {
     for (const Case& k : cases) {
       Fill(user, k.count, k.height);
       if (k.name) user.Type(IDC_PSD_STOR_NAME, k.name);
@@ -102,7 +165,8 @@ TEST_F(StoryPagePageTest, NamesHeightsAndDuplicatesAreRefusedAsTheCommandAsks) {
       AfxClearMessageLog();
       user.Click(k.command);
       if (k.message) {
-        EXPECT_EQ(LastMessage(), Text(k.message)) << k.name;
+        const std::string height = Refusal(page, IDC_PSD_STOR_HEIGHT);
+        EXPECT_EQ(LastMessage(), std::string(k.message) == "height" ? height : Text(k.message)) << k.name;
         EXPECT_EQ(StoryNames(1), before) << k.message;
       } else {
         EXPECT_EQ(AfxGetMessageCount(), 0) << k.name;
@@ -235,6 +299,45 @@ TEST_F(StoryPagePageTest, ReplaceAllResetsTheBasementInTheSameStepOnlyWhenItRepl
     EXPECT_EQ(g.basementCount, 1);
     EXPECT_DOUBLE_EQ(g.groundLevel, 4.5);
   });
+}
+
+// Replace all on the main tower voids the basement: the stories and a basement count of 0
+// are one step, so no count of new stories leaves the count above the stories; another
+// tower's stories leave the main tower's basement alone.
+TEST_F(StoryPagePageTest, ReplaceAllOnTheMainTowerResetsTheBasementInTheSameStep) {
+  T_MDUL_D t2;
+  ASSERT_TRUE(mdul->Get(mdul->GetKey("Tower2"), t2));
+  t2.startStorKey = 0;  // Tower2 stands on 2F, which would go
+  ASSERT_TRUE(mdul->TR_Modify(t2.key, t2));
+  const UINT other = AddTower("T3", {3.0, 3.0, 3.0, 3.0});
+  struct Case {
+    UINT tower;
+    const char* count;
+    const char* names;  // the tower's stories afterwards
+    int basements;      // the basement count afterwards
+  } cases[] = {
+      {other, "1", "1F", 3},  // the basement count is the main tower's
+      {0, "2", "Base,1F,2F", 0},
+  };
+  for (const Case& k : cases) {
+    T_GRND_D three;
+    ASSERT_TRUE(grnd->Get(1u, three));
+    three.basementCount = 3;
+    ASSERT_TRUE(grnd->TR_Add(three));
+    Run(k.tower, [&](CCmdPlanStoryDlgStor&, G&, CUserDriver& user) {
+      Fill(user, k.count, "3");
+      counter.transactions = 0;
+      AfxClearMessageLog();
+      user.Click(IDC_PSD_STOR_REPLACE_ALL);
+      const UINT tower = k.tower ? k.tower : 1;
+      EXPECT_EQ(StoryNames(tower), k.names) << k.count;
+      EXPECT_EQ(counter.transactions, 1) << k.count;
+      EXPECT_EQ(AfxGetMessageCount(), 0) << k.count;
+      T_GRND_D g;
+      ASSERT_TRUE(grnd->Get(1u, g));
+      EXPECT_EQ(g.basementCount, k.basements) << k.count;
+    });
+  }
 }
 
 TEST_F(StoryPagePageTest, DeleteAllAsksAndNeverDeletesTheBaseStory) {

@@ -104,6 +104,14 @@ TEST_F(StoryTableGridTest, HeightsAreCheckedOnTheValueAFormulaGives) {
     Edit(user, g, "2F", G::COL_HEIGHT, "-1");
     EXPECT_EQ(LastMessage(), g.GetColumnRule(G::COL_HEIGHT).RefusalMessage(g.GetColTitle(G::COL_HEIGHT)).c_str());
     Abandon(g);
+    // The hidden bending factor: 0 up, a formula by its value, else its column's refusal.
+    const std::string bend = g.GetColumnRule(G::COL_BEND).RefusalMessage(g.GetColTitle(G::COL_BEND)).c_str();
+    for (const char* text : {"-1", "=0-5"}) {
+      g.SetWarningText("");
+      EXPECT_EQ(g.ValidateField(text, G::COL_BEND), 0) << text;
+      EXPECT_EQ(std::string(g.GetWarningText().c_str()), bend) << text;
+    }
+    EXPECT_EQ(g.ValidateField("=3*2", G::COL_BEND), 1);
   });
 }
 
