@@ -1,7 +1,11 @@
 #include "tools/AttrRowText.h"
 
+#include <charconv>
+#include <string>
+
 #include "common/CCmdNumberRule.h"
 #include "db/CUnitCtrl.h"
+#include "db/T_MASG_D.h"
 #include "db/T_MATR_D.h"
 
 CUIntArray AttrMembStrip(UINT first, UINT third) { return AttrStrip({first, 0, third}); }
@@ -67,4 +71,35 @@ CString AttrUnbracedText(const T_MATR_D& r) {
   s.Format("%s, %s, %s", length.Show(r.unbraced[0]).c_str(), length.Show(r.unbraced[1]).c_str(),
            r.noThird ? "No" : length.Show(r.unbraced3).c_str());
   return s;
+}
+
+CCmdNumberRule AttrSlabLoadRule() { return CCmdNumberRule::Of<T_MASG_D>("slabDead", "%g"); }
+
+CString AttrSlabLoadText(double dead, double live) {
+  const CCmdNumberRule load = AttrSlabLoadRule();
+  CString s;
+  s.Format("%s, %s", load.Show(dead).c_str(), load.Show(live).c_str());
+  return s;
+}
+
+BOOL AttrSlabLoadIn(const CString& text, CString& stored) {
+  const std::string t = text.str();
+  const size_t comma = t.find(',');
+  if (comma == std::string::npos) return FALSE;
+  const CCmdNumberRule load = AttrSlabLoadRule();
+  double v[2] = {0.0, 0.0};
+  if (!load.Read(CString(t.substr(0, comma)), v[0]) || !load.Read(CString(t.substr(comma + 1)), v[1])) return FALSE;
+  stored = AttrSlabLoadStored(v[0], v[1]);
+  return TRUE;
+}
+
+CString AttrSlabLoadStored(double dead, double live) {
+  // The shortest texts that read back as the same numbers.
+  std::string out;
+  for (double d : {dead, live}) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, d == 0.0 ? 0.0 : d);
+    out += (out.empty() ? "" : ", ") + std::string(buf, r.ptr);
+  }
+  return CString(out);
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include "afx/CArray.h"
 #include "afx/CString.h"
+#include "common/CCmdNumberRule.h"
 
 struct T_MATR_D;
 
@@ -32,3 +33,12 @@ int AttrDesignPos(const CStringArray& list, bool bAuto, int autoFlag, int value,
 // the current length unit.
 CString AttrStiffText(const T_MATR_D& r);
 CString AttrUnbracedText(const T_MATR_D& r);
+
+// The slab-load row: "DEAD, LIVE" in the current unit of an area load (the rule of a
+// slab's loads, "%g"). AttrSlabLoadIn reads such a text (two numbers the rule takes, a
+// comma between) into the text the attribute control takes, in kN/m^2; 0 for any other.
+// AttrSlabLoadStored: that text of two loads (kN/m^2), each read back bit for bit.
+CCmdNumberRule AttrSlabLoadRule();
+CString AttrSlabLoadText(double dead, double live);
+BOOL AttrSlabLoadIn(const CString& text, CString& stored);
+CString AttrSlabLoadStored(double dead, double live);

@@ -62,6 +62,8 @@
 // declarations): a typed text the field does not take shows the field's one message, the
 // row shows the stored value again and nothing is written.
 #pragma once
+#include <utility>
+#include <vector>
 #include <initializer_list>
 #include "afx/CStatic.h"
 #include "common/CCmdNumberFields.h"
@@ -262,6 +264,8 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   CClassSect* m_pSect = nullptr;
   CClassThik* m_pThik = nullptr;
   CString m_strProtect;
+  // The loads each entry of a slab's load row stands for (kN/m^2), in the row's order.
+  std::vector<std::pair<double, double>> m_slabLoads;
   double m_dTol = 1e-6;
 
   DECLARE_MESSAGE_MAP()

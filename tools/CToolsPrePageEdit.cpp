@@ -1,6 +1,7 @@
 // Value editing on the building-model page: the row the user committed, found by its
 // label in the table of the shown-list kind, is converted into what the model stores and
 // handed to the attribute control.
+#include "afx/AfxMessageBox.h"
 #include "tools/AttrChoices.h"
 #include "tools/AttrRowText.h"
 #include "tools/CToolsPrePage.h"
@@ -250,9 +251,27 @@ LRESULT CToolsPrePage::OnPropChangeValue(WPARAM wParam, LPARAM) {
       if (grade != -1) m_ctrl.ModifyMembLVL(grade);
       break;
     }
-    case OP_SLAB_LOAD:
-      if (!text.IsEmpty()) m_ctrl.ModifySlabLoad(text);
+    case OP_SLAB_LOAD: {
+      // An entry of the list stands for its loads as stored; any other text is "DEAD, LIVE"
+      // in the current unit of an area load. Handed over in kN/m^2; a text that is not two
+      // such numbers is refused with the load's message, and the row shows the slab's
+      // loads again.
+      CString stored;
+      if (text.IsEmpty()) break;
+      bool listed = false;
+      for (const auto& [dead, live] : m_slabLoads)
+        if (!listed && AttrSlabLoadText(dead, live) == text) {
+          stored = AttrSlabLoadStored(dead, live);
+          listed = true;
+        }
+      if (listed || AttrSlabLoadIn(text, stored)) {
+        m_ctrl.ModifySlabLoad(stored);
+      } else {
+        row->SetValue(CPropVariant(AttrSlabLoadText(m_matr.slabDead, m_matr.slabLive)));
+        AfxMessageBox(AttrSlabLoadRule().RefusalMessage(row->GetName()), 0, 0);
+      }
       break;
+    }
   }
   return 0;
 }

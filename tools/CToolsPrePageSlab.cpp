@@ -80,10 +80,12 @@ void CToolsPrePage::FillSlabAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
   // selected, the slab's own appended when none is.
   m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_LOAD"));
   CStringArray loads;
+  m_slabLoads.clear();
   int loadSel = 0;
-  const CString own = AttrFmt("%g, %g", m_matr.slabDead, m_matr.slabLive);
+  const CString own = AttrSlabLoadText(m_matr.slabDead, m_matr.slabLive);
   if (!m_matr.slabLoadFlag) {
     loads.Add(own);
+    m_slabLoads.emplace_back(m_matr.slabDead, m_matr.slabLive);
   } else {
     CUIntArray keys;
     CArray<T_SLTP_D> types;
@@ -93,11 +95,13 @@ void CToolsPrePage::FillSlabAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
       if (CCompFunc::CompRealTol(t.dead, m_matr.slabDead, m_dTol) == 0 &&
           CCompFunc::CompRealTol(t.live, m_matr.slabLive, m_dTol) == 0)
         match = (int)loads.GetSize();
-      loads.Add(AttrFmt("%g, %g", t.dead, t.live));
+      loads.Add(AttrSlabLoadText(t.dead, t.live));
+      m_slabLoads.emplace_back(t.dead, t.live);
     }
     if (match < 0) {
       match = (int)loads.GetSize();
       loads.Add(own);
+      m_slabLoads.emplace_back(m_matr.slabDead, m_matr.slabLive);
     }
     loadSel = match;
   }

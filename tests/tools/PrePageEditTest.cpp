@@ -20,6 +20,7 @@
 #include "frame/ICmdDialog.h"
 #include "res/resource.h"
 #include "tests/tools/ToolsFixture.h"
+#include "tools/AttrRowText.h"
 #include "tools/CToolsDlg.h"
 #include "tools/CToolsPrePage.h"
 #include "view/CDockDlgBarBase.h"
@@ -421,6 +422,38 @@ TEST_F(PrePageEditTest, WallDetailAndSlabLoadRows) {
   ASSERT_TRUE(List().UserCommitText(Row("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "1.5, 2"));
   EXPECT_EQ(Calls(), (std::vector<std::string>{"ModifySlabLoad 1.5, 2 =1"}));
   EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "1.5, 2");
+
+  // Shown in the current unit of an area load (N/mm^2 = 1000 kN/m^2); an entry chosen
+  // hands over the loads it stands for, in kN/m^2, bit for bit (not its rounded text).
+  T_SLTP_D fine;
+  fine.name = "Fine", fine.dead = 1.23456789, fine.live = 0.1;
+  fine.key = 2;
+  ASSERT_TRUE(sltp->TR_Add(fine));
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("N", "mm"));
+  Show('m', slab);
+  EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "0.0015, 0.002");
+  ASSERT_TRUE(List().UserCommitText(Row("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "0.00123457, 0.0001"));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"ModifySlabLoad 1.23456789, 0.1 =1"}));
+}
+
+// A slab-load text read from the current unit of an area load into kN/m^2: two numbers
+// the loads' rule takes, a comma between; anything else is refused.
+TEST_F(PrePageEditTest, SlabLoadTextsAreTwoAreaLoadsInTheCurrentUnit) {
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("N", "mm"));
+  struct Case {
+    const char* text;
+    const char* stored;  // nullptr: refused
+  };
+  for (const Case& c : {Case{"0.003, 0.0012", "3, 1.2"}, Case{" 0.0015 ,0.002 ", "1.5, 2"}, Case{"-0, 0", "0, 0"},
+                        Case{"abc", nullptr}, Case{"0.003", nullptr}, Case{"0.003, x", nullptr},
+                        Case{"1e400, 1", nullptr}, Case{"nan, 1", nullptr}, Case{"1, 2, 3", nullptr},
+                        Case{", 1", nullptr}}) {
+    SCOPED_TRACE(c.text);
+    CString stored = "unchanged";
+    EXPECT_EQ(AttrSlabLoadIn(c.text, stored), c.stored ? TRUE : FALSE);
+    EXPECT_EQ(std::string(stored.c_str()), c.stored ? c.stored : "unchanged");
+  }
+  EXPECT_EQ(std::string(AttrSlabLoadText(1.5, -0.0001).c_str()), "0.0015, -1e-07");
 }
 
 TEST_F(PrePageEditTest, NothingChangesWithoutARowAKnownTextOrAnEditableKind) {
