@@ -65,6 +65,12 @@ void CCMSectItemBase::SetModifyData(UINT nKey, const T_SECT_D& sect) {
   m_bModify = 1;
 }
 
+void CCMSectItemBase::SetNewKey(UINT nKey) {
+  m_nNewKey = nKey;
+  // The number shown is the number saved under: the edit follows the key handed over.
+  if (GetSafeHwnd() && m_bInitialized) ShowEdit(IDC_SECT_ITEM_NUMBER);
+}
+
 void CCMSectItemBase::SetSectID(UINT nKey) {
   m_bSectID = 1;
   m_nSectID = nKey;

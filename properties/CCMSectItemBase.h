@@ -60,7 +60,8 @@ class CCMSectItemBase : public CDlgChild, public CCmdNumberFields {
 
   UINT GetOldKey() const { return m_nOldKey; }
   UINT GetNewKey() const { return m_nNewKey; }
-  void SetNewKey(UINT nKey) { m_nNewKey = nKey; }
+  // The key the page saves under next; a page already shown shows it in its number edit.
+  void SetNewKey(UINT nKey);
   void SetOldKey(UINT nKey) { m_nOldKey = nKey; }
   BOOL IsModify() const { return m_bModify; }
   BOOL IsFactorsChanged() const { return m_bFactorsChanged; }

@@ -209,6 +209,27 @@ TEST_F(SectEditor, ApplyTwiceInAddModeAddsTwoSectionsUnderConsecutiveFreeKeys) {
   EXPECT_EQ(Sect().GetCount(), 4) << "Cancel leaves what Apply wrote";
 }
 
+// A tab shown before the Apply shows the key it saves under next, and saves under it.
+TEST_F(SectEditor, AfterApplyATabShownBeforeShowsAndSavesUnderTheNextKey) {
+  AddH(1, "one");
+  AddH(2, "two");
+  EXPECT_EQ(RunFactory(0, [](CDialog&, CUserDriver& user) {
+              ASSERT_TRUE(user.SelectTab(IDC_SECT_ITEM_TAB, 1));
+              ASSERT_TRUE(user.SelectTab(IDC_SECT_ITEM_TAB, 0));
+              Fill(user, "first");
+              user.Click(IDC_SECT_ITEM_APPLY);
+              ASSERT_TRUE(user.SelectTab(IDC_SECT_ITEM_TAB, 1));
+              CString number;
+              user.FindControl(IDC_SECT_ITEM_NUMBER)->GetWindowText(number);
+              EXPECT_STREQ(number, "4");
+              Fill(user, "second");
+              user.Click(IDOK);
+            }),
+            IDOK);
+  EXPECT_STREQ(Read(3).strName, "first");
+  EXPECT_STREQ(Read(4).strName, "second");
+}
+
 TEST_F(SectEditor, RenumberingAndApplyGoOnEditingUnderTheNewNumber) {
   AddH(5, "five");
   RunFactory(5, [](CDialog& dlg, CUserDriver& user) {

@@ -4,6 +4,7 @@
 #include "afx/CListCtrl.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
+#include "db/CUnitCtrl.h"
 #include "properties/CCMSecViewWnd.h"
 #include "properties/CModelDefProperty.h"
 #include "properties/CModelPropMatlPage.h"
@@ -84,6 +85,18 @@ TEST_F(SheetTest, EachPageListsItsTableInKeyOrderWithItsColumns) {
   CModelPropListPage& t = Open(2);
   EXPECT_EQ(Rows(t), "1:120 2:200");
   EXPECT_EQ(t.GetList().GetItemText(1, 2), "0.2");
+}
+
+TEST_F(SheetTest, TheThicknessListShowsThicknessesInTheCurrentLengthUnit) {
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "mm"));
+  T_THIK_D rec;
+  rec.thick1 = 0.123456789;
+  CStringArray texts;
+  CModelPropThikPage::GetRowTexts(7, rec, texts);
+  ASSERT_EQ(texts.GetSize(), 3);
+  EXPECT_EQ(texts[2], "123.457");
+  CModelPropListPage& t = Open(2);
+  EXPECT_EQ(t.GetList().GetItemText(1, 2), "200");
 }
 
 TEST_F(SheetTest, RowTextsByTypeCode) {
