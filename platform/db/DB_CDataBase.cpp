@@ -100,7 +100,8 @@ void DB_CDataBase::DropReferences(UINT nClassID, const std::vector<UINT>& keys) 
     const DB_CRefIndex& refs = s->Refs();
     bool named = false;
     for (UINT k : keys)
-      named = named || refs.FindUse(nClassID, k, DB_REF_CASCADE) || refs.FindUse(nClassID, k, DB_REF_RELEASE);
+      named = named || refs.FindUse(nClassID, k, DB_REF_CASCADE) || refs.FindUse(nClassID, k, DB_REF_RELEASE) ||
+              refs.FindUse(nClassID, k, DB_REF_REMOVE);
     if (named) table->DropRefsTo(nClassID, keys);
   }
 }

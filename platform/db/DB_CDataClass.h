@@ -38,7 +38,8 @@ class DB_CDataClass {
 
   // Within another table's deletion (DB_CDataBase::DropReferences): erases the records
   // of these keys, unchecked; and the records whose fields declared with that rule name
-  // one of the keys of table classId: CASCADE erases them, RELEASE takes the keys out.
+  // one of the keys of table classId: CASCADE erases them, RELEASE takes the keys out,
+  // REMOVE takes the list entries out.
   virtual void EraseOwned(const std::vector<UINT>& keys) { (void)keys; }
   virtual void DropRefsTo(UINT classId, const std::vector<UINT>& keys) { (void)classId; (void)keys; }
 

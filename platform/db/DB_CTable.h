@@ -263,6 +263,14 @@ class DB_CTable : public DB_CDataClass {
     auto op = NewOp();
     for (UINT k : erase) op->Erase(k);
     for (auto& [k, r] : keep) {
+      // List entries from the last: an entry removed moves up only those already seen.
+      for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+        const DB_CFlatField* f = *it;
+        if (f->ref.classId != classId || f->ref.rule != DB_REF_REMOVE) continue;
+        bool named = false;
+        DB_ForEachRefValue(*f, &r, [&](UINT v) { named = named || gone.count(v) > 0; });
+        if (named) DB_RemoveListEntry(*f, &r);
+      }
       for (const DB_CFlatField* f : fields) {
         if (f->ref.classId != classId || f->ref.rule != DB_REF_RELEASE) continue;
         void* p = f->Addr(&r);
