@@ -213,6 +213,7 @@ BOOL DB_CDataBase::Undo() {
   t->Undo();
   m_redo.push_back(t);
   Publish(std::move(t), false);
+  DropLostListEntries();
   return TRUE;
 }
 
@@ -223,7 +224,13 @@ BOOL DB_CDataBase::Redo() {
   t->Redo();
   m_undo.push_back(t);
   Publish(std::move(t), true);
+  DropLostListEntries();
   return TRUE;
+}
+
+void DB_CDataBase::DropLostListEntries() {
+  for (DB_CStoreBase* s : m_storeList)
+    if (DB_CDataClass* table = GetClass(s->GetClassID())) table->DropLostListEntries();
 }
 
 void DB_CDataBase::ClearUndo() {

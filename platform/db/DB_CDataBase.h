@@ -133,6 +133,9 @@ class DB_CDataBase {
 
  private:
   void Publish(std::shared_ptr<DB_CTransaction> t, bool forward);
+  // After an undo or redo: list entries (DB_REF_REMOVE) left naming no record go, as a
+  // plain write.
+  void DropLostListEntries();
   void Notify();
 
   UINT m_nID;

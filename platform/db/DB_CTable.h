@@ -289,6 +289,34 @@ class DB_CTable : public DB_CDataClass {
     m_pDB->CommitOp(std::move(op));
   }
 
+  void DropLostListEntries() override {
+    if (!m_pStore || !m_pDB) return;
+    const auto& fields = DB_RefFields(T::Desc());
+    if (std::none_of(fields.begin(), fields.end(), [](const DB_CFlatField* f) { return f->ref.rule == DB_REF_REMOVE; }))
+      return;
+    auto lost = [&](const DB_CFlatField& f, const T& r) {
+      const DB_CStoreBase* target = m_pDB->GetStore(f.ref.classId);
+      bool gone = false;
+      DB_ForEachRefValue(f, &r, [&](UINT v) { gone = gone || !target || !target->Exist(v); });
+      return gone;
+    };
+    std::vector<std::pair<UINT, T>> keep;
+    Set()->ForEach([&](UINT k, const T& r) {
+      T left = r;
+      bool changed = false;
+      for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+        if ((*it)->ref.rule != DB_REF_REMOVE || !lost(**it, left)) continue;
+        DB_RemoveListEntry(**it, &left);
+        changed = true;
+      }
+      if (changed) keep.emplace_back(k, left);
+    });
+    if (keep.empty()) return;
+    auto op = NewOp();
+    for (auto& [k, r] : keep) op->Modify(k, k, r);
+    m_pDB->CommitOp(std::move(op), FALSE);
+  }
+
   // Within a transaction of another table (its dependants): erases those of the keys
   // that exist, unchecked.
   void EraseOf(const std::vector<UINT>& keys) {

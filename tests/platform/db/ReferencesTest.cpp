@@ -14,6 +14,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "db/CDBDoc.h"
+#include "db/CClassBuck.h"
 #include "db/CClassMdul.h"
 #include "db/CClassStor.h"
 #include "db/DBText.h"
@@ -231,6 +232,24 @@ TEST_F(References, AWriteThatNamesNoRecordIsRefused) {
     CString why;
     EXPECT_EQ(doc->PutRecord(p.code, p.key, a, why), 0) << p.code << " " << p.fields.front();
   }
+}
+
+// The analysis settings are written plainly, outside the undo steps: an undo that takes
+// away a load case their list names takes the entry out of the list.
+TEST_F(References, AnUndoneLoadCaseLeavesAListWrittenAfterIt) {
+  Write({{"STLD", 4, {"name=E", "number=4"}}});
+  auto* buck = static_cast<CClassBuck*>(db->GetClass(CClassBuck::m_nClassID));
+  T_BUCK_D r;
+  r.count = 2;
+  r.entry[0] = {4, 1.0, 0};
+  r.entry[1] = {1, 2.0, 1};
+  ASSERT_TRUE(buck->Add(r));
+  ASSERT_TRUE(db->Undo());
+  ASSERT_FALSE(doc->HasRecord("STLD", 4));
+  EXPECT_EQ(Fields("BUCK", 1, "count entry[0] entry[1]"),
+            "count=1 entry[0].lc=1 entry[0].factor=2 entry[0].type=1 entry[1].lc=0 entry[1].factor=0 entry[1].type=0");
+  ASSERT_TRUE(db->Redo());
+  EXPECT_EQ(Fields("BUCK", 1, "count entry[0].lc"), "count=1 entry[0].lc=1") << "the entry stays out";
 }
 
 TEST_F(References, TheBaseStoryAndTheBasementsStay) {
