@@ -25,7 +25,7 @@ const DB_CRecordDesc& T_EIGV_LC::Desc() {
   using R = T_EIGV_LC;
   static const DB_CRecordDesc d("EIGVLC", 0, {
       DBField<&R::first>("first"),
-      DBField<&R::lc>("lc"),
+      DBField<&R::lc>("lc").Refers(DB_CLASS_STLD, DB_REF_REMOVE),
       DBField<&R::count>("count").Range(DB_CRange::NonNegative()),
   });
   return d;

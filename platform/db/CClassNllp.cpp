@@ -99,9 +99,9 @@ const DB_CRecordDesc& T_NLLP_D::Desc() {
 
 const DB_CRecordDesc& T_NLNK_D::Desc() {
   static const DB_CRecordDesc d("NLNK", DB_CLASS_NLNK, {
-      DBField<&T_NLNK_D::pt1>("pt1"),
-      DBField<&T_NLNK_D::pt2>("pt2"),
-      DBField<&T_NLNK_D::nllp>("nllp"),
+      DBField<&T_NLNK_D::pt1>("pt1").Refers(DB_CLASS_PONT, DB_REF_REFUSE, true),
+      DBField<&T_NLNK_D::pt2>("pt2").Refers(DB_CLASS_PONT, DB_REF_REFUSE, true),
+      DBField<&T_NLNK_D::nllp>("nllp").Refers(DB_CLASS_NLLP, DB_REF_REFUSE, true),
   });
   return d;
 }

@@ -7,7 +7,7 @@ DB_REGISTER_TABLE(CClassPdel);
 const DB_CRecordDesc& T_PDEL_BASE::Desc() {
   using R = T_PDEL_BASE;
   static const DB_CRecordDesc d("PDELBASE", 0, {
-      DBField<&R::lc>("lc"),
+      DBField<&R::lc>("lc").Refers(DB_CLASS_STLD, DB_REF_REMOVE),
       DBField<&R::factor>("factor").Range(DB_CRange::NonNegative()),  // 0 in unused entries
   });
   return d;
@@ -19,7 +19,7 @@ const DB_CRecordDesc& T_PDEL_D::Desc() {
       DBField<&R::iterCount>("iterCount").Range(DB_CRange::Closed(1, 100)),
       DBField<&R::tol>("tol").Range(DB_CRange::Positive()),
       DBField<&R::count>("count").Range(DB_CRange::Closed(0, R::MAX_ENTRIES)),
-      DBField<&R::entry>("entry"),
+      DBField<&R::entry>("entry").CountedBy<&R::count>(),
   });
   return d;
 }

@@ -12,16 +12,20 @@
 #include "db/CUnitCtrl.h"
 
 namespace {
-void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since,
-             std::vector<std::pair<void* (*)(void*), size_t>> chain, std::vector<DB_CFlatField>& out) {
+using Chain = std::vector<std::pair<void* (*)(void*), size_t>>;
+
+void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since, const Chain& chain,
+             const DB_CFlatField::List& list, std::vector<DB_CFlatField>& out) {
   for (const DB_CField& f : desc.m_fields) {
     const int fieldSince = std::max(since, f.since);
     std::string name = prefix + f.name;
-    auto add = [&](const std::string& path, size_t offset) {
+    auto add = [&](const std::string& path, int index, size_t offset) {
       auto c = chain;
       c.emplace_back(f.addr, offset);
       if (f.type == DBF_RECORD) {
-        Flatten(f.sub(), path + ".", fieldSince, c, out);
+        DB_CFlatField::List inner = list;
+        if (f.count > 0) inner = DB_CFlatField::List{chain, f.addr, index, f.count, f.removeAt, f.countAddr};
+        Flatten(f.sub(), path + ".", fieldSince, c, inner, out);
         return;
       }
       DB_CFlatField flat;
@@ -33,12 +37,13 @@ void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since,
       flat.ref = f.ref;
       flat.charCount = f.type == DBF_CHARS ? f.count : 0;
       flat.chain = std::move(c);
+      flat.list = list;
       out.push_back(std::move(flat));
     };
     if (f.count > 0 && f.type != DBF_CHARS) {
-      for (int i = 0; i < f.count; ++i) add(name + "[" + std::to_string(i) + "]", (size_t)i * f.elemSize);
+      for (int i = 0; i < f.count; ++i) add(name + "[" + std::to_string(i) + "]", i, (size_t)i * f.elemSize);
     } else {
-      add(name, 0);
+      add(name, 0, 0);
     }
   }
 }
@@ -51,8 +56,19 @@ const std::vector<DB_CFlatField>& DB_FlatFields(const DB_CRecordDesc& desc) {
   auto it = cache.find(&desc);
   if (it != cache.end()) return it->second;
   std::vector<DB_CFlatField> v;
-  Flatten(desc, "", 1, {}, v);
+  Flatten(desc, "", 1, {}, {}, v);
   return cache.emplace(&desc, std::move(v)).first->second;
+}
+
+void DB_RemoveListEntry(const DB_CFlatField& f, void* rec) {
+  const DB_CFlatField::List& l = f.list;
+  if (!l.array || !l.removeAt) return;
+  char* parent = (char*)rec;
+  for (const auto& c : l.parent) parent = (char*)c.first(parent) + c.second;
+  l.removeAt(l.array(parent), l.index, l.size);
+  if (!l.countAddr) return;
+  int& count = *(int*)l.countAddr(parent);
+  if (l.index < count) --count;
 }
 
 const std::vector<const DB_CFlatField*>& DB_RefFields(const DB_CRecordDesc& desc) {

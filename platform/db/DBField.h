@@ -29,7 +29,10 @@
 //   delete is refused while a record names it (with a message that names the record);
 //   CASCADE, the record that names it goes with it, in the same transaction; RELEASE, the
 //   key leaves the record that names it (a key list loses the element, a single key
-//   becomes 0) and the record stays.
+//   becomes 0) and the record stays; REMOVE, for a key field of the entries of a list (a
+//   fixed array of records, ended by its first empty entry or counted by a field of the
+//   record beside it, CountedBy), the entry that names it leaves the list: the entries
+//   after it move up one, the last slot becomes an empty entry, the count drops by one.
 // A record kept under the key of a record of another table (the data assigned to a
 // member) declares that table as its owner (DB_CRecordDesc's keyOf): it goes with it.
 #pragma once
@@ -45,7 +48,7 @@ class CUnitCtrl;
 enum DB_FIELD_TYPE { DBF_INT, DBF_UINT, DBF_DOUBLE, DBF_STRING, DBF_CHARS, DBF_RECORD, DBF_UINTLIST, DBF_REALLIST };
 
 // What the deletion of a referenced record does to the records that name it.
-enum DB_REF_RULE : unsigned char { DB_REF_NONE = 0, DB_REF_REFUSE, DB_REF_CASCADE, DB_REF_RELEASE };
+enum DB_REF_RULE : unsigned char { DB_REF_NONE = 0, DB_REF_REFUSE, DB_REF_CASCADE, DB_REF_RELEASE, DB_REF_REMOVE };
 
 // A reference of a key field: the table it names (its class id), the rule, and whether
 // 0 (none) is refused.
@@ -113,6 +116,11 @@ struct DB_CField {
   int since = 1;                     // the model-file format version that added the field
   DB_CRange range;                   // the values a number may hold; none: any finite one
   DB_CRef ref;                       // the table a key field names, if any
+  // An array of records: removes element i of n (those after it move up, the last becomes
+  // an empty record).
+  void (*removeAt)(void* first, int i, int n) = nullptr;
+  // A list whose used length a field of the same record holds (an int): that field.
+  void* (*countAddr)(void* rec) = nullptr;
 
   // A field added after the first file format: older files lack its column and keep the
   // record's default; files of that version or later must hold it.
@@ -133,6 +141,20 @@ struct DB_CField {
     f.ref = DB_CRef{classId, rule, required};
     return f;
   }
+  // An array of records whose entries in use are counted by the int field M of the same
+  // record (the entries from the count on are empty).
+  template <auto M> DB_CField CountedBy() const {
+    DB_CField f = *this;
+    f.countAddr = [](void* r) -> void* {
+      using C = typename MemberClass<decltype(M)>::Class;
+      return (void*)&(static_cast<C*>(r)->*M);
+    };
+    return f;
+  }
+
+ private:
+  template <class P> struct MemberClass;
+  template <class C, class V> struct MemberClass<V C::*> { using Class = C; };
 };
 
 struct DB_CRecordDesc {
@@ -176,7 +198,14 @@ DB_CField DBField(const char* name, int unitKind = 0) {
       f.type = DBF_CHARS;
     } else {
       f.type = db_detail::ScalarType<E>();
-      if constexpr (db_detail::ScalarType<E>() == DBF_RECORD) f.sub = &E::Desc;
+      if constexpr (db_detail::ScalarType<E>() == DBF_RECORD) {
+        f.sub = &E::Desc;
+        f.removeAt = [](void* first, int i, int n) {
+          E* a = static_cast<E*>(first);
+          for (int j = i; j + 1 < n; ++j) a[j] = a[j + 1];
+          a[n - 1] = E();
+        };
+      }
     }
   } else {
     f.elemSize = sizeof(V);
@@ -197,6 +226,16 @@ struct DB_CFlatField {
   DB_CRange range;                           // the declaration's range of the value
   DB_CRef ref;                               // the declaration's reference
   std::vector<std::pair<void* (*)(void*), size_t>> chain;  // member, then byte offset
+  // The innermost array of records the value lies in (its entry `index` of `size`), when
+  // it lies in one: `parent` reaches the record holding the array, `array` the array in it.
+  struct List {
+    std::vector<std::pair<void* (*)(void*), size_t>> parent;
+    void* (*array)(void*) = nullptr;
+    int index = 0;
+    int size = 0;
+    void (*removeAt)(void* first, int i, int n) = nullptr;
+    void* (*countAddr)(void* rec) = nullptr;
+  } list;
 
   void* Addr(void* rec) const {
     char* p = (char*)rec;
@@ -228,6 +267,10 @@ template <class F> void DB_ForEachRefValue(const DB_CFlatField& f, const void* r
     default: break;
   }
 }
+// Removes from its list the entry that holds the value of f (f.list.array set): the
+// entries after it move up, the last slot becomes empty, the list's count (if counted)
+// drops by one when the entry was in use.
+void DB_RemoveListEntry(const DB_CFlatField& f, void* rec);
 // Unit conversion of every real in place: bIn converts current units to internal ones.
 void DB_ConvertRecord(const DB_CRecordDesc& desc, void* rec, const CUnitCtrl* pUnit, BOOL bIn);
 // Whether every real of the record is finite: no table stores infinity or NaN.

@@ -100,7 +100,8 @@ void DB_CDataBase::DropReferences(UINT nClassID, const std::vector<UINT>& keys) 
     const DB_CRefIndex& refs = s->Refs();
     bool named = false;
     for (UINT k : keys)
-      named = named || refs.FindUse(nClassID, k, DB_REF_CASCADE) || refs.FindUse(nClassID, k, DB_REF_RELEASE);
+      named = named || refs.FindUse(nClassID, k, DB_REF_CASCADE) || refs.FindUse(nClassID, k, DB_REF_RELEASE) ||
+              refs.FindUse(nClassID, k, DB_REF_REMOVE);
     if (named) table->DropRefsTo(nClassID, keys);
   }
 }
@@ -212,6 +213,7 @@ BOOL DB_CDataBase::Undo() {
   t->Undo();
   m_redo.push_back(t);
   Publish(std::move(t), false);
+  DropLostListEntries();
   return TRUE;
 }
 
@@ -222,7 +224,13 @@ BOOL DB_CDataBase::Redo() {
   t->Redo();
   m_undo.push_back(t);
   Publish(std::move(t), true);
+  DropLostListEntries();
   return TRUE;
+}
+
+void DB_CDataBase::DropLostListEntries() {
+  for (DB_CStoreBase* s : m_storeList)
+    if (DB_CDataClass* table = GetClass(s->GetClassID())) table->DropLostListEntries();
 }
 
 void DB_CDataBase::ClearUndo() {

@@ -58,7 +58,8 @@ class DB_CDataBase {
   CString DescribeUse(UINT nClassID, UINT key) const;
   // Within the transaction of a deletion of those keys of table nClassID: the records
   // that go with them (declared DB_REF_CASCADE, or kept under their keys) are erased and
-  // the references declared DB_REF_RELEASE dropped, unchecked.
+  // the references declared DB_REF_RELEASE dropped and the list entries declared
+  // DB_REF_REMOVE removed, unchecked.
   void DropReferences(UINT nClassID, const std::vector<UINT>& keys);
   // Whether every reference field of rec (a record of that type) names a record that
   // exists, and none that is required is 0; the first that does not names its path.
@@ -132,6 +133,9 @@ class DB_CDataBase {
 
  private:
   void Publish(std::shared_ptr<DB_CTransaction> t, bool forward);
+  // After an undo or redo: list entries (DB_REF_REMOVE) left naming no record go, as a
+  // plain write.
+  void DropLostListEntries();
   void Notify();
 
   UINT m_nID;

@@ -263,6 +263,14 @@ class DB_CTable : public DB_CDataClass {
     auto op = NewOp();
     for (UINT k : erase) op->Erase(k);
     for (auto& [k, r] : keep) {
+      // List entries from the last: an entry removed moves up only those already seen.
+      for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+        const DB_CFlatField* f = *it;
+        if (f->ref.classId != classId || f->ref.rule != DB_REF_REMOVE) continue;
+        bool named = false;
+        DB_ForEachRefValue(*f, &r, [&](UINT v) { named = named || gone.count(v) > 0; });
+        if (named) DB_RemoveListEntry(*f, &r);
+      }
       for (const DB_CFlatField* f : fields) {
         if (f->ref.classId != classId || f->ref.rule != DB_REF_RELEASE) continue;
         void* p = f->Addr(&r);
@@ -279,6 +287,34 @@ class DB_CTable : public DB_CDataClass {
       op->Modify(k, k, r);
     }
     m_pDB->CommitOp(std::move(op));
+  }
+
+  void DropLostListEntries() override {
+    if (!m_pStore || !m_pDB) return;
+    const auto& fields = DB_RefFields(T::Desc());
+    if (std::none_of(fields.begin(), fields.end(), [](const DB_CFlatField* f) { return f->ref.rule == DB_REF_REMOVE; }))
+      return;
+    auto lost = [&](const DB_CFlatField& f, const T& r) {
+      const DB_CStoreBase* target = m_pDB->GetStore(f.ref.classId);
+      bool gone = false;
+      DB_ForEachRefValue(f, &r, [&](UINT v) { gone = gone || !target || !target->Exist(v); });
+      return gone;
+    };
+    std::vector<std::pair<UINT, T>> keep;
+    Set()->ForEach([&](UINT k, const T& r) {
+      T left = r;
+      bool changed = false;
+      for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+        if ((*it)->ref.rule != DB_REF_REMOVE || !lost(**it, left)) continue;
+        DB_RemoveListEntry(**it, &left);
+        changed = true;
+      }
+      if (changed) keep.emplace_back(k, left);
+    });
+    if (keep.empty()) return;
+    auto op = NewOp();
+    for (auto& [k, r] : keep) op->Modify(k, k, r);
+    m_pDB->CommitOp(std::move(op), FALSE);
   }
 
   // Within a transaction of another table (its dependants): erases those of the keys

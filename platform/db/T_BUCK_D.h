@@ -4,7 +4,8 @@
 // and convergence tolerance. count: the entries in use (0 to 15), in list order; entries
 // from count on are all zero when stored. An entry is a static load case (its key in the
 // load-case table), the factor on it and its load type (0 variable, 1 constant). positive:
-// 1 when only positive buckling factors are reported.
+// 1 when only positive buckling factors are reported. Deleting a load case removes its
+// entries, closing the list up (the count drops), in the deletion's transaction.
 // Defaults: 1 mode, 30 iterations, tolerance 1e-10, no entries, all factors reported.
 #pragma once
 #include "db/DBField.h"

@@ -5,7 +5,7 @@
 // limitOn/maxModes cap the automatic count; dx, dy, rz: directions whose participation is
 // controlled. iterCount, subspace, tol: subspace iteration. massSum in percent. lcVec: the
 // vectors per load case of type 1 (first, load-case key, count), ending at the first entry
-// whose key is 0. nlnkOn/nlnkVec: vectors per nonlinear degree of freedom of the placed
+// whose key is 0; deleting a load case removes its entries and closes the list up. nlnkOn/nlnkVec: vectors per nonlinear degree of freedom of the placed
 // links (type 1). resA, resB: kept for the analysis, never read here.
 // Defaults: Lanczos, automatic, 12 frequencies, no limit (max 100), DX and DY, 30
 // iterations, subspace 0 (chosen by the analysis), tolerance 1e-10, sum 90 %.

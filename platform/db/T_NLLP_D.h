@@ -115,7 +115,8 @@ struct T_NLLP_D {
 };
 
 // A general link placed between two points with a link property (the key of a T_NLLP_D).
-// Nothing is checked: a link may name a property that is gone.
+// Both points and the property must exist; while a link names them none of them can be
+// deleted.
 struct T_NLNK_D {
   UINT key = 0;
   UINT pt1 = 0;

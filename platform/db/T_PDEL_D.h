@@ -3,7 +3,8 @@
 // iterCount, tol: the iteration count and convergence tolerance of the second-order
 // analysis. count: the entries in use (0 to 15), in list order; entries from count on are
 // all zero when stored. An entry is a static load case (its key in the load-case table)
-// and the factor on it.
+// and the factor on it. Deleting a load case removes its entries, closing the list up
+// (the count drops), in the deletion's transaction.
 // Defaults: 5 iterations, tolerance 1e-05, no entries.
 #pragma once
 #include "db/DBField.h"

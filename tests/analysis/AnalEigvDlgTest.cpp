@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "afx/AfxMessageQueue.h"
 #include "afx/CDC.h"
@@ -33,6 +35,13 @@ class EigvDlgTest : public DesignSettingsTest {
       f(d, user);
       if (CUserDriver::FindDialog(IDD_CMD_ANAL_EIGV)) user.Click(IDCANCEL);
     });
+  }
+  // Writes a record as the host's `put` line does.
+  void Put(const char* code, UINT key, const std::vector<std::string>& fields) {
+    CStringArray a;
+    for (const std::string& f : fields) a.Add(f.c_str());
+    CString bad;
+    ASSERT_EQ(doc->PutRecord(code, key, a, bad), 1) << code << " " << key << " " << bad.c_str();
   }
   static bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
   static bool Visible(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible(); }
@@ -171,6 +180,7 @@ TEST_F(EigvDlgTest, StoredValuesReopenAndFieldsWithoutControlsAreKept) {
   r.numFreq = 7;
   r.nlnkOn = 1;
   r.nlnkVec = 4;
+  Put("STLD", 3, {"name=W", "number=3"});
   r.lcVec[0] = {5, 3, 6};
   r.tol = 0.00001;
   ASSERT_TRUE(eigv->Add(r));
@@ -285,21 +295,30 @@ TEST_F(EigvDlgTest, EigenvectorCountsByTypeAndMode) {
   for (int i = 0; i < recs.GetSize(); ++i) ASSERT_TRUE(stor->TR_Add(recs[i])) << i;
   ASSERT_EQ(stor->GetCountWithoutBase(1) + stor->GetCountWithoutBase(tower2), 11);
 
-  // Two links on a property with three nonlinear DOFs, one on a property that is gone.
+  // Two points for the links, the load cases the vectors name.
+  CUIntArray storyKeys;
+  stor->GetKeyList(storyKeys, 1);
+  const std::string story = "storyKey=" + std::to_string(storyKeys[storyKeys.GetSize() - 1]);
+  for (UINT key : {1u, 2u}) Put("PONT", key, {story, "x=" + std::to_string(5 * key)});
+  for (UINT key : {1u, 2u, 3u}) Put("STLD", key, {"name=LC" + std::to_string(key), "number=" + std::to_string(key)});
+  // Two links on a property with three nonlinear DOFs, one on a property with two: each
+  // link counts its own property's.
   T_NLLP_D p;
   p.Initialize();
   p.name = "LRB";
   std::strcpy(p.nlFlags, "110100");
   ASSERT_TRUE(nllp->TR_Add(p));
-  const UINT propKey = nllp->GetKey("LRB");
-  for (UINT prop : {propKey, propKey, propKey + 50}) {
+  p.name = "VD";
+  std::strcpy(p.nlFlags, "001001");
+  ASSERT_TRUE(nllp->TR_Add(p));
+  for (UINT prop : {nllp->GetKey("LRB"), nllp->GetKey("LRB"), nllp->GetKey("VD")}) {
     T_NLNK_D l;
     l.pt1 = 1;
     l.pt2 = 2;
     l.nllp = prop;
     ASSERT_TRUE(nlnk->TR_Add(l));
   }
-  EXPECT_EQ(CCmdAnalEigvDlg::CalcEigvNlnkForceVectors(), 6);
+  EXPECT_EQ(CCmdAnalEigvDlg::CalcEigvNlnkForceVectors(), 8);
 
   T_EIGV_D lc;  // type 1: counts up to the first key 0
   lc.type = 1;
@@ -317,7 +336,7 @@ TEST_F(EigvDlgTest, EigenvectorCountsByTypeAndMode) {
       {0, 0, 9, 0, 100, 0, 0, 33},
       {2, 0, 9, 1, 20, 0, 0, 20},    // capped by the stored limit
       {1, 0, 9, 0, 100, 0, 2, 9},    // links off
-      {1, 0, 9, 0, 100, 1, 2, 21},   // plus 6 DOFs x 2
+      {1, 0, 9, 0, 100, 1, 2, 25},   // plus 8 DOFs x 2
       {5, 0, 9, 0, 100, 0, 0, 9},    // another type: the number
   };
   for (const Case& c : cases) {

@@ -256,27 +256,30 @@ TEST_F(LoadCaseListDlgTest, EntriesAreCheckedAddedUpToFifteenEditedAndDeleted) {
 }
 
 TEST_F(LoadCaseListDlgTest, RowsFollowLoadCasesDeletedAndRenumberedElsewhereInOneWalk) {
+  using Entries = std::vector<std::pair<UINT, double>>;
   for (const Kind* k : kKinds) {
     SCOPED_TRACE(k->name);
     Forget();
-    const UINT gone = lcKey[16] + 100;  // no such load case
-    Store(*k, {lcKey[0], lcKey[1], lcKey[2], gone});
+    Store(*k, {lcKey[0], lcKey[1], lcKey[2]});
     EXPECT_EQ(Open(*k, [&](CDialog& d, CUserDriver& user) {
-                EXPECT_EQ(Names(d, *k), (std::vector<std::string>{"L1", "L2", "L3", ""}));
+                EXPECT_EQ(Names(d, *k), (std::vector<std::string>{"L1", "L2", "L3"}));
                 EXPECT_EQ(Selected(d, *k), 0) << "the first row is selected on opening";
                 ASSERT_TRUE(stld->TR_Del(lcKey[0]));
-                EXPECT_EQ(Names(d, *k), (std::vector<std::string>{"L2", "L3", ""}));
-                // One transaction: L2 deleted, then L3 renamed and renumbered into L2's key.
+                EXPECT_EQ(Names(d, *k), (std::vector<std::string>{"L2", "L3"}));
+                EXPECT_EQ(Stored(*k), (Entries{{lcKey[1], 1.5}, {lcKey[2], 1.5}}))
+                    << "the stored list closes up in the deletion";
+                Enter(user, *k, "L5", "2", k->add);  // listed here only: it may take another key
+                // One transaction: L2 deleted, then L5 renamed and renumbered into L2's key.
                 {
                   DB_CScopedChange change(doc->GetModelDB());
                   ASSERT_TRUE(stld->TR_Del(lcKey[1]));
                   T_STLD_D r;
-                  ASSERT_TRUE(stld->Get(lcKey[2], r));
-                  r.name = "R3";
-                  ASSERT_TRUE(stld->TR_Modify(lcKey[2], lcKey[1], r));
+                  ASSERT_TRUE(stld->Get(lcKey[4], r));
+                  r.name = "R5";
+                  ASSERT_TRUE(stld->TR_Modify(lcKey[4], lcKey[1], r));
                   ASSERT_TRUE(change.Commit());
                 }
-                EXPECT_EQ(Names(d, *k), (std::vector<std::string>{"R3", ""}));
+                EXPECT_EQ(Names(d, *k), (std::vector<std::string>{"L3", "R5"}));
                 T_STLD_D added;  // an addition elsewhere changes nothing
                 added.name = "NEW";
                 ASSERT_TRUE(stld->TR_Add(added));
@@ -284,15 +287,12 @@ TEST_F(LoadCaseListDlgTest, RowsFollowLoadCasesDeletedAndRenumberedElsewhereInOn
                 user.Click(k->ok);
               }),
               IDOK);
-    const auto stored = Stored(*k);
-    ASSERT_EQ(stored.size(), 2u);
-    EXPECT_EQ(stored[0].first, lcKey[1]) << "the rekeyed entry";
-    EXPECT_EQ(stored[1].first, gone);
+    EXPECT_EQ(Stored(*k), (Entries{{lcKey[2], 1.5}, {lcKey[1], 2.0}})) << "the rekeyed entry";
     doc->Undo();  // the addition
-    doc->Undo();  // the delete and renumbering
-    EXPECT_EQ(Stored(*k).size(), 2u) << "undo leaves the plain write alone";
-    // The load cases of later cases come back.
-    doc->Undo();
+    doc->Undo();  // the delete and renumbering: the list as it was before them
+    EXPECT_EQ(Stored(*k), (Entries{{lcKey[1], 1.5}, {lcKey[2], 1.5}}));
+    doc->Undo();  // the first delete
+    EXPECT_EQ(Stored(*k), (Entries{{lcKey[0], 1.5}, {lcKey[1], 1.5}, {lcKey[2], 1.5}}));
     lcKey.clear();
     for (int i = 1; i <= 17; ++i) lcKey.push_back(stld->GetKey(CString(("L" + std::to_string(i)).c_str())));
   }

@@ -3,7 +3,9 @@
 // - a full row pasted into the append row, and over a record row, is stored as pasted;
 // - a name the table refuses (one in use, or blanks) is told, and the row shows the
 //   stored record again;
-// - rows chosen with `rows` are what the window beside the grid shows.
+// - rows chosen with `rows` are what the window beside the grid shows (where no window
+//   shows a row, what the Delete key then takes, also right after a refused edit, which
+//   the row keeps to mend).
 // A grid without an append row (or without a window beside it) leaves its step out.
 #include <gtest/gtest.h>
 
@@ -84,6 +86,25 @@ const GridCase kGrids[] = {
      "expect message \"IDS_WG_CMD_LOAD_SL_WARNING_already_exists\"\n"
      "expect cell 14444 1 key:IDS_WG_CMD_LOAD_TYPE_GRID_Name S1\nexpect field NSBL 1 DL 7\n",
      nullptr},
+    // One row per member name and standard floor: L1 on Plan1, Basement, Podium (row 3)...
+    // Only the Load Type cell takes edits.
+    {"member loads",
+     "put NAME 1 name=L1 type=201\nput LDTP 1 name=Wall kind=1\nput LDTP 2 name=Parapet kind=1\n"
+     "put LDTP 3 name=Roof kind=2\nmodal CMembLoadAssignDlg\ncheck 14458 1\nchoose 14452 #1\n",
+     true, nullptr,
+     "paste 14444 3 key:IDS_CMD_MEMB_Member_Name \"L1\\tIDS_CMD_MEMB_TYPE_BEAM\\tPodium\\tWall\"\n"
+     "expect field MBLD 1 name 1\nexpect field MBLD 1 plan 3\nexpect field MBLD 1 loadType 1\n"
+     "paste 14444 3 key:IDS_CMD_MEMB_Member_Name \"L1\\tIDS_CMD_MEMB_TYPE_BEAM\\tPodium\\tParapet\"\n"
+     "expect field MBLD 1 loadType 2\nexpect cell 14444 3 key:IDS_CMD_MEMB_Load_Type Parapet\n",
+     "paste 14444 3 key:IDS_CMD_MEMB_Load_Type Roof\nexpect message key IDS_CMD_MEMB_Load_Type_Not_Found\n"
+     "expect cell 14444 3 key:IDS_CMD_MEMB_Load_Type Parapet\nexpect field MBLD 1 loadType 2\n",
+     // An emptied Load Type is told and kept to mend, as an emptied name is; the rows
+     // chosen then are what Delete takes.
+     "cell 14444 5 key:IDS_CMD_MEMB_Load_Type Wall\nexpect count MBLD 2\n"
+     "cell 14444 3 key:IDS_CMD_MEMB_Load_Type \"\"\n"
+     "expect message \"IDS_CMD_MEMB_Load_TypeIDS_TB_SPTS__has_not_been_entered_\"\n"
+     "expect field MBLD 1 loadType 2\n"
+     "rows 14444 3 4\nkey 14444 DELETE\nexpect count MBLD 1\nexpect field MBLD 2 plan 5\n"},
 };
 
 TEST(RecordGridContract, PastedRowsAreStoredRefusedNamesShowTheStoredRowChosenRowsAreShown) {

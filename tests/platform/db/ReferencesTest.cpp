@@ -1,10 +1,12 @@
 // Every reference between the model's tables kept whole through deletions: a record that
 // another names is refused with a message that names the record using it, or goes with
-// its dependants, or leaves them without the key, as its field declares; one undo brings
+// its dependants, or leaves them without the key, or leaves its list (the list closing
+// up), as its field declares; one undo brings
 // back all that went. And what a deletion may not break: the base story, the basement
 // count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "db/CDBDoc.h"
+#include "db/CClassBuck.h"
 #include "db/CClassMdul.h"
 #include "db/CClassStor.h"
 #include "db/DBText.h"
@@ -31,7 +34,7 @@ struct Put {
   std::vector<const char*> fields;
 };
 
-enum Rule { REFUSED, CASCADED, RELEASED };
+enum Rule { REFUSED, CASCADED, RELEASED, REMOVED };
 
 struct RefCase {
   const char* what;
@@ -41,8 +44,8 @@ struct RefCase {
   Rule rule;
   const char* user;  // the record that names it
   UINT userKey;
-  const char* field = "";     // RELEASED: the field that lets go, and its text after
-  const char* released = "";
+  const char* field = "";     // RELEASED, REMOVED: the fields that change (blank-separated)
+  const char* after = "";     // and their dump after the deletion
 };
 
 // Two points on story 2, a beam between them, a named member type.
@@ -76,6 +79,10 @@ const RefCase kCases[] = {
      "AWOP", 901},
     {"a member load's type", {{"LDTP", 1, {"name=T"}}, {"MBLD", 1, {"name=1", "plan=1", "loadType=1"}}}, "LDTP", 1,
      REFUSED, "MBLD", 1},
+    {"a link's point",
+     {{"NLLP", 1, {"name=LRB"}}, {"NLNK", 1, {"pt1=901", "pt2=903", "nllp=1"}}}, "PONT", 903, REFUSED, "NLNK", 1},
+    {"a link's property",
+     {{"NLLP", 1, {"name=LRB"}}, {"NLNK", 1, {"pt1=901", "pt2=903", "nllp=1"}}}, "NLLP", 1, REFUSED, "NLNK", 1},
     {"a story's column material", {{"STOR", 2, {"colmMatlKey=6"}}}, "MATL", 6, REFUSED, "STOR", 2},
     {"a member's grade record", {{"LFEG", 1, {}}, {"PREL", 1, {"memb=901", "lfeg=1"}}}, "LFEG", 1, REFUSED, "PREL", 1},
     // What goes with a member, a point, a name, a standard floor.
@@ -93,10 +100,28 @@ const RefCase kCases[] = {
      CASCADED, "MBLD", 1},
     // What lets go of the key and stays.
     {"a group's point", {{"GRUP", 1, {"name=G", "points=901,903"}}}, "PONT", 903, RELEASED, "GRUP", 1, "points",
-     "901"},
-    {"a group's member", {{"GRUP", 1, {"name=G", "members=901"}}}, "MEMB", 901, RELEASED, "GRUP", 1, "members", "-"},
+     "points=901"},
+    {"a group's member", {{"GRUP", 1, {"name=G", "members=901"}}}, "MEMB", 901, RELEASED, "GRUP", 1, "members",
+     "members=-"},
     {"a story's standard floor", {{"PLAN", 5, {"name=P5"}}, {"STOR", 3, {"planKey=5"}}}, "PLAN", 5, RELEASED, "STOR", 3,
-     "planKey", "0"},
+     "planKey", "planKey=0"},
+    // The analysis settings' load-case lists lose the entries of a deleted load case and
+    // close up: a counted list's count drops, an open list still ends at its first 0.
+    {"a buckling load entry",
+     {{"BUCK", 1, {"count=3", "entry[0].lc=1", "entry[0].factor=1", "entry[1].lc=3", "entry[1].factor=2",
+                   "entry[2].lc=2", "entry[2].factor=0.5", "entry[2].type=1"}}},
+     "STLD", 3, REMOVED, "BUCK", 1, "count entry[1] entry[2]",
+     "count=2 entry[1].lc=2 entry[1].factor=0.5 entry[1].type=1 entry[2].lc=0 entry[2].factor=0 entry[2].type=0"},
+    {"the last P-delta load entry",
+     {{"PDEL", 1, {"count=2", "entry[0].lc=1", "entry[0].factor=1", "entry[1].lc=3", "entry[1].factor=2"}}}, "STLD",
+     3, REMOVED, "PDEL", 1, "count entry[0] entry[1]",
+     "count=1 entry[0].lc=1 entry[0].factor=1 entry[1].lc=0 entry[1].factor=0"},
+    {"the eigenvalue vectors of a load case, in two entries running",
+     {{"EIGV", 1, {"lcVec[0].lc=3", "lcVec[0].count=4", "lcVec[1].lc=3", "lcVec[1].count=6", "lcVec[2].lc=1",
+                   "lcVec[2].count=5", "lcVec[3].lc=2", "lcVec[3].count=7"}}},
+     "STLD", 3, REMOVED, "EIGV", 1, "lcVec[0] lcVec[1] lcVec[2] lcVec[3]",
+     "lcVec[0].first=0 lcVec[0].lc=1 lcVec[0].count=5 lcVec[1].first=0 lcVec[1].lc=2 lcVec[1].count=7 "
+     "lcVec[2].first=0 lcVec[2].lc=0 lcVec[2].count=0 lcVec[3].first=0 lcVec[3].lc=0 lcVec[3].count=0"},
 };
 
 class References : public ::testing::Test {
@@ -125,16 +150,24 @@ class References : public ::testing::Test {
     }
     return all;
   }
-  std::string Field(const char* code, UINT key, const char* field) {
+  // The dump of those fields (blank-separated names) of one record: "a=1 b=2".
+  std::string Fields(const char* code, UINT key, const char* fields) {
     DB_CDumpFilter f;
     f.bKey = TRUE;
     f.key = key;
-    f.fields.push_back(field);
+    std::string names = fields;
+    for (size_t at = 0; at < names.size();) {
+      const size_t end = std::min(names.find(' ', at), names.size());
+      f.fields.push_back(names.substr(at, end - at));
+      at = end + 1;
+    }
     CString out, bad;
-    doc->DumpTable(code, f, out, bad);
+    EXPECT_TRUE(doc->DumpTable(code, f, out, bad)) << bad.c_str();
     std::string s = out.c_str();
     const size_t eq = s.find('=');
-    return eq == std::string::npos ? "" : s.substr(eq + 1, s.find('\n', eq) - eq - 1);
+    if (eq == std::string::npos) return "";
+    const size_t from = s.rfind(' ', eq) + 1;
+    return s.substr(from, s.find('\n', eq) - from);
   }
   std::unique_ptr<CDBDoc> doc;
   DB_CDataBase* db = nullptr;
@@ -169,7 +202,7 @@ TEST_F(References, EachReferenceIsRefusedOrGoesAsDeclaredAndOneUndoBringsAllBack
       EXPECT_FALSE(doc->HasRecord(c.user, c.userKey)) << "goes with it";
     } else {
       ASSERT_TRUE(doc->HasRecord(c.user, c.userKey)) << "stays";
-      EXPECT_EQ(Field(c.user, c.userKey, c.field), c.released);
+      EXPECT_EQ(Fields(c.user, c.userKey, c.field), c.after);
     }
     ASSERT_TRUE(db->Undo());
     EXPECT_EQ(Dump(), before) << "one undo brings back all";
@@ -188,6 +221,10 @@ TEST_F(References, AWriteThatNamesNoRecordIsRefused) {
       {"MASG", 77, {"tempFlag=1"}},
       {"MCTL", 1, {"loadMass.llCase=77"}},
       {"GRUP", 1, {"name=G", "points=901,0"}},
+      {"NLNK", 1, {"pt1=901", "pt2=902", "nllp=77"}},
+      {"NLNK", 1, {"pt1=901", "nllp=77"}},  // both points are required
+      {"BUCK", 1, {"count=1", "entry[0].lc=77", "entry[0].factor=1"}},
+      {"EIGV", 1, {"lcVec[0].lc=77", "lcVec[0].count=3"}},
   };
   for (const Put& p : bad) {
     CStringArray a;
@@ -195,6 +232,24 @@ TEST_F(References, AWriteThatNamesNoRecordIsRefused) {
     CString why;
     EXPECT_EQ(doc->PutRecord(p.code, p.key, a, why), 0) << p.code << " " << p.fields.front();
   }
+}
+
+// The analysis settings are written plainly, outside the undo steps: an undo that takes
+// away a load case their list names takes the entry out of the list.
+TEST_F(References, AnUndoneLoadCaseLeavesAListWrittenAfterIt) {
+  Write({{"STLD", 4, {"name=E", "number=4"}}});
+  auto* buck = static_cast<CClassBuck*>(db->GetClass(CClassBuck::m_nClassID));
+  T_BUCK_D r;
+  r.count = 2;
+  r.entry[0] = {4, 1.0, 0};
+  r.entry[1] = {1, 2.0, 1};
+  ASSERT_TRUE(buck->Add(r));
+  ASSERT_TRUE(db->Undo());
+  ASSERT_FALSE(doc->HasRecord("STLD", 4));
+  EXPECT_EQ(Fields("BUCK", 1, "count entry[0] entry[1]"),
+            "count=1 entry[0].lc=1 entry[0].factor=2 entry[0].type=1 entry[1].lc=0 entry[1].factor=0 entry[1].type=0");
+  ASSERT_TRUE(db->Redo());
+  EXPECT_EQ(Fields("BUCK", 1, "count entry[0].lc"), "count=1 entry[0].lc=1") << "the entry stays out";
 }
 
 TEST_F(References, TheBaseStoryAndTheBasementsStay) {
