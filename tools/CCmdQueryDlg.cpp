@@ -4,6 +4,8 @@
 #include <cstdio>
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdNumberFields.h"
+#include "common/CCmdNumberRule.h"
 #include "common/CCmdNodeElemMode.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMemb.h"
@@ -52,6 +54,18 @@ const char kDashLine[] = "-----------------------";
 
 CString Str(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 
+// Lengths and areas of the query texts: in the current unit, the unit's name ending the
+// line that shows them.
+CCmdNumberRule Measure(int kind) { return CCmdNumberRule::Real(kind, DB_CRange()); }
+double Len(double v) { return Measure(UNIT_LENGTH).ToCurrent(v); }
+double Area(double v) { return Measure(UNIT_AREA).ToCurrent(v); }
+CString WithUnit(const CString& line, int kind) {
+  const CString unit = Measure(kind).UnitName();
+  return unit.IsEmpty() ? line : line + " " + unit;
+}
+// The line format of a key whose values are lengths.
+CString LenFormat(const char* key) { return WithUnit(Str(key), UNIT_LENGTH); }
+
 template <class T>
 T* TableOf(DB_CDataBase* db) {
   return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
@@ -61,7 +75,8 @@ T_POINT3D Minus(const T_POINT3D& a, const T_POINT3D& b) { return T_POINT3D{a.x -
 
 // The indent and the key's text formatted with the offset.
 void AppendOffset(CString& text, const T_POINT3D& d) {
-  CCmdQueryDlg::AppendMsg(text, "%s%s", kIndent, GMakeMsg("IDS_CMD_QUERY_DX_DY_DZ_g_g_g", d.x, d.y, d.z).c_str());
+  const CString line = GMakeMsg("IDS_CMD_QUERY_DX_DY_DZ_g_g_g", Len(d.x), Len(d.y), Len(d.z));
+  CCmdQueryDlg::AppendMsg(text, "%s%s", kIndent, WithUnit(line, UNIT_LENGTH).c_str());
 }
 
 // The plan angle from GX of v; 0 for a vertical or zero v.
@@ -111,16 +126,16 @@ void AppendCurve(CString& text, const T_LINE_G& line) {
   CCmdQueryDlg::AppendMsg(text, "%s", kDashLine);
   CCmdQueryDlg::AppendMsg(text, Str("IDS_CMD_QUERY_CURVE_INFORMATION"));
   CCmdQueryDlg::AppendMsg(text, Str("IDS_CMD_QUERY_CENTER"));
-  CCmdQueryDlg::AppendMsg(text, Str("IDS_CMD_QUERY_GX_s_g"), kIndent, line.centre.x);
-  CCmdQueryDlg::AppendMsg(text, Str("IDS_CMD_QUERY_GY_s_g"), kIndent, line.centre.y);
-  CCmdQueryDlg::AppendMsg(text, Str("IDS_CMD_QUERY_GZ_s_g"), kIndent, line.centre.z);
-  CCmdQueryDlg::AppendMsg(text, Str("IDS_CMD_QUERY_RADIUS_G"), CMathFunc::mathLength(line.centre, line.start));
+  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_GX_s_g"), kIndent, Len(line.centre.x));
+  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_GY_s_g"), kIndent, Len(line.centre.y));
+  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_GZ_s_g"), kIndent, Len(line.centre.z));
+  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_RADIUS_G"), Len(CMathFunc::mathLength(line.centre, line.start)));
 }
 
 void AppendXYZ(CString& text, double x, double y, double z) {
-  CCmdQueryDlg::AppendMsg(text, Str("IDS_CMD_QUERY_X_s_g"), kIndent, x);
-  CCmdQueryDlg::AppendMsg(text, Str("IDS_CMD_QUERY_Y_s_g"), kIndent, y);
-  CCmdQueryDlg::AppendMsg(text, Str("IDS_CMD_QUERY_Z_s_g"), kIndent, z);
+  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_X_s_g"), kIndent, Len(x));
+  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_Y_s_g"), kIndent, Len(y));
+  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_Z_s_g"), kIndent, Len(z));
 }
 
 void AppendBlank(CString& text) { CCmdQueryDlg::AppendMsg(text, "%s", ""); }
@@ -141,7 +156,7 @@ CCmdQueryDlg::CCmdQueryDlg(CWnd* pParent) : CGlobalModeless(IDD_CMD_QUERY, pPare
   m_editP1.SetParamType(CParamTool::KIND_POSITION, 3, 0);
   m_editP1.SetNextCtrl(&m_editP2);
   m_editP2.SetParamType(CParamTool::KIND_POSITION, 3, 1);
-  for (CMouseEdit2* e : {&m_editNumber, &m_editC, &m_editP1, &m_editP2}) e->m_bOwnerFlag = 1;
+  for (CMouseEdit2* e : std::initializer_list<CMouseEdit2*>{&m_editNumber, &m_editC, &m_editP1, &m_editP2}) e->m_bOwnerFlag = 1;
 }
 
 CCmdQueryDlg::~CCmdQueryDlg() = default;
@@ -364,6 +379,7 @@ LRESULT CCmdQueryDlg::OnMouseEdit2Enter(WPARAM wParam, LPARAM lParam) { return O
 
 LRESULT CCmdQueryDlg::OnMouseEdit2Run(WPARAM, LPARAM) {
   const int type = GetQueryType();
+  if ((type == QT_DISTANCE || type == QT_ANGLE) && !ReadPositions(type)) return 0;
   const CString text = GetQueryText();
   GMsgOut(text);
   SetDlgItemText(IDC_QUERY_RESULT, text);
@@ -436,13 +452,14 @@ CString CCmdQueryDlg::QueryPoint() {
   AppendXYZ(text, pos.x, pos.y, pos.z);
   double top = 0.0;
   if (!stor->GetStorTopLevel(p.storyKey, top)) top = 0.0;
-  AppendMsg(text, Str("IDS_CMD_QUERY_LEVEL_s_s_g_g"), kIndent, stor->GetName(p.storyKey).c_str(), top, p.z);
+  AppendMsg(text, LenFormat("IDS_CMD_QUERY_LEVEL_s_s_g_g"), kIndent, stor->GetName(p.storyKey).c_str(), Len(top),
+            Len(p.z));
   if (m_nLastPontKey) {
     AppendMsg(text, "%s", kDashLine);
     T_POINT3D last;
     if (!pont->Get3DPos(m_nLastPontKey, last)) return text;
-    AppendMsg(text, Str("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g"), (int)pont->GetPontNoByKey(m_nLastPontKey),
-              CMathFunc::mathLength(last, pos));
+    AppendMsg(text, LenFormat("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g"), (int)pont->GetPontNoByKey(m_nLastPontKey),
+              Len(CMathFunc::mathLength(last, pos)));
     AppendOffset(text, Minus(pos, last));
   }
   AppendBlank(text);
@@ -472,7 +489,8 @@ CString CCmdQueryDlg::QueryNode() {
     last.Initialize();
     if (!node->Get(m_nLastNodeKey, last)) return text;
     const T_POINT3D a{last.x, last.y, last.z}, b{n.x, n.y, n.z};
-    AppendMsg(text, Str("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g"), (int)m_nLastNodeKey, CMathFunc::mathLength(a, b));
+    AppendMsg(text, LenFormat("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g"), (int)m_nLastNodeKey,
+              Len(CMathFunc::mathLength(a, b)));
     AppendOffset(text, Minus(b, a));
   }
   AppendBlank(text);
@@ -519,8 +537,8 @@ CString CCmdQueryDlg::QueryMember() {
   double value = 0.0;
   if (memb->CalcLengthArea(m, value)) {
     const int kind = CClassMemb::GetLengthAreaType(m.type);
-    if (kind == 0) AppendMsg(text, Str("IDS_CMD_QUERY_LENGTH_g"), value);
-    if (kind == 1) AppendMsg(text, Str("IDS_CMD_QUERY_AREA_g"), value);
+    if (kind == 0) AppendMsg(text, LenFormat("IDS_CMD_QUERY_LENGTH_g"), Len(value));
+    if (kind == 1) AppendMsg(text, WithUnit(Str("IDS_CMD_QUERY_AREA_g"), UNIT_AREA), Area(value));
   }
   T_LINE_G line;
   if (CClassMemb::IsCurvedMember(m) && m.curves.GetSize() == 1 && m.curves[0] && memb->GetLineInfo(m, line))
@@ -561,8 +579,8 @@ CString CCmdQueryDlg::QueryElement() {
   AppendConnectivity(text, e.nodes, false, [](UINT k) { return k; });
   double value = 0.0;
   const int kind = pmemb->GetLengthArea(key, e, value);
-  if (kind == 1) AppendMsg(text, Str("IDS_CMD_QUERY_LENGTH_g"), value);
-  if (kind == 2) AppendMsg(text, Str("IDS_CMD_QUERY_AREA_g"), value);
+  if (kind == 1) AppendMsg(text, LenFormat("IDS_CMD_QUERY_LENGTH_g"), Len(value));
+  if (kind == 2) AppendMsg(text, WithUnit(Str("IDS_CMD_QUERY_AREA_g"), UNIT_AREA), Area(value));
   T_LINE_G line;
   if (CClassPMemb::IsCurvMember(e) && e.curves.GetSize() == 1 && e.curves[0] && pmemb->GetLineInfo(e, line))
     AppendCurve(text, line);
@@ -571,13 +589,28 @@ CString CCmdQueryDlg::QueryElement() {
 }
 
 namespace {
-BOOL ReadPosition(const CMouseEdit2& edit, T_POINT3D& p) {
-  if (!edit.m_hWnd) return FALSE;
-  CString s;
-  edit.GetWindowText(s);
-  return CStringParser::GetPosition(s, p.x, p.y, p.z);
+// The position an edit stands for (internal units), without a word.
+BOOL ReadPosition(const CQueryPositionEdit& edit, T_POINT3D& p) {
+  double v[3];
+  if (!edit.GetPosition().Peek(edit, v)) return FALSE;
+  p = T_POINT3D{v[0], v[1], v[2]};
+  return TRUE;
 }
 }  // namespace
+
+BOOL CCmdQueryDlg::ReadPositions(int nType) {
+  struct Input {
+    CQueryPositionEdit* edit;
+    int label;
+  };
+  const Input inputs[] = {{&m_editC, IDC_QUERY_C_LABEL}, {&m_editP1, IDC_QUERY_P1_LABEL}, {&m_editP2, IDC_QUERY_P2_LABEL}};
+  for (const Input& in : inputs) {
+    if (in.edit == &m_editC && nType != QT_ANGLE) continue;
+    double v[3];
+    if (!in.edit->GetPosition().Get(*in.edit, CCmdFieldLabel(in.label).Resolve(this), v)) return FALSE;
+  }
+  return TRUE;
+}
 
 CString CCmdQueryDlg::QueryDistance() {
   CString text;
@@ -587,10 +620,10 @@ CString CCmdQueryDlg::QueryDistance() {
     return text;
   }
   const T_POINT3D d = Minus(p2, p1);
-  AppendMsg(text, Str("IDS_CMD_QUERY_DISTANCE_g"), CMathFunc::mathLength(d));
-  AppendMsg(text, Str("IDS_CMD_QUERY_DX_s_g"), kIndent, d.x);
-  AppendMsg(text, Str("IDS_CMD_QUERY_DY_s_g"), kIndent, d.y);
-  AppendMsg(text, Str("IDS_CMD_QUERY_DZ_s_g"), kIndent, d.z);
+  AppendMsg(text, LenFormat("IDS_CMD_QUERY_DISTANCE_g"), Len(CMathFunc::mathLength(d)));
+  AppendMsg(text, LenFormat("IDS_CMD_QUERY_DX_s_g"), kIndent, Len(d.x));
+  AppendMsg(text, LenFormat("IDS_CMD_QUERY_DY_s_g"), kIndent, Len(d.y));
+  AppendMsg(text, LenFormat("IDS_CMD_QUERY_DZ_s_g"), kIndent, Len(d.z));
   T_POINT3D u;
   if (CMathFunc::mathNormalize(d, u)) {
     AppendMsg(text, Str("IDS_CMD_QUERY_ANGLE_FROM_GX_g"), AngleFromGX(u));
@@ -615,8 +648,8 @@ CString CCmdQueryDlg::QueryAngle() {
   const BOOL hasA = CMathFunc::mathNormalize(a, ua);
   const BOOL hasB = CMathFunc::mathNormalize(b, ub);
   if (hasA && hasB) AppendMsg(text, Str("IDS_CMD_QUERY_CROSS_ANGLE_P1_C_P2_g"), CMathFunc::mathCrossAngle(ua, ub));
-  AppendMsg(text, Str("IDS_CMD_DISTANCE_C_P1_g"), hasA ? CMathFunc::mathLength(a) : 0.0);
-  AppendMsg(text, Str("IDS_CMD_DISTANCE_C_P2_g"), hasB ? CMathFunc::mathLength(b) : 0.0);
+  AppendMsg(text, LenFormat("IDS_CMD_DISTANCE_C_P1_g"), hasA ? Len(CMathFunc::mathLength(a)) : 0.0);
+  AppendMsg(text, LenFormat("IDS_CMD_DISTANCE_C_P2_g"), hasB ? Len(CMathFunc::mathLength(b)) : 0.0);
   if (hasA) AppendMsg(text, Str("IDS_CMD_ANGLE_FROM_GX_C_P1_g"), AngleFromGX(a));
   if (hasB) AppendMsg(text, Str("IDS_CMD_ANGLE_FROM_GX_C_P2_g"), AngleFromGX(b));
   AppendBlank(text);

@@ -13,6 +13,13 @@
 // A second point (node) query in a row adds the distance and the offset from the first;
 // any other query forgets it.
 //
+// Numbers: the positions C, P1 and P2 are shown and typed in the current length unit, each
+// coordinate a number the coordinate of a point takes (CQueryPositionEdit); a picked
+// position left as it was shown is used every digit. Before a distance or angle query
+// runs, a position text that is no such position is refused with the coordinate's one
+// message, the focus on its edit, and nothing is written. Lengths, coordinates and areas
+// of the query texts are in the current units, the unit's name ending their line.
+//
 // Texts written: the query text goes to the message window as it stands (never as a
 // format: story, material and section names are the user's). An angle leg of no length
 // has its distance 0 and neither the cross angle nor its own angle from GX.
@@ -29,6 +36,7 @@
 #include "ui/CDBUpdateConnector.h"
 #include "ui/T_DLG_CTRLS_GROUP.h"
 #include "view/CGlobalModeless.h"
+#include "tools/CQueryPositionEdit.h"
 #include "view/CMouseEdit2.h"
 
 class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
@@ -66,9 +74,9 @@ class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
   UINT GetLastNodeKey() const { return m_nLastNodeKey; }
 
   CMouseEdit2& GetNumberEdit() { return m_editNumber; }
-  CMouseEdit2& GetCEdit() { return m_editC; }
-  CMouseEdit2& GetP1Edit() { return m_editP1; }
-  CMouseEdit2& GetP2Edit() { return m_editP2; }
+  CQueryPositionEdit& GetCEdit() { return m_editC; }
+  CQueryPositionEdit& GetP1Edit() { return m_editP1; }
+  CQueryPositionEdit& GetP2Edit() { return m_editP2; }
   CButtonBitmapIcon& GetAdvancedButton() { return m_btnAdvanced; }
 
   BOOL OnInitDialog() override;
@@ -98,6 +106,9 @@ class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
   void StartFlickerQueryObj(int nType);
   void EndFlickerQueryObj();
   BOOL IsAngleKind() const;
+  // The positions of a distance (P1, P2) or angle (C, P1, P2) query; a text the coordinate
+  // rule does not take is refused with its message, the focus on its edit.
+  BOOL ReadPositions(int nType);
 
   CString QueryPoint();
   CString QueryNode();
@@ -108,9 +119,9 @@ class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
 
   CTabCtrl m_tab;
   CMouseEdit2 m_editNumber;
-  CMouseEdit2 m_editC;
-  CMouseEdit2 m_editP1;
-  CMouseEdit2 m_editP2;
+  CQueryPositionEdit m_editC;
+  CQueryPositionEdit m_editP1;
+  CQueryPositionEdit m_editP2;
   CButtonBitmapIcon m_btnAdvanced;
   T_DLG_CTRLS_GROUP m_groups[G_COUNT];
   UINT m_nLastPontKey = 0;

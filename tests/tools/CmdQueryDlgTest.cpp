@@ -10,11 +10,13 @@
 #include <vector>
 #include "afx/AfxMessageQueue.h"
 #include "afx/CUserDriver.h"
+#include "common/CCmdNumberRule.h"
 #include "db/CClassCurv.h"
 #include "res/resource.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/CCmdQueryDlg.h"
 #include "ui/GMsg.h"
+#include "view/CViewEventController.h"
 
 namespace {
 
@@ -34,6 +36,11 @@ Lines Split(const std::string& text) {
 template <class... A>
 std::string Fmt(const char* key, A... args) {
   return GMakeMsg(key, args...).c_str();
+}
+// A line of lengths under kN and m: the unit ends it.
+template <class... A>
+std::string InM(const char* key, A... args) {
+  return Fmt(key, args...) + " m";
 }
 
 class CmdQueryDlgTest : public ToolsFixture {
@@ -64,6 +71,10 @@ class CmdQueryDlgTest : public ToolsFixture {
     return Result();
   }
   Lines Dimension(int kind, const char* c, const char* a, const char* b) {
+    EnterDimension(kind, c, a, b);
+    return Result();
+  }
+  void EnterDimension(int kind, const char* c, const char* a, const char* b) {
     CUserDriver user(dlg);
     user.SelectTab(IDC_QUERY_TAB, 2);
     user.Check(kind ? IDC_QUERY_ANGLE : IDC_QUERY_DIST, 1);
@@ -71,7 +82,6 @@ class CmdQueryDlgTest : public ToolsFixture {
     user.Type(IDC_QUERY_P1, a);
     user.Type(IDC_QUERY_P2, b);
     user.Key(IDC_QUERY_P2, VK_RETURN);
-    return Result();
   }
   Lines Result() {
     CString s;
@@ -103,15 +113,15 @@ TEST_F(CmdQueryDlgTest, SecondPointQueryAddsDistanceFromTheFirstAndAMemberQueryF
   EXPECT_EQ(I_ModelBase::PONTKEY, p1);
   EXPECT_EQ(dlg->GetLastPontKey(), p1);
   ASSERT_EQ(first.size(), 7u);
-  EXPECT_EQ(first[4], Fmt("IDS_CMD_QUERY_Z_s_g", "  ", 9.0));  // story 3's top is 9
-  EXPECT_EQ(first[5], Fmt("IDS_CMD_QUERY_LEVEL_s_s_g_g", "  ", "1F", 9.0, 0.0));
+  EXPECT_EQ(first[4], InM("IDS_CMD_QUERY_Z_s_g", "  ", 9.0));  // story 3's top is 9
+  EXPECT_EQ(first[5], InM("IDS_CMD_QUERY_LEVEL_s_s_g_g", "  ", "1F", 9.0, 0.0));
   EXPECT_EQ(first.back(), "");
 
   Lines second = Query("12");
   ASSERT_EQ(second.size(), 10u);
   EXPECT_EQ(second[6], "-----------------------");
-  EXPECT_EQ(second[7], Fmt("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g", 11, std::sqrt(25.25)));
-  EXPECT_EQ(second[8], "  " + Fmt("IDS_CMD_QUERY_DX_DY_DZ_g_g_g", 3.0, 4.0, 0.5));
+  EXPECT_EQ(second[7], InM("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g", 11, std::sqrt(25.25)));
+  EXPECT_EQ(second[8], "  " + InM("IDS_CMD_QUERY_DX_DY_DZ_g_g_g", 3.0, 4.0, 0.5));
   EXPECT_EQ(second[9], "");
 
   CUserDriver user(dlg);
@@ -137,8 +147,8 @@ TEST_F(CmdQueryDlgTest, PostModeQueriesNodesByKeyOnTheFirstTab) {
   EXPECT_EQ(dlg->GetLastNodeKey(), p2);
   ASSERT_EQ(second.size(), 9u);
   EXPECT_EQ(second[5], "-----------------------");
-  EXPECT_EQ(second[6], Fmt("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g", (int)p1, std::sqrt(25.25)));
-  EXPECT_EQ(second[7], "  " + Fmt("IDS_CMD_QUERY_DX_DY_DZ_g_g_g", 3.0, 4.0, 0.5));
+  EXPECT_EQ(second[6], InM("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g", (int)p1, std::sqrt(25.25)));
+  EXPECT_EQ(second[7], "  " + InM("IDS_CMD_QUERY_DX_DY_DZ_g_g_g", 3.0, 4.0, 0.5));
 
   CUserDriver(dlg).SelectTab(IDC_QUERY_TAB, 1);
   Lines elem = Query(std::to_string(column).c_str());
@@ -174,9 +184,9 @@ TEST_F(CmdQueryDlgTest, MemberTextLeavesOutGapsAndShowsAnArc) {
   ASSERT_GE(a.size(), 8u);
   const Lines tail(a.end() - 8, a.end());
   EXPECT_EQ(tail, (Lines{"-----------------------", Fmt("IDS_CMD_QUERY_CURVE_INFORMATION"),
-                         Fmt("IDS_CMD_QUERY_CENTER"), Fmt("IDS_CMD_QUERY_GX_s_g", "  ", 0.0),
-                         Fmt("IDS_CMD_QUERY_GY_s_g", "  ", 3.0), Fmt("IDS_CMD_QUERY_GZ_s_g", "  ", 9.0),
-                         Fmt("IDS_CMD_QUERY_RADIUS_G", 3.0), ""}));
+                         Fmt("IDS_CMD_QUERY_CENTER"), InM("IDS_CMD_QUERY_GX_s_g", "  ", 0.0),
+                         InM("IDS_CMD_QUERY_GY_s_g", "  ", 3.0), InM("IDS_CMD_QUERY_GZ_s_g", "  ", 9.0),
+                         InM("IDS_CMD_QUERY_RADIUS_G", 3.0), ""}));
 }
 
 TEST_F(CmdQueryDlgTest, UserNamesArePrintedAsTheyStand) {
@@ -190,8 +200,8 @@ TEST_F(CmdQueryDlgTest, UserNamesArePrintedAsTheyStand) {
 
 TEST_F(CmdQueryDlgTest, DistancesAndAngles) {
   Lines same = Dimension(0, "", "1,2,3", "1,2,3");
-  EXPECT_EQ(same, (Lines{Fmt("IDS_CMD_QUERY_DISTANCE_g", 0.0), Fmt("IDS_CMD_QUERY_DX_s_g", "  ", 0.0),
-                         Fmt("IDS_CMD_QUERY_DY_s_g", "  ", 0.0), Fmt("IDS_CMD_QUERY_DZ_s_g", "  ", 0.0), ""}));
+  EXPECT_EQ(same, (Lines{InM("IDS_CMD_QUERY_DISTANCE_g", 0.0), InM("IDS_CMD_QUERY_DX_s_g", "  ", 0.0),
+                         InM("IDS_CMD_QUERY_DY_s_g", "  ", 0.0), InM("IDS_CMD_QUERY_DZ_s_g", "  ", 0.0), ""}));
   EXPECT_EQ(I_ModelBase::PONTKEY + I_ModelBase::MEMBKEY, 0u);
 
   Lines up = Dimension(0, "", "1,2,3", "1,2,5");
@@ -203,13 +213,13 @@ TEST_F(CmdQueryDlgTest, DistancesAndAngles) {
   EXPECT_EQ(diag[4], Fmt("IDS_CMD_QUERY_ANGLE_FROM_GX_g", 225.0));
 
   Lines right = Dimension(1, "1,1,0", "2,1,0", "1,3,0");
-  EXPECT_EQ(right, (Lines{Fmt("IDS_CMD_QUERY_CROSS_ANGLE_P1_C_P2_g", 90.0), Fmt("IDS_CMD_DISTANCE_C_P1_g", 1.0),
-                          Fmt("IDS_CMD_DISTANCE_C_P2_g", 2.0), Fmt("IDS_CMD_ANGLE_FROM_GX_C_P1_g", 0.0),
+  EXPECT_EQ(right, (Lines{Fmt("IDS_CMD_QUERY_CROSS_ANGLE_P1_C_P2_g", 90.0), InM("IDS_CMD_DISTANCE_C_P1_g", 1.0),
+                          InM("IDS_CMD_DISTANCE_C_P2_g", 2.0), Fmt("IDS_CMD_ANGLE_FROM_GX_C_P1_g", 0.0),
                           Fmt("IDS_CMD_ANGLE_FROM_GX_C_P2_g", 90.0), ""}));
 
   // A leg of no length: no cross angle and no angle of that leg.
   Lines zero = Dimension(1, "1,1,0", "2,1,0", "1,1,0");
-  EXPECT_EQ(zero, (Lines{Fmt("IDS_CMD_DISTANCE_C_P1_g", 1.0), Fmt("IDS_CMD_DISTANCE_C_P2_g", 0.0),
+  EXPECT_EQ(zero, (Lines{InM("IDS_CMD_DISTANCE_C_P1_g", 1.0), InM("IDS_CMD_DISTANCE_C_P2_g", 0.0),
                          Fmt("IDS_CMD_ANGLE_FROM_GX_C_P1_g", 0.0), ""}));
 }
 
@@ -222,8 +232,76 @@ TEST_F(CmdQueryDlgTest, BadInputGivesTheNotExistingLine) {
   }
   CUserDriver(dlg).SelectTab(IDC_QUERY_TAB, 1);
   EXPECT_EQ(Query("77"), Lines{Fmt("IDS_WG_CMD__NO_EXIST_MEMB", 0)});
-  EXPECT_EQ(Dimension(0, "", "1,2", "x"), Lines{Fmt("IDS_WG_CMD_MC_ERROR_Invalid_Input")});
-  EXPECT_EQ(Dimension(1, "", "1,2", "3,4"), Lines{Fmt("IDS_WG_CMD_MC_ERROR_Invalid_Input")});
+}
+
+// A position text the coordinate of a point does not take stops the query: the
+// coordinate's one message names the edit, the focus goes there, nothing is written.
+TEST_F(CmdQueryDlgTest, PositionsTheCoordinateRuleRefusesStopTheQuery) {
+  const CCmdNumberRule coordinate = CCmdNumberRule::Of<T_PONT_D>("x");
+  struct Case {
+    int kind;
+    const char *c, *p1, *p2;
+    int refused;
+    const char* label;
+  } cases[] = {
+      {0, "", "1,2", "x", IDC_QUERY_P2, "P2"},
+      {1, "", "1,2", "3,4", IDC_QUERY_C, "C"},
+      {0, "", "1", "3,4", IDC_QUERY_P1, "P1"},
+      {0, "", "1,2,3,4", "3,4", IDC_QUERY_P1, "P1"},
+      {0, "", "1,,2", "3,4", IDC_QUERY_P1, "P1"},
+      {0, "", "1,2", "1e400, 0", IDC_QUERY_P2, "P2"},
+      {0, "", "nan, 0", "3,4", IDC_QUERY_P1, "P1"},
+      {0, "", "0x10, 0", "3,4", IDC_QUERY_P1, "P1"},
+      {0, "", "1,2", "0, 1000001", IDC_QUERY_P2, "P2"},  // past 10^6 m
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.p1) + " / " + k.p2);
+    const int written = app->GetMessages().GetCount();
+    dlg->SetDlgItemText(IDC_QUERY_RESULT, "before");
+    EnterDimension(k.kind, k.c, k.p1, k.p2);
+    const CHostMessage* box = app->GetMessages().LastBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->m_strText, coordinate.RefusalMessage(k.label));
+    EXPECT_EQ(app->GetMessages().GetCount(), written + 1) << "the message box only";
+    CString result;
+    dlg->GetDlgItemText(IDC_QUERY_RESULT, result);
+    EXPECT_STREQ(result.c_str(), "before");
+    EXPECT_EQ(CWnd::GetFocus(), dlg->GetDlgItem(k.refused));
+  }
+  // Blanks, parentheses and a left-out z are a position.
+  EXPECT_EQ(Dimension(0, "", "( 1 2 )", " 1 , 2 , 0 ")[0], InM("IDS_CMD_QUERY_DISTANCE_g", 0.0));
+}
+
+// Under N and mm positions are typed and picked in millimetres and the texts show them; a
+// pick left as shown is the picked position every digit, a retyped one the typed value.
+TEST_F(CmdQueryDlgTest, MillimetresInAndOutAndPicksKeptEveryDigit) {
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("N", "mm"));
+  EXPECT_EQ(Query("12")[1 + 1], Fmt("IDS_CMD_QUERY_X_s_g", "  ", 3000.0) + " mm");
+  Lines typed = Dimension(0, "", "0, 0, 0", "3000, 4000, 0");
+  EXPECT_EQ(typed[0], Fmt("IDS_CMD_QUERY_DISTANCE_g", 5000.0) + " mm");
+  EXPECT_EQ(typed[1], Fmt("IDS_CMD_QUERY_DX_s_g", "  ", 3000.0) + " mm");
+
+  CViewEventController& events = app->GetViewEvents();
+  CUserDriver(dlg).SelectTab(IDC_QUERY_TAB, 0);
+  CUserDriver(dlg).SelectTab(IDC_QUERY_TAB, 2);  // P1 takes the picks afresh
+  events.MovePointer(1.23456789012345, 2.5, 0);
+  events.LButtonDown();
+  CString shown;
+  dlg->GetDlgItemText(IDC_QUERY_P1, shown);
+  EXPECT_EQ(shown.Left(17), "1234.56789, 2500,");
+  events.MovePointer(1.23456789012345, 0.5, 0);
+  events.LButtonDown();  // P2 complete: the query runs
+  EXPECT_EQ(Result()[0], Fmt("IDS_CMD_QUERY_DISTANCE_g", 2000.0) + " mm");
+  double v[3];
+  CQueryPositionEdit& p1 = dlg->GetP1Edit();
+  ASSERT_TRUE(p1.GetPosition().Peek(p1, v));
+  EXPECT_EQ(v[0], 1.23456789012345);
+  EXPECT_EQ(v[1], 2.5);
+
+  CUserDriver(dlg).Type(IDC_QUERY_P1, shown.c_str());
+  ASSERT_TRUE(p1.GetPosition().Peek(p1, v));
+  EXPECT_NE(v[0], 1.23456789012345);
+  EXPECT_NEAR(v[0], 1.23456789, 1e-15);
 }
 
 TEST_F(CmdQueryDlgTest, AdvancedDecidesWhereTheWindowEnds) {

@@ -1,0 +1,85 @@
+#include "common/CCmdPositionText.h"
+
+#include <string>
+#include <vector>
+#include "afx/AfxMessageBox.h"
+#include "afx/CEdit.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The pieces of a position text: numbers separated by a comma (blanks around it) or by
+// blanks; no piece may be empty. The text may stand in parentheses.
+bool SplitCoordinates(const std::string& text, std::vector<std::string>& parts) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  if (e - b >= 2 && text[b] == '(' && text[e - 1] == ')') ++b, --e;
+  size_t p = b;
+  while (p < e) {
+    while (p < e && IsBlank(text[p])) ++p;
+    if (p == e) break;
+    size_t end = p;
+    while (end < e && !IsBlank(text[end]) && text[end] != ',') ++end;
+    if (end == p) return false;  // a comma with no number before it
+    parts.push_back(text.substr(p, end - p));
+    p = end;
+    while (p < e && IsBlank(text[p])) ++p;
+    if (p < e && text[p] == ',') {
+      ++p;
+      while (p < e && IsBlank(text[p])) ++p;
+      if (p == e) return false;  // a comma with no number after it
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+CString CCmdPositionText::Show(const double xyz[3]) const {
+  return m_rule.Show(xyz[0]) + ", " + m_rule.Show(xyz[1]) + ", " + m_rule.Show(xyz[2]);
+}
+
+BOOL CCmdPositionText::Read(const CString& text, double xyz[3]) const {
+  std::vector<std::string> parts;
+  if (!SplitCoordinates(text.str(), parts) || parts.size() < 2 || parts.size() > 3) return FALSE;
+  double v[3] = {0, 0, 0};
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (!m_rule.Read(CString(parts[i].c_str()), v[i])) return FALSE;
+  for (int i = 0; i < 3; ++i) xyz[i] = v[i];
+  return TRUE;
+}
+
+CString CCmdPositionText::Remember(const double xyz[3]) {
+  for (int i = 0; i < 3; ++i) m_held[i] = xyz[i];
+  m_heldText = Show(xyz);
+  m_bHeld = TRUE;
+  return m_heldText;
+}
+
+void CCmdPositionText::Put(CEdit& edit, const double xyz[3]) {
+  const CString text = Remember(xyz);
+  if (edit.m_hWnd) edit.SetWindowText(text);
+}
+
+BOOL CCmdPositionText::Peek(const CEdit& edit, double xyz[3]) const {
+  if (!edit.m_hWnd) return FALSE;
+  CString text;
+  edit.GetWindowText(text);
+  if (m_bHeld && !edit.GetModify() && text == m_heldText) {
+    for (int i = 0; i < 3; ++i) xyz[i] = m_held[i];
+    return TRUE;
+  }
+  return Read(text, xyz);
+}
+
+BOOL CCmdPositionText::Get(CEdit& edit, const CString& label, double xyz[3]) const {
+  if (Peek(edit, xyz)) return TRUE;
+  AfxMessageBox(m_rule.RefusalMessage(label), 0, 0);
+  if (edit.m_hWnd) {
+    edit.SetFocus();
+    edit.SetSel(0, -1);
+  }
+  return FALSE;
+}

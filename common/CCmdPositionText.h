@@ -1,0 +1,48 @@
+// A position as the user sees and types it: two or three coordinates in one edit, each a
+// number of one rule (a length with its range, common/CCmdNumberRule.h), and the memory
+// of the position the program last put in the edit (a pick, the pointer).
+//
+// Rules:
+// - Show writes the coordinates in the current unit of the rule, in its format, joined by
+//   ", ".
+// - Read takes two or three numbers separated by a comma or blanks, the whole in optional
+//   parentheses; a left-out z is 0. Each must be a number the rule takes (a plain decimal,
+//   finite, inside the range once converted in); anything else reads nothing.
+// - Untouched: while the edit holds the text Put wrote and the user has not typed there
+//   (the edit's modify flag), Get gives the position Put was given, every digit, whatever
+//   the text rounds it to. Any typing makes Get read the text; retyping the shown text
+//   stores the typed value.
+// - Get refuses with the rule's one message (RefusalMessage of the label), taking the
+//   focus to the edit with its text selected; Peek answers without a word.
+#pragma once
+#include "common/CCmdNumberRule.h"
+
+class CEdit;
+class CWnd;
+
+class CCmdPositionText {
+ public:
+  explicit CCmdPositionText(const CCmdNumberRule& rule) : m_rule(rule) {}
+
+  const CCmdNumberRule& GetRule() const { return m_rule; }
+  CString Show(const double xyz[3]) const;
+  BOOL Read(const CString& text, double xyz[3]) const;
+
+  // The program's own position in the edit (SetWindowText: the modify flag is cleared).
+  void Put(CEdit& edit, const double xyz[3]);
+  // The text the position gives, remembered as the edit's (for an edit whose owner writes
+  // the text itself).
+  CString Remember(const double xyz[3]);
+  void Forget() { m_bHeld = FALSE; }
+  // The position the edit stands for; 0 for a text the rule does not take.
+  BOOL Peek(const CEdit& edit, double xyz[3]) const;
+  // As Peek; a refused text shows the message (label: what the user reads beside the
+  // edit) and takes the focus to the edit.
+  BOOL Get(CEdit& edit, const CString& label, double xyz[3]) const;
+
+ private:
+  CCmdNumberRule m_rule;
+  BOOL m_bHeld = FALSE;
+  double m_held[3] = {0, 0, 0};
+  CString m_heldText;
+};
