@@ -28,6 +28,7 @@
 #include "res/resource.h"
 #include "ui/INumberFieldSet.h"
 #include "ui/CDBUpdateConnector.h"
+#include "ui/GMsg.h"
 
 namespace {
 
