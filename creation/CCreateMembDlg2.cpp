@@ -209,7 +209,8 @@ void CCreateMembDlg2::InitCtrl() {
   ShowEdit(IDC_CM_BEAM_COUNT);
   m_spinCount.SetRange32(1, 100);
   m_spinCount.SetPos32(1);
-  m_edCoord.SetWindowText("0, 0, 0");
+  const double origin[3] = {0, 0, 0};
+  m_coordText.Put(m_edCoord, origin);
 
   CDBDoc* doc = Doc();
   if (!doc || !doc->GetModelDB() || !Table<CClassMemb>(doc)) return;

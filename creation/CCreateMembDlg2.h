@@ -33,6 +33,7 @@
 #include "db/CCobxSect.h"
 #include "db/CCobxThik.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdPositionText.h"
 #include "db/CPolyParamTool.h"
 #include "db/CTextUnit.h"
 #include "db/DBGeom.h"
@@ -176,8 +177,10 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   BOOL MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const;
   BOOL MakeParamPont4Modeler2(T_MODELER2_PARAM_PONT& pont) const;
   int TR_CreatePoint(const double xyz[3]);
-  // A point at the position typed in the coordinate edit (current length unit, the view's
-  // coordinates); 1.
+  // A point at the position of the coordinate edit (the view's coordinates): the pointer's
+  // position the edit shows, every digit, while the user has not typed there; else the
+  // typed text, each coordinate in the current length unit and one a point's coordinate
+  // takes (else the coordinate's one message, the focus on the edit); 1.
   int CreatePointFromCoordEdit();
   int CreatePointByPos(const T_MEMBDLG_3DPOINT& pos);
   // In a plan view, whether the level z (view) lies within the current story: from
@@ -401,6 +404,8 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   CTextUnit m_tuBeta;
   CCobxThik m_cbThik;
   CEditEnter m_edCoord;
+  // What the coordinate edit shows of the pointer (the view's coordinates), remembered.
+  CCmdPositionText m_coordText{CCmdNumberRule::Of<T_PONT_D>("x")};
   CTextUnit m_tuCoord;
   CComboBox m_cbRelease;
   CComboBoxEx m_cbBraceType;

@@ -15,7 +15,6 @@
 #include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
 #include "view/CParamTool.h"
-#include "view/CStrParser.h"
 #include "view/I_ModelBase.h"
 
 namespace {
@@ -41,16 +40,6 @@ const T* Table() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
   return db ? static_cast<const T*>(db->GetClass(T::m_nClassID)) : nullptr;
-}
-
-// Lengths of the coordinate edit are in the current unit.
-double LengthOut(double v) {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? doc->GetUnitCtrl()->ConvertOut(UNIT_LENGTH, v) : v;
-}
-double LengthIn(double v) {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? doc->GetUnitCtrl()->ConvertIn(UNIT_LENGTH, v) : v;
 }
 
 const int kOrthoState = 501;
@@ -322,9 +311,8 @@ BOOL CCreateMembDlg2::OnView_MouseMove() {
   }
   T_MEMBDLG_3DPOINT u;
   if (GetMembType() == 100 && m_edCoord.m_hWnd && m_edCoord.IsWindowVisible() && GetMousePosUcs3D(u)) {
-    CString text;
-    text.Format("%g, %g, %g", LengthOut(u.x), LengthOut(u.y), LengthOut(u.z));
-    m_edCoord.SetWindowText(text);
+    const double xyz[3] = {u.x, u.y, u.z};
+    m_coordText.Put(m_edCoord, xyz);
   }
   return TRUE;
 }
@@ -332,15 +320,9 @@ BOOL CCreateMembDlg2::OnView_MouseMove() {
 // ---- Typed coordinates ----------------------------------------------------------------------
 
 LRESULT CCreateMembDlg2::OnKeyDownReturnAtCoordEdit(WPARAM, LPARAM) {
-  CString text;
-  if (m_edCoord.m_hWnd) m_edCoord.GetWindowText(text);
-  double x = 0, y = 0, z = 0;
-  if (!CStrParser::GetPosition(text, x, y, z)) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Coordinate", 0), 0, 0);
-    if (m_edCoord.m_hWnd) m_edCoord.SetFocus();
-    return 0;
-  }
-  x = LengthIn(x), y = LengthIn(y), z = LengthIn(z);
+  double u[3];
+  if (!m_coordText.Get(m_edCoord, CCmdFieldLabel::Beside().Resolve(this, &m_edCoord), u)) return 0;
+  const double x = u[0], y = u[1], z = u[2];
   if (!CheckZLevelBoundInCurPlan(z)) {
     if (m_edCoord.m_hWnd) m_edCoord.SetFocus();
     return 0;

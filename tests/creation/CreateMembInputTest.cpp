@@ -560,6 +560,20 @@ TEST_F(CreateMembInputTest, APointIsMadeWhereTheCoordinateEditSaysInTheCurrentUn
   tool->SendMessage(CEditEnter::WM_EDITENTER_KEYDOWN_RETURN, 0, 0);
   ASSERT_EQ(Count(), 2);
   EXPECT_EQ(Arg("xyz"), Global(2, 3));
+
+  // Return on the pointer's position as shown: the position itself, not the rounded text;
+  // the shown text retyped is the typed value.
+  I_MainFrameBase::GetMySelf()->SetCheckToolbarButton(I_MainFrameBase::ID_SNAP_GRID, FALSE);
+  MoveTo(1.23456789012345, 2.5);
+  tool->GetDlgItem(IDC_CM_COORD)->GetWindowText(shown);
+  EXPECT_EQ(shown, "1234.56789, 2500, 0");
+  tool->SendMessage(CEditEnter::WM_EDITENTER_KEYDOWN_RETURN, 0, 0);
+  ASSERT_EQ(Count(), 3);
+  EXPECT_EQ(Arg("xyz"), Global(1.23456789012345, 2.5));
+  ASSERT_TRUE(user.Type(IDC_CM_COORD, shown.c_str()));
+  tool->SendMessage(CEditEnter::WM_EDITENTER_KEYDOWN_RETURN, 0, 0);
+  ASSERT_EQ(Count(), 4);
+  EXPECT_EQ(Arg("xyz").rfind("1.23456789,2.5,", 0), 0u) << Arg("xyz");  // not the point made above
 }
 
 TEST_F(CreateMembInputTest, ATypedCoordinateMustBeThreeNumbersWithinTheStory) {
@@ -576,8 +590,10 @@ TEST_F(CreateMembInputTest, ATypedCoordinateMustBeThreeNumbersWithinTheStory) {
     const char* message;  // nullptr: a point is made
   };
   const std::vector<Case> cases = {
-      {"a, b, c", "IDS_WG_CMD_MC_ERROR_Coordinate"},
-      // A point no point record takes: the coordinate's one message.
+      // No position, or a point no point record takes: the coordinate's one message.
+      {"a, b, c", "IDS_CMD_NUMBER_FIELD_REFUSED"},
+      {"1, 2, 3, 4", "IDS_CMD_NUMBER_FIELD_REFUSED"},
+      {"1, nan, 0", "IDS_CMD_NUMBER_FIELD_REFUSED"},
       {"1e308, 2, 0", "IDS_CMD_NUMBER_FIELD_REFUSED"},
       {"1, -1e12, 0", "IDS_CMD_NUMBER_FIELD_REFUSED"},
       {"1, 2, 0.5", "IDS_WG_CMD_MC_ERROR_Z_OUT_OF_BOUND_STORY"},
