@@ -12,7 +12,6 @@
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
 #include "ui/CMsgDll.h"
-#include "view/CStrParser.h"
 
 BEGIN_MESSAGE_MAP(CAdvOptMembCreateSectDlg, CAdvOptMembCreateDlg)
   ON_BN_CLICKED(IDC_ADVOPT_DIR_BETA, &CAdvOptMembCreateSectDlg::OnDirection)
@@ -110,15 +109,9 @@ void CAdvOptMembCreateSectDlg::Data2Dlg() {
     case COLUMN: {
       CDlgUtil::CtrlRadioSetCheck(this, m_dirIds, m_sect.nDirMode ? 1 : 0);
       ShowEdit(IDC_ADVOPT_BETA);
-      if (m_sect.nDirMode == 0) {
-        m_editRef.SetWindowText("0, 0, 0");
-      } else {
-        const CCmdNumberRule coord = CCmdNumberRule::Of<T_PONT_D>("x", "%g");
-        CString ref;
-        ref.Format("%s, %s, %s", coord.Show(m_sect.dRefX).c_str(), coord.Show(m_sect.dRefY).c_str(),
-                   coord.Show(m_sect.dRefZ).c_str());
-        m_editRef.SetWindowText(ref);
-      }
+      const double origin[3] = {0, 0, 0};
+      const double ref[3] = {m_sect.dRefX, m_sect.dRefY, m_sect.dRefZ};
+      m_refText.Put(m_editRef, m_sect.nDirMode == 0 ? origin : ref);
       break;
     }
   }
@@ -127,31 +120,11 @@ void CAdvOptMembCreateSectDlg::Data2Dlg() {
 
 BOOL CAdvOptMembCreateSectDlg::ReadRefPoint() {
   if (!m_editRef.m_hWnd || !m_editRef.GetModify()) return TRUE;
-  CString text;
-  m_editRef.GetWindowText(text);
-  double xyz[3] = {0, 0, 0};
-  CString message;
-  if (!CStrParser::GetPosition(text, xyz[0], xyz[1], xyz[2])) {
-    message = LoadStr("IDS_WG_CMD_MC_ERROR_Coordinate");
-  } else {
-    // Each coordinate as a point's takes it, from the current length unit.
-    for (int i = 0; i < 3 && message.IsEmpty(); ++i) {
-      const CCmdNumberRule coord = CCmdNumberRule::Of<T_PONT_D>(i == 0 ? "x" : i == 1 ? "y" : "z");
-      xyz[i] = DB_CurrentUnitCtrl().ConvertIn(UNIT_LENGTH, xyz[i]);
-      if (!std::isfinite(xyz[i]) || !coord.GetEffectiveRange().Contains(xyz[i]))
-        message = coord.RefusalMessage(CCmdFieldLabel(IDC_ADVOPT_DIR_REF).Resolve(this));
-    }
-  }
-  if (!message.IsEmpty()) {
-    AfxMessageBox(message, 0, 0);
-    m_editRef.SetFocus();
-    m_editRef.SetSel(0, -1);
-    return FALSE;
-  }
+  double xyz[3];
+  if (!m_refText.Get(m_editRef, CCmdFieldLabel(IDC_ADVOPT_DIR_REF).Resolve(this), xyz)) return FALSE;
   m_sect.dRefX = xyz[0];
   m_sect.dRefY = xyz[1];
   m_sect.dRefZ = xyz[2];
-  m_editRef.SetModify(FALSE);
   return TRUE;
 }
 

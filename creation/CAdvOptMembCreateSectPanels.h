@@ -16,8 +16,10 @@
 // tension-only 0 and gap 0.
 #pragma once
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdPositionText.h"
 #include "creation/CAdvOptMembCreateDlg.h"
 #include "db/CTextUnit.h"
+#include "db/T_PONT_D.h"
 #include "view/CMouseEdit2.h"
 
 // Adds the section's material kind and picture, and the options of these four panels.
@@ -50,7 +52,9 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg, public CCmdNumberF
   void UpdateCtrlState() override;
   void OnDirection() { UpdateCtrlState(); }
   bool HasDirection() const { return m_kind == COLUMN || m_kind == BRACE; }
-  // Reads the reference point when the user changed it; 0 after its message.
+  // The reference point: the stored one while the user has not typed there, else the typed
+  // text, each coordinate one a point's coordinate takes in the current length unit; 0
+  // after that coordinate's one message, the focus on the edit.
   BOOL ReadRefPoint();
   // The Beta combo of the panel.
   int BetaId() const;
@@ -58,6 +62,7 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg, public CCmdNumberF
   Kind m_kind;
   SectOptions m_sect;
   CMouseEdit2 m_editRef;
+  CCmdPositionText m_refText{CCmdNumberRule::Of<T_PONT_D>("x", "%g")};
   CTextUnit m_unitRef;
   CUIntArray m_dirIds;
   CUIntArray m_betaIds;

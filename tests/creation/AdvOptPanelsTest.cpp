@@ -460,9 +460,10 @@ TEST_F(AdvOptTest, ColumnTakesABetaAngleOrAReferencePoint) {
     const char* text;
     std::string message;
   };
-  const std::string coordinate = CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Coordinate", 0);
+  // No position, or a coordinate no point takes: the coordinate's one message.
+  const std::string coordinate = CCmdNumberRule::Of<T_PONT_D>("y", "%g").RefusalMessage("参考点").c_str();
   for (const Bad& b : {Bad{"here", coordinate}, Bad{"1, 2, x", coordinate}, Bad{"", coordinate},
-                       Bad{"1, 1e7, 0", CCmdNumberRule::Of<T_PONT_D>("y").RefusalMessage("参考点").c_str()}}) {
+                       Bad{"1, nan, 0", coordinate}, Bad{"1, 1e7, 0", coordinate}}) {
     SCOPED_TRACE(b.text);
     user.Type(IDC_ADVOPT_REF, b.text);
     AfxClearMessageLog();
