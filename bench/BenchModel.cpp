@@ -155,12 +155,17 @@ Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UI
   return b;
 }
 
-SizeRatio LargeOverSmall(const std::function<std::pair<double, double>(const Size&)>& run) {
+SizeRatio LargeOverSmall(const SizeRun& run) {
+  return LargeOverSmallEach([&run](const Size& sz) -> CaseRun { return [&run, sz] { return run(sz); }; });
+}
+
+SizeRatio LargeOverSmallEach(const std::function<CaseRun(const Size&)>& on) {
   SizeRatio r;
   bool failed = false;
   auto per = [&](const Size& sz, int times) {
+    const CaseRun run = on(sz);
     auto once = [&] {
-      const auto [ns, units] = run(sz);
+      const auto [ns, units] = run();
       if (!(ns > 0)) failed = true;
       return ns / std::max(1.0, units);
     };
@@ -172,6 +177,34 @@ SizeRatio LargeOverSmall(const std::function<std::pair<double, double>(const Siz
   r.ok = !failed && r.small > 0 && r.large > 0;
   r.ratio = r.ok ? r.large / r.small : 0.0;
   return r;
+}
+
+namespace {
+
+SizeRatio Report(benchmark::State& state, const std::function<SizeRatio()>& measure, const char* unit,
+                 const char* failure) {
+  SizeRatio r;
+  for (auto _ : state) r = measure();
+  if (!r.ok) {
+    state.SkipWithError(failure);
+    return r;
+  }
+  const std::string name(unit);
+  state.counters[name + "_small"] = r.small;
+  state.counters[name + "_large"] = r.large;
+  state.counters["ratio"] = r.ratio;
+  return r;
+}
+
+}  // namespace
+
+SizeRatio ReportLargeOverSmall(benchmark::State& state, const SizeRun& run, const char* unit, const char* failure) {
+  return Report(state, [&run] { return LargeOverSmall(run); }, unit, failure);
+}
+
+SizeRatio ReportLargeOverSmallEach(benchmark::State& state, const std::function<CaseRun(const Size&)>& on,
+                                   const char* unit, const char* failure) {
+  return Report(state, [&on] { return LargeOverSmallEach(on); }, unit, failure);
 }
 
 void GridReplay::OnUpdate(CView*, LPARAM, CObject* hint) { grid->UpdateBuffer(hint); }

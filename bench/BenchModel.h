@@ -4,6 +4,8 @@
 // TR_Add calls; the caller keeps each size's document and clears its undo list. Every
 // generator is deterministic, so each size holds the same members around a position.
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -91,7 +93,26 @@ struct SizeRatio {
   double small = 0.0, large = 0.0, ratio = 0.0;
   bool ok = false;
 };
-SizeRatio LargeOverSmall(const std::function<std::pair<double, double>(const Size&)>& run);
+// A run's CPU ns and its units of work.
+using CaseRun = std::function<std::pair<double, double>()>;
+using SizeRun = std::function<std::pair<double, double>(const Size&)>;
+SizeRatio LargeOverSmall(const SizeRun& run);
+// The same for a case that prepares each building itself: on (size) makes what the case
+// runs on at that size and returns the run, which is dropped (and what it holds with it)
+// once that size is measured, before the next size is prepared.
+SizeRatio LargeOverSmallEach(const std::function<CaseRun(const Size&)>& on);
+
+// The one iteration of a benchmark that judges the large building against the small one:
+// the measure (LargeOverSmall or LargeOverSmallEach) is its timed body, reported as the
+// counters <unit>_small and <unit>_large (cost per unit on each) and ratio. A failed
+// measure reports no counters: the benchmark is skipped with `failure`. Returns the
+// measure, for a benchmark's further counters.
+inline constexpr const char* kPerUnit = "ns_per_unit";
+inline constexpr const char* kWrongResult = "a case measured nothing or found the wrong result";
+SizeRatio ReportLargeOverSmall(benchmark::State& state, const SizeRun& run, const char* unit = kPerUnit,
+                               const char* failure = kWrongResult);
+SizeRatio ReportLargeOverSmallEach(benchmark::State& state, const std::function<CaseRun(const Size&)>& on,
+                                   const char* unit = kPerUnit, const char* failure = kWrongResult);
 
 // Replays every update record into a grid, as an open window does.
 class GridReplay : public DB_CUpdateListener {

@@ -125,15 +125,7 @@ std::pair<double, double> Fills(const bench::Size& sz) {
 }
 
 void BM_MemberFill(benchmark::State& state) {
-  bench::SizeRatio r;
-  for (auto _ : state) r = bench::LargeOverSmall(Fills);
-  if (!r.ok) {
-    state.SkipWithError("a fill measured nothing or showed no rows");
-    return;
-  }
-  state.counters["ns_per_fill_small"] = r.small;
-  state.counters["ns_per_fill_large"] = r.large;
-  state.counters["ratio"] = r.ratio;
+  bench::ReportLargeOverSmall(state, Fills, "ns_per_fill", "a fill measured nothing or showed no rows");
 }
 BENCHMARK(BM_MemberFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 

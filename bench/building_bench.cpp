@@ -64,28 +64,7 @@ Model& GetModel(const Size& sz) {
 }
 
 // Cost per unit of `run` (which returns its CPU ns and its units) on both buildings.
-void Judge(benchmark::State& state, const std::function<std::pair<double, double>(const Size&)>& run) {
-  auto per = [&](const Size& sz, int times) {
-    return bench::Median(
-        [&] {
-          const auto r = run(sz);
-          return r.first / std::max(1.0, r.second);
-        },
-        times);
-  };
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = per(kSmall, 5);
-    large = per(kLarge, 3);
-  }
-  if (!(small > 0) || !(large > 0)) {
-    state.SkipWithError("a case measured nothing or found the wrong result");
-    return;
-  }
-  state.counters["ns_per_unit_small"] = small;
-  state.counters["ns_per_unit_large"] = large;
-  state.counters["ratio"] = large / small;
-}
+void Judge(benchmark::State& state, const bench::SizeRun& run) { bench::ReportLargeOverSmall(state, run); }
 
 void BM_SnapInPlanView(benchmark::State& state) {
   Judge(state, [](const Size& sz) {

@@ -149,23 +149,11 @@ std::pair<double, double> Modify(const bench::Size& sz, bool withGrid) {
   return {written == reps ? ns : 0.0, (double)reps};
 }
 
-void Report(benchmark::State& state, const std::function<std::pair<double, double>(const bench::Size&)>& run) {
-  bench::SizeRatio r;
-  for (auto _ : state) r = bench::LargeOverSmall(run);
-  if (!r.ok) {
-    state.SkipWithError("a case measured nothing or found the wrong result");
-    return;
-  }
-  state.counters["ns_per_unit_small"] = r.small;
-  state.counters["ns_per_unit_large"] = r.large;
-  state.counters["ratio"] = r.ratio;
-}
-
-void BM_Fill(benchmark::State& state) { Report(state, Fill); }
-void BM_Edit(benchmark::State& state) { Report(state, Edit); }
+void BM_Fill(benchmark::State& state) { bench::ReportLargeOverSmall(state, Fill); }
+void BM_Edit(benchmark::State& state) { bench::ReportLargeOverSmall(state, Edit); }
 void BM_TableModify(benchmark::State& state) {
   const bool withGrid = state.range(0) != 0;
-  Report(state, [withGrid](const bench::Size& sz) { return Modify(sz, withGrid); });
+  bench::ReportLargeOverSmall(state, [withGrid](const bench::Size& sz) { return Modify(sz, withGrid); });
 }
 BENCHMARK(BM_Fill)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Edit)->Iterations(1)->Unit(benchmark::kMillisecond);

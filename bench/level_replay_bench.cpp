@@ -252,16 +252,8 @@ Result ReplayModify(const Size& sz) {
   return {written == reps ? ns : 0.0, (double)reps};
 }
 
-void Report(benchmark::State& state, const std::function<Result(const Size&)>& run) {
-  bench::SizeRatio r;
-  for (auto _ : state) r = bench::LargeOverSmall(run);
-  if (!r.ok) {
-    state.SkipWithError("a case measured nothing or left other rows");
-    return;
-  }
-  state.counters["ns_per_unit_small"] = r.small;
-  state.counters["ns_per_unit_large"] = r.large;
-  state.counters["ratio"] = r.ratio;
+void Report(benchmark::State& state, const bench::SizeRun& run) {
+  bench::ReportLargeOverSmall(state, run, bench::kPerUnit, "a case measured nothing or left other rows");
 }
 
 void BM_TowerAddEnd(benchmark::State& st) { Report(st, [](const Size& sz) { return TowerAdd(sz, false); }); }

@@ -191,16 +191,8 @@ std::pair<double, double> Apply(const bench::Size& sz) {
   return {wrote ? ns : 0.0, (double)reps * names * floors};
 }
 
-void Report(benchmark::State& state, const std::function<std::pair<double, double>(const bench::Size&)>& run) {
-  bench::SizeRatio r;
-  for (auto _ : state) r = bench::LargeOverSmall(run);
-  if (!r.ok) {
-    state.SkipWithError("a case measured nothing or left other assignments");
-    return;
-  }
-  state.counters["ns_per_unit_small"] = r.small;
-  state.counters["ns_per_unit_large"] = r.large;
-  state.counters["ratio"] = r.ratio;
+void Report(benchmark::State& state, const bench::SizeRun& run) {
+  bench::ReportLargeOverSmall(state, run, bench::kPerUnit, "a case measured nothing or left other assignments");
 }
 
 void BM_Choice(benchmark::State& state) { Report(state, Choice); }

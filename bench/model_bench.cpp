@@ -130,20 +130,8 @@ std::pair<double, double> Reads(const bench::Size& sz, Kind kind) {
   return {found == (size_t)reps ? ns : 0.0, (double)reps};
 }
 
-void Report(benchmark::State& state, const std::function<std::pair<double, double>(const bench::Size&)>& run) {
-  bench::SizeRatio r;
-  for (auto _ : state) r = bench::LargeOverSmall(run);
-  if (!r.ok) {
-    state.SkipWithError("a case measured nothing or found the wrong result");
-    return;
-  }
-  state.counters["ns_per_unit_small"] = r.small;
-  state.counters["ns_per_unit_large"] = r.large;
-  state.counters["ratio"] = r.ratio;
-}
-
 void BM_Read(benchmark::State& state, Kind kind) {
-  Report(state, [kind](const bench::Size& sz) { return Reads(sz, kind); });
+  bench::ReportLargeOverSmall(state, [kind](const bench::Size& sz) { return Reads(sz, kind); });
 }
 BENCHMARK_CAPTURE(BM_Read, key, KEY)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Read, number, NUMBER)->Iterations(1);
@@ -224,7 +212,7 @@ std::pair<double, double> Requests(const bench::Size& sz, Req req) {
 }
 
 void BM_Request(benchmark::State& state, Req req) {
-  Report(state, [req](const bench::Size& sz) { return Requests(sz, req); });
+  bench::ReportLargeOverSmall(state, [req](const bench::Size& sz) { return Requests(sz, req); });
 }
 BENCHMARK_CAPTURE(BM_Request, line_by_2pos, LINE_OUTSIDE)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Request, line_on_points, LINE_ON_POINTS)->Iterations(1);

@@ -77,15 +77,7 @@ std::pair<double, double> Openings(const bench::Size& sz) {
 }
 
 void BM_OpenProjectStatus(benchmark::State& state) {
-  bench::SizeRatio r;
-  for (auto _ : state) r = bench::LargeOverSmall(Openings);
-  if (!r.ok) {
-    state.SkipWithError("an opening measured nothing or showed no rows");
-    return;
-  }
-  state.counters["ns_per_open_small"] = r.small;
-  state.counters["ns_per_open_large"] = r.large;
-  state.counters["ratio"] = r.ratio;
+  bench::ReportLargeOverSmall(state, Openings, "ns_per_open", "an opening measured nothing or showed no rows");
 }
 BENCHMARK(BM_OpenProjectStatus)->Iterations(1)->Unit(benchmark::kMillisecond);
 

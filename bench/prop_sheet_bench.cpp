@@ -71,23 +71,13 @@ double FillNs(CDBDoc& doc) {
 }
 
 void Report(benchmark::State& state, bool shuffled) {
-  auto per = [&](const bench::Size& sz, int times) {
-    auto doc = MakeModel(sz, shuffled);
-    FillNs(*doc);
-    return bench::Median([&] { return FillNs(*doc); }, times);
-  };
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = per(bench::kSmall, 5);
-    large = per(bench::kLarge, 3);
-  }
-  if (!(small > 0) || !(large > 0)) {
-    state.SkipWithError("a fill measured nothing");
-    return;
-  }
-  state.counters["ns_per_row_small"] = small;
-  state.counters["ns_per_row_large"] = large;
-  state.counters["ratio"] = large / small;
+  bench::ReportLargeOverSmallEach(
+      state,
+      [shuffled](const bench::Size& sz) -> bench::CaseRun {
+        std::shared_ptr<CDBDoc> doc = MakeModel(sz, shuffled);
+        return [doc] { return std::make_pair(FillNs(*doc), 1.0); };
+      },
+      "ns_per_row", "a fill measured nothing");
 }
 
 void BM_SectPageFillKeyOrder(benchmark::State& st) { Report(st, false); }

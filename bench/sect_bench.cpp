@@ -95,9 +95,10 @@ double NsPerSection(CDBDoc& doc) {
 }
 
 void BM_BuildingSections(benchmark::State& state) {
-  auto per = [](const bench::Size& sz, int times) {
+  auto on = [](const bench::Size& sz) -> bench::CaseRun {
     bench::App();
-    CDBDoc doc(FALSE);
+    auto owned = std::make_shared<CDBDoc>(FALSE);
+    CDBDoc& doc = *owned;
     auto* sect = static_cast<CClassSect*>(doc.GetModelDB()->GetClass(CClassSect::m_nClassID));
     const T_SECT_D kinds[] = {HSection(), DBSection(), SrcSection(), LippedPair()};
     CArray<T_SECT_D> recs;
@@ -112,21 +113,9 @@ void BM_BuildingSections(benchmark::State& state) {
     for (INT_PTR i = 0; i < recs.GetSize(); ++i) keys.push_back(first + (UINT)i);
     bench::AddBuilding(doc, sz, keys);
     doc.GetModelDB()->ClearUndo();
-    NsPerSection(doc);
-    return bench::Median([&] { return NsPerSection(doc); }, times);
+    return [owned] { return std::make_pair(NsPerSection(*owned), 1.0); };
   };
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = per(bench::kSmall, 5);
-    large = per(bench::kLarge, 3);
-  }
-  if (!(small > 0) || !(large > 0)) {
-    state.SkipWithError("a section was not computed");
-    return;
-  }
-  state.counters["ns_per_section_small"] = small;
-  state.counters["ns_per_section_large"] = large;
-  state.counters["ratio"] = large / small;
+  bench::ReportLargeOverSmallEach(state, on, "ns_per_section", "a section was not computed");
 }
 
 }  // namespace

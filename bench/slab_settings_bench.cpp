@@ -79,37 +79,30 @@ std::unique_ptr<Model> MakeModel(const bench::Size& sz) {
 // A case's CPU ns and its units on a building.
 using Run = std::function<std::pair<double, double>(Model&)>;
 
-void Judge(benchmark::State& state, const Run& run, const char* whole = nullptr) {
-  auto per = [&](const bench::Size& sz, int times) {
-    auto m = MakeModel(sz);
+// A building made current (the document and the view) while its size is measured.
+struct Current {
+  std::unique_ptr<Model> m;
+  explicit Current(const bench::Size& sz) : m(MakeModel(sz)) {
     CDBDoc::m_pDBDoc = m->doc.get();
     I_ModelBase::SetCurMySelfST(m->view.get());
-    auto once = [&] {
-      const auto r = run(*m);
-      return r.first / std::max(1.0, r.second);
-    };
-    once();
-    const double ns = bench::Median(once, times);
+  }
+  Current(const Current&) = delete;
+  Current& operator=(const Current&) = delete;
+  ~Current() {
     I_ModelBase::SetCurMySelfST(nullptr);
     CDBDoc::m_pDBDoc = nullptr;
-    return ns;
-  };
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = per(bench::kSmall, 5);
-    large = per(bench::kLarge, 3);
   }
-  if (!(small > 0) || !(large > 0)) {
-    state.SkipWithError("a case measured nothing or found the wrong result");
-    return;
+};
+
+void Judge(benchmark::State& state, const Run& run, const char* whole = nullptr) {
+  const bench::SizeRatio r = bench::ReportLargeOverSmallEach(state, [&run](const bench::Size& sz) -> bench::CaseRun {
+    auto current = std::make_shared<Current>(sz);
+    return [&run, current] { return run(*current->m); };
+  });
+  if (r.ok && whole) {
+    state.counters[std::string(whole) + "_small"] = r.small * bench::kSmall.stories;
+    state.counters[std::string(whole) + "_large"] = r.large * bench::kLarge.stories;
   }
-  state.counters["ns_per_unit_small"] = small;
-  state.counters["ns_per_unit_large"] = large;
-  if (whole) {
-    state.counters[std::string(whole) + "_small"] = small * bench::kSmall.stories;
-    state.counters[std::string(whole) + "_large"] = large * bench::kLarge.stories;
-  }
-  state.counters["ratio"] = large / small;
 }
 
 void BM_OpenSlabDialog(benchmark::State& state) {

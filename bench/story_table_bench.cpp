@@ -106,27 +106,7 @@ struct Table {
 using Run = std::function<std::pair<double, double>(Model&)>;
 
 void Judge(benchmark::State& state, const Run& run) {
-  auto per = [&](const Size& sz, int times) {
-    Model& m = GetModel(sz);
-    auto once = [&] {
-      const auto r = run(m);
-      return r.first / std::max(1.0, r.second);
-    };
-    once();
-    return bench::Median(once, times);
-  };
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = per(kSmall, 5);
-    large = per(kLarge, 3);
-  }
-  if (!(small > 0) || !(large > 0)) {
-    state.SkipWithError("a case measured nothing or found the wrong result");
-    return;
-  }
-  state.counters["ns_per_unit_small"] = small;
-  state.counters["ns_per_unit_large"] = large;
-  state.counters["ratio"] = large / small;
+  bench::ReportLargeOverSmall(state, [&run](const Size& sz) { return run(GetModel(sz)); });
 }
 
 // Renames of 100 stories spread over the tower, one transaction each, in a table of that

@@ -111,23 +111,13 @@ double NsPerFill(Model& f) {
 }
 
 void BM_ColumnFill(benchmark::State& state) {
-  auto per = [](const bench::Size& sz, int times) {
-    auto f = MakeModel(sz);
-    NsPerFill(*f);
-    return bench::Median([&] { return NsPerFill(*f); }, times);
-  };
-  double small = 0, large = 0;
-  for (auto _ : state) {
-    small = per(bench::kSmall, 5);
-    large = per(bench::kLarge, 3);
-  }
-  if (!(small > 0) || !(large > 0)) {
-    state.SkipWithError("a fill measured nothing");
-    return;
-  }
-  state.counters["ns_per_fill_small"] = small;
-  state.counters["ns_per_fill_large"] = large;
-  state.counters["ratio"] = large / small;
+  bench::ReportLargeOverSmallEach(
+      state,
+      [](const bench::Size& sz) -> bench::CaseRun {
+        std::shared_ptr<Model> f = MakeModel(sz);
+        return [f] { return std::make_pair(NsPerFill(*f), 1.0); };
+      },
+      "ns_per_fill", "a fill measured nothing");
 }
 BENCHMARK(BM_ColumnFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 
