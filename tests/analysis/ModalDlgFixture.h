@@ -14,22 +14,13 @@
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateListener.h"
 #include "host/CHostApp.h"
+#include "tests/common/HostDocFixture.h"
 
 template <class Dlg>
-class ModalDlgTest : public ::testing::Test {
+class ModalDlgTest : public HostDocTest {
  protected:
   using Script = std::function<void(CDialog&, CUserDriver&)>;
 
-  void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    AfxClearMessageLog();
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
-  }
   INT_PTR Run(const Script& actions) {
     AfxQueueDialogScript([actions](CDialog& d) {
       CUserDriver user(&d);
@@ -49,9 +40,6 @@ class ModalDlgTest : public ::testing::Test {
     const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
     return m ? m->text.c_str() : "";
   }
-
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
 };
 
 // A listener that opens Dlg while the database tells it of a change: the database refuses

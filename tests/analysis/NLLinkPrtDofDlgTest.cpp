@@ -16,24 +16,15 @@
 #include "db/CDBDoc.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/INumberFieldSet.h"
 
 namespace {
 
 using Actions = std::function<void(CDialog&, CUserDriver&)>;
 
-class NLLinkPrtDofDlgTest : public ::testing::Test {
+class NLLinkPrtDofDlgTest : public HostDocTest {
  protected:
-  void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    AfxClearMessageLog();
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
-  }
   // Runs dlg on DOF dof with block values (the rest of the block as initialised).
   INT_PTR Run(CNLLinkPrtDofDlg& dlg, int dof, const std::vector<double>& block, const Actions& actions) {
     T_NLLP_D rec;
@@ -55,9 +46,6 @@ class NLLinkPrtDofDlgTest : public ::testing::Test {
     const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
     return m ? m->text.c_str() : "";
   }
-
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
 };
 
 // Types into the edits as the user, presses OK; a refused OK is answered by Cancel after

@@ -26,6 +26,7 @@
 #include "host/CHostApp.h"
 #include "loads/CCmdBeamLoadTypeDlg.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/CMsgDll.h"
 #include "uiutil/CPropList.h"
 
@@ -40,23 +41,10 @@ struct Units {
 constexpr Units kKNm = {"kN", "m"};
 constexpr Units kNmm = {"N", "mm"};
 
-class NumberFieldsTest : public ::testing::Test {
+class NumberFieldsTest : public HostDocTest {
  protected:
-  void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    AfxClearMessageLog();
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
-  }
   void SetUnits(const Units& u) { ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem(u.force, u.length)); }
   static std::string LastMessage() { return AfxGetLastMessage() ? Str(AfxGetLastMessage()->text) : ""; }
-
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
 };
 
 // ---- rules ------------------------------------------------------------------------------

@@ -15,23 +15,12 @@
 #include "db/CUnitCtrl.h"
 #include "db/T_PONT_D.h"
 #include "host/CHostApp.h"
+#include "tests/common/HostDocFixture.h"
 
 namespace {
 
-class PositionTextTest : public ::testing::Test {
+class PositionTextTest : public HostDocTest {
  protected:
-  void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    AfxClearMessageLog();
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
-  }
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CCmdPositionText pos{CCmdNumberRule::Of<T_PONT_D>("x")};
 };
 
