@@ -6,6 +6,7 @@
 #include <map>
 #include "db/CClassMdul.h"
 #include "db/CClassMemb.h"
+#include "db/CClassNpln.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
 #include "uiutil/CTBCommon.h"
@@ -205,6 +206,30 @@ SizeRatio ReportLargeOverSmall(benchmark::State& state, const SizeRun& run, cons
 SizeRatio ReportLargeOverSmallEach(benchmark::State& state, const std::function<CaseRun(const Size&)>& on,
                                    const char* unit, const char* failure) {
   return Report(state, [&on] { return LargeOverSmallEach(on); }, unit, failure);
+}
+
+UINT RowZeroPlane(CDBDoc& doc) {
+  auto* npln = static_cast<CClassNpln*>(doc.GetModelDB()->GetClass(CClassNpln::m_nClassID));
+  UINT key = npln->GetKey("Row0");
+  if (!key) {
+    T_NPLN_D pl;
+    pl.name = "Row0";
+    pl.x = 0, pl.y = 0, pl.z = 0, pl.nx = 0, pl.ny = 1, pl.nz = 0;
+    key = npln->GetNewKey();
+    npln->TR_Add(pl);
+    doc.GetModelDB()->ClearUndo();
+  }
+  return key;
+}
+
+CQueryCondition KeyQuery(int type, UINT key) {
+  CQueryCondition cond;
+  cond.m_nQueryType = type;
+  cond.m_nQueryOption = 1;
+  CString text;
+  text.Format("%u", key);
+  cond.m_arrKeys.Add(text);
+  return cond;
 }
 
 void GridReplay::OnUpdate(CView*, LPARAM, CObject* hint) { grid->UpdateBuffer(hint); }

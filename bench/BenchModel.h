@@ -1,4 +1,5 @@
-// What the benchmarks share: the generated models they measure on and their clocks.
+// What the benchmarks share: the generated models they measure on, their clocks, and the
+// report of a case measured on the large building against the small one.
 //
 // The models are built into an empty (or the sample) document's model database by plain
 // TR_Add calls; the caller keeps each size's document and clears its undo list. Every
@@ -7,10 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 #include "db/CDBDoc.h"
+#include "db/CDBQuery.h"
 #include "db/DB_CUpdateListener.h"
 #include "db/T_MEMB_D.h"
 #include "db/T_STOR_D.h"
@@ -54,6 +58,19 @@ struct Size {
   int stories, members;
 };
 inline constexpr Size kSmall{100, 10000}, kLarge{1000, 1000000};
+
+// A benchmark's model of type M at a size, made once by make (returning a std::unique_ptr
+// to it) and kept for the process. The application is made first, so it ends after them.
+// One kept set for each M: a benchmark with two kinds of model at a size gives them types
+// of their own.
+template <class M, class Make>
+M& Kept(const Size& sz, Make&& make) {
+  App();
+  static std::map<int, std::unique_ptr<M>> kept;
+  std::unique_ptr<M>& m = kept[sz.members];
+  if (!m) m = make();
+  return *m;
+}
 
 // A building of a realistic shape in an empty model (or the sample model): `stories` stories and about `members`
 // members, in a few towers (the main tower with most stories; two more, each a tenth of
@@ -113,6 +130,14 @@ SizeRatio ReportLargeOverSmall(benchmark::State& state, const SizeRun& run, cons
                                const char* failure = kWrongResult);
 SizeRatio ReportLargeOverSmallEach(benchmark::State& state, const std::function<CaseRun(const Size&)>& on,
                                    const char* unit = kPerUnit, const char* failure = kWrongResult);
+
+// The named plane "Row0" (the plane y = 0, through the first row of points of every story
+// of a building): added to doc's model on the first call, its undo list cleared after;
+// returns its key.
+UINT RowZeroPlane(CDBDoc& doc);
+// The query a dialog sends for the points and members of one key: of the kind `type` (a
+// QUERY_ constant: the members of a section, of a story, on a named plane...).
+CQueryCondition KeyQuery(int type, UINT key);
 
 // Replays every update record into a grid, as an open window does.
 class GridReplay : public DB_CUpdateListener {

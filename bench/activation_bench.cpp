@@ -52,35 +52,33 @@ struct Model {
 };
 
 Model& GetModel(const bench::Size& sz) {
-  static std::map<int, std::unique_ptr<Model>> cache;
-  auto& m = cache[sz.members];
-  if (m) return *m;
-  bench::App();
-  m = std::make_unique<Model>();
-  m->doc = std::make_unique<CDBDoc>(FALSE);
-  m->b = bench::AddBuilding(*m->doc, sz, {}, &m->membs);
-  DB_CDataBase* db = m->doc->GetModelDB();
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-  CUIntArray keys;
-  pont->GetKeyList(keys);
-  m->ponts.reserve((size_t)keys.GetSize());
-  for (UINT k : keys) {
-    T_PONT_D p;
-    pont->Get(k, p);
-    p.key = k;
-    m->ponts.push_back(p);
-  }
-  stor->GetKeyList(keys);
-  for (UINT k : keys) {
-    double top = 0.0;
-    stor->GetTopLevel(k, top);
-    if (k >= m->tops.size()) m->tops.resize(k + 1);
-    m->tops[k] = top;
-  }
-  db->ClearUndo();
-  m->view = std::make_unique<I_ModelBase>(m->doc.get());
-  return *m;
+  return bench::Kept<Model>(sz, [&sz] {
+    auto m = std::make_unique<Model>();
+    m->doc = std::make_unique<CDBDoc>(FALSE);
+    m->b = bench::AddBuilding(*m->doc, sz, {}, &m->membs);
+    DB_CDataBase* db = m->doc->GetModelDB();
+    auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+    auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+    CUIntArray keys;
+    pont->GetKeyList(keys);
+    m->ponts.reserve((size_t)keys.GetSize());
+    for (UINT k : keys) {
+      T_PONT_D p;
+      pont->Get(k, p);
+      p.key = k;
+      m->ponts.push_back(p);
+    }
+    stor->GetKeyList(keys);
+    for (UINT k : keys) {
+      double top = 0.0;
+      stor->GetTopLevel(k, top);
+      if (k >= m->tops.size()) m->tops.resize(k + 1);
+      m->tops[k] = top;
+    }
+    db->ClearUndo();
+    m->view = std::make_unique<I_ModelBase>(m->doc.get());
+    return m;
+  });
 }
 
 Model& Current(benchmark::State& state) {
@@ -237,26 +235,13 @@ void BM_NamedPlaneQuery(benchmark::State& state) {
   Model& m = Current(state);
   DB_CDataBase* db = m.doc->GetModelDB();
   auto* npln = static_cast<CClassNpln*>(db->GetClass(CClassNpln::m_nClassID));
-  UINT key = npln->GetKey("Row0");
-  if (!key) {
-    T_NPLN_D pl;
-    pl.name = "Row0";
-    pl.x = 0, pl.y = 0, pl.z = 0, pl.nx = 0, pl.ny = 1, pl.nz = 0;
-    key = npln->GetNewKey();
-    npln->TR_Add(pl);
-    db->ClearUndo();
-  }
+  const UINT key = bench::RowZeroPlane(*m.doc);
   T_NPLN_D pl;
   npln->Get(key, pl);
   const double len = std::sqrt(pl.nx * pl.nx + pl.ny * pl.ny + pl.nz * pl.nz);
   const double tol = m.doc->GetFlagCtrl()->GetGeneralCoordinateToleranceCurrentUnit();
   std::vector<UINT> bare;
-  CQueryCondition cond;
-  cond.m_nQueryType = QUERY_NPLN;
-  cond.m_nQueryOption = 1;
-  CString text;
-  text.Format("%u", key);
-  cond.m_arrKeys.Add(text);
+  const CQueryCondition cond = bench::KeyQuery(QUERY_NPLN, key);
   CUIntArray ponts, membs;
   double loop = 0, took = 0;
   for (auto _ : state) {

@@ -34,68 +34,66 @@ struct Model {
 };
 
 Model& GetModel(const bench::Size& sz) {
-  static std::map<int, std::unique_ptr<Model>> cache;
-  auto& f = cache[sz.members];
-  if (f) return *f;
-  bench::App();
-  f = std::make_unique<Model>();
-  f->doc = std::make_unique<CDBDoc>(FALSE);
-  CDBDoc* prev = CDBDoc::m_pDBDoc;
-  CDBDoc::m_pDBDoc = f->doc.get();
-  f->doc->NewSampleModel();
-  CDBDoc::m_pDBDoc = prev;
-  std::vector<T_MEMB_D> ms;
-  bench::AddBuilding(*f->doc, sz, {1, 2, 3}, &ms);
-  DB_CDataBase* db = f->doc->GetModelDB();
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-  auto* mbtp = static_cast<CClassMbtp*>(db->GetClass(CClassMbtp::m_nClassID));
-  auto* masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
-  auto* stld = static_cast<CClassStld*>(db->GetClass(CClassStld::m_nClassID));
-  auto* lnld = static_cast<CClassLnld*>(db->GetClass(CClassLnld::m_nClassID));
-  std::vector<UINT> cases;
-  for (const char* name : {"DL", "LL"}) {
-    T_STLD_D lc;
-    lc.name = name, lc.type = name[0] == 'D' ? "D" : "L";
-    cases.push_back(stld->GetNewKey());
-    stld->TR_Add(lc);
-  }
-  CArray<T_MBTP_D> dsgns;
-  CArray<T_MASG_D> asgs;
-  CArray<T_LNLD_D> loads;
-  CUIntArray withDsgn;
-  CArray<T_MEMB_D> changed;
-  UINT nextDsgn = mbtp->GetNewKey();
-  for (size_t i = 0; i < ms.size(); ++i) {
-    const T_MEMB_D& m = ms[i];
-    if (i % 2 == 0) {
-      T_MBTP_D d;
-      d.key = nextDsgn++, d.value[0] = m.type == 201 ? 2 : 1, d.autoFlag[1] = 1;
-      dsgns.Add(d);
-      T_MEMB_D with = m;
-      with.dsgnKey = d.key;
-      withDsgn.Add(m.key);
-      changed.Add(with);
+  return bench::Kept<Model>(sz, [&sz] {
+    auto f = std::make_unique<Model>();
+    f->doc = std::make_unique<CDBDoc>(FALSE);
+    CDBDoc* prev = CDBDoc::m_pDBDoc;
+    CDBDoc::m_pDBDoc = f->doc.get();
+    f->doc->NewSampleModel();
+    CDBDoc::m_pDBDoc = prev;
+    std::vector<T_MEMB_D> ms;
+    bench::AddBuilding(*f->doc, sz, {1, 2, 3}, &ms);
+    DB_CDataBase* db = f->doc->GetModelDB();
+    auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+    auto* mbtp = static_cast<CClassMbtp*>(db->GetClass(CClassMbtp::m_nClassID));
+    auto* masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
+    auto* stld = static_cast<CClassStld*>(db->GetClass(CClassStld::m_nClassID));
+    auto* lnld = static_cast<CClassLnld*>(db->GetClass(CClassLnld::m_nClassID));
+    std::vector<UINT> cases;
+    for (const char* name : {"DL", "LL"}) {
+      T_STLD_D lc;
+      lc.name = name, lc.type = name[0] == 'D' ? "D" : "L";
+      cases.push_back(stld->GetNewKey());
+      stld->TR_Add(lc);
     }
-    if (i % 4 == 0) {
-      T_MASG_D a;
-      a.key = m.key, a.tempFlag = 1, a.temp[0] = 20, a.release = "3";
-      asgs.Add(a);
-    }
-    if (i % 8 == 0 && m.type == 201)
-      for (UINT lc : cases) {
-        T_LNLD_D l;
-        l.memb = m.key, l.loadCase = lc, l.loadType = 3;
-        l.p[1] = 1.0, l.v[0] = l.v[1] = 5.0;
-        loads.Add(l);
+    CArray<T_MBTP_D> dsgns;
+    CArray<T_MASG_D> asgs;
+    CArray<T_LNLD_D> loads;
+    CUIntArray withDsgn;
+    CArray<T_MEMB_D> changed;
+    UINT nextDsgn = mbtp->GetNewKey();
+    for (size_t i = 0; i < ms.size(); ++i) {
+      const T_MEMB_D& m = ms[i];
+      if (i % 2 == 0) {
+        T_MBTP_D d;
+        d.key = nextDsgn++, d.value[0] = m.type == 201 ? 2 : 1, d.autoFlag[1] = 1;
+        dsgns.Add(d);
+        T_MEMB_D with = m;
+        with.dsgnKey = d.key;
+        withDsgn.Add(m.key);
+        changed.Add(with);
       }
-  }
-  mbtp->TR_Add(dsgns);
-  memb->TR_Modify(withDsgn, changed);
-  masg->TR_Add(asgs);
-  lnld->TR_Add(loads);
-  db->ClearUndo();
-  for (int i = 0; i < 64; ++i) f->sample.push_back(ms[(size_t)((long long)i * (long long)(ms.size() - 1) / 63)].key);
-  return *f;
+      if (i % 4 == 0) {
+        T_MASG_D a;
+        a.key = m.key, a.tempFlag = 1, a.temp[0] = 20, a.release = "3";
+        asgs.Add(a);
+      }
+      if (i % 8 == 0 && m.type == 201)
+        for (UINT lc : cases) {
+          T_LNLD_D l;
+          l.memb = m.key, l.loadCase = lc, l.loadType = 3;
+          l.p[1] = 1.0, l.v[0] = l.v[1] = 5.0;
+          loads.Add(l);
+        }
+    }
+    mbtp->TR_Add(dsgns);
+    memb->TR_Modify(withDsgn, changed);
+    masg->TR_Add(asgs);
+    lnld->TR_Add(loads);
+    db->ClearUndo();
+    for (int i = 0; i < 64; ++i) f->sample.push_back(ms[(size_t)((long long)i * (long long)(ms.size() - 1) / 63)].key);
+    return f;
+  });
 }
 
 std::pair<double, double> Fills(const bench::Size& sz) {

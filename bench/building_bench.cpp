@@ -27,7 +27,6 @@
 #include <vector>
 #include "BenchModel.h"
 #include "db/CClassMemb.h"
-#include "db/CClassNpln.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
@@ -40,7 +39,6 @@
 
 namespace {
 
-using bench::kLarge;
 using bench::kSmall;
 using bench::Size;
 
@@ -51,16 +49,14 @@ struct Model {
 };
 
 Model& GetModel(const Size& sz) {
-  static std::map<int, std::unique_ptr<Model>> cache;
-  auto& m = cache[sz.members];
-  if (m) return *m;
-  bench::App();
-  m = std::make_unique<Model>();
-  m->doc = std::make_unique<CDBDoc>(FALSE);
-  m->b = bench::AddBuilding(*m->doc, sz.stories, sz.members);
-  m->Table<CClassStor>()->SetCurStor(m->b.MidStory());
-  m->doc->GetModelDB()->ClearUndo();
-  return *m;
+  return bench::Kept<Model>(sz, [&sz] {
+    auto m = std::make_unique<Model>();
+    m->doc = std::make_unique<CDBDoc>(FALSE);
+    m->b = bench::AddBuilding(*m->doc, sz.stories, sz.members);
+    m->Table<CClassStor>()->SetCurStor(m->b.MidStory());
+    m->doc->GetModelDB()->ClearUndo();
+    return m;
+  });
 }
 
 // Cost per unit of `run` (which returns its CPU ns and its units) on both buildings.
@@ -111,22 +107,7 @@ BENCHMARK(BM_PostModelBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 void BM_NamedPlaneQuery(benchmark::State& state) {
   Judge(state, [](const Size& sz) {
     Model& m = GetModel(sz);
-    auto* npln = m.Table<CClassNpln>();
-    UINT key = npln->GetKey("Row0");
-    if (!key) {
-      T_NPLN_D pl;
-      pl.name = "Row0";
-      pl.x = 0, pl.y = 0, pl.z = 0, pl.nx = 0, pl.ny = 1, pl.nz = 0;
-      key = npln->GetNewKey();
-      npln->TR_Add(pl);
-      m.doc->GetModelDB()->ClearUndo();
-    }
-    CQueryCondition cond;
-    cond.m_nQueryType = QUERY_NPLN;
-    cond.m_nQueryOption = 1;
-    CString text;
-    text.Format("%u", key);
-    cond.m_arrKeys.Add(text);
+    const CQueryCondition cond = bench::KeyQuery(QUERY_NPLN, bench::RowZeroPlane(*m.doc));
     CUIntArray ponts, membs;
     const double t0 = bench::ThreadCpuNs();
     CDBQuery::GetKeyListByAttrPre(m.doc->GetModelDB(), cond, &ponts, &membs);

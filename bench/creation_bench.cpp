@@ -30,15 +30,13 @@ struct Frame {
 };
 
 Frame& GetFrame(const bench::Size& sz) {
-  static std::map<int, std::unique_ptr<Frame>> cache;
-  auto& f = cache[sz.members];
-  if (f) return *f;
-  bench::App();
-  f = std::make_unique<Frame>();
-  f->doc = std::make_unique<CDBDoc>(FALSE);
-  f->story = bench::AddBuilding(*f->doc, sz).MidStory();
-  f->doc->GetModelDB()->ClearUndo();
-  return *f;
+  return bench::Kept<Frame>(sz, [&sz] {
+    auto f = std::make_unique<Frame>();
+    f->doc = std::make_unique<CDBDoc>(FALSE);
+    f->story = bench::AddBuilding(*f->doc, sz).MidStory();
+    f->doc->GetModelDB()->ClearUndo();
+    return f;
+  });
 }
 
 // CPU ms per completing press, one run of 100 presses.

@@ -64,37 +64,33 @@ struct Model {
 };
 
 Model& GetModel(const bench::Size& sz) {
-  static std::map<int, std::unique_ptr<Model>> cache;
-  auto& m = cache[sz.members];
-  if (m) return *m;
-  bench::App();
-  m = std::make_unique<Model>();
-  m->doc = std::make_unique<CDBDoc>(FALSE);
-  m->db = m->doc->GetModelDB();
-  m->memb = static_cast<CClassMemb*>(m->db->GetClass(CClassMemb::m_nClassID));
-  m->stor = static_cast<CClassStor*>(m->db->GetClass(CClassStor::m_nClassID));
-  const bench::Building b = bench::AddBuilding(*m->doc, sz, {}, &m->members);
-  m->db->ClearUndo();
-  // 1024 different members evenly spread over the table, in a random order.
-  for (size_t i = 0; i < 1024; ++i) m->sample.push_back(m->members[i * (m->members.size() - 1) / 1023].key);
-  std::mt19937 rng(7);
-  std::shuffle(m->sample.begin(), m->sample.end(), rng);
-  for (int i = 0; i < 1024; ++i) {
-    T_STOR_D s;
-    m->stor->Get(b.stories[rng() % b.stories.size()], s);
-    m->names.emplace_back(s.name, s.mdulKey);
-  }
-  return *m;
+  return bench::Kept<Model>(sz, [&sz] {
+    auto m = std::make_unique<Model>();
+    m->doc = std::make_unique<CDBDoc>(FALSE);
+    m->db = m->doc->GetModelDB();
+    m->memb = static_cast<CClassMemb*>(m->db->GetClass(CClassMemb::m_nClassID));
+    m->stor = static_cast<CClassStor*>(m->db->GetClass(CClassStor::m_nClassID));
+    const bench::Building b = bench::AddBuilding(*m->doc, sz, {}, &m->members);
+    m->db->ClearUndo();
+    // 1024 different members evenly spread over the table, in a random order.
+    for (size_t i = 0; i < 1024; ++i) m->sample.push_back(m->members[i * (m->members.size() - 1) / 1023].key);
+    std::mt19937 rng(7);
+    std::shuffle(m->sample.begin(), m->sample.end(), rng);
+    for (int i = 0; i < 1024; ++i) {
+      T_STOR_D s;
+      m->stor->Get(b.stories[rng() % b.stories.size()], s);
+      m->names.emplace_back(s.name, s.mdulKey);
+    }
+    return m;
+  });
 }
 
-// The medians of a run on both buildings (warm: a first run each, untimed).
+// The medians of a run on both buildings (warm: a first run each, untimed), the small
+// building's first.
 std::pair<double, double> BothSizes(const std::function<double(const bench::Size&)>& run) {
-  auto per = [&](const bench::Size& sz, int times) {
-    run(sz);
-    return bench::Median([&] { return run(sz); }, times);
-  };
-  const double small = per(bench::kSmall, 5);
-  return {small, per(bench::kLarge, 3)};
+  const bench::SizeRatio r =
+      bench::LargeOverSmall([&run](const bench::Size& sz) { return std::make_pair(run(sz), 1.0); });
+  return {r.small, r.large};
 }
 
 enum ReadKind { GET, EXIST, GETKEY, GETSEQ };

@@ -48,38 +48,36 @@ struct Model {
 };
 
 Model& GetModel(const bench::Size& sz) {
-  static std::map<int, std::unique_ptr<Model>> cache;
-  auto& f = cache[sz.members];
-  if (f) return *f;
-  bench::App();
-  f = std::make_unique<Model>();
-  f->doc = std::make_unique<CDBDoc>(FALSE);
-  std::vector<T_MEMB_D> ms;
-  f->b = bench::AddBuilding(*f->doc, sz, {}, &ms);
-  DB_CDataBase* db = f->doc->GetModelDB();
-  f->pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-  f->memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-  stor->SetCurStor(f->b.MidStory());
-  stor->GetTopLevel(f->b.MidStory(), f->level);
-  db->ClearUndo();
-  std::vector<const T_MEMB_D*> beams;
-  for (const T_MEMB_D& m : ms)
-    if (m.type == 201) beams.push_back(&m);
-  for (int i = 0; i < 64; ++i) {
-    const T_MEMB_D& m = *beams[(size_t)((long long)i * (long long)(beams.size() - 1) / 63)];
-    T_POINT3D a, c;
-    f->pont->Get3DPos(m.points[0], a);
-    f->pont->Get3DPos(m.points[1], c);
-    f->sample.push_back(m.key);
-    f->numbers.push_back(f->memb->GetMembNoByKey(m.key));
-    f->middle.push_back(T_POINT3D{(a.x + c.x) / 2, (a.y + c.y) / 2, (a.z + c.z) / 2});
-    f->end.push_back(a);
-  }
-  CUIntArray keys;
-  f->memb->GetKeyListOfStory(f->b.MidStory(), keys);
-  f->midStoryKeys = keys.vec();
-  return *f;
+  return bench::Kept<Model>(sz, [&sz] {
+    auto f = std::make_unique<Model>();
+    f->doc = std::make_unique<CDBDoc>(FALSE);
+    std::vector<T_MEMB_D> ms;
+    f->b = bench::AddBuilding(*f->doc, sz, {}, &ms);
+    DB_CDataBase* db = f->doc->GetModelDB();
+    f->pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+    f->memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+    auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+    stor->SetCurStor(f->b.MidStory());
+    stor->GetTopLevel(f->b.MidStory(), f->level);
+    db->ClearUndo();
+    std::vector<const T_MEMB_D*> beams;
+    for (const T_MEMB_D& m : ms)
+      if (m.type == 201) beams.push_back(&m);
+    for (int i = 0; i < 64; ++i) {
+      const T_MEMB_D& m = *beams[(size_t)((long long)i * (long long)(beams.size() - 1) / 63)];
+      T_POINT3D a, c;
+      f->pont->Get3DPos(m.points[0], a);
+      f->pont->Get3DPos(m.points[1], c);
+      f->sample.push_back(m.key);
+      f->numbers.push_back(f->memb->GetMembNoByKey(m.key));
+      f->middle.push_back(T_POINT3D{(a.x + c.x) / 2, (a.y + c.y) / 2, (a.z + c.z) / 2});
+      f->end.push_back(a);
+    }
+    CUIntArray keys;
+    f->memb->GetKeyListOfStory(f->b.MidStory(), keys);
+    f->midStoryKeys = keys.vec();
+    return f;
+  });
 }
 
 enum Kind { KEY, NUMBER, POSITION, POINT_AT, POSITION_AFTER_WRITE };

@@ -25,36 +25,34 @@
 namespace {
 
 CDBDoc& GetModel(const bench::Size& sz) {
-  static std::map<int, std::unique_ptr<CDBDoc>> cache;
-  auto& doc = cache[sz.members];
-  if (doc) return *doc;
-  bench::App();
-  doc = std::make_unique<CDBDoc>(FALSE);
-  bench::AddBuilding(*doc, sz);
-  DB_CDataBase* db = doc->GetModelDB();
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-  auto* masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
-  auto* pasg = static_cast<CClassPasg*>(db->GetClass(CClassPasg::m_nClassID));
-  CUIntArray keys;
-  pont->GetKeyList(keys);
-  CArray<T_PASG_D> supports;
-  for (INT_PTR i = 0; i < keys.GetSize(); i += 10) {
-    T_PASG_D a;
-    a.key = keys[i], a.support = "111111";
-    supports.Add(a);
-  }
-  pasg->TR_Add(supports);
-  memb->GetKeyList(keys);
-  CArray<T_MASG_D> asgs;
-  for (INT_PTR i = 0; i < keys.GetSize(); i += 10) {
-    T_MASG_D a;
-    a.key = keys[i], a.release = "3", a.tempFlag = 1;
-    asgs.Add(a);
-  }
-  masg->TR_Add(asgs);
-  db->ClearUndo();
-  return *doc;
+  return bench::Kept<CDBDoc>(sz, [&sz] {
+    auto doc = std::make_unique<CDBDoc>(FALSE);
+    bench::AddBuilding(*doc, sz);
+    DB_CDataBase* db = doc->GetModelDB();
+    auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+    auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+    auto* masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
+    auto* pasg = static_cast<CClassPasg*>(db->GetClass(CClassPasg::m_nClassID));
+    CUIntArray keys;
+    pont->GetKeyList(keys);
+    CArray<T_PASG_D> supports;
+    for (INT_PTR i = 0; i < keys.GetSize(); i += 10) {
+      T_PASG_D a;
+      a.key = keys[i], a.support = "111111";
+      supports.Add(a);
+    }
+    pasg->TR_Add(supports);
+    memb->GetKeyList(keys);
+    CArray<T_MASG_D> asgs;
+    for (INT_PTR i = 0; i < keys.GetSize(); i += 10) {
+      T_MASG_D a;
+      a.key = keys[i], a.release = "3", a.tempFlag = 1;
+      asgs.Add(a);
+    }
+    masg->TR_Add(asgs);
+    db->ClearUndo();
+    return doc;
+  });
 }
 
 // CPU ns of reps openings; no time when an opening showed no rows.

@@ -43,21 +43,19 @@ struct Model {
 };
 
 Model& GetModel(const Size& sz) {
-  static std::map<int, std::unique_ptr<Model>> cache;
-  auto& m = cache[sz.members];
-  if (m) return *m;
-  bench::App();
-  m = std::make_unique<Model>();
-  m->doc = std::make_unique<CDBDoc>();
-  m->doc->NewSampleModel();
-  // The sample's own members first, so that the bare vector holds every member.
-  CUIntArray keys;
-  CArray<T_MEMB_D> sample;
-  static_cast<CClassMemb*>(m->doc->GetModelDB()->GetClass(CClassMemb::m_nClassID))->GetList(keys, sample);
-  for (INT_PTR i = 0; i < sample.GetSize(); ++i) m->recs.push_back(sample[i]), m->recs.back().key = keys[i];
-  bench::AddBuilding(*m->doc, sz, kSects, &m->recs);
-  m->doc->GetModelDB()->ClearUndo();
-  return *m;
+  return bench::Kept<Model>(sz, [&sz] {
+    auto m = std::make_unique<Model>();
+    m->doc = std::make_unique<CDBDoc>();
+    m->doc->NewSampleModel();
+    // The sample's own members first, so that the bare vector holds every member.
+    CUIntArray keys;
+    CArray<T_MEMB_D> sample;
+    static_cast<CClassMemb*>(m->doc->GetModelDB()->GetClass(CClassMemb::m_nClassID))->GetList(keys, sample);
+    for (INT_PTR i = 0; i < sample.GetSize(); ++i) m->recs.push_back(sample[i]), m->recs.back().key = keys[i];
+    bench::AddBuilding(*m->doc, sz, kSects, &m->recs);
+    m->doc->GetModelDB()->ClearUndo();
+    return m;
+  });
 }
 
 const Size& SizeOf(const benchmark::State& state) { return state.range(0) ? bench::kLarge : bench::kSmall; }
@@ -109,20 +107,10 @@ double ScanWithPoints(const Model& m, Test test, size_t* found = nullptr) {
       5);
 }
 
-CQueryCondition Cond(int cat, UINT key) {
-  CQueryCondition c;
-  c.m_nQueryType = cat;
-  c.m_nQueryOption = 1;
-  CString text;
-  text.Format("%u", key);
-  c.m_arrKeys.Add(text);
-  return c;
-}
-
 void Query(benchmark::State& state, int cat, UINT key) {
   Model& m = GetModel(SizeOf(state));
   DB_CDataBase* db = m.doc->GetModelDB();
-  const CQueryCondition cond = Cond(cat, key);
+  const CQueryCondition cond = bench::KeyQuery(cat, key);
   size_t bare = 0;
   const double scan = Scan(
       m, [&](const T_MEMB_D& r) { return (cat == QUERY_SECTION ? r.sectKey : r.storyKey) == key; }, &bare);

@@ -36,8 +36,6 @@
 
 namespace {
 
-using bench::kLarge;
-using bench::kSmall;
 using bench::Size;
 
 // The building with three concrete materials, its undo list empty.
@@ -51,25 +49,23 @@ struct Model {
 };
 
 Model& GetModel(const Size& sz) {
-  static std::map<int, std::unique_ptr<Model>> cache;
-  auto& m = cache[sz.members];
-  if (m) return *m;
-  bench::App();
-  m = std::make_unique<Model>();
-  m->doc = std::make_unique<CDBDoc>(FALSE);
-  m->db = m->doc->GetModelDB();
-  m->stor = static_cast<CClassStor*>(m->db->GetClass(CClassStor::m_nClassID));
-  m->matl = static_cast<CClassMatl*>(m->db->GetClass(CClassMatl::m_nClassID));
-  m->b = bench::AddBuilding(*m->doc, sz);
-  for (const char* grade : {"C30", "C35", "C40"}) {
-    T_MATL_D mt;
-    mt.name = grade;
-    mt.type = "C";
-    m->matl->TR_Add(mt);
-  }
-  m->stor->GetKeyList(m->tower, 1);
-  m->db->ClearUndo();
-  return *m;
+  return bench::Kept<Model>(sz, [&sz] {
+    auto m = std::make_unique<Model>();
+    m->doc = std::make_unique<CDBDoc>(FALSE);
+    m->db = m->doc->GetModelDB();
+    m->stor = static_cast<CClassStor*>(m->db->GetClass(CClassStor::m_nClassID));
+    m->matl = static_cast<CClassMatl*>(m->db->GetClass(CClassMatl::m_nClassID));
+    m->b = bench::AddBuilding(*m->doc, sz);
+    for (const char* grade : {"C30", "C35", "C40"}) {
+      T_MATL_D mt;
+      mt.name = grade;
+      mt.type = "C";
+      m->matl->TR_Add(mt);
+    }
+    m->stor->GetKeyList(m->tower, 1);
+    m->db->ClearUndo();
+    return m;
+  });
 }
 
 // The table of a grid type showing the main tower of a building, following its changes;

@@ -32,15 +32,13 @@ namespace {
 using bench::Size;
 
 CDBDoc& GetModel(const Size& sz) {
-  static std::map<int, std::unique_ptr<CDBDoc>> cache;
-  auto& doc = cache[sz.members];
-  if (doc) return *doc;
-  bench::App();
-  doc = std::make_unique<CDBDoc>();
-  doc->NewSampleModel();
-  bench::AddBuilding(*doc, sz, {1, 2, 3});
-  doc->GetModelDB()->ClearUndo();
-  return *doc;
+  return bench::Kept<CDBDoc>(sz, [&sz] {
+    auto doc = std::make_unique<CDBDoc>();
+    doc->NewSampleModel();
+    bench::AddBuilding(*doc, sz, {1, 2, 3});
+    doc->GetModelDB()->ClearUndo();
+    return doc;
+  });
 }
 
 enum Action { INVERSE, REPLACE, TYPING };
