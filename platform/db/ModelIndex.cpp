@@ -291,6 +291,7 @@ void CMembIndex::Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints) co
     m_grid[c].push_back(key);
     m_storyGrid[CStoryCell{r.storyKey, c}].push_back(key);
   }
+  if (others.empty()) others = std::vector<UINT>();  // most members keep no allocation
   m_cellsOf[key] = Placed{r.storyKey, std::move(cells), std::move(others)};
 }
 
