@@ -306,9 +306,12 @@ CMembIndex::PlanSource CClassMemb::PlanSource() const {
   const auto& pts = static_cast<DB_CStore<T_PONT_D>*>(m_pDB->GetStore(DB_CLASS_PONT))->m_set;
   return CMembIndex::PlanSource{
       &pts.Extra(),
-      [&pts](const T_MEMB_D& r, std::vector<std::pair<double, double>>& xy) {
+      [&pts](const T_MEMB_D& r, std::vector<std::pair<double, double>>& xy, std::vector<UINT>& stories) {
         for (UINT p : r.points)
-          if (const T_PONT_D* q = pts.Find(p)) xy.emplace_back(q->x, q->y);
+          if (const T_PONT_D* q = pts.Find(p)) {
+            xy.emplace_back(q->x, q->y);
+            stories.push_back(q->storyKey);
+          }
       },
       [this](UINT k) { return Set()->Find(k); },
       [this](const std::function<void(UINT, const T_MEMB_D&)>& f) { Set()->ForEach(f); }};
@@ -409,8 +412,20 @@ BOOL CClassMemb::GetMembKeyListByPos3D(const T_POINT3D& pos, CUIntArray& keys) c
   if (!Set() || !m_pDB) return FALSE;
   const double tol = 0.001 * (1.0 + 1e-9) + 1e-12;
   if (!m_pDB->GetStore(DB_CLASS_PONT)) return FALSE;
-  std::vector<UINT> near;
-  Set()->Extra().InPlanBox(pos.x - tol, pos.y - tol, pos.x + tol, pos.y + tol, PlanSource(), near);
+  // The plan cells of the stories whose members can reach pos.z; of every story when
+  // those are many.
+  const CMembIndex::PlanSource src = PlanSource();
+  std::vector<UINT> near, stories;
+  if (std::isfinite(pos.x) && std::isfinite(pos.y) && StoriesNearLevel(pos.z, tol, src, stories)) {
+    std::vector<UINT> one;
+    for (UINT s : stories) {
+      Set()->Extra().InPlanBox(pos.x - tol, pos.y - tol, pos.x + tol, pos.y + tol, src, one, s);
+      near.insert(near.end(), one.begin(), one.end());
+    }
+    std::sort(near.begin(), near.end());
+  } else {
+    Set()->Extra().InPlanBox(pos.x - tol, pos.y - tol, pos.x + tol, pos.y + tol, src, near);
+  }
   std::vector<UINT> out;
   CPoint3DArray g;
   for (UINT k : near) {
@@ -433,6 +448,37 @@ BOOL CClassMemb::GetMembKeyListByPos3D(const T_POINT3D& pos, CUIntArray& keys) c
   }
   keys.vec() = out;
   return TRUE;
+}
+
+BOOL CClassMemb::StoriesNearLevel(double z, double tol, const CMembIndex::PlanSource& src,
+                                  std::vector<UINT>& stories) const {
+  auto* stor = static_cast<CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID));
+  double zlo = 0.0, zhi = 0.0;
+  if (!stor || !std::isfinite(z) || !src.points->ZRange(zlo, zhi)) return FALSE;
+  // A member's global z lie between its points' lowest and highest: their stories' tops
+  // (its own, or one of the pairs below or above it) plus z offsets within the points'
+  // range.
+  uint64_t pairsGen = 0;
+  const CMembIndex::CrossStories& pairs = Set()->Extra().CrossStoryPairs(src, pairsGen);
+  const uint64_t levels = stor->GetLevelsGeneration();
+  Reach& r = m_reach;
+  if (r.stor != stor || r.index != &Set()->Extra() || r.levels != levels || r.pairs != pairsGen) {
+    r = Reach{stor, &Set()->Extra(), levels, pairsGen, 0.0, 0.0};
+    for (const auto& p : pairs) {
+      double own = 0.0, other = 0.0;
+      if (!stor->GetTopLevel(p.first.second, other)) continue;  // its members stand nowhere
+      const double d = stor->GetTopLevel(p.first.first, own) ? other - own : NAN;
+      if (!std::isfinite(d)) {
+        r.below = r.above = INFINITY;
+        break;
+      }
+      r.below = std::max(r.below, -d);
+      r.above = std::max(r.above, d);
+    }
+  }
+  const double slack = tol + 1e-9 * (1.0 + tol + std::fabs(z) + std::max(std::fabs(zlo), std::fabs(zhi)) + r.below + r.above);
+  const double lo = z - zhi - r.above - slack, hi = z - zlo + r.below + slack;
+  return std::isfinite(lo) && std::isfinite(hi) && stor->GetKeyListByTopLevel(lo, hi, 32, stories);
 }
 
 void CClassMemb::GetKeyListInPlanBox(double x0, double y0, double x1, double y1, CUIntArray& keys,

@@ -129,7 +129,9 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
   // every story).
   void GetKeyListInPlanBox(double x0, double y0, double x1, double y1, CUIntArray& keys, UINT storyKey = 0) const;
   // The members passing through a global position (within the merge tolerance, 0.001 m):
-  // a point of theirs there, or their axis through it. Ascending keys.
+  // a point of theirs there, or their axis through it. Ascending keys. Reads the plan
+  // cells of the stories whose members can reach that level (of every story when more
+  // than 32 can).
   BOOL GetMembKeyListByPos3D(const T_POINT3D& pos, CUIntArray& keys) const;
 
  protected:
@@ -140,6 +142,19 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
   void EraseAssignedData(const std::vector<UINT>& keys);  // loads, grade links, factors
   BOOL PlanPoint(UINT pontKey, T_POINT2D& p) const;
   CMembIndex::PlanSource PlanSource() const;  // needs the point table
+  // The stories whose members may come within tol of the global level z, from the kept
+  // story tops, the points' z range and how far the stories that members join lie apart;
+  // FALSE when too many stories are.
+  BOOL StoriesNearLevel(double z, double tol, const CMembIndex::PlanSource& src, std::vector<UINT>& stories) const;
+  // How far a member's points' stories lie below and above its own (their tops), kept for
+  // the levels and story pairs they were computed from.
+  struct Reach {
+    const void* stor = nullptr;
+    const void* index = nullptr;
+    uint64_t levels = 0, pairs = 0;
+    double below = 0.0, above = 0.0;
+  };
+  mutable Reach m_reach;
 };
 
 class CDataMemb : public DB_CDataImage<T_MEMB_D> {};

@@ -66,7 +66,23 @@ UINT CClassPont::GetSamePointBy3DPos(const T_POINT3D& pos, double tol) const {
     }
     if (std::fabs(it->second + p->z - pos.z) <= tol && (!best || k < best)) best = k;
   };
-  if (!Set()->Extra().Near(pos.x, pos.y, tol, test)) Set()->ForEach([&](UINT k, const T_PONT_D&) { test(k); });
+  // A point within tol of pos.z stands on a story whose top lies within tol (and a
+  // rounding) of pos.z less some point's z: those stories' own plan cells hold every
+  // candidate. Many such stories (points' z far apart) read the cells of every story.
+  const CPontIndex& index = Set()->Extra();
+  double zlo = 0.0, zhi = 0.0;
+  std::vector<UINT> stories;
+  if (stor && std::isfinite(pos.x) && std::isfinite(pos.y) && std::isfinite(pos.z) && index.ZRange(zlo, zhi)) {
+    const double slack = tol + 1e-9 * (1.0 + tol + std::fabs(pos.z) + std::max(std::fabs(zlo), std::fabs(zhi)));
+    const double lo = pos.z - zhi - slack, hi = pos.z - zlo + slack;
+    if (std::isfinite(lo) && std::isfinite(hi) && stor->GetKeyListByTopLevel(lo, hi, 32, stories)) {
+      bool cells = true;
+      for (UINT s : stories)
+        if (!(cells = index.NearOnStory(s, pos.x, pos.y, tol, test))) break;
+      if (cells) return best;
+    }
+  }
+  if (!index.Near(pos.x, pos.y, tol, test)) Set()->ForEach([&](UINT k, const T_PONT_D&) { test(k); });
   return best;
 }
 

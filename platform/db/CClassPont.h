@@ -33,7 +33,9 @@ class CClassPont : public DB_CTable<T_PONT_D> {
   // Global position: x, y, and the story's top level plus z.
   BOOL Get3DPos(UINT key, T_POINT3D& pos) const;
   // The point at a global position: every coordinate within tol (0: exactly, give or take
-  // a rounding); the lowest key when several are. 0 when none.
+  // a rounding); the lowest key when several are. 0 when none. Reads the plan cells of
+  // the stories whose top lies within the points' z range of pos.z (of every story when
+  // more than 32 do).
   UINT GetSamePointBy3DPos(const T_POINT3D& pos, double tol) const;
   // The points within plan distance r of (x, y), ascending keys; through the plan grid
   // (a walk of the table, or of the story, only for r of more than 32 m). With a story,

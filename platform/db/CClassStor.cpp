@@ -166,6 +166,7 @@ const CClassStor::Levels* CClassStor::CurrentLevels() const {
     return &L;
   L.story.clear();
   L.towerStart.clear();
+  L.byTop.clear();
   towers->Walk([](void* ctx, UINT k, const void*) { static_cast<Levels*>(ctx)->towerStart.emplace(k, 0.0); }, &L);
   for (auto& t : L.towerStart) {
     double start = 0.0;
@@ -177,6 +178,10 @@ const CClassStor::Levels* CClassStor::CurrentLevels() const {
       top += r.height;
     });
   }
+  for (const auto& s : L.story)
+    if (std::isfinite(s.second.second)) L.byTop.emplace_back(s.second.second, s.first);
+  std::sort(L.byTop.begin(), L.byTop.end());
+  ++L.computed;
   L.stories = Set();
   L.towers = towers;
   L.storyGen = Set()->Generation();
@@ -209,6 +214,23 @@ BOOL CClassStor::GetBottomLevel(UINT key, double& level) const {
   if (it == L->story.end()) return FALSE;
   level = it->second.first;
   return TRUE;
+}
+
+BOOL CClassStor::GetKeyListByTopLevel(double lo, double hi, size_t max, std::vector<UINT>& keys) const {
+  keys.clear();
+  const Levels* L = CurrentLevels();
+  if (!L) return TRUE;
+  auto first = std::lower_bound(L->byTop.begin(), L->byTop.end(), std::make_pair(lo, 0u));
+  auto last = std::upper_bound(first, L->byTop.end(), std::make_pair(hi, ~0u));
+  if (first >= last) return TRUE;
+  if ((size_t)(last - first) > max) return FALSE;
+  for (auto it = first; it != last; ++it) keys.push_back(it->second);
+  return TRUE;
+}
+
+uint64_t CClassStor::GetLevelsGeneration() const {
+  const Levels* L = CurrentLevels();
+  return L ? L->computed : 0;
 }
 
 BOOL CClassStor::TR_Add(const CArray<T_STOR_D>& in, int bReplace, UINT mdulKey) {

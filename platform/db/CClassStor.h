@@ -13,6 +13,8 @@
 // story or tower table changed (any write, undo, redo or load): a level read costs O(1).
 #pragma once
 #include <unordered_map>
+#include <utility>
+#include <vector>
 #include "db/DB_CTable.h"
 #include "db/T_STOR_D.h"
 
@@ -66,6 +68,12 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   BOOL GetTopLevel(UINT key, double& level) const;
   // Bottom level of a story: its top less its height.
   BOOL GetBottomLevel(UINT key, double& level) const;
+  // The stories of every tower whose top level lies in [lo, hi], by ascending top (then
+  // key); O(log stories + found) from the kept levels. FALSE, and keys empty, when more
+  // than max stories do. A story whose top is not a finite number is never listed.
+  BOOL GetKeyListByTopLevel(double lo, double hi, size_t max, std::vector<UINT>& keys) const;
+  // Changes whenever the levels may have (a story or tower write, undo, redo or load).
+  uint64_t GetLevelsGeneration() const;
 
   // TR_Add (records, bReplace, tower): every record goes to that tower; with bReplace the
   // records replace the tower's stories (the base story stays), in their place.
@@ -131,6 +139,8 @@ class CClassStor : public DB_CTable<T_STOR_D> {
     uint64_t storyGen = 0, towerGen = 0;
     std::unordered_map<UINT, std::pair<double, double>> story;  // bottom, top
     std::unordered_map<UINT, double> towerStart;                // towers that exist
+    std::vector<std::pair<double, UINT>> byTop;                 // (top, story), ascending
+    uint64_t computed = 0;                                      // how many times
   };
   const Levels* CurrentLevels() const;
   mutable Levels m_levels;

@@ -62,6 +62,7 @@ void CPontIndex::Add(UINT key, const T_PONT_D& r) {
   const uint64_t c = CellKey(Cell(r.x), Cell(r.y));
   m_grid[c].push_back(key);
   m_storyGrid[CStoryCell{r.storyKey, c}].push_back(key);
+  if (std::isfinite(r.z)) ++m_z[r.z];
 }
 
 namespace {
@@ -85,6 +86,17 @@ void CPontIndex::Remove(UINT key, const T_PONT_D& r) {
   const uint64_t c = CellKey(Cell(r.x), Cell(r.y));
   TakeOut(m_grid, c, key);
   TakeOut(m_storyGrid, CStoryCell{r.storyKey, c}, key);
+  if (std::isfinite(r.z)) {
+    auto it = m_z.find(r.z);
+    if (it != m_z.end() && --it->second == 0) m_z.erase(it);
+  }
+}
+
+BOOL CPontIndex::ZRange(double& lo, double& hi) const {
+  if (m_z.empty()) return FALSE;
+  lo = m_z.begin()->first;
+  hi = m_z.rbegin()->first;
+  return TRUE;
 }
 
 BOOL CPontIndex::Uses(UINT classId, UINT key) const {
@@ -108,13 +120,38 @@ void CMembIndex::Touch(UINT key) {
   m_gen = NextGeneration();
   if (!m_gridBuilt) return;
   m_dirty.push_back(key);
-  if (m_dirty.size() > 1024 && m_dirty.size() > m_cellsOf.size() / 4) {
-    m_grid.clear();
-    m_storyGrid.clear();
-    m_cellsOf.clear();
-    m_dirty.clear();
-    m_gridBuilt = false;
+  if (m_dirty.size() > 1024 && m_dirty.size() > m_cellsOf.size() / 4) DropGrid();
+}
+
+void CMembIndex::DropGrid() const {
+  m_grid.clear();
+  m_storyGrid.clear();
+  m_cellsOf.clear();
+  m_dirty.clear();
+  if (!m_cross.empty()) {
+    m_cross.clear();
+    m_crossGen = NextGeneration();
   }
+  m_gridBuilt = false;
+}
+
+void CMembIndex::Cross(UINT story, UINT pointStory, int d) const {
+  const auto pair = std::make_pair(story, pointStory);
+  if (d > 0) {
+    if (++m_cross[pair] == 1) m_crossGen = NextGeneration();
+    return;
+  }
+  auto it = m_cross.find(pair);
+  if (it != m_cross.end() && --it->second == 0) {
+    m_cross.erase(it);
+    m_crossGen = NextGeneration();
+  }
+}
+
+const CMembIndex::CrossStories& CMembIndex::CrossStoryPairs(const PlanSource& src, uint64_t& gen) const {
+  Refresh(src);
+  gen = m_crossGen;
+  return m_cross;
 }
 
 namespace {
@@ -211,8 +248,13 @@ uint64_t MembCellKey(int64_t i, int64_t j) { return ((uint64_t)(uint32_t)i << 32
 
 void CMembIndex::Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints) const {
   std::vector<std::pair<double, double>> xy;
-  planPoints(r, xy);
+  std::vector<UINT> others;
+  planPoints(r, xy, others);
   if (xy.empty()) return;
+  others.erase(std::remove(others.begin(), others.end(), r.storyKey), others.end());
+  std::sort(others.begin(), others.end());
+  others.erase(std::unique(others.begin(), others.end()), others.end());
+  for (UINT s : others) Cross(r.storyKey, s, 1);
   // Every cell an edge passes through, or the outline's bounding cells for an area.
   std::vector<uint64_t> cells;
   if (CMembIndexIsArea(r.type)) {
@@ -249,7 +291,8 @@ void CMembIndex::Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints) co
     m_grid[c].push_back(key);
     m_storyGrid[CStoryCell{r.storyKey, c}].push_back(key);
   }
-  m_cellsOf[key] = Placed{r.storyKey, std::move(cells)};
+  if (others.empty()) others = std::vector<UINT>();  // most members keep no allocation
+  m_cellsOf[key] = Placed{r.storyKey, std::move(cells), std::move(others)};
 }
 
 void CMembIndex::Unplace(UINT key) const {
@@ -259,6 +302,7 @@ void CMembIndex::Unplace(UINT key) const {
     TakeOut(m_grid, c, key);
     TakeOut(m_storyGrid, CStoryCell{it->second.story, c}, key);
   }
+  for (UINT s : it->second.otherStories) Cross(it->second.story, s, -1);
   m_cellsOf.erase(it);
 }
 
@@ -268,10 +312,7 @@ void CMembIndex::Refresh(const PlanSource& src) const {
   if (m_gridBuilt && m_gridPontGen != pontGen && !src.points->ChangedSince(m_gridPontGen, moved)) m_gridBuilt = false;
   if (m_gridBuilt && moved.size() > 1024 && moved.size() > m_cellsOf.size() / 4) m_gridBuilt = false;
   if (!m_gridBuilt) {
-    m_grid.clear();
-    m_storyGrid.clear();
-    m_cellsOf.clear();
-    m_dirty.clear();
+    DropGrid();
     src.walk([&](UINT key, const T_MEMB_D& r) { Place(key, r, src.planPoints); });
     m_gridBuilt = true;
     m_gridPontGen = pontGen;

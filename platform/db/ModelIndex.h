@@ -1,20 +1,23 @@
 // The indexes the model tables keep beside their records (DB_HasIndex), so that no read
 // about one story, one point or one position walks a whole table:
-// - CPontIndex: the points of each story, and plan grids of the points' (x, y): one of
-//   every story, one of each story (so that a view of one story reads only its points);
+// - CPontIndex: the points of each story, plan grids of the points' (x, y): one of
+//   every story, one of each story (so that a view of one story reads only its points),
+//   and how many points have each z (their offsets from their stories' tops);
 // - CMembIndex: the members of each story, the members at each point, how many members
 //   use each section, thickness, material, curve and design-type record, how many
 //   members of each type bear each name, and a plan grid
 //   of the members' axes and outlines, of every story and of each story. The grid depends on the points' positions too: the
 //   first position read builds it (O(n) once); later reads first bring it up to date with
 //   the members written and the points moved since (O(changes)), then answer in O(1). A
-//   change larger than a quarter of the model drops it for a rebuild;
+//   change larger than a quarter of the model drops it for a rebuild. Beside it, the
+//   pairs of stories that members join (a member's own and its points' other ones);
 //   Both keep the numbers in use (CNumberSet) for the largest one;
 // - CDmlnIndex: how many segments use each tracing line and end point.
 // Each is a value inside its table's record set and follows every write, undo and load.
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +59,8 @@ class CPontIndex {
   const CKeyBag* OfStory(UINT storyKey) const;
   // The largest point number in use, 0 when there is no point.
   UINT LargestNumber() const { return m_numbers.Largest(); }
+  // The lowest and highest z of the points whose z is a finite number; FALSE when none is.
+  BOOL ZRange(double& lo, double& hi) const;
   // Calls f (key) for every point whose plan cell lies within r of (x, y); the caller
   // tests the exact distance. 0 (and no call) for a region wider than 64 cells, which
   // the caller walks by story instead. NearOnStory: the points of that story only.
@@ -87,6 +92,7 @@ class CPontIndex {
   std::unordered_map<UINT, CKeyBag> m_story;
   std::unordered_map<uint64_t, std::vector<UINT>> m_grid;
   std::unordered_map<CStoryCell, std::vector<UINT>, CStoryCellHash> m_storyGrid;
+  std::map<double, UINT> m_z;  // finite z -> how many points have it
   CNumberSet m_numbers;
   uint64_t m_gen = 0;
   // (generation, key) of the latest writes, oldest first; m_floor: the newest generation
@@ -114,9 +120,10 @@ class CMembIndex {
 
   // The members registered in the plan grid (cells of 2 m: every cell a line member's
   // axis passes through, the bounding cells of an area member's outline). planPoints
-  // gives a member's plan outline (its points' x, y), find a member's record (NULL when
-  // gone), walk visits every member.
-  using PlanOf = std::function<void(const T_MEMB_D& rec, std::vector<std::pair<double, double>>& xy)>;
+  // gives a member's plan outline (its points' x, y) and the story of each of those
+  // points, find a member's record (NULL when gone), walk visits every member.
+  using PlanOf = std::function<void(const T_MEMB_D& rec, std::vector<std::pair<double, double>>& xy,
+                                    std::vector<UINT>& stories)>;
   using FindOf = std::function<const T_MEMB_D*(UINT key)>;
   using Walk = std::function<void(const std::function<void(UINT, const T_MEMB_D&)>&)>;
   struct PlanSource {
@@ -131,6 +138,12 @@ class CMembIndex {
   // the caller walks by story instead.
   BOOL InPlanBox(double x0, double y0, double x1, double y1, const PlanSource& src, std::vector<UINT>& out,
                  UINT story = 0) const;
+  // The pairs (a member's story, the story of one of its points) of the members in the
+  // plan grid whose points stand on stories other than their own, each with how many
+  // (member, point story) pairs it counts; brought up to date first. gen changes whenever
+  // the set of pairs does (0: none since the index was made or cleared).
+  using CrossStories = std::map<std::pair<UINT, UINT>, UINT>;
+  const CrossStories& CrossStoryPairs(const PlanSource& src, uint64_t& gen) const;
 
  private:
   using Counts = std::unordered_map<UINT, UINT>;
@@ -155,7 +168,12 @@ class CMembIndex {
   struct Placed {
     UINT story;
     std::vector<uint64_t> cells;
+    std::vector<UINT> otherStories;  // of its points, other than its own, each once
   };
+  void Cross(UINT story, UINT pointStory, int d) const;
+  void DropGrid() const;
+  mutable CrossStories m_cross;
+  mutable uint64_t m_crossGen = 0;
   mutable std::unordered_map<uint64_t, std::vector<UINT>> m_grid;
   mutable std::unordered_map<CStoryCell, std::vector<UINT>, CStoryCellHash> m_storyGrid;
   mutable std::unordered_map<UINT, Placed> m_cellsOf;
