@@ -288,7 +288,10 @@ void CMembIndex::Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints) co
   std::sort(cells.begin(), cells.end());
   cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
   for (uint64_t c : cells) {
-    m_grid[c].push_back(key);
+    // A cell of every story holds the members of all stories there: kept ascending, so
+    // that taking one out is a search, not a walk.
+    std::vector<UINT>& all = m_grid[c];
+    all.insert(std::upper_bound(all.begin(), all.end(), key), key);
     m_storyGrid[CStoryCell{r.storyKey, c}].push_back(key);
   }
   if (others.empty()) others = std::vector<UINT>();  // most members keep no allocation
@@ -299,7 +302,13 @@ void CMembIndex::Unplace(UINT key) const {
   auto it = m_cellsOf.find(key);
   if (it == m_cellsOf.end()) return;
   for (uint64_t c : it->second.cells) {
-    TakeOut(m_grid, c, key);
+    auto all = m_grid.find(c);
+    if (all != m_grid.end()) {
+      std::vector<UINT>& v = all->second;
+      auto at = std::lower_bound(v.begin(), v.end(), key);
+      if (at != v.end() && *at == key) v.erase(at);
+      if (v.empty()) m_grid.erase(all);
+    }
     TakeOut(m_storyGrid, CStoryCell{it->second.story, c}, key);
   }
   for (UINT s : it->second.otherStories) Cross(it->second.story, s, -1);
