@@ -246,7 +246,7 @@ int64_t MembCell(double v) { return (int64_t)std::max(-2.0e9, std::min(2.0e9, st
 uint64_t MembCellKey(int64_t i, int64_t j) { return ((uint64_t)(uint32_t)i << 32) | (uint32_t)j; }
 }  // namespace
 
-void CMembIndex::Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints) const {
+void CMembIndex::Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints, bool bulk) const {
   std::vector<std::pair<double, double>> xy;
   std::vector<UINT> others;
   planPoints(r, xy, others);
@@ -291,7 +291,8 @@ void CMembIndex::Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints) co
     // A cell of every story holds the members of all stories there: kept ascending, so
     // that taking one out is a search, not a walk.
     std::vector<UINT>& all = m_grid[c];
-    all.insert(std::upper_bound(all.begin(), all.end(), key), key);
+    if (bulk || all.empty() || all.back() < key) all.push_back(key);
+    else all.insert(std::upper_bound(all.begin(), all.end(), key), key);
     m_storyGrid[CStoryCell{r.storyKey, c}].push_back(key);
   }
   if (others.empty()) others = std::vector<UINT>();  // most members keep no allocation
@@ -322,7 +323,10 @@ void CMembIndex::Refresh(const PlanSource& src) const {
   if (m_gridBuilt && moved.size() > 1024 && moved.size() > m_cellsOf.size() / 4) m_gridBuilt = false;
   if (!m_gridBuilt) {
     DropGrid();
-    src.walk([&](UINT key, const T_MEMB_D& r) { Place(key, r, src.planPoints); });
+    // In sequence order; the cells are sorted once at the end rather than kept sorted
+    // through every insert.
+    src.walk([&](UINT key, const T_MEMB_D& r) { Place(key, r, src.planPoints, true); });
+    for (auto& cell : m_grid) std::sort(cell.second.begin(), cell.second.end());
     m_gridBuilt = true;
     m_gridPontGen = pontGen;
     return;

@@ -160,7 +160,8 @@ class CMembIndex {
   // and cells, the members written since they were brought up to date, the point
   // generation they follow.
   void Refresh(const PlanSource& src) const;
-  void Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints) const;
+  // bulk: appends to the cells of every story, which the caller then sorts.
+  void Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints, bool bulk = false) const;
   void Unplace(UINT key) const;
   void Touch(UINT key);
   mutable bool m_gridBuilt = false;
@@ -174,7 +175,7 @@ class CMembIndex {
   void DropGrid() const;
   mutable CrossStories m_cross;
   mutable uint64_t m_crossGen = 0;
-  mutable std::unordered_map<uint64_t, std::vector<UINT>> m_grid;
+  mutable std::unordered_map<uint64_t, std::vector<UINT>> m_grid;  // each cell ascending
   mutable std::unordered_map<CStoryCell, std::vector<UINT>, CStoryCellHash> m_storyGrid;
   mutable std::unordered_map<UINT, Placed> m_cellsOf;
   mutable std::vector<UINT> m_dirty;
