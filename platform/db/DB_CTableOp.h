@@ -3,6 +3,7 @@
 #pragma once
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "db/DBClassIds.h"
@@ -48,13 +49,8 @@ class DB_CTableOp : public DB_CTableOpBase {
   // Apply and record. A real stored as -0 is stored as 0: a model file keeps no sign of
   // zero, and what a table holds must read back the same from the file.
   void Insert(int pos0, UINT key, const T& rec) {
-    if (DB_HasNegativeZero(T::Desc(), &rec)) {
-      T r(rec);
-      DB_ClearNegativeZeros(T::Desc(), &r);
-      m_set->Insert(pos0, key, r);
-    } else {
-      m_set->Insert(pos0, key, rec);
-    }
+    std::optional<T> copy;
+    m_set->Insert(pos0, key, Stored(rec, copy));
     m_e.push_back(E{INS, key, key, pos0, pos0, Push(*m_set->Find(key)), 0});
   }
   void Erase(UINT key) {
@@ -64,13 +60,8 @@ class DB_CTableOp : public DB_CTableOpBase {
   }
   void Modify(UINT oldKey, UINT newKey, const T& rec) {
     uint32_t a = Push(*m_set->Find(oldKey));
-    if (DB_HasNegativeZero(T::Desc(), &rec)) {
-      T r(rec);
-      DB_ClearNegativeZeros(T::Desc(), &r);
-      m_set->Replace(oldKey, newKey, r);
-    } else {
-      m_set->Replace(oldKey, newKey, rec);
-    }
+    std::optional<T> copy;
+    m_set->Replace(oldKey, newKey, Stored(rec, copy));
     uint32_t b = Push(*m_set->Find(newKey));
     m_e.push_back(E{MOD, oldKey, newKey, 0, 0, a, b});
   }
@@ -121,6 +112,13 @@ class DB_CTableOp : public DB_CTableOpBase {
   }
 
  private:
+  // rec as a table stores it: itself, or a copy (made in copy) with every -0 as 0.
+  static const T& Stored(const T& rec, std::optional<T>& copy) {
+    if (!DB_HasNegativeZero(T::Desc(), &rec)) return rec;
+    copy.emplace(rec);
+    DB_ClearNegativeZeros(T::Desc(), &*copy);
+    return *copy;
+  }
   enum Kind : uint8_t { INS, DEL, MOD, MOVE };
   struct E {
     Kind kind;

@@ -12,6 +12,7 @@
 #include "db/CClassActl.h"
 #include "tests/analysis/DesignSettingsFixture.h"
 #include "ui/GMsg.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -164,9 +165,7 @@ TEST_F(AnalCtrlTest, ACountOrMemoryThatIsNoWholeNumberInItsSpinsRangeIsRefused) 
     CUserDriver user(d);
     user.Check(user.FindControl(IDC_ACTL_MULTI_CPU), 1);
     user.Check(user.FindControl(IDC_ACTL_MEM_USER), 1);
-    std::string refusal;
-    for (const CNumberFieldInfo& f : UiNumberFields(d))
-      if (f.id == std::to_string(c.edit).c_str()) refusal = f.refusal.c_str();
+    const std::string refusal = EditRefusal(d, c.edit);
     user.Type(user.FindControl(c.edit), c.text);
     user.Click(user.FindControl(IDOK));
     EXPECT_EQ(AfxGetMessageCount(), 1);

@@ -19,6 +19,7 @@
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
 #include "ui/INumberFieldSet.h"
+#include "tests/common/FieldRefusal.h"
 
 class DesignSettingsTest : public ::testing::Test {
  protected:
@@ -55,11 +56,7 @@ class DesignSettingsTest : public ::testing::Test {
   static std::string Key(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
   // The one message the number field of edit id refuses a text with ("" when the dialog
   // binds no reachable field of that id).
-  static std::string Refusal(CWnd& dlg, int id) {
-    for (const CNumberFieldInfo& f : UiNumberFields(&dlg))
-      if (f.kind == CNumberFieldInfo::EDIT && f.id == std::to_string(id).c_str()) return f.refusal.c_str();
-    return std::string();
-  }
+  static std::string Refusal(CWnd& dlg, int id) { return EditRefusal(&dlg, id); }
   static std::string LastMessage() {
     const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
     return m ? std::string(m->text.c_str()) : std::string();

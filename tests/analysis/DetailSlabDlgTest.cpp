@@ -34,6 +34,7 @@
 #include "ui/CDlgModelessMgr.h"
 #include "ui/CMsgDll.h"
 #include "view/I_ModelBase.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -88,11 +89,7 @@ class SlabModelTest : public ThreeStoryTest {
   }
   static bool Enabled(CWnd& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != 0; }
   // The one message of a bound edit's field.
-  static std::string Refusal(CWnd& dlg, int id) {
-    for (const CNumberFieldInfo& f : UiNumberFields(&dlg))
-      if (f.kind == CNumberFieldInfo::EDIT && f.id == std::to_string(id).c_str()) return f.refusal.c_str();
-    return std::string();
-  }
+  static std::string Refusal(CWnd& dlg, int id) { return EditRefusal(&dlg, id); }
   static bool Checked(CDialog& d, int id) { return d.IsDlgButtonChecked(id) != 0; }
 
   std::unique_ptr<CHostApp> app;

@@ -19,6 +19,7 @@
 #include "res/resource.h"
 #include "tests/analysis/ModalDlgFixture.h"
 #include "ui/INumberFieldSet.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -151,9 +152,7 @@ TEST_F(EtcPzefDlgTest, AFactorThatIsNoFiniteNumberIsTold) {
     SCOPED_TRACE(text);
     AfxClearMessageLog();
     INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
-      std::string refusal;
-      for (const CNumberFieldInfo& f : UiNumberFields(&d))
-        if (f.id == std::to_string(IDC_PZEF_COLM_FACTOR).c_str()) refusal = f.refusal.c_str();
+      const std::string refusal = EditRefusal(&d, IDC_PZEF_COLM_FACTOR);
       EXPECT_NE(refusal.find("柱"), std::string::npos) << "the column's factor: " << refusal;
       EXPECT_TRUE(user.Type(IDC_PZEF_COLM_FACTOR, text));
       EXPECT_TRUE(user.Click(IDOK));

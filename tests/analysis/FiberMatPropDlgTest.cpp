@@ -29,6 +29,7 @@
 #include "ui/INumberFieldSet.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/GMsg.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -81,11 +82,7 @@ class FiberMatPropTest : public ::testing::Test {
     return s.c_str();
   }
   // The one message of a bound edit's field.
-  static std::string Refusal(CWnd& dlg, int id) {
-    for (const CNumberFieldInfo& f : UiNumberFields(&dlg))
-      if (f.kind == CNumberFieldInfo::EDIT && f.id == std::to_string(id).c_str()) return f.refusal.c_str();
-    return std::string();
-  }
+  static std::string Refusal(CWnd& dlg, int id) { return EditRefusal(&dlg, id); }
   static bool Visible(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowVisible() != 0; }
   static bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != 0; }
   static CComboBox& Combo(CDialog& d, int id) { return *static_cast<CComboBox*>(d.GetDlgItem(id)); }

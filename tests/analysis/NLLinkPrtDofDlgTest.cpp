@@ -18,6 +18,7 @@
 #include "res/resource.h"
 #include "tests/common/HostDocFixture.h"
 #include "ui/INumberFieldSet.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ Actions TypeAndOk(std::vector<std::pair<int, const char*>> typed, Outcome* out =
   return [typed, out, field](CDialog& d, CUserDriver& user) {
     for (auto& [id, text] : typed) user.Type(id, text);
     if (out && field)
-      for (const CNumberFieldInfo& f : UiNumberFields(&d))
-        if (f.id == std::to_string(field).c_str()) out->fieldRefusal = f.refusal.c_str();
+      out->fieldRefusal = EditRefusal(&d, field);
     const int shown = AfxGetMessageCount();
     user.Click(IDOK);
     if (AfxGetMessageCount() > shown) {

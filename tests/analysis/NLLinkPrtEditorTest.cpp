@@ -21,6 +21,7 @@
 #include "host/CHostApp.h"
 #include "res/resource.h"
 #include "ui/INumberFieldSet.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -71,11 +72,7 @@ class NLLinkPrtEditorTest : public ::testing::Test {
   }
   static bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != 0; }
   // The one message of a bound edit's field.
-  static std::string Refusal(CWnd& dlg, int id) {
-    for (const CNumberFieldInfo& f : UiNumberFields(&dlg))
-      if (f.kind == CNumberFieldInfo::EDIT && f.id == std::to_string(id).c_str()) return f.refusal.c_str();
-    return std::string();
-  }
+  static std::string Refusal(CWnd& dlg, int id) { return EditRefusal(&dlg, id); }
 
   std::unique_ptr<CHostApp> app;
   std::unique_ptr<CDBDoc> doc;

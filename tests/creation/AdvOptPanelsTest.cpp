@@ -31,6 +31,7 @@
 #include "ui/INumberFieldSet.h"
 #include "creation/AdvOptIds.h"
 #include "res/resource.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -507,9 +508,7 @@ TEST_F(AdvOptTest, BeamWallAndBraceOptions) {
   EXPECT_EQ(-1, prop.nTransfer);
   // A text the angle's field does not take: its one message, the focus on the combo,
   // nothing handed over; Return in the combo tells it at once.
-  std::string refusal;
-  for (const CNumberFieldInfo& f : UiNumberFields(beam))
-    if (f.id == std::to_string(IDC_ADVOPT_BEAM_BETA).c_str()) refusal = f.refusal.c_str();
+  const std::string refusal = EditRefusal(beam, IDC_ADVOPT_BEAM_BETA);
   ASSERT_FALSE(refusal.empty());
   EXPECT_NE(refusal.find("Beta"), std::string::npos) << "named by its label: " << refusal;
   for (const char* text : {"abc", "", "1e400", "nan", "30x"}) {

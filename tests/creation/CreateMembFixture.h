@@ -16,6 +16,7 @@
 #include "host/CHostApp.h"
 #include "res/resource.h"
 #include "view/I_ModelBase.h"
+#include "tests/common/FieldRefusal.h"
 
 class CreateMembFixture : public ::testing::Test {
  protected:
@@ -47,11 +48,7 @@ class CreateMembFixture : public ::testing::Test {
   std::string LastMessage() { return AfxGetLastMessage() ? std::string(AfxGetLastMessage()->text) : ""; }
   // The one message a text the tool's number field nID does not take brings up; empty when
   // the field is not shown.
-  std::string Refusal(int nID) {
-    for (const CNumberFieldInfo& f : UiNumberFields(tool))
-      if (f.id == std::to_string(nID).c_str()) return f.refusal.c_str();
-    return "";
-  }
+  std::string Refusal(int nID) { return EditRefusal(tool, nID); }
 
   std::unique_ptr<CHostApp> app;
   std::unique_ptr<CDBDoc> doc;

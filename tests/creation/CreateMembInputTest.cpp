@@ -27,6 +27,7 @@
 #include "view/CViewEventController.h"
 #include "view/I_MainFrameBase.h"
 #include "view/I_ModelBase.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -292,9 +293,7 @@ TEST_F(CreateMembInputTest, ABadSecondaryBeamCountRefusesEveryPress) {
   for (const char* text : {"0", "x", "-2", "", "101", "1000000", "2.5"}) {
     Type(205, 3);
     ASSERT_TRUE(tool->GetDlgItem(IDC_CM_BEAM_COUNT)->IsWindowEnabled());
-    std::string refusal;
-    for (const CNumberFieldInfo& f : UiNumberFields(tool))
-      if (f.id == std::to_string(IDC_CM_BEAM_COUNT).c_str()) refusal = f.refusal.c_str();
+    const std::string refusal = EditRefusal(tool, IDC_CM_BEAM_COUNT);
     ASSERT_FALSE(refusal.empty());
     user.Type(IDC_CM_BEAM_COUNT, text);
     AfxClearMessageLog();
@@ -425,9 +424,7 @@ TEST_F(CreateMembInputTest, AStairStepTheFieldDoesNotTakeSendsNothing) {
   for (const char* text : {"-0.27", "abc", "1e400", ""}) {
     SCOPED_TRACE(text);
     Slope();
-    std::string refusal;
-    for (const CNumberFieldInfo& f : UiNumberFields(tool))
-      if (f.id == std::to_string(IDC_CM_STAIR_WIDTH).c_str()) refusal = f.refusal.c_str();
+    const std::string refusal = EditRefusal(tool, IDC_CM_STAIR_WIDTH);
     ASSERT_FALSE(refusal.empty());
     ASSERT_TRUE(user.Type(IDC_CM_STAIR_WIDTH, text));
     CModeler2::Instance()->ClearRequests();
@@ -450,9 +447,7 @@ TEST_F(CreateMembInputTest, ABraceDistanceTheFieldDoesNotTakeSendsNothing) {
     Type(206, 1);
     ASSERT_TRUE(user.ChooseIndex(IDC_CM_BRACE_TYPE, 6));
     tool->SetCurMethod(1);
-    std::string refusal;
-    for (const CNumberFieldInfo& f : UiNumberFields(tool))
-      if (f.id == std::to_string(IDC_CM_E2).c_str()) refusal = f.refusal.c_str();
+    const std::string refusal = EditRefusal(tool, IDC_CM_E2);
     ASSERT_FALSE(refusal.empty());
     ASSERT_TRUE(user.Type(IDC_CM_E2, text));
     CModeler2::Instance()->ClearRequests();
@@ -469,9 +464,7 @@ TEST_F(CreateMembInputTest, ABraceDistanceTheFieldDoesNotTakeSendsNothing) {
 // field does not take sends nothing, with the field's one message and the focus on it. A
 // change of member type puts its own angle in again.
 TEST_F(CreateMembInputTest, TheBetaAngleIsSentAsItsFieldTakesIt) {
-  std::string refusal;
-  for (const CNumberFieldInfo& f : UiNumberFields(tool))
-    if (f.id == std::to_string(IDC_CM_BETA).c_str()) refusal = f.refusal.c_str();
+  const std::string refusal = EditRefusal(tool, IDC_CM_BETA);
   ASSERT_FALSE(refusal.empty());
   struct Case {
     const char* text;  // typed, or chosen when choose

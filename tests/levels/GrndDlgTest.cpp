@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "tests/levels/LevelsFixture.h"
 #include "ui/INumberFieldSet.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -44,11 +45,7 @@ class GrndDlgTest : public LevelsTest {
     return s;
   }
   // The one message the number field of edit id refuses a text with.
-  static std::string Refusal(CDialog& d, int id) {
-    for (const CNumberFieldInfo& f : UiNumberFields(&d))
-      if (f.id == std::to_string(id).c_str()) return f.refusal.c_str();
-    return std::string();
-  }
+  static std::string Refusal(CDialog& d, int id) { return EditRefusal(&d, id); }
   static void Range(CDialog& d, int id, int& lo, int& hi) {
     auto* spin = dynamic_cast<CSpinButtonCtrl*>(d.GetDlgItem(id));
     ASSERT_NE(spin, nullptr);

@@ -19,6 +19,7 @@
 #include "res/resource.h"
 #include "ui/INumberFieldSet.h"
 #include "tests/levels/LevelsFixture.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -235,8 +236,7 @@ TEST_F(ModelCtrlDlgTest, BeamFactorsAndMeshSizesAreCheckedOnOkBkFirst) {
     AfxClearMessageLog();
     std::string refusal;
     INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
-      for (const CNumberFieldInfo& f : UiNumberFields(&d))
-        if (f.id == std::to_string(c.refusedAt).c_str()) refusal = f.refusal.c_str();
+      refusal = EditRefusal(&d, c.refusedAt);
       EXPECT_TRUE(user.Type(IDC_MC_BK, c.bk));
       EXPECT_TRUE(user.Type(IDC_MC_COUPLING, c.coupling));
       if (c.slabMesh) {
@@ -486,9 +486,7 @@ TEST_F(ModelCtrlDlgTest, WallOpeningsEditTheGroupOnlyOnOk) {
     SCOPED_TRACE(text);
     AfxClearMessageLog();
     r = run([&](CDialog& d, CUserDriver& u) {
-      std::string refusal;
-      for (const CNumberFieldInfo& f : UiNumberFields(&d))
-        if (f.id == std::to_string(IDC_WO_NOEDGE_B).c_str()) refusal = f.refusal.c_str();
+      const std::string refusal = EditRefusal(&d, IDC_WO_NOEDGE_B);
       EXPECT_NE(refusal.find("不设边缘构件的洞口 B2"), std::string::npos) << refusal;
       EXPECT_TRUE(u.Type(IDC_WO_IGNORE_B, "1"));
       EXPECT_TRUE(u.Type(IDC_WO_NOEDGE_B, text));

@@ -13,6 +13,7 @@
 #include "res/resource.h"
 #include "ui/INumberFieldSet.h"
 #include "tests/levels/LevelsFixture.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -119,9 +120,7 @@ TEST_F(MassPageTest, TheGroupGoesToTheControlsAndBackUnchanged) {
   EXPECT_TRUE(user.Check(IDC_MASS_CONST_PCT_RADIO, 1));
   for (const auto& c : refused) {
     SCOPED_TRACE(c.text);
-    std::string refusal;
-    for (const CNumberFieldInfo& f : UiNumberFields(&page))
-      if (f.id == std::to_string(c.edit).c_str()) refusal = f.refusal.c_str();
+    const std::string refusal = EditRefusal(&page, c.edit);
     AfxClearMessageLog();
     EXPECT_TRUE(user.Type(c.edit, c.text));
     EXPECT_EQ(0, page.Dlg2Data());

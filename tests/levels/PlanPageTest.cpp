@@ -12,6 +12,7 @@
 #include "res/resource.h"
 #include "ui/INumberFieldSet.h"
 #include "tests/levels/LevelsFixture.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -169,9 +170,7 @@ TEST_F(PlanPageTest, ThePagesFactorAndMeshEditsTakeOnlyNumbersTheirFieldsTake) {
     const T_PLAN_D before = Plan("PA");
     for (const Case& c : refused) {
       SCOPED_TRACE(c.text);
-      std::string refusal;
-      for (const CNumberFieldInfo& f : UiNumberFields(&page))
-        if (f.id == std::to_string(c.edit).c_str()) refusal = f.refusal.c_str();
+      const std::string refusal = EditRefusal(&page, c.edit);
       AfxClearMessageLog();
       counter.transactions = 0;
       const std::string shown = TextOf(page, c.edit);

@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "ui/INumberFieldSet.h"
 #include "tests/levels/LevelsFixture.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -63,9 +64,7 @@ TEST_F(StoryGLevelDlgTest, ANegativeLevelNeedsADeeperStoryAndOkNeedsANumber) {
               EXPECT_EQ(TextOf(d, IDC_GL_LEVEL), "0");
               // Letters, or a level past the model's extent: the level's one message, the text
               // kept, the dialog open.
-              std::string refusal;
-              for (const CNumberFieldInfo& f : UiNumberFields(&d))
-                if (f.id == std::to_string(IDC_GL_LEVEL).c_str()) refusal = f.refusal.c_str();
+              const std::string refusal = EditRefusal(&d, IDC_GL_LEVEL);
               for (const char* text : {"abc", "1e300"}) {
                 user.Type(IDC_GL_LEVEL, text);
                 user.Click(IDC_GL_OK);

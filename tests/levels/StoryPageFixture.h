@@ -10,6 +10,7 @@
 #include "res/resource.h"
 #include "tests/levels/LevelsFixture.h"
 #include "ui/INumberFieldSet.h"
+#include "tests/common/FieldRefusal.h"
 
 class StoryPageTest : public LevelsTest {
  protected:
@@ -81,11 +82,7 @@ class StoryPageTest : public LevelsTest {
     return g.GetValueRowCol((ROWCOL)row, g.GetColumnNoFor(index)).c_str();
   }
   // The one message of a bound edit the user can reach now ("" for none).
-  static std::string Refusal(CWnd& page, int id) {
-    for (const CNumberFieldInfo& f : UiNumberFields(&page))
-      if (f.kind == CNumberFieldInfo::EDIT && f.id == std::to_string(id).c_str()) return f.refusal.c_str();
-    return std::string();
-  }
+  static std::string Refusal(CWnd& page, int id) { return EditRefusal(&page, id); }
   static bool Editable(G& g, int row, int index) { return g.IsCellEditable((ROWCOL)row, g.GetColumnNoFor(index)); }
   static std::string TextOf(CWnd& page, int id) {
     CString s;

@@ -9,6 +9,7 @@
 #include "ui/GMsg.h"
 #include "tests/properties/PropSheetFixture.h"
 #include "ui/INumberFieldSet.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -220,9 +221,8 @@ TEST_F(MatlDlgTest, ValuesShowInCurrentUnitsAndUntouchedOnesKeepEveryDigit) {
 
 // The one message the dialog's number field of edit id refuses a text with.
 std::string Refusal(CDialog& d, int id) {
-  for (const CNumberFieldInfo& f : UiNumberFields(&d))
-    if (f.id == std::to_string(id).c_str()) return f.refusal.c_str();
-  return "(no field " + std::to_string(id) + ")";
+  const std::string refusal = EditRefusal(&d, id);
+  return refusal.empty() ? "(no field " + std::to_string(id) + ")" : refusal;
 }
 
 TEST_F(MatlDlgTest, RefusalsLeaveRecordAndDialogAsTheyWere) {

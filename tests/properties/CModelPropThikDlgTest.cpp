@@ -4,6 +4,7 @@
 #include "uiutil/CMenuEditBase.h"
 #include "tests/properties/PropSheetFixture.h"
 #include "ui/INumberFieldSet.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -40,11 +41,7 @@ TEST_F(ThikDlgTest, ANewThicknessIsNamedAfterItsThicknessAndWritten) {
 }
 
 // The one message a number field of the dialog refuses a text with.
-std::string RefusalOf(CDialog& d, int id) {
-  for (const CNumberFieldInfo& f : UiNumberFields(&d))
-    if (f.id == std::to_string(id).c_str()) return f.refusal.c_str();
-  return std::string();
-}
+std::string RefusalOf(CDialog& d, int id) { return EditRefusal(&d, id); }
 
 TEST_F(ThikDlgTest, AThicknessLeftAtZeroOrTypedOutOfRangeIsRefusedOnOk) {
   EXPECT_EQ(Run("CModelPropThikDlg", 0,

@@ -2,6 +2,7 @@
 
 #include "afx/AfxStyles.h"
 #include "frame/ICmdDialog.h"
+#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -119,9 +120,5 @@ CString SectEditorTest::LastMessage() {
 }
 
 CString SectEditorTest::Refusal(CWnd& wnd, int id) {
-  CString want;
-  want.Format("%d", id);
-  for (const CNumberFieldInfo& f : UiNumberFields(&wnd))
-    if (f.kind == CNumberFieldInfo::EDIT && f.id == want) return f.refusal;
-  return CString();
+  return CString(EditRefusal(&wnd, id).c_str());
 }
