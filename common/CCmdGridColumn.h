@@ -21,6 +21,8 @@
 //   row starts with; a column that is not editable is disabled for every row.
 #pragma once
 
+struct CCmdFieldSays;
+
 // The format of an integer field shown as a check box.
 inline constexpr const char* CMD_COL_FLAG = "flag";
 
@@ -41,4 +43,7 @@ struct CCmdGridColumn {
   const char* defaultText;
   const CCmdGridChoice* choices = nullptr;  // an integer field shown by its choice's text
   int choiceCount = 0;
+  // What the grid's own rules say of a number column (its messages, an empty cell, a value
+  // outside its range); NULL: the layer's rules.
+  const CCmdFieldSays* says = nullptr;
 };

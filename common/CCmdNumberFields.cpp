@@ -135,21 +135,66 @@ void CCmdNumberFields::SetEditCommitId(int nEditID, int nCommitID) {
     if (f.id == nEditID) f.commit = nCommitID;
 }
 
+BOOL CCmdNumberFields::IsReadable(const EditField& f, CWnd* w) {
+  if (!w) return FALSE;
+  if (f.rule.GetSays().readDisabled) return !(w->GetStyle() & ES_READONLY);
+  return IsTypable(w);
+}
+
+void CCmdNumberFields::RefuseEdit(const EditField& f, CWnd* w, const CString& message) {
+  AfxMessageBox(message);
+  const CCmdFieldSays& says = f.rule.GetSays();
+  if (says.act != CCmdFieldSays::KEEP) {
+    // The emptied or reset text is what the field holds now: the commit reads it.
+    w->SetWindowText(says.act == CCmdFieldSays::EMPTY ? CString() : f.rule.Show(says.resetTo));
+    w->SendMessage(EM_SETMODIFY, TRUE);
+  }
+  ShowNumberField(w);
+  w->SetFocus();
+  w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
+}
+
 BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
   changed = FALSE;
   CWnd* w = Edit(f.id);
-  if (!IsTypable(w) || w->SendMessage(EM_GETMODIFY) == 0) return TRUE;
+  if (!IsReadable(f, w) || w->SendMessage(EM_GETMODIFY) == 0) return TRUE;
   CString text;
   w->GetWindowText(text);
-  if (!f.rule.Read(text, v)) {
-    AfxMessageBox(f.rule.RefusalMessage(f.label.Resolve(m_pOwner, w)));
-    ShowNumberField(w);
-    w->SetFocus();
-    w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
+  const CCmdNumberRule::Verdict verdict = f.rule.Judge(text, v);
+  if (verdict != CCmdNumberRule::TAKEN) {
+    RefuseEdit(f, w, f.rule.Message(verdict, f.label.Resolve(m_pOwner, w)));
     return FALSE;
   }
   changed = TRUE;
   return TRUE;
+}
+
+CCmdNumberFields::EditField* CCmdNumberFields::FindEdit(int nID) {
+  for (EditField& f : m_edits)
+    if (f.id == nID) return &f;
+  return nullptr;
+}
+
+BOOL CCmdNumberFields::OnFieldChange(int nID) {
+  EditField* f = FindEdit(nID);
+  if (!f || f->rule.GetSays().moment != CCmdFieldSays::ON_CHANGE) return TRUE;
+  CWnd* w = Edit(nID);
+  // A text the dialog put there itself is no typing.
+  if (!IsTypable(w) || w->SendMessage(EM_GETMODIFY) == 0) return TRUE;
+  CString text;
+  w->GetWindowText(text);
+  const CCmdNumberRule::Verdict verdict = f->rule.JudgeTyping(text);
+  if (verdict == CCmdNumberRule::TAKEN) return TRUE;
+  RefuseEdit(*f, w, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)));
+  return FALSE;
+}
+
+BOOL CCmdNumberFields::OnFieldLeave(int nID) {
+  EditField* f = FindEdit(nID);
+  if (!f || f->rule.GetSays().moment != CCmdFieldSays::ON_LEAVE) return TRUE;
+  BOOL changed = FALSE;
+  double v = 0.0;
+  return ReadTyped(*f, changed, v);
 }
 
 BOOL CCmdNumberFields::PeekEdit(int nID, double& value) const {
@@ -219,13 +264,14 @@ BOOL CCmdNumberFields::ReadRow(CCmbBtnProp* pRow, double& value) {
       return TRUE;
     }
     double v = 0.0;
-    if (r.rule.Read(pRow->GetTypedText(), v)) {
+    const CCmdNumberRule::Verdict verdict = r.rule.Judge(pRow->GetTypedText(), v);
+    if (verdict == CCmdNumberRule::TAKEN) {
       value = v;
       return TRUE;
     }
     // The row shows the value it stands for again and stays the current row.
     pRow->SetValue(CPropVariant(r.rule.ToCurrent(r.value)));
-    AfxMessageBox(r.rule.RefusalMessage(r.label.Resolve(m_pOwner)));
+    AfxMessageBox(r.rule.Message(verdict, r.label.Resolve(m_pOwner)));
     return FALSE;
   }
   return FALSE;
@@ -282,11 +328,12 @@ BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, dou
   if (!c) return FALSE;
   if (!pGrid->IsCellEdited(nRow, nCol)) return TRUE;
   double v = 0.0;
-  if (c->rule.Read(pGrid->GetValueRowCol(nRow, nCol), v)) {
+  const CCmdNumberRule::Verdict verdict = c->rule.Judge(pGrid->GetValueRowCol(nRow, nCol), v);
+  if (verdict == CCmdNumberRule::TAKEN) {
     value = v;
     return TRUE;
   }
-  AfxMessageBox(c->rule.RefusalMessage(c->label.Resolve(m_pOwner)));
+  AfxMessageBox(c->rule.Message(verdict, c->label.Resolve(m_pOwner)));
   pGrid->SetCurrentCell(nRow, nCol);
   pGrid->SetFocus();
   return FALSE;
@@ -337,7 +384,8 @@ BOOL CCmdNumberFields::GetNumberField(int index, CNumberFieldInfo& info) {
     info.whole = rule.IsWhole();
     info.rangeText = rule.RangeText();
     info.unitName = rule.UnitName();
-    info.refusal = rule.RefusalMessage(info.label);
+    info.refusal = rule.Message(CCmdNumberRule::NOT_NUMBER, info.label);
+    info.moment = rule.GetSays().moment;
   };
   if (l.what == 0) {
     const EditField& f = m_edits[l.index];
@@ -371,6 +419,19 @@ BOOL CCmdNumberFields::GetNumberField(int index, CNumberFieldInfo& info) {
   info.commitId = 0;
   fill(c.rule, c.label, nullptr);
   return TRUE;
+}
+
+CString CCmdNumberFields::GetNumberFieldRefusal(int index, const CString& text) {
+  std::vector<Listed> listed;
+  ListedFields(listed);
+  if (index < 0 || index >= (int)listed.size()) return CString();
+  const Listed& l = listed[(size_t)index];
+  if (l.what == 0) {
+    const EditField& f = m_edits[l.index];
+    return f.rule.RefusalOf(text, f.label.Resolve(m_pOwner, Edit(f.id)));
+  }
+  if (l.what == 1) return m_rows[l.index].rule.RefusalOf(text, m_rows[l.index].label.Resolve(m_pOwner));
+  return m_columns[l.index].rule.RefusalOf(text, m_columns[l.index].label.Resolve(m_pOwner));
 }
 
 BOOL CCmdNumberFields::NumberFieldHasFocus(int index) {

@@ -19,10 +19,12 @@
 //   paste, Delete). A field the user did not change keeps its value bit for bit; retyping
 //   the shown text is a change and stores the typed value.
 // - Read: a changed text must be a whole number or a real as the rule says, finite, in the
-//   range, in current units (CCmdNumberRule::Read). ReadEdits reads every bound edit the
-//   user can type into (enabled, not read-only; the others keep their values) but those a
-//   button of their own reads (ReadEdit), all or nothing: the first text refused shows the one message of its
-//   field (its label and what it accepts), takes the focus to the edit with its text
+//   range, in current units (CCmdNumberRule::Judge, with what the field's dialog says of
+//   it). ReadEdits reads every bound edit the user can type into (enabled, not read-only;
+//   a disabled one its dialog stores too; the others keep their values) but those a button
+//   of their own reads (ReadEdit), all or nothing: the first text refused shows its field's
+//   message (the dialog's own, else its label and what it accepts), does to the text what
+//   the dialog says (kept, emptied, reset), takes the focus to the edit with its text
 //   selected (after ShowNumberField, which a tabbed dialog overrides to bring the edit's
 //   page up), writes no value and answers 0; the dialog stays open. ReadRow and ReadCell
 //   answer for one row or cell: a refused row shows its value again and stays the current
@@ -107,6 +109,12 @@ class CCmdNumberFields : public INumberFieldSet {
   // the user types): the typed value of a changed text its field takes, the bound value of
   // one left alone; 0 for a changed text the field does not take, and for no bound edit.
   BOOL PeekEdit(int nID, double& value) const;
+  // A bound edit's change and focus loss, handed on by its dialog (EN_CHANGE, EN_KILLFOCUS):
+  // a field checked then (CCmdFieldSays::moment) is checked now, a refusal told as its
+  // dialog says (its message, the text kept, emptied or reset). 1 when nothing was refused.
+  // A change the dialog made itself (the edit's modify flag clear) is not checked.
+  BOOL OnFieldChange(int nID);
+  BOOL OnFieldLeave(int nID);
   // The button whose click reads the edits (IDOK unless set).
   void SetCommitId(int nID) { m_nCommitId = nID; }
   // An edit that a button of its own reads (ReadEdit), not the dialog's commit.
@@ -134,6 +142,7 @@ class CCmdNumberFields : public INumberFieldSet {
   int GetNumberFieldCount() override;
   BOOL GetNumberField(int index, CNumberFieldInfo& info) override;
   BOOL NumberFieldHasFocus(int index) override;
+  CString GetNumberFieldRefusal(int index, const CString& text) override;
 
  protected:
   // Before a refused edit takes the focus: a tabbed dialog shows the edit's page.
@@ -170,6 +179,11 @@ class CCmdNumberFields : public INumberFieldSet {
   // The typed value of a changed edit in v (1, also for an edit left alone or disabled:
   // then changed 0); 0 after the field's refusal, the focus on it.
   BOOL ReadTyped(const EditField& f, BOOL& changed, double& v);
+  // Tells a refusal and does to the text what the field's dialog says, the focus on it.
+  void RefuseEdit(const EditField& f, CWnd* w, const CString& message);
+  EditField* FindEdit(int nID);
+  // An edit read on commit: one the user can type into, or a disabled one its dialog stores.
+  static BOOL IsReadable(const EditField& f, CWnd* w);
   CWnd* Edit(int nID) const;
   // An edit the user can type into: enabled and not read-only.
   static BOOL IsTypable(CWnd* w);

@@ -9,6 +9,7 @@
 
 #include "db/CUnitCtrl.h"
 #include "db/DBUnitText.h"
+#include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
 
 namespace {
@@ -21,16 +22,22 @@ std::string Trimmed(const CString& text) {
   return s.substr(b, s.find_last_not_of(blanks) - b + 1);
 }
 
-// An optional sign and digits; the value as a double (exact far past the storage limits,
-// which the range then refuses).
-bool ParseWhole(const CString& text, double& value) {
+// An optional sign and digits.
+bool IsWholeText(const CString& text) {
   const std::string s = Trimmed(text);
   size_t i = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
   if (i == s.size()) return false;
   for (size_t j = i; j < s.size(); ++j)
     if (!std::isdigit((unsigned char)s[j])) return false;
+  return true;
+}
+
+// A whole number's value as a double (exact far past the storage limits, which the range
+// then refuses); false for one no double holds.
+bool ParseWhole(const CString& text, double& value) {
+  if (!IsWholeText(text)) return false;
   errno = 0;
-  const double v = std::strtod(s.c_str(), nullptr);
+  const double v = std::strtod(Trimmed(text).c_str(), nullptr);
   if (errno == ERANGE || !std::isfinite(v)) return false;
   value = v;
   return true;
@@ -118,13 +125,15 @@ CCmdNumberRule& CCmdNumberRule::Within(const DB_CRange& r) {
   return *this;
 }
 
-DB_CRange CCmdNumberRule::GetEffectiveRange() const {
+DB_CRange CCmdNumberRule::GetEffectiveRange() const { return GetEffectiveRange(m_range); }
+
+DB_CRange CCmdNumberRule::GetEffectiveRange(const DB_CRange& range) const {
   switch (m_storage) {
-    case STORE_INT: return Narrowed(m_range, (double)INT_MIN, (double)INT_MAX);
-    case STORE_UINT: return Narrowed(m_range, 0.0, (double)UINT_MAX);
+    case STORE_INT: return Narrowed(range, (double)INT_MIN, (double)INT_MAX);
+    case STORE_UINT: return Narrowed(range, 0.0, (double)UINT_MAX);
     case STORE_REAL: break;
   }
-  return m_range;
+  return range;
 }
 
 double CCmdNumberRule::ToCurrent(double internal) const {
@@ -142,16 +151,81 @@ CString CCmdNumberRule::Show(double internal) const {
   return DB_FormatUnitValue(ToCurrent(internal), m_pszFormat);
 }
 
-BOOL CCmdNumberRule::Read(const CString& text, double& internal) const {
-  double v = 0.0;
-  if (IsWhole()) {
-    if (!ParseWhole(text, v)) return FALSE;
-  } else {
-    if (!DB_ReadUnitValue(text, m_nUnitKind, v)) return FALSE;
+CCmdNumberRule::Verdict CCmdNumberRule::Judge(const CString& text, double& internal) const {
+  if (Trimmed(text).empty()) {
+    if (!m_says.emptyTaken) return EMPTY;
+    internal = m_says.emptyValue;
+    return TAKEN;
   }
-  if (!std::isfinite(v) || !GetEffectiveRange().Contains(v)) return FALSE;
+  if (!DB_IsDecimalText(text)) return NOT_NUMBER;
+  double v = 0.0;
+  if (IsWhole() && !ParseWhole(text, v)) {
+    if (IsWholeText(text)) return TOO_BIG;
+    // Written with a point or an exponent: a whole field takes it only to truncate it.
+    if (!DB_ParseReal(text, v)) return TOO_BIG;
+    if (!m_says.truncate) return NOT_WHOLE;
+    v = std::trunc(v);
+  } else if (!IsWhole()) {
+    if (!DB_ParseReal(text, v)) return TOO_BIG;
+    v = DB_CurrentUnitCtrl().ConvertIn(m_nUnitKind, v);
+  }
+  if (!std::isfinite(v)) return TOO_BIG;
+  const DB_CRange range = GetEffectiveRange();
+  if (!range.Contains(v)) {
+    const DB_CRange storage = GetEffectiveRange(DB_CRange());
+    const bool below = range.loKind != DB_CRange::NONE &&
+                       (v < range.lo || (v == range.lo && range.loKind == DB_CRange::OPEN));
+    switch (m_says.outside) {
+      case CCmdFieldSays::REFUSE: return below ? BELOW : ABOVE;
+      case CCmdFieldSays::STORE:
+        if (!storage.Contains(v)) return below ? BELOW : ABOVE;
+        break;
+      case CCmdFieldSays::HOLD:
+        v = below ? range.lo : range.hi;
+        break;
+    }
+  }
   internal = v == 0.0 ? 0.0 : v;
-  return TRUE;
+  return TAKEN;
+}
+
+CCmdNumberRule::Verdict CCmdNumberRule::JudgeTyping(const CString& text) const {
+  // Nothing typed yet is nothing to check.
+  if (Trimmed(text).empty()) return TAKEN;
+  CCmdNumberRule typing = *this;
+  if (m_says.typingRange) {
+    typing.m_range = m_says.typing;
+    typing.m_says.outside = CCmdFieldSays::REFUSE;
+  }
+  double v = 0.0;
+  return typing.Judge(text, v);
+}
+
+CString CCmdNumberRule::Message(Verdict v, const CString& label) const {
+  const CCmdFieldSays& s = m_says;
+  const char* key = nullptr;
+  switch (v) {
+    case TAKEN: return CString();
+    case EMPTY: key = s.empty ? s.empty : s.notNumber; break;
+    case NOT_NUMBER: key = s.notNumber; break;
+    case BAD_FORMULA: key = s.badFormula ? s.badFormula : s.notNumber; break;
+    case NOT_WHOLE: key = s.notWhole ? s.notWhole : s.notNumber; break;
+    case BELOW: key = s.below; break;
+    case ABOVE: key = s.above; break;
+    case TOO_BIG: key = s.tooBig ? s.tooBig : s.notNumber; break;
+  }
+  if (!key) key = s.any;
+  return key ? CString(CMsgDll::pfuncLoadStr(key, 0)) : RefusalMessage(label);
+}
+
+CString CCmdNumberRule::TypingMessage(Verdict v, const CString& label) const {
+  if (v != TAKEN && m_says.typingKey) return CMsgDll::pfuncLoadStr(m_says.typingKey, 0);
+  return Message(v, label);
+}
+
+CString CCmdNumberRule::RefusalOf(const CString& text, const CString& label) const {
+  double v = 0.0;
+  return Message(Judge(text, v), label);
 }
 
 CString CCmdNumberRule::RangeText() const {

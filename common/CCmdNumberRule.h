@@ -19,13 +19,59 @@
 //   "IDS_CMD_NUMBER_FIELD_REFUSED_s_s" (label, what it accepts), what it accepts from
 //   "IDS_CMD_NUMBER_ACCEPTS_WHOLE_s_s" or "IDS_CMD_NUMBER_ACCEPTS_REAL_s_s" (range text,
 //   unit name).
+// - A field's own dialog may say more of it (CCmdFieldSays, given with Says): its own
+//   message for each kind of refusal, when it is checked, what a refusal does to the text,
+//   and what becomes of an empty text, a fraction in a whole field or a value outside the
+//   range. What it says wins; what it leaves unsaid is the layer's rule above. A value that
+//   is no finite number, or does not fit the field's storage, is refused whatever it says.
 #pragma once
 #include "afx/CString.h"
 #include "db/DBField.h"
 
+// What a field's dialog says of one number field. Every member left at its default leaves
+// that point to the layer.
+struct CCmdFieldSays {
+  // When the field is checked: when its dialog's button reads it (OK, Apply, Add), also as
+  // the user types (its dialog hands each change to CCmdNumberFields::OnFieldChange), or
+  // also when it loses the focus (OnFieldLeave).
+  enum Moment { ON_COMMIT, ON_CHANGE, ON_LEAVE };
+  // What a refusal does to the text: keep it (selected), empty it, or show resetTo.
+  enum Act { KEEP, EMPTY, RESET };
+  // A value outside the range: refused, stored as typed, or held to the nearer bound.
+  enum Outside { REFUSE, STORE, HOLD };
+
+  // Message keys, by what is wrong with the text. One left null falls back: an empty text,
+  // a bad formula, a number that is not whole and one too big to hold ("1e400") to
+  // notNumber; each to any; then the layer's one message.
+  const char* any = nullptr;
+  const char* notNumber = nullptr;
+  const char* empty = nullptr;
+  const char* badFormula = nullptr;
+  const char* notWhole = nullptr;
+  const char* below = nullptr;
+  const char* above = nullptr;
+  const char* tooBig = nullptr;
+
+  Moment moment = ON_COMMIT;
+  Act act = KEEP;
+  double resetTo = 0.0;  // internal units
+  Outside outside = REFUSE;
+  bool truncate = false;      // a whole field takes a real and keeps its whole part (2.7 -> 2)
+  bool emptyTaken = false;    // an empty text reads as emptyValue
+  double emptyValue = 0.0;    // internal units
+  bool readDisabled = false;  // read and stored while its edit is disabled
+  // The check as the user types, where it differs from the one on commit: its own range
+  // (internal units) and message; the commit check still follows on OK.
+  bool typingRange = false;
+  DB_CRange typing;
+  const char* typingKey = nullptr;
+};
+
 class CCmdNumberRule {
  public:
   enum Storage { STORE_REAL, STORE_INT, STORE_UINT };
+  // What reading a text came to.
+  enum Verdict { TAKEN, EMPTY, NOT_NUMBER, BAD_FORMULA, NOT_WHOLE, BELOW, ABOVE, TOO_BIG };
 
   CCmdNumberRule() = default;
 
@@ -60,7 +106,24 @@ class CCmdNumberRule {
   double ToCurrent(double internal) const;
   CString Show(double internal) const;
   // 1 with the internal value; 0 for a text the field does not take (value untouched).
-  BOOL Read(const CString& text, double& internal) const;
+  BOOL Read(const CString& text, double& internal) const { return Judge(text, internal) == TAKEN; }
+  // The verdict on a text, with the value it stands for when TAKEN (what the field's
+  // dialog says of an empty text, a fraction and a value outside the range applied).
+  Verdict Judge(const CString& text, double& internal) const;
+  // The check as the user types: TAKEN, or why not (the typing range where one is said).
+  Verdict JudgeTyping(const CString& text) const;
+  // The message of a refusal: the dialog's own key where it names one, else RefusalMessage.
+  CString Message(Verdict v, const CString& label) const;
+  CString TypingMessage(Verdict v, const CString& label) const;
+  // The message a text brings up on commit (empty: taken).
+  CString RefusalOf(const CString& text, const CString& label) const;
+
+  // What the field's dialog says of it (replaces what was said before).
+  CCmdNumberRule& Says(const CCmdFieldSays& says) {
+    m_says = says;
+    return *this;
+  }
+  const CCmdFieldSays& GetSays() const { return m_says; }
   // The range with the storage's limits, in current units: "[0,100]", "(0,)", "(,)".
   CString RangeText() const;
   CString UnitName() const;
@@ -72,6 +135,8 @@ class CCmdNumberRule {
   DB_CRange GetEffectiveRange() const;
 
  private:
+  // A range narrowed by the storage's limits.
+  DB_CRange GetEffectiveRange(const DB_CRange& range) const;
 
   BOOL m_bValid = FALSE;
   int m_nUnitKind = 0;
@@ -79,4 +144,5 @@ class CCmdNumberRule {
   Storage m_storage = STORE_REAL;
   BOOL m_bWholeReal = FALSE;
   const char* m_pszFormat = nullptr;
+  CCmdFieldSays m_says;
 };

@@ -94,7 +94,9 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
       // (a position it writes) and reads as text; a real one shows the stored value.
       const bool number = f && i > 0 && (c.kind == TB_COL_REAL || c.kind == TB_COL_INT) && !c.choices && !IsFlag(c) &&
                           (f->type == DBF_DOUBLE || (c.editable && (f->type == DBF_INT || f->type == DBF_UINT)));
-      m_rules.push_back(number ? CCmdNumberRule::Of(*f, c.format ? c.format : "%.15g") : CCmdNumberRule());
+      CCmdNumberRule rule = number ? CCmdNumberRule::Of(*f, c.format ? c.format : "%.15g") : CCmdNumberRule();
+      if (number && c.says) rule.Says(*c.says);
+      m_rules.push_back(rule);
       AddColInfo(CMsgDll::pfuncLoadStr(c.titleKey, 0), c.kind, f ? f->unitKind : 0);
       if (c.required) AddRequiredColumn(i);
       if (i == 0) continue;
@@ -143,7 +145,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     info.rangeText = rule.RangeText();
     info.unitName = rule.UnitName();
     info.text = GetValueRowCol(row, col);
-    info.refusal = rule.RefusalMessage(info.label);
+    info.refusal = rule.Message(CCmdNumberRule::NOT_NUMBER, info.label);
+    info.moment = rule.GetSays().moment;
     info.pControl = this;
     info.row = (int)row;
     info.col = (int)col;
@@ -153,6 +156,21 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   BOOL NumberFieldHasFocus(int n) override {
     CNumberFieldInfo info;
     return GetNumberField(n, info) && IsCurrentCell((ROWCOL)info.row, (ROWCOL)info.col);
+  }
+  CString GetNumberFieldRefusal(int n, const CString& text) override {
+    std::vector<std::pair<ROWCOL, int>> cells;
+    NumberCells(cells);
+    if (n < 0 || n >= (int)cells.size()) return CString();
+    double v = 0.0;
+    return GetColumnRule(cells[(size_t)n].second).Message(JudgeCell(cells[(size_t)n].second, text, v),
+                                                          GetColTitle(cells[(size_t)n].second));
+  }
+  // The verdict of a number column's rule on a cell's text, a formula read as its value.
+  CCmdNumberRule::Verdict JudgeCell(int index, const CString& text, double& v) {
+    CString value(text);
+    // The formula's own warning gives way to the column's message.
+    if (!ConvertFormulaToValue(value)) return CCmdNumberRule::BAD_FORMULA;
+    return GetColumnRule(index).Judge(value, v);
   }
 
   // ---- what a grid supplies ---------------------------------------------------------------
@@ -268,8 +286,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
           continue;
         }
         double v = 0.0;
-        if (!rule.Read(text, v)) {
-          RefuseColumn(i);
+        if (const CCmdNumberRule::Verdict verdict = rule.Judge(text, v); verdict != CCmdNumberRule::TAKEN) {
+          RefuseColumn(i, verdict);
           if (c) SetCurrentCell(row, c);
           return 0;
         }
@@ -290,8 +308,11 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
       default: break;
     }
   }
-  // The warning text of a number column's refusal: its title and what it accepts.
-  void RefuseColumn(int index) { SetWarningText(GetColumnRule(index).RefusalMessage(GetColTitle(index))); }
+  // The warning text of a number column's refusal: the message its grid names for what is
+  // wrong, else its title and what it accepts.
+  void RefuseColumn(int index, CCmdNumberRule::Verdict why = CCmdNumberRule::NOT_NUMBER) {
+    SetWarningText(GetColumnRule(index).Message(why, GetColTitle(index)));
+  }
 
   void RecordToRow(ROWCOL row, UINT key, const Rec& rec) {
     for (int i = 0; i < GetColInfoCount(); ++i) {
@@ -320,8 +341,9 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
       if (std::find(m_required.begin(), m_required.end(), i) != m_required.end()) continue;
       CString text = StringAt(strings, map, i);
       const ROWCOL c = i < map.GetSize() ? (ROWCOL)map[i] : 0;
-      if (GetColumnRule(i).IsValid() && text.IsEmpty() && c && IsPastedColumn(c)) {
-        RefuseColumn(i);
+      if (GetColumnRule(i).IsValid() && text.IsEmpty() && c && IsPastedColumn(c) &&
+          !GetColumnRule(i).GetSays().emptyTaken) {
+        RefuseColumn(i, CCmdNumberRule::EMPTY);
         return 0;
       }
       if (!text.IsEmpty() && !ValidateField(text, i)) return 0;
@@ -465,10 +487,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     }
     const CCmdNumberRule& rule = GetColumnRule(index);
     if (!rule.IsValid()) return 1;
-    CString value(text);
     double v = 0.0;
-    if (ConvertFormulaToValue(value) && rule.Read(value, v)) return 1;
-    RefuseColumn(index);
+    const CCmdNumberRule::Verdict verdict = JudgeCell(index, text, v);
+    if (verdict == CCmdNumberRule::TAKEN) return 1;
+    RefuseColumn(index, verdict);
     return 0;
   }
   CStringArray& GetDefaultValues() override { return m_defaults; }
@@ -480,10 +502,11 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
         if (!ValidateField(text, c)) return 0;
         continue;
       }
+      if (GetColumnRule(c).IsValid() && GetColumnRule(c).GetSays().emptyTaken) continue;
       if (!message.IsEmpty()) message += "\n";
-      // An empty number column is refused as any text its rule does not take.
+      // An empty number column is refused as its rule refuses an empty text.
       if (GetColumnRule(c).IsValid()) {
-        message += GetColumnRule(c).RefusalMessage(GetColTitle(c));
+        message += GetColumnRule(c).Message(CCmdNumberRule::EMPTY, GetColTitle(c));
         continue;
       }
       message += GetColTitle(c);

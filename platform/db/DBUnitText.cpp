@@ -66,6 +66,8 @@ BOOL DB_ParseReal(const CString& text, double& dValue) {
   return TRUE;
 }
 
+BOOL DB_IsDecimalText(const CString& text) { return IsDecimal(Trimmed(text)) ? TRUE : FALSE; }
+
 BOOL DB_ReadUnitValue(const CString& text, int nKind, double& dValue) {
   double v = 0.0;
   if (!DB_ParseReal(text, v)) {

@@ -17,6 +17,8 @@ const CUnitCtrl& DB_CurrentUnitCtrl();
 // small negative value the format rounds to zero).
 CString DB_FormatUnitValue(double dValue, const char* pszFormat = nullptr);
 BOOL DB_ParseReal(const CString& text, double& dValue);
+// The text is written as a decimal number, whatever its size ("1e400" is, "1e" is not).
+BOOL DB_IsDecimalText(const CString& text);
 // A number typed in current units of a unit kind, converted to internal units; a text
 // that is no number, or whose value leaves the range of a double once converted (1e308
 // N/mm^2 in kN/m^2), gives 0 and FALSE.

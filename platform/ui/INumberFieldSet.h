@@ -13,7 +13,8 @@
 // - range text and unit name in the current units: "[LOW,HIGH]" with "(" or ")" for an
 //   open bound and nothing between the bracket and the comma for a missing one;
 // - text: what the field shows now;
-// - refusal: the one message a text the field does not take brings up;
+// - refusal: the message a text that is no number brings up (GetNumberFieldRefusal: the
+//   one a given text brings up);
 // - where the user acts: the control (the edit, the grid, the property list), the grid
 //   row and column or the list row; commitId: the button whose click reads the field (IDOK
 //   for a dialog's edits), 0 when the field reads itself when it is left (a grid cell, a
@@ -41,6 +42,7 @@ struct CNumberFieldInfo {
   int row = 0;  // a grid's row or a property list's row number
   int col = 0;  // a grid's column number
   int commitId = 0;
+  int moment = 0;  // when it is checked: 0 on commit, 1 also as the user types, 2 also when left
   class INumberFieldSet* pSet = nullptr;  // the set that gave it, and its index there
   int index = 0;
 };
@@ -54,6 +56,8 @@ class INumberFieldSet {
   // Whether the user's focus is on the field: an edit holds the keyboard focus, a grid's
   // current cell is the field's cell, a property list's current row is the field's row.
   virtual BOOL NumberFieldHasFocus(int index) = 0;
+  // The message the field brings up for a text committed to it; empty when it takes the text.
+  virtual CString GetNumberFieldRefusal(int index, const CString& text) = 0;
 };
 
 // Every number-field set of the window tree under pRoot, pRoot's own first, then its

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,63 @@ TEST_F(NumberFieldsTest, ARuleTakesOnlyFiniteNumbersOfItsKindInsideItsRangeInCur
     } else {
       EXPECT_EQ(v, -99.0) << "a refused text leaves the value: " << c.text;
     }
+  }
+}
+
+// What a field's own dialog says of it: its own message for each kind of refusal, and what
+// becomes of an empty text, a fraction in a whole field and a value outside its range.
+TEST_F(NumberFieldsTest, WhatAFieldsDialogSaysWinsOverTheLayersOneRule) {
+  const CCmdFieldSays height{.notNumber = "IDS_T_CHAR", .badFormula = "IDS_T_FORMULA", .below = "IDS_T_NEG",
+                             .tooBig = "IDS_T_BIG"};
+  const CCmdFieldSays count{.any = "IDS_T_COUNT", .outside = CCmdFieldSays::STORE, .truncate = true};
+  const CCmdFieldSays held{.outside = CCmdFieldSays::HOLD};
+  const CCmdFieldSays empty0{.emptyTaken = true, .emptyValue = 0.0};
+  auto heightRule = [&] { return CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Closed(0, 1000)).Says(height); };
+  auto countRule = [&] { return CCmdNumberRule::Whole(DB_CRange::Closed(1, 100)).Says(count); };
+  auto heldRule = [&] { return CCmdNumberRule::Whole(DB_CRange::Closed(0, 1000)).Says(held); };
+  auto emptyRule = [&] { return CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::NonNegative()).Says(empty0); };
+  using R = std::function<CCmdNumberRule()>;
+  struct Case {
+    R rule;
+    const char* text;
+    const char* key;  // nullptr: taken; "": the layer's one message
+    double value;
+  } cases[] = {
+      {heightRule, "3.5", nullptr, 3.5},
+      {heightRule, "-1", "IDS_T_NEG", 0},
+      {heightRule, "abc", "IDS_T_CHAR", 0},
+      {heightRule, "", "IDS_T_CHAR", 0},          // an empty text as no number
+      {heightRule, "1e400", "IDS_T_BIG", 0},
+      {heightRule, "1001", "", 0},                // above: nothing said, the layer's message
+      {countRule, "250", nullptr, 250},           // stored as typed past its range
+      {countRule, "2.7", nullptr, 2},             // a fraction truncated toward zero
+      {countRule, "-2.7", nullptr, -2},
+      {countRule, "4294967296", "IDS_T_COUNT", 0},  // still no more than an int holds
+      {countRule, "x", "IDS_T_COUNT", 0},
+      {heldRule, "2048", nullptr, 1000},          // held to its range
+      {heldRule, "-5", nullptr, 0},
+      {heldRule, "2.5", "", 0},                   // no fraction said: refused
+      {emptyRule, "", nullptr, 0},
+      {emptyRule, "  ", nullptr, 0},
+      {emptyRule, "-1", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const CCmdNumberRule rule = c.rule();
+    double v = -99.0;
+    const CCmdNumberRule::Verdict verdict = rule.Judge(c.text, v);
+    const std::string message = Str(rule.Message(verdict, "F"));
+    if (!c.key) {
+      EXPECT_EQ(verdict, CCmdNumberRule::TAKEN);
+      EXPECT_EQ(v, c.value);
+      EXPECT_EQ(message, "");
+    } else if (!*c.key) {
+      EXPECT_EQ(message, Str(rule.RefusalMessage("F")));
+    } else {
+      EXPECT_EQ(message, Str(CMsgDll::pfuncLoadStr(c.key, 0)));
+      EXPECT_EQ(v, -99.0);
+    }
+    EXPECT_EQ(Str(rule.RefusalOf(c.text, "F")), message);
   }
 }
 
@@ -223,10 +281,20 @@ class Page : public CWnd, public CCmdNumberFields {
     return 0;
   }
   double cells[2] = {0.5, 0.123456789012345};
+  // The other edit, bound by a test with what its dialog says of it.
+  double thick = 0.2;
+  void BindOther(const CCmdNumberRule& rule) {
+    BindEdit(IDC_OTHER, thick, rule, CCmdFieldLabel::Text("Other"));
+    ShowEdit(IDC_OTHER);
+  }
+  void OnOtherChange() { OnFieldChange(IDC_OTHER); }
+  void OnOtherLeave() { OnFieldLeave(IDC_OTHER); }
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(Page, CWnd)
   ON_REGISTERED_MESSAGE(CPropList::WM_PROPLIST_CHANGE_VALUE, &Page::OnValue)
+  ON_EN_CHANGE(IDC_OTHER, &Page::OnOtherChange)
+  ON_EN_KILLFOCUS(IDC_OTHER, &Page::OnOtherLeave)
 END_MESSAGE_MAP()
 
 class BoundPage : public NumberFieldsTest {
@@ -320,6 +388,60 @@ TEST_F(BoundPage, ADisabledEditIsNotReadAndASpinStepCountsAsTyped) {
   EXPECT_TRUE(page->IsEditChanged(IDC_COUNT));
   ASSERT_TRUE(page->ReadEdits());
   EXPECT_EQ(page->v.count, 6);
+}
+
+// A field its dialog checks as the user types: a thickness reset to 0 below its typing
+// tolerance, then refused on OK while it is not above 0; a count emptied when out of range.
+TEST_F(BoundPage, AFieldCheckedAsTheUserTypesIsToldThenAndItsTextEmptiedOrReset) {
+  CCmdFieldSays thick{.any = "IDS_T_POSITIVE", .moment = CCmdFieldSays::ON_CHANGE, .act = CCmdFieldSays::RESET,
+                      .resetTo = 0.0, .typingRange = true, .typing = DB_CRange::AtLeast(-1e-6)};
+  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says(thick));
+  const std::string positive = Str(CMsgDll::pfuncLoadStr("IDS_T_POSITIVE", 0));
+  ASSERT_TRUE(u.Type(IDC_OTHER, "0"));
+  EXPECT_EQ(AfxGetMessageCount(), 0) << "0 passes while typing";
+  EXPECT_FALSE(page->ReadEdits());
+  EXPECT_EQ(LastMessage(), positive) << "and is refused on OK";
+  AfxClearMessageLog();
+  ASSERT_TRUE(u.Type(IDC_OTHER, "-0.5"));
+  EXPECT_EQ(AfxGetMessageCount(), 1);
+  EXPECT_EQ(LastMessage(), positive);
+  EXPECT_EQ(Str(Field("108").text), "0") << "reset as it is typed";
+  EXPECT_FALSE(page->ReadEdits()) << "the reset text is what OK reads";
+  EXPECT_EQ(page->thick, 0.2);
+  ASSERT_TRUE(u.Type(IDC_OTHER, "0.3"));
+  ASSERT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->thick, 0.3);
+
+  CCmdFieldSays count{.any = "IDS_T_RANGE", .moment = CCmdFieldSays::ON_CHANGE, .act = CCmdFieldSays::EMPTY};
+  page->BindOther(CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Closed(1, 100)).Says(count));
+  AfxClearMessageLog();
+  ASSERT_TRUE(u.Type(IDC_OTHER, "500"));
+  EXPECT_EQ(LastMessage(), Str(CMsgDll::pfuncLoadStr("IDS_T_RANGE", 0)));
+  EXPECT_EQ(Str(Field("108").text), "");
+  EXPECT_EQ(AfxGetMessageCount(), 1) << "emptying it is no typing";
+  page->ShowEdit(IDC_OTHER);
+  EXPECT_EQ(AfxGetMessageCount(), 1) << "nor is a text the dialog shows";
+
+  // Checked when left: the user's typing ends by leaving the edit, which tells the refusal.
+  CCmdFieldSays left{.any = "IDS_T_RANGE", .moment = CCmdFieldSays::ON_LEAVE};
+  page->BindOther(CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Closed(1, 100)).Says(left));
+  AfxClearMessageLog();
+  page->other.SetFocus();
+  page->other.SetWindowText("500");
+  EXPECT_EQ(AfxGetMessageCount(), 0) << "a text the dialog writes";
+  ASSERT_TRUE(u.Type(IDC_OTHER, "50"));
+  EXPECT_EQ(AfxGetMessageCount(), 0);
+  ASSERT_TRUE(u.Type(IDC_OTHER, "500"));
+  EXPECT_EQ(AfxGetMessageCount(), 1);
+  EXPECT_EQ(LastMessage(), Str(CMsgDll::pfuncLoadStr("IDS_T_RANGE", 0)));
+}
+
+TEST_F(BoundPage, ADisabledEditItsDialogStoresIsReadOnCommit) {
+  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.readDisabled = true}));
+  ASSERT_TRUE(u.Type(IDC_OTHER, "0.7"));
+  page->other.EnableWindow(FALSE);
+  ASSERT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->thick, 0.7);
 }
 
 TEST_F(BoundPage, ARowReadsWhatWasTypedAndARefusedRowShowsItsValueAgainAndStaysCurrent) {
