@@ -161,6 +161,8 @@ BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
   CString text;
   w->GetWindowText(text);
   const CCmdNumberRule::Verdict verdict = f.rule.Judge(text, v);
+  // A text its dialog passes over without a word leaves the value as it was.
+  if (verdict != CCmdNumberRule::TAKEN && f.rule.GetSays().quiet) return TRUE;
   if (verdict != CCmdNumberRule::TAKEN) {
     RefuseEdit(f, w, f.rule.Message(verdict, f.label.Resolve(m_pOwner, w)));
     return FALSE;
@@ -184,7 +186,7 @@ BOOL CCmdNumberFields::OnFieldChange(int nID) {
   CString text;
   w->GetWindowText(text);
   const CCmdNumberRule::Verdict verdict = f->rule.JudgeTyping(text);
-  if (verdict == CCmdNumberRule::TAKEN) return TRUE;
+  if (verdict == CCmdNumberRule::TAKEN || f->rule.GetSays().quiet) return TRUE;
   RefuseEdit(*f, w, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)));
   return FALSE;
 }
@@ -269,6 +271,10 @@ BOOL CCmdNumberFields::ReadRow(CCmbBtnProp* pRow, double& value) {
       value = v;
       return TRUE;
     }
+    if (r.rule.GetSays().quiet) {
+      value = r.value;
+      return TRUE;
+    }
     // The row shows the value it stands for again and stays the current row.
     pRow->SetValue(CPropVariant(r.rule.ToCurrent(r.value)));
     AfxMessageBox(r.rule.Message(verdict, r.label.Resolve(m_pOwner)));
@@ -333,6 +339,7 @@ BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, dou
     value = v;
     return TRUE;
   }
+  if (c->rule.GetSays().quiet) return TRUE;
   AfxMessageBox(c->rule.Message(verdict, c->label.Resolve(m_pOwner)));
   pGrid->SetCurrentCell(nRow, nCol);
   pGrid->SetFocus();

@@ -26,7 +26,9 @@
 //   message (the dialog's own, else its label and what it accepts), does to the text what
 //   the dialog says (kept, emptied, reset), takes the focus to the edit with its text
 //   selected (after ShowNumberField, which a tabbed dialog overrides to bring the edit's
-//   page up), writes no value and answers 0; the dialog stays open. ReadRow and ReadCell
+//   page up), writes no value and answers 0; the dialog stays open. A field whose dialog
+//   passes such texts over (CCmdFieldSays::quiet) tells nothing, keeps its value and lets
+//   the reading go on. ReadRow and ReadCell
 //   answer for one row or cell: a refused row shows its value again and stays the current
 //   row, a refused cell stays the current cell.
 // - The label is what the user reads beside the field: a text key, the text of a control

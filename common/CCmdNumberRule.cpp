@@ -203,6 +203,7 @@ CCmdNumberRule::Verdict CCmdNumberRule::JudgeTyping(const CString& text) const {
 
 CString CCmdNumberRule::Message(Verdict v, const CString& label) const {
   const CCmdFieldSays& s = m_says;
+  if (s.quiet) return CString();
   const char* key = nullptr;
   switch (v) {
     case TAKEN: return CString();

@@ -23,7 +23,8 @@
 //   message for each kind of refusal, when it is checked, what a refusal does to the text,
 //   and what becomes of an empty text, a fraction in a whole field or a value outside the
 //   range. What it says wins; what it leaves unsaid is the layer's rule above. A value that
-//   is no finite number, or does not fit the field's storage, is refused whatever it says.
+//   is no finite number, or does not fit the field's storage, is refused whatever it says
+//   (without a word where it says it passes such texts over: the value is then kept).
 #pragma once
 #include "afx/CString.h"
 #include "db/DBField.h"
@@ -60,6 +61,10 @@ struct CCmdFieldSays {
   bool emptyTaken = false;    // an empty text reads as emptyValue
   double emptyValue = 0.0;    // internal units
   bool readDisabled = false;  // read and stored while its edit is disabled
+  // A text the field does not take is passed over without a word: nothing is told, the
+  // text stays as typed and the value as it was (a dialog whose parser leaves its output
+  // alone). Message and RefusalOf then give an empty text.
+  bool quiet = false;
   // The check as the user types, where it differs from the one on commit: its own range
   // (internal units) and message; the commit check still follows on OK.
   bool typingRange = false;

@@ -444,6 +444,29 @@ TEST_F(BoundPage, ADisabledEditItsDialogStoresIsReadOnCommit) {
   EXPECT_EQ(page->thick, 0.7);
 }
 
+TEST_F(BoundPage, AFieldItsDialogPassesOverKeepsItsValueWithoutAWordAndTheOthersAreRead) {
+  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.quiet = true}));
+  ASSERT_TRUE(u.Type(IDC_MESH, "2"));
+  for (const char* text : {"abc", "", "-1", "1e400", "nan"}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(u.Type(IDC_OTHER, text));
+    AfxClearMessageLog();
+    const CNumberFieldInfo f = Field(std::to_string(IDC_OTHER).c_str());
+    EXPECT_EQ(Str(f.refusal), "");
+    EXPECT_EQ(Str(f.pSet->GetNumberFieldRefusal(f.index, text)), "") << "the sweep finds it takes the text";
+    EXPECT_TRUE(page->ReadEdits());
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    EXPECT_EQ(page->thick, 0.2) << "the value as it was";
+    EXPECT_EQ(page->v.mesh, 2.0) << "the other fields read";
+    CString shown;
+    page->other.GetWindowText(shown);
+    EXPECT_EQ(Str(shown), text) << "the text as typed";
+  }
+  ASSERT_TRUE(u.Type(IDC_OTHER, "0.4"));
+  EXPECT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->thick, 0.4);
+}
+
 TEST_F(BoundPage, ARowReadsWhatWasTypedAndARefusedRowShowsItsValueAgainAndStaysCurrent) {
   SetUnits(kNmm);
   page->Fill();
