@@ -26,6 +26,7 @@
 #include "ui/CDBUpdateConnector.h"
 #include "tests/loads/LoadCellCases.h"
 #include "ui/CMsgDll.h"
+#include "ui/GMsg.h"
 
 namespace {
 
@@ -342,6 +343,47 @@ TEST_F(BeamLoadTypeTest, ARefusedAddRestoresTheNamesAndEmptiesTheAffixes) {
   EXPECT_EQ(chosen, "W200|W100|Parapet");
   EXPECT_EQ(Types(), "W200 7.5 0 200 block wall,W100 4.25 0 ,Parapet 3.6 0.5 ") << "the file's names, no affixes";
   EXPECT_EQ(AfxGetMessageCount(), 0);
+}
+
+// Every type chosen whose name with the affixes the table would not take (more than 63
+// bytes, a control character) is told, one line each in the chosen order, and nothing is
+// imported; the dialog stays open with the file's names and no affixes, so a second OK
+// imports the file's names as they are.
+TEST_F(BeamLoadTypeTest, NamesTheTableWouldNotTakeAreToldAndNothingIsImported) {
+  const std::string p58(58, 'P'), p60(60, 'P');
+  const struct {
+    std::string prefix, suffix;
+    std::vector<std::string> cannot;
+  } cases[] = {
+      {p58, "", {p58 + "Parapet"}},
+      {p58, "S", {p58 + "ParapetS"}},
+      {p60, "", {p60 + "W200", p60 + "W100", p60 + "Parapet"}},
+      {"", "\t", {"W200\t", "W100\t", "Parapet\t"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prefix + "|" + c.suffix);
+    std::string want;
+    for (const std::string& n : c.cannot) want += GMakeMsg("IDS_WG_CMD_Can_t_import_s_n", n.c_str()).c_str();
+    std::string told, affixes = "?";
+    int types = -1;
+    AfxClearMessageLog();
+    EXPECT_EQ(IDOK, RunImport(kExample.c_str(), [&](CDialog& d, CUserDriver& u) {
+                u.Click(IDC_BLTP_IMPORT_ALL);
+                u.Type(IDC_BLTP_IMPORT_PREFIX, c.prefix.c_str());
+                u.Type(IDC_BLTP_IMPORT_SUFFIX, c.suffix.c_str());
+                u.Click(IDOK);
+                ASSERT_TRUE(d.m_hWnd) << "the dialog stays open";
+                told = LastMessage();
+                types = bltp.GetCount();
+                affixes = Text(d, IDC_BLTP_IMPORT_PREFIX) + "/" + Text(d, IDC_BLTP_IMPORT_SUFFIX);
+                u.Click(IDOK);
+              }));
+    EXPECT_EQ(told, want);
+    EXPECT_EQ(types, 0) << "nothing imported";
+    EXPECT_EQ(affixes, "/");
+    EXPECT_EQ(Types(), "W200 7.5 0 200 block wall,W100 4.25 0 ,Parapet 3.6 0.5 ") << "the file's names";
+    ASSERT_TRUE(doc->Undo());
+  }
 }
 
 TEST_F(BeamLoadTypeTest, AFileThatCannotBeReadIsToldAndOffersNothing) {
