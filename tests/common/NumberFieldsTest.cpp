@@ -599,12 +599,13 @@ TEST_F(NumberFieldsTest, ARecordGridKeepsUntouchedNumbersAndStoresRetypedOnes) {
     ASSERT_TRUE(du.EditCell(grid, 1, dl, "12.3"));
     EXPECT_EQ(stored().dead, 12.3);
     EXPECT_EQ(stored().live, 0.1 + 0.2);
-    // A refused text: one message, the column's refusal; the cell stays current.
+    // A refused text: one message, the column's refusal (what its grid says of the text);
+    // the cell stays current.
     for (const char* bad : {"abc", "1e400", "nan"}) {
       AfxClearMessageLog();
       du.EditCell(grid, 1, ll, bad);
       EXPECT_EQ(AfxGetMessageCount(), 1) << bad;
-      EXPECT_EQ(LastMessage(), Str(g.GetColumnRule(G::COL_LL).RefusalMessage(g.GetColTitle(G::COL_LL))));
+      EXPECT_EQ(LastMessage(), Str(g.GetColumnRule(G::COL_LL).RefusalOf(bad, g.GetColTitle(G::COL_LL))));
       EXPECT_TRUE(g.IsCurrentCell(1, ll));
       g.CancelEditing();
     }
