@@ -2,12 +2,14 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "afx/CEdit.h"
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
 #include "db/CSectUtil.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
 #include "ui/CMsgDll.h"
+#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CModelPropThikDlg, CDlgMove)
 
@@ -21,6 +23,22 @@ const char* const CModelPropThikDlg::kPresets[11] = {"0.1", "0.2", "0.3", "0.4",
 
 namespace {
 void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
+
+// The words on a write the table refuses, by its reason: a format taking the number the
+// user typed (newKey) or the number the record has (held), and whether the number edit
+// takes the focus. Any other reason: the last row's.
+struct WriteRefusalText {
+  DB_WRITE_REFUSAL why;
+  const char* key;
+  bool oldNumber;
+  bool focusNumber;
+};
+const WriteRefusalText kWriteRefusals[] = {
+    {DB_WRITE_KEY, "IDS_CMD_MP_Error_Invalid_ID", false, true},
+    {DB_WRITE_KEY_TAKEN, "IDS_CMD_THIK_NUMBER_IN_USE_u", false, true},
+    {DB_WRITE_KEY_HELD, "IDS_CMD_THIK_NUMBER_HELD_u", true, true},
+    {DB_WRITE_OK, "IDS_CMD_THIK_NOT_WRITTEN", false, false},
+};
 }  // namespace
 
 CModelPropThikDlg::CModelPropThikDlg(CWnd* pParent)
@@ -143,12 +161,25 @@ BOOL CModelPropThikDlg::Write() {
     rec.key = m_nThikKey;
     // A new record never replaces another: a key in use is refused by the table.
     ok = m_bModify ? table->TR_Modify(m_nOldKey, m_nThikKey, rec) : table->TR_Add(rec);
+    if (!ok) TellWriteRefusal(*table, rec);
   }
   if (!ok) {
     m_thik = kept;
     m_nThikKey = keptKey;
   }
   return ok;
+}
+
+void CModelPropThikDlg::TellWriteRefusal(const CClassThik& table, const T_THIK_D& rec) {
+  const UINT oldKey = m_bModify ? m_nOldKey : 0;
+  const DB_WRITE_REFUSAL why = table.GetWriteRefusal(oldKey, m_nThikKey, rec);
+  const WriteRefusalText* t = kWriteRefusals;
+  while (t->why != DB_WRITE_OK && t->why != why) ++t;
+  AfxMessageBox(GMakeMsg(t->key, t->oldNumber ? oldKey : m_nThikKey));
+  CWnd* number = t->focusNumber ? GetDlgItem(IDC_MP_THIK_NUMBER) : nullptr;
+  if (!number) return;
+  number->SetFocus();
+  if (auto* edit = dynamic_cast<CEdit*>(number)) edit->SetSel(0, -1);
 }
 
 void CModelPropThikDlg::OnOK() {

@@ -23,8 +23,11 @@
 // Refusals on OK or Apply, each leaving the record and the dialog's other texts as they
 // were: a changed number or thickness its field does not take (the field's one message,
 // the focus on it); a thickness not at least the size tolerance of the preferences
-// ("IDS_CMD_MP_Thickness_must_be_positive", the focus on it); a refused transaction stays
-// open silently.
+// ("IDS_CMD_MP_Thickness_must_be_positive", the focus on it); a transaction the table
+// refuses, told by its reason with the focus on the number when the number is the cause:
+// a number another thickness has ("IDS_CMD_THIK_NUMBER_IN_USE_u"), the number of a
+// thickness that members have ("IDS_CMD_THIK_NUMBER_HELD_u", which keeps its number),
+// else "IDS_CMD_THIK_NOT_WRITTEN".
 #pragma once
 #include "afx/CArray.h"
 #include "common/CCmdNumberFields.h"
@@ -63,6 +66,7 @@ class CModelPropThikDlg : public CDlgMove, public CCmdNumberFields {
   void SetUnitType();
   // Steps shared by OK and Apply: the tolerance check, DlgToData and the transaction.
   BOOL Write();
+  void TellWriteRefusal(const CClassThik& table, const T_THIK_D& rec);
   CClassThik* GetClassPtr() const;
   double GetSizeTolerance() const;
   void RefuseThickness();

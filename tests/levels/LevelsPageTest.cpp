@@ -6,11 +6,13 @@
 
 #include "afx/CTabCtrl.h"
 #include "afx/CUserDriver.h"
+#include "db/CClassPont.h"
 #include "levels/CCmdMdulGrid2.h"
 #include "levels/CCmdPlanGrid.h"
 #include "levels/CCmdStorGrid.h"
 #include "tests/levels/LevelsFixture.h"
 #include "tests/levels/LevelsPageHost.h"
+#include "ui/GMsg.h"
 #include "ui/INumberFieldSet.h"
 
 namespace {
@@ -276,6 +278,54 @@ TEST_F(LevelsPageTest, DeleteButtonsDeleteTheSelectedRows) {
   ASSERT_TRUE(user.Click(IDC_CMD_BTN_STOR_DELETE));
   EXPECT_EQ("Base,1F,2F,4F,5F", StoryNames(1));
   EXPECT_EQ("5F,4F,2F,1F,Base", Shown(Page().GetStorGrid()));
+}
+
+// A tower the database keeps stays shown, and the user reads why: the main tower; a tower
+// with a story another tower stands on; a tower with a point on a story.
+TEST_F(LevelsPageTest, ATowerTheDatabaseKeepsIsNotDeletedAndTheUserIsToldWhy) {
+  // East stands on the main tower's 3F, West on East's E1; West's W1 holds a point.
+  const auto tower = [&](const char* name, UINT on, const char* story) {
+    T_MDUL_D t;
+    t.name = name;
+    t.startStorKey = on;
+    EXPECT_TRUE(mdul->TR_Add(t));
+    const UINT key = mdul->GetKey(name);
+    T_STOR_D s;
+    s.name = story;
+    s.mdulKey = key;
+    s.planKey = 1;
+    EXPECT_TRUE(stor->TR_Add(s));
+    return key;
+  };
+  const UINT east = tower("East", stor->GetKey("3F", 1), "E1");
+  const UINT west = tower("West", stor->GetKey("E1", east), "W1");
+  T_PONT_D point;
+  point.number = 7;
+  point.storyKey = stor->GetKey("W1", west);
+  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  ASSERT_TRUE(pont->TR_Add(point));
+  const CString westOnE1 = GMakeMsg("IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "East:E1", "West");
+  const CString pointOnW1 = GMakeMsg("IDS_DB_STORY_IN_USE_BY_POINT_s_s", "West:W1", "7");
+  struct Case {
+    UINT tower;
+    CString told;
+  } cases[] = {
+      {CClassMdul::MAIN_TOWER, GMakeMsg("IDS_DB_DELETE_MAIN_TOWER_s", "Tower1")},
+      {east, GMakeMsg("IDS_DB_TOWER_STORY_IN_USE_s_s", "East", westOnE1.c_str())},
+      {west, GMakeMsg("IDS_DB_TOWER_STORY_IN_USE_s_s", "West", pointOnW1.c_str())},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tower);
+    AfxClearMessageLog();
+    MakeCurrent(Page().GetMdulGrid(), c.tower);
+    ASSERT_TRUE(user.Click(IDC_CMD_BTN_MDUL_DELETE));
+    EXPECT_EQ("Tower1,East,West", TowerNames());
+    EXPECT_EQ("Tower1,East,West", Shown(Page().GetMdulGrid()));
+    EXPECT_EQ(0, counter.transactions);
+    ASSERT_EQ(1, AfxGetMessageCount());
+    EXPECT_EQ(LastMessage(), c.told.c_str());
+  }
 }
 
 TEST_F(LevelsPageTest, AClickedStoryGivesItsValuesToTheNewStoryFields) {

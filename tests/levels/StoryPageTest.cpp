@@ -7,6 +7,7 @@
 #include "db/CClassNsbl.h"
 #include "frame/ICmdDialog.h"
 #include "levels/CStoryGLevelDlg.h"
+#include "ui/GMsg.h"
 #include "tests/levels/StoryPageFixture.h"
 
 namespace {
@@ -340,6 +341,26 @@ TEST_F(StoryPagePageTest, ReplaceAllOnTheMainTowerResetsTheBasementInTheSameStep
   }
 }
 
+// Replace all on the main tower while Tower2 stands on its 2F: the database keeps 2F, so
+// nothing is replaced and the basement stays; the user reads which story and why.
+TEST_F(StoryPagePageTest, ReplaceAllOfStoriesAnotherTowerStandsOnIsRefusedWithTheReason) {
+  Run(0, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
+    Fill(user, "2", "3");
+    counter.transactions = 0;
+    AfxClearMessageLog();
+    user.Click(IDC_PSD_STOR_REPLACE_ALL);
+    EXPECT_EQ(counter.transactions, 0);
+    EXPECT_EQ(StoryNames(1), "Base,B1,1F,2F,3F,4F,5F,RF");
+    EXPECT_GT(RowOf(g, "B1"), 0) << "the grid shows the stories kept";
+    T_GRND_D ground;
+    ASSERT_TRUE(grnd->Get(1u, ground));
+    EXPECT_EQ(ground.basementCount, 1);
+    ASSERT_EQ(AfxGetMessageCount(), 1);
+    const CString why = GMakeMsg("IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "2F", "Tower2");
+    EXPECT_EQ(LastMessage(), GMakeMsg("IDS_DB_REPLACE_STORY_IN_USE_s_s", "Tower1", why.c_str()).c_str());
+  });
+}
+
 TEST_F(StoryPagePageTest, DeleteAllAsksAndNeverDeletesTheBaseStory) {
   const UINT t = AddTower("One", {3.0});
   Run(t, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
@@ -354,9 +375,11 @@ TEST_F(StoryPagePageTest, DeleteAllAsksAndNeverDeletesTheBaseStory) {
     EXPECT_EQ(LastMessage(), Text("IDS_CMD_STOR_Not_Exist_Story"));
   });
   Run(0, [&](CCmdPlanStoryDlgStor&, G&, CUserDriver& user) {
+    AfxClearMessageLog();
     user.Click(IDC_PSD_STOR_DELETE_ALL);
-    // Tower2 stands on 2F, which the database keeps; everything else but the base goes.
+    // Tower2 stands on 2F, which the database keeps: it refuses the deletion, and says why.
     EXPECT_EQ(StoryNames(1).rfind("Base", 0), 0u) << StoryNames(1);
+    EXPECT_EQ(LastMessage(), GMakeMsg("IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "2F", "Tower2").c_str());
   });
 }
 

@@ -1,6 +1,9 @@
 // The thickness editor through the dialog factory and the sample model's thicknesses
 // (1 "120" 0.12 m, 2 "200" 0.2 m): naming, the refusals, Apply in both modes, units.
 #include "properties/CModelPropThikDlg.h"
+#include "db/CClassMemb.h"
+#include "db/CClassPont.h"
+#include "ui/GMsg.h"
 #include "uiutil/CMenuEditBase.h"
 #include "tests/properties/PropSheetFixture.h"
 #include "ui/INumberFieldSet.h"
@@ -107,6 +110,58 @@ TEST_F(ThikDlgTest, AnAddUnderAKeyInUseNeverReplacesIt) {
   });
   EXPECT_DOUBLE_EQ(Read(1).thick1, 0.12);
   EXPECT_EQ(thik->GetCount(), 2);
+}
+
+// A number the table refuses is told, with the number edit focused, and nothing is
+// written: a number another thickness has, or a new number for a thickness members have.
+TEST_F(ThikDlgTest, ANumberTheTableRefusesIsToldWhy) {
+  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  CArray<T_PONT_D> corners;
+  for (double xy : {0.0, 1.0, 2.0}) {
+    T_PONT_D p;
+    p.storyKey = 2;
+    p.x = xy;
+    p.y = xy * xy;
+    corners.Add(p);
+  }
+  ASSERT_TRUE(pont->TR_Add(corners));
+  T_MEMB_D slab;
+  slab.type = 301;
+  slab.storyKey = 2;
+  slab.thikKey = 2;
+  CUIntArray keys;
+  pont->GetKeyList(keys);
+  slab.points = keys;
+  ASSERT_TRUE(memb->TR_Add(slab));
+  struct Case {
+    UINT opened;  // 0: add mode
+    const char* number;
+    CString told;
+  } cases[] = {
+      {0, "1", GMakeMsg("IDS_CMD_THIK_NUMBER_IN_USE_u", 1u)},
+      {2, "1", GMakeMsg("IDS_CMD_THIK_NUMBER_IN_USE_u", 1u)},
+      {2, "9", GMakeMsg("IDS_CMD_THIK_NUMBER_HELD_u", 2u)},
+  };
+  for (const Case& c : cases) {
+    AfxClearMessageLog();
+    Run("CModelPropThikDlg", c.opened, [&c](CDialog& d, CUserDriver& user) {
+      user.Type(IDC_MP_THIK_NUMBER, c.number);
+      user.Type(IDC_MP_THIK_THICK, "0.5");
+      for (int button : {(int)IDOK, (int)IDC_MP_APPLY}) {
+        AfxClearMessageLog();
+        user.Click(button);
+        EXPECT_EQ(Messages(), 1) << c.opened << " " << c.number;
+        EXPECT_EQ(LastMessage(), c.told.c_str()) << c.opened << " " << c.number;
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_THIK_NUMBER));
+        EXPECT_EQ(Text(d, IDC_MP_THIK_NUMBER), c.number) << "the dialog stays as it was";
+      }
+      user.Click(IDCANCEL);
+    });
+  }
+  EXPECT_EQ(thik->GetCount(), 2);
+  EXPECT_DOUBLE_EQ(Read(1).thick1, 0.12);
+  EXPECT_DOUBLE_EQ(Read(2).thick1, 0.2);
 }
 
 TEST_F(ThikDlgTest, AnEditedThicknessKeepsItsNameAndItsSecondThickness) {
