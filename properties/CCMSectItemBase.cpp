@@ -105,10 +105,17 @@ void CCMSectItemBase::BindSize(int nID, double& value, int nTitleID) {
   BindEdit(nID, value, SizeRule("%g"), CCmdFieldLabel(nTitleID));
 }
 
+BOOL CCMSectItemBase::HasNegativeSize() const {
+  for (const T_SECT_SECTBASE_D* base : {&m_sect.Part1.BaseA, &m_sect.Part1.BaseB})
+    for (double d : base->dSize)
+      if (d < 0.0) return TRUE;
+  return FALSE;
+}
+
 BOOL CCMSectItemBase::CheckAndCalc() {
   CClassSect sect;
   if (m_pMDB) sect.ConnectToDB(m_pMDB->GetModelDB());
-  return sect.CheckSectSize(0, m_sect, 0) && CSectUtil::CalcSectData(m_sect);
+  return !HasNegativeSize() && sect.CheckSectSize(0, m_sect, 0) && CSectUtil::CalcSectData(m_sect);
 }
 
 void CCMSectItemBase::FillShapeCombo(CComboBoxEx& cb, UINT nKind) {

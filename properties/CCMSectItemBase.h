@@ -17,9 +17,9 @@
 //   too, where the add would replace it), and in edit mode a new key for a section
 //   members are made of, write nothing: the user is told ("IDS_CMD_SECT_NUMBER_IN_USE_u",
 //   "IDS_CMD_SECT_NUMBER_HELD_u") and the number edit takes the focus.
-// - Sizes the size check refuses or that cannot be computed write nothing
-//   ("IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"); a page of typed values has
-//   neither step.
+// - Sizes the size check refuses (a negative size always) or that cannot be computed write
+//   nothing ("IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"); a page of typed values
+//   has neither step.
 // - Scale factors confirmed in the property table since the last save go with the section
 //   (the six factors of its proper stiffness block) in one undo step, written only when
 //   the section is; a refused save keeps them pending. A renumbered section takes its
@@ -97,9 +97,11 @@ class CCMSectItemBase : public CDlgChild, public CCmdNumberFields {
   static CCmdNumberRule SizeRule(const char* format);
 
  protected:
-  // The size check and computation of the record; 0 when either refuses. A page whose
-  // values are typed answers 1 without either.
+  // The size check and computation of the record; 0 when either refuses, and for any
+  // negative size whatever the shape's own check looks at. A page whose values are typed
+  // answers 1 without either.
   virtual BOOL CheckAndCalc();
+  BOOL HasNegativeSize() const;
   // Fills a shape list from the section-shape catalogue's kind (CCMSectInfo): each shape's
   // 25 x 25 picture (into a new image list that replaces the page's), name, and its shape
   // index as item data; item 0 selected. When the catalogue fails the list is left as it was.
