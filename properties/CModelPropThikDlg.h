@@ -71,7 +71,8 @@ class CModelPropThikDlg : public CDlgMove, public CCmdNumberFields {
   void DataToDlg();
   BOOL DlgToData();
   void SetUnitType();
-  // Steps shared by OK and Apply: the tolerance check, DlgToData and the transaction.
+  // Steps shared by OK and Apply: DlgToData (the fields, then the tolerance) and the
+  // transaction.
   BOOL Write();
   void TellWriteRefusal(const CClassThik& table, const T_THIK_D& rec);
   CClassThik* GetClassPtr() const;
