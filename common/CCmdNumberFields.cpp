@@ -141,12 +141,15 @@ BOOL CCmdNumberFields::IsReadable(const EditField& f, CWnd* w) {
   return IsTypable(w);
 }
 
-void CCmdNumberFields::RefuseEdit(const EditField& f, CWnd* w, const CString& message) {
+void CCmdNumberFields::RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::Verdict verdict,
+                                  const CString& message) {
   AfxMessageBox(message);
   const CCmdFieldSays& says = f.rule.GetSays();
-  if (says.act != CCmdFieldSays::KEEP) {
+  const bool outside = verdict == CCmdNumberRule::BELOW || verdict == CCmdNumberRule::ABOVE;
+  const CCmdFieldSays::Act act = outside && says.outsideAct != CCmdFieldSays::SAME ? says.outsideAct : says.act;
+  if (act != CCmdFieldSays::KEEP) {
     // The emptied or reset text is what the field holds now: the commit reads it.
-    w->SetWindowText(says.act == CCmdFieldSays::EMPTY ? CString() : f.rule.Show(says.resetTo));
+    w->SetWindowText(act == CCmdFieldSays::EMPTY ? CString() : f.rule.Show(says.resetTo));
     w->SendMessage(EM_SETMODIFY, TRUE);
   }
   ShowNumberField(w);
@@ -164,7 +167,7 @@ BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
   // A text its dialog passes over without a word leaves the value as it was.
   if (verdict != CCmdNumberRule::TAKEN && f.rule.GetSays().quiet) return TRUE;
   if (verdict != CCmdNumberRule::TAKEN) {
-    RefuseEdit(f, w, f.rule.Message(verdict, f.label.Resolve(m_pOwner, w)));
+    RefuseEdit(f, w, verdict, f.rule.Message(verdict, f.label.Resolve(m_pOwner, w)));
     return FALSE;
   }
   changed = TRUE;
@@ -187,7 +190,7 @@ BOOL CCmdNumberFields::OnFieldChange(int nID) {
   w->GetWindowText(text);
   const CCmdNumberRule::Verdict verdict = f->rule.JudgeTyping(text);
   if (verdict == CCmdNumberRule::TAKEN || f->rule.GetSays().quiet) return TRUE;
-  RefuseEdit(*f, w, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)));
+  RefuseEdit(*f, w, verdict, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)));
   return FALSE;
 }
 

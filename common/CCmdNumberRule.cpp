@@ -198,7 +198,9 @@ CCmdNumberRule::Verdict CCmdNumberRule::JudgeTyping(const CString& text) const {
     typing.m_says.outside = CCmdFieldSays::REFUSE;
   }
   double v = 0.0;
-  return typing.Judge(text, v);
+  const Verdict verdict = typing.Judge(text, v);
+  if (m_says.typingOutsideOnly && verdict != BELOW && verdict != ABOVE) return TAKEN;
+  return verdict;
 }
 
 CString CCmdNumberRule::Message(Verdict v, const CString& label) const {

@@ -36,8 +36,9 @@ struct CCmdFieldSays {
   // the user types (its dialog hands each change to CCmdNumberFields::OnFieldChange), or
   // also when it loses the focus (OnFieldLeave).
   enum Moment { ON_COMMIT, ON_CHANGE, ON_LEAVE };
-  // What a refusal does to the text: keep it (selected), empty it, or show resetTo.
-  enum Act { KEEP, EMPTY, RESET };
+  // What a refusal does to the text: keep it (selected), empty it, or show resetTo; SAME
+  // (for outsideAct only): as act.
+  enum Act { KEEP, EMPTY, RESET, SAME };
   // A value outside the range: refused, stored as typed, or held to the nearer bound.
   enum Outside { REFUSE, STORE, HOLD };
 
@@ -55,6 +56,10 @@ struct CCmdFieldSays {
 
   Moment moment = ON_COMMIT;
   Act act = KEEP;
+  // What the refusal of a number outside the range (below, above; as typed or on commit)
+  // does to the text, where it differs from act (a text that is no number kept, a value
+  // out of range reset).
+  Act outsideAct = SAME;
   double resetTo = 0.0;  // internal units
   Outside outside = REFUSE;
   bool truncate = false;      // a whole field takes a real and keeps its whole part (2.7 -> 2)
@@ -70,6 +75,9 @@ struct CCmdFieldSays {
   bool typingRange = false;
   DB_CRange typing;
   const char* typingKey = nullptr;
+  // The check as the user types refuses a number outside its range only: a text that is no
+  // number (yet: a sign alone, "1e") passes it and is left to the commit.
+  bool typingOutsideOnly = false;
 };
 
 class CCmdNumberRule {

@@ -436,6 +436,36 @@ TEST_F(BoundPage, AFieldCheckedAsTheUserTypesIsToldThenAndItsTextEmptiedOrReset)
   EXPECT_EQ(LastMessage(), Str(CMsgDll::pfuncLoadStr("IDS_T_RANGE", 0)));
 }
 
+// A field whose dialog resets a number out of range and keeps a text that is no number,
+// and checks as the user types only the range: a sign alone is no refusal yet.
+TEST_F(BoundPage, ANumberOutOfRangeIsResetWhileATextThatIsNoNumberIsKept) {
+  CCmdFieldSays thick{.notNumber = "IDS_T_NOT_NUMBER", .below = "IDS_T_POSITIVE",
+                      .moment = CCmdFieldSays::ON_CHANGE, .outsideAct = CCmdFieldSays::RESET, .resetTo = 0.0,
+                      .typingRange = true, .typing = DB_CRange::AtLeast(-1e-6), .typingOutsideOnly = true};
+  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says(thick));
+  struct Case {
+    const char* typed;
+    int typingMessages;   // told as it is typed
+    const char* commit;   // the message on commit
+    const char* shownAfter;
+  } cases[] = {
+      {"-", 0, "IDS_T_NOT_NUMBER", "-"},
+      {"1e", 0, "IDS_T_NOT_NUMBER", "1e"},
+      {"abc", 0, "IDS_T_NOT_NUMBER", "abc"},
+      {"-0.5", 1, "IDS_T_POSITIVE", "0"},
+      {"0", 0, "IDS_T_POSITIVE", "0"},
+  };
+  for (const Case& c : cases) {
+    AfxClearMessageLog();
+    ASSERT_TRUE(u.Type(IDC_OTHER, c.typed));
+    EXPECT_EQ(AfxGetMessageCount(), c.typingMessages) << c.typed;
+    EXPECT_FALSE(page->ReadEdits()) << c.typed;
+    EXPECT_EQ(LastMessage(), Str(CMsgDll::pfuncLoadStr(c.commit, 0))) << c.typed;
+    EXPECT_EQ(Str(Field("108").text), c.shownAfter) << c.typed;
+    EXPECT_EQ(page->thick, 0.2) << c.typed;
+  }
+}
+
 TEST_F(BoundPage, ADisabledEditItsDialogStoresIsReadOnCommit) {
   page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.readDisabled = true}));
   ASSERT_TRUE(u.Type(IDC_OTHER, "0.7"));
