@@ -141,12 +141,13 @@ BOOL CCmdNumberFields::IsReadable(const EditField& f, CWnd* w) {
   return IsTypable(w);
 }
 
-void CCmdNumberFields::RefuseEdit(const EditField& f, CWnd* w, const CString& message) {
+void CCmdNumberFields::RefuseEdit(const EditField& f, CWnd* w, const CString& message, BOOL bTyping) {
   AfxMessageBox(message);
   const CCmdFieldSays& says = f.rule.GetSays();
-  if (says.act != CCmdFieldSays::KEEP) {
+  const CCmdFieldSays::Act act = f.rule.RefusalAct(bTyping);
+  if (act != CCmdFieldSays::KEEP) {
     // The emptied or reset text is what the field holds now: the commit reads it.
-    w->SetWindowText(says.act == CCmdFieldSays::EMPTY ? CString() : f.rule.Show(says.resetTo));
+    w->SetWindowText(act == CCmdFieldSays::EMPTY ? CString() : f.rule.Show(says.resetTo));
     w->SendMessage(EM_SETMODIFY, TRUE);
   }
   ShowNumberField(w);
@@ -187,7 +188,7 @@ BOOL CCmdNumberFields::OnFieldChange(int nID) {
   w->GetWindowText(text);
   const CCmdNumberRule::Verdict verdict = f->rule.JudgeTyping(text);
   if (verdict == CCmdNumberRule::TAKEN || f->rule.GetSays().quiet) return TRUE;
-  RefuseEdit(*f, w, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)));
+  RefuseEdit(*f, w, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)), TRUE);
   return FALSE;
 }
 
@@ -435,7 +436,8 @@ CString CCmdNumberFields::GetNumberFieldRefusal(int index, const CString& text) 
   const Listed& l = listed[(size_t)index];
   if (l.what == 0) {
     const EditField& f = m_edits[l.index];
-    return f.rule.RefusalOf(text, f.label.Resolve(m_pOwner, Edit(f.id)));
+    // An edit checked as the user types tells that refusal first.
+    return f.rule.FirstRefusalOf(text, f.label.Resolve(m_pOwner, Edit(f.id)));
   }
   if (l.what == 1) return m_rows[l.index].rule.RefusalOf(text, m_rows[l.index].label.Resolve(m_pOwner));
   return m_columns[l.index].rule.RefusalOf(text, m_columns[l.index].label.Resolve(m_pOwner));

@@ -182,7 +182,7 @@ class CCmdNumberFields : public INumberFieldSet {
   // then changed 0); 0 after the field's refusal, the focus on it.
   BOOL ReadTyped(const EditField& f, BOOL& changed, double& v);
   // Tells a refusal and does to the text what the field's dialog says, the focus on it.
-  void RefuseEdit(const EditField& f, CWnd* w, const CString& message);
+  void RefuseEdit(const EditField& f, CWnd* w, const CString& message, BOOL bTyping = FALSE);
   EditField* FindEdit(int nID);
   // An edit read on commit: one the user can type into, or a disabled one its dialog stores.
   static BOOL IsReadable(const EditField& f, CWnd* w);

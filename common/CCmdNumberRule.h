@@ -70,6 +70,13 @@ struct CCmdFieldSays {
   bool typingRange = false;
   DB_CRange typing;
   const char* typingKey = nullptr;
+  // What a refusal as the user types does to the text, where it differs from act.
+  bool typingActs = false;
+  Act typingAct = KEEP;
+  // The dialog's keys of this field are formats of one whole number (a "%d" in their
+  // texts): the message is the text formatted with number.
+  bool numbered = false;
+  int number = 0;
 };
 
 class CCmdNumberRule {
@@ -122,6 +129,14 @@ class CCmdNumberRule {
   CString TypingMessage(Verdict v, const CString& label) const;
   // The message a text brings up on commit (empty: taken).
   CString RefusalOf(const CString& text, const CString& label) const;
+  // The message the user reads first for a text typed and committed: a field checked as
+  // the user types tells its typing refusal, else the commit's (empty: taken).
+  CString FirstRefusalOf(const CString& text, const CString& label) const;
+  // What a refusal does to the text: on commit (act), as the user types (typingAct where
+  // the dialog says one).
+  CCmdFieldSays::Act RefusalAct(BOOL bTyping) const {
+    return bTyping && m_says.typingActs ? m_says.typingAct : m_says.act;
+  }
 
   // What the field's dialog says of it (replaces what was said before).
   CCmdNumberRule& Says(const CCmdFieldSays& says) {
@@ -140,6 +155,8 @@ class CCmdNumberRule {
   DB_CRange GetEffectiveRange() const;
 
  private:
+  // The text of one of the dialog's keys (formatted with its number where it says so).
+  CString KeyText(const char* key) const;
   // A range narrowed by the storage's limits.
   DB_CRange GetEffectiveRange(const DB_CRange& range) const;
 
