@@ -7,7 +7,6 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
-#include "afx/CEdit.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMdul.h"
 #include "db/CClassNsbl.h"
@@ -430,10 +429,10 @@ int CCmdPlanStoryDlgStor::CheckNumberRanges() {
   for (const auto& n : numbers) {
     if (!n.checked || (n.value >= 0 && n.value <= kMaxNumber)) continue;
     AfxMessageBox(message);
-    if (auto* w = static_cast<CEdit*>(GetDlgItem(n.id))) {
+    if (CWnd* w = GetDlgItem(n.id)) {
       m_bLoading = TRUE;  // the emptied edit moves no other
       w->SetWindowText("");
-      w->SetModify(TRUE);  // the empty text is what the next command reads
+      w->SendMessage(EM_SETMODIFY, TRUE);  // the empty text is what the next command reads
       m_bLoading = FALSE;
       w->SetFocus();
     }
