@@ -142,11 +142,10 @@ BOOL CCmdNumberFields::IsReadable(const EditField& f, CWnd* w) {
 }
 
 void CCmdNumberFields::RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::Verdict verdict,
-                                  const CString& message) {
+                                  const CString& message, BOOL bTyping) {
   AfxMessageBox(message);
   const CCmdFieldSays& says = f.rule.GetSays();
-  const bool outside = verdict == CCmdNumberRule::BELOW || verdict == CCmdNumberRule::ABOVE;
-  const CCmdFieldSays::Act act = outside && says.outsideAct != CCmdFieldSays::SAME ? says.outsideAct : says.act;
+  const CCmdFieldSays::Act act = f.rule.RefusalAct(bTyping, verdict);
   if (act != CCmdFieldSays::KEEP) {
     // The emptied or reset text is what the field holds now: the commit reads it.
     w->SetWindowText(act == CCmdFieldSays::EMPTY ? CString() : f.rule.Show(says.resetTo));
@@ -190,7 +189,7 @@ BOOL CCmdNumberFields::OnFieldChange(int nID) {
   w->GetWindowText(text);
   const CCmdNumberRule::Verdict verdict = f->rule.JudgeTyping(text);
   if (verdict == CCmdNumberRule::TAKEN || f->rule.GetSays().quiet) return TRUE;
-  RefuseEdit(*f, w, verdict, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)));
+  RefuseEdit(*f, w, verdict, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)), TRUE);
   return FALSE;
 }
 
@@ -438,7 +437,8 @@ CString CCmdNumberFields::GetNumberFieldRefusal(int index, const CString& text) 
   const Listed& l = listed[(size_t)index];
   if (l.what == 0) {
     const EditField& f = m_edits[l.index];
-    return f.rule.RefusalOf(text, f.label.Resolve(m_pOwner, Edit(f.id)));
+    // An edit checked as the user types tells that refusal first.
+    return f.rule.FirstRefusalOf(text, f.label.Resolve(m_pOwner, Edit(f.id)));
   }
   if (l.what == 1) return m_rows[l.index].rule.RefusalOf(text, m_rows[l.index].label.Resolve(m_pOwner));
   return m_columns[l.index].rule.RefusalOf(text, m_columns[l.index].label.Resolve(m_pOwner));

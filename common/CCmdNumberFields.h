@@ -181,9 +181,10 @@ class CCmdNumberFields : public INumberFieldSet {
   // The typed value of a changed edit in v (1, also for an edit left alone or disabled:
   // then changed 0); 0 after the field's refusal, the focus on it.
   BOOL ReadTyped(const EditField& f, BOOL& changed, double& v);
-  // Tells a refusal and does to the text what the field's dialog says of that verdict, the
-  // focus on it.
-  void RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::Verdict verdict, const CString& message);
+  // Tells a refusal and does to the text what the field's dialog says of that verdict, as
+  // the user types or on commit, the focus on it.
+  void RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::Verdict verdict, const CString& message,
+                  BOOL bTyping = FALSE);
   EditField* FindEdit(int nID);
   // An edit read on commit: one the user can type into, or a disabled one its dialog stores.
   static BOOL IsReadable(const EditField& f, CWnd* w);

@@ -78,6 +78,13 @@ struct CCmdFieldSays {
   // The check as the user types refuses a number outside its range only: a text that is no
   // number (yet: a sign alone, "1e") passes it and is left to the commit.
   bool typingOutsideOnly = false;
+  // What a refusal as the user types does to the text, where it differs from act.
+  bool typingActs = false;
+  Act typingAct = KEEP;
+  // The dialog's keys of this field are formats of one whole number (a "%d" in their
+  // texts): the message is the text formatted with number.
+  bool numbered = false;
+  int number = 0;
 };
 
 class CCmdNumberRule {
@@ -130,6 +137,16 @@ class CCmdNumberRule {
   CString TypingMessage(Verdict v, const CString& label) const;
   // The message a text brings up on commit (empty: taken).
   CString RefusalOf(const CString& text, const CString& label) const;
+  // The message the user reads first for a text typed and committed: a field checked as
+  // the user types tells its typing refusal, else the commit's (empty: taken).
+  CString FirstRefusalOf(const CString& text, const CString& label) const;
+  // What a refusal does to the text: as the user types, typingAct where the dialog says
+  // one; a number outside the range, outsideAct where it says one; else act.
+  CCmdFieldSays::Act RefusalAct(BOOL bTyping, Verdict v) const {
+    if (bTyping && m_says.typingActs) return m_says.typingAct;
+    const bool outside = v == BELOW || v == ABOVE;
+    return outside && m_says.outsideAct != CCmdFieldSays::SAME ? m_says.outsideAct : m_says.act;
+  }
 
   // What the field's dialog says of it (replaces what was said before).
   CCmdNumberRule& Says(const CCmdFieldSays& says) {
@@ -148,6 +165,8 @@ class CCmdNumberRule {
   DB_CRange GetEffectiveRange() const;
 
  private:
+  // The text of one of the dialog's keys (formatted with its number where it says so).
+  CString KeyText(const char* key) const;
   // A range narrowed by the storage's limits.
   DB_CRange GetEffectiveRange(const DB_CRange& range) const;
 

@@ -466,6 +466,61 @@ TEST_F(BoundPage, ANumberOutOfRangeIsResetWhileATextThatIsNoNumberIsKept) {
   }
 }
 
+// A count its dialog checks against a wider range as it is typed, emptied there, and on
+// commit says another word and resets it; a key that is a format takes the field's number;
+// the set tells the refusal the user reads first.
+TEST_F(BoundPage, ATypedRefusalActsOnItsOwnAndAKeyTakesTheFieldsNumber) {
+  const CCmdFieldSays says{.notNumber = "IDS_T_ONE",
+                           .below = "IDS_T_ONE",
+                           .moment = CCmdFieldSays::ON_CHANGE,
+                           .act = CCmdFieldSays::RESET,
+                           .resetTo = 1.0,
+                           .typingRange = true,
+                           .typing = DB_CRange::Closed(0, 1000),
+                           .typingKey = "IDS_T_RANGE_d",
+                           .typingActs = true,
+                           .typingAct = CCmdFieldSays::EMPTY,
+                           .numbered = true,
+                           .number = 1000};
+  page->BindOther(CCmdNumberRule::Whole(DB_CRange::Closed(1, 1000)).Says(says));
+  const std::string one = Str(CMsgDll::pfuncLoadStr("IDS_T_ONE", 0));
+  CString formatted;
+  formatted.Format(CMsgDll::pfuncLoadStr("IDS_T_RANGE_d", 0), 1000);
+  const std::string range = Str(formatted);
+  ASSERT_NE(range.find("1000"), std::string::npos);
+  struct Case {
+    const char* text;
+    std::string typed;   // the message as it is typed ("" none)
+    std::string first;   // what the set says the user reads first
+    const char* after;   // the text once typed and committed
+  } cases[] = {
+      {"1001", range, range, "1"},
+      {"abc", range, range, "1"},
+      {"0", "", one, "1"},
+      {"", "", one, "1"},
+      {"7", "", "", "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    page->thick = 0.2;
+    page->ShowEdit(IDC_OTHER);
+    AfxClearMessageLog();
+    ASSERT_TRUE(u.Type(IDC_OTHER, c.text));
+    EXPECT_EQ(AfxGetMessageCount(), c.typed.empty() ? 0 : 1);
+    if (!c.typed.empty()) {
+      EXPECT_EQ(LastMessage(), c.typed);
+      EXPECT_EQ(Str(Field("108").text), "") << "emptied as it is typed";
+    }
+    const CNumberFieldInfo f = Field("108");
+    EXPECT_EQ(Str(f.pSet->GetNumberFieldRefusal(f.index, c.text)), c.first);
+    const BOOL read = page->ReadEdits();
+    EXPECT_EQ(read, std::string(c.after) == "7");
+    if (!read) EXPECT_EQ(LastMessage(), one) << "reset on commit";
+    EXPECT_EQ(Str(Field("108").text), c.after);
+  }
+  EXPECT_EQ(page->thick, 7.0);
+}
+
 TEST_F(BoundPage, ADisabledEditItsDialogStoresIsReadOnCommit) {
   page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.readDisabled = true}));
   ASSERT_TRUE(u.Type(IDC_OTHER, "0.7"));

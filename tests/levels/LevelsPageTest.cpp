@@ -82,6 +82,11 @@ class LevelsPageTest : public LevelsTest {
     CNumberFieldInfo f;
     return Field(id, f) ? f.refusal.c_str() : "";
   }
+  // What the edit's field says of a text.
+  std::string RefusalOf(int id, const char* text) {
+    CNumberFieldInfo f;
+    return Field(id, f) ? f.pSet->GetNumberFieldRefusal(f.index, text).c_str() : "";
+  }
 
   std::unique_ptr<CLevelsPageHost> host;
   CUserDriver user;
@@ -204,41 +209,54 @@ TEST_F(LevelsPageTest, AddedTowersGetTabsAndTheStoryGridFollowsTheSelectedTab) {
 
 // Counts of 0 or less, texts that are no whole numbers and counts above the spin's range
 // make nothing and get the count's one message, its range the spin's.
-TEST_F(LevelsPageTest, CountsOutsideTheSpinRangeAreRefusedWithAMessage) {
+// A count is read as a whole number: 0 or less, or no number, says the count must be
+// positive, the focus on it and nothing made; a count above its spin's range is made.
+TEST_F(LevelsPageTest, CountsArePositiveWholeNumbersAndNotHeldToTheirSpins) {
   struct Case {
     int edit;
     int button;
     const char* text;
-    const char* range;
+    int made;  // 0: refused with "IDS_CMD_STOR_NUMBER_POSITIVE"; -1: the field's one message
   } cases[] = {
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "101", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2000000000", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "99999999999", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "0", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "-3", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2.5", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "", "[1,100]"},
-      {IDC_CMD_EDIT_MDUL_NUM, IDC_CMD_BTN_MDUL_ADD, "11", "[1,10]"},
-      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "201", "[1,200]"},
-      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "x", "[1,200]"},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "0", 0},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "-3", 0},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "", 0},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "0.5", 0},
+      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "x", 0},
+      {IDC_CMD_EDIT_MDUL_NUM, IDC_CMD_BTN_MDUL_ADD, "1e400", 0},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2000000000", -1},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "99999999999", -1},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2.5", 2},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "101", 101},
+      {IDC_CMD_EDIT_MDUL_NUM, IDC_CMD_BTN_MDUL_ADD, "11", 11},
+      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "201", 201},
   };
   Open();
   ASSERT_TRUE(user.Choose(IDC_CMD_CBX_STOR_PLAN, "A"));
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.edit) + " '" + c.text + "'");
+    const int before = c.edit == IDC_CMD_EDIT_PLAN_NUM ? plan->GetCount()
+                       : c.edit == IDC_CMD_EDIT_MDUL_NUM ? mdul->GetCount()
+                                                          : stor->GetCount();
     AfxClearMessageLog();
+    counter.transactions = 0;
     ASSERT_TRUE(user.Type(c.edit, c.text));
     ASSERT_TRUE(user.Click(c.button));
-    CNumberFieldInfo f;
-    ASSERT_TRUE(Field(c.edit, f));
-    EXPECT_EQ(std::string(f.rangeText.c_str()), c.range);
-    EXPECT_EQ(std::string(f.refusal.c_str()), LastMessage()) << c.text;
-    EXPECT_EQ(Ctl(c.edit), CWnd::GetFocus()) << c.text;
-    EXPECT_EQ(0, counter.transactions) << c.text;
+    const int after = c.edit == IDC_CMD_EDIT_PLAN_NUM ? plan->GetCount()
+                      : c.edit == IDC_CMD_EDIT_MDUL_NUM ? mdul->GetCount()
+                                                         : stor->GetCount();
+    if (c.made > 0) {
+      EXPECT_EQ(0, AfxGetMessageCount());
+      EXPECT_EQ(1, counter.transactions);
+      EXPECT_EQ(before + c.made, after);
+      continue;
+    }
+    EXPECT_EQ(1, AfxGetMessageCount());
+    EXPECT_EQ(c.made == 0 ? Text("IDS_CMD_STOR_NUMBER_POSITIVE") : RefusalOf(c.edit, c.text), LastMessage());
+    EXPECT_EQ(Ctl(c.edit), CWnd::GetFocus());
+    EXPECT_EQ(0, counter.transactions);
+    EXPECT_EQ(before, after);
   }
-  // The largest count of the range is made.
-  ASSERT_TRUE(user.Type(IDC_CMD_EDIT_MDUL_NUM, "10"));
-  ASSERT_TRUE(user.Click(IDC_CMD_BTN_MDUL_ADD));
-  EXPECT_EQ(11, mdul->GetCount());
 }
 
 TEST_F(LevelsPageTest, ANegativeHeightOrNoStandardFloorMakesNoStory) {
@@ -248,8 +266,10 @@ TEST_F(LevelsPageTest, ANegativeHeightOrNoStandardFloorMakesNoStory) {
   EXPECT_EQ(0, AfxGetMessageCount());
   ASSERT_TRUE(user.Choose(IDC_CMD_CBX_STOR_PLAN, "A"));
   ASSERT_TRUE(user.Type(IDC_CMD_EDIT_STOR_HEIGHT, "-1"));
+  ASSERT_TRUE(user.Type(IDC_CMD_EDIT_STOR_NUM, "0"));  // the height is read first
   ASSERT_TRUE(user.Click(IDC_CMD_BTN_STOR_ADD));
-  EXPECT_EQ(Refusal(IDC_CMD_EDIT_STOR_HEIGHT), LastMessage());
+  EXPECT_EQ(1, AfxGetMessageCount());
+  EXPECT_EQ(Text("IDS_CMD_STOR_HEIGHT_NEGATIVE"), LastMessage());
   EXPECT_EQ(Ctl(IDC_CMD_EDIT_STOR_HEIGHT), CWnd::GetFocus());
   int from = -1, to = -1;
   static_cast<CEdit*>(Ctl(IDC_CMD_EDIT_STOR_HEIGHT))->GetSel(from, to);
@@ -515,7 +535,7 @@ TEST_F(LevelsPageTest, ARefusedTowerRenameShowsTheStoredName) {
 }
 
 // A story-grid real that is no finite real once in internal units is refused where it
-// is typed, with the cell's range message; the text shown for the largest double is a
+// is typed: the value is too big; the text shown for the largest double is a
 // value like any other. (Loads have no range of their own; a height has.)
 TEST_F(LevelsPageTest, StoryGridRealsStayFiniteInEveryUnitSystem) {
   struct Case { const char* force; const char* length; int col; const char* text; bool ok; double stored; };
@@ -548,9 +568,7 @@ TEST_F(LevelsPageTest, StoryGridRealsStayFiniteInEveryUnitSystem) {
       EXPECT_EQ(0, AfxGetMessageCount()) << c.text;
     } else {
       EXPECT_EQ(got, c.col == CCmdStorGrid::COL_HEIGHT ? 3.0 : 0.0) << c.text;
-      // The column's one message: its title and what it accepts.
-      EXPECT_EQ(std::string(grid->GetColumnRule(c.col).RefusalMessage(grid->GetColTitle(c.col)).c_str()), LastMessage())
-          << c.text;
+      EXPECT_EQ(Text("IDS_WG_CMD__ADDD__Value_is_too_big_"), LastMessage()) << c.text;
       EXPECT_EQ(0, counter.transactions) << c.text;
     }
     host.reset();
