@@ -45,6 +45,9 @@ constexpr int kCountSpinHigh = 1000, kMassSpinHigh = 100;
 // dialog's own refusal.
 const char kNotInteger[] = "IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER";
 const CCmdFieldSays kEigvMassSays{.notNumber = kNotInteger, .notWhole = kNotInteger};
+// The counts and the tolerance pass over a text they do not take without a word: the field
+// keeps its value and OK goes on.
+const CCmdFieldSays kEigvQuiet{.quiet = true};
 // The check boxes and their flags.
 const struct {
   UINT id;
@@ -79,11 +82,12 @@ BOOL CCmdAnalEigvDlg::OnInitDialog() {
   CClassEigv* table = Table<CClassEigv>();
   if (!table || !table->Get(m_eigv)) m_eigv.Initialize();
   // The frequency count's label is the box around its radios ("频率数量").
-  BindEdit(IDC_EIGV_NUM, m_eigv, "numFreq", CCmdFieldLabel::Text("频率数量"));
-  BindEdit(IDC_EIGV_ITER, m_eigv, "iterCount", IDC_EIGV_ITER_LABEL);
-  BindEdit(IDC_EIGV_SIZE, m_eigv, "subspace", IDC_EIGV_SIZE_LABEL);
-  BindEdit(IDC_EIGV_MAX, m_eigv, "maxModes", IDC_EIGV_LIMIT);
-  BindEdit(IDC_EIGV_TOL, m_eigv, "tol", IDC_EIGV_TOL_LABEL, "%g");
+  auto count = [](const char* path) { return CCmdNumberRule::Of<T_EIGV_D>(path).Says(kEigvQuiet); };
+  BindEdit(IDC_EIGV_NUM, m_eigv.numFreq, count("numFreq"), CCmdFieldLabel::Text("频率数量"));
+  BindEdit(IDC_EIGV_ITER, m_eigv.iterCount, count("iterCount"), IDC_EIGV_ITER_LABEL);
+  BindEdit(IDC_EIGV_SIZE, m_eigv.subspace, count("subspace"), IDC_EIGV_SIZE_LABEL);
+  BindEdit(IDC_EIGV_MAX, m_eigv.maxModes, count("maxModes"), IDC_EIGV_LIMIT);
+  BindEdit(IDC_EIGV_TOL, m_eigv.tol, CCmdNumberRule::Of<T_EIGV_D>("tol", "%g").Says(kEigvQuiet), IDC_EIGV_TOL_LABEL);
   BindEdit(IDC_EIGV_MASS, m_eigv.massSum, CCmdNumberRule::Of<T_EIGV_D>("massSum", "%g").WholeOnly().Says(kEigvMassSays),
            IDC_EIGV_MASS_LABEL);
   Data2Dlg();

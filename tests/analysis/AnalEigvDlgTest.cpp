@@ -140,19 +140,21 @@ TEST_F(EigvDlgTest, MassParticipationAndDirectionsDecideWhetherOkStores) {
   }
 }
 
-TEST_F(EigvDlgTest, TheToleranceIsKeptBitForBitUnlessTypedAndMustBeAbove0) {
+TEST_F(EigvDlgTest, TheToleranceIsStoredAsTypedOrKeptBitForBitWithoutAWord) {
+  // A tolerance the field does not take (no number, not above 0) is passed over: OK goes
+  // on and the stored tolerance stays, every bit.
   struct Case {
     const char* typed;  // nullptr: left alone
-    bool taken;
     double stored;
   } cases[] = {
-      {nullptr, true, 1.23456789e-10},
-      {"1.23457e-10", true, 1.23457e-10},  // the shown text retyped: stored as typed
-      {"2e-6", true, 2e-6},
-      {"-5", false, 1.23456789e-10},
-      {"0", false, 1.23456789e-10},
-      {"abc", false, 1.23456789e-10},
-      {"1e400", false, 1.23456789e-10},
+      {nullptr, 1.23456789e-10},
+      {"1.23457e-10", 1.23457e-10},  // the shown text retyped: stored as typed
+      {"2e-6", 2e-6},
+      {"-5", 1.23456789e-10},
+      {"0", 1.23456789e-10},
+      {"abc", 1.23456789e-10},
+      {"1e400", 1.23456789e-10},
+      {"", 1.23456789e-10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed ? c.typed : "(left alone)");
@@ -162,18 +164,13 @@ TEST_F(EigvDlgTest, TheToleranceIsKeptBitForBitUnlessTypedAndMustBeAbove0) {
     r.tol = 1.23456789e-10;
     ASSERT_TRUE(eigv->Add(r));
     AfxClearMessageLog();
-    std::string refusal;
     const int result = Open([&](CDialog& d, CUserDriver& user) {
       EXPECT_EQ(Text(d, IDC_EIGV_TOL), "1.23457e-10");
-      refusal = Refusal(d, IDC_EIGV_TOL);
       if (c.typed) user.Type(IDC_EIGV_TOL, c.typed);
       user.Click(IDOK);
-      if (!c.taken) {
-        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_EIGV_TOL));
-      }
     });
-    EXPECT_EQ(result, c.taken ? IDOK : IDCANCEL);
-    EXPECT_EQ(LastMessage(), c.taken ? "" : refusal);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
     const double tol = Stored().tol;
     EXPECT_EQ(std::memcmp(&tol, &c.stored, sizeof tol), 0) << tol;
   }
@@ -215,26 +212,29 @@ TEST_F(EigvDlgTest, StoredValuesReopenAndFieldsWithoutControlsAreKept) {
   EXPECT_EQ(Stored().numFreq, 250);
 }
 
-TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinAndRefusedWhenItIsNoCount) {
-  // The four counts of the subspace method (the maximum number of modes with Lanczos).
+TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinAndPassedOverWithoutAWordWhenItIsNoCount) {
+  // The four counts of the subspace method (the maximum number of modes with Lanczos); a
+  // text that is no count leaves the stored count (12 frequencies, 30 iterations, a
+  // subspace of 0, 100 modes) and OK goes on, the count typed beside it stored.
   struct Case {
     int edit;
     const char* typed;
-    int stored;  // -1: refused with the field's one message, the focus on it
+    int stored;
     int T_EIGV_D::*field;
   } cases[] = {
-      {IDC_EIGV_NUM, "1001", 1001, &T_EIGV_D::numFreq},   {IDC_EIGV_NUM, "0", 0, &T_EIGV_D::numFreq},
+      {IDC_EIGV_NUM, "1001", 1001, &T_EIGV_D::numFreq},    {IDC_EIGV_NUM, "0", 0, &T_EIGV_D::numFreq},
       {IDC_EIGV_ITER, "5000", 5000, &T_EIGV_D::iterCount}, {IDC_EIGV_SIZE, "2000", 2000, &T_EIGV_D::subspace},
-      {IDC_EIGV_MAX, "1500", 1500, &T_EIGV_D::maxModes},  {IDC_EIGV_NUM, "-3", -1, &T_EIGV_D::numFreq},
-      {IDC_EIGV_NUM, "99999999999", -1, &T_EIGV_D::numFreq}, {IDC_EIGV_NUM, "2.5", -1, &T_EIGV_D::numFreq},
-      {IDC_EIGV_ITER, "x", -1, &T_EIGV_D::iterCount},     {IDC_EIGV_SIZE, "", -1, &T_EIGV_D::subspace},
+      {IDC_EIGV_MAX, "1500", 1500, &T_EIGV_D::maxModes},   {IDC_EIGV_NUM, "-3", 12, &T_EIGV_D::numFreq},
+      {IDC_EIGV_NUM, "99999999999", 12, &T_EIGV_D::numFreq}, {IDC_EIGV_NUM, "2.5", 12, &T_EIGV_D::numFreq},
+      {IDC_EIGV_ITER, "x", 30, &T_EIGV_D::iterCount},       {IDC_EIGV_SIZE, "", 0, &T_EIGV_D::subspace},
+      {IDC_EIGV_MAX, "many", 100, &T_EIGV_D::maxModes},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     eigv->Del();
     AfxClearMessageLog();
-    std::string refusal;
-    Open([&](CDialog& d, CUserDriver& user) {
+    int beside = 0;  // the count typed beside it, 40
+    const int result = Open([&](CDialog& d, CUserDriver& user) {
       int lo = -1, hi = -1;
       static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_EIGV_NUM_SPIN))->GetRange32(lo, hi);
       EXPECT_EQ(lo, 0);
@@ -243,24 +243,18 @@ TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinAndRefusedWhenItIsNoCount)
         user.Check(IDC_EIGV_LIMIT, 1);
       } else {
         user.Click(IDC_EIGV_SUBSPACE);
-        user.Type(c.edit == IDC_EIGV_ITER ? IDC_EIGV_SIZE : IDC_EIGV_ITER, "40");
+        beside = c.edit == IDC_EIGV_ITER ? IDC_EIGV_SIZE : IDC_EIGV_ITER;
+        user.Type(beside, "40");
       }
-      refusal = FieldSays(d, c.edit, c.typed);
+      EXPECT_EQ(FieldSays(d, c.edit, c.typed), "") << "no refusal";
       user.Type(c.edit, c.typed);
       user.Click(IDOK);
-      if (c.stored < 0) {
-        EXPECT_EQ(AfxGetMessageCount(), 1);
-        EXPECT_EQ(LastMessage(), refusal);
-        EXPECT_FALSE(refusal.empty());
-        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.edit));
-      }
     });
-    if (c.stored < 0) {
-      EXPECT_EQ(eigv->GetCount(), 0) << "nothing stored, the count typed beside it neither";
-    } else {
-      EXPECT_EQ(LastMessage(), "");
-      EXPECT_EQ(Stored().*c.field, c.stored);
-    }
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    const T_EIGV_D s = Stored();
+    EXPECT_EQ(s.*c.field, c.stored);
+    if (beside) EXPECT_EQ(beside == IDC_EIGV_ITER ? s.iterCount : s.subspace, 40);
   }
 }
 
