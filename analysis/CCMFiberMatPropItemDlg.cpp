@@ -126,18 +126,22 @@ const UINT kPanelGroups[7] = {IDC_FIMP_MP_GROUP, IDC_FIMP_BL_GROUP, IDC_FIMP_GB_
 const UINT kReadOnly[] = {IDC_FIMP_MP_RO,  IDC_FIMP_MP_A1,  IDC_FIMP_MP_A2, IDC_FIMP_ST_EC1,
                           IDC_FIMP_ST_EC2, IDC_FIMP_ST_EC3, IDC_FIMP_ST_R4, IDC_FIMP_ST_R5};
 
-// The editor tests no parameter's range: a strength or a modulus is stored as typed, of
-// either sign. Only the sizes of the bridge model's hoop ratio 4Ah/(s d) are bounded: the
-// hoop area not negative, the spacing s and the length d above 0 (they divide). Every
-// parameter must be a finite number.
+// The parameters bounded by their physical sense: the strengths and yield stresses, the
+// elastic and initial moduli and the area above 0, the lengths of the bridge model sizes.
+// Every other parameter takes any finite value.
 struct Bounded {
   UINT edit;
   DB_CRange range;
 };
 const Bounded kBounded[] = {
-    {IDC_FIMP_RJ_AH, DB_CRange::NonNegative()},
-    {IDC_FIMP_RJ_S, DB_CRange::Size()},
-    {IDC_FIMP_RJ_D, DB_CRange::Size()},
+    {IDC_FIMP_KP_FC, DB_CRange::Positive()},  {IDC_FIMP_SJ_FC, DB_CRange::Positive()},
+    {IDC_FIMP_RJ_EC, DB_CRange::Positive()},  {IDC_FIMP_RJ_SCK, DB_CRange::Positive()},
+    {IDC_FIMP_RJ_SSY, DB_CRange::Positive()}, {IDC_FIMP_RJ_AH, DB_CRange::Positive()},
+    {IDC_FIMP_RJ_S, DB_CRange::Size()},       {IDC_FIMP_RJ_D, DB_CRange::Size()},
+    {IDC_FIMP_NG_SCK, DB_CRange::Positive()}, {IDC_FIMP_MP_FY, DB_CRange::Positive()},
+    {IDC_FIMP_MP_E, DB_CRange::Positive()},   {IDC_FIMP_BL_FY, DB_CRange::Positive()},
+    {IDC_FIMP_BL_E1, DB_CRange::Positive()},  {IDC_FIMP_GB_SY, DB_CRange::Positive()},
+    {IDC_FIMP_GB_SCY, DB_CRange::Positive()}, {IDC_FIMP_GB_E1, DB_CRange::Positive()},
 };
 
 // Scrolls an edit's caret into view (the edit message of that name).

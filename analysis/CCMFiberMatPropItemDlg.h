@@ -21,13 +21,13 @@
 // edits, so an edit's meaning, unit and range are those of its model's slot and never
 // change while the dialog is open. An edit beside a unit label is shown and typed in the
 // label's unit (T_FIMP_D::unit) and kept in internal units; the others (strains, ratios,
-// factors) are plain numbers. The editor tests no parameter's range: a strength, a stress
-// or a modulus is stored as typed, of either sign (a sign convention is the engineer's),
-// and so are the strains, ratios and factors. Only the sizes of the bridge model are
-// bounded, as sizes: the hoop area Ah not negative, the spacing s and the length d above 0.
-// A text that holds no number is refused. A value left alone keeps every bit; one the
-// dialog computes (a conversion, a derived strain or ratio) is kept as computed, not as
-// shown.
+// factors) are plain numbers. What the physical sense bounds is bounded: strengths and
+// yield stresses, the elastic and initial moduli (Ec, E, E1) and the area Ah above 0, the
+// lengths s and d sizes above 0; every other parameter (strains, ratios, factors, stress
+// points and slopes of the trilinear and general bilinear models, K1 of the stiffness
+// forms, which a conversion may make 0) takes any finite value. A value left alone keeps
+// every bit; one the dialog computes (a conversion, a derived strain or ratio) is kept as
+// computed, not as shown.
 //
 // Rules kept here:
 // - OK and Apply read only the panel shown; a trilinear panel's fields of the hidden form

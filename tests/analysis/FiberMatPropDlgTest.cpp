@@ -293,27 +293,18 @@ TEST_F(FiberMatPropTest, ApplyAddsUnderAFreeKeyAndKeepsTheEditorOpenOnTheName) {
   EXPECT_EQ(CString("b"), r.name) << "no record is replaced by an add";
 }
 
-TEST_F(FiberMatPropTest, ATextThatHoldsNoNumberOrABadSizeIsRefusedAndAnyOtherNumberIsStoredAsTyped) {
-  // The editor tests no parameter's range; a text that holds no number, and a bridge model
-  // size that is negative (or a divisor of 0), are refused with the field's one message.
+TEST_F(FiberMatPropTest, ATextTheShownPanelsFieldDoesNotTakeIsRefusedWithTheFocusOnIt) {
   struct Case {
     int kind, model, edit;
     const char* text;
-    int slot;  // the parameter stored (kN, m); -1: refused, the focus on the edit
-    double stored;
   } cases[] = {
-      {0, 0, IDC_FIMP_KP_Z, "1e", -1, 0},         {0, 0, IDC_FIMP_KP_ECU, "nan", -1, 0},
-      {0, 2, IDC_FIMP_RJ_AH, "-200", -1, 0},      {0, 2, IDC_FIMP_RJ_S, "1e400", -1, 0},
-      {0, 2, IDC_FIMP_RJ_S, "0", -1, 0},          {0, 2, IDC_FIMP_RJ_D, "-1", -1, 0},
-      {1, 3, IDC_FIMP_ST_S1, "", -1, 0},          {0, 0, IDC_FIMP_KP_FC, "0", 0, 0.0},
-      {0, 0, IDC_FIMP_KP_FC, "-30000", 0, -30000}, {1, 0, IDC_FIMP_MP_E, "-2e5", 2, -2e5},
-      {1, 2, IDC_FIMP_GB_SCY, "0", 1, 0.0},       {0, 2, IDC_FIMP_RJ_AH, "0", 6, 0.0},
-      {0, 2, IDC_FIMP_RJ_EC, "-1", 1, -1},
+      {0, 0, IDC_FIMP_KP_Z, "1e"},     {0, 0, IDC_FIMP_KP_FC, "0"},       {0, 0, IDC_FIMP_KP_ECU, "nan"},
+      {0, 2, IDC_FIMP_RJ_AH, "-200"},  {0, 2, IDC_FIMP_RJ_S, "1e400"},    {1, 0, IDC_FIMP_MP_E, "-2e5"},
+      {1, 2, IDC_FIMP_GB_SCY, "0"},    {1, 3, IDC_FIMP_ST_S1, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.edit) + " \"" + c.text + "\"");
     AfxClearMessageLog();
-    fimp->TR_Del(fimp->GetKey("x"));
     RunEditor([&](CDialog& d, CUserDriver& user) {
       user.Type(IDC_FIMP_NAME, "x");
       Choose(user, c.kind, c.model);
@@ -321,20 +312,14 @@ TEST_F(FiberMatPropTest, ATextThatHoldsNoNumberOrABadSizeIsRefusedAndAnyOtherNum
       ASSERT_FALSE(refusal.empty());
       EXPECT_TRUE(user.Type(c.edit, c.text));
       user.Click(IDOK);
-      if (c.slot >= 0) return;
       EXPECT_EQ(refusal, LastMessage());
       EXPECT_EQ(1, AfxGetMessageCount());
       EXPECT_EQ(d.GetDlgItem(c.edit)->GetSafeHwnd(), ::GetFocus());
       EXPECT_EQ(c.text, Text(d, c.edit));
       user.Click(IDCANCEL);
     });
-    if (c.slot < 0) {
-      EXPECT_EQ(0, fimp->GetCount());
-    } else {
-      EXPECT_EQ(0, AfxGetMessageCount());
-      EXPECT_EQ(c.stored, Stored("x").param[c.slot]);
-    }
   }
+  EXPECT_EQ(0, fimp->GetCount());
 }
 
 TEST_F(FiberMatPropTest, OnlyTheShownPanelIsReadAndOpenParametersTakeAnyFiniteValue) {
