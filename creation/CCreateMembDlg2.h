@@ -150,9 +150,10 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // press set up (required count -1) counts as full. An enclosing polygon closes on its
   // first point pressed again or a double-click, with at least three points; a pair of
   // members holds two different members. Curves (method 7) and polylines (method 8) are
-  // collected by the polyline tool: its edge mode follows the curve-kind radio, its size
-  // class the member type (one edge for line types, a closed chain for area types); a
-  // member picked as a curve is taken at its story's top.
+  // collected by the polyline tool: its edge mode follows the curve-kind radio (a click on
+  // it keeps the input, whatever kinds were checked in between), its size class the member
+  // type (one edge for line types, a closed chain for area types); a member picked as a
+  // curve is taken at its story's top.
   BOOL OnView_LButtonDown() override;
   BOOL OnView_LButtonDblClk() override;
   BOOL OnView_MouseMove() override;
