@@ -73,7 +73,7 @@ struct CCmdFieldSays {
   // The check as the user types, where it differs from the one on commit: its own range
   // (internal units) and message; the commit check still follows on OK.
   bool typingRange = false;
-  DB_CRange typing;
+  DB_CRange typing{};
   const char* typingKey = nullptr;
   // The check as the user types refuses a number outside its range only: a text that is no
   // number (yet: a sign alone, "1e") passes it and is left to the commit.
