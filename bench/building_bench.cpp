@@ -2,7 +2,7 @@
 // 10^2 stories of 10^4 members and 10^3 stories of 10^6 members. Each case is timed on
 // the small building (warm: once first, then the median of five runs) and on the large
 // one (warm, median of three), and reports ratio = the large building's cost per unit of
-// work / the small one's (target: within 3; 1 is linear):
+// work / the small one's (target: within 2; 1 is linear):
 // - BM_SnapInPlanView: a snapped pointer move (point and member snapping on) in the plan
 //   view of a story near the middle; the unit is one move.
 // - BM_PostModelBuild: building the analysis model; the unit is one member.
@@ -17,13 +17,25 @@
 // - BM_ClosedRegions: finding the closed regions of 10^4 and 10^5 beams, half of them a
 //   square grid of bays, half a chain of loose beams running off its corner (pruned from
 //   its loose end back); the unit is one beam.
+// The first interaction after building: each run
+// prepares the state afresh (untimed), times the first interaction, then the same one
+// again warm as its baseline; five runs on the small building, three on the large, the
+// medians reported: first_ms_small, first_ms_large (target at 10^6: within 100 ms),
+// warm_ms_large, ratio = the first's cost per unit on the large building / on the small
+// one (target: within 2), first_vs_warm = first_large / warm_large:
+// - BM_FirstEditAfterBuild: editing the beams of the middle story (up to 90, one
+//   transaction) right after the building was made and its undo list cleared (as a new
+//   model is); the unit is one beam.
+//   held_mb_large: the heap that edit released, which the model had held without need.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 #include "BenchModel.h"
 #include "db/CClassMemb.h"
@@ -62,34 +74,61 @@ Model& GetModel(const Size& sz) {
 // Cost per unit of `run` (which returns its CPU ns and its units) on both buildings.
 void Judge(benchmark::State& state, const bench::SizeRun& run) { bench::ReportLargeOverSmall(state, run); }
 
+// A plan view of one story made current, point and member snapping on, and the pointer
+// positions its moves go round: 64 spread over the story, the even ones 5 cm off a point,
+// the odd ones in the middle of a bay's edge (a beam, but for the last column).
+class PlanView {
+ public:
+  PlanView(CDBDoc& doc, const bench::Building& b, UINT story) : m_view(&doc) {
+    m_view.SetPlanView(story);
+    I_ModelBase::SetCurMySelfST(&m_view);
+    m_frame.SetCheckToolbarButton(I_MainFrameBase::ID_SNAP_POINT, TRUE);
+    m_frame.SetCheckToolbarButton(I_MainFrameBase::ID_SNAP_MEMB, TRUE);
+    for (int i = 0; i < 64; ++i) {
+      const double x = (i * 7 % b.cols) * b.spacing, y = (i * 5 % b.rows) * b.spacing;
+      m_at.emplace_back(x + (i & 1 ? b.spacing / 2 : 0.05), y + 0.05);
+    }
+  }
+  ~PlanView() { I_ModelBase::SetCurMySelfST(nullptr); }
+  PlanView(const PlanView&) = delete;
+  PlanView& operator=(const PlanView&) = delete;
+  // CPU ns of n moves, from the first-th position on; the moves that snapped are added to
+  // snapped.
+  double Moves(int first, int n, size_t& snapped) {
+    const double t0 = bench::ThreadCpuNs();
+    for (int i = first; i < first + n; ++i) {
+      const auto& p = m_at[(size_t)i & 63];
+      m_ev.MovePointer(p.first, p.second, 0);
+      snapped += m_ev.HasSnappedObject() ? 1 : 0;
+    }
+    return bench::ThreadCpuNs() - t0;
+  }
+  // CPU ns of one move to the i-th position (odd: the middle of a beam, which the member
+  // snapping finds).
+  double MoveTo(int i, size_t& snapped) { return Moves(i, 1, snapped); }
+  // CPU ns of a warm move to the i-th position: the median of 15 after the first.
+  double WarmMoveTo(int i, size_t& snapped) {
+    MoveTo(i, snapped);
+    return bench::Median([&] { return MoveTo(i, snapped); }, 15);
+  }
+
+ private:
+  I_ModelBase m_view;
+  I_MainFrameBase m_frame;
+  CViewEventController m_ev;
+  std::vector<std::pair<double, double>> m_at;
+};
+
 void BM_SnapInPlanView(benchmark::State& state) {
   Judge(state, [](const Size& sz) {
     Model& m = GetModel(sz);
-    I_ModelBase view(m.doc.get());
-    view.SetPlanView(m.b.MidStory());
-    I_ModelBase::SetCurMySelfST(&view);
-    I_MainFrameBase frame;
-    frame.SetCheckToolbarButton(I_MainFrameBase::ID_SNAP_POINT, TRUE);
-    frame.SetCheckToolbarButton(I_MainFrameBase::ID_SNAP_MEMB, TRUE);
-    CViewEventController ev;
-    std::vector<std::pair<double, double>> at;
-    for (int i = 0; i < 64; ++i) {
-      const double x = (i * 7 % m.b.cols) * m.b.spacing, y = (i * 5 % m.b.rows) * m.b.spacing;
-      at.emplace_back(x + (i & 1 ? m.b.spacing / 2 : 0.05), y + 0.05);
-    }
-    ev.MovePointer(at[0].first, at[0].second, 0);  // the plan grids built once
+    PlanView view(*m.doc, m.b, m.b.MidStory());
+    size_t snapped = 0;
+    view.Moves(0, 64, snapped);  // the plan grids built once
     const int reps = 2000;
-    size_t sink = 0;
-    const double t0 = bench::ThreadCpuNs();
-    for (int i = 0; i < reps; ++i) {
-      const auto& p = at[(size_t)i & 63];
-      ev.MovePointer(p.first, p.second, 0);
-      sink += ev.HasSnappedObject() ? 1 : 0;
-    }
-    const double ns = bench::ThreadCpuNs() - t0;
-    benchmark::DoNotOptimize(sink);
-    I_ModelBase::SetCurMySelfST(nullptr);
-    return std::make_pair(ns, (double)reps);
+    snapped = 0;
+    const double ns = view.Moves(0, reps, snapped);
+    return std::make_pair(snapped ? ns : 0.0, (double)reps);
   });
 }
 BENCHMARK(BM_SnapInPlanView)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -131,6 +170,121 @@ void BM_UndoDeleteAll(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_UndoDeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- The first interaction after building ----
+
+// A first interaction and, as its baseline, a warm one of the same kind right after it
+// (CPU ns), each of `units` units of work; held: the heap bytes the first one released
+// (what the model held without need before it).
+struct FirstAndWarm {
+  double first = 0.0, warm = 0.0, held = 0.0, units = 1.0;
+  bool ok = false;
+};
+
+double MedianOf(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + (ptrdiff_t)(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+// Bytes of the heap in use (malloc'd and mapped).
+double HeapInUse() {
+  const struct mallinfo2 mi = mallinfo2();
+  return (double)mi.uordblks + (double)mi.hblkhd;
+}
+
+// run (size) prepares the state the user meets (untimed) and measures in it; each size is
+// run five times (small) or three (large) and the medians reported: first_ms_small,
+// first_ms_large (target at 10^6: within 100 ms), warm_ms_large, ratio = the first's
+// time per unit on the large building / on the small one (target: within 2),
+// first_vs_warm = first_large / warm_large, held_mb_large.
+void ReportFirst(benchmark::State& state, const std::function<FirstAndWarm(const Size&)>& run) {
+  bool ok = true;
+  auto at = [&](const Size& sz, int times) {
+    std::vector<double> first, warm, held;
+    double units = 1.0;
+    for (int i = 0; i < times; ++i) {
+      const FirstAndWarm r = run(sz);
+      ok = ok && r.ok && r.first > 0 && r.warm > 0 && r.units > 0;
+      first.push_back(r.first), warm.push_back(r.warm), held.push_back(r.held), units = r.units;
+    }
+    return FirstAndWarm{MedianOf(first), MedianOf(warm), MedianOf(held), units, ok};
+  };
+  FirstAndWarm small, large;
+  for (auto _ : state) {
+    small = at(bench::kSmall, 5);
+    large = at(bench::kLarge, 3);
+  }
+  if (!ok) {
+    state.SkipWithError(bench::kWrongResult);
+    return;
+  }
+  state.counters["first_ms_small"] = small.first / 1e6;
+  state.counters["first_ms_large"] = large.first / 1e6;
+  state.counters["warm_ms_large"] = large.warm / 1e6;
+  state.counters["ratio"] = (large.first / large.units) / (small.first / small.units);
+  state.counters["first_vs_warm"] = large.first / large.warm;
+  state.counters["held_mb_large"] = large.held / 1048576.0;
+}
+
+// The beams of one story a user edits at once: up to 90 of them.
+class StoryBeams {
+ public:
+  StoryBeams(CDBDoc& doc, UINT story) : m_memb(static_cast<CClassMemb*>(doc.GetModelDB()->GetClass(CClassMemb::m_nClassID))) {
+    CUIntArray keys;
+    m_memb->GetKeyListOfStory(story, keys);
+    for (UINT k : keys) {
+      T_MEMB_D r;
+      if (m_keys.GetSize() < 90 && m_memb->Get(k, r) && r.type == 201) m_keys.Add(k);
+    }
+  }
+  int Count() const { return (int)m_keys.GetSize(); }
+  // CPU ns of reading the beams and turning each by a degree in one transaction; 0 when
+  // the write was refused.
+  double Edit() {
+    const double t0 = bench::ThreadCpuNs();
+    CArray<T_MEMB_D> recs;
+    for (UINT k : m_keys) {
+      T_MEMB_D r;
+      m_memb->Get(k, r);
+      r.beta += 1.0;
+      recs.Add(std::move(r));
+    }
+    const BOOL ok = m_memb->TR_Modify(m_keys, recs);
+    const double ns = bench::ThreadCpuNs() - t0;
+    return ok ? ns : 0.0;
+  }
+
+ private:
+  CClassMemb* m_memb;
+  CUIntArray m_keys;
+};
+
+// The first edit of the beams of the middle story right after the building was made and
+// its undo list cleared (as a new model is), against the same edit warm; held_mb_large:
+// the heap the model held until that first edit.
+void BM_FirstEditAfterBuild(benchmark::State& state) {
+  ReportFirst(state, [](const Size& sz) {
+    FirstAndWarm r;
+    auto doc = std::make_unique<CDBDoc>(FALSE);
+    const bench::Building b = bench::AddBuilding(*doc, sz);
+    DB_CDataBase* db = doc->GetModelDB();
+    db->ClearUndo();
+    StoryBeams beams(*doc, b.MidStory());
+    const double before = HeapInUse();
+    r.first = beams.Edit();
+    r.held = std::max(0.0, before - HeapInUse());
+    db->Undo();
+    r.warm = bench::Median([&] {
+      const double ns = beams.Edit();
+      db->Undo();
+      return ns;
+    }, 5);
+    r.units = beams.Count();
+    r.ok = beams.Count() > 0;
+    return r;
+  });
+}
+BENCHMARK(BM_FirstEditAfterBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MembersOnTwoPoints(benchmark::State& state) {
   Judge(state, [](const Size& sz) {

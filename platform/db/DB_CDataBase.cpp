@@ -209,6 +209,7 @@ void DB_CDataBase::Notify() {
     }
   }
   m_bNotifying = false;
+  if (m_bDropUpdates) DropUpdates();
 }
 
 BOOL DB_CDataBase::NotifyHint(CView* pSender, LPARAM lHint, CObject* pHint) {
@@ -222,6 +223,7 @@ BOOL DB_CDataBase::NotifyHint(CView* pSender, LPARAM lHint, CObject* pHint) {
     p->OnUpdate(pSender, lHint, pHint);
   }
   m_bNotifying = false;
+  if (m_bDropUpdates) DropUpdates();
   return TRUE;
 }
 
@@ -272,6 +274,14 @@ void DB_CDataBase::DropLostListEntries() {
 void DB_CDataBase::ClearUndo() {
   m_undo.clear();
   m_redo.clear();
+  if (m_bNotifying) m_bDropUpdates = true;
+  else DropUpdates();
+}
+
+void DB_CDataBase::DropUpdates() {
+  m_bDropUpdates = false;
+  std::vector<DB_CUpdateRecord>().swap(m_updates);
+  m_updateSource.reset();
 }
 
 BOOL DB_CDataBase::BeginGroup(LPCTSTR text) {

@@ -94,6 +94,10 @@ class DB_CDataBase {
   int GetRedoCount() const { return (int)m_redo.size(); }
   BOOL Undo();
   BOOL Redo();
+  // Forgets what undo and redo would take back, and the last transaction with its update
+  // list: nobody reads that list after its notification, and a large transaction holds
+  // every record it wrote. Asked while listeners are being notified, the list goes when
+  // they are done.
   void ClearUndo();
   // The name of the step Undo (Redo) would take back (redo); empty when it has none.
   CString GetUndoText() const;
@@ -148,6 +152,8 @@ class DB_CDataBase {
   // plain write.
   void DropLostListEntries();
   void Notify();
+  // Lets go of the last transaction's update list and images (and the list's room).
+  void DropUpdates();
 
   UINT m_nID;
   std::vector<std::unique_ptr<DB_CStoreBase>> m_stores;  // by class id
@@ -162,6 +168,7 @@ class DB_CDataBase {
   std::vector<DB_CUpdateRecord> m_updates;
   std::shared_ptr<DB_CTransaction> m_updateSource;       // keeps the images alive
   bool m_bNotifying = false;
+  bool m_bDropUpdates = false;                           // ClearUndo asked while notifying
   UINT m_nCurPlan = 0;
   UINT m_nCurStor = 0;
   DB_CRefusal m_lastRefusal;

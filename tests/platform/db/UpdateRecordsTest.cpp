@@ -93,6 +93,33 @@ TEST_F(Updates, ARefusedWriteNotifiesNobodyAndKeepsTheLastList) {
   EXPECT_EQ(listener.calls, calls);
 }
 
+TEST_F(Updates, ClearingUndoLetsGoOfTheLastList) {
+  ASSERT_TRUE(mdul->TR_Add(Tower("C")));
+  ASSERT_TRUE(db->HasUpdateRecords());
+  db->ClearUndo();
+  EXPECT_FALSE(db->HasUpdateRecords());
+  EXPECT_EQ(db->GetFirstUpdatePosition(), nullptr);
+  EXPECT_FALSE(db->CanUndo());
+  // Asked by a listener: the list stays readable for the rest of the notification, then goes.
+  std::string read;
+  listener.onCall = [&] {
+    db->ClearUndo();
+    POSITION pos = db->GetFirstUpdatePosition();
+    CDataMdul img;
+    if (db->ReadUpdateImage(db->GetNextUpdate(pos), img)) read = img.m_Data.name.c_str();
+  };
+  ASSERT_TRUE(mdul->TR_Add(Tower("D")));
+  EXPECT_EQ(read, "D");
+  EXPECT_EQ(listener.seen, (V{{ADD, 5, "D"}}));
+  EXPECT_FALSE(db->HasUpdateRecords());
+  EXPECT_FALSE(db->CanUndo());
+  // The next write lists its own records as before.
+  listener.onCall = nullptr;
+  ASSERT_TRUE(mdul->TR_Add(Tower("E")));
+  EXPECT_EQ(listener.seen, (V{{ADD, 6, "E"}}));
+  EXPECT_EQ(db->GetUpdateCount(), 1);
+}
+
 TEST_F(Updates, WritesDuringNotificationAreRefused) {
   BOOL inner = TRUE;
   listener.onCall = [&] {
