@@ -169,7 +169,9 @@ TEST_F(AnalCtrlTest, CountAndMemoryAreStoredTruncatedAndAsTypedBeyondTheirSpins)
     SCOPED_TRACE(c.text);
     CUIntArray keys;
     actl->GetKeyList(keys);
-    if (keys.GetSize()) ASSERT_TRUE(actl->TR_Del(keys));
+    if (keys.GetSize()) {
+      ASSERT_TRUE(actl->TR_Del(keys));
+    }
     AfxClearMessageLog();
     CDialog* d = OpenWindow();
     ASSERT_NE(d, nullptr);

@@ -254,7 +254,9 @@ TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinAndPassedOverWithoutAWordW
     EXPECT_EQ(AfxGetMessageCount(), 0);
     const T_EIGV_D s = Stored();
     EXPECT_EQ(s.*c.field, c.stored);
-    if (beside) EXPECT_EQ(beside == IDC_EIGV_ITER ? s.iterCount : s.subspace, 40);
+    if (beside) {
+      EXPECT_EQ(beside == IDC_EIGV_ITER ? s.iterCount : s.subspace, 40);
+    }
   }
 }
 

@@ -85,9 +85,13 @@ TEST_F(CountSpinsTest, AStepStartsFromTheNumberTheEditShows) {
     Seed(*c.kind, c.seeded);
     AfxClearMessageLog();
     Run(c.kind->dialog, [&](CDialog& d, CUserDriver& user) {
-      if (c.kind->enable) ASSERT_EQ(user.Click(c.kind->enable), 1);
+      if (c.kind->enable) {
+        ASSERT_EQ(user.Click(c.kind->enable), 1);
+      }
       EXPECT_EQ(Text(d, c.kind->edit), std::to_string(c.seeded));
-      if (c.typed) ASSERT_EQ(user.Type(c.kind->edit, c.typed), 1);
+      if (c.typed) {
+        ASSERT_EQ(user.Type(c.kind->edit, c.typed), 1);
+      }
       ASSERT_EQ(user.Spin(user.FindControl(c.kind->spin), c.delta), 1);
       EXPECT_EQ(Text(d, c.kind->edit), c.after);
       user.Click(c.kind->commit);

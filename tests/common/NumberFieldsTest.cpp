@@ -515,7 +515,9 @@ TEST_F(BoundPage, ATypedRefusalActsOnItsOwnAndAKeyTakesTheFieldsNumber) {
     EXPECT_EQ(Str(f.pSet->GetNumberFieldRefusal(f.index, c.text)), c.first);
     const BOOL read = page->ReadEdits();
     EXPECT_EQ(read, std::string(c.after) == "7");
-    if (!read) EXPECT_EQ(LastMessage(), one) << "reset on commit";
+    if (!read) {
+      EXPECT_EQ(LastMessage(), one) << "reset on commit";
+    }
     EXPECT_EQ(Str(Field("108").text), c.after);
   }
   EXPECT_EQ(page->thick, 7.0);

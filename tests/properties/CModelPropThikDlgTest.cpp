@@ -82,7 +82,9 @@ TEST_F(ThikDlgTest, TheThicknessIsCheckedAsItIsTypedAndOnOkWithItsOwnMessages) {
                     if (c.typed) {
                       user.Type(IDC_MP_THIK_THICK, c.typed);
                       EXPECT_EQ(Messages(), c.typing ? 1 : 0);
-                      if (c.typing) EXPECT_EQ(LastMessage(), Key(c.typing));
+                      if (c.typing) {
+                        EXPECT_EQ(LastMessage(), Key(c.typing));
+                      }
                       EXPECT_EQ(Text(d, IDC_MP_THIK_THICK), c.shown);
                     }
                     AfxClearMessageLog();
