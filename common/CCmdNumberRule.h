@@ -10,9 +10,10 @@
 //   unsigned one with "%u"), a real in the rule's format (default "%.10g"), never "-0".
 // - Read takes a text the user typed. A whole number is an optional sign and digits; a
 //   real a decimal number as DB_ParseReal reads it (no "inf", "nan", hexadecimal or
-//   trailing letters). It must be finite, stay finite once converted in (1e308 N/mm^2 is
-//   no value in kN/m^2), lie in the range and fit the field's storage (an int, an
-//   unsigned). Blanks around the text are allowed; an empty text is no number.
+//   trailing letters). It must be a double's value (neither "1e400" nor, not being zero,
+//   "1e-400"), stay finite once converted in (1e308 N/mm^2 is no value in kN/m^2), lie in
+//   the range and fit the field's storage (an int, an unsigned). Blanks around the text
+//   are allowed; an empty text is no number.
 // - The range is checked on the internal value, as the table's write check does, so what a
 //   field takes its table takes too. RangeText shows it in the current units.
 // - A refusal is one message (RefusalMessage): the field's label and what it accepts, from
@@ -43,8 +44,8 @@ struct CCmdFieldSays {
   enum Outside { REFUSE, STORE, HOLD };
 
   // Message keys, by what is wrong with the text. One left null falls back: an empty text,
-  // a bad formula, a number that is not whole and one too big to hold ("1e400") to
-  // notNumber; each to any; then the layer's one message.
+  // a bad formula, a number that is not whole and one too big or too small to hold
+  // ("1e400", "1e-400") to notNumber; each to any; then the layer's one message.
   const char* any = nullptr;
   const char* notNumber = nullptr;
   const char* empty = nullptr;

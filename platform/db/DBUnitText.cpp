@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -40,6 +41,14 @@ bool IsDecimal(const std::string& s) {
   }
   return i == n;
 }
+// A digit other than 0 before the exponent: the number written is not zero.
+bool WritesNonZero(const std::string& s) {
+  for (char c : s) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
 }  // namespace
 
 const CUnitCtrl& DB_CurrentUnitCtrl() {
@@ -62,6 +71,8 @@ BOOL DB_ParseReal(const CString& text, double& dValue) {
   if (!IsDecimal(s)) return FALSE;
   double v = AfxStrToDouble(s.c_str(), nullptr);
   if (!std::isfinite(v)) return FALSE;
+  // Underflow: a number that is not zero but smaller than a double holds in full.
+  if (std::fabs(v) < DBL_MIN && WritesNonZero(s)) return FALSE;
   dValue = v;
   return TRUE;
 }

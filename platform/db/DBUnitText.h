@@ -5,7 +5,8 @@
 // ("%.10g": 4.5 m shows "4500" in mm, 3.0e7 kN/m^2 "30000000"). A text is a number when,
 // blanks at both ends aside, it is a whole decimal number: an optional sign, digits with
 // at most one point, an optional exponent ("1e-5", "-.5", "3."); "inf", "nan", hexadecimal
-// and trailing letters are not numbers.
+// and trailing letters are not numbers. A number's value must be a double's: one too big
+// ("1e400") or, not zero, too small to hold in full ("1e-400", "1e-320") is no value.
 #pragma once
 #include "afx/CString.h"
 

@@ -75,6 +75,13 @@ TEST_F(NumberFieldsTest, ARuleTakesOnlyFiniteNumbersOfItsKindInsideItsRangeInCur
       {Length, kKNm, "", false, 0},
       {Length, kKNm, "   ", false, 0},
       {Length, kKNm, "1e400", false, 0},        // no finite real
+      {Length, kKNm, "1e-400", false, 0},       // nor one too small to hold: not 0
+      {Stress, kNmm, "-1e-400", false, 0},
+      {Length, kKNm, "1e-320", false, 0},       // held only in part (subnormal)
+      {Length, kKNm, "2.3e-308", true, 2.3e-308},
+      {Percent, kKNm, "0e-400", true, 0},       // zero written small is still zero
+      {Percent, kKNm, "0.000e-999", true, 0},
+      {Count, kKNm, "1e-400", false, 0},
       {Length, kKNm, "nan", false, 0},
       {Length, kKNm, "inf", false, 0},
       {Length, kKNm, "0x10", false, 0},
@@ -136,6 +143,7 @@ TEST_F(NumberFieldsTest, WhatAFieldsDialogSaysWinsOverTheLayersOneRule) {
       {heightRule, "abc", "IDS_T_CHAR", 0},
       {heightRule, "", "IDS_T_CHAR", 0},          // an empty text as no number
       {heightRule, "1e400", "IDS_T_BIG", 0},
+      {heightRule, "1e-400", "IDS_T_BIG", 0},     // refused as an overflowing one is
       {heightRule, "1001", "", 0},                // above: nothing said, the layer's message
       {countRule, "250", nullptr, 250},           // stored as typed past its range
       {countRule, "2.7", nullptr, 2},             // a fraction truncated toward zero
