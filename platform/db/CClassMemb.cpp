@@ -61,20 +61,21 @@ BOOL CClassMemb::CheckRecord(const T_MEMB_D& r) const {
     return s && s->Exist(key);
   };
   if (!has(DB_CLASS_STOR, r.storyKey)) return FALSE;
-  // Points, each gap between two of them; at least two (three for an area) points.
+  // Points in runs parted by gaps: each run (a piece of a line member, a loop of an area
+  // member's outline) holds at least two points, three for an area member.
   const INT_PTR n = r.points.GetSize();
-  INT_PTR real = 0;
-  for (INT_PTR i = 0; i < n; ++i) {
-    UINT p = r.points[i];
-    if (p == T_MEMB_D::GAP_POINT) {
-      if (i == 0 || i == n - 1 || r.points[i - 1] == T_MEMB_D::GAP_POINT) return FALSE;
-    } else if (!has(DB_CLASS_PONT, p)) {
+  const INT_PTR least = IsGeometryArea(r.type) ? 3 : 2;
+  INT_PTR run = 0;
+  for (INT_PTR i = 0; i <= n; ++i) {
+    if (i == n || r.points[i] == T_MEMB_D::GAP_POINT) {
+      if (run < least) return FALSE;
+      run = 0;
+    } else if (!has(DB_CLASS_PONT, r.points[i])) {
       return FALSE;
     } else {
-      ++real;
+      ++run;
     }
   }
-  if (real < (IsGeometryArea(r.type) ? 3 : 2)) return FALSE;
   for (UINT c : r.curves)
     if (c && !has(DB_CLASS_CURV, c)) return FALSE;
   if (r.sectKey && !has(SECT_CLASS_ID, r.sectKey)) return FALSE;

@@ -1,7 +1,8 @@
 // Members of the building model (T_MEMB_D). A member stands on an existing story and
-// names existing points, at least two (three for an area member), with the gap
-// GAP_POINT between two of them for any member kind (never first, last or twice in a
-// row), curves and, when not 0, an existing
+// names existing points, at least two (three for an area member); the gap GAP_POINT
+// parts them into runs, in a member of any kind, and each run (a piece of a line member,
+// a loop of an area member's outline) holds that many points too (so a gap is never
+// first, last or twice in a row); curves and, when not 0, an existing
 // section, thickness and material; its number is unique (0 takes the key). Deleting
 // members deletes their stair records, loads, grade links, design factors and slab
 // reinforcement directions, and the curves and design-type records no other member uses,

@@ -161,7 +161,7 @@ TEST_F(CmdQueryDlgTest, MemberTextLeavesOutGapsAndShowsAnArc) {
   T_MEMB_D slab;
   slab.type = 301, slab.storyKey = 3;
   UINT p4 = AddPoint(6, 0, 0, 0);
-  for (UINT p : {p1, p4, p3, T_MEMB_D::GAP_POINT, p2}) slab.points.Add(p);
+  for (UINT p : {p1, p4, p3, T_MEMB_D::GAP_POINT, p2, p4, p3}) slab.points.Add(p);
   UINT slabKey = 0;
   ASSERT_TRUE(AddRecord<CClassMemb>(slab, slabKey));
   T_CURV_D curve;
@@ -175,7 +175,7 @@ TEST_F(CmdQueryDlgTest, MemberTextLeavesOutGapsAndShowsAnArc) {
   CUserDriver(dlg).SelectTab(IDC_QUERY_TAB, 1);
   Lines s = Query(std::to_string(slabNo).c_str());
   const std::string conn = Fmt("IDS_WG_CMD__POINT_CONNECTIVITY") + "11, " + std::to_string(p4) + ", " +
-                           std::to_string(p3) + ", 12";
+                           std::to_string(p3) + ", 12, " + std::to_string(p4) + ", " + std::to_string(p3);
   EXPECT_NE(std::find(s.begin(), s.end(), conn), s.end());
   EXPECT_NE(std::find(s.begin(), s.end(), Fmt("IDS_CMD_QUERY_THICKNESS_ID_d_s", 0, app->LoadStr("IDS_WG_CMD__UNDEFINED"))),
             s.end());

@@ -123,8 +123,9 @@ TEST_F(ModelObjects, RefusedWritesLeaveTheModelAsItWas) {
   EXPECT_TRUE(sect->TR_Del(2));
 }
 
-// A gap stands between two points in a member of any kind; never first, last or twice
-// in a row, and it counts as no point. A line member reads its ends past the gap.
+// A gap parts the points of a member of any kind into runs, each of two points or more
+// (three, a loop, for an area member); so never first, last or twice in a row, and it
+// counts as no point. A line member reads its ends past the gap.
 TEST_F(ModelObjects, AGapStandsBetweenTwoPointsOfAnyMemberKind) {
   const UINT gap = T_MEMB_D::GAP_POINT;
   const UINT a = Point(0, 0, 3), b = Point(6, 0, 3), c = Point(6, 8, 3), d = Point(0, 8, 3);
@@ -133,9 +134,15 @@ TEST_F(ModelObjects, AGapStandsBetweenTwoPointsOfAnyMemberKind) {
     bool lineOk, areaOk;
   };
   const Case cases[] = {
-      {{a, gap, b}, true, false},  // an area needs three points
-      {{a, b, gap, c}, true, true},
-      {{a, gap, b, gap, c, d}, true, true},
+      {{a, b}, true, false},  // an area needs three points
+      {{a, b, c}, true, true},
+      {{a, gap, b}, false, false},  // two points and a gap: runs of one point
+      {{a, b, gap, c}, false, false},
+      {{a, b, gap, c, d}, true, false},  // a line in two pieces; loops of two points
+      {{a, b, c, gap, c, d}, true, false},
+      {{a, gap, b, gap, c, d}, false, false},
+      {{a, b, c, gap, a, c, d}, true, true},
+      {{a, b, c, gap, b, c, d, gap, a, b, d}, true, true},
       {{gap, a, b, c}, false, false},
       {{a, b, c, gap}, false, false},
       {{a, b, gap, gap, c}, false, false},
@@ -150,13 +157,13 @@ TEST_F(ModelObjects, AGapStandsBetweenTwoPointsOfAnyMemberKind) {
       }
     }
   }
-  // A brace with a gap keeps it and measures between its two points.
-  const UINT brace = Member(206, 3, {a, gap, c});
+  // A brace with a gap keeps it and measures between its first two points.
+  const UINT brace = Member(206, 3, {a, c, gap, b, d});
   ASSERT_NE(brace, 0u);
   T_MEMB_D r;
   ASSERT_TRUE(memb->Get(brace, r));
-  ASSERT_EQ(r.points.GetSize(), 3);
-  EXPECT_EQ(r.points[1], gap);
+  ASSERT_EQ(r.points.GetSize(), 5);
+  EXPECT_EQ(r.points[2], gap);
   double length = 0;
   ASSERT_TRUE(memb->CalcLengthArea(r, length));
   EXPECT_DOUBLE_EQ(length, 10.0);
@@ -348,7 +355,7 @@ TEST_F(ModelObjects, SaveThenOpenKeepsObjectsAndTheirIndexes) {
   UINT a = Point(0, 0, f1), b = Point(6, 0, f1), c = Point(6, 6, f1), d = Point(0, 6, f1);
   T_MEMB_D m;
   m.type = 301, m.storyKey = f1, m.thikKey = 1, m.name = "S1";
-  for (UINT p : {a, b, T_MEMB_D::GAP_POINT, c, d}) m.points.Add(p);
+  for (UINT p : {a, b, c, T_MEMB_D::GAP_POINT, a, c, d}) m.points.Add(p);
   ASSERT_TRUE(memb->TR_Add(m));
   // Named by the process: other runs of this test may share the folder.
   const std::string tag = std::to_string((long)getpid());
