@@ -233,10 +233,11 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // removed from keys); none left: a message with the one-pick method, 0. The window
   // form sends the tool's input points, the polygon form the given ones. The member
   // record carries the cantilever flag 1.
-  // A slab that would not meet a member it hangs from (T_PARAM_CANTI_SLAB::MeetsMember
-  // with the member's plan length: an offset that places it off the member's end) refuses
-  // the whole request with a message; the window and polygon forms check the members the
-  // modeller finds there (CModeler2::GetCantileverMembsInRegion).
+  // A slab that would not lie along a member it hangs from (T_PARAM_CANTI_SLAB::
+  // LiesAlongMember with the member's plan length: wider than the member, or placed so
+  // that it overhangs one of its ends) refuses the whole request with a message; the
+  // window and polygon forms check the members the modeller finds there
+  // (CModeler2::GetCantileverMembsInRegion).
   BOOL CheckCantileverOnMembs(const CUIntArray& keys, const T_PARAM_CANTI_SLAB& canti) const;
   int CreateCantileverSlabByMemb(CUIntArray& keys);
   int CreateCantileverSlabByWnd1(const T_MEMBDLG_3DPOINT& pos);

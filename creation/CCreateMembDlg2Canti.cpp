@@ -76,7 +76,7 @@ BOOL CCreateMembDlg2::CheckCantileverOnMembs(const CUIntArray& keys, const T_PAR
     CPoint3DArray pts;
     if (!table || !table->GetPontDList3D(k, pts) || pts.GetSize() < 2) continue;
     const T_POINT3D &a = pts[0], &b = pts[pts.GetSize() - 1];
-    if (!canti.MeetsMember(std::hypot(b.x - a.x, b.y - a.y), GetRegardZero())) {
+    if (!canti.LiesAlongMember(std::hypot(b.x - a.x, b.y - a.y), GetRegardZero())) {
       Message("IDS_WG_CMD_MC_ERROR_Canti_Outside_Memb");
       return FALSE;
     }

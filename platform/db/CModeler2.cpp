@@ -202,7 +202,7 @@ void Cantilever(CModelerWriter& w, const T_MODELER2_PARAM_MEMB& m, const T_PARAM
     return;
   const T_POINT3D a = pts[0], b = pts[pts.GetSize() - 1];
   const double len = std::hypot(b.x - a.x, b.y - a.y);
-  if (len <= 1e-9 || !(c.length > 0) || !(c.width > 0) || !c.MeetsMember(len, 1e-9)) return;
+  if (len <= 1e-9 || !(c.length > 0) || !(c.width > 0) || !c.LiesAlongMember(len, 1e-9)) return;
   const double ux = (b.x - a.x) / len, uy = (b.y - a.y) / len;
   const double nx = -uy, ny = ux;  // left of first -> last
   const double s0 = c.location == 0 ? c.offset : c.location == 2 ? len - c.offset - c.width : (len - c.width) / 2;

@@ -43,9 +43,9 @@
 //   are passed over): a slab (the record's type) `length` out from the member's axis
 //   and `width` along it, at its first point's level. Along the axis from the first
 //   point to the last: location 0 starts `offset` from the first point, 2 ends `offset`
-//   before the last point, 1 is centred (offset not used); the slab may run past an end,
-//   but a slab that would not meet its member (T_PARAM_CANTI_SLAB::MeetsMember, within
-//   1e-9 m) is not made.
+//   before the last point, 1 is centred (offset not used); a slab that would not lie along
+//   its member (T_PARAM_CANTI_SLAB::LiesAlongMember, within 1e-9 m: wider than the member
+//   or over one of its ends) is not made.
 //   Direction 0 (+) lies left of first -> last, 1 (-) right, 2 (automatic) left unless a
 //   slab of the member's story covers the point 0.01 m left of the member's middle, then
 //   right. A length or width not above 0 writes nothing. By members: the given keys; in

@@ -57,11 +57,13 @@ struct T_PARAM_CANTI_SLAB {
   int location = 1;
   int direction = 2;
 
-  // Whether the slab meets a member whose axis is len long in plan: a centred slab
-  // always; one placed from an end starts before the member's far end and ends past its
-  // near end, each by more than tol (it may run past an end, never lie off it).
-  bool MeetsMember(double len, double tol) const {
-    return location == 1 || (offset < len - tol && offset + width > tol);
+  // Whether the slab lies along a member whose axis is len long in plan: its width is
+  // within the member's length, and one placed from an end starts at or after that end
+  // (offset not below 0) and ends at or before the other, each within tol. It never
+  // overhangs an end of its member.
+  bool LiesAlongMember(double len, double tol) const {
+    if (location == 1) return width <= len + tol;
+    return offset >= -tol && offset + width <= len + tol;
   }
 
   void Initialize() { *this = T_PARAM_CANTI_SLAB(); }

@@ -153,30 +153,40 @@ TEST_F(CreateMembCantiTest, CantileversByMemberKeepBeamsWallsAndSecondaryBeams) 
   EXPECT_EQ(LastMessage(), CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Invalid_Input", 0));
 }
 
-// A slab placed from an end may run past the other end, but an offset that puts it off
-// its member (a 6 m beam here; offsets in m) is refused with a message and sends nothing,
+// A slab lies along its member (a 6 m beam here; sizes in m): one wider than the member,
+// or placed so that it overhangs either end, is refused with a message and sends nothing,
 // by member as in a window or polygon; the modeller makes no such slab either.
-TEST_F(CreateMembCantiTest, ASlabOffItsMemberIsRefused) {
+TEST_F(CreateMembCantiTest, ASlabThatDoesNotLieAlongItsMemberIsRefused) {
   const UINT beam = Beam(0, 0, 6, 0);
   Type(301, 1);
   ASSERT_TRUE(user.Click(IDC_CM_CANTI));
   ASSERT_TRUE(user.Type(IDC_CM_CANTI_LEN, "1"));
-  ASSERT_TRUE(user.Type(IDC_CM_CANTI_WIDTH, "2"));
   struct Case {
     UINT location;
-    const char* offset;
+    const char* width;
+    const char* offset;  // nullptr: centred, no offset
     bool ok;
   };
   const Case cases[] = {
-      {IDC_CM_CANTI_LOC_I, "0", true},      {IDC_CM_CANTI_LOC_I, "5.9", true},  {IDC_CM_CANTI_LOC_I, "6", false},
-      {IDC_CM_CANTI_LOC_I, "-1.9", true},   {IDC_CM_CANTI_LOC_I, "-2", false},  {IDC_CM_CANTI_LOC_I, "-99.999", false},
-      {IDC_CM_CANTI_LOC_J, "5.8", true},    {IDC_CM_CANTI_LOC_J, "6.5", false}, {IDC_CM_CANTI_LOC_J, "-2.5", false},
+      {IDC_CM_CANTI_LOC_I, "2", "0", true},       {IDC_CM_CANTI_LOC_I, "2", "4", true},  // ends on the J end
+      {IDC_CM_CANTI_LOC_I, "2", "4.001", false},  {IDC_CM_CANTI_LOC_I, "3", "5", false},  // 2 m past it
+      {IDC_CM_CANTI_LOC_I, "2", "5.9", false},    {IDC_CM_CANTI_LOC_I, "2", "6", false},
+      {IDC_CM_CANTI_LOC_I, "2", "-0.001", false}, {IDC_CM_CANTI_LOC_I, "2", "-2", false},  // before the I end
+      {IDC_CM_CANTI_LOC_I, "2", "-99.999", false}, {IDC_CM_CANTI_LOC_I, "6", "0", true},
+      {IDC_CM_CANTI_LOC_J, "2", "4", true},       {IDC_CM_CANTI_LOC_J, "2", "0", true},
+      {IDC_CM_CANTI_LOC_J, "2", "5.8", false},    {IDC_CM_CANTI_LOC_J, "2", "-2.5", false},
+      {IDC_CM_CANTI_LOC_J, "3", "5", false},
+      {IDC_CM_CANTI_LOC_CENTER, "6", nullptr, true}, {IDC_CM_CANTI_LOC_CENTER, "6.001", nullptr, false},
+      {IDC_CM_CANTI_LOC_CENTER, "100", nullptr, false},
   };
   const std::vector<T_MEMBDLG_3DPOINT> around = {At(-1, -1), At(7, -1), At(7, 1), At(-1, 1)};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.location) + " " + c.offset);
+    SCOPED_TRACE(std::to_string(c.location) + " " + c.width + " " + (c.offset ? c.offset : "-"));
     ASSERT_TRUE(user.Click(c.location));
-    ASSERT_TRUE(user.Type(IDC_CM_CANTI_OFFSET, c.offset));
+    ASSERT_TRUE(user.Type(IDC_CM_CANTI_WIDTH, c.width));
+    if (c.offset) {
+      ASSERT_TRUE(user.Type(IDC_CM_CANTI_OFFSET, c.offset));
+    }
     for (int form = 0; form < 2; ++form) {
       AfxClearMessageLog();
       CModeler2::Instance()->ClearRequests();
@@ -185,18 +195,28 @@ TEST_F(CreateMembCantiTest, ASlabOffItsMemberIsRefused) {
       form == 0 ? tool->CreateCantileverSlabByMemb(keys) : tool->CreateCantileverSlabByWnd2(around);
       EXPECT_EQ(Count(), c.ok ? 1 : 0) << form;
       EXPECT_EQ(LastMessage(), c.ok ? "" : "IDS_WG_CMD_MC_ERROR_Canti_Outside_Memb") << form;
+      if (c.ok) {
+        EXPECT_EQ(Last().result, 1) << "the modeller makes what the tool sends";
+        doc->Undo();
+      }
     }
   }
-  // Asked directly, the modeller makes nothing off the member.
+  // Asked directly, the modeller makes nothing off the member nor over its ends.
   T_MODELER2_PARAM_MEMB m;
   m.type = 301, m.canti = 1;
-  T_PARAM_CANTI_SLAB far;
-  far.length = 1, far.width = 2, far.offset = -99.999, far.location = 0;
   CUIntArray keys;
   keys.Add(beam);
   CUIntArray before;
   memb->GetKeyList(before);
-  EXPECT_EQ(CModeler2::Instance()->CreateCantileverSlabsOnMembs(keys, m, far), 0);
+  struct Slab {
+    double width, offset;
+    int location;
+  };
+  for (const Slab& o : {Slab{2, -99.999, 0}, Slab{3, 5, 0}, Slab{3, 5, 2}, Slab{100, 0, 1}, Slab{2, -0.5, 2}}) {
+    T_PARAM_CANTI_SLAB slab;
+    slab.length = 1, slab.width = o.width, slab.offset = o.offset, slab.location = o.location;
+    EXPECT_EQ(CModeler2::Instance()->CreateCantileverSlabsOnMembs(keys, m, slab), 0) << o.width << " " << o.offset;
+  }
   CUIntArray after;
   memb->GetKeyList(after);
   EXPECT_EQ(after.GetSize(), before.GetSize());
