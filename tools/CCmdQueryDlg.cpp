@@ -386,7 +386,13 @@ LRESULT CCmdQueryDlg::OnMouseEdit2Run(WPARAM, LPARAM) {
   const UINT key = type <= QT_ELEMENT ? GetQueryDataKey() : 0;
   m_nLastPontKey = type == QT_POINT ? key : 0;
   m_nLastNodeKey = type == QT_NODE ? key : 0;
+  // The input goes back to the type's first edit, and the focus with it: picks go to the
+  // edit that has the focus (also after Return in P2, whose next edit P1 then fills).
   CMouseEdit2* edit = InputEdit(type);
+  if (CWnd::GetFocus() != edit) {
+    edit->SetFocus();
+    edit->SetSel(0, -1);
+  }
   edit->SetCurParamTool();
   edit->SetMouseSnapMode();
   return 0;

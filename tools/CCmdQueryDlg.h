@@ -13,6 +13,11 @@
 // A second point (node) query in a row adds the distance and the offset from the first;
 // any other query forgets it.
 //
+// Picks go to the edit that has the focus. After each query (a pick that completes the
+// input, Return in the number edit or in P2) the input, and the focus, go back to the
+// type's first edit: the number edit, P1 for a distance, C for an angle; from there the
+// picks fill the next edits in turn (C, P1, P2).
+//
 // Numbers: the positions C, P1 and P2 are shown and typed in the current length unit, each
 // coordinate a number the coordinate of a point takes (CQueryPositionEdit); a picked
 // position left as it was shown is used every digit. A distance or angle query with a

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,6 +296,51 @@ TEST_F(CmdQueryDlgTest, MillimetresInAndOutAndPicksKeptEveryDigit) {
   ASSERT_TRUE(p1.GetPosition().Peek(p1, v));
   EXPECT_NE(v[0], 1.23456789012345);
   EXPECT_NEAR(v[0], 1.23456789, 1e-15);
+}
+
+// Picks go to the edit that has the focus. After a query, ended by Return in P2 or by the
+// pick that completes it, the input and the focus are back on the first edit (P1 for a
+// distance, C for an angle); the picks then fill the edits in turn, the focus going along,
+// and the last one runs the query on them.
+TEST_F(CmdQueryDlgTest, PicksGoToTheEditThatHasTheFocus) {
+  CViewEventController& events = app->GetViewEvents();
+  auto focused = [] { return CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0; };
+  struct Pick {
+    int edit;
+    double x, y;
+  };
+  struct Case {
+    int kind;
+    std::vector<Pick> picks;
+    std::string first;  // the query's first line
+  };
+  const Case cases[] = {
+      {0, {{IDC_QUERY_P1, 10, 5}, {IDC_QUERY_P2, 13, 9}}, InM("IDS_CMD_QUERY_DISTANCE_g", 5.0)},
+      {1, {{IDC_QUERY_C, 10, 5}, {IDC_QUERY_P1, 12, 5}, {IDC_QUERY_P2, 10, 8}},
+       Fmt("IDS_CMD_QUERY_CROSS_ANGLE_P1_C_P2_g", 90.0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EnterDimension(c.kind, "1,1,0", "2,1,0", "1,3,0");  // ends with Return in P2
+    for (int round = 0; round < 2; ++round) {           // after Return, then after the picks
+      SCOPED_TRACE(round);
+      for (const Pick& p : c.picks) {
+        EXPECT_EQ(focused(), p.edit);
+        CMouseEdit2& edit = p.edit == IDC_QUERY_C ? dlg->GetCEdit() : p.edit == IDC_QUERY_P1 ? dlg->GetP1Edit()
+                                                                                              : dlg->GetP2Edit();
+        EXPECT_TRUE(edit.IsCurrent()) << "it takes the picks";
+        events.MovePointer(p.x, p.y, 0);
+        events.LButtonDown();
+        CString text;
+        dlg->GetDlgItemText(p.edit, text);
+        char want[40];
+        std::snprintf(want, sizeof want, "%g, %g, ", p.x, p.y);
+        EXPECT_EQ(std::string(text.c_str()).rfind(want, 0), 0u) << text.c_str();
+      }
+      EXPECT_EQ(Result()[0], c.first);
+      EXPECT_EQ(focused(), c.picks[0].edit);
+    }
+  }
 }
 
 TEST_F(CmdQueryDlgTest, AdvancedDecidesWhereTheWindowEnds) {
