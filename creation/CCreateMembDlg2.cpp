@@ -191,17 +191,18 @@ void CCreateMembDlg2::InitCtrl() {
   // tool (no commit button).
   SetCommitId(0);
   // The secondary-beam count is checked at every press of a secondary beam, whatever the
-  // method (its edit disabled but for method 3): a whole number of at least 1, else the
-  // tool's "invalid input".
-  BindEdit(IDC_CM_BEAM_COUNT, m_nBeamCount,
-           CCmdNumberRule::Whole(DB_CRange::AtLeast(1)).Says({.any = kInvalidInput, .readDisabled = true}),
+  // method (its edit disabled but for method 3): a whole number within its spin's 1 to
+  // 100, else the tool's "invalid input".
+  const CCmdFieldSays count{.any = kInvalidInput, .readDisabled = true};
+  BindEdit(IDC_CM_BEAM_COUNT, m_nBeamCount, CCmdNumberRule::Whole(DB_CRange::Closed(1, kMaxBeamCount)).Says(count),
            CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_STAIR_WIDTH, m_stairW, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairW"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_STAIR_HEIGHT, m_stairH, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairH"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_STAIR_EQ, m_stairT, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairT"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_E1, m_e1, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("e1"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_E2, m_e2, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("e2"), CCmdFieldLabel::Beside());
-  // A beta text that is no angle counts as 0, without a word (GetBetaAngle).
+  // A beta text that is no angle counts as 0, without a word (GetBetaAngle); a number
+  // beyond a full turn is told when a request would take it (CheckBetaAngle).
   BindEdit(IDC_CM_BETA, m_beta, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("beta").Says({.quiet = true}),
            IDC_CM_BETA_LABEL);
   // A cantilever length or width that is no number or below the zero tolerance: the tool's
@@ -315,6 +316,7 @@ void CCreateMembDlg2::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) 
 void CCreateMembDlg2::OnOK() {
   // Return in the tool creates nothing and keeps it open; the coordinate edit has told
   // the window already. The number fields in view are read (a refused one is told).
+  if (!CheckBetaAngle()) return;
   for (int id : {IDC_CM_BETA, IDC_CM_BEAM_COUNT, IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT, IDC_CM_STAIR_EQ, IDC_CM_E1, IDC_CM_E2,
                  IDC_CM_CANTI_LEN, IDC_CM_CANTI_WIDTH, IDC_CM_CANTI_OFFSET}) {
     CWnd* w = GetDlgItem(id);

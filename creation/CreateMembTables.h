@@ -52,6 +52,9 @@ inline constexpr int kInitialRelease = 1;
 inline constexpr const char* kInvalidInput = "IDS_WG_CMD_MC_ERROR_Invalid_Input";
 inline constexpr const char* kBadCoordinate = "IDS_WG_CMD_MC_ERROR_Coordinate";
 
+// The most secondary beams one request makes between two members: the count spin's top.
+inline constexpr int kMaxBeamCount = 100;
+
 // Beta angles offered (text and item data).
 inline constexpr int kBetas[] = {0, 30, 45, 60, 90, 180};
 

@@ -292,15 +292,15 @@ TEST_F(CreateMembInputTest, EscDropsAPolygonAndStopsTheBand) {
 // The secondary-beam count is read at every press of a secondary beam, whatever the method
 // (its edit is typed with method 3 and disabled with the others): a text that is no whole
 // number of at least 1 shows the tool's "invalid input" at each press, takes no point and
-// puts the focus on the count. A whole number of 1 or more is the count, also past the
-// spin's 100.
-TEST_F(CreateMembInputTest, ASecondaryBeamCountThatIsNoWholeNumberOfAtLeastOneRefusesEveryPress) {
+// puts the focus on the count. A whole number within the spin's 1 to 100 is the count.
+TEST_F(CreateMembInputTest, ASecondaryBeamCountThatIsNoWholeNumberWithinItsSpinRefusesEveryPress) {
   const std::string invalid = CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Invalid_Input", 0);
   struct Case {
     const char* text;
     bool refused;
-  } cases[] = {{"0", true},   {"x", true},          {"-2", true},         {"", true},    {"2.5", true},
-               {"1e400", true}, {"2147483648", true}, {" 3 ", false},      {"1", false},  {"101", false}};
+  } cases[] = {{"0", true},     {"abc", true},        {"-2", true},  {"", true},       {"2.5", true},
+               {"1e400", true}, {"2147483648", true}, {"101", true}, {"1e-400", true}, {" 3 ", false},
+               {"1", false},    {"100", false}};
   for (const Case& c : cases) {
     Type(205, 3);
     ASSERT_TRUE(user.Type(IDC_CM_BEAM_COUNT, c.text));
@@ -329,18 +329,29 @@ TEST_F(CreateMembInputTest, ASecondaryBeamCountThatIsNoWholeNumberOfAtLeastOneRe
   }
 }
 
-// A count past the spin's range is sent as typed.
-TEST_F(CreateMembInputTest, ASecondaryBeamCountPastTheSpinIsSentAsTyped) {
+// The spin's top is sent; a count past it sends nothing between the two beams.
+TEST_F(CreateMembInputTest, ASecondaryBeamCountUpToTheSpinsTopIsSentOnePastItIsNot) {
   DrawBeams();
   const std::vector<Beam> beams = Beams();
   Type(205, 1);
   ASSERT_TRUE(user.Click(IDC_CM_SB_METHOD_2MEMB));  // as the user: the member snap on
-  ASSERT_TRUE(user.Type(IDC_CM_BEAM_COUNT, "120"));
-  Press(beams[0].x, beams[0].y);
-  Press(beams[1].x, beams[1].y);
-  ASSERT_EQ(Count(), 1);
-  EXPECT_EQ(Arg("count"), "120");
-  EXPECT_EQ(AfxGetMessageCount(), 0);
+  for (const char* text : {"120", "100"}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(user.Type(IDC_CM_BEAM_COUNT, text));
+    AfxClearMessageLog();
+    CModeler2::Instance()->ClearRequests();
+    Press(beams[0].x, beams[0].y);
+    Press(beams[1].x, beams[1].y);
+    if (std::string(text) == "100") {
+      ASSERT_EQ(Count(), 1);
+      EXPECT_EQ(Arg("count"), "100");
+      EXPECT_EQ(AfxGetMessageCount(), 0);
+    } else {
+      EXPECT_EQ(Count(), 0);
+      EXPECT_EQ(LastMessage(), CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Invalid_Input", 0));
+    }
+    events().KeyDown(VK_ESCAPE);
+  }
 }
 
 TEST_F(CreateMembInputTest, TheRecordCarriesTheSlabAndStairKindsAndTheStairOptions) {
@@ -456,24 +467,47 @@ TEST_F(CreateMembInputTest, AStairStepTheFieldDoesNotTakeSendsNothing) {
   auto Outline = [&] {
     for (auto [dx, dy] : {std::pair{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}) Press(100 + dx, 100 + dy);
   };
-  for (const char* text : {"-0.27", "abc", "1e400", ""}) {
-    SCOPED_TRACE(text);
+  struct Case {
+    int id;
+    const char* length;
+    const char* text;
+  };
+  const Case cases[] = {
+      {IDC_CM_STAIR_WIDTH, "m", "-0.27"},  {IDC_CM_STAIR_WIDTH, "m", "abc"},    {IDC_CM_STAIR_WIDTH, "m", "1e400"},
+      {IDC_CM_STAIR_WIDTH, "m", ""},       {IDC_CM_STAIR_WIDTH, "m", "1e300"},  {IDC_CM_STAIR_WIDTH, "mm", "1e300"},
+      {IDC_CM_STAIR_HEIGHT, "mm", "abc"},  {IDC_CM_STAIR_HEIGHT, "m", "1e300"}, {IDC_CM_STAIR_HEIGHT, "mm", "-150"},
+      {IDC_CM_STAIR_HEIGHT, "m", "1e-400"}, {IDC_CM_STAIR_HEIGHT, "mm", "1e10"},  // past the model's extent
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " " + c.length + " \"" + c.text + "\"");
+    ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", c.length));
     Slope();
-    const std::string refusal = EditRefusal(tool, IDC_CM_STAIR_WIDTH);
+    const std::string refusal = EditRefusal(tool, c.id);
     ASSERT_FALSE(refusal.empty());
-    ASSERT_TRUE(user.Type(IDC_CM_STAIR_WIDTH, text));
+    ASSERT_TRUE(user.Type(c.id, c.text));
     CModeler2::Instance()->ClearRequests();
     AfxClearMessageLog();
     Outline();
     EXPECT_EQ(Count(), 0);
-    ASSERT_NE(AfxGetLastMessage(), nullptr);
+    ASSERT_EQ(AfxGetMessageCount(), 1);
     EXPECT_EQ(AfxGetLastMessage()->text, refusal.c_str());
-    EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(IDC_CM_STAIR_WIDTH));
+    EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(c.id));
+    ASSERT_TRUE(user.Type(c.id, std::string(c.length) == "mm" ? "200" : "0.2"));
   }
-  // A step typed is sent as typed.
-  ASSERT_TRUE(user.Type(IDC_CM_STAIR_WIDTH, "0.3"));
-  Outline();
-  EXPECT_EQ(Arg("memb.stairW"), "0.3");
+  // A step typed is sent as typed, in the current length unit.
+  for (const char* length : {"m", "mm"}) {
+    ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", length));
+    Slope();
+    ASSERT_TRUE(user.Type(IDC_CM_STAIR_WIDTH, std::string(length) == "mm" ? "300" : "0.3"));
+    ASSERT_TRUE(user.Type(IDC_CM_STAIR_HEIGHT, std::string(length) == "mm" ? "175" : "0.175"));
+    CModeler2::Instance()->ClearRequests();
+    AfxClearMessageLog();
+    Outline();
+    ASSERT_EQ(Count(), 1) << length;
+    EXPECT_EQ(Arg("memb.stairW"), "0.3");
+    EXPECT_EQ(Arg("memb.stairH"), "0.175");
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+  }
 }
 
 TEST_F(CreateMembInputTest, ABraceDistanceTheFieldDoesNotTakeSendsNothing) {
