@@ -74,10 +74,11 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
   auto* beta = dynamic_cast<CComboBox*>(GetDlgItem(BetaId()));
   if (beta)
     for (const char* item : kBetaItems) beta->AddString(item);
-  // The panel reads the angle itself (no commit button); a text that is no angle leaves
-  // the angle as it was, without a word (no panel shows a message).
+  // The panel reads the angle itself (no commit button); a text that is no angle, or an
+  // angle beyond a full turn either way, leaves the angle as it was, without a word (no
+  // panel shows a message).
   SetCommitId(0);
-  BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange(), "%g").Says({.quiet = true}),
+  BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange::Angle(), "%g").Says({.quiet = true}),
            m_kind == BEAM ? CCmdFieldLabel(IDC_ADVOPT_BEAM_BETA_LABEL) : CCmdFieldLabel(IDC_ADVOPT_DIR_BETA));
   if (HasDirection()) m_unitRef.SetUnitType(UNIT_LENGTH);
   if (m_kind == BRACE) {

@@ -4,6 +4,7 @@
 #include "creation/CCreateMembDlg2.h"
 
 #include <cmath>
+#include "afx/AfxMessageBox.h"
 #include "afx/AfxMessageQueue.h"
 #include "afx/AfxSystem.h"
 #include "afx/CGdiObject.h"
@@ -219,7 +220,7 @@ void CCreateMembDlg2::InitCtrl() {
   ShowEdit(IDC_CM_E1);
   ShowEdit(IDC_CM_E2);
   ShowEdit(IDC_CM_BEAM_COUNT);
-  m_spinCount.SetRange32(1, 100);
+  m_spinCount.SetRange32(1, kMaxBeamCount);
   m_spinCount.SetPos32(1);
   const double origin[3] = {0, 0, 0};
   m_coordText.Put(m_edCoord, origin);
@@ -496,6 +497,37 @@ double CCreateMembDlg2::GetBetaAngle() const {
   if (!m_cbBeta.m_hWnd || !m_cbBeta.IsWindowVisible()) return 0.0;
   double d = 0.0;
   return PeekEdit(IDC_CM_BETA, d) ? d : 0.0;
+}
+
+CString CCreateMembDlg2::BetaRefusal(const CString& text) const {
+  if (!DB_IsDecimalText(text)) return CString();
+  const CCmdNumberRule rule = CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("beta");
+  double beta = 0.0;
+  const CCmdNumberRule::Verdict verdict = rule.Judge(text, beta);
+  if (verdict == CCmdNumberRule::TAKEN) return CString();
+  auto* self = const_cast<CCreateMembDlg2*>(this);
+  return rule.Message(verdict, CCmdFieldLabel(IDC_CM_BETA_LABEL).Resolve(self, &self->m_cbBeta));
+}
+
+BOOL CCreateMembDlg2::CheckBetaAngle() const {
+  if (!m_cbBeta.m_hWnd || !m_cbBeta.IsWindowVisible() || !IsEditChanged(IDC_CM_BETA)) return TRUE;
+  CString text;
+  m_cbBeta.GetWindowText(text);
+  const CString refusal = BetaRefusal(text);
+  if (refusal.IsEmpty()) return TRUE;
+  AfxMessageBox(refusal);
+  auto* self = const_cast<CCreateMembDlg2*>(this);
+  self->m_cbBeta.SetFocus();
+  self->m_cbBeta.SetEditSel(0, -1);
+  return FALSE;
+}
+
+CString CCreateMembDlg2::GetNumberFieldRefusal(int index, const CString& text) {
+  CNumberFieldInfo info;
+  if (GetNumberField(index, info) && info.kind == CNumberFieldInfo::EDIT && info.pControl &&
+      info.pControl->GetDlgCtrlID() == IDC_CM_BETA)
+    return BetaRefusal(text);
+  return CCmdNumberFields::GetNumberFieldRefusal(index, text);
 }
 
 BOOL CCreateMembDlg2::IsBetaAngleAuto() const {

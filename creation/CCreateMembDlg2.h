@@ -108,6 +108,13 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // text, the value shown when the user left it alone; 0 when the combo is hidden or its
   // field does not take the text (no angle is no refusal: nothing is told).
   double GetBetaAngle() const;
+  // Whether a request may take the beta angle: 0 when the combo is shown and holds a
+  // number its field does not take (beyond a full turn either way, or too big or too small
+  // to hold), told with the field's message, the focus on the combo. A text that is no
+  // number counts as 0 (GetBetaAngle) and is no refusal.
+  BOOL CheckBetaAngle() const;
+  // The beta field tells what CheckBetaAngle tells; the other fields as bound.
+  CString GetNumberFieldRefusal(int index, const CString& text) override;
   BOOL IsBetaAngleAuto() const;
   BOOL GetTensionOnly() const;
   BOOL GetConsiderBending() const;
@@ -178,7 +185,9 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
 
   // ---- Creation requests (each one modeller request; its result, 0 when none sent) ----
   // The records; 0 (record untouched) when no document, model database or member table,
-  // a view edit mode outside 0..2 or no brace-type choice.
+  // a view edit mode outside 0..2, no brace-type choice, or a number field the request
+  // takes refuses its text (the beta angle, CheckBetaAngle; e1 and e2 of brace type 6; the
+  // stair's steps and thickness), told with its message.
   BOOL MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const;
   BOOL MakeParamPont4Modeler2(T_MODELER2_PARAM_PONT& pont) const;
   int TR_CreatePoint(const double xyz[3]);
@@ -351,6 +360,9 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   void SetMethodButtonState(int nMethod);
   void OnChangeMembTypeMethod();
   void ComputeStairThickness();
+  // The message a beta text that is a number its field does not take brings up; empty for
+  // one it takes and for one that is no number.
+  CString BetaRefusal(const CString& text) const;
   // The brace type chosen (item data), -1 when none.
   int GetBraceType() const;
   // The curve-kind radio, def when none is checked.

@@ -211,7 +211,7 @@ BOOL CCreateMembDlg2::TR_GetOrCreatePoint_forLineType(const T_MEMBDLG_3DPOINT& p
 
 int CCreateMembDlg2::TR_CreateColumn(const double xyz[3]) {
   const int mode = GetCurrentViewEditMode();
-  if (mode < 0 || mode > 2) return 0;
+  if (mode < 0 || mode > 2 || !CheckBetaAngle()) return 0;
   T_MODELER2_PARAM_MEMB memb;
   memb.Initialize();
   memb.mode = mode;

@@ -44,7 +44,7 @@ BOOL CCreateMembDlg2::MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const 
   const int mode = GetCurrentViewEditMode();
   if (mode < 0 || mode > 2) return FALSE;
   const int brace = GetBraceType();
-  if (brace < 0) return FALSE;
+  if (brace < 0 || !CheckBetaAngle()) return FALSE;
   double e1 = 0.0, e2 = 0.0;
   if (brace == 6) {
     // The distances as their fields take them; a refused one sends nothing.

@@ -130,7 +130,9 @@ void CToolsPrePage::AddBetaAngleRow() {
   CString label;
   label.Format("%s %s", Str("IDS_CMD_ATTR_MEMB_BETA_ANGLE").c_str(), UnitLabel(4).c_str());
   CUIntArray ids = AttrMembStrip(34187, 34574);
-  const CCmdNumberRule rule = CCmdNumberRule::Of<T_MEMB_D>("beta");
+  // An angle beyond a full turn either way is refused.
+  CCmdNumberRule rule = CCmdNumberRule::Of<T_MEMB_D>("beta");
+  rule.Within(DB_CRange::Angle());
   CCmbBtnProp* row =
       m_list.AddItem(label, PROP_COL_COMBO_EDIT, choices, ids, BITMAP_MEMB_ROWS, 1, rule.ToCurrent(m_matr.beta), 0);
   BindRow(row, m_matr.beta, rule, CCmdFieldLabel::Text(label));

@@ -101,6 +101,8 @@ struct DB_CRange {
   static DB_CRange SizeOrZero() { return Closed(0.0, kMaxLength); }
   // Ratios of a whole (damping ratios, positions as fractions of a length): 0 to 1.
   static DB_CRange Fraction() { return Closed(0.0, 1.0); }
+  // Angles in degrees (a member's beta angle): within a full turn either way.
+  static DB_CRange Angle() { return Closed(-360.0, 360.0); }
 
   static constexpr double kMaxLength = 1.0e6;  // m
 };

@@ -110,7 +110,9 @@ const DB_CRecordDesc& T_MODELER2_PARAM_MEMB::Desc() {
   // The stair sizes are 0 in a request for anything but a stair slab.
   static const DB_CRecordDesc d("", 0, {
       DBField<&M::mode>("mode"),       DBField<&M::optA>("optA"),          DBField<&M::name>("name"),
-      DBField<&M::type>("type"),       DBField<&M::beta>("beta", UNIT_ANGLE), DBField<&M::optB>("optB"),
+      DBField<&M::type>("type"),
+      DBField<&M::beta>("beta", UNIT_ANGLE).Range(DB_CRange::Angle()),
+      DBField<&M::optB>("optB"),
       DBField<&M::key>("key"),         DBField<&M::betaAuto>("betaAuto"),  DBField<&M::optC>("optC"),
       DBField<&M::tension>("tension"), DBField<&M::bending>("bending"),    DBField<&M::braceOpt>("braceOpt"),
       DBField<&M::braceType>("braceType"), DBField<&M::cross>("cross"),    DBField<&M::over>("over"),

@@ -531,10 +531,10 @@ TEST_F(AdvOptTest, BeamWallAndBraceOptions) {
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
   EXPECT_EQ(45.0, prop.dBeta);
   EXPECT_EQ(-1, prop.nTransfer);
-  // A text that is no angle: no message (not on Return either), the options handed over
-  // with the angle as last read.
+  // A text that is no angle, or an angle beyond a full turn either way: no message (not on
+  // Return either), the options handed over with the angle as last read.
   EXPECT_EQ(EditRefusal(beam, IDC_ADVOPT_BEAM_BETA), "");
-  for (const char* text : {"abc", "", "1e400", "nan", "30x"}) {
+  for (const char* text : {"abc", "", "1e400", "nan", "30x", "1e300", "-360.5", "400", "1e-400"}) {
     SCOPED_TRACE(text);
     CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, text);
     AfxClearMessageLog();
@@ -547,9 +547,20 @@ TEST_F(AdvOptTest, BeamWallAndBraceOptions) {
     EXPECT_EQ(AfxGetMessageCount(), 0);
     EXPECT_TRUE(beam->IsWindowVisible()) << "Return does not end the panel";
   }
-  CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, "12.345678901234");
-  ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
-  EXPECT_EQ(12.345678901234, prop.dBeta) << "as typed, not as shown";
+  // Taken as typed, not as shown, whatever the units; a full turn either way included.
+  struct Taken {
+    const char* text;
+    const char* length;
+    double beta;
+  };
+  for (const Taken& t : {Taken{"12.345678901234", "mm", 12.345678901234}, Taken{"-360", "m", -360},
+                         Taken{"360", "mm", 360}, Taken{"0", "m", 0}}) {
+    SCOPED_TRACE(t.text);
+    ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", t.length));
+    CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, t.text);
+    ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
+    EXPECT_EQ(t.beta, prop.dBeta);
+  }
 
   CAdvOptMembCreateDlg* wall = Shown(IDD_ADVOPT_MEMB_WALL, 300);
   CUserDriver(wall).Check(IDC_ADVOPT_TRANSFER, 1);

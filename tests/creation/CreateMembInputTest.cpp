@@ -529,31 +529,67 @@ TEST_F(CreateMembInputTest, ABraceDistanceTheFieldDoesNotTakeSendsNothing) {
   }
 }
 
-// The beta combo: a column sends the angle chosen or typed, in degrees as typed; a text
-// that is no angle counts as 0, without a word. A change of member type puts its own
-// angle in again.
+// The beta combo: a column sends the angle chosen or typed, in degrees as typed under any
+// unit system; a text that is no angle counts as 0, without a word. A number beyond a full
+// turn either way (or one no double holds) is refused when a request would take it, and on
+// Return: the field's message, the focus on the combo, nothing sent. A change of member
+// type puts its own angle in again.
 TEST_F(CreateMembInputTest, TheBetaAngleIsSentAsTypedAndATextThatIsNoAngleAsZero) {
   EXPECT_EQ(EditRefusal(tool, IDC_CM_BETA), "") << "no text is refused";
   struct Case {
     const char* text;  // typed, or chosen when choose
     bool choose;
-    const char* sent;
+    const char* force;
+    const char* length;
+    const char* sent;  // nullptr: refused
   };
-  for (const Case& c : {Case{"30", true, "30"}, Case{"12.345678901234", false, "12.345678901234"},
-                        Case{"-400", false, "-400"}, Case{"abc", false, "0"}, Case{"", false, "0"},
-                        Case{"1e400", false, "0"}, Case{"nan", false, "0"}, Case{"45deg", false, "0"}}) {
-    SCOPED_TRACE(c.text);
+  const Case cases[] = {
+      {"30", true, "kN", "m", "30"},
+      {"12.345678901234", false, "N", "mm", "12.345678901234"},
+      {"360", false, "N", "mm", "360"},
+      {"-360", false, "kN", "m", "-360"},
+      {"-400", false, "kN", "m", nullptr},
+      {"360.001", false, "N", "mm", nullptr},
+      {"1e300", false, "kN", "m", nullptr},
+      {"1e400", false, "N", "mm", nullptr},
+      {"1e-400", false, "kN", "m", nullptr},
+      {"abc", false, "kN", "m", "0"},
+      {"", false, "N", "mm", "0"},
+      {"nan", false, "kN", "m", "0"},
+      {"45deg", false, "N", "mm", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + c.force + " " + c.length);
+    ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem(c.force, c.length));
     Type(101, 1);
     ASSERT_TRUE(c.choose ? user.Choose(IDC_CM_BETA, c.text) : user.Type(IDC_CM_BETA, c.text));
     CModeler2::Instance()->ClearRequests();
     AfxClearMessageLog();
+    tool->SetFocus();
     Press(100, 100);
-    ASSERT_EQ(Count(), 1);
-    EXPECT_EQ(Arg("memb.beta"), c.sent);
-    EXPECT_EQ(AfxGetMessageCount(), 0);
-    // Return in the tool tells nothing either.
-    tool->SendMessage(WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(AfxGetMessageCount(), 0);
+    CNumberFieldInfo beta;
+    for (const CNumberFieldInfo& f : UiNumberFields(tool))
+      if (f.id == std::to_string(IDC_CM_BETA).c_str()) beta = f;
+    ASSERT_NE(beta.pSet, nullptr);
+    const std::string told = beta.pSet->GetNumberFieldRefusal(beta.index, c.text).c_str();
+    if (c.sent) {
+      ASSERT_EQ(Count(), 1);
+      EXPECT_EQ(Arg("memb.beta"), c.sent);
+      EXPECT_EQ(AfxGetMessageCount(), 0);
+      EXPECT_EQ(told, "");
+      // Return in the tool tells nothing either.
+      tool->SendMessage(WM_COMMAND, IDOK, 0);
+      EXPECT_EQ(AfxGetMessageCount(), 0);
+    } else {
+      EXPECT_EQ(Count(), 0);
+      ASSERT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_FALSE(told.empty());
+      EXPECT_EQ(LastMessage(), told) << "the field's own message, as the tool's field set tells it";
+      EXPECT_NE(LastMessage().find("[-360,360]"), std::string::npos) << "a full turn either way";
+      EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(IDC_CM_BETA));
+      tool->SendMessage(WM_COMMAND, IDOK, 0);
+      EXPECT_EQ(AfxGetMessageCount(), 2) << "Return tells it too";
+    }
     // The type's own angle again, sent as shown.
     tool->ChangeMembType(201);
     Type(101, 1);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "afx/AfxMessageBox.h"
 #include "afx/AfxMessageQueue.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassAwop.h"
@@ -23,6 +24,7 @@
 #include "tools/AttrRowText.h"
 #include "tools/CToolsDlg.h"
 #include "tools/CToolsPrePage.h"
+#include "ui/INumberFieldSet.h"
 #include "view/CDockDlgBarBase.h"
 
 namespace {
@@ -209,6 +211,59 @@ TEST_F(PrePageEditTest, TheRepeatNoticeIsIgnoredByGuardedRowsOnly) {
     CCmbBtnProp* rel = Row("IDS_CMD_ATTR_MEMB_RELEASE");
     ASSERT_TRUE(List().UserCommitChoice(rel, 3));
     EXPECT_EQ(Calls().size(), type == 205 ? 1u : 0u) << type;
+  }
+}
+
+// The beta-angle row takes an angle within a full turn either way, in degrees under any
+// unit system; any other text is refused with the row's one message (as its page lists
+// it), the member untouched.
+TEST_F(PrePageEditTest, ABetaAngleBeyondAFullTurnIsRefused) {
+  const UINT col = AddMemb(101, 1);
+  struct Case {
+    const char* text;
+    const char* length;
+    double stored;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"30", "mm", 30, false},       {"-360", "m", -360, false},  {"360", "mm", 360, false},
+      {"12.5", "m", 12.5, false},    {"360.001", "m", 0, true},   {"-400", "mm", 0, true},
+      {"1e300", "m", 0, true},       {"1e400", "mm", 0, true},    {"1e-400", "m", 0, true},
+      {"abc", "mm", 0, true},        {"", "m", 0, true},
+  };
+  auto betaRow = [&]() -> CCmbBtnProp* {
+    for (int i = 0; i < List().GetRowCount(); ++i)
+      if (std::string(List().GetRow(i)->GetName().c_str()).rfind(Text("IDS_CMD_ATTR_MEMB_BETA_ANGLE"), 0) == 0)
+        return List().GetRow(i);
+    return nullptr;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\" " + c.length);
+    ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", c.length));
+    T_MEMB_D m;
+    ASSERT_TRUE(memb->Get(col, m));
+    m.beta = 45;
+    ASSERT_TRUE(memb->TR_Modify(col, m));
+    Show('m', col);
+    CCmbBtnProp* row = betaRow();
+    ASSERT_TRUE(row);
+    std::string want;
+    for (const CNumberFieldInfo& f : UiNumberFields(Page()))
+      if (f.kind == CNumberFieldInfo::PROP_ROW && f.pControl == &List() && List().GetRow(f.row) == row)
+        want = f.pSet->GetNumberFieldRefusal(f.index, c.text).c_str();
+    EXPECT_EQ(want.empty(), !c.refused);
+    AfxClearMessageLog();
+    List().UserCommitText(row, c.text);
+    ASSERT_TRUE(memb->Get(col, m));
+    if (c.refused) {
+      EXPECT_EQ(m.beta, 45.0);
+      EXPECT_TRUE(Calls().empty());
+      ASSERT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()), want);
+    } else {
+      EXPECT_EQ(m.beta, c.stored);
+      EXPECT_EQ(AfxGetMessageCount(), 0);
+    }
   }
 }
 
