@@ -106,7 +106,8 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   UINT GetThikKey() const;
   // The beta angle (degrees) the beta combo stands for: what its field takes of a typed
   // text, the value shown when the user left it alone; 0 when the combo is hidden or its
-  // field does not take the text (no angle is no refusal: nothing is told).
+  // field does not take the text (no angle is no refusal: nothing is told; a number beyond
+  // a full turn a request refuses first, CheckBetaAngle).
   double GetBetaAngle() const;
   // Whether a request may take the beta angle: 0 when the combo is shown and holds a
   // number its field does not take (beyond a full turn either way, or too big or too small

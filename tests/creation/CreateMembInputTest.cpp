@@ -569,7 +569,7 @@ TEST_F(CreateMembInputTest, TheBetaAngleIsSentAsTypedAndATextThatIsNoAngleAsZero
     Press(100, 100);
     CNumberFieldInfo beta;
     for (const CNumberFieldInfo& f : UiNumberFields(tool))
-      if (f.id == std::to_string(IDC_CM_BETA).c_str()) beta = f;
+      if (std::string(f.id.c_str()) == std::to_string(IDC_CM_BETA)) beta = f;
     ASSERT_NE(beta.pSet, nullptr);
     const std::string told = beta.pSet->GetNumberFieldRefusal(beta.index, c.text).c_str();
     if (c.sent) {
