@@ -6,6 +6,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CPaintDC.h"
+#include "analysis/FiberParamRules.h"
 #include "analysis/FiberTrilinear.h"
 #include "db/CClassFimp.h"
 #include "db/CDBDoc.h"
@@ -30,11 +31,10 @@ END_MESSAGE_MAP()
 namespace {
 
 // A slot of a parameter block: an edit, or (radio) the first button of a radio group whose
-// checked index is the slot's value. form: which trilinear input form the edit belongs to.
-enum Form { BOTH, STRAIN, STIFF };
+// checked index is the slot's value. The slot's range and input form are the model's
+// (FiberParamRules.h).
 struct Slot {
   UINT id;
-  Form form = BOTH;
   UINT radio2 = 0;  // the second button of a radio group; 0 for an edit
 };
 
@@ -59,17 +59,17 @@ const Model kConcrete[] = {
     {"IDS_CMD_FIMP_JCONCRETE", IDB_FIMP_JCONCRETE, IDC_FIMP_SJ_GROUP, InitBlock<T_FIMP_CON_STANJP>,
      {{IDC_FIMP_SJ_FC}, {IDC_FIMP_SJ_EPEAK}}},
     {"IDS_CMD_FIMP_JBRIDGE", IDB_FIMP_JBRIDGE, IDC_FIMP_RJ_GROUP, InitBlock<T_FIMP_CON_ROADJP>,
-     {{IDC_FIMP_RJ_TYPE1, BOTH, IDC_FIMP_RJ_TYPE2}, {IDC_FIMP_RJ_EC}, {IDC_FIMP_RJ_SCK}, {IDC_FIMP_RJ_SSY},
+     {{IDC_FIMP_RJ_TYPE1, IDC_FIMP_RJ_TYPE2}, {IDC_FIMP_RJ_EC}, {IDC_FIMP_RJ_SCK}, {IDC_FIMP_RJ_SSY},
       {IDC_FIMP_RJ_ALPHA}, {IDC_FIMP_RJ_SBT}, {IDC_FIMP_RJ_AH}, {IDC_FIMP_RJ_S}, {IDC_FIMP_RJ_D},
       {IDC_FIMP_RJ_BETA}}},
     {"IDS_CMD_FIMP_NAKOYA", IDB_FIMP_NAGOYA, IDC_FIMP_NG_GROUP, InitBlock<T_FIMP_CON_NAGOYA>,
      {{IDC_FIMP_NG_SCK}, {IDC_FIMP_NG_ECC}, {IDC_FIMP_NG_ECU}, {IDC_FIMP_NG_K}, {IDC_FIMP_NG_ETO},
       {IDC_FIMP_NG_ET1}, {IDC_FIMP_NG_ETU}}},
     {"IDS_CMD_FIMP_CON_TRILIN", IDB_FIMP_CON_TRILIN, IDC_FIMP_CT_GROUP, InitBlock<T_FIMP_CON_TRILIN>,
-     {{IDC_FIMP_CT_SE, BOTH, IDC_FIMP_CT_SA}, {IDC_FIMP_CT_SC1}, {IDC_FIMP_CT_SC2}, {IDC_FIMP_CT_SC3},
-      {IDC_FIMP_CT_ET}, {IDC_FIMP_CT_ET1}, {IDC_FIMP_CT_ETU}, {IDC_FIMP_CT_EC1, STRAIN},
-      {IDC_FIMP_CT_EC2, STRAIN}, {IDC_FIMP_CT_EC3, STRAIN}, {IDC_FIMP_CT_K1, STIFF}, {IDC_FIMP_CT_R2, STIFF},
-      {IDC_FIMP_CT_R3, STIFF}, {IDC_FIMP_CT_ECU}}},
+     {{IDC_FIMP_CT_SE, IDC_FIMP_CT_SA}, {IDC_FIMP_CT_SC1}, {IDC_FIMP_CT_SC2}, {IDC_FIMP_CT_SC3},
+      {IDC_FIMP_CT_ET}, {IDC_FIMP_CT_ET1}, {IDC_FIMP_CT_ETU}, {IDC_FIMP_CT_EC1},
+      {IDC_FIMP_CT_EC2}, {IDC_FIMP_CT_EC3}, {IDC_FIMP_CT_K1}, {IDC_FIMP_CT_R2},
+      {IDC_FIMP_CT_R3}, {IDC_FIMP_CT_ECU}}},
 };
 const Model kSteel[] = {
     {"IDS_CMD_FIMP_MENEGOTTO", IDB_FIMP_MENEGOTTO, IDC_FIMP_MP_GROUP, InitBlock<T_FIMP_STL_MENEGO>,
@@ -80,11 +80,11 @@ const Model kSteel[] = {
      {{IDC_FIMP_GB_SY}, {IDC_FIMP_GB_SCY}, {IDC_FIMP_GB_EPS1}, {IDC_FIMP_GB_EPS2}, {IDC_FIMP_GB_E1},
       {IDC_FIMP_GB_E2}, {IDC_FIMP_GB_E3}, {IDC_FIMP_GB_E4}, {IDC_FIMP_GB_E5}}},
     {"IDS_CMD_FIMP_STL_TRILIN", IDB_FIMP_STL_TRILIN, IDC_FIMP_ST_GROUP, InitBlock<T_FIMP_STL_TRILIN>,
-     {{IDC_FIMP_ST_SE, BOTH, IDC_FIMP_ST_SA}, {IDC_FIMP_ST_S1}, {IDC_FIMP_ST_S2}, {IDC_FIMP_ST_S3},
-      {IDC_FIMP_ST_SC1}, {IDC_FIMP_ST_SC2}, {IDC_FIMP_ST_SC3}, {IDC_FIMP_ST_E1, STRAIN},
-      {IDC_FIMP_ST_E2, STRAIN}, {IDC_FIMP_ST_E3, STRAIN}, {IDC_FIMP_ST_EC1, STRAIN}, {IDC_FIMP_ST_EC2, STRAIN},
-      {IDC_FIMP_ST_EC3, STRAIN}, {IDC_FIMP_ST_K1, STIFF}, {IDC_FIMP_ST_R2, STIFF}, {IDC_FIMP_ST_R3, STIFF},
-      {IDC_FIMP_ST_R4, STIFF}, {IDC_FIMP_ST_R5, STIFF}}},
+     {{IDC_FIMP_ST_SE, IDC_FIMP_ST_SA}, {IDC_FIMP_ST_S1}, {IDC_FIMP_ST_S2}, {IDC_FIMP_ST_S3},
+      {IDC_FIMP_ST_SC1}, {IDC_FIMP_ST_SC2}, {IDC_FIMP_ST_SC3}, {IDC_FIMP_ST_E1},
+      {IDC_FIMP_ST_E2}, {IDC_FIMP_ST_E3}, {IDC_FIMP_ST_EC1}, {IDC_FIMP_ST_EC2},
+      {IDC_FIMP_ST_EC3}, {IDC_FIMP_ST_K1}, {IDC_FIMP_ST_R2}, {IDC_FIMP_ST_R3},
+      {IDC_FIMP_ST_R4}, {IDC_FIMP_ST_R5}}},
 };
 constexpr int kConcreteModels = (int)std::size(kConcrete), kSteelModels = (int)std::size(kSteel);
 enum { MODEL_CON_TRILIN = 4, MODEL_STL_TRILIN = 3 };
@@ -125,24 +125,6 @@ const UINT kPanelGroups[7] = {IDC_FIMP_MP_GROUP, IDC_FIMP_BL_GROUP, IDC_FIMP_GB_
 
 const UINT kReadOnly[] = {IDC_FIMP_MP_RO,  IDC_FIMP_MP_A1,  IDC_FIMP_MP_A2, IDC_FIMP_ST_EC1,
                           IDC_FIMP_ST_EC2, IDC_FIMP_ST_EC3, IDC_FIMP_ST_R4, IDC_FIMP_ST_R5};
-
-// The parameters bounded by their physical sense: the strengths and yield stresses, the
-// elastic and initial moduli and the area above 0, the lengths of the bridge model sizes.
-// Every other parameter takes any finite value.
-struct Bounded {
-  UINT edit;
-  DB_CRange range;
-};
-const Bounded kBounded[] = {
-    {IDC_FIMP_KP_FC, DB_CRange::Positive()},  {IDC_FIMP_SJ_FC, DB_CRange::Positive()},
-    {IDC_FIMP_RJ_EC, DB_CRange::Positive()},  {IDC_FIMP_RJ_SCK, DB_CRange::Positive()},
-    {IDC_FIMP_RJ_SSY, DB_CRange::Positive()}, {IDC_FIMP_RJ_AH, DB_CRange::Positive()},
-    {IDC_FIMP_RJ_S, DB_CRange::Size()},       {IDC_FIMP_RJ_D, DB_CRange::Size()},
-    {IDC_FIMP_NG_SCK, DB_CRange::Positive()}, {IDC_FIMP_MP_FY, DB_CRange::Positive()},
-    {IDC_FIMP_MP_E, DB_CRange::Positive()},   {IDC_FIMP_BL_FY, DB_CRange::Positive()},
-    {IDC_FIMP_BL_E1, DB_CRange::Positive()},  {IDC_FIMP_GB_SY, DB_CRange::Positive()},
-    {IDC_FIMP_GB_SCY, DB_CRange::Positive()}, {IDC_FIMP_GB_E1, DB_CRange::Positive()},
-};
 
 // Scrolls an edit's caret into view (the edit message of that name).
 constexpr UINT kEmScrollCaret = 0x00B7;
@@ -248,21 +230,19 @@ void CCMFiberMatPropItemDlg::SetValue(UINT id, double v) {
 }
 
 void CCMFiberMatPropItemDlg::BindNumbers() {
-  for (const Model* table : {kConcrete, kSteel}) {
-    const int n = table == kConcrete ? kConcreteModels : kSteelModels;
-    for (int m = 0; m < n; ++m)
-      for (const Slot& s : table[m].slots) {
+  for (int kind : {FIMP_KIND_CONCRETE, FIMP_KIND_STEEL})
+    for (int m = 0; m < GetModelCount(kind); ++m) {
+      int slot = 0;
+      for (const Slot& s : FindModel(kind, m)->slots) {
+        const DB_CRange range = FiberSlotRange(kind, m, slot++);
         double* f = s.radio2 ? nullptr : Field(s.id);
         if (!f) continue;
-        int kind = 0;
+        int unitKind = 0;
         for (const UnitLabel& u : kUnits)
-          if (u.edit == s.id) kind = T_FIMP_D::unit[u.unit];
-        DB_CRange range;
-        for (const Bounded& b : kBounded)
-          if (b.edit == s.id) range = b.range;
-        BindEdit((int)s.id, *f, CCmdNumberRule::Real(kind, range), CCmdFieldLabel::Beside());
+          if (u.edit == s.id) unitKind = T_FIMP_D::unit[u.unit];
+        BindEdit((int)s.id, *f, CCmdNumberRule::Real(unitKind, range), CCmdFieldLabel::Beside());
       }
-  }
+    }
 }
 
 // ---- opening ------------------------------------------------------------------------------------
@@ -336,14 +316,12 @@ void CCMFiberMatPropItemDlg::AlignCtrl() {
 
 // ---- panels -------------------------------------------------------------------------------------
 
-void CCMFiberMatPropItemDlg::PutPanel(int kind, int model, const double* p, BOOL bReadOnlyOnly) {
+void CCMFiberMatPropItemDlg::PutPanel(int kind, int model, const double* p) {
   const Model* m = FindModel(kind, model);
   if (!m) return;
   int i = 0;
   for (const Slot& s : m->slots) {
     const int slot = i++;
-    if (bReadOnlyOnly && std::find(std::begin(kReadOnly), std::end(kReadOnly), s.id) == std::end(kReadOnly))
-      continue;
     if (s.radio2)
       CDlgUtil::CtrlRadioSetCheck(this, {s.id, s.radio2}, (int)p[slot]);
     else
@@ -357,7 +335,7 @@ int CCMFiberMatPropItemDlg::GetPanel(int kind, int model, double* p) {
   // A trilinear block: the input method is its first slot.
   const Slot& first = *m->slots.begin();
   const int method = first.radio2 ? std::max(0, CDlgUtil::CtrlRadioGetCheck(this, {first.id, first.radio2})) : 0;
-  const bool trilinear = m->group == IDC_FIMP_CT_GROUP || m->group == IDC_FIMP_ST_GROUP;
+  const FiberForm shown = method == 0 ? FIBER_STRAIN : FIBER_STIFF;
   int i = 0;
   for (const Slot& s : m->slots) {
     const int slot = i++;
@@ -365,19 +343,29 @@ int CCMFiberMatPropItemDlg::GetPanel(int kind, int model, double* p) {
       p[slot] = std::max(0, CDlgUtil::CtrlRadioGetCheck(this, {s.id, s.radio2}));
       continue;
     }
-    if (trilinear && s.form != BOTH && (s.form == STRAIN) != (method == 0)) continue;
+    const FiberForm form = FiberSlotForm(kind, model, slot);
+    if (form != FIBER_BOTH && form != shown) continue;
     const double* f = Field(s.id);
-    CWnd* e = GetDlgItem((int)s.id);
-    if (!f || !e) continue;
-    // A panel left empty (the other kind's, in modify mode) shows no value to keep: its
-    // empty text is read as typed, and refused.
-    CString text;
-    e->GetWindowText(text);
-    if (text.IsEmpty()) e->SendMessage(EM_SETMODIFY, TRUE);
+    if (!f || !GetDlgItem((int)s.id)) continue;
     if (!ReadEdit((int)s.id)) return 0;
     p[slot] = *f;
   }
-  return 1;
+  // Each value in its range: the rules between them, the first broken one told with both
+  // fields named and the focus on the first.
+  const FiberPairRule* broken = FiberBrokenPair(kind, model, p);
+  if (!broken) return 1;
+  const auto editOf = [m](int slot) { return (std::data(m->slots) + slot)->id; };
+  CWnd* edit = GetDlgItem((int)editOf(broken->slot));
+  const CString label = CCmdFieldLabel::Beside().Resolve(this, edit);
+  const CString other =
+      broken->other >= 0 ? CCmdFieldLabel::Beside().Resolve(this, GetDlgItem((int)editOf(broken->other)))
+                         : CString(broken->otherText);
+  AfxMessageBox(GMakeMsg("IDS_CMD_FIMP_MUST_EXCEED_s_s", label.c_str(), other.c_str()));
+  if (edit) {
+    edit->SetFocus();
+    edit->SendMessage(EM_SETSEL, 0, -1);
+  }
+  return 0;
 }
 
 void CCMFiberMatPropItemDlg::ShowPicture(int kind, int model) {
@@ -398,28 +386,20 @@ void CCMFiberMatPropItemDlg::Data2Dlg(T_FIMP_D& rec) {
   m_cbModel.SetCurSel(rec.model);
   OnSelchangeCmd2FiberHysteresisModelCmb();
 
-  const int kind = m_cbMaterial.GetCurSel();
   if (m_nModify && FindModel(rec.kind, rec.model)) {
     PutPanel(rec.kind, rec.model, rec.param);
     if (rec.kind == FIMP_KIND_CONCRETE && rec.model == MODEL_CON_TRILIN) TriConcRdoBtnCtrl();
     if (rec.kind == FIMP_KIND_STEEL && rec.model == MODEL_STL_TRILIN) TriSteelRdoBtnCtrl();
   }
+  // Every other panel, of either kind, shows its block's defaults, its derived edits
+  // following them; a change of kind starts from them.
   const int selKind = m_cbMaterial.GetCurSel(), selModel = m_cbModel.GetCurSel();
   for (int k : {FIMP_KIND_CONCRETE, FIMP_KIND_STEEL}) {
-    if (m_nModify && k != kind) {
-      // The other kind's panels stay empty but for their read-only edits, which the user
-      // cannot fill: those take their block's defaults, so that a change of kind can be
-      // saved.
-      for (int m = 0; m < GetModelCount(k); ++m) {
-        FindModel(k, m)->init(rec.param);
-        PutPanel(k, m, rec.param, TRUE);
-      }
-      continue;
-    }
     for (int m = 0; m < GetModelCount(k); ++m) {
       if (m_nModify && k == rec.kind && m == rec.model) continue;
       FindModel(k, m)->init(rec.param);
       PutPanel(k, m, rec.param);
+      if (k == FIMP_KIND_STEEL && m == MODEL_STL_TRILIN) SetStlTriModelCalcValue();
       if (k == selKind && m == selModel && k == FIMP_KIND_CONCRETE && m == MODEL_CON_TRILIN) TriConcRdoBtnCtrl();
       if (k == selKind && m == selModel && k == FIMP_KIND_STEEL && m == MODEL_STL_TRILIN) TriSteelRdoBtnCtrl();
     }

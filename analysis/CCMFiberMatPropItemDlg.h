@@ -21,19 +21,18 @@
 // edits, so an edit's meaning, unit and range are those of its model's slot and never
 // change while the dialog is open. An edit beside a unit label is shown and typed in the
 // label's unit (T_FIMP_D::unit) and kept in internal units; the others (strains, ratios,
-// factors) are plain numbers. What the physical sense bounds is bounded: strengths and
-// yield stresses, the elastic and initial moduli (Ec, E, E1) and the area Ah above 0, the
-// lengths s and d sizes above 0; every other parameter (strains, ratios, factors, stress
-// points and slopes of the trilinear and general bilinear models, K1 of the stiffness
-// forms, which a conversion may make 0) takes any finite value. A value left alone keeps
-// every bit; one the dialog computes (a conversion, a derived strain or ratio) is kept as
-// computed, not as shown.
+// factors) are plain numbers. Each parameter takes the range its model's curve needs, and
+// the parameters together meet the curve's rules between them (FiberParamRules.h). A
+// value left alone keeps every bit; one the dialog computes (a conversion, a derived
+// strain or ratio) is kept as computed, not as shown.
 //
 // Rules kept here:
 // - OK and Apply read only the panel shown; a trilinear panel's fields of the hidden form
 //   are stored as a new record has them (0). A text of that panel the field does not take
-//   (an empty edit of a panel left empty included) is refused with the field's one
-//   message, the focus on it, and nothing is written. A name that is empty, blanks
+//   is refused with the field's one message, the focus on it, and nothing is written.
+//   Values that break a rule between two parameters of the curve are refused with
+//   "IDS_CMD_FIMP_MUST_EXCEED_s_s", naming the field that must be the greater and what
+//   it must exceed, the focus on the first. A name that is empty, blanks
 //   only or holds a control character ("IDS_CMD_FIMP_NAME_INVALID"), or that another fiber
 //   material has ("IDS_CMD_FIMP_NAME_IN_USE_s"), is told with the focus on the name; the
 //   editor stays open with every input and nothing is written. Any other refusal of the
@@ -42,10 +41,10 @@
 //   types: a text its field takes, the value of an edit left alone, 0 for anything else.
 // - A stored kind or model outside the nine models opens with no panel and no picture; OK
 //   then keeps the stored kind, model and parameters.
-// - Modify mode fills the stored model's panel with the record and the other panels of its
-//   kind with their defaults; the panels of the other kind stay empty for the user to fill,
-//   except their read-only edits (Ro, a1, a2), which show their block's defaults, so that a
-//   change of kind can be saved.
+// - Modify mode fills the stored model's panel with the record and every other panel, of
+//   either kind, with its block's defaults, as add mode fills them all: a change of kind
+//   or model starts from a whole, consistent panel (the derived edits following the
+//   editable ones) that OK can store as shown.
 #pragma once
 #include <memory>
 
@@ -96,8 +95,8 @@ class CCMFiberMatPropItemDlg : public CDlgMove, public CCmdNumberFields {
   void InitUnit();
   void AlignCtrl();
   void Data2Dlg(T_FIMP_D& rec);
-  // Controls to rec; 0 (after the message, the focus on the edit) when a text of the panel
-  // shown is no number.
+  // Controls to rec; 0 (after the message, the focus on the edit) when the panel shown
+  // holds a text or values it does not take.
   int Dlg2Data(T_FIMP_D& rec);
   int OnExecute();
   void TriSteelRdoBtnCtrl();
@@ -107,11 +106,11 @@ class CCMFiberMatPropItemDlg : public CDlgMove, public CCmdNumberFields {
   void SetConTriModelMethodChangeValue();
 
  private:
-  // The panel of (kind, model) gets the block in p: its edits and its radios, or only its
-  // read-only edits.
-  void PutPanel(int kind, int model, const double* p, BOOL bReadOnlyOnly = FALSE);
+  // The panel of (kind, model) gets the block in p: its edits and its radios.
+  void PutPanel(int kind, int model, const double* p);
   // The panel's values into p (of a trilinear panel, the shown form's); 0 (after the
-  // field's message, the focus on the edit) at a text its field does not take.
+  // message, the focus on the edit) at a text its field does not take or at values that
+  // break a rule between two of them.
   int GetPanel(int kind, int model, double* p);
   void ShowPicture(int kind, int model);
   // Binds every parameter edit (once, the controls made).

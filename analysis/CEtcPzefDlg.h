@@ -7,10 +7,10 @@
 // (switching a rigid zone on or off alone tells nobody). A stored position other than 1 or
 // 2 shows "after the correction" and is stored as 2. A refused write shows
 // "IDS_CMD_PZEF_APPLY_ERROR" and the dialog stays open. The factors are number fields
-// (CCmdNumberFields, the record's declarations, finite and otherwise open): a changed text
-// that is no number is refused with the field's one message, the focus on it, the dialog
-// open; a factor left alone, or whose box is unchecked (its edit disabled), keeps every
-// bit. Cancel writes nothing.
+// (CCmdNumberFields, the record's declarations: a factor lies in [0, 1]): a changed text
+// that is no number or lies outside [0, 1] is refused on OK with the field's one message,
+// the focus on it, the dialog open; a factor left alone, or whose box is unchecked (its
+// edit disabled), keeps every bit. Cancel writes nothing.
 #pragma once
 #include "afx/CArray.h"
 #include "common/CCmdNumberFields.h"

@@ -11,10 +11,10 @@ const DB_CRecordDesc& T_PZEF_D::Desc() {
   using R = T_PZEF_D;
   static const DB_CRecordDesc d("PZEF", DB_CLASS_PZEF, {
       DBField<&R::beamRigidZone>("beamRigidZone"),
-      DBField<&R::beamFactor>("beamFactor", R::unit[0]),
+      DBField<&R::beamFactor>("beamFactor", R::unit[0]).Range(DB_CRange::Fraction()),
       DBField<&R::beamForcePos>("beamForcePos"),
       DBField<&R::colmRigidZone>("colmRigidZone"),
-      DBField<&R::colmFactor>("colmFactor", R::unit[0]),
+      DBField<&R::colmFactor>("colmFactor", R::unit[0]).Range(DB_CRange::Fraction()),
       DBField<&R::colmForcePos>("colmForcePos"),
   });
   return d;

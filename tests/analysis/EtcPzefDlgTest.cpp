@@ -18,6 +18,7 @@
 #include "host/CHostApp.h"
 #include "res/resource.h"
 #include "tests/analysis/ModalDlgFixture.h"
+#include "ui/GMsg.h"
 #include "ui/INumberFieldSet.h"
 #include "tests/common/FieldRefusal.h"
 
@@ -164,29 +165,67 @@ TEST_F(EtcPzefDlgTest, AFactorThatIsNoFiniteNumberIsTold) {
   }
 }
 
-TEST_F(EtcPzefDlgTest, AnyFiniteFactorIsStoredAsTyped) {
-  // The factors are not range-checked: 0, a negative one and one above 1 are stored.
+TEST_F(EtcPzefDlgTest, AFactorLiesInZeroToOneAndAnyOtherIsRefusedOnOk) {
+  // The part of the rigid-zone length taken as rigid: 0 to 1, both ends included.
+  const auto refused = [](const char* box) {
+    return std::string(GMakeMsg("IDS_CMD_NUMBER_FIELD_REFUSED_s_s", (std::string(box) + " 刚域长度修正系数").c_str(),
+                                GMakeMsg("IDS_CMD_NUMBER_ACCEPTS_REAL_s_s", "[0,1]", "").c_str())
+                           .c_str());
+  };
   struct Case {
     int edit;
     const char* text;
     double T_PZEF_D::*field;
-    double stored;
+    double stored;        // when taken
+    const char* refused;  // the box of the field told, else nullptr
   } cases[] = {
-      {IDC_PZEF_BEAM_FACTOR, "0", &T_PZEF_D::beamFactor, 0.0},
-      {IDC_PZEF_BEAM_FACTOR, "-0.5", &T_PZEF_D::beamFactor, -0.5},
-      {IDC_PZEF_COLM_FACTOR, "7", &T_PZEF_D::colmFactor, 7.0},
+      {IDC_PZEF_BEAM_FACTOR, "0", &T_PZEF_D::beamFactor, 0.0, nullptr},
+      {IDC_PZEF_BEAM_FACTOR, "1", &T_PZEF_D::beamFactor, 1.0, nullptr},
+      {IDC_PZEF_COLM_FACTOR, " 0.85 ", &T_PZEF_D::colmFactor, 0.85, nullptr},
+      {IDC_PZEF_BEAM_FACTOR, "-2", &T_PZEF_D::beamFactor, 0, "梁"},
+      {IDC_PZEF_COLM_FACTOR, "7.5", &T_PZEF_D::colmFactor, 0, "柱"},
+      {IDC_PZEF_BEAM_FACTOR, "-0.5", &T_PZEF_D::beamFactor, 0, "梁"},
+      {IDC_PZEF_COLM_FACTOR, "1.0000001", &T_PZEF_D::colmFactor, 0, "柱"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Store([](T_PZEF_D&) {});
+    Store([](T_PZEF_D& p) {
+      p.beamFactor = 0.5;
+      p.colmFactor = 0.5;
+    });
+    const int undo = doc->GetModelDB()->GetUndoCount();
     AfxClearMessageLog();
-    EXPECT_EQ(IDOK, Run([&](CDialog&, CUserDriver& user) {
-                EXPECT_TRUE(user.Type(c.edit, c.text));
-                EXPECT_TRUE(user.Click(IDOK));
-              }));
-    EXPECT_EQ(0, AfxGetMessageCount());
-    EXPECT_EQ(c.stored, Stored().*c.field);
+    const INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
+      EXPECT_TRUE(user.Type(c.edit, c.text));
+      EXPECT_TRUE(user.Click(IDOK));
+      if (!c.refused) return;
+      EXPECT_EQ(refused(c.refused), LastMessage());
+      EXPECT_EQ(d.GetDlgItem(c.edit), CWnd::GetFocus());
+      EXPECT_EQ(c.text, TextOf(d, c.edit)) << "the text stays as typed";
+      EXPECT_TRUE(user.Click(IDCANCEL));
+    });
+    if (c.refused) {
+      EXPECT_EQ(IDCANCEL, r);
+      EXPECT_EQ(1, AfxGetMessageCount());
+      EXPECT_EQ(undo, doc->GetModelDB()->GetUndoCount()) << "nothing written";
+      EXPECT_EQ(0.5, Stored().*c.field);
+      EXPECT_TRUE(app->GetViewHints().empty());
+    } else {
+      EXPECT_EQ(IDOK, r);
+      EXPECT_EQ(0, AfxGetMessageCount());
+      EXPECT_EQ(c.stored, Stored().*c.field);
+    }
   }
+}
+
+TEST_F(EtcPzefDlgTest, TheTableRefusesAFactorOutsideZeroToOne) {
+  for (double f : {-2.0, 7.5}) {
+    T_PZEF_D p;
+    p.colmFactor = f;
+    EXPECT_FALSE(pzef->TR_Add(p)) << f;
+  }
+  T_PZEF_D none;
+  EXPECT_FALSE(pzef->Get(none));
 }
 
 TEST_F(EtcPzefDlgTest, TheFactoryOpensItPlaced) {

@@ -3,7 +3,9 @@
 // the user sees them, what OK and Apply store, and how the list follows the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,31 +187,99 @@ TEST_F(FiberMatPropTest, OkStoresTheShownPanelsDefaultsForEveryModel) {
   }
 }
 
-TEST_F(FiberMatPropTest, ModifyModeFillsTheRecordsPanelAndLeavesTheOtherKindEmpty) {
-  const UINT key = Add("C1", 0, 0, {31000, 0.0022, 1.1, 120, 0.02});
+// The text of every edit of the dialog, by id.
+std::map<int, std::string> EditTexts(CDialog& d) {
+  std::map<int, std::string> texts;
+  for (CWnd* w = d.GetTopWindow(); w; w = w->GetNextWindow()) {
+    char cls[16] = {};
+    GetClassName(w->GetSafeHwnd(), cls, (int)sizeof cls);
+    if (std::string(cls) != "EDIT") continue;
+    CString t;
+    w->GetWindowText(t);
+    texts[w->GetDlgCtrlID()] = t.c_str();
+  }
+  return texts;
+}
+
+// Modify mode, the kind changed: every panel of the other kind shows what add mode shows,
+// editable and read-only edits alike, the derived ones following the editable ones; OK then
+// stores the new kind's first model with its whole defaults.
+TEST_F(FiberMatPropTest, AChangeOfKindInModifyModeShowsWholeDefaultPanelsAndCanBeSaved) {
+  std::map<int, std::string> added;
+  RunEditor([&](CDialog& d, CUserDriver& user) {
+    added = EditTexts(d);
+    user.Click(IDCANCEL);
+  });
+  struct Case {
+    const char* name;
+    int kind, model;
+    std::vector<double> param;
+    std::vector<int> own;  // the edits of the record's own panel
+    int to;
+    void (*init)(double* p);
+  } cases[] = {
+      {"C1", 0, 0, {31000, 0.0022, 1.1, 120, 0.02},
+       {IDC_FIMP_KP_FC, IDC_FIMP_KP_ECO, IDC_FIMP_KP_K, IDC_FIMP_KP_Z, IDC_FIMP_KP_ECU}, 1,
+       Defaults<T_FIMP_STL_MENEGO>},
+      {"S1", 1, 1, {300000, 2e8, 0.02}, {IDC_FIMP_BL_FY, IDC_FIMP_BL_E1, IDC_FIMP_BL_R}, 0,
+       Defaults<T_FIMP_CON_KENTPK>},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UINT key = Add(c.name, c.kind, c.model, c.param);
+    AfxClearMessageLog();
+    EXPECT_EQ(IDOK, RunEditor(
+                        [&](CDialog& d, CUserDriver& user) {
+                          user.ChooseIndex(IDC_FIMP_MATL_TYPE, c.to);
+                          for (int m = CCMFiberMatPropItemDlg::GetModelCount(c.to) - 1; m >= 0; --m) {
+                            user.ChooseIndex(IDC_FIMP_MODEL, m);
+                            const std::map<int, std::string> shown = EditTexts(d);
+                            for (const auto& [id, text] : added) {
+                              if (id == IDC_FIMP_NAME || std::count(c.own.begin(), c.own.end(), id)) continue;
+                              EXPECT_EQ(text, shown.at(id)) << "model " << m << " edit " << id;
+                            }
+                          }
+                          EXPECT_NE("", Text(d, IDC_FIMP_MP_RO));
+                          user.Click(IDOK);
+                        },
+                        key));
+    EXPECT_EQ(0, AfxGetMessageCount());
+    T_FIMP_D r;
+    ASSERT_TRUE(fimp->Get(key, r));
+    EXPECT_EQ(c.to, r.kind);
+    EXPECT_EQ(0, r.model);
+    double want[FIMP_PARAMS] = {};
+    c.init(want);
+    for (int i = 0; i < FIMP_PARAMS; ++i) EXPECT_DOUBLE_EQ(want[i], r.param[i]) << "slot " << i;
+  }
+}
+
+// The steel trilinear panel of a concrete opened in modify mode: its derived compression
+// strains and ratio copies are those of the edits shown beside them.
+TEST_F(FiberMatPropTest, TheOtherKindsDerivedEditsFollowTheEditableOnes) {
+  const UINT key = Add("C", 0, 1, {30000, 0.002});
   RunEditor(
       [](CDialog& d, CUserDriver& user) {
-        EXPECT_FALSE(Enabled(d, IDC_FIMP_APPLY));
-        EXPECT_EQ("C1", Text(d, IDC_FIMP_NAME));
-        EXPECT_EQ("31000", Text(d, IDC_FIMP_KP_FC));
-        EXPECT_EQ("0.0022", Text(d, IDC_FIMP_KP_ECO));
-        EXPECT_EQ("30000", Text(d, IDC_FIMP_SJ_FC)) << "the other concrete panels take their defaults";
-        user.ChooseIndex(IDC_FIMP_MATL_TYPE, 1);
-        EXPECT_EQ(4, Combo(d, IDC_FIMP_MODEL).GetCount());
-        EXPECT_EQ(0, Combo(d, IDC_FIMP_MODEL).GetCurSel());
-        EXPECT_TRUE(Visible(d, IDC_FIMP_MP_FY));
-        EXPECT_EQ("", Text(d, IDC_FIMP_MP_FY)) << "the steel panels stay empty";
-        // An empty text is no number: refused with the field's message, nothing written.
-        const std::string refusal = Refusal(d, IDC_FIMP_MP_FY);
-        ASSERT_FALSE(refusal.empty());
-        user.Click(IDOK);
-        EXPECT_EQ(refusal, LastMessage());
-        EXPECT_EQ(1, AfxGetMessageCount());
-        EXPECT_EQ(d.GetDlgItem(IDC_FIMP_MP_FY)->GetSafeHwnd(), ::GetFocus());
+        Choose(user, 1, 3);
+        FiberBranch t, c;
+        const int s[3] = {IDC_FIMP_ST_S1, IDC_FIMP_ST_S2, IDC_FIMP_ST_S3};
+        const int sc[3] = {IDC_FIMP_ST_SC1, IDC_FIMP_ST_SC2, IDC_FIMP_ST_SC3};
+        const int e[3] = {IDC_FIMP_ST_E1, IDC_FIMP_ST_E2, IDC_FIMP_ST_E3};
+        const int ec[3] = {IDC_FIMP_ST_EC1, IDC_FIMP_ST_EC2, IDC_FIMP_ST_EC3};
+        for (int i = 0; i < 3; ++i) {
+          t.s[i] = std::stod(Text(d, s[i]));
+          t.e[i] = std::stod(Text(d, e[i]));
+          c.s[i] = std::stod(Text(d, sc[i]));
+        }
+        FiberSteelCompressionStrains(t, c);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(c.e[i], std::stod(Text(d, ec[i])), 1e-9 * c.e[i]) << i;
+        user.Check(IDC_FIMP_ST_SA, 1);
+        EXPECT_EQ(Text(d, IDC_FIMP_ST_R2), Text(d, IDC_FIMP_ST_R4));
+        EXPECT_EQ(Text(d, IDC_FIMP_ST_R3), Text(d, IDC_FIMP_ST_R5));
+        EXPECT_NE("", Text(d, IDC_FIMP_ST_R4));
         user.Click(IDCANCEL);
       },
       key);
-  EXPECT_EQ(0, Stored("C1").kind);
 }
 
 TEST_F(FiberMatPropTest, ModifyRewritesTheRecordUnderItsKeyAndTypedValuesSurviveSwitching) {
@@ -322,20 +392,21 @@ TEST_F(FiberMatPropTest, ATextTheShownPanelsFieldDoesNotTakeIsRefusedWithTheFocu
   EXPECT_EQ(0, fimp->GetCount());
 }
 
-TEST_F(FiberMatPropTest, OnlyTheShownPanelIsReadAndOpenParametersTakeAnyFiniteValue) {
+TEST_F(FiberMatPropTest, OnlyTheShownPanelIsRead) {
   RunEditor([](CDialog&, CUserDriver& user) {
     user.Type(IDC_FIMP_NAME, "x");
     user.Type(IDC_FIMP_KP_FC, "abc");  // a hidden panel's text is not read
+    user.Type(IDC_FIMP_KP_ECU, "0");
     Choose(user, 0, 3);
-    user.Type(IDC_FIMP_NG_K, "-2.5");
-    user.Type(IDC_FIMP_NG_ETO, "-0.0001");
+    user.Type(IDC_FIMP_NG_K, "2.5");
+    user.Type(IDC_FIMP_NG_ETO, "0.00015");
     user.Click(IDOK);
   });
   EXPECT_EQ(0, AfxGetMessageCount());
   const T_FIMP_D r = Stored("x");
   EXPECT_EQ(3, r.model);
-  EXPECT_EQ(-2.5, r.param[3]);
-  EXPECT_EQ(-0.0001, r.param[4]);
+  EXPECT_EQ(2.5, r.param[3]);
+  EXPECT_EQ(0.00015, r.param[4]);
   EXPECT_EQ(0.002, r.param[1]) << "left alone: the default, every bit";
 }
 
@@ -432,7 +503,7 @@ TEST_F(FiberMatPropTest, AConvertedValueIsStoredAsComputedNotAsShown) {
     Choose(user, 0, 4);
     for (const Typed& t : {Typed{IDC_FIMP_CT_SC1, "10"}, Typed{IDC_FIMP_CT_SC2, "17"}, Typed{IDC_FIMP_CT_SC3, "19"},
                            Typed{IDC_FIMP_CT_EC1, "0.003"}, Typed{IDC_FIMP_CT_EC2, "0.01"},
-                           Typed{IDC_FIMP_CT_EC3, "0.03"}})
+                           Typed{IDC_FIMP_CT_EC3, "0.03"}, Typed{IDC_FIMP_CT_ECU, "0.05"}})
       user.Type(t.id, t.text);
     user.Click(IDC_FIMP_CT_SA);
     user.Click(IDOK);
@@ -520,6 +591,108 @@ TEST_F(FiberMatPropTest, SteelAFirstStrainOfZeroOrBelowGivesNoCompressionStrain)
       EXPECT_EQ("0", Text(d, IDC_FIMP_ST_EC1));
       user.Click(IDCANCEL);
     });
+  }
+}
+
+// ---- what each model's curve takes ------------------------------------------------------------
+
+// One row: the units, the model and its input form, the texts typed; then either the field
+// told (its focus) with the message, or a slot and the value stored.
+struct CurveCase {
+  const char* force;
+  const char* length;
+  int kind, model;
+  int radio;  // an input-method button clicked first, 0 for none
+  std::vector<Typed> typed;
+  int focus;            // the edit told; 0: taken
+  std::string message;  // what it is told
+  int slot;             // taken: a slot and its stored value (internal units)
+  double stored;
+};
+
+// A field's own range: its label and what it accepts.
+std::string Outside(const char* label, const char* range, const char* unit) {
+  return GMakeMsg("IDS_CMD_NUMBER_FIELD_REFUSED_s_s", label, GMakeMsg("IDS_CMD_NUMBER_ACCEPTS_REAL_s_s", range, unit).c_str())
+      .c_str();
+}
+// Two parameters that break their curve's rule: the one that must be the greater, and what.
+std::string Exceed(const char* label, const char* other) {
+  return GMakeMsg("IDS_CMD_FIMP_MUST_EXCEED_s_s", label, other).c_str();
+}
+
+TEST_F(FiberMatPropTest, EachModelsParametersAreTakenOnlyWithinWhatItsCurveTakes) {
+  const char *kN = "kN", *m = "m", *N = "N", *mm = "mm";
+  const CurveCase cases[] = {
+      // Kent-Park
+      {N, mm, 0, 0, 0, {{IDC_FIMP_KP_ECO, "0"}}, IDC_FIMP_KP_ECO, Outside("εco", "(0,)", ""), 0, 0},
+      {kN, m, 0, 0, 0, {{IDC_FIMP_KP_K, "0.9"}}, IDC_FIMP_KP_K, Outside("K", "[1,)", ""), 0, 0},
+      {kN, m, 0, 0, 0, {{IDC_FIMP_KP_Z, "-5"}}, IDC_FIMP_KP_Z, Outside("Z", "(0,)", ""), 0, 0},
+      {kN, m, 0, 0, 0, {{IDC_FIMP_KP_ECU, "-1"}}, IDC_FIMP_KP_ECU, Outside("εcu", "(0,)", ""), 0, 0},
+      {N, mm, 0, 0, 0, {{IDC_FIMP_KP_FC, "-30"}}, IDC_FIMP_KP_FC, Outside("fc'", "(0,)", "N/mm^2"), 0, 0},
+      {kN, m, 0, 0, 0, {{IDC_FIMP_KP_ECU, "0.0015"}}, IDC_FIMP_KP_ECU, Exceed("εcu", "εco"), 0, 0},
+      {kN, m, 0, 0, 0, {{IDC_FIMP_KP_ECO, "0.01"}}, IDC_FIMP_KP_ECU, Exceed("εcu", "εco"), 0, 0},
+      {N, mm, 0, 0, 0, {{IDC_FIMP_KP_FC, "30"}, {IDC_FIMP_KP_ECO, "0.0025"}, {IDC_FIMP_KP_ECU, "0.003"}}, 0, "", 0,
+       30000},
+      {kN, m, 0, 0, 0, {{IDC_FIMP_KP_K, "1"}}, 0, "", 2, 1},
+      // the bridge model: Ec below the secant to its peak (about 9200 N/mm^2 by default)
+      {N, mm, 0, 2, 0, {{IDC_FIMP_RJ_EC, "5000"}}, IDC_FIMP_RJ_EC, Exceed("Ec", "σcc/εcc"), 0, 0},
+      {N, mm, 0, 2, 0, {{IDC_FIMP_RJ_EC, "10000"}}, 0, "", 1, 1e7},
+      {kN, m, 0, 2, 0, {{IDC_FIMP_RJ_ALPHA, "-0.2"}}, IDC_FIMP_RJ_ALPHA, Outside("α", "[0,)", ""), 0, 0},
+      {kN, m, 0, 2, 0, {{IDC_FIMP_RJ_ALPHA, "0"}}, 0, "", 4, 0},
+      // Nagoya
+      {kN, m, 0, 3, 0, {{IDC_FIMP_NG_ET1, "0.0001"}}, IDC_FIMP_NG_ET1, Exceed("εt1", "εto"), 0, 0},
+      {kN, m, 0, 3, 0, {{IDC_FIMP_NG_K, "0.5"}}, IDC_FIMP_NG_K, Outside("K", "[1,)", ""), 0, 0},
+      {kN, m, 0, 3, 0, {{IDC_FIMP_NG_ECU, "0.002"}}, IDC_FIMP_NG_ECU, Exceed("εcu", "εcc"), 0, 0},
+      // the trilinear concrete, in either form
+      {kN, m, 0, 4, 0, {{IDC_FIMP_CT_EC3, "0.001"}}, IDC_FIMP_CT_EC3, Exceed("εc3", "εc2"), 0, 0},
+      {N, mm, 0, 4, 0, {{IDC_FIMP_CT_SC2, "10"}}, IDC_FIMP_CT_SC2, Exceed("σc2", "σc1"), 0, 0},
+      {kN, m, 0, 4, IDC_FIMP_CT_SA, {{IDC_FIMP_CT_ECU, "0.0015"}}, IDC_FIMP_CT_ECU, Exceed("εcu", "εc3"), 0, 0},
+      {kN, m, 0, 4, IDC_FIMP_CT_SA, {{IDC_FIMP_CT_R2, "0"}}, IDC_FIMP_CT_R2, Outside("K2/K1", "(0,)", ""), 0, 0},
+      {kN, m, 0, 4, IDC_FIMP_CT_SA, {{IDC_FIMP_CT_R2, "0.6"}}, 0, "", 11, 0.6},
+      // Menegotto-Pinto and the bilinear steels
+      {N, mm, 1, 0, 0, {{IDC_FIMP_MP_B, "1"}}, IDC_FIMP_MP_B, Outside("b", "[0,1)", ""), 0, 0},
+      {N, mm, 1, 0, 0, {{IDC_FIMP_MP_FY, "0"}}, IDC_FIMP_MP_FY, Outside("fy", "(0,)", "N/mm^2"), 0, 0},
+      {N, mm, 1, 0, 0, {{IDC_FIMP_MP_B, "0"}}, 0, "", 5, 0},
+      {kN, m, 1, 1, 0, {{IDC_FIMP_BL_R, "-0.1"}}, IDC_FIMP_BL_R, Outside("E2/E1", "[0,1)", ""), 0, 0},
+      {N, mm, 1, 2, 0, {{IDC_FIMP_GB_EPS2, "0.001"}}, IDC_FIMP_GB_EPS2, Exceed("ε2", "σy/E1"), 0, 0},
+      {N, mm, 1, 2, 0, {{IDC_FIMP_GB_E2, "300000"}}, IDC_FIMP_GB_E1, Exceed("E1", "E2"), 0, 0},
+      {N, mm, 1, 2, 0, {{IDC_FIMP_GB_E5, "0"}}, IDC_FIMP_GB_E5, Outside("E5", "(0,)", "N/mm^2"), 0, 0},
+      // the trilinear steel: a yield stress of 0, a second stress of -300 MPa, points out of order
+      {N, mm, 1, 3, 0, {{IDC_FIMP_ST_S1, "0"}}, IDC_FIMP_ST_S1, Outside("σ1y", "(0,)", "N/mm^2"), 0, 0},
+      {N, mm, 1, 3, 0, {{IDC_FIMP_ST_S2, "-300"}}, IDC_FIMP_ST_S2, Outside("σ2y", "(0,)", "N/mm^2"), 0, 0},
+      {N, mm, 1, 3, 0, {{IDC_FIMP_ST_S2, "300"}}, IDC_FIMP_ST_S2, Exceed("σ2y", "σ1y"), 0, 0},
+      {N, mm, 1, 3, 0, {{IDC_FIMP_ST_SC3, "390"}}, IDC_FIMP_ST_SC3, Exceed("σ'3y", "σ'2y"), 0, 0},
+      {kN, m, 1, 3, 0, {{IDC_FIMP_ST_E2, "0.001"}}, IDC_FIMP_ST_E2, Exceed("ε2y", "ε1y"), 0, 0},
+      {N, mm, 1, 3, 0, {{IDC_FIMP_ST_S3, "500"}}, 0, "", 3, 500000},
+  };
+  for (const CurveCase& c : cases) {
+    std::string what = std::string(c.force) + " " + c.length;
+    for (const Typed& t : c.typed) what += " " + std::to_string(t.id) + "=" + t.text;
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem(c.force, c.length));
+    AfxClearMessageLog();
+    const INT_PTR r = RunEditor([&](CDialog& d, CUserDriver& user) {
+      user.Type(IDC_FIMP_NAME, "x");
+      Choose(user, c.kind, c.model);
+      if (c.radio) user.Check(c.radio, 1);
+      for (const Typed& t : c.typed) EXPECT_TRUE(user.Type(t.id, t.text));
+      user.Click(IDOK);
+      if (!c.focus) return;
+      EXPECT_EQ(c.message, LastMessage());
+      EXPECT_EQ(1, AfxGetMessageCount());
+      EXPECT_EQ(d.GetDlgItem(c.focus)->GetSafeHwnd(), ::GetFocus());
+      for (const Typed& t : c.typed) EXPECT_EQ(t.text, Text(d, t.id)) << "what was typed stays";
+      user.Click(IDCANCEL);
+    });
+    if (c.focus) {
+      EXPECT_EQ(IDCANCEL, r);
+      EXPECT_EQ(0, fimp->GetCount()) << "nothing written";
+    } else {
+      EXPECT_EQ(IDOK, r);
+      EXPECT_EQ(0, AfxGetMessageCount());
+      EXPECT_DOUBLE_EQ(c.stored, Stored("x").param[c.slot]);
+      ASSERT_TRUE(fimp->TR_Del(fimp->GetKey("x")));
+    }
   }
 }
 
@@ -651,16 +824,15 @@ TEST_F(FiberMatListTest, OtherTablesAndOtherHintsLeaveTheList) {
 }
 
 // A concrete material changed into a Menegotto-Pinto steel in modify mode, from the factory
-// and from the list's Edit: the read-only Ro, a1 and a2 show the block's defaults, so OK
-// saves the change, and the editor reopens on the steel model with what was saved.
+// and from the list's Edit: the panel shows the block's defaults, so OK saves the change,
+// and the editor reopens on the steel model with what was saved.
 TEST_F(FiberMatListTest, AConcreteChangedIntoMenegottoPintoSteelIsSavedAndReopens) {
   T_FIMP_STL_MENEGO mp;
   mp.Initialize();
   const auto change = [](CDialog& d, CUserDriver& user) {
     user.ChooseIndex(IDC_FIMP_MATL_TYPE, 1);
     EXPECT_EQ(IDB_FIMP_MENEGOTTO, Picture(d));
-    for (int id : {IDC_FIMP_MP_RO, IDC_FIMP_MP_A1, IDC_FIMP_MP_A2}) EXPECT_NE("", Text(d, id)) << id;
-    EXPECT_EQ("", Text(d, IDC_FIMP_MP_FY)) << "what the user types stays empty";
+    for (int id : {IDC_FIMP_MP_RO, IDC_FIMP_MP_A1, IDC_FIMP_MP_A2, IDC_FIMP_MP_FY}) EXPECT_NE("", Text(d, id)) << id;
     user.Type(IDC_FIMP_MP_FY, "345000");
     user.Type(IDC_FIMP_MP_E, "2e8");
     user.Type(IDC_FIMP_MP_B, "0.01");
