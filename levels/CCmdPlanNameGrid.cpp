@@ -1,5 +1,6 @@
 #include "levels/CCmdPlanNameGrid.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -118,7 +119,9 @@ void CCmdPlanNameGrid::InitGrid(CCmdPlanStoryDlgPlan* pPage) {
   MakeItemEx(nullptr, -2, 0);
 }
 
-// The current cell stays on its floor (and column) when the floor is still listed.
+// The current cell stays on its floor (and column) when the floor is still listed, else
+// goes to the row now at its place (the last row when it was past the end), which the
+// page is told of.
 void CCmdPlanNameGrid::RefillGrid() {
   CCmdDrawLock lock(*this);
   ROWCOL row = 0, col = 0;
@@ -136,6 +139,11 @@ void CCmdPlanNameGrid::RefillGrid() {
       m_nCurRow = r;
       return;
     }
+  ROWCOL last = GetRowCount() - 1;
+  if (last >= 1 && IsAppendRow(last)) --last;
+  if (last < 1) return;
+  SetCurrentCell(std::min(row, last), col);
+  CheckCurRowChanged();
 }
 
 // ---- texts and fields ---------------------------------------------------------------------

@@ -243,8 +243,13 @@ void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
 
 void CCmdPlanStoryDlgPlan::OnCmdModifyBtn() {
   if (!m_pPlan || !m_pGrid || !Dlg2Data()) return;
+  // The current row's floor, else the floor the page shows (before any row is pressed).
   UINT key = 0;
-  if (!GetCurrentRowNumber(*m_pGrid, &key) || !key) return;
+  if (!GetCurrentRowNumber(*m_pGrid, &key) || !key) key = m_nCurKey;
+  if (!key || !m_pPlan->Exist(key)) {
+    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD__Error___No_selected_Plan_Name_", 0));
+    return;
+  }
   T_PLAN_D rec = m_rec, stored;
   if (m_pPlan->Get(key, stored)) {
     // What the page does not show, or shows disabled, keeps its stored value.
@@ -298,13 +303,29 @@ void CCmdPlanStoryDlgPlan::ShowPlanData(UINT key) {
   Data2Dlg();
 }
 
+void CCmdPlanStoryDlgPlan::ShowStoredRecord() {
+  if (!m_pPlan || !m_pPlan->Get(m_nCurKey, m_rec)) return;
+  GetDlgItemText(IDC_PSD_PLAN_SUFFIX, m_strSuffix);  // a series typed stays
+  Data2Dlg();
+}
+
 void CCmdPlanStoryDlgPlan::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid) return;
+  BOOL plans = FALSE, shownChanged = FALSE;
   POSITION pos = db.GetFirstUpdatePosition();
   while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) {
     if (u->m_nClassID != CClassPlan::m_nClassID) continue;
-    m_pGrid->RefillGrid();
-    if (m_nCurKey) m_pGrid->SelectRowByKey(m_nCurKey);
+    plans = TRUE;
+    shownChanged = shownChanged || (m_nCurKey && u->m_nKey == m_nCurKey);
+  }
+  if (!plans) return;
+  const UINT shown = m_nCurKey;
+  m_pGrid->RefillGrid();  // a deleted current floor's row hands the page its neighbour
+  if (m_nCurKey != shown) return;
+  if (m_nCurKey && !(m_pPlan && m_pPlan->Exist(m_nCurKey))) {
+    m_nCurKey = 0;  // no floor left to show: Edit says so
     return;
   }
+  if (m_nCurKey) m_pGrid->SelectRowByKey(m_nCurKey);
+  if (shownChanged) ShowStoredRecord();
 }

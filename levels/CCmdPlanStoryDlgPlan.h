@@ -9,9 +9,15 @@
 //   list parser refuses is told ("IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid") and nothing
 //   is added.
 // - Edit writes the page's record over the stored standard floor of the list's current
-//   row: the fields the page does not show, the factors, flag and mesh size of a rigid or
+//   row (before any row is current, of the floor the page shows): the fields the page does not show, the factors, flag and mesh size of a rigid or
 //   diaphragm slab (types 1 and 2), and the mesh size while the use check is ticked keep
-//   their stored values. Without a current record row it does nothing.
+//   their stored values. With neither it says so
+//   ("IDS_CMD__Error___No_selected_Plan_Name_").
+// - The page shows the floor as the table holds it now: after any change of the shown
+//   floor (a grid edit, an undo, another window) the controls are read from the table
+//   again (a series typed in the suffix stays); when the shown floor is deleted, the
+//   row that takes its place becomes current and is shown (none left: nothing is shown
+//   as current).
 // - A refused Add or Edit (an empty name, or one another standard floor has) is told
 //   ("IDS_CMD_PLAN_NOT_WRITTEN") and keeps the suffix; a written one clears it.
 // - Delete deletes the selected rows' floors, else the current row's; on no record row
@@ -72,6 +78,8 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector, public
 
  private:
   void InitCtrl();
+  // The shown floor as the table now holds it (after a change by anyone).
+  void ShowStoredRecord();
   void ClearSuffix();
   void TellNotWritten();
 

@@ -51,8 +51,10 @@
 //   standard floor chosen the floors stay.
 // - Insert without a current cell inserts where Append would.
 // - The page follows every transaction of the story, standard-floor, basement and tower
-//   tables: the grid replays it, the ground level is read again, and after a tower entry
-//   the tower typed last is selected (else the main tower).
+//   tables: the grid replays it, the ground level is read again and shown, and after a
+//   tower entry the tower typed last is selected (else the main tower). What the user
+//   typed into the generating controls stays; a story selected alone whose record the
+//   transaction wrote shows its name, standard floor and height as they are now.
 #pragma once
 #include <memory>
 #include "common/CCmdNumberFields.h"
@@ -150,6 +152,10 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   int PeekCount();
   void ShowTowerGroups();
   void ReadGround();
+  // The basement's first story and the ground level, as read last.
+  void ShowGround();
+  // A story's name, standard floor and height in the generating controls.
+  void ShowStory(UINT key);
   void Refuse(const char* key, UINT focusId);
 
   T_DLG_STORY_DATA_MATL m_data;

@@ -1,5 +1,6 @@
 // CCmdPlanStoryDlgStor: the commands, the tower box, the grid's selection and the refresh.
 #include <cstdlib>
+#include <unordered_set>
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
 #include "db/CClassGrnd.h"
@@ -10,6 +11,8 @@
 #include "db/DB_CDataBase.h"
 #include "db/DB_CScopedChange.h"
 #include "levels/CCmdPlanStoryDlgStor.h"
+
+#include <unordered_set>
 #include "levels/CCmdPlanStoryDlgStorMatl.h"
 #include "levels/CCmdPlanStoryGrid.h"
 #include "levels/CStoryGLevelDlg.h"
@@ -221,9 +224,12 @@ void CCmdPlanStoryDlgStor::OnSelchangePlanCombo() {
 void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
   m_data.storyCount = n;
   ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
-  if (n != 1 || !m_pStor) return;
+  if (n == 1) ShowStory(firstKey);
+}
+
+void CCmdPlanStoryDlgStor::ShowStory(UINT key) {
   T_STOR_D rec;
-  if (!m_pStor->Get(firstKey, rec)) return;
+  if (!m_pStor || !m_pStor->Get(key, rec)) return;
   SetDlgItemText(IDC_PSD_STOR_NAME, rec.name);
   m_cobxPlan.ChangeSelect(rec.planKey);
   m_data.height = rec.height;
@@ -231,13 +237,22 @@ void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
   m_cobxName.SetCurSel(-1);
 }
 
+void CCmdPlanStoryDlgStor::ShowGround() {
+  T_STOR_D ref;
+  const BOOL named = m_data.refStorKey && m_pStor && m_pStor->Get(m_data.refStorKey, ref);
+  SetDlgItemText(IDC_PSD_STOR_REF_STORY, named ? ref.name : CString("Base"));
+  ShowEdit(IDC_PSD_STOR_GROUND);
+}
+
 void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid) return;
   BOOL levels = FALSE, tower = FALSE;
+  std::unordered_set<UINT> stories;  // the stories written
   POSITION pos = db.GetFirstUpdatePosition();
   while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) {
     const UINT id = u->m_nClassID;
     if (id == CClassMdul::m_nClassID) tower = TRUE;
+    if (id == CClassStor::m_nClassID) stories.insert(u->m_nKey);
     if (id == CClassStor::m_nClassID || id == CClassPlan::m_nClassID || id == CClassGrnd::m_nClassID ||
         id == CClassMdul::m_nClassID)
       levels = TRUE;
@@ -258,6 +273,11 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
   } else {
     m_pGrid->Replay(db);
   }
+  // What the model gives the page is shown again; what the user typed stays. A story
+  // shown alone is shown as it is now.
   ReadGround();
-  Data2Dlg();
+  ShowGround();
+  CUIntArray selected;
+  m_pGrid->GetSelectedKeys(selected);
+  if (selected.GetSize() == 1 && stories.count(selected[0])) ShowStory(selected[0]);
 }

@@ -15,10 +15,6 @@ class CClassGrup : public DB_CTable<T_GRUP_D> {
     UR_GRUP_MFS = DB_UR_CODE(DB_CLASS_GRUP, DB_UR_MFS),
   };
   CClassGrup() : DB_CTable(m_nClassID) {}
-
-  // Within a transaction of the point (bMembers FALSE) or member table: takes these keys
-  // out of every group that holds them.
-  void TakeOut(const std::vector<UINT>& keys, BOOL bMembers);
 };
 
 class CDataGrup : public DB_CDataImage<T_GRUP_D> {};

@@ -8,8 +8,8 @@ const DB_CRecordDesc& T_LCUG_D::Desc() {
   using R = T_LCUG_D;
   static const DB_CRecordDesc d("LCUG", DB_CLASS_LCUG, {
       DBField<&R::flag>("flag"),
-      DBField<&R::upperStory>("upperStory"),
-      DBField<&R::lowerStory>("lowerStory"),
+      DBField<&R::upperStory>("upperStory").Refers(DB_CLASS_STOR, DB_REF_RELEASE),
+      DBField<&R::lowerStory>("lowerStory").Refers(DB_CLASS_STOR, DB_REF_RELEASE),
   });
   return d;
 }

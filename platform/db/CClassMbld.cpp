@@ -60,7 +60,6 @@ void CMbldIndex::Add(UINT key, const T_MBLD_D& r) {
   m_byName[{r.nameKey, r.plan}] = key;
   m_byPlan[{r.plan, r.nameKey}] = key;
   ++m_nameCount[r.nameKey];
-  if (r.loadType) ++m_ldtpCount[r.loadType];
 }
 
 void CMbldIndex::Remove(UINT key, const T_MBLD_D& r) {
@@ -74,11 +73,6 @@ void CMbldIndex::Remove(UINT key, const T_MBLD_D& r) {
     if (it != m.end() && --it->second <= 0) m.erase(it);
   };
   drop(m_nameCount, r.nameKey);
-  if (r.loadType) drop(m_ldtpCount, r.loadType);
-}
-
-BOOL CMbldIndex::Uses(UINT classId, UINT key) const {
-  return classId == DB_CLASS_LDTP && m_ldtpCount.count(key);
 }
 
 UINT CMbldIndex::Find(UINT nameKey, UINT planKey) const {
@@ -142,16 +136,9 @@ BOOL CClassMbld::TR_Modify(const CUIntArray& keys, const CArray<T_MBLD_D>& recs)
   return DB_CTable::TR_Modify(keys, recs);
 }
 
-void CClassMbld::EraseOfNames(const std::vector<UINT>& names) {
-  if (!Set()) return;
-  std::vector<UINT> keys;
-  Set()->Extra().OfNames(names, keys);
-  if (!keys.empty()) EraseOf(keys);
-}
-
-void CClassMbld::EraseOfPlans(const std::vector<UINT>& plans) {
-  if (!Set()) return;
-  std::vector<UINT> keys;
-  Set()->Extra().OfPlans(plans, keys);
-  if (!keys.empty()) EraseOf(keys);
+BOOL CClassMbld::FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const {
+  if (f.path == "name") Set()->Extra().OfNames(keys, out);
+  else if (f.path == "plan") Set()->Extra().OfPlans(keys, out);
+  else return FALSE;
+  return TRUE;
 }

@@ -29,13 +29,10 @@ class CClassMbld : public DB_CTable<T_MBLD_D> {
   BOOL TR_Add(const CArray<T_MBLD_D>& recs);
   BOOL TR_Modify(const CUIntArray& keys, const CArray<T_MBLD_D>& recs);
 
-  // Within a transaction of the name (plan) table: erases the assignments of those names
-  // (plans).
-  void EraseOfNames(const std::vector<UINT>& names);
-  void EraseOfPlans(const std::vector<UINT>& plans);
-
  protected:
   BOOL CheckRecord(const T_MBLD_D& r) const override;
+  // The assignments of names and of standard floors, through the index.
+  BOOL FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const override;
 
  private:
   // No pair twice among recs, keys the records they replace (empty for an add).

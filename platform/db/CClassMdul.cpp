@@ -36,7 +36,3 @@ BOOL CClassMdul::CheckTable(UINT& badKey) const {
   return FALSE;
 }
 
-void CClassMdul::DeleteDependants(const std::vector<UINT>& keys) {
-  auto* pStor = static_cast<CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID));
-  if (pStor) pStor->DeleteOfTowers(keys);
-}

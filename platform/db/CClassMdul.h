@@ -26,7 +26,6 @@ class CClassMdul : public DB_CTable<T_MDUL_D> {
  protected:
   BOOL CheckDelete(const std::vector<UINT>& keys, DB_CRefusal& why) const override;
   BOOL CheckTable(UINT& badKey) const override;
-  void DeleteDependants(const std::vector<UINT>& keys) override;
 };
 
 class CDataMdul : public DB_CDataImage<T_MDUL_D> {};

@@ -84,35 +84,6 @@ BOOL CClassMemb::CheckRecord(const T_MEMB_D& r) const {
   return TRUE;
 }
 
-void CClassMemb::DeleteDependants(const std::vector<UINT>& keys) {
-  // Curves and design types that only these members use go with them.
-  std::unordered_map<UINT, int> curves, dsgns;
-  for (UINT k : keys) {
-    const T_MEMB_D* m = Set()->Find(k);
-    if (!m) continue;
-    for (UINT c : m->curves) curves[c]++;
-    if (m->dsgnKey) dsgns[m->dsgnKey]++;
-  }
-  std::vector<UINT> goneCurves, goneDsgns;
-  for (const auto& c : curves)
-    if (Set()->Extra().CountUsing(DB_CLASS_CURV, c.first) <= c.second) goneCurves.push_back(c.first);
-  for (const auto& d : dsgns)
-    if (Set()->Extra().CountUsing(DB_CLASS_MBTP, d.first) <= d.second) goneDsgns.push_back(d.first);
-  std::sort(goneCurves.begin(), goneCurves.end());
-  std::sort(goneDsgns.begin(), goneDsgns.end());
-  if (auto* stik = static_cast<CClassStik*>(m_pDB->GetClass(CClassStik::m_nClassID))) stik->EraseOf(keys);
-  if (auto* awop = static_cast<CClassAwop*>(m_pDB->GetClass(CClassAwop::m_nClassID))) awop->EraseOf(keys);
-  EraseAssignedData(keys);
-  if (auto* curv = static_cast<CClassCurv*>(m_pDB->GetClass(CClassCurv::m_nClassID))) curv->EraseOf(goneCurves);
-  if (auto* mbtp = static_cast<CClassMbtp*>(m_pDB->GetClass(CClassMbtp::m_nClassID))) mbtp->EraseOf(goneDsgns);
-  if (auto* grup = static_cast<CClassGrup*>(m_pDB->GetClass(CClassGrup::m_nClassID))) grup->TakeOut(keys, TRUE);
-  // The data assigned to the members and to the elements made of them.
-  if (auto* masg = static_cast<CClassMasg*>(m_pDB->GetClass(CClassMasg::m_nClassID))) masg->EraseOf(keys);
-  if (auto* easg = static_cast<CClassEasg*>(m_pDB->GetClass(CClassEasg::m_nClassID))) easg->EraseOf(keys);
-  // A slab's reinforcement direction.
-  if (auto* sdir = static_cast<CClassSdir*>(m_pDB->GetClass(CClassSdir::m_nClassID))) sdir->EraseOf(keys);
-}
-
 BOOL CClassMemb::GetMembType(UINT key, int& type) const {
   const T_MEMB_D* m = Set() ? Set()->Find(key) : nullptr;
   if (!m) return FALSE;

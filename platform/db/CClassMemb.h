@@ -137,10 +137,8 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
 
  protected:
   BOOL CheckRecord(const T_MEMB_D& rec) const override;
-  void DeleteDependants(const std::vector<UINT>& keys) override;
 
  private:
-  void EraseAssignedData(const std::vector<UINT>& keys);  // loads, grade links, factors
   BOOL PlanPoint(UINT pontKey, T_POINT2D& p) const;
   CMembIndex::PlanSource PlanSource() const;  // needs the point table
   // The stories whose members may come within tol of the global level z, from the kept

@@ -36,9 +36,6 @@ class CClassName : public DB_CTable<T_NAME_D> {
   int GetRefCount(UINT key) const;
 
  protected:
-  // Deleted names take their member load assignments and their named slab loads with
-  // them, in the same transaction.
-  void DeleteDependants(const std::vector<UINT>& keys) override;
 };
 
 class CDataName : public DB_CDataImage<T_NAME_D> {};

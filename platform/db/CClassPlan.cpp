@@ -36,8 +36,3 @@ BOOL CClassPlan::TR_ModifySlabType(const CStringArray& oldNames, const CArray<T_
   return ModifyByNames(oldNames.vec(), recs.vec(), &KeepAllButNameAndSlab);
 }
 
-void CClassPlan::DeleteDependants(const std::vector<UINT>& keys) {
-  auto* pStor = static_cast<CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID));
-  if (pStor) pStor->ClearPlans(keys);
-  if (auto* pMbld = static_cast<CClassMbld*>(m_pDB->GetClass(CClassMbld::m_nClassID))) pMbld->EraseOfPlans(keys);
-}

@@ -1,6 +1,6 @@
-// Standard floors. Deleting standard floors leaves the stories that used them without a
-// standard floor (plan key 0), and deletes their member load assignments (CClassMbld), in
-// the same transaction.
+// Standard floors. A standard floor that a story stands on cannot be deleted (the refusal
+// names the stories); deleting one deletes its member load assignments (CClassMbld), in
+// the same transaction (the stories' and the assignments' references, DBField.h).
 #pragma once
 #include "db/DB_CTable.h"
 #include "db/T_PLAN_D.h"
@@ -29,11 +29,6 @@ class CClassPlan : public DB_CTable<T_PLAN_D> {
   // name and slab type and keeps every other field.
   BOOL TR_ModifySlabType(const CString& oldName, const T_PLAN_D& rec);
   BOOL TR_ModifySlabType(const CStringArray& oldNames, const CArray<T_PLAN_D>& recs);
-
- protected:
-  // Stories that used a deleted standard floor use none (plan key 0), in the same
-  // transaction.
-  void DeleteDependants(const std::vector<UINT>& keys) override;
 };
 
 class CDataPlan : public DB_CDataImage<T_PLAN_D> {};

@@ -18,7 +18,6 @@ class CPtldCounts {
   void Add(UINT key, const T_PTLD_D& r);
   void Remove(UINT key, const T_PTLD_D& r);
   void Clear() { *this = CPtldCounts(); }
-  BOOL Uses(UINT, UINT) const { return FALSE; }
   int Count(Kind k) const { return (int)k >= 0 && (int)k < (int)KINDS ? m_count[k] : 0; }
   // The record keys of a point, ascending.
   void KeysOf(UINT pont, CUIntArray& keys) const;
@@ -49,4 +48,16 @@ class CClassPtld : public DB_CTable<T_PTLD_D> {
   int GetCountOf(CPtldCounts::Kind kind) const { return Set() ? Set()->Extra().Count(kind) : 0; }
   // The keys of the point's records, ascending; non-zero when it has any.
   BOOL GetKeyListByPont(UINT pont, CUIntArray& keys) const;
+
+ protected:
+  // The records of points, through the index.
+  BOOL FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const override {
+    if (f.path != "pont") return FALSE;
+    CUIntArray of;
+    for (UINT p : keys) {
+      Set()->Extra().KeysOf(p, of);
+      out.insert(out.end(), of.vec().begin(), of.vec().end());
+    }
+    return TRUE;
+  }
 };

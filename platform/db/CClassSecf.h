@@ -16,8 +16,6 @@ class CClassSecf : public DB_CTable<T_SECF_D> {
 
   CClassSecf() : DB_CTable(m_nClassID) {}
 
-  // Within a transaction of the section table: deletes the factors of these sections.
-  void DeleteOfSections(const std::vector<UINT>& sectKeys);
   // Within a transaction of the section table: the factors of a renumbered section
   // go to its new number (replacing any found there).
   void MoveOfSection(UINT oldKey, UINT newKey);

@@ -37,7 +37,3 @@ BOOL CClassSect::GetKeyListByMatl(UINT matlKey, CUIntArray& keys) const {
   return TRUE;
 }
 
-void CClassSect::DeleteDependants(const std::vector<UINT>& keys) {
-  auto* pSecf = static_cast<CClassSecf*>(m_pDB->GetClass(CClassSecf::m_nClassID));
-  if (pSecf) pSecf->DeleteOfSections(keys);
-}

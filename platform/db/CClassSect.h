@@ -30,9 +30,6 @@ class CClassSect : public DB_CTable<T_SECT_D> {
   // The keys of the records that some member uses as its section, in table order; empty when the
   // table is not joined to a database.
   void GetUsedKeyList(CUIntArray& keys) const;
-
- protected:
-  void DeleteDependants(const std::vector<UINT>& keys) override;
 };
 
 class CDataSect : public DB_CDataImage<T_SECT_D> {};

@@ -276,11 +276,19 @@ BOOL CClassStor::TR_Add(const CArray<T_STOR_D>& in, int bReplace, UINT mdulKey) 
   }
   if (!CheckNames(finals, goneSet)) return FALSE;
   int pos0 = gone.empty() ? -1 : Set()->Pos(gone.front());
+  // The stories that go for good let go of what names them, by the declared rules, in
+  // the same step.
+  std::vector<UINT> lost;
+  for (UINT k : gone)
+    if (!used.count(k)) lost.push_back(k);
+  const BOOL group = m_pDB->BeginGroup();
+  m_pDB->DropReferences(m_nClassID, lost);
   auto op = NewOp();
   for (UINT k : gone) op->Erase(k);
   for (size_t i = 0; i < recs.size(); ++i)
     op->Insert(pos0 >= 0 ? pos0 + (int)i : NewPosition(recs[i]), keys[i], recs[i]);
   m_pDB->CommitOp(std::move(op));
+  if (group) m_pDB->CommitGroup();
   return TRUE;
 }
 
@@ -299,28 +307,10 @@ BOOL CClassStor::TR_Modify2(const CStringArray& oldNames, const CArray<T_STOR_D>
   return ModifyByNames(oldNames.vec(), recs.vec(), &OnlyMaterials);
 }
 
-void CClassStor::DeleteOfTowers(const std::vector<UINT>& mdulKeys) {
-  auto op = NewOp();
-  for (UINT m : mdulKeys) {
-    std::vector<UINT> keys;
-    Set()->ForEachInScope(m, [&](UINT k, const T_STOR_D&) { keys.push_back(k); });
-    for (UINT k : keys) op->Erase(k);
-  }
-  m_pDB->CommitOp(std::move(op));
-}
-
-void CClassStor::ClearPlans(const std::vector<UINT>& planKeys) {
-  std::unordered_set<UINT> plans(planKeys.begin(), planKeys.end());
-  std::vector<std::pair<UINT, T_STOR_D>> hit;
-  Set()->ForEach([&](UINT k, const T_STOR_D& r) {
-    if (plans.count(r.planKey)) hit.emplace_back(k, r);
-  });
-  auto op = NewOp();
-  for (auto& h : hit) {
-    h.second.planKey = 0;
-    op->Modify(h.first, h.first, h.second);
-  }
-  m_pDB->CommitOp(std::move(op));
+BOOL CClassStor::FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const {
+  if (f.path != "mdulKey") return FALSE;
+  for (UINT m : keys) Set()->ForEachInScope(m, [&](UINT k, const T_STOR_D&) { out.push_back(k); });
+  return TRUE;
 }
 
 UINT CClassStor::GetBaseStorK(UINT mdulKey) const {

@@ -118,14 +118,10 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   };
   BOOL GetAttrList(UINT key, CArray<T_ATTR_ENTRY>& list) const;
 
-  // Within a transaction of the tower table: deletes the stories of these towers.
-  void DeleteOfTowers(const std::vector<UINT>& mdulKeys);
-  // Within a transaction of the standard-floor table: the stories that use these
-  // standard floors use none. Walks the stories (a model has few).
-  void ClearPlans(const std::vector<UINT>& planKeys);
-
  protected:
   BOOL CheckRecord(const T_STOR_D& rec) const override;
+  // The stories of towers (mdulKey), through the towers' ranges.
+  BOOL FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const override;
   BOOL CheckTable(UINT& badKey) const override;
   BOOL CheckDelete(const std::vector<UINT>& keys, DB_CRefusal& why) const override;
   int NewPosition(const T_STOR_D& rec) const override;

@@ -33,6 +33,9 @@
 //   fixed array of records, ended by its first empty entry or counted by a field of the
 //   record beside it, CountedBy), the entry that names it leaves the list: the entries
 //   after it move up one, the last slot becomes an empty entry, the count drops by one.
+// A reference may also declare the records it names parts of the records that name them
+// (Parts(): a member's curves and design type): a part goes with the last record that
+// names it, in the same transaction.
 // A record kept under the key of a record of another table (the data assigned to a
 // member) declares that table as its owner (DB_CRecordDesc's keyOf): it goes with it.
 #pragma once
@@ -56,6 +59,7 @@ struct DB_CRef {
   unsigned classId = 0;
   DB_REF_RULE rule = DB_REF_NONE;
   bool required = false;
+  bool parts = false;  // the records named go with the last record that names them
   bool IsSet() const { return classId != 0; }
 };
 
@@ -140,7 +144,13 @@ struct DB_CField {
   // The field is a key (or key list) naming records of table classId.
   DB_CField Refers(unsigned classId, DB_REF_RULE rule = DB_REF_REFUSE, bool required = false) const {
     DB_CField f = *this;
-    f.ref = DB_CRef{classId, rule, required};
+    f.ref = DB_CRef{classId, rule, required, false};
+    return f;
+  }
+  // The records the reference names are parts of the records that name them (Refers first).
+  DB_CField Parts() const {
+    DB_CField f = *this;
+    f.ref.parts = true;
     return f;
   }
   // An array of records whose entries in use are counted by the int field M of the same

@@ -54,38 +54,43 @@ DB_CStoreBase* DB_CDataBase::GetStoreByCode(const char* pszCode) const {
   return nullptr;
 }
 
-BOOL DB_CDataBase::IsInUse(UINT nClassID, UINT key) const {
-  for (DB_CStoreBase* s : m_storeList)
-    if (s->Uses(nClassID, key) || s->Refs().FindUse(nClassID, key, DB_REF_REFUSE)) return TRUE;
-  return FALSE;
-}
-
 namespace {
-// The first record of the store that names key: through field f, else through any
-// reference field to the table (f NULL).
+// The records of the store that name key through a reference field to the table (through
+// field f alone when f is set), in sequence order: the first, or up to `most` of them.
 struct DB_CUseFinder {
-  const DB_CFlatField* field;
-  const std::vector<const DB_CFlatField*>* fields;
-  UINT classId;
-  UINT key;
-  UINT found = 0;
+  const DB_CFlatField* field = nullptr;
+  const std::vector<const DB_CFlatField*>* fields = nullptr;
+  UINT classId = 0;
+  UINT key = 0;
+  size_t most = 1;
+  std::vector<UINT> found;
   const DB_CFlatField* foundField = nullptr;
+  bool more = false;  // a record beyond the most named it too
   static void Visit(void* ctx, UINT k, const void* rec) {
     auto* x = static_cast<DB_CUseFinder*>(ctx);
-    if (x->found) return;
+    if (x->more) return;
+    bool names = false;
     for (const DB_CFlatField* f : *x->fields) {
       if (x->field ? f != x->field : f->ref.classId != x->classId) continue;
       DB_ForEachRefValue(*f, rec, [&](UINT v) {
-        if (v == x->key && !x->found) {
-          x->found = k;
-          x->foundField = f;
-        }
+        if (v != x->key || names) return;
+        names = true;
+        if (!x->foundField) x->foundField = f;
       });
-      if (x->found) return;
+      if (names) break;
     }
+    if (!names) return;
+    if (x->found.size() < x->most) x->found.push_back(k);
+    else x->more = true;
   }
 };
 }  // namespace
+
+BOOL DB_CDataBase::IsInUse(UINT nClassID, UINT key) const {
+  for (DB_CStoreBase* s : m_storeList)
+    if (s->Refs().FindUse(nClassID, key, DB_REF_REFUSE)) return TRUE;
+  return FALSE;
+}
 
 BOOL DB_CDataBase::DescribeUse(UINT nClassID, UINT key, DB_CRefusal& why) const {
   const DB_CStoreBase* user = nullptr;
@@ -95,20 +100,29 @@ BOOL DB_CDataBase::DescribeUse(UINT nClassID, UINT key, DB_CRefusal& why) const 
       user = s;
       break;
     }
-  if (!user)
-    for (DB_CStoreBase* s : m_storeList)
-      if (s->Uses(nClassID, key)) {
-        user = s;
-        break;
-      }
   if (!user) return FALSE;
   // Only when a deletion is refused: one walk of the table that keeps it.
-  DB_CUseFinder finder{field, &DB_RefFields(user->GetDesc()), nClassID, key};
+  const BOOL every = DB_CRefusal::NamesEveryUser(nClassID, user->GetClassID());
+  DB_CUseFinder finder;
+  finder.field = every ? nullptr : field;
+  finder.fields = &DB_RefFields(user->GetDesc());
+  finder.classId = nClassID;
+  finder.key = key;
+  if (every) finder.most = DB_CRefusal::kMaxUsersNamed;
   user->Walk(&DB_CUseFinder::Visit, &finder);
   why = DB_CRefusal();
   why.kind = DB_REFUSAL_IN_USE;
   why.record = GetRecordId(nClassID, key);
-  why.user = GetRecordId(user->GetClassID(), finder.found);
+  why.user = GetRecordId(user->GetClassID(), finder.found.empty() ? 0 : finder.found.front());
+  if (every) {
+    CString all;
+    for (UINT k : finder.found) {
+      if (!all.IsEmpty()) all += ", ";
+      all += GetRecordId(user->GetClassID(), k).text;
+    }
+    if (finder.more) all += ", ...";
+    why.user.text = all;
+  }
   if (finder.foundField) why.field = finder.foundField->path;
   return TRUE;
 }
@@ -132,13 +146,16 @@ void DB_CDataBase::DropReferences(UINT nClassID, const std::vector<UINT>& keys) 
   for (DB_CStoreBase* s : m_storeList) {
     DB_CDataClass* table = GetClass(s->GetClassID());
     if (!table || !s->Count()) continue;
-    if (s->GetDesc().m_keyOf == nClassID) table->EraseOwned(keys);
+    std::vector<UINT> erased;
+    if (s->GetDesc().m_keyOf == nClassID) table->EraseOwned(keys, erased);
     const DB_CRefIndex& refs = s->Refs();
     bool named = false;
     for (UINT k : keys)
       named = named || refs.FindUse(nClassID, k, DB_REF_CASCADE) || refs.FindUse(nClassID, k, DB_REF_RELEASE) ||
               refs.FindUse(nClassID, k, DB_REF_REMOVE);
-    if (named) table->DropRefsTo(nClassID, keys);
+    if (named) table->DropRefsTo(nClassID, keys, erased);
+    // What went with them lets go of what names it in turn (the stories of a tower).
+    if (!erased.empty()) DropReferences(s->GetClassID(), erased);
   }
 }
 
@@ -231,7 +248,7 @@ void DB_CDataBase::CommitOp(std::unique_ptr<DB_CTableOpBase> op, BOOL bUndoable)
   if (!op) return;
   op->Finish();
   if (op->Empty()) return;
-  if (m_nGroupDepth > 0 && bUndoable) {
+  if (m_nGroupDepth > 0 && (bUndoable || !m_bGroupUndoable)) {
     m_group->m_ops.push_back(std::move(op));
     return;
   }
@@ -284,12 +301,13 @@ void DB_CDataBase::DropUpdates() {
   m_updateSource.reset();
 }
 
-BOOL DB_CDataBase::BeginGroup(LPCTSTR text) {
+BOOL DB_CDataBase::BeginGroup(LPCTSTR text, BOOL bUndoable) {
   if (m_bNotifying) return FALSE;
   if (m_nGroupDepth++ == 0) {
     m_group = std::make_shared<DB_CTransaction>();
     m_group->m_text = text ? text : "";
     m_bGroupFailed = false;
+    m_bGroupUndoable = bUndoable != FALSE;
   }
   return TRUE;
 }
@@ -303,8 +321,10 @@ BOOL DB_CDataBase::CommitGroup() {
     return FALSE;
   }
   if (t->Empty()) return TRUE;
-  m_undo.push_back(t);
-  m_redo.clear();
+  if (m_bGroupUndoable) {
+    m_undo.push_back(t);
+    m_redo.clear();
+  }
   Publish(std::move(t), true);
   return TRUE;
 }

@@ -50,14 +50,14 @@ class DB_CDataBase {
   DB_CStoreBase* GetStore(UINT nClassID) const;
   DB_CStoreBase* GetStoreByCode(const char* pszCode) const;
   const std::vector<DB_CStoreBase*>& GetStores() const { return m_storeList; }
-  // Non-zero when a record of any table refers to that record (a member to its points,
-  // section, story...) under a rule that keeps it (DB_REF_REFUSE, or a table's own
-  // index): such a record may not be deleted nor take another key.
+  // Non-zero when a record of any table names that record (a member its points, section,
+  // story...) through a reference declared DB_REF_REFUSE: such a record may not be
+  // deleted nor take another key. The declarations alone decide.
   BOOL IsInUse(UINT nClassID, UINT key) const;
   // What keeps that record: a DB_REFUSAL_IN_USE refusal naming the record and the first
-  // record that names it, with the field (a record found by its table's own index alone
-  // has no field); 0 (why untouched) when nothing does. Walks the table of the user: for
-  // a refusal only.
+  // record that names it (every one, up to a few, where the use's wording lists them:
+  // DB_CRefusal), with the field; 0 (why untouched) when nothing does. Walks the table of
+  // the user: for a refusal only.
   BOOL DescribeUse(UINT nClassID, UINT key, DB_CRefusal& why) const;
   // The record as the user knows it (DB_CDataClass::GetUserText).
   DB_CRecordId GetRecordId(UINT nClassID, UINT key) const;
@@ -70,7 +70,9 @@ class DB_CDataBase {
   // Within the transaction of a deletion of those keys of table nClassID: the records
   // that go with them (declared DB_REF_CASCADE, or kept under their keys) are erased and
   // the references declared DB_REF_RELEASE dropped and the list entries declared
-  // DB_REF_REMOVE removed, unchecked.
+  // DB_REF_REMOVE removed, unchecked; and so on for the records that went with them.
+  // (Whether a record that goes with them is itself kept by another's DB_REF_REFUSE
+  // reference is the deleting table's CheckDelete to ask, as towers do for their stories.)
   void DropReferences(UINT nClassID, const std::vector<UINT>& keys);
   // Whether every reference field of rec (a record of that type) names a record that
   // exists, and none that is required is 0; the first that does not names its path.
@@ -103,8 +105,11 @@ class DB_CDataBase {
   CString GetUndoText() const;
   CString GetRedoText() const;
 
-  // Groups. The text names the undo step; only the outermost level's counts.
-  BOOL BeginGroup(LPCTSTR text = nullptr);
+  // Groups. The text names the undo step; only the outermost level's counts. A group
+  // begun not undoable (the outermost level says) is one plain change: every write inside
+  // it joins it, and its commit publishes without an undo step; inside an undoable group
+  // plain writes go on their own, at once.
+  BOOL BeginGroup(LPCTSTR text = nullptr, BOOL bUndoable = TRUE);
   // Ends one level; 0 when no group is open or the group failed.
   BOOL CommitGroup();
   // Ends one level and fails the group.
@@ -165,6 +170,7 @@ class DB_CDataBase {
   std::shared_ptr<DB_CTransaction> m_group;
   int m_nGroupDepth = 0;
   bool m_bGroupFailed = false;
+  bool m_bGroupUndoable = true;
   std::vector<DB_CUpdateRecord> m_updates;
   std::shared_ptr<DB_CTransaction> m_updateSource;       // keeps the images alive
   bool m_bNotifying = false;

@@ -43,13 +43,18 @@ class DB_CDataClass {
   // Within another table's deletion (DB_CDataBase::DropReferences): erases the records
   // of these keys, unchecked; and the records whose fields declared with that rule name
   // one of the keys of table classId: CASCADE erases them, RELEASE takes the keys out,
-  // REMOVE takes the list entries out.
-  virtual void EraseOwned(const std::vector<UINT>& keys) { (void)keys; }
+  // REMOVE takes the list entries out. Both append the keys of the records they erased
+  // (their own references go in turn).
+  virtual void EraseOwned(const std::vector<UINT>& keys, std::vector<UINT>& erased) { (void)keys; (void)erased; }
   // After an undo or redo: the list entries declared DB_REF_REMOVE that name a record no
   // longer there leave their lists, as a plain write (a list written by plain writes may
   // name a record whose addition is then undone).
   virtual void DropLostListEntries() {}
-  virtual void DropRefsTo(UINT classId, const std::vector<UINT>& keys) { (void)classId; (void)keys; }
+  virtual void DropRefsTo(UINT classId, const std::vector<UINT>& keys, std::vector<UINT>& erased) {
+    (void)classId;
+    (void)keys;
+    (void)erased;
+  }
 
  protected:
   DB_CStoreBase* m_pStore = nullptr;

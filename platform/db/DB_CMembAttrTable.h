@@ -23,8 +23,6 @@ class DB_CByMembIndex {
     if (it->second.Count() == 0) m_bags.erase(it);
   }
   void Clear() { m_bags.clear(); }
-  // A member with records may still be deleted: they go with it.
-  BOOL Uses(UINT, UINT) const { return FALSE; }
   const CKeyBag* OfMemb(UINT memb) const {
     auto it = m_bags.find(memb);
     return it == m_bags.end() ? nullptr : &it->second;
@@ -47,15 +45,14 @@ class DB_CMembAttrTable : public DB_CTable<T> {
     bag->ForEach([&](UINT k) { keys.Add(k); });
     return keys.GetSize() > 0;
   }
-  // Within a transaction of the member table: erases the records of these members.
-  void EraseOfMembs(const std::vector<UINT>& membs) {
-    std::vector<UINT> keys;
-    for (UINT m : membs)
-      if (const CKeyBag* bag = this->Set() ? this->Set()->Extra().OfMemb(m) : nullptr) bag->AppendTo(keys);
-    if (!keys.empty()) this->EraseOf(keys);
-  }
-
  protected:
+  // The records of members, through the index.
+  BOOL FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const override {
+    if (f.path != "memb") return FALSE;
+    for (UINT m : keys)
+      if (const CKeyBag* bag = this->Set()->Extra().OfMemb(m)) bag->AppendTo(out);
+    return TRUE;
+  }
   BOOL CheckRecord(const T& rec) const override {
     DB_CStoreBase* membs = this->m_pDB ? this->m_pDB->GetStore(DB_CLASS_MEMB) : nullptr;
     return membs && membs->Record(rec.memb) != nullptr;

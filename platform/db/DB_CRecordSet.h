@@ -37,8 +37,7 @@ template <class T> concept DB_NumberIsFree = requires { requires T::kFreeNumber;
 template <class T> concept DB_HasNumber = requires(T t) { { t.number } -> std::convertible_to<UINT>; } && !DB_NumberIsFree<T>;
 // A record type may declare further indexes of its own (T::Index): a class with
 // Add (key, rec), Remove (key, rec) and Clear (), kept up to date through every write,
-// undo and load alike; and Uses (class id, key), which tells that a record of the
-// table refers to that record of another table.
+// undo and load alike. (What a record names is its reference fields' to say: DBField.h.)
 template <class T> concept DB_HasIndex = requires { typename T::Index; };
 template <class T> concept DB_HasDesc = requires { T::Desc(); };
 template <class T> concept DB_HasScope = requires(const T& t) { { T::NameScope(t) } -> std::convertible_to<UINT>; };
@@ -128,10 +127,6 @@ class DB_CRecordSet {
   const auto& Extra() const { return m_extra; }
   // How often the records name records of other tables (their reference fields).
   const DB_CRefIndex& Refs() const { return m_refs; }
-  BOOL Uses(UINT classId, UINT key) const {
-    if constexpr (DB_HasIndex<T>) return m_extra.Uses(classId, key);
-    else { (void)classId; (void)key; return FALSE; }
-  }
   UINT NextKey() const { return m_nextKey; }
   void SetNextKey(UINT k) { m_nextKey = k; }
   // Grows with every change of the records or their sequence (never repeats for this

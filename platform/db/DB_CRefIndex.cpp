@@ -29,6 +29,11 @@ const DB_CFlatField* DB_CRefIndex::FindUse(UINT classId, UINT key, DB_REF_RULE r
   return nullptr;
 }
 
+UINT DB_CRefIndex::CountOf(size_t field, UINT key) const {
+  auto it = m_count.find(RefSlot(field, key));
+  return it == m_count.end() ? 0 : it->second;
+}
+
 BOOL DB_CRefIndex::RefersTo(UINT classId, DB_REF_RULE rule) const {
   if (!HasRefs()) return FALSE;
   for (const DB_CFlatField* f : *m_fields)

@@ -23,6 +23,9 @@ class DB_CRefIndex {
   // The first reference field of that rule (DB_REF_NONE: any) that names record key of
   // table classId, or NULL.
   const DB_CFlatField* FindUse(UINT classId, UINT key, DB_REF_RULE rule) const;
+  // How many times the records name key through their reference field of that index (in
+  // DB_RefFields order).
+  UINT CountOf(size_t field, UINT key) const;
   // Whether some reference field of this type names records of table classId.
   BOOL RefersTo(UINT classId, DB_REF_RULE rule) const;
 

@@ -30,6 +30,7 @@ struct UseText {
   UINT record;
   UINT user;
   const char* key;
+  bool every = false;  // the user's text names every record that keeps it
 };
 const UseText kUses[] = {
     {DB_CLASS_STOR, DB_CLASS_MDUL, "IDS_DB_STORY_IN_USE_BY_TOWER_s_s"},
@@ -37,6 +38,8 @@ const UseText kUses[] = {
     {DB_CLASS_STOR, DB_CLASS_MEMB, "IDS_DB_STORY_IN_USE_BY_MEMBER_s_s"},
     {DB_CLASS_STOR, DB_CLASS_OTLN, "IDS_DB_STORY_IN_USE_BY_WIND_OUTLINE_s_s"},
     {DB_CLASS_STOR, DB_CLASS_LWRD, "IDS_DB_STORY_IN_USE_BY_SHIELDING_FACE_s_s"},
+    {DB_CLASS_STOR, DB_CLASS_MCTL, "IDS_DB_STORY_IN_USE_BY_MODEL_CONTROL_s"},
+    {DB_CLASS_PLAN, DB_CLASS_STOR, "IDS_DB_PLAN_IN_USE_BY_STORIES_s_s", true},
     {DB_CLASS_MATL, DB_CLASS_MEMB, "IDS_DB_MATERIAL_IN_USE_BY_MEMBER_s_s"},
     {DB_CLASS_MATL, DB_CLASS_STOR, "IDS_DB_MATERIAL_IN_USE_BY_STORY_s_s"},
     {DB_CLASS_MATL, DB_CLASS_MCTL, "IDS_DB_MATERIAL_IN_USE_BY_MODEL_CONTROL_s"},
@@ -73,6 +76,12 @@ CString InUseText(const DB_CRecordId& record, const DB_CRecordId& user) {
 }
 
 }  // namespace
+
+BOOL DB_CRefusal::NamesEveryUser(UINT recordClass, UINT userClass) {
+  for (const UseText& u : kUses)
+    if (u.record == recordClass && u.user == userClass) return u.every;
+  return FALSE;
+}
 
 CString DB_CRefusal::Text() const {
   switch (kind) {

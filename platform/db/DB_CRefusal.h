@@ -13,7 +13,10 @@
 // stands on it."); any other use "IDS_DB_RECORD_IN_USE_s_s_s_s" with the kinds
 // ("IDS_DB_KIND_<CODE>") and texts of both. A tower's deletion or a replacement of its
 // stories refused for one of its stories says so first ("IDS_DB_TOWER_STORY_IN_USE_s_s",
-// "IDS_DB_REPLACE_STORY_IN_USE_s_s": the tower's name, then the story's use).
+// "IDS_DB_REPLACE_STORY_IN_USE_s_s": the tower's name, then the story's use). Where the
+// use's own wording names every record that keeps it (the stories of a standard floor),
+// the user's text lists them, ", " between, the first kMaxUsersNamed of them and "..."
+// after.
 #pragma once
 #include <string>
 #include "afx/AfxTypes.h"
@@ -47,4 +50,7 @@ struct DB_CRefusal {
   BOOL IsSet() const { return kind != DB_REFUSAL_NONE; }
   // The text the user reads.
   CString Text() const;
+  // Whether the use of a record of that table by records of that one names them all.
+  static BOOL NamesEveryUser(UINT recordClass, UINT userClass);
+  static constexpr int kMaxUsersNamed = 10;
 };

@@ -39,9 +39,6 @@ class DB_CStoreBase {
   virtual std::unique_ptr<DB_CStoreBase> NewEmpty() const = 0;
   // The address of a record, NULL when absent.
   virtual const void* Record(UINT key) const = 0;
-  // Non-zero when a record of this table refers to that record of another table (the
-  // record type's own index).
-  virtual BOOL Uses(UINT classId, UINT key) const = 0;
   // The counts of the declared reference fields.
   virtual const DB_CRefIndex& Refs() const = 0;
   // Grows with every change of the records or their sequence (DB_CRecordSet::Generation).
@@ -86,7 +83,6 @@ class DB_CStore : public DB_CStoreBase {
   }
   std::unique_ptr<DB_CStoreBase> NewEmpty() const override { return std::make_unique<DB_CStore<T>>(); }
   const void* Record(UINT key) const override { return m_set.Find(key); }
-  BOOL Uses(UINT classId, UINT key) const override { return m_set.Uses(classId, key); }
   const DB_CRefIndex& Refs() const override { return m_set.Refs(); }
   uint64_t Generation() const override { return m_set.Generation(); }
 };

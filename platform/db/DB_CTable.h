@@ -1,8 +1,8 @@
 // The generic table: reads and transactions over one record type. The table classes
 // (CClassMdul, CClassStor...) derive from it, add their own reads and writes, and give
 // their rules through three hooks: CheckRecord (a record's own validity), NewPosition
-// (where TR_Add puts a new record) and CheckDelete (may these keys go, and what else goes
-// with them).
+// (where TR_Add puts a new record) and CheckDelete (may these keys go, by a rule of the
+// table's own); what else goes with deleted records only their references declare.
 //
 // Rules every table keeps, in every write: keys are unique and within 1 to DB_MAX_KEY;
 // every real is finite; a record with a `name` member needs a name that is not blanks only (DB_IsBlank), without
@@ -20,8 +20,9 @@
 // deletion refused, because a record keeps one of the keys or by a rule of the table's
 // own (CheckDelete), is described (DB_CRefusal: the record and what keeps it) and, for the
 // undoable TR_Del, told to the user (DB_CDataBase::Refuse); the records that go with the
-// deleted ones, and the references that leave them, go in the same transaction: one undo
-// brings all back.
+// deleted ones, and the references that leave them, go by the declared rules in the same
+// transaction: one undo brings all back. The plain Del keeps the same rules, as one plain
+// change.
 //
 // GetWriteRefusal tells why a one-record write would be refused, by the same rules, so
 // that an editor can name the reason and the control concerned.
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 #include "afx/CArray.h"
@@ -267,14 +269,18 @@ class DB_CTable : public DB_CDataClass {
     }
   }
 
-  void EraseOwned(const std::vector<UINT>& keys) override { EraseOf(keys); }
-  void DropRefsTo(UINT classId, const std::vector<UINT>& keys) override {
+  void EraseOwned(const std::vector<UINT>& keys, std::vector<UINT>& erased) override {
+    for (UINT k : keys)
+      if (Exist(k)) erased.push_back(k);
+    EraseOf(keys);
+  }
+  void DropRefsTo(UINT classId, const std::vector<UINT>& keys, std::vector<UINT>& erased) override {
     if (!m_pStore || !m_pDB) return;
     const std::unordered_set<UINT> gone(keys.begin(), keys.end());
     const auto& fields = DB_RefFields(T::Desc());
     std::vector<UINT> erase;
     std::vector<std::pair<UINT, T>> keep;
-    Set()->ForEach([&](UINT k, const T& r) {
+    auto visit = [&](UINT k, const T& r) {
       bool cascade = false, release = false;
       for (const DB_CFlatField* f : fields) {
         if (f->ref.classId != classId || f->ref.rule == DB_REF_REFUSE) continue;
@@ -285,7 +291,21 @@ class DB_CTable : public DB_CDataClass {
       }
       if (cascade) erase.push_back(k);
       else if (release) keep.emplace_back(k, r);
-    });
+    };
+    // The records that may name them: those the table's own indexes find, else all.
+    std::vector<UINT> named;
+    bool indexed = true;
+    for (const DB_CFlatField* f : fields)
+      if (f->ref.classId == classId && f->ref.rule != DB_REF_REFUSE) indexed = indexed && FindNaming(*f, keys, named);
+    if (indexed) {
+      std::sort(named.begin(), named.end());
+      named.erase(std::unique(named.begin(), named.end()), named.end());
+      for (UINT k : named)
+        if (const T* r = Set()->Find(k)) visit(k, *r);
+    } else {
+      Set()->ForEach(visit);
+    }
+    erased.insert(erased.end(), erase.begin(), erase.end());
     auto op = NewOp();
     for (UINT k : erase) op->Erase(k);
     for (auto& [k, r] : keep) {
@@ -412,7 +432,36 @@ class DB_CTable : public DB_CDataClass {
     (void)why;
     return TRUE;
   }
-  virtual void DeleteDependants(const std::vector<UINT>& keys) { (void)keys; }
+  // The keys of the records whose reference field f names one of keys, appended (in any
+  // order, repeats allowed) when an index of the table's own finds them; FALSE: the
+  // deletion walks the table instead.
+  virtual BOOL FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const {
+    (void)f;
+    (void)keys;
+    (void)out;
+    return FALSE;
+  }
+
+  // The parts (DB_CRef::parts) that only the records of keys name go with them, and what
+  // names those in turn, by the declared rules.
+  void DropParts(const std::vector<UINT>& keys) {
+    const auto& fields = DB_RefFields(T::Desc());
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const DB_CFlatField* f = fields[i];
+      if (!f->ref.parts) continue;
+      std::unordered_map<UINT, UINT> named;  // a part, and how often the records going name it
+      for (UINT k : keys)
+        if (const T* r = Set()->Find(k)) DB_ForEachRefValue(*f, r, [&](UINT v) { ++named[v]; });
+      std::vector<UINT> lone;
+      for (const auto& [part, n] : named)
+        if (part && Set()->Refs().CountOf(i, part) <= n) lone.push_back(part);
+      if (lone.empty()) continue;
+      std::sort(lone.begin(), lone.end());
+      std::vector<UINT> erased;
+      if (DB_CDataClass* table = m_pDB->GetClass(f->ref.classId)) table->EraseOwned(lone, erased);
+      m_pDB->DropReferences(f->ref.classId, erased);
+    }
+  }
 
   // Keys of new records: given ones, else fresh ones above every key in use.
   BOOL AssignKeys(std::vector<T>& recs, std::vector<UINT>& keys) const {
@@ -549,14 +598,16 @@ class DB_CTable : public DB_CDataClass {
       m_pDB->Refuse(why, bUndoable);
       return FALSE;
     }
-    BOOL group = bUndoable && m_pDB->BeginGroup();
-    if (bUndoable) {
-      DeleteDependants(keys);
-      m_pDB->DropReferences(m_nID, keys);
-    }
+    // The records that go with them and the references that leave them, by the declared
+    // rules, go in the same change: one undo step, or one plain change (inside an open
+    // group, the group's).
+    const BOOL inGroup = m_pDB->InGroup();
+    const BOOL group = m_pDB->BeginGroup(nullptr, bUndoable);
+    DropParts(keys);
+    m_pDB->DropReferences(m_nID, keys);
     auto op = NewOp();
     for (UINT k : keys) op->Erase(k);
-    m_pDB->CommitOp(std::move(op), bUndoable);
+    m_pDB->CommitOp(std::move(op), bUndoable || inGroup);
     if (group) m_pDB->CommitGroup();
     return TRUE;
   }

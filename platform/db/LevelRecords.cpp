@@ -35,7 +35,7 @@ const DB_CRecordDesc& T_STOR_D::Desc() {
   static const DB_CRecordDesc d("STOR", DB_CLASS_STOR, {
       DBField<&T_STOR_D::name>("name"),
       DBField<&T_STOR_D::mdulKey>("mdulKey").Refers(DB_CLASS_MDUL, DB_REF_CASCADE, true),
-      DBField<&T_STOR_D::planKey>("planKey").Refers(DB_CLASS_PLAN, DB_REF_RELEASE),
+      DBField<&T_STOR_D::planKey>("planKey").Refers(DB_CLASS_PLAN),
       DBField<&T_STOR_D::height>("height", T_STOR_D::unit[0]).Range(DB_CRange::SizeOrZero()),
       DBField<&T_STOR_D::reserved>("reserved"),
       DBField<&T_STOR_D::masterStory>("masterStory"),

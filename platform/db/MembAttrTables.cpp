@@ -142,9 +142,3 @@ BOOL CClassMemb::GetAttrList(UINT key, CArray<CClassStor::T_ATTR_ENTRY>& list) c
   return TRUE;
 }
 
-void CClassMemb::EraseAssignedData(const std::vector<UINT>& keys) {
-  if (auto* t = static_cast<CClassCmld*>(m_pDB->GetClass(CClassCmld::m_nClassID))) t->EraseOfMembs(keys);
-  if (auto* t = static_cast<CClassLnld*>(m_pDB->GetClass(CClassLnld::m_nClassID))) t->EraseOfMembs(keys);
-  if (auto* t = static_cast<CClassPrel*>(m_pDB->GetClass(CClassPrel::m_nClassID))) t->EraseOfMembs(keys);
-  if (auto* t = static_cast<CClassUccf*>(m_pDB->GetClass(CClassUccf::m_nClassID))) t->EraseOfMembs(keys);
-}

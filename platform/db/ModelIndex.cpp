@@ -99,10 +99,6 @@ BOOL CPontIndex::ZRange(double& lo, double& hi) const {
   return TRUE;
 }
 
-BOOL CPontIndex::Uses(UINT classId, UINT key) const {
-  return classId == DB_CLASS_STOR && Find(m_story, key) != nullptr;
-}
-
 const CKeyBag* CPontIndex::OfStory(UINT storyKey) const { return Find(m_story, storyKey); }
 
 // ---- CMembIndex ----
@@ -229,11 +225,6 @@ int CMembIndex::CountUsing(UINT classId, UINT key) const {
     return b ? b->Count() : 0;
   }
   return 0;
-}
-
-BOOL CMembIndex::Uses(UINT classId, UINT key) const {
-  // A design-type record goes with its member; it does not hold the member back.
-  return classId != DB_CLASS_MBTP && CountUsing(classId, key) > 0;
 }
 
 const CKeyBag* CMembIndex::OfStory(UINT storyKey) const { return Find(m_story, storyKey); }
@@ -363,27 +354,4 @@ BOOL CMembIndex::InPlanBox(double x0, double y0, double x1, double y1, const Pla
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return TRUE;
-}
-
-// ---- CDmlnIndex ----
-void CDmlnIndex::Add(UINT, const T_DMLN_D& r) {
-  ++m_trln[r.trlnKey];
-  ++m_dmpt[r.pt1];
-  if (r.pt2 != r.pt1) ++m_dmpt[r.pt2];
-}
-
-void CDmlnIndex::Remove(UINT, const T_DMLN_D& r) {
-  auto dec = [](std::unordered_map<UINT, UINT>& m, UINT k) {
-    auto it = m.find(k);
-    if (it != m.end() && --it->second == 0) m.erase(it);
-  };
-  dec(m_trln, r.trlnKey);
-  dec(m_dmpt, r.pt1);
-  if (r.pt2 != r.pt1) dec(m_dmpt, r.pt2);
-}
-
-BOOL CDmlnIndex::Uses(UINT classId, UINT key) const {
-  if (classId == DB_CLASS_TRLN) return m_trln.count(key) > 0;
-  if (classId == DB_CLASS_DMPT) return m_dmpt.count(key) > 0;
-  return FALSE;
 }

@@ -11,8 +11,7 @@
 //   the members written and the points moved since (O(changes)), then answer in O(1). A
 //   change larger than a quarter of the model drops it for a rebuild. Beside it, the
 //   pairs of stories that members join (a member's own and its points' other ones);
-//   Both keep the numbers in use (CNumberSet) for the largest one;
-// - CDmlnIndex: how many segments use each tracing line and end point.
+//   Both keep the numbers in use (CNumberSet) for the largest one.
 // Each is a value inside its table's record set and follows every write, undo and load.
 #pragma once
 #include <cstdint>
@@ -28,7 +27,6 @@
 
 struct T_PONT_D;
 struct T_MEMB_D;
-struct T_DMLN_D;
 
 // A plan grid cell of one story: the story's key and the cell's packed (column, row).
 struct CStoryCell {
@@ -49,7 +47,6 @@ class CPontIndex {
   void Add(UINT key, const T_PONT_D& r);
   void Remove(UINT key, const T_PONT_D& r);
   void Clear();  // a reader of the journal from before rebuilds
-  BOOL Uses(UINT classId, UINT key) const;
   // Changes with every write (never repeats).
   uint64_t Generation() const { return m_gen; }
   // Appends the points written after generation gen (a key may come twice); 0 when the
@@ -107,7 +104,6 @@ class CMembIndex {
   void Add(UINT key, const T_MEMB_D& r);
   void Remove(UINT key, const T_MEMB_D& r);
   void Clear() { *this = CMembIndex(); }
-  BOOL Uses(UINT classId, UINT key) const;
 
   const CKeyBag* OfStory(UINT storyKey) const;
   // The members whose point lists hold the point (each once, ascending), NULL when none.
@@ -181,13 +177,3 @@ class CMembIndex {
   mutable std::vector<UINT> m_dirty;
 };
 
-class CDmlnIndex {
- public:
-  void Add(UINT key, const T_DMLN_D& r);
-  void Remove(UINT key, const T_DMLN_D& r);
-  void Clear() { *this = CDmlnIndex(); }
-  BOOL Uses(UINT classId, UINT key) const;
-
- private:
-  std::unordered_map<UINT, UINT> m_trln, m_dmpt;
-};

@@ -21,7 +21,6 @@ struct T_BNGR_D {
     void Add(UINT key, const T_BNGR_D& r) { m_byName[r.name.str()].push_back(key); }
     void Remove(UINT key, const T_BNGR_D& r);
     void Clear() { m_byName.clear(); }
-    BOOL Uses(UINT, UINT) const { return FALSE; }
     // The keys of the groups of that name (in no particular order), NULL when none.
     const std::vector<UINT>* Of(const CString& name) const {
       auto it = m_byName.find(name.str());

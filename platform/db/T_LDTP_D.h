@@ -35,7 +35,6 @@ struct T_LDTP_D {
     void Add(UINT key, const T_LDTP_D& r) { m_byName[r.name.str()].push_back(key); }
     void Remove(UINT key, const T_LDTP_D& r);
     void Clear() { m_byName.clear(); }
-    BOOL Uses(UINT, UINT) const { return FALSE; }
     const std::vector<UINT>* Of(const CString& name) const {
       auto it = m_byName.find(name.str());
       return it == m_byName.end() ? nullptr : &it->second;

@@ -18,7 +18,6 @@ class CMasgCounts {
   void Add(UINT key, const T_MASG_D& r) { Step(r, 1); (void)key; }
   void Remove(UINT key, const T_MASG_D& r) { Step(r, -1); (void)key; }
   void Clear() { *this = CMasgCounts(); }
-  BOOL Uses(UINT, UINT) const { return FALSE; }
   int Count(Kind k) const { return (int)k >= 0 && (int)k < (int)KINDS ? m_count[k] : 0; }
 
  private:
@@ -31,7 +30,6 @@ class CPasgCounts {
   void Add(UINT key, const T_PASG_D& r) { Step(r, 1); (void)key; }
   void Remove(UINT key, const T_PASG_D& r) { Step(r, -1); (void)key; }
   void Clear() { m_nSupport = 0; }
-  BOOL Uses(UINT, UINT) const { return FALSE; }
   int Supports() const { return m_nSupport; }
 
  private:

@@ -17,8 +17,6 @@ class CMbldIndex {
   void Add(UINT key, const T_MBLD_D& r);
   void Remove(UINT key, const T_MBLD_D& r);
   void Clear() { *this = CMbldIndex(); }
-  // A load type in use may be neither deleted nor renumbered.
-  BOOL Uses(UINT classId, UINT key) const;
 
   // The record of (name, plan), 0 when none; O(log n).
   UINT Find(UINT nameKey, UINT planKey) const;
@@ -32,7 +30,7 @@ class CMbldIndex {
   static void Range(const Pairs& m, UINT first, std::vector<UINT>& out);
   Pairs m_byName;  // (name, plan) -> key
   Pairs m_byPlan;  // (plan, name) -> key
-  std::unordered_map<UINT, int> m_nameCount, m_ldtpCount;
+  std::unordered_map<UINT, int> m_nameCount;
 };
 
 struct T_MBLD_D {

@@ -13,8 +13,8 @@ struct T_MCTL_LOAD_MASS {
   double selfWeightFactor = 1.0;
   int autoSlabWeight = 1;
   int patternLive = 0;
-  UINT patternFromStory = 0;
-  UINT patternToStory = 0;
+  UINT patternFromStory = 0;  // stories (keys) of the pattern live load: a story they name
+  UINT patternToStory = 0;    // cannot be deleted; from 0 is every story
   int patternColumns = 0;
   int gravityRep = 1;
   double gravityRepDlFactor = 1.0;

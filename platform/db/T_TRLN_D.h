@@ -24,7 +24,6 @@ struct T_DMLN_D {
 
   void Initialize() { *this = T_DMLN_D(); }
   static const DB_CRecordDesc& Desc();
-  using Index = CDmlnIndex;
 };
 
 struct T_DMPT_D {

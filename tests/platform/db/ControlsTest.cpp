@@ -13,6 +13,7 @@
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassPlan.h"
+#include "db/CClassStor.h"
 #include "db/CClassThik.h"
 #include "db/CCobxMatl.h"
 #include "db/CCobxMdul.h"
@@ -243,6 +244,12 @@ TEST_F(ControlsTest, PlanComboListsSelectsAndFollowsTheTable) {
   p.name = "Top";
   ASSERT_TRUE(plan->TR_Modify(5u, p));
   EXPECT_EQ(Text(plans), "Top");
+  // Its story (RF) stands on none, so that it may go.
+  auto* stor = Table<CClassStor>();
+  T_STOR_D rf;
+  ASSERT_TRUE(stor->Get(8u, rf));
+  rf.planKey = 0;
+  ASSERT_TRUE(stor->TR_Modify(8u, rf));
   ASSERT_TRUE(plan->TR_Del(5u));
   EXPECT_FALSE(plans.GetSelectedPlan(key));
   ASSERT_TRUE(doc->Undo());

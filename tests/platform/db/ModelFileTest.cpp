@@ -53,11 +53,14 @@ class ModelFile : public DbTest {
 TEST_F(ModelFile, SaveThenOpenGivesBackEveryRecord) {
   doc->NewSampleModel();
   // Names that need care, a key gap, a moved record, a modified nested field.
+  T_PLAN_D gap;
+  gap.name = "Gap";
+  ASSERT_TRUE(plan->TR_Add(gap));  // key 8, which goes below
   T_PLAN_D p;
   p.name = "with \"quotes\" and = signs";
   p.stiffFactors[2] = 0.1;
   ASSERT_TRUE(plan->TR_Add(p));
-  ASSERT_TRUE(plan->TR_Del(3u));
+  ASSERT_TRUE(plan->TR_Del(8u));
   ASSERT_TRUE(plan->TR_ChangeSeq(Keys({2}), 0));
   T_MCTL_D c;
   mctl->Get(c);
@@ -229,6 +232,12 @@ TEST_F(ModelFile, DamagedFilesAreRefusedNamingThePlace) {
       {"UPDATE STOR SET colmMatlKey=4294967296 WHERE key=3", "STOR key 3"},
       {"UPDATE PLAN SET name=NULL WHERE key=2", "PLAN key 2"},
       {"UPDATE PLAN SET name=x'41' WHERE key=2", "PLAN key 2"},
+      // Story keys that name no story.
+      {"UPDATE MCTL SET \"loadMass.patternFromStory\"=77", "MCTL key 1"},
+      {"UPDATE MCTL SET \"loadMass.patternToStory\"=77", "MCTL key 1"},
+      {"INSERT INTO LCUG (seq, key, flag, upperStory, lowerStory) VALUES (1, 1, 1, 3, 77); "
+       "UPDATE vur_tables SET count=1, nextkey=2 WHERE code='LCUG'",
+       "LCUG key 1"},
   };
   std::string before = DumpAll(*doc);
   for (const Case& c : cases) {

@@ -36,6 +36,9 @@ struct RefTable {
 
 struct RefModel {
   RefTable mdul, plan, stor;
+  // The base story's standard floor; every other story stands on none. A standard floor
+  // a story stands on can be neither deleted nor renumbered.
+  UINT basePlan = 1;
 };
 bool operator==(const RefRec& a, const RefRec& b) {
   return a.key == b.key && a.name == b.name && a.tower == b.tower && a.height == b.height;
@@ -144,7 +147,7 @@ class RandomOps : public DbTest {
       oldKeys = {k};
       newKeys = {nk};
       recs = {r};
-      ok = ref.plan.Find(k) >= 0 && nk != 0 && !(nk != k && ref.plan.Find(nk) >= 0);
+      ok = ref.plan.Find(k) >= 0 && nk != 0 && !(nk != k && (ref.plan.Find(nk) >= 0 || k == ref.basePlan));
     } else {  // by old names
       CStringArray olds;
       CArray<T_PLAN_D> arr;
@@ -193,6 +196,7 @@ class RandomOps : public DbTest {
       if (rt.Find(k) < 0 || !seen.insert(k).second) ok = false;
     if (&rt == &ref.mdul && seen.count(1)) ok = false;
     if (&rt == &ref.stor && seen.count(1)) ok = false;  // the base story stays
+    if (&rt == &ref.plan && seen.count(ref.basePlan)) ok = false;  // and its standard floor
     if (ok && !keys.empty()) {
       if (&rt == &ref.mdul)  // the towers' stories go first
         for (UINT k : keys)
@@ -292,6 +296,7 @@ class RandomOps : public DbTest {
     bool ok = k && StoryCheck(r) && RefNames(ref.stor, {r}, {k}, true);
     if (ok) {
       ref.stor.seq[(size_t)ref.stor.Find(k)] = r;
+      if (k == 1) ref.basePlan = 0;  // written standing on none
       Commit(before);
     }
     lastOk = ok;

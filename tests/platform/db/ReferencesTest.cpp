@@ -17,6 +17,7 @@
 #include "db/CDBDoc.h"
 #include "db/CClassBuck.h"
 #include "db/CClassMdul.h"
+#include "db/CClassPlan.h"
 #include "db/CClassStor.h"
 #include "db/DBText.h"
 #include "db/DB_CDataBase.h"
@@ -101,6 +102,17 @@ const RefCase kCases[] = {
      "STOR", 3, REFUSED, "OTLN", 1, "", "", {"IDS_DB_STORY_IN_USE_BY_WIND_OUTLINE_s_s", "1F", "A"}},
     {"a shielding face's last story", {{"LWRD", 1, {"startStory=2", "endStory=3", "points=901,902"}}}, "STOR", 3,
      REFUSED, "LWRD", 1, "", "", {"IDS_DB_STORY_IN_USE_BY_SHIELDING_FACE_s_s", "1F", "1"}},
+    {"the first story of the model control's pattern live load",
+     {{"MCTL", 1, {"loadMass.patternLive=1", "loadMass.patternFromStory=3", "loadMass.patternToStory=10"}}}, "STOR",
+     3, REFUSED, "MCTL", 1, "", "", {"IDS_DB_STORY_IN_USE_BY_MODEL_CONTROL_s", "1F"}},
+    {"the last story of the model control's pattern live load",
+     {{"MCTL", 1, {"loadMass.patternFromStory=3", "loadMass.patternToStory=10"}}}, "STOR", 10, REFUSED, "MCTL", 1,
+     "", "", {"IDS_DB_STORY_IN_USE_BY_MODEL_CONTROL_s", "Tower2:4F"}},
+    {"a standard floor a story stands on", {{"PLAN", 9, {"name=P9"}}, {"STOR", 3, {"planKey=9"}}}, "PLAN", 9,
+     REFUSED, "STOR", 3, "", "", {"IDS_DB_PLAN_IN_USE_BY_STORIES_s_s", "P9", "1F"}},
+    {"a standard floor stories of two towers stand on",
+     {{"PLAN", 9, {"name=P9"}}, {"STOR", 3, {"planKey=9"}}, {"STOR", 10, {"planKey=9"}}}, "PLAN", 9, REFUSED,
+     "STOR", 3, "", "", {"IDS_DB_PLAN_IN_USE_BY_STORIES_s_s", "P9", "1F, Tower2:4F"}},
     {"the story a tower stands on",
      {{"MDUL", 2, {"name=Tower2", "startStorKey=3"}}},
      "STOR", 3, REFUSED, "MDUL", 2, "", "", {"IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "1F", "Tower2"}},
@@ -152,15 +164,20 @@ const RefCase kCases[] = {
     {"a point's load", {{"PTLD", 1, {"pont=903", "loadCase=1"}}}, "PONT", 903, CASCADED, "PTLD", 1},
     {"a name's member loads", {{"LDTP", 1, {"name=T"}}, {"MBLD", 1, {"name=1", "plan=1", "loadType=1"}}}, "NAME", 1,
      CASCADED, "MBLD", 1},
-    {"a standard floor's member loads", {{"PLAN", 5, {"name=P5"}}, {"MBLD", 1, {"name=1", "plan=5"}}}, "PLAN", 5,
+    {"a standard floor's member loads", {{"PLAN", 9, {"name=P9"}}, {"MBLD", 1, {"name=1", "plan=9"}}}, "PLAN", 9,
      CASCADED, "MBLD", 1},
     // What lets go of the key and stays.
     {"a group's point", {{"GRUP", 1, {"name=G", "points=901,903"}}}, "PONT", 903, RELEASED, "GRUP", 1, "points",
      "points=901"},
     {"a group's member", {{"GRUP", 1, {"name=G", "members=901"}}}, "MEMB", 901, RELEASED, "GRUP", 1, "members",
      "members=-"},
-    {"a story's standard floor", {{"PLAN", 5, {"name=P5"}}, {"STOR", 3, {"planKey=5"}}}, "PLAN", 5, RELEASED, "STOR", 3,
-     "planKey", "planKey=0"},
+    {"the civil-air-defence upper story", {{"LCUG", 1, {"flag=1", "upperStory=3", "lowerStory=5"}}}, "STOR", 3,
+     RELEASED, "LCUG", 1, "upperStory lowerStory", "upperStory=0 lowerStory=5"},
+    {"the civil-air-defence lower story", {{"LCUG", 1, {"flag=1", "upperStory=3", "lowerStory=5"}}}, "STOR", 5,
+     RELEASED, "LCUG", 1, "upperStory lowerStory", "upperStory=3 lowerStory=0"},
+    {"the civil-air-defence story of a tower that goes with its stories",
+     {{"LCUG", 1, {"flag=1", "upperStory=10", "lowerStory=3"}}}, "MDUL", 2, RELEASED, "LCUG", 1,
+     "upperStory lowerStory", "upperStory=0 lowerStory=3"},
     // The analysis settings' load-case lists lose the entries of a deleted load case and
     // close up: a counted list's count drops, an open list still ends at its first 0.
     {"a buckling load entry",
@@ -281,6 +298,11 @@ TEST_F(References, AWriteThatNamesNoRecordIsRefused) {
       {"AWOP", 901, {"twop=5", "pos=1"}},
       {"MASG", 77, {"tempFlag=1"}},
       {"MCTL", 1, {"loadMass.llCase=77"}},
+      {"MCTL", 1, {"loadMass.patternFromStory=77"}},
+      {"MCTL", 1, {"loadMass.patternToStory=77"}},
+      {"LCUG", 1, {"upperStory=77"}},
+      {"LCUG", 1, {"lowerStory=77"}},
+      {"STOR", 3, {"planKey=77"}},
       {"GRUP", 1, {"name=G", "points=901,0"}},
       {"NLNK", 1, {"pt1=901", "pt2=902", "nllp=77"}},
       {"NLNK", 1, {"pt1=901", "nllp=77"}},  // both points are required
@@ -293,6 +315,25 @@ TEST_F(References, AWriteThatNamesNoRecordIsRefused) {
     CString why;
     EXPECT_EQ(doc->PutRecord(p.code, p.key, a, why), 0) << p.code << " " << p.fields.front();
   }
+}
+
+// The plain, not undoable, delete keeps the same rules: what names the record refuses it
+// or goes with it, as one plain change that no undo takes back.
+TEST_F(References, APlainDeleteKeepsTheDeclaredRules) {
+  Write(kBase);
+  Write({{"PLAN", 9, {"name=P9"}}, {"PLAN", 10, {"name=P10"}}, {"MBLD", 1, {"name=1", "plan=9"}},
+         {"STOR", 3, {"planKey=10"}}});
+  auto* plan = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
+  const int undo = db->GetUndoCount();
+  const std::string before = Dump();
+  AfxClearMessageLog();
+  EXPECT_FALSE(plan->Del(10)) << "a story stands on it";
+  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(AfxGetMessageCount(), 0) << "a plain write tells nobody";
+  EXPECT_EQ(db->GetLastRefusal().kind, DB_REFUSAL_IN_USE);
+  ASSERT_TRUE(plan->Del(9));
+  EXPECT_FALSE(doc->HasRecord("MBLD", 1)) << "its member loads go with it";
+  EXPECT_EQ(db->GetUndoCount(), undo);
 }
 
 // The analysis settings are written plainly, outside the undo steps: an undo that takes

@@ -44,7 +44,9 @@ TEST_F(Stories, NewStoriesGoOnTopOfTheirTower) {
   EXPECT_EQ(stor->GetCountWithoutBase(9), 0);
 }
 
-TEST_F(Stories, DeletingAStandardFloorLeavesItsStoriesWithout) {
+// A standard floor a story stands on stays, and nobody hears of the refused delete; once
+// no story stands on it, it goes in one transaction that one undo takes back.
+TEST_F(Stories, AStandardFloorStaysWhileAStoryStandsOnIt) {
   Build();
   UINT p2 = plan->GetKey("P2");
   T_STOR_D s = Story("4F");
@@ -53,20 +55,19 @@ TEST_F(Stories, DeletingAStandardFloorLeavesItsStoriesWithout) {
   UINT k = stor->GetKey("4F", 1);
   RecordingListener l;
   l.ConnectDB(db);
-  ASSERT_TRUE(plan->TR_Del(p2));
-  EXPECT_EQ(l.calls, 1);
-  ASSERT_EQ(l.seen.size(), 3u);
-  EXPECT_EQ(l.seen[0].code, (int)CClassStor::UR_STOR_MFD);
-  EXPECT_EQ(l.seen[2].code, (int)CClassPlan::UR_PLAN_DEL);
+  EXPECT_FALSE(plan->TR_Del(p2));
+  EXPECT_EQ(l.calls, 0);
+  EXPECT_TRUE(plan->Exist(p2));
   T_STOR_D got;
   stor->Get(k, got);
-  EXPECT_EQ(got.planKey, 0u);
-  got.height = 5.0;  // the story can still be edited
-  EXPECT_TRUE(stor->TR_Modify1(CString("4F"), got));
-  EXPECT_TRUE(db->Undo());
-  EXPECT_TRUE(db->Undo());
-  stor->Get(k, got);
   EXPECT_EQ(got.planKey, p2);
+  got.planKey = 0;
+  ASSERT_TRUE(stor->TR_Modify1(CString("4F"), got));
+  ASSERT_TRUE(plan->TR_Del(p2));
+  EXPECT_EQ(l.calls, 2);
+  ASSERT_EQ(l.seen.back().code, (int)CClassPlan::UR_PLAN_DEL);
+  EXPECT_TRUE(db->Undo());
+  EXPECT_TRUE(plan->Exist(p2));
 }
 
 // The stories of one standard floor come from every tower, in sequence order.
