@@ -54,6 +54,7 @@
 #include "db/DB_CUpdateListener.h"
 #include "common/CCmdDrawLock.h"
 #include "common/CCmdGridColumn.h"
+#include "common/CCmdName.h"
 #include "common/CCmdNumberRule.h"
 #include "db/DBField.h"
 #include "common/CCmdReplayWalk.h"
@@ -300,11 +301,13 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
           return 0;
         }
       }
-      TextToField(i, text, rec);
+      TextToField(i, FieldText(i, text), rec);
     }
     rec.key = key;
     return 1;
   }
+  // A cell's text as its field takes it: a name without the blanks around it (CCmdName).
+  CString FieldText(int index, const CString& text) { return index == GetNameColumnIndex() ? CCmdName::Trim(text) : text; }
   // The field of column index from one record to another.
   void CopyField(int index, const Rec& from, Rec& to) const {
     const DB_CFlatField* f = index > 0 && index < (int)m_fields.size() ? m_fields[(size_t)index] : nullptr;
@@ -371,7 +374,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
         CopyField(i, stored, rec);
         continue;
       }
-      TextToField(i, text, rec);
+      TextToField(i, FieldText(i, text), rec);
     }
     rec.key = key;
     return 1;

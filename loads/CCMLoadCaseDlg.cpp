@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdName.h"
 #include "common/CmdGridRows.h"
 #include "db/CDBDoc.h"
 #include "db/CLoadDB.h"
@@ -82,7 +83,9 @@ void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
 }
 
 BOOL CCMLoadCaseDlg::EditorsToRecord(T_STLD_D& rec) {
-  m_editName.GetWindowText(rec.name);
+  CString name;
+  m_editName.GetWindowText(name);
+  rec.name = CCmdName::Trim(name);
   const int sel = m_cobxType.GetCurSel();
   if (sel < 0 || sel >= m_typeKeys.GetSize()) return FALSE;
   rec.type = m_typeKeys[sel];

@@ -1,8 +1,10 @@
 #include "loads/CCMLoadCaseGrid.h"
 
 #include <cstdlib>
+#include "afx/AfxMessageBox.h"
 #include "db/CLoadDB.h"
 #include "loads/CCMLoadCaseDlg.h"
+#include "ui/GMsg.h"
 
 BEGIN_MESSAGE_MAP(CCMLoadCaseGrid, CTBCommon)
 ON_WM_LBUTTONDOWN()
@@ -129,20 +131,33 @@ int CCMLoadCaseGrid::NewRecordFromStrings(CStringArray& strings, CUIntArray& map
 int CCMLoadCaseGrid::DeleteRecords(CUIntArray& rows) {
   if (rows.IsEmpty()) return 1;
   CUIntArray keys;
+  CString kept;
   const ROWCOL nameCol = GetColumnNoFor(COL_NAME);
   for (UINT row : rows) {
-    UINT k = GetKeyByName(GetValueRowColBeforeEdit(row, nameCol));
-    if (k && !IsKeptKey(k)) keys.Add(k);
+    const CString name = GetValueRowColBeforeEdit(row, nameCol);
+    const UINT k = GetKeyByName(name);
+    if (!k) continue;
+    if (!IsKeptKey(k)) keys.Add(k);
+    else kept += (kept.IsEmpty() ? "" : ", ") + name;
   }
-  if (keys.IsEmpty()) return 1;
-  return m_pTable && m_pTable->TR_Del(keys);
+  const int ok = keys.IsEmpty() || (m_pTable && m_pTable->TR_Del(keys));
+  if (ok) TellKept(kept);
+  return ok;
 }
 
 int CCMLoadCaseGrid::DeleteRecord(ROWCOL row) {
   if (row == 0 || IsAppendRow(row) || row >= GetRowCount()) return 0;
   const UINT key = RowKey(row);
-  if (!key || IsKeptKey(key) || !m_pTable) return 0;
+  if (!key || !m_pTable) return 0;
+  if (IsKeptKey(key)) {
+    TellKept(GetValueRowColBeforeEdit(row, GetColumnNoFor(COL_NAME)));
+    return 1;
+  }
   return m_pTable->TR_Del(key);
+}
+
+void CCMLoadCaseGrid::TellKept(const CString& names) {
+  if (!names.IsEmpty()) AfxMessageBox(GMakeMsg("IDS_CMD_LOADCASE_KEPT_s", names.c_str()), MB_OK | MB_ICONINFORMATION);
 }
 
 // ---- the current row ----------------------------------------------------------------------

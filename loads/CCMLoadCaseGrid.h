@@ -10,7 +10,7 @@
 // - Name and Type are required (their titles with "IDS_CMD___has_not_been_entered_"); a
 //   Type text that names no load type is refused with "IDS_CMD_LOADCASE_Type_Unknown".
 // - The load cases of keys 1 and 2 are never deleted: a delete that holds them removes the
-//   others, without a message.
+//   others and then tells that those are kept ("IDS_CMD_LOADCASE_KEPT_s", their names).
 // - The grid is filled again once per transaction of the load-case table (Rebuild): the
 //   same row and column stay current, clipped to the last row; when another load case now
 //   stands in the current row the dialog's editors follow it.
@@ -62,6 +62,8 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
 
   // Keys never deleted.
   static BOOL IsKeptKey(UINT key) { return key == 1 || key == 2; }
+  // Tells that the load cases named (", " between them) are kept; nothing when none.
+  static void TellKept(const CString& names);
 
  protected:
   void OnRowWritten(ROWCOL row, UINT key, const T_STLD_D& rec) override;

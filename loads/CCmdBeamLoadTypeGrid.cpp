@@ -1,5 +1,10 @@
 #include "loads/CCmdBeamLoadTypeGrid.h"
 
+#include <unordered_set>
+#include <vector>
+#include "common/CCmdName.h"
+#include "ui/GMsg.h"
+
 namespace {
 using G = CCmdBeamLoadTypeGrid;
 const CCmdGridColumn kColumns[G::COL_COUNT] = {
@@ -22,7 +27,17 @@ int CCmdBeamLoadTypeGrid::AddRecords(CPtrArray&, CPtrArray& records) {
     r.key = 0;
     recs.Add(r);
   }
-  return m_pTable && m_pTable->TR_Add(recs) ? 1 : 0;
+  return m_pTable && NamesFree(CUIntArray(), recs) && m_pTable->TR_Add(recs) ? 1 : 0;
+}
+
+int CCmdBeamLoadTypeGrid::AddRecord(ROWCOL row) {
+  if (!CanSaveData() || !m_pTable) return 0;
+  UINT key = 0;
+  T_BLTP_D rec;
+  if (!RowToRecord(row, key, rec)) return 0;
+  CArray<T_BLTP_D> recs;
+  recs.Add(rec);
+  return NamesFree(CUIntArray(), recs) && m_pTable->TR_Add(rec) ? 1 : 0;
 }
 
 int CCmdBeamLoadTypeGrid::ModifyRecords(CStringArray& keyTexts, CPtrArray&, CPtrArray& records) {
@@ -34,7 +49,7 @@ int CCmdBeamLoadTypeGrid::ModifyRecords(CStringArray& keyTexts, CPtrArray&, CPtr
     keys.Add(key);
     recs.Add(OverStored(key, *static_cast<T_BLTP_D*>(records[i])));
   }
-  return m_pTable->TR_Modify(keys, recs) ? 1 : 0;
+  return NamesFree(keys, recs) && m_pTable->TR_Modify(keys, recs) ? 1 : 0;
 }
 
 int CCmdBeamLoadTypeGrid::ModifyRecord(ROWCOL row) {
@@ -43,7 +58,27 @@ int CCmdBeamLoadTypeGrid::ModifyRecord(ROWCOL row) {
   UINT shownKey = 0;
   T_BLTP_D rec;
   if (!RowToRecord(row, shownKey, rec)) return 0;
-  return m_pTable->TR_Modify(key, OverStored(key, rec)) ? 1 : 0;
+  CUIntArray keys;
+  keys.Add(key);
+  CArray<T_BLTP_D> recs;
+  recs.Add(OverStored(key, rec));
+  return NamesFree(keys, recs) && m_pTable->TR_Modify(key, recs[0]) ? 1 : 0;
+}
+
+int CCmdBeamLoadTypeGrid::NamesFree(const CUIntArray& keys, const CArray<T_BLTP_D>& recs) {
+  if (!m_pTable) return 0;
+  const std::unordered_set<UINT> rewritten(keys.begin(), keys.end());
+  CUIntArray all;
+  CArray<T_BLTP_D> stored;
+  m_pTable->GetList(all, stored);
+  std::vector<CString> taken, names;
+  for (INT_PTR i = 0; i < all.GetSize(); ++i)
+    if (!rewritten.count(all[i])) taken.push_back(stored[i].name);
+  for (const T_BLTP_D& r : recs) names.push_back(r.name);
+  const std::vector<CString> refused = CCmdName::Refused(names, taken);
+  if (refused.empty()) return 1;
+  SetWarningText(GMakeMsg("IDS_CMD_GRID_NAME_IN_USE_s", refused.front().c_str()));
+  return 0;
 }
 
 T_BLTP_D CCmdBeamLoadTypeGrid::OverStored(UINT key, const T_BLTP_D& row) const {

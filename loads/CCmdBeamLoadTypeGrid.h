@@ -7,7 +7,9 @@
 //   save it; the table gives the key, which the row shows once the add comes back.
 // - Name, DL and LL are required (their titles with "IDS_CMD_GRID_ERR_Not_Entered", one
 //   line each); DL and LL take any real and tell the record browser's number messages
-//   (CCmdLoadTypeGridBase). Names need not be unique.
+//   (CCmdLoadTypeGridBase). A name is stored without the blanks around it, and no two
+//   types share one: a row (or a paste) that would give a type another's name, or give
+//   two rows one name, is refused with "IDS_CMD_GRID_NAME_IN_USE_s" and writes nothing.
 // - A row is saved under the key it showed before the edit. A DL or LL cell the user did
 //   not edit keeps its stored value: the three digits shown never round it.
 // - A paste adds its new rows under keys the table gives, in one transaction.
@@ -22,10 +24,14 @@ class CCmdBeamLoadTypeGrid : public CCmdLoadTypeGridBase<CClassBltp> {
   CCmdBeamLoadTypeGrid();
 
   int AddRecords(CPtrArray& keys, CPtrArray& records) override;
+  int AddRecord(ROWCOL row) override;
   int ModifyRecords(CStringArray& keyTexts, CPtrArray& keys, CPtrArray& records) override;
   int ModifyRecord(ROWCOL row) override;
 
  private:
+  // 1 when no record of recs (replacing the types of keys; none for new ones) takes a name
+  // another type keeps or another of recs takes; else 0 with the name-in-use warning text.
+  int NamesFree(const CUIntArray& keys, const CArray<T_BLTP_D>& recs);
   // The record to write over the stored one of key: the row's fields and the stored leading
   // word.
   T_BLTP_D OverStored(UINT key, const T_BLTP_D& row) const;

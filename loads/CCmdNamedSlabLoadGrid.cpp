@@ -1,6 +1,7 @@
 #include "loads/CCmdNamedSlabLoadGrid.h"
 
 #include <unordered_set>
+#include "common/CCmdName.h"
 
 namespace {
 using G = CCmdNamedSlabLoadGrid;
@@ -55,7 +56,8 @@ void CCmdNamedSlabLoadGrid::FieldToText(int index, const T_NSBL_D& rec, CString&
 }
 
 UINT CCmdNamedSlabLoadGrid::SlabKey(const CString& name) const {
-  return m_pName && !name.IsEmpty() ? m_pName->GetKey(name, CClassName::TYPE_SLAB) : 0;
+  const CString trimmed = CCmdName::Trim(name);
+  return m_pName && !trimmed.IsEmpty() ? m_pName->GetKey(trimmed, CClassName::TYPE_SLAB) : 0;
 }
 
 UINT CCmdNamedSlabLoadGrid::KeyOfName(const CString& name) {

@@ -1,6 +1,8 @@
 #include "loads/CMembLoadImport.h"
 
+#include <vector>
 #include "afx/AfxMessageBox.h"
+#include "common/CCmdName.h"
 #include "common/CmdListMove.h"
 #include "afx/CDataExchange.h"
 #include "db/CClassBltp.h"
@@ -92,21 +94,32 @@ void CMembLoadImport::OnChooseNone() {
 
 void CMembLoadImport::OnOK() {
   UpdateData(TRUE);
+  CClassBltp bltp;
+  const BOOL connected = m_pMDB && bltp.ConnectToDB(m_pMDB->GetModelDB());
   CArray<T_BLTP_D> recs;
+  std::vector<CString> names, taken;
   CString cannot;
   for (int item = 0; item < m_listChosen.GetItemCount(); ++item) {
     const INT_PTR i = (INT_PTR)m_listChosen.GetItemData(item);
     if (i < 0 || i >= m_recs.GetSize()) continue;
-    m_recs[i].name = m_strPrefix + m_recs[i].name + m_strSuffix;
+    m_recs[i].name = CCmdName::Trim(m_strPrefix + m_recs[i].name + m_strSuffix);
     if (!T_BLTP_D::IsGoodName(m_recs[i].name)) cannot += GMakeMsg(kCannotImport, m_recs[i].name.c_str());
+    else names.push_back(m_recs[i].name);
     T_BLTP_D r = m_recs[i];
     r.key = 0;
     recs.Add(r);
   }
-  // Names the table would not take are told, one line each, and nothing is added.
+  // A name another type of the model has, or two chosen types share, cannot be imported.
+  if (connected) {
+    CUIntArray keys;
+    CArray<T_BLTP_D> stored;
+    bltp.GetList(keys, stored);
+    for (const T_BLTP_D& r : stored) taken.push_back(r.name);
+  }
+  for (const CString& name : CCmdName::Refused(names, taken)) cannot += GMakeMsg(kCannotImport, name.c_str());
+  // Names that cannot be imported are told, one line each, and nothing is added.
   if (!cannot.IsEmpty()) AfxMessageBox(cannot);
-  CClassBltp bltp;
-  if (cannot.IsEmpty() && m_pMDB && bltp.ConnectToDB(m_pMDB->GetModelDB()) && bltp.TR_Add(recs)) {
+  if (cannot.IsEmpty() && connected && bltp.TR_Add(recs)) {
     EndDialog(IDOK);
     return;
   }

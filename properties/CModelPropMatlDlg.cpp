@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
+#include "common/CCmdName.h"
 #include "db/CClassMatl.h"
 #include "db/CDBDoc.h"
 #include "db/CMatlDB.h"
@@ -400,7 +401,7 @@ BOOL CModelPropMatlDlg::ReadRecord() {
   const int own = OwnColumnOf(rec.type);
   CString name;
   GetDlgItemText(IDC_MP_MATL_NAME, name);
-  name.Trim();
+  name = CCmdName::Trim(name);
   if (name.IsEmpty() && rec.type != "SRC")
     name = ComboText(own == 0 ? (CComboBox&)m_cobxSteelGrade : (CComboBox&)m_cobxConcGrade);
   if (name.IsEmpty()) {

@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CEdit.h"
+#include "common/CCmdName.h"
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
 #include "db/CSectUtil.h"
@@ -181,7 +182,9 @@ BOOL CModelPropThikDlg::DlgToData() {
   BindThickness();
   if (!ReadEdits() || !CheckThickness()) return FALSE;
   m_thik.type = 0;
-  GetDlgItemText(IDC_MP_THIK_NAME, m_thik.name);
+  CString name;
+  GetDlgItemText(IDC_MP_THIK_NAME, name);
+  m_thik.name = CCmdName::Trim(name);
   return TRUE;
 }
 

@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <unordered_set>
+#include <vector>
 #include "afx/AfxMessageBox.h"
+#include "common/CCmdName.h"
 #include "common/CmdListMove.h"
 #include "afx/CDataExchange.h"
 #include "db/CClassTwop.h"
@@ -29,6 +32,8 @@ END_MESSAGE_MAP()
 namespace {
 const char kCannotRead[] = "IDS_CMD_TWOP_Cannot_Read_File_s";
 const char kBadStart[] = "IDS_CMD_TWOP_Start_Number_Invalid";
+// A chosen type whose name cannot join the model's, a line each.
+const char kCannotImport[] = "IDS_WG_CMD_Can_t_import_s_n";
 
 // The C library's reading of the start number: the leading whole number, 0 without one,
 // held within the int range.
@@ -165,7 +170,9 @@ void CModelPropTwopImport::OnOK() {
   CUIntArray keys;
   for (int row = 0; row < m_listRight.GetItemCount(); ++row) {
     INT_PTR i = (INT_PTR)m_listRight.GetItemData(row);
-    recs.Add(m_recs[i]);
+    T_TWOP_D r = m_recs[i];
+    r.name = CCmdName::Trim(r.name);
+    recs.Add(r);
     keys.Add(m_keys[i]);
   }
   CClassTwop twop;
@@ -187,5 +194,22 @@ void CModelPropTwopImport::OnOK() {
       return;
     }
   }
+  if (!NamesFree(twop, keys, recs)) return;
   if (twop.TR_Add(keys, recs)) EndDialog(IDOK);
+}
+
+BOOL CModelPropTwopImport::NamesFree(const CClassTwop& twop, const CUIntArray& keys, const CArray<T_TWOP_D>& recs) {
+  const std::unordered_set<UINT> replaced(keys.begin(), keys.end());
+  CUIntArray all;
+  CArray<T_TWOP_D> stored;
+  twop.GetList(all, stored);
+  std::vector<CString> taken, names;
+  for (INT_PTR i = 0; i < all.GetSize(); ++i)
+    if (!replaced.count(all[i])) taken.push_back(stored[i].name);
+  for (const T_TWOP_D& r : recs) names.push_back(r.name);
+  CString cannot;
+  for (const CString& name : CCmdName::Refused(names, taken)) cannot += GMakeMsg(kCannotImport, name.c_str());
+  if (cannot.IsEmpty()) return TRUE;
+  AfxMessageBox(cannot);
+  return FALSE;
 }

@@ -15,6 +15,10 @@
 //     focuses and selects the start number and writes nothing. It starts as the table's
 //     next free key and steps by the up-down control (the up arrow adds one to the
 //     leading whole number of the text, the down arrow takes one off down to 1).
+// A type's name is taken without the blanks around it (CCmdName). A chosen type whose name
+// is blank, or that a type this model keeps has (one the write does not replace), or that
+// another chosen type has too, cannot be imported: one message tells every such name, a
+// line of "IDS_WG_CMD_Can_t_import_s_n" each, and nothing is written.
 // A write the database refuses leaves the dialog open with both lists as they were. A file
 // ImportFile could not read is told when the dialog opens (its lists stay empty).
 #pragma once
@@ -26,6 +30,7 @@
 #include "db/T_TWOP_D.h"
 #include "ui/CDlgMove.h"
 
+class CClassTwop;
 class CDBDoc;
 class CMDBCtrl;
 
@@ -56,6 +61,8 @@ class CModelPropTwopImport : public CDlgMove, public CCmdNumberFields {
   void OnDblclkRight(NMHDR* pNMHDR, LRESULT* pResult);
 
  private:
+  // 1 when every name of recs (to go under keys) may join the model's types; else 0, told.
+  BOOL NamesFree(const CClassTwop& twop, const CUIntArray& keys, const CArray<T_TWOP_D>& recs);
   // Empties the list and fills it with every type read, in file order.
   void FillAll(CListCtrl& list);
   void EnableStart();

@@ -3,12 +3,15 @@
 #include <unordered_set>
 #include <vector>
 
+#include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdName.h"
 #include "db/CClassBngr.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
 #include "res/resource.h"
 #include "ui/CStringParser.h"
+#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCMBndrGrupDefDlg, CDBDlgBase)
 
@@ -73,15 +76,19 @@ int CCMBndrGrupDefDlg::GenBysuffixButton() {
 
 void CCMBndrGrupDefDlg::OnCmdAddButton() {
   UpdateData(TRUE);
+  m_strName = CCmdName::Trim(m_strName);
   if (!m_strSuffix.IsEmpty()) {
     GenBysuffixButton();
     return;
   }
+  if (m_strName.IsEmpty()) return RefuseBlank();
   T_BNGR_D r;
   r.Initialize();
   r.name = m_strName;
   if (m_pBngr) m_pBngr->TR_Add(r);
 }
+
+void CCMBndrGrupDefDlg::RefuseBlank() { AfxMessageBox(GMakeMsg(CCmdName::kBlankKey)); }
 
 void CCMBndrGrupDefDlg::OnCmdModifyButton() {
   UpdateData(TRUE);
@@ -91,6 +98,8 @@ void CCMBndrGrupDefDlg::OnCmdModifyButton() {
   const UINT key = item < 0 ? 0 : (UINT)m_listGroup.GetItemData(item);
   T_BNGR_D rec;
   if (!key || !m_pBngr->Get(key, rec)) return;
+  m_strName = CCmdName::Trim(m_strName);
+  if (m_strName.IsEmpty()) return RefuseBlank();
   rec.name = m_strName;  // the leading value stays
   m_pBngr->TR_Modify(key, rec);
 }

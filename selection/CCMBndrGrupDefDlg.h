@@ -1,7 +1,8 @@
 // The boundary-group window: a modeless dialog (one per document) that defines the named
 // boundary groups (CClassBngr, T_BNGR_D). Names are typed once or expanded over a suffix
-// number list as for member names, but are never tested: a name may repeat, and then names
-// several groups.
+// number list as for member names; a name may repeat, and then names several groups. A
+// name is stored without the blanks around it; a blank name (Add without a suffix list,
+// Edit) is refused with CCmdName::kBlankKey.
 //
 // Rules:
 // - The list shows every group in table order, item data the group's key; Edit and Delete
@@ -55,6 +56,7 @@ class CCMBndrGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
   CDBDoc* GetUpdateDoc() const override { return m_pDoc; }
 
  private:
+  void RefuseBlank();
   void SelectedKeys(CUIntArray& keys) const;
 
   CEdit m_editName;

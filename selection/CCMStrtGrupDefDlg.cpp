@@ -4,6 +4,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdName.h"
 #include "db/CClassGrup.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -65,13 +66,20 @@ void CCMStrtGrupDefDlg::UpdateGrupList() {
   for (INT_PTR i = 0; i < keys.GetSize(); ++i) m_listGroup.SetItemData(m_listGroup.AddString(recs[i].name), keys[i]);
 }
 
-void CCMStrtGrupDefDlg::RecordFromView(T_GRUP_D& rec) {
+BOOL CCMStrtGrupDefDlg::RecordFromView(T_GRUP_D& rec) {
   rec.Initialize();
-  m_editName.GetWindowText(rec.name);
+  CString name;
+  m_editName.GetWindowText(name);
+  rec.name = CCmdName::Trim(name);
+  if (rec.name.IsEmpty()) {
+    AfxMessageBox(GMakeMsg(CCmdName::kBlankKey));
+    return FALSE;
+  }
   if (I_ModelBase* view = I_ModelBase::GetCurMySelfST()) {
     view->GetSelectedPont(rec.points, 1);
     view->GetSelectedMemb(rec.members, 1);
   }
+  return TRUE;
 }
 
 void CCMStrtGrupDefDlg::SelectedItems(std::vector<int>& items) const {
@@ -84,8 +92,7 @@ void CCMStrtGrupDefDlg::SelectedItems(std::vector<int>& items) const {
 
 void CCMStrtGrupDefDlg::OnCmdAddButton() {
   T_GRUP_D rec;
-  RecordFromView(rec);
-  if (m_pGrup) m_pGrup->TR_Add(rec);
+  if (RecordFromView(rec) && m_pGrup) m_pGrup->TR_Add(rec);
 }
 
 void CCMStrtGrupDefDlg::OnCmdModifyButton() {
@@ -97,8 +104,7 @@ void CCMStrtGrupDefDlg::OnCmdModifyButton() {
   }
   const UINT key = (UINT)m_listGroup.GetItemData(items.front());
   T_GRUP_D rec;
-  RecordFromView(rec);
-  if (m_pGrup) m_pGrup->TR_Modify(key, rec);
+  if (RecordFromView(rec) && m_pGrup) m_pGrup->TR_Modify(key, rec);
 }
 
 void CCMStrtGrupDefDlg::OnCmdDeleteButton() {

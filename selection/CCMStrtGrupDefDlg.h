@@ -4,7 +4,8 @@
 //
 // Rules:
 // - Add makes a group of the name text and the points and members the current model view
-//   has selected (none without a view); names are not tested, so a name may repeat.
+//   has selected (none without a view); a name may repeat. The name is stored without
+//   the blanks around it; a blank name is refused with CCmdName::kBlankKey (Add and Edit).
 // - Edit rewrites the first selected group with the name text and the view's selection
 //   (its objects are replaced, not merged); with no group selected it tells
 //   "IDS_CMD__ADDD__No_selected_item_in_the_list__nCh" and changes nothing.
@@ -58,8 +59,9 @@ class CCMStrtGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
   void OnHint(LPARAM lHint, CObject* pHint) override;
 
  private:
-  // The record Add and Edit write: the name text and the view's selection.
-  void RecordFromView(T_GRUP_D& rec);
+  // The record Add and Edit write: the name text (without the blanks around it) and the
+  // view's selection; 0, told, when the name is blank.
+  BOOL RecordFromView(T_GRUP_D& rec);
   // Indexes of the selected items, ascending.
   void SelectedItems(std::vector<int>& items) const;
 

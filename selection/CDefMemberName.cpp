@@ -5,8 +5,11 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdName.h"
 #include "db/CClassMemb.h"
+#include "db/CClassMbld.h"
 #include "db/CClassName.h"
+#include "db/CClassNsbl.h"
 #include "db/CDBDoc.h"
 #include "db/CDBLib.h"
 #include "db/CMDBCtrl.h"
@@ -36,6 +39,12 @@ namespace {
 
 // A name that is empty or blanks only (Add without a suffix list, Edit).
 const char kEmptyName[] = "IDS_CMD_MEMB_NAME_EMPTY";
+// A delete of names that members bear is refused (the name, how many members bear it).
+const char kNameBorne[] = "IDS_CMD_MEMB_NAME_BORNE_s_d";
+// The loads that go with the deleted names, one line a name, in the question asked first.
+const char kNameAssignments[] = "IDS_CMD_MEMB_NAME_ASSIGNMENTS_s_d";
+const char kNameSlabLoad[] = "IDS_CMD_MEMB_NAME_SLAB_LOAD_s";
+const char kNameLoadsGo[] = "IDS_CMD_MEMB_NAME_LOADS_GO_s";
 const char* const kTabKeys[] = {"IDS_WG_CMD__Define_group_Point", "IDS_WG_CMD__Define_group_Line",
                                 "IDS_WG_CMD__Define_group_Area"};
 const char* const kBetas[] = {"0", "45", "90", "180"};
@@ -139,7 +148,7 @@ void CDefMemberName::FillList() {
 int CDefMemberName::IsExistName(const CString& name, int type) {
   UpdateData(TRUE);
   CClassName* names = Table();
-  return names && names->GetKey(name, type) ? 1 : 0;
+  return names && names->GetKey(CCmdName::Trim(name), type) ? 1 : 0;
 }
 
 int CDefMemberName::GenBysuffixButton(CArray<T_NAME_D>& recs) {
@@ -185,10 +194,11 @@ void CDefMemberName::ShowNameData(UINT key) {
 
 void CDefMemberName::OnCmdAddButton() {
   UpdateData(TRUE);
+  m_strName = CCmdName::Trim(m_strName);
   CClassName* names = Table();
   if (!names) return;
   if (m_strSuffix.IsEmpty()) {
-    if (DB_IsBlank(m_strName)) return Refuse(kEmptyName);
+    if (m_strName.IsEmpty()) return Refuse(kEmptyName);
     T_NAME_D r;
     r.Initialize();
     r.name = m_strName;
@@ -212,7 +222,8 @@ void CDefMemberName::OnCmdModifyButton() {
   const UINT key = (UINT)m_listName.GetItemData(cur);
   T_NAME_D rec;
   if (!names->Get(key, rec)) return;
-  if (DB_IsBlank(m_strName)) return Refuse(kEmptyName);
+  m_strName = CCmdName::Trim(m_strName);
+  if (m_strName.IsEmpty()) return Refuse(kEmptyName);
   rec.name = m_strName;
   rec.type = GetCurType();
   UINT selectKey = key;
@@ -266,7 +277,7 @@ void CDefMemberName::OnCmdDeleteButton() {
       if (names->Get(k, rec)) texts.push_back(rec.name);
     KeysBearing(texts, keys);
   }
-  names->TR_Del(keys);
+  if (AgreeToDelete(keys)) names->TR_Del(keys);
 }
 
 void CDefMemberName::OnCmdInvDeleteButton() {
@@ -281,7 +292,7 @@ void CDefMemberName::OnCmdInvDeleteButton() {
       const UINT k = (UINT)m_listName.GetItemData(i);
       if (k && !chosen.count(k)) keys.Add(k);
     }
-    names->TR_Del(keys);
+    if (AgreeToDelete(keys)) names->TR_Del(keys);
     return;
   }
   // Every record of a listed name, whatever its type, unless it bears a selected name.
@@ -295,7 +306,33 @@ void CDefMemberName::OnCmdInvDeleteButton() {
     if (!keep.count(text)) listed.insert(text);
   }
   KeysBearing(std::vector<CString>(listed.begin(), listed.end()), keys);
-  names->TR_Del(keys);
+  if (AgreeToDelete(keys)) names->TR_Del(keys);
+}
+
+BOOL CDefMemberName::AgreeToDelete(const CUIntArray& keys) {
+  CClassName* names = Table();
+  DB_CDataBase* db = names ? names->GetDB() : nullptr;
+  if (!db) return FALSE;
+  const auto* memb = static_cast<const CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  const auto* mbld = static_cast<const CClassMbld*>(db->GetClass(CClassMbld::m_nClassID));
+  const auto* nsbl = static_cast<const CClassNsbl*>(db->GetClass(CClassNsbl::m_nClassID));
+  CString loads;  // one line a name whose loads would go
+  T_NAME_D rec;
+  for (UINT k : keys) {
+    if (!names->Get(k, rec)) continue;
+    if (const int n = memb ? memb->GetCountByName(rec.type, rec.name) : 0) {
+      AfxMessageBox(GMakeMsg(kNameBorne, rec.name.c_str(), n), MB_OK | MB_ICONWARNING);
+      return FALSE;
+    }
+    auto tell = [&loads](const CString& line) {
+      if (!loads.IsEmpty()) loads += "\n";
+      loads += line;
+    };
+    if (const int n = mbld ? mbld->GetCountOfName(k) : 0) tell(GMakeMsg(kNameAssignments, rec.name.c_str(), n));
+    if (nsbl && nsbl->Exist(k)) tell(GMakeMsg(kNameSlabLoad, rec.name.c_str()));
+  }
+  return loads.IsEmpty() ||
+         AfxMessageBox(GMakeMsg(kNameLoadsGo, loads.c_str()), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void CDefMemberName::OnCmdDelUnusedButton() {

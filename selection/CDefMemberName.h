@@ -14,9 +14,15 @@
 // - Edit rewrites the list's current item with the name text and the chosen type; a
 //   (name, type) another record holds is refused with "IDS_CMD_MEMB_SAME_NAME". With the
 //   only-names box set it writes nothing.
+// - Add and Edit store the name text without the blanks around it (CCmdName).
 // - Delete removes the selected names; Delete the unselected the listed names not
 //   selected. With the only-names box set both act on every record bearing such a name,
-//   whatever its type. Nothing selected: Delete writes nothing.
+//   whatever its type. Nothing selected: Delete writes nothing. A delete of names that
+//   members bear is refused with "IDS_CMD_MEMB_NAME_BORNE_s_d" (the first such name, its
+//   members' count); one that would take member load assignments or named slab loads
+//   with the names asks first ("IDS_CMD_MEMB_NAME_LOADS_GO_s", a line a name:
+//   "IDS_CMD_MEMB_NAME_ASSIGNMENTS_s_d", "IDS_CMD_MEMB_NAME_SLAB_LOAD_s"; No by default)
+//   and deletes names and loads in one transaction only on Yes.
 // - The purge buttons delete the names nothing uses (CClassName::GetRefCount 0) of the
 //   chosen type, or of every type; with none, "IDS_CMD_NO_UNUSED_NAMES".
 // - The list shows every name of the chosen type in natural order (CDBLib::CompareNatural,
@@ -98,6 +104,10 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   // Every key of the table whose name is one of these (only-names deletes).
   void KeysBearing(const std::vector<CString>& names, CUIntArray& keys);
   void Refuse(const char* key);
+  // Whether the names of keys may go: never while members bear one of them (told, naming
+  // the name); when their member load assignments or named slab loads would go with them,
+  // only when the user agrees to the question that names them (default: no).
+  BOOL AgreeToDelete(const CUIntArray& keys);
 
   CStatic m_labelBeta;
   CComboBox m_cobxBeta;

@@ -27,14 +27,17 @@
 //   of the row is judged, so a cell that the cells before it enable takes its text. A
 //   cell still read-only or disabled keeps its text; when the pasted text differs, the
 //   cell is reported after the paste ("IDS_CMD_PASTE_CELLS_NOT_EDITABLE_s", one "row:
-//   title" line each), unless the paste was refused. After each row the grid row shows
+//   title" line each), unless the paste was refused; so are the clipboard's columns past
+//   the grid's last visible column, which are left out ("IDS_CMD_PASTE_COLUMNS_LEFT_OUT_d",
+//   how many; this line first, in one message after the paste). After each row the grid row shows
 //   what it showed before (the written records come back through the update records); a
 //   record row's other cells are taken as the row showed them once the pasted texts
 //   stood (the row's own rules may rewrite them). A formula becomes its value
 //   (ConvertFormulaToValue; a failure shows the warning text and pastes nothing). A row
 //   landing on a record row replaces that record; one landing on the append row or below
-//   is new (refused as a whole when the append row is off; one row repeated down a
-//   block stops before the hidden append row). For each row, in order,
+//   is new (while the append row is off nothing is pasted then, and the user is told how
+//   many rows did not fit, "IDS_CMD_PASTE_ROWS_PAST_END_d"; one row repeated down a block
+//   stops before the hidden append row, untold). For each row, in order,
 //   NewRecordFromStrings(strings, map, keys, records) into the new or the replacing pair
 //   of arrays (new rows start from GetNewKeyString and the default texts; while it runs,
 //   IsPastedColumn tells the grid columns the clipboard gave the row). If any row

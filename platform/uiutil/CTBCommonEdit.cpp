@@ -8,6 +8,10 @@
 namespace {
 // The cells of a paste that stayed disabled or read-only ("row: title" lines).
 const char kNotEditable[] = "IDS_CMD_PASTE_CELLS_NOT_EDITABLE_s";
+// How many of the clipboard's columns lay past the grid's last column (not pasted).
+const char kColumnsLeftOut[] = "IDS_CMD_PASTE_COLUMNS_LEFT_OUT_d";
+// How many of its rows lay past the last row of a grid that does not grow (nothing pasted).
+const char kRowsPastEnd[] = "IDS_CMD_PASTE_ROWS_PAST_END_d";
 }  // namespace
 
 BOOL CTBCommon::OnStartEditing(ROWCOL nRow, ROWCOL) {
@@ -115,14 +119,23 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
   // One row repeated down a block (a whole column, say) leaves out the hidden append row.
   if (block && data.size() == 1 && !IsAppendRowEnabled() && top + nRows - 1 >= append)
     nRows = append > top ? append - top : 0;
-  if (nRows == 0 || (top + nRows - 1 >= append && !IsAppendRowEnabled())) return FALSE;
+  if (nRows == 0) return FALSE;
+  // Without the append row the grid does not grow: a paste that runs past its last row
+  // pastes nothing, and says how many rows did not fit.
+  if (!IsAppendRowEnabled() && top + nRows - 1 >= append) {
+    AfxMessageBox(GMakeMsg(kRowsPastEnd, (int)(top + nRows - append)), MB_ICONEXCLAMATION);
+    return FALSE;
+  }
 
-  // The visible grid columns the pasted columns land on.
+  // The visible grid columns the pasted columns land on; the clipboard's columns past the
+  // last one are left out, and told.
   size_t width = 0;
-  for (auto& row : data) width = std::max(width, row.size());
+  for (ROWCOL i = 0; i < nRows; ++i) width = std::max(width, data[data.size() == 1 ? 0 : i].size());
   std::vector<ROWCOL> cols;
   for (ROWCOL c = left; c <= GetColCount() && cols.size() < width; ++c)
     if (!IsColHidden(c)) cols.push_back(c);
+  CString leftOut;
+  if (cols.size() < width) leftOut = GMakeMsg(kColumnsLeftOut, (int)(width - cols.size()));
 
   CUIntArray map;
   GetColumnNumbers(map);
@@ -191,7 +204,8 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
   if (ok && !addKeys.IsEmpty()) ok = AddRecords(addKeys, addRecs);
   if (ok && !modKeys.IsEmpty()) ok = ModifyRecords(keyTexts, modKeys, modRecs);
   if (!ok && !GetWarningText().IsEmpty()) DisplayWarningText();
-  if (ok && !refusedCells.IsEmpty()) AfxMessageBox(GMakeMsg(kNotEditable, refusedCells.c_str()), MB_ICONEXCLAMATION);
+  if (ok && !refusedCells.IsEmpty()) leftOut += (leftOut.IsEmpty() ? "" : "\n") + GMakeMsg(kNotEditable, refusedCells.c_str());
+  if (ok && !leftOut.IsEmpty()) AfxMessageBox(leftOut, MB_ICONEXCLAMATION);
   FreeNewRecords(addKeys, addRecs);
   FreeNewRecords(modKeys, modRecs);
   return ok;

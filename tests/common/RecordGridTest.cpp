@@ -12,6 +12,7 @@
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateListener.h"
 #include "grid/GXClipboard.h"
+#include "ui/GMsg.h"
 #include "tests/common/TestTowerGrid.h"
 
 namespace {
@@ -24,6 +25,8 @@ const char* LoadStr(const char* key, int) {
       {"IDS_WG_CMD__ADDD___has_not_been_entered_", " has not been entered."},
       {"IDS_WG_CMD__ADDD___CCmdPlanStoryGrid__ValidateField__Erro", "Unknown column."},
       {"IDS_WG_CMD__ADDD__Error", "Error"},
+      {"IDS_CMD_PASTE_COLUMNS_LEFT_OUT_d", "%d columns not pasted."},
+      {"IDS_CMD_PASTE_ROWS_PAST_END_d", "%d rows past the end: nothing pasted."},
   };
   auto it = texts.find(key);
   return it == texts.end() ? key : it->second;
@@ -234,6 +237,22 @@ TEST_F(RecordGridTest, AppendRowOffRefusesNewRows) {
   EXPECT_EQ(0, grid->UserEditCell((int)grid->GetAppendRowNo(), 2, "X"));
   EXPECT_EQ(1, grid->UserPaste(3, 2, "A\nB"));  // B would need a new row: nothing pasted
   EXPECT_EQ("Main,East,West", Names());
+}
+
+// What a paste cannot place is told: the clipboard's columns past the last column (the
+// rest is pasted), and the rows past the end of a grid that takes no new rows (then
+// nothing is pasted).
+TEST_F(RecordGridTest, APasteTellsWhatItLeavesOut) {
+  ASSERT_EQ(1, grid->UserPaste(2, 2, "Ost\tx\ty\nWest2"));
+  EXPECT_EQ("Main,Ost,West2", Names());
+  EXPECT_EQ(GMakeMsg("IDS_CMD_PASTE_COLUMNS_LEFT_OUT_d", 2).str(), LastMessage());
+  AfxClearMessageLog();
+  ASSERT_EQ(1, grid->UserPaste(2, 2, "Ost"));
+  EXPECT_EQ("", LastMessage());
+  grid->EnableAppendRow(FALSE);
+  ASSERT_EQ(1, grid->UserPaste(3, 2, "A\nB\nC"));
+  EXPECT_EQ("Main,Ost,West2", Names());
+  EXPECT_EQ(GMakeMsg("IDS_CMD_PASTE_ROWS_PAST_END_d", 2).str(), LastMessage());
 }
 
 TEST_F(RecordGridTest, PasteAddsAndModifiesInOneTransactionEach) {

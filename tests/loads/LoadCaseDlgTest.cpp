@@ -17,6 +17,7 @@
 #include "res/resource.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CMsgDll.h"
+#include "ui/GMsg.h"
 
 namespace {
 
@@ -93,7 +94,9 @@ TEST_F(LoadCaseDlgTest, DeletingRowsOneToThreeKeepsDeadAndLive) {
   user.Click(IDC_LOADCASE_DELETE);
   EXPECT_EQ(Names(), "DL,LL,WY,T1");
   EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), before + 1) << "one transaction";
-  EXPECT_EQ(AfxGetMessageCount(), 0);
+  // The kept ones are told, after the others are deleted.
+  ASSERT_EQ(AfxGetMessageCount(), 1);
+  EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()), GMakeMsg("IDS_CMD_LOADCASE_KEPT_s", "DL, LL").c_str());
 }
 
 TEST_F(LoadCaseDlgTest, AfterAnUndoTheCellStaysAndTheEditorsFollow) {

@@ -294,6 +294,39 @@ TEST_F(GridTest, ClipboardTextSplitsIntoRowsOfCells) {
   }
 }
 
+// The clipboard text a spreadsheet writes: quoted cells may hold tabs, line breaks and
+// doubled quotes; a quote elsewhere is text. Join writes what Split reads back.
+TEST_F(GridTest, SpreadsheetClipboardTextGivesItsCells) {
+  struct Case {
+    const char* text;
+    std::vector<std::vector<std::string>> rows;
+  } cases[] = {
+      {"\"a\tb\"\tc", {{"a\tb", "c"}}},                        // a tab inside quotes
+      {"\"line1\nline2\"\tx\ny", {{"line1\nline2", "x"}, {"y"}}},  // a line break inside
+      {"\"line1\r\nline2\"\r\nz\r\n", {{"line1\nline2"}, {"z"}}},  // CR LF inside and after
+      {"\"say \"\"hi\"\"\"\t\"\"", {{"say \"hi\"", ""}}},          // doubled quotes; an empty quoted cell
+      {"5\" pipe\t\"open", {{"5\" pipe", "\"open"}}},           // quotes that quote nothing are text
+      {"\"a\"b\tc", {{"ab", "c"}}},                             // text after the closing quote stays
+      {"\"\"\"\"\n", {{"\""}}},                                  // one quote, quoted
+      {"a\r", {{"a"}}},                                        // a CR ending the text
+      {"\"a\tb\n", {{"\"a", "b"}}},                             // no closing quote: plain text
+  };
+  for (const Case& c : cases) {
+    auto got = CGXClipboard::Split(c.text);
+    std::vector<std::vector<std::string>> s;
+    for (auto& r : got) {
+      s.emplace_back();
+      for (auto& x : r) s.back().push_back(x.c_str());
+    }
+    EXPECT_EQ(c.rows, s) << c.text;
+  }
+  const std::vector<std::vector<CString>> rows = {{"a\tb", "\"q", "x\"y"}, {"two\r\nlines", "", "plain"}};
+  const auto back = CGXClipboard::Split(CGXClipboard::Join(rows));
+  ASSERT_EQ(2u, back.size());
+  EXPECT_EQ(rows[0], back[0]);
+  EXPECT_EQ((std::vector<CString>{"two\nlines", "", "plain"}), back[1]);  // a CR LF inside reads as a LF
+}
+
 TEST_F(GridTest, CopyAndPaste) {
   Fill(g, 3, 4);
   g.SelectRange(CGXRange(1, 1, 2, 2));
