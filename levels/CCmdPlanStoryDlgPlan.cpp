@@ -243,10 +243,8 @@ void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
 
 void CCmdPlanStoryDlgPlan::OnCmdModifyBtn() {
   if (!m_pPlan || !m_pGrid || !Dlg2Data()) return;
-  // The current row's floor, else the floor the page shows (before any row is pressed).
   UINT key = 0;
-  if (!GetCurrentRowNumber(*m_pGrid, &key) || !key) key = m_nCurKey;
-  if (!key || !m_pPlan->Exist(key)) {
+  if (!GetCurrentRowNumber(*m_pGrid, &key) || !key) {
     AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD__Error___No_selected_Plan_Name_", 0));
     return;
   }

@@ -9,10 +9,10 @@
 //   list parser refuses is told ("IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid") and nothing
 //   is added.
 // - Edit writes the page's record over the stored standard floor of the list's current
-//   row (before any row is current, of the floor the page shows): the fields the page does not show, the factors, flag and mesh size of a rigid or
+//   row: the fields the page does not show, the factors, flag and mesh size of a rigid or
 //   diaphragm slab (types 1 and 2), and the mesh size while the use check is ticked keep
-//   their stored values. With neither it says so
-//   ("IDS_CMD__Error___No_selected_Plan_Name_").
+//   their stored values. Without a current record row it says so
+//   ("IDS_CMD__Error___No_selected_Plan_Name_") and writes nothing.
 // - The page shows the floor as the table holds it now: after any change of the shown
 //   floor (a grid edit, an undo, another window) the controls are read from the table
 //   again (a series typed in the suffix stays); when the shown floor is deleted, the

@@ -196,7 +196,7 @@ TEST_F(DetailSlabDlgTest, CivilAirDefenceFollowsTheChosenStory) {
   T_LCUG_D lcug;
   lcug.flag = 1;
   lcug.upperStory = stories[1];  // 2F, the story chosen at first
-  lcug.lowerStory = 999;         // no story
+  lcug.lowerStory = 0;           // none
   ASSERT_TRUE(Table<CClassLcug>()->TR_Add(lcug));
   Run([&](CDialog& d, CUserDriver& user) {
     EXPECT_TRUE(Enabled(d, IDC_DASB_CIVIL_AIR));

@@ -436,11 +436,13 @@ TEST_F(PlanPageTest, AddMakesOneFloorOrASeriesInOneStep) {
 
 TEST_F(PlanPageTest, EditWritesOverTheStoredFloorAndDeleteNeedsARecordRow) {
   Run(0, [&](CCmdPlanStoryDlgPlan& page, G& g, CUserDriver& user) {
-    // Edit without a current record row does nothing.
+    // Edit without a current record row writes nothing and says so.
     g.ResetCurrentCell();
     user.Type(IDC_PSD_PLAN_NAME, "X");
+    AfxClearMessageLog();
     user.Click(IDC_PSD_PLAN_EDIT);
     EXPECT_EQ(counter.transactions, 0);
+    EXPECT_EQ(LastMessage(), Text("IDS_CMD__Error___No_selected_Plan_Name_"));
 
     g.SetCurrentCell((ROWCOL)RowOf(g, "PC"), g.GetColumnNoFor(G::COL_NAME));
     g.CheckCurRowChanged();

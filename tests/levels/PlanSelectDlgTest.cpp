@@ -112,7 +112,11 @@ TEST_F(PlanSelectDlgTest, CancelKeepsTheKeysHandedIn) {
 }
 
 TEST_F(PlanSelectDlgTest, AModelWithoutStandardFloorsGivesTheKeysHandedIn) {
-  CUIntArray all;
+  CUIntArray stories, all;
+  CArray<T_STOR_D> recs;
+  stor->GetList(stories, recs);
+  for (T_STOR_D& r : recs) r.planKey = 0;  // no story stands on a standard floor
+  ASSERT_TRUE(stor->TR_Modify(stories, recs));
   plan->GetKeyList(all);
   ASSERT_TRUE(plan->TR_Del(all));
   std::vector<UINT> keys = {5};

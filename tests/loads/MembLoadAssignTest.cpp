@@ -160,6 +160,11 @@ TEST_F(MembLoadTest, ThreeNamesAndFourFloorsGiveTwelveRowsByNameThenFloor) {
 TEST_F(MembLoadTest, NoNameOrNoFloorGivesNoRow) {
   Run([&](CMembLoadAssignDlg&, G& g, CUserDriver&) { EXPECT_EQ(g.GetRowCount(), 1u) << "the hidden append row only"; });
   Name("S1", 301);
+  CUIntArray stories;
+  CArray<T_STOR_D> recs;
+  stor->GetList(stories, recs);
+  for (T_STOR_D& r : recs) r.planKey = 0;  // no story stands on a standard floor
+  ASSERT_TRUE(stor->TR_Modify(stories, recs));
   for (UINT p : plan) ASSERT_TRUE(plans->TR_Del(p));
   Run([&](CMembLoadAssignDlg&, G& g, CUserDriver&) { EXPECT_EQ(g.GetRowCount(), 1u); });
 }
