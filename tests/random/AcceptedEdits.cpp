@@ -20,6 +20,8 @@ const VerbKind kVerbs[] = {
     {"create", CAcceptedEdits::COMMIT},   {"with", CAcceptedEdits::COMMIT},    {"activate", CAcceptedEdits::COMMIT},
     {"pump", CAcceptedEdits::COMMIT},     {"propsel", CAcceptedEdits::COMMIT}, {"close", CAcceptedEdits::CANCEL},
 };
+// The application's changes of the model (undo, redo) and other windows' writes.
+const char* const kModelLines[] = {"undo", "redo", "put", "del", "hint"};
 // `key ID KEY` by the key; `view WHAT` by what.
 const VerbKind kKeys[] = {{"RETURN", CAcceptedEdits::COMMIT},
                           {"TAB", CAcceptedEdits::COMMIT},
@@ -78,9 +80,11 @@ std::string Cut(const std::string& s) { return s.size() > 60 ? s.substr(0, 60) +
 
 }  // namespace
 
-CAcceptedEdits::StepKind CAcceptedEdits::KindOf(const std::string& line, CWnd* pDlg) {
+CAcceptedEdits::StepKind CAcceptedEdits::KindOf(const std::string& line, CWnd* pDlg, bool modal) {
   const std::vector<std::string> w = CModelInvariants::DumpWords(line);
   if (w.empty()) return INPUT;
+  for (const char* model : kModelLines)
+    if (w[0] == model) return modal ? OUTSIDE : INPUT;
   if (w[0] == "click") {
     if (w.size() == 2) return ClickKind(w[1], pDlg);
     return INPUT;  // a grid cell clicked may be a check cell
@@ -96,29 +100,43 @@ CAcceptedEdits::StepKind CAcceptedEdits::KindOf(const std::string& line, CWnd* p
 void CAcceptedEdits::Start(const CModelSnapshot& snap) {
   m_last = snap;
   m_edits.clear();
-  m_input = false;
+  m_pending = false;
+}
+
+void CAcceptedEdits::Ran(StepKind kind, bool wrote) {
+  if (kind == INPUT && !wrote) m_pending = true;
+  if ((kind == COMMIT && wrote) || kind == CANCEL) m_pending = false;
 }
 
 void CAcceptedEdits::Changed(const CModelSnapshot& snap, const std::string& line, StepKind kind,
                              std::vector<CViolation>& out) {
-  const bool bare = kind == COMMIT && !m_input;
-  m_input = false;
+  struct CTableChange {
+    std::string code;
+    std::map<UINT, std::string> before, after;
+  };
+  std::vector<CTableChange> changed;
+  bool removes = false;
   for (size_t t = 0; t < snap.size(); ++t) {
     if (t < m_last.size() && m_last[t] == snap[t]) continue;
-    const std::string& code = snap[t].first;
-    const std::map<UINT, std::string> before =
-        t < m_last.size() && m_last[t].first == code ? Records(m_last[t].second) : std::map<UINT, std::string>();
-    const std::map<UINT, std::string> after = Records(snap[t].second);
+    CTableChange c{snap[t].first, {}, Records(snap[t].second)};
+    if (t < m_last.size() && m_last[t].first == c.code) c.before = Records(m_last[t].second);
+    for (const auto& [key, rec] : c.before) removes = removes || !c.after.count(key);
+    changed.push_back(std::move(c));
+  }
+  // A step that deletes records does so by the user's word (a Delete button), and what the
+  // deletion does to the records that named them is its consequence.
+  const bool bare = kind == COMMIT && !m_pending && !removes;
+  for (const CTableChange& c : changed) {
     auto forget = [&](UINT key) {
-      auto it = m_edits.lower_bound(FieldId(code, key, std::string()));
-      while (it != m_edits.end() && std::get<0>(it->first) == code && std::get<1>(it->first) == key)
+      auto it = m_edits.lower_bound(FieldId(c.code, key, std::string()));
+      while (it != m_edits.end() && std::get<0>(it->first) == c.code && std::get<1>(it->first) == key)
         it = m_edits.erase(it);
     };
-    for (const auto& [key, rec] : before)
-      if (!after.count(key)) forget(key);
-    for (const auto& [key, rec] : after) {
-      const auto was = before.find(key);
-      if (was == before.end()) {
+    for (const auto& [key, rec] : c.before)
+      if (!c.after.count(key)) forget(key);
+    for (const auto& [key, rec] : c.after) {
+      const auto was = c.before.find(key);
+      if (was == c.before.end()) {
         forget(key);
         continue;
       }
@@ -127,11 +145,15 @@ void CAcceptedEdits::Changed(const CModelSnapshot& snap, const std::string& line
       for (const auto& [field, value] : to) {
         const auto old = from.find(field);
         if (old == from.end() || old->second == value) continue;
-        CEdit& edit = m_edits[FieldId(code, key, field)];
+        if (kind == OUTSIDE) {
+          m_edits.erase(FieldId(c.code, key, field));
+          continue;
+        }
+        CEdit& edit = m_edits[FieldId(c.code, key, field)];
         if (bare && !edit.line.empty() && edit.after == old->second && edit.before == value) {
           CViolation v;
           v.kind = CViolation::EDIT_UNDONE;
-          v.table = code;
+          v.table = c.code;
           v.key = key;
           v.field = field;
           v.text = "set from " + Cut(edit.before) + " to " + Cut(edit.after) + " by `" + Cut(edit.line) +

@@ -60,6 +60,7 @@ struct CRandomRun::CState {
   CModelInvariants invariants;
   CAcceptedEdits edits;
   bool editsStarted = false;
+  int modalDepth = 0;  // modal windows open
   CRunResult result;
 
   std::ostringstream out;
@@ -101,8 +102,7 @@ struct CRandomRun::CState {
     CAcceptedEdits::StepKind kind = CAcceptedEdits::INPUT;
     if (!step.fixed) {
       StartEdits();
-      kind = CAcceptedEdits::KindOf(step.line, HostGetCurrentDialog(*session));
-      edits.Saw(kind);
+      kind = CAcceptedEdits::KindOf(step.line, HostGetCurrentDialog(*session), modalDepth > 0);
     }
     if (step.isBlock && step.line == "modal *") {
       QueueBlock(step, false);
@@ -114,7 +114,7 @@ struct CRandomRun::CState {
       RunText(step.line);
       if (step.fixed && step.line == "new sample") Started();
     }
-    if (!step.fixed) CheckIfChanged(step.line, kind);
+    if (!step.fixed) edits.Ran(kind, CheckIfChanged(step.line, kind));
   }
 
   CScriptStep& Append(CScript& where, const std::string& line, bool isBlock = false) {
@@ -151,6 +151,7 @@ struct CRandomRun::CState {
 
   void RunBlock(CDialog& dlg, CBlock& b) {
     b.taken = true;
+    ++modalDepth;
     if (b.drain) {  // the runner's own block for the line, which this one stands for
       AFX_DIALOG_SCRIPT f;
       while (AfxTakeDialogScript(f)) {
@@ -171,6 +172,7 @@ struct CRandomRun::CState {
       if (!stars[i]->taken) Unqueue(stars[i]);
     stars.resize(mark);
     session->m_pDialog = previous;
+    --modalDepth;
   }
 
   // One drawn action on the window (a `modal *` block first, now and then).
@@ -202,10 +204,12 @@ struct CRandomRun::CState {
   }
 
   // After the step (line, kind), or at the end of the run (no line).
-  void CheckIfChanged(const std::string& line = std::string(), CAcceptedEdits::StepKind kind = CAcceptedEdits::INPUT) {
-    if (stop || counter.count == checkedAt || !counter.GetConnectedDB()) return;
+  // True when the model changed.
+  bool CheckIfChanged(const std::string& line = std::string(), CAcceptedEdits::StepKind kind = CAcceptedEdits::INPUT) {
+    if (stop || counter.count == checkedAt || !counter.GetConnectedDB()) return false;
     checkedAt = counter.count;
     Check(line, kind);
+    return true;
   }
 
   void Check(const std::string& line = std::string(), CAcceptedEdits::StepKind kind = CAcceptedEdits::INPUT) {
