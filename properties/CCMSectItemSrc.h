@@ -17,7 +17,9 @@
 // size in dSize[5] with dSize[4] 0. A profile list that selects a profile by itself (an
 // empty or partial profile name matching an entry) makes the page take that profile's
 // sizes, as choosing it would. The name follows a chosen profile while it is empty or names
-// a profile of the chosen database.
+// a profile of the chosen database; for "RH2T" the H's, not the tees'. The tee list offers
+// the database's tees and those split from its rolled H's (CCMSectTeeList.h), and a tee
+// chosen shows its sizes.
 //
 // The page reads its controls over the record it holds (only a record of another kind is
 // replaced, by a new SRC record that keeps its name), so the second part and the fields no

@@ -4,6 +4,7 @@
 #include "db/CSectUtil.h"
 #include "properties/CCMSectItemSrcCheckDlg.h"
 #include "properties/CCMSectItemSrcTables.h"
+#include "properties/CCMSectTeeList.h"
 #include "ui/CDlgUtil.h"
 
 using namespace SectSrcPage;
@@ -98,11 +99,17 @@ void CCMSectItemSrc::LoadTwoProfile(int nWhich, const CString& strProfile) {
   (nWhich == 0 ? steel.strSectName : steel.strSectName2) = strProfile;
   T_SECT_SECTBASE_D fresh;
   fresh.Initialize();
-  if (m_pSectDB && !strProfile.IsEmpty()) m_pSectDB->GetSectData(steel.strDBName, strProfile, fresh);
-  // The first profile gives the first four sizes, the second the last four.
+  // The H gives the first four sizes, the tee (its depth, flange, web and flange thickness)
+  // the last four.
+  if (nWhich == 0) {
+    if (m_pSectDB && !strProfile.IsEmpty()) m_pSectDB->GetSectData(steel.strDBName, strProfile, fresh);
+  } else {
+    CCMSectTeeList::GetSizes(m_pSectDB, steel.strDBName, strProfile, fresh.dSize);
+  }
   for (int i = 0; i < 4; ++i) steel.dSize[4 * nWhich + i] = fresh.dSize[i];
   ShowTwoSizes();
-  FollowName(strProfile);
+  // The section is named after its H, not after the tees beside it.
+  if (nWhich == 0) FollowName(strProfile);
   Repaint();
 }
 

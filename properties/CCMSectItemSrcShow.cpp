@@ -3,6 +3,7 @@
 
 #include "db/CSectUtil.h"
 #include "properties/CCMSectItemSrcTables.h"
+#include "properties/CCMSectTeeList.h"
 #include "ui/CDlgUtil.h"
 
 using namespace SectSrcPage;
@@ -87,8 +88,10 @@ void CCMSectItemSrc::FillTwoProfileLists() {
       continue;
     }
     cb.EnableWindow(TRUE);
+    // The H's list: the database's profiles of its shape; the tee's: its tees, those split
+    // from its rolled H's too.
     CStringArray names;
-    if (m_pSectDB) m_pSectDB->GetSectNameList(steel.strDBName, shapes[k], names);
+    CCMSectTeeList::GetNames(m_pSectDB, steel.strDBName, shapes[k], names);
     for (INT_PTR i = 0; i < names.GetSize(); ++i) cb.AddString(names[i]);
     const CString& stored = k == 0 ? steel.strSectName : steel.strSectName2;
     if (SelectByName(cb, stored) >= 0) {

@@ -29,6 +29,7 @@
 #include "host/CHostApp.h"
 #include "properties/CCMSectItemDlg.h"
 #include "properties/CCMSectItemSrc.h"
+#include "properties/CCMSectTeeList.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
@@ -298,9 +299,10 @@ TEST_F(SrcPageTest, TheTwoSteelShapeSwapsTheSteelGroupAndAnotherShapeResetsSizes
     EXPECT_FALSE(Visible(user, IDC_SECT_SRC_SIZE1));
     EXPECT_EQ(Text(user, IDC_SECT_SRC_TWO_TITLE7), " tw1");
     EXPECT_EQ(Text(user, IDC_SECT_SRC_DBNAME), "GB-YB05");
-    // The H list offers the database's H profiles; the T list has none to offer.
+    // The H list offers the database's H profiles, the T list the tees split from them.
     EXPECT_GT(((CComboBox*)user.FindControl(IDC_SECT_SRC_TWO_PROFILE1))->GetCount(), 0);
-    EXPECT_EQ(((CComboBox*)user.FindControl(IDC_SECT_SRC_TWO_PROFILE2))->GetCount(), 0);
+    EXPECT_EQ(((CComboBox*)user.FindControl(IDC_SECT_SRC_TWO_PROFILE2))->GetCount(),
+              ((CComboBox*)user.FindControl(IDC_SECT_SRC_TWO_PROFILE1))->GetCount());
     EXPECT_TRUE(user.Choose(IDC_SECT_SRC_TWO_PROFILE1, "HW300x300"));
     EXPECT_EQ(Text(user, IDC_SECT_SRC_TWO_SIZE1), "0.3");
     EXPECT_EQ(Text(user, IDC_SECT_SRC_NAME), "HW300x300");
@@ -317,6 +319,56 @@ TEST_F(SrcPageTest, TheTwoSteelShapeSwapsTheSteelGroupAndAnotherShapeResetsSizes
     EXPECT_EQ(Text(user, IDC_SECT_SRC_SIZE1), "0");
     user.Click(IDCANCEL);
   });
+}
+
+// An H with two tees, both from the steel table: each pair chosen shows and stores the H's
+// sizes and those of the tee split from the H named, the section takes the H's name, and
+// the section opens again on the profiles taken.
+TEST_F(SrcPageTest, TheTwoSteelShapeTakesItsTeesFromTheTablesRolledHs) {
+  const struct {
+    const char* h;
+    const char* tee;
+    const char* shown[8];  // the eight size edits (mm)
+  } cases[] = {
+      {"HW300x300", "TW100x200", {"300", "300", "10", "15", "100", "200", "8", "12"}},
+      {"HM294x200", "TM97x150", {"294", "200", "8", "12", "97", "150", "6", "9"}},
+      {"HN400x200", "TW87.5x175", {"400", "200", "8", "13", "87.5", "175", "7.5", "11"}},
+  };
+  doc->GetUnitCtrl()->SetUnitSystem("kN", "mm");
+  for (const auto& c : cases) {
+    const UINT key = sect.GetNewKey();
+    AfxClearMessageLog();
+    ASSERT_EQ(IDOK, RunNew([&](CDialog& dlg, CUserDriver& user) {
+                EXPECT_TRUE(user.Choose(IDC_SECT_SRC_SHAPE, Key("IDS_WG_CMD__ADDD__Rect_H2T")));
+                EXPECT_TRUE(user.Choose(IDC_SECT_SRC_TWO_PROFILE1, c.h)) << c.h;
+                EXPECT_TRUE(user.Choose(IDC_SECT_SRC_TWO_PROFILE2, c.tee)) << c.tee;
+                for (int i = 0; i < 8; ++i) {
+                  EXPECT_EQ(Text(user, (int)kTwo[i]), c.shown[i]) << c.tee << " size " << i + 1;
+                  EXPECT_FALSE(Enabled(user, (int)kTwo[i]));
+                }
+                EXPECT_EQ(Text(user, IDC_SECT_SRC_NAME), c.h);
+                TypeAll(user, kConc, {"800", "800"});
+                EXPECT_EQ(Page(dlg)->GetSect().Part1.BaseA.strSectName2, c.tee);
+                user.Click(IDOK);
+              })) << c.tee;
+    const T_SECT_D s = Read(key);
+    EXPECT_EQ(s.strName, c.h);
+    EXPECT_EQ(s.Part1.BaseA.strSectName, c.h);
+    EXPECT_EQ(s.Part1.BaseA.strSectName2, c.tee);
+    double tee[4] = {0, 0, 0, 0};
+    ASSERT_TRUE(CCMSectTeeList::GetSizes(CSectDB::GetDefault(), "GB-YB05", c.tee, tee));
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(s.Part1.BaseA.dSize[4 + i], tee[i]) << c.tee << " " << i;
+    EXPECT_GT(s.Part1.Stiff.Area, 0.0) << c.tee;
+    // The model's composite material, taken and told; nothing else.
+    EXPECT_EQ(AfxGetMessageCount(), 1) << c.tee;
+    EXPECT_EQ(LastMessage(), AutoWarning("C40/Q355")) << c.tee;
+    ASSERT_EQ(IDCANCEL, Run(key, [&](CDialog&, CUserDriver& user) {
+                EXPECT_EQ(Text(user, IDC_SECT_SRC_TWO_PROFILE1), c.h);
+                EXPECT_EQ(Text(user, IDC_SECT_SRC_TWO_PROFILE2), c.tee);
+                EXPECT_EQ(Text(user, IDC_SECT_SRC_TWO_SIZE5), c.shown[4]);
+                user.Click(IDCANCEL);
+              }));
+  }
 }
 
 TEST_F(SrcPageTest, DatabaseProfilesRenameTheSectionUntilTheUserNamesItAndUserKeepsTheirSizes) {

@@ -1,13 +1,19 @@
-// Two faults planted in a test-only table and dialog, which the random user must find, so
-// that a driver that checks nothing cannot pass:
+// Faults planted in test-only tables and dialogs, which the random user must find, so that
+// a driver that checks nothing cannot pass:
 //  - DANGLING: table TDNG keeps a material key and accepts any, existing or not (a
 //    reference its table never checks);
 //  - UNREADABLE: table TUNR keeps a real that must not be 0, but lets a 0 its dialog wrote
-//    through by a mark that no model file holds, so the saved file no longer opens.
-// The dialog has an edit, Apply (writes the typed text as a record of the fault's table)
-// and OK (writes, then ends) and Cancel. While a CFaultFixture lives, the factory's
-// "CEtcPzefDlg" row builds this dialog (and the fixture's template is in the resource
-// chain); the tables are in every model of this test program, empty unless written.
+//    through by a mark that no model file holds, so the saved file no longer opens;
+//  - STALE: a page of table TSTL's one record keeps the copy it read on opening: the
+//    value set by another control of the dialog is put back when the page writes its mark.
+// The dialog of the first two has an edit, Apply (writes the typed text as a record of the
+// fault's table) and OK (writes, then ends) and Cancel. The stale page's dialog has the
+// value's edit and Apply (the record's value as typed, written at once), the page's mark
+// (a check box) and Save (writes the page's copy), OK (Save, then ends) and Cancel; it
+// makes the record (value 1) when it opens on a model without one. While a CFaultFixture
+// lives, the factory's "CEtcPzefDlg" row builds its dialog (and the fixture's templates are
+// in the resource chain); the tables are in every model of this test program, empty unless
+// written.
 #pragma once
 #include <vector>
 #include "afx/CDynLinkLibrary.h"
@@ -16,7 +22,7 @@
 
 class CFaultFixture {
  public:
-  enum Fault { DANGLING, UNREADABLE };
+  enum Fault { DANGLING, UNREADABLE, STALE };
   // The factory row the fixture's dialog takes over.
   static constexpr const char* kRow = "CEtcPzefDlg";
 

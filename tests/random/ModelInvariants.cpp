@@ -10,7 +10,6 @@
 
 namespace {
 
-// The words of a dump line: blanks part them, except inside double quotes.
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
   std::string w;
@@ -33,6 +32,12 @@ std::vector<std::string> Words(const std::string& line) {
   if (!w.empty()) words.push_back(w);
   return words;
 }
+
+}  // namespace
+
+std::vector<std::string> CModelInvariants::DumpWords(const std::string& line) { return Words(line); }
+
+namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -65,7 +70,8 @@ const char* CViolation::KindName(Kind k) {
                                       "the model does not save",
                                       "the saved model does not open",
                                       "the saved model opens changed",
-                                      "undo to the start does not give the start"};
+                                      "undo to the start does not give the start",
+                                      "an accepted edit was put back"};
   return names[k];
 }
 
@@ -80,7 +86,7 @@ std::string CViolation::Describe() const {
   return s;
 }
 
-void CModelInvariants::Check(const DB_CDataBase& db, std::vector<CViolation>& out) const {
+void CModelInvariants::Check(const DB_CDataBase& db, const CModelSnapshot& snap, std::vector<CViolation>& out) const {
   CheckRecords(db, out);
   for (const CDanglingKey& d : CModelReferences::Find(db, m_refs)) {
     CViolation v;
@@ -92,7 +98,7 @@ void CModelInvariants::Check(const DB_CDataBase& db, std::vector<CViolation>& ou
     v.text = d.field + "=" + std::to_string(d.value) + ", no " + d.target + " " + std::to_string(d.value);
     out.push_back(v);
   }
-  CheckSaveAndOpen(db, out);
+  CheckSaveAndOpen(db, snap, out);
 }
 
 void CModelInvariants::CheckRecords(const DB_CDataBase& db, std::vector<CViolation>& out) const {
@@ -119,7 +125,8 @@ void CModelInvariants::CheckRecords(const DB_CDataBase& db, std::vector<CViolati
   }
 }
 
-void CModelInvariants::CheckSaveAndOpen(const DB_CDataBase& db, std::vector<CViolation>& out) const {
+void CModelInvariants::CheckSaveAndOpen(const DB_CDataBase& db, const CModelSnapshot& snap,
+                                        std::vector<CViolation>& out) const {
   CString err;
   if (!DB_CModelFile::Save(db, m_tempPath.c_str(), err)) {
     CViolation v;
@@ -140,7 +147,7 @@ void CModelInvariants::CheckSaveAndOpen(const DB_CDataBase& db, std::vector<CVio
     return;
   }
   CViolation v;
-  if (Differ(Snapshot(db), Snapshot(read), v, "saved", "read")) {
+  if (Differ(snap, Snapshot(read), v, "saved", "read")) {
     v.kind = CViolation::REOPENS_CHANGED;
     out.push_back(v);
   }

@@ -21,7 +21,16 @@
 class DB_CDataBase;
 
 struct CViolation {
-  enum Kind { RECORD_RULE, NOT_FINITE, DANGLING_KEY, SAVE_FAILS, REOPEN_FAILS, REOPENS_CHANGED, UNDO_DIFFERS };
+  enum Kind {
+    RECORD_RULE,
+    NOT_FINITE,
+    DANGLING_KEY,
+    SAVE_FAILS,
+    REOPEN_FAILS,
+    REOPENS_CHANGED,
+    UNDO_DIFFERS,
+    EDIT_UNDONE,  // an accepted edit put back by a step that was no edit of it (AcceptedEdits.h)
+  };
   Kind kind = RECORD_RULE;
   std::string table;   // the table concerned, when one is known
   std::string field;   // the field, when one is known
@@ -44,18 +53,22 @@ class CModelInvariants {
   CModelInvariants(std::string tempPath, std::vector<CModelReference> refs)
       : m_tempPath(std::move(tempPath)), m_refs(std::move(refs)) {}
 
-  // The checks of every step; what breaks is appended to out.
-  void Check(const DB_CDataBase& db, std::vector<CViolation>& out) const;
+  // The checks of every step; what breaks is appended to out. snap: db's snapshot, when
+  // the caller has taken it.
+  void Check(const DB_CDataBase& db, std::vector<CViolation>& out) const { Check(db, Snapshot(db), out); }
+  void Check(const DB_CDataBase& db, const CModelSnapshot& snap, std::vector<CViolation>& out) const;
 
   static CModelSnapshot Snapshot(const DB_CDataBase& db);
   // The first difference of two snapshots: the table, the key and the field where they
   // part, what each holds there. FALSE when they are equal.
+  // The words of a dump line: blanks part them, except inside double quotes.
+  static std::vector<std::string> DumpWords(const std::string& line);
   static BOOL Differ(const CModelSnapshot& a, const CModelSnapshot& b, CViolation& where, const char* aName,
                      const char* bName);
 
  private:
   void CheckRecords(const DB_CDataBase& db, std::vector<CViolation>& out) const;
-  void CheckSaveAndOpen(const DB_CDataBase& db, std::vector<CViolation>& out) const;
+  void CheckSaveAndOpen(const DB_CDataBase& db, const CModelSnapshot& snap, std::vector<CViolation>& out) const;
 
   std::string m_tempPath;
   std::vector<CModelReference> m_refs;

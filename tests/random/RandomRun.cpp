@@ -1,6 +1,7 @@
 #include "RandomRun.h"
 
 #include <sstream>
+#include "AcceptedEdits.h"
 #include "afx/AfxScript.h"
 #include "afx/CDialog.h"
 #include "db/CDBDoc.h"
@@ -57,6 +58,9 @@ struct CRandomRun::CState {
   CRunOptions opt;
   CRandomSource rnd;
   CModelInvariants invariants;
+  CAcceptedEdits edits;
+  bool editsStarted = false;
+  int modalDepth = 0;  // modal windows open
   CRunResult result;
 
   std::ostringstream out;
@@ -95,6 +99,11 @@ struct CRandomRun::CState {
 
   void Exec(CScriptStep& step) {
     if (stop) return;
+    CAcceptedEdits::StepKind kind = CAcceptedEdits::INPUT;
+    if (!step.fixed) {
+      StartEdits();
+      kind = CAcceptedEdits::KindOf(step.line, HostGetCurrentDialog(*session), modalDepth > 0);
+    }
     if (step.isBlock && step.line == "modal *") {
       QueueBlock(step, false);
     } else if (step.isBlock) {
@@ -105,7 +114,7 @@ struct CRandomRun::CState {
       RunText(step.line);
       if (step.fixed && step.line == "new sample") Started();
     }
-    if (!step.fixed) CheckIfChanged();
+    if (!step.fixed) edits.Ran(kind, CheckIfChanged(step.line, kind));
   }
 
   CScriptStep& Append(CScript& where, const std::string& line, bool isBlock = false) {
@@ -142,6 +151,7 @@ struct CRandomRun::CState {
 
   void RunBlock(CDialog& dlg, CBlock& b) {
     b.taken = true;
+    ++modalDepth;
     if (b.drain) {  // the runner's own block for the line, which this one stands for
       AFX_DIALOG_SCRIPT f;
       while (AfxTakeDialogScript(f)) {
@@ -149,6 +159,8 @@ struct CRandomRun::CState {
     }
     CDialog* previous = session->m_pDialog;
     session->m_pDialog = &dlg;
+    // What the window wrote as it opened is the opening's, not the first action's.
+    CheckIfChanged("(the window opened)", CAcceptedEdits::COMMIT);
     const size_t mark = stars.size();
     if (b.draw) {
       for (int i = 0; i < b.budget && left > 0 && !stop && Open(&dlg); ++i) DrawAction(*b.steps, &dlg, b.depth);
@@ -160,6 +172,7 @@ struct CRandomRun::CState {
       if (!stars[i]->taken) Unqueue(stars[i]);
     stars.resize(mark);
     session->m_pDialog = previous;
+    --modalDepth;
   }
 
   // One drawn action on the window (a `modal *` block first, now and then).
@@ -183,16 +196,29 @@ struct CRandomRun::CState {
     checkedAt = counter.count;
   }
 
-  void CheckIfChanged() {
-    if (stop || counter.count == checkedAt || !counter.GetConnectedDB()) return;
-    checkedAt = counter.count;
-    Check();
+  // The accepted edits are followed from the model the user's first step finds.
+  void StartEdits() {
+    if (editsStarted || !counter.GetConnectedDB()) return;
+    edits.Start(CModelInvariants::Snapshot(*counter.GetConnectedDB()));
+    editsStarted = true;
   }
 
-  void Check() {
+  // After the step (line, kind), or at the end of the run (no line).
+  // True when the model changed.
+  bool CheckIfChanged(const std::string& line = std::string(), CAcceptedEdits::StepKind kind = CAcceptedEdits::INPUT) {
+    if (stop || counter.count == checkedAt || !counter.GetConnectedDB()) return false;
+    checkedAt = counter.count;
+    Check(line, kind);
+    return true;
+  }
+
+  void Check(const std::string& line = std::string(), CAcceptedEdits::StepKind kind = CAcceptedEdits::INPUT) {
     ++result.checks;
+    const DB_CDataBase& db = *counter.GetConnectedDB();
+    const CModelSnapshot snap = CModelInvariants::Snapshot(db);
     std::vector<CViolation> found;
-    invariants.Check(*counter.GetConnectedDB(), found);
+    invariants.Check(db, snap, found);
+    if (editsStarted) edits.Changed(snap, line, kind, found);
     Judge(found);
   }
 

@@ -12,8 +12,9 @@
 // cmdhost, when no action of the enclosing block opens one).
 //
 // After every line that committed a transaction, and at the end, the model's invariants
-// are checked (ModelInvariants.h); at the end, also that undoing every step gives back the
-// model the run started from. The first violation that no known fault explains
+// are checked (ModelInvariants.h), and that no field an earlier step changed was put back by
+// a step that was no edit of it (AcceptedEdits.h); at the end, also that undoing every step
+// gives back the model the run started from. The first violation that no known fault explains
 // (KnownFaults.h) fails the run and ends it; a known fault is counted, and ends the run
 // when nothing further could be checked.
 #pragma once

@@ -7,7 +7,7 @@
 // folder (the build's tests folder, where `cmdhost random-user-SEED.scn` replays it).
 //
 // In CI: a fixed set of seeds, each window opened at least once with a short run, and the
-// two planted faults (FaultFixtures.h) that the driver must find.
+// planted faults (FaultFixtures.h) that the driver must find.
 //
 // A longer run (a soak before a release; scripts/random-soak runs it for a chosen time):
 //   VUR_RANDOM_SECONDS=N   keep drawing runs for N seconds
@@ -251,6 +251,38 @@ TEST_F(RandomUser, FindsTheSaveThatDoesNotOpenOfAPlantedTable) {
     std::cout << "found with seed " << seed << ": " << r.violation.Describe() << "\n" << lines.str();
   }
   EXPECT_TRUE(found) << "the planted unreadable save went unseen";
+}
+
+// A page that writes the copy it read on opening, after another control of its window
+// changed the record: the value set there is put back without a word. The driver finds it
+// and shrinks the run to the lines that set the value and write the copy.
+TEST_F(RandomUser, FindsTheEditThatAStalePagePutsBack) {
+  CFaultFixture fixture(CFaultFixture::STALE);
+  ASSERT_TRUE(fixture.Installed());
+  CDialogEntry entry{CDialogEntry::MODAL, CFaultFixture::kRow, {}};
+  bool found = false;
+  for (std::uint64_t seed = 1; seed <= 40 && !found; ++seed) {
+    CRandomRun run(Options(entry, seed, 10));
+    CRunResult r = run.Run();
+    if (!r.failed) continue;
+    found = true;
+    EXPECT_EQ(CViolation::EDIT_UNDONE, r.violation.kind) << r.violation.Describe();
+    EXPECT_EQ("TSTL", r.violation.table);
+    EXPECT_EQ("value", r.violation.field);
+    EXPECT_EQ(1u, r.violation.key);
+    CScriptShrinker shrinker(Options(entry, seed, 10), r.Signature(), kShrinkReplays);
+    CRunResult last;
+    CScript shrunk = shrinker.Shrink(r.script, last);
+    EXPECT_TRUE(shrinker.Reproduced());
+    EXPECT_EQ(r.Signature(), last.Signature());
+    // Apply (with whatever the edit holds), then Save or OK.
+    EXPECT_LE(CountSteps(shrunk), 3);
+    std::ostringstream lines;
+    WriteScript(shrunk, lines);
+    EXPECT_NE(std::string::npos, lines.str().find("click 1002")) << lines.str();
+    std::cout << "found with seed " << seed << ": " << r.violation.Describe() << "\n" << lines.str();
+  }
+  EXPECT_TRUE(found) << "the planted stale page went unseen";
 }
 
 // The soak: only with VUR_RANDOM_SECONDS or VUR_RANDOM_RUNS (see the top of this file).

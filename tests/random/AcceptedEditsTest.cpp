@@ -1,0 +1,97 @@
+// The accepted-edit check on its own: snapshots of one small table stepped through by
+// lines of each kind, and which of them put an edit back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+#include "AcceptedEdits.h"
+
+namespace {
+
+CModelSnapshot Table(const std::string& records) {
+  return {{"AAAA", "table AAAA 0\n"}, {"TEST", "table TEST\n" + records}};
+}
+
+struct Step {
+  const char* line;
+  const char* records;  // TEST's records after the line; nullptr: no transaction
+};
+
+struct Case {
+  const char* what;
+  std::vector<Step> steps;
+  const char* putBack;  // the field found put back ("" none)
+  bool modal;           // the lines run under a modal window
+};
+
+TEST(AcceptedEdits, AFieldPutBackByABareCommitIsFoundAndNothingElse) {
+  const char* start = "1 name=A size=1\n2 name=B size=2\n";
+  const Case cases[] = {
+      {"a stale copy written by Return",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"key 0 RETURN", "1 name=A size=1\n2 name=B size=2\n"}},
+       "name", false},
+      {"a stale copy written with another field, by a window opened",
+       {{"type 5 3", nullptr}, {"key 5 RETURN", "1 name=A size=3\n2 name=B size=2\n"},
+        {"modal Other", "1 name=A size=1\n2 name=C size=2\n"}},
+       "size", false},
+      {"an undo of the edit",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"undo", "1 name=A size=1\n2 name=B size=2\n"}},
+       "", false},
+      {"the user's choice before an undo and a redo, written by OK",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"check 9 1", nullptr},
+        {"undo", "1 name=A size=1\n2 name=B size=2\n"}, {"redo", "1 name=Z size=1\n2 name=B size=2\n"},
+        {"click IDOK", "1 name=A size=1\n2 name=B size=2\n"}},
+       "", false},
+      {"a stale copy written after the user's typing was written",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"type 7 4", nullptr},
+        {"key 7 RETURN", "1 name=Z size=4\n2 name=B size=2\n"}, {"key 0 RETURN", "1 name=A size=4\n2 name=B size=2\n"}},
+       "name", false},
+      {"the user's input since the last transaction",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"type 7 A", nullptr},
+        {"key 0 RETURN", "1 name=A size=1\n2 name=B size=2\n"}},
+       "", false},
+      {"Cancel of the window that made it",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"click IDCANCEL", "1 name=A size=1\n2 name=B size=2\n"}},
+       "", false},
+      {"a record deleted and made again",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"key 100 DELETE", "2 name=B size=2\n"},
+        {"key 0 RETURN", "1 name=A size=1\n2 name=B size=2\n"}},
+       "", false},
+      {"a field put back by a Delete button, with the record it named",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"key 0 RETURN", "1 name=A size=1\n"}},
+       "", false},
+      {"a copy of the record from before an undo under a modal window",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"undo", "1 name=A size=1\n2 name=B size=2\n"},
+        {"pump", "1 name=Z size=1\n2 name=B size=2\n"}},
+       "",
+       true},
+      {"a field set to a third value",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"key 0 RETURN", "1 name=Y size=1\n2 name=B size=2\n"}},
+       "", false},
+      {"the value put back after an undo of the edit: the undo was accepted",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"undo", "1 name=A size=1\n2 name=B size=2\n"},
+        {"pump", "1 name=Z size=1\n2 name=B size=2\n"}},
+       "name", false},
+  };
+  for (const Case& c : cases) {
+    CAcceptedEdits edits;
+    edits.Start(Table(start));
+    std::vector<CViolation> found;
+    for (const Step& s : c.steps) {
+      const CAcceptedEdits::StepKind kind = CAcceptedEdits::KindOf(s.line, nullptr, c.modal);
+      if (s.records) edits.Changed(Table(s.records), s.line, kind, found);
+      edits.Ran(kind, s.records != nullptr);
+    }
+    if (!*c.putBack) {
+      EXPECT_TRUE(found.empty()) << c.what << ": " << (found.empty() ? "" : found[0].Describe());
+      continue;
+    }
+    ASSERT_EQ(1u, found.size()) << c.what;
+    EXPECT_EQ(CViolation::EDIT_UNDONE, found[0].kind) << c.what;
+    EXPECT_EQ("TEST", found[0].table) << c.what;
+    EXPECT_EQ(1u, found[0].key) << c.what;
+    EXPECT_EQ(c.putBack, found[0].field) << c.what;
+  }
+}
+
+}  // namespace
