@@ -5,6 +5,9 @@
 // work / the small one's (target: within 2; 1 is linear):
 // - BM_SnapInPlanView: a snapped pointer move (point and member snapping on) in the plan
 //   view of a story near the middle; the unit is one move.
+// - BM_EditStoryBeams: editing the beams of that story (up to 90, one transaction) with
+//   its plan view open, a snapped move, the undo and a snapped move again; the unit is
+//   one beam.
 // - BM_PostModelBuild: building the analysis model; the unit is one member.
 // - BM_NamedPlaneQuery: the named-plane query of a plane through the first row of points
 //   of every story; the unit is one point of the model.
@@ -285,6 +288,36 @@ void BM_FirstEditAfterBuild(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_FirstEditAfterBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Editing the beams of the middle story, the plan view of that story open: the edit in
+// one transaction, a snapped move, its undo and a snapped move again, 20 times; the unit
+// is one beam edited.
+void BM_EditStoryBeams(benchmark::State& state) {
+  Judge(state, [](const Size& sz) {
+    Model& m = GetModel(sz);
+    PlanView view(*m.doc, m.b, m.b.MidStory());
+    size_t snapped = 0;
+    view.Moves(0, 64, snapped);
+    StoryBeams beams(*m.doc, m.b.MidStory());
+    DB_CDataBase* db = m.doc->GetModelDB();
+    const int reps = 20;
+    double ns = 0.0;
+    bool ok = beams.Count() > 0;
+    snapped = 0;
+    for (int i = 0; i < reps; ++i) {
+      const double edit = beams.Edit();
+      ok = ok && edit > 0;
+      ns += edit + view.MoveTo(1, snapped);
+      const double t0 = bench::ThreadCpuNs();
+      ok = ok && db->Undo();
+      ns += bench::ThreadCpuNs() - t0 + view.MoveTo(1, snapped);
+    }
+    db->ClearUndo();
+    ok = ok && snapped == (size_t)(2 * reps);
+    return std::make_pair(ok ? ns : 0.0, (double)reps * beams.Count());
+  });
+}
+BENCHMARK(BM_EditStoryBeams)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MembersOnTwoPoints(benchmark::State& state) {
   Judge(state, [](const Size& sz) {

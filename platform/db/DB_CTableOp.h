@@ -1,9 +1,13 @@
 // The journal of one table inside one transaction: every change applied, in order, with
 // the images needed to redo it, undo it and list it as update records.
+//
+// A journal whose size its writer knows is reserved once (Reserve), so that its arrays
+// never regrow; images of records the writer hands over (T&&) take the record's own
+// arrays, the table a copy, so that a journal dropped later frees memory allocated in one
+// run rather than holes between the table's records.
 #pragma once
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 #include "db/DBClassIds.h"
@@ -20,6 +24,8 @@ class DB_CTableOpBase {
   // Called once when the change is complete.
   virtual void Finish() = 0;
   virtual const void* Image(uint32_t idx) const = 0;
+  // How many update records AddUpdates appends.
+  virtual size_t UpdateCount() const = 0;
   // Appends the update records of this change (forward), or of its undo.
   virtual void AddUpdates(std::vector<DB_CUpdateRecord>& out, bool forward) const = 0;
 };
@@ -36,6 +42,9 @@ class DB_CTransaction {
     return true;
   }
   void AddUpdates(std::vector<DB_CUpdateRecord>& out, bool forward) const {
+    size_t n = out.size();
+    for (auto& op : m_ops) n += op->UpdateCount();
+    out.reserve(n);
     if (forward) for (auto& op : m_ops) op->AddUpdates(out, true);
     else for (auto it = m_ops.rbegin(); it != m_ops.rend(); ++it) (*it)->AddUpdates(out, false);
   }
@@ -46,23 +55,30 @@ class DB_CTableOp : public DB_CTableOpBase {
  public:
   DB_CTableOp(DB_CRecordSet<T>* set, UINT classId) : m_set(set), m_classId(classId), m_nextBefore(set->NextKey()) {}
 
+  // Room for that many changes, of which that many modifications (two images each).
+  void Reserve(size_t changes, size_t modifications = 0) {
+    m_e.reserve(m_e.size() + changes);
+    m_img.reserve(m_img.size() + changes + modifications);
+  }
   // Apply and record. A real stored as -0 is stored as 0: a model file keeps no sign of
   // zero, and what a table holds must read back the same from the file.
-  void Insert(int pos0, UINT key, const T& rec) {
-    std::optional<T> copy;
-    m_set->Insert(pos0, key, Stored(rec, copy));
-    m_e.push_back(E{INS, key, key, pos0, pos0, Push(*m_set->Find(key)), 0});
+  void Insert(int pos0, UINT key, const T& rec) { Insert(pos0, key, T(rec)); }
+  void Insert(int pos0, UINT key, T&& rec) {
+    Store(key, rec);
+    m_set->Insert(pos0, key, rec);
+    m_e.push_back(E{INS, key, key, pos0, pos0, Push(std::move(rec)), 0});
   }
   void Erase(UINT key) {
     int pos = m_set->Pos(key);
     uint32_t a = Push(m_set->Erase(key));
     m_e.push_back(E{DEL, key, key, pos, pos, a, 0});
   }
-  void Modify(UINT oldKey, UINT newKey, const T& rec) {
+  void Modify(UINT oldKey, UINT newKey, const T& rec) { Modify(oldKey, newKey, T(rec)); }
+  void Modify(UINT oldKey, UINT newKey, T&& rec) {
     uint32_t a = Push(*m_set->Find(oldKey));
-    std::optional<T> copy;
-    m_set->Replace(oldKey, newKey, Stored(rec, copy));
-    uint32_t b = Push(*m_set->Find(newKey));
+    Store(newKey, rec);
+    m_set->Replace(oldKey, newKey, rec);
+    uint32_t b = Push(std::move(rec));
     m_e.push_back(E{MOD, oldKey, newKey, 0, 0, a, b});
   }
   void Move(UINT key, int newPos0) {
@@ -99,6 +115,11 @@ class DB_CTableOp : public DB_CTableOpBase {
     m_set->SetNextKey(m_nextBefore);
   }
   bool Empty() const override { return m_e.empty(); }
+  size_t UpdateCount() const override {
+    size_t n = 0;
+    for (const E& e : m_e) n += e.kind == INS || e.kind == DEL ? 1 : 2;
+    return n;
+  }
   const void* Image(uint32_t idx) const override { return &m_img[idx]; }
   void AddUpdates(std::vector<DB_CUpdateRecord>& out, bool forward) const override {
     auto add = [&](int kind, UINT key, uint32_t img) {
@@ -112,12 +133,11 @@ class DB_CTableOp : public DB_CTableOpBase {
   }
 
  private:
-  // rec as a table stores it: itself, or a copy (made in copy) with every -0 as 0.
-  static const T& Stored(const T& rec, std::optional<T>& copy) {
-    if (!DB_HasNegativeZero(T::Desc(), &rec)) return rec;
-    copy.emplace(rec);
-    DB_ClearNegativeZeros(T::Desc(), &*copy);
-    return *copy;
+  // rec made as the table stores it under key: every -0 as 0, the key member the key.
+  static void Store(UINT key, T& rec) {
+    if (DB_HasNegativeZero(T::Desc(), &rec)) DB_ClearNegativeZeros(T::Desc(), &rec);
+    if constexpr (DB_HasKeyMember<T>) rec.key = key;
+    else (void)key;
   }
   enum Kind : uint8_t { INS, DEL, MOD, MOVE };
   struct E {

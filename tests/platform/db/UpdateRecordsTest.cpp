@@ -1,5 +1,8 @@
 // Update records, notification, undo and redo, groups.
+#include <cmath>
+
 #include "DbFixture.h"
+#include "db/CClassPont.h"
 
 namespace {
 
@@ -118,6 +121,70 @@ TEST_F(Updates, ClearingUndoLetsGoOfTheLastList) {
   ASSERT_TRUE(mdul->TR_Add(Tower("E")));
   EXPECT_EQ(listener.seen, (V{{ADD, 6, "E"}}));
   EXPECT_EQ(db->GetUpdateCount(), 1);
+}
+
+// What a listener reads of each entry, and what undo and redo put back, is the record as
+// the table stores it: under the table's key, every -0 as 0, whatever the writer handed in.
+TEST_F(Updates, ImagesAreTheRecordsAsStored) {
+  ASSERT_TRUE(stor->TR_Add(Story("1F")));
+  const UINT story = stor->GetKey("1F", 1);
+  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  auto point = [&](double x, UINT key = 0) {
+    T_PONT_D p;
+    p.key = key;
+    p.x = x;
+    p.y = 1.0;
+    p.storyKey = story;
+    return p;
+  };
+  struct Seen {
+    UINT entryKey, imageKey;
+    double x;
+    bool operator==(const Seen& o) const {
+      return entryKey == o.entryKey && imageKey == o.imageKey && x == o.x && std::signbit(x) == std::signbit(o.x);
+    }
+  };
+  std::vector<Seen> seen;
+  listener.onCall = [&] {
+    seen.clear();
+    POSITION pos = db->GetFirstUpdatePosition();
+    while (const DB_CUpdateRecord* r = db->GetNextUpdate(pos)) {
+      CDataPont img;
+      if (db->ReadUpdateImage(r, img)) seen.push_back(Seen{r->m_nKey, img.m_Data.key, img.m_Data.x});
+    }
+  };
+  auto table = [&] {
+    std::vector<Seen> all;
+    pont->ForEachRecord([&](UINT k, const T_PONT_D& r) { all.push_back(Seen{k, r.key, r.x}); });
+    return all;
+  };
+  ASSERT_TRUE(pont->TR_Add(Arr({point(1.0), point(2.0)})));  // keys 1, 2
+  const struct {
+    const char* what;
+    std::function<BOOL()> write;
+    std::vector<Seen> forward;
+  } cases[] = {
+      {"add", [&] { return pont->TR_Add(Arr({point(-0.0), point(5.0, 9)})); }, {{3, 3, 0.0}, {9, 9, 5.0}}},
+      {"insert", [&] { return pont->TR_Insert(Arr({point(-0.0, 7)}), 1); }, {{7, 7, 0.0}}},
+      {"modify", [&] { return pont->TR_Modify(1u, point(-0.0, 44)); }, {{1, 1, 0.0}, {1, 1, 1.0}}},
+      {"modify key", [&] { return pont->TR_Modify(2u, 6u, point(3.0, 2)); }, {{6, 6, 3.0}, {2, 2, 2.0}}},
+      {"modify array", [&] { return pont->TR_Modify(Keys({2, 1}), Arr({point(-0.0), point(8.0)})); },
+       {{2, 2, 0.0}, {2, 2, 2.0}, {1, 1, 8.0}, {1, 1, 1.0}}},
+      {"delete", [&] { return pont->TR_Del(Keys({1})); }, {{1, 1, 1.0}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Seen> before = table();
+    ASSERT_TRUE(c.write()) << c.what;
+    EXPECT_EQ(seen, c.forward) << c.what;
+    const std::vector<Seen> after = table();
+    ASSERT_TRUE(db->Undo()) << c.what;
+    EXPECT_EQ(table(), before) << c.what;
+    ASSERT_TRUE(db->Redo()) << c.what;
+    EXPECT_EQ(seen, c.forward) << c.what;
+    EXPECT_EQ(table(), after) << c.what;
+    ASSERT_TRUE(db->Undo()) << c.what;
+  }
+  listener.onCall = nullptr;
 }
 
 TEST_F(Updates, WritesDuringNotificationAreRefused) {
