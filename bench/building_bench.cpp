@@ -20,18 +20,25 @@
 // - BM_ClosedRegions: finding the closed regions of 10^4 and 10^5 beams, half of them a
 //   square grid of bays, half a chain of loose beams running off its corner (pruned from
 //   its loose end back); the unit is one beam.
-// The first interaction after building: each run
+// The first interaction after open, after a large edit and after building: each run
 // prepares the state afresh (untimed), times the first interaction, then the same one
 // again warm as its baseline; five runs on the small building, three on the large, the
 // medians reported: first_ms_small, first_ms_large (target at 10^6: within 100 ms),
 // warm_ms_large, ratio = the first's cost per unit on the large building / on the small
 // one (target: within 2), first_vs_warm = first_large / warm_large:
+// - BM_FirstSnapAfterOpen: the first snapped move onto a beam in the plan view of the
+//   middle story, right after the building's model file was opened; the unit is one
+//   member of that story (the first move reads the story's members: the large building's
+//   stories hold ten times the small one's).
+// - BM_FirstSnapAfterUndoDeleteAll: the same in the plan view in use before, right after
+//   the undo of deleting every member.
 // - BM_FirstEditAfterBuild: editing the beams of the middle story (up to 90, one
 //   transaction) right after the building was made and its undo list cleared (as a new
 //   model is); the unit is one beam.
 //   held_mb_large: the heap that edit released, which the model had held without need.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -174,7 +181,7 @@ void BM_UndoDeleteAll(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoDeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// ---- The first interaction after building ----
+// ---- The first interaction after open, after a large edit and after building ----
 
 // A first interaction and, as its baseline, a warm one of the same kind right after it
 // (CPU ns), each of `units` units of work; held: the heap bytes the first one released
@@ -228,6 +235,74 @@ void ReportFirst(benchmark::State& state, const std::function<FirstAndWarm(const
   state.counters["first_vs_warm"] = large.first / large.warm;
   state.counters["held_mb_large"] = large.held / 1048576.0;
 }
+
+// The kept building of a size in a model file, saved once and removed at the end.
+struct SavedBuilding {
+  std::string path;
+  ~SavedBuilding() { ::unlink(path.c_str()); }
+};
+
+const std::string& SavedPath(const Size& sz) {
+  return bench::Kept<SavedBuilding>(sz, [&sz] {
+    auto f = std::make_unique<SavedBuilding>();
+    f->path = "/tmp/vur_building_bench_" + std::to_string(::getpid()) + "_" + std::to_string(sz.members) + ".zel";
+    CString err;
+    if (!GetModel(sz).doc->SaveModel(f->path.c_str(), err)) f->path.clear();
+    return f;
+  }).path;
+}
+
+// The members of a story.
+double MembersOf(CDBDoc& doc, UINT story) {
+  CUIntArray keys;
+  static_cast<CClassMemb*>(doc.GetModelDB()->GetClass(CClassMemb::m_nClassID))->GetKeyListOfStory(story, keys);
+  return (double)keys.GetSize();
+}
+
+// The first snapped move in the plan view of the middle story, right after the building's
+// file was opened; the unit is one member of the story.
+void BM_FirstSnapAfterOpen(benchmark::State& state) {
+  ReportFirst(state, [](const Size& sz) {
+    const bench::Building b = GetModel(sz).b;
+    const std::string& path = SavedPath(sz);
+    FirstAndWarm r;
+    CDBDoc doc(FALSE);
+    CString err;
+    if (path.empty() || !doc.OpenModel(path.c_str(), err)) return r;
+    PlanView view(doc, b, b.MidStory());
+    size_t snapped = 0;
+    r.first = view.MoveTo(1, snapped);
+    r.warm = view.WarmMoveTo(1, snapped);
+    r.units = MembersOf(doc, b.MidStory());
+    r.ok = snapped == 17;
+    return r;
+  });
+}
+BENCHMARK(BM_FirstSnapAfterOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first snapped move in the plan view of the middle story, in use before, right after
+// the undo of deleting every member; the unit is one member of the story.
+void BM_FirstSnapAfterUndoDeleteAll(benchmark::State& state) {
+  ReportFirst(state, [](const Size& sz) {
+    Model& m = GetModel(sz);
+    PlanView view(*m.doc, m.b, m.b.MidStory());
+    size_t snapped = 0;
+    view.Moves(0, 64, snapped);
+    CUIntArray all;
+    m.Table<CClassMemb>()->GetKeyList(all);
+    m.Table<CClassMemb>()->TR_Del(all);
+    m.doc->GetModelDB()->Undo();
+    FirstAndWarm r;
+    snapped = 0;
+    r.first = view.MoveTo(1, snapped);
+    r.warm = view.WarmMoveTo(1, snapped);
+    r.units = MembersOf(*m.doc, m.b.MidStory());
+    r.ok = snapped == 17;
+    m.doc->GetModelDB()->ClearUndo();
+    return r;
+  });
+}
+BENCHMARK(BM_FirstSnapAfterUndoDeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The beams of one story a user edits at once: up to 90 of them.
 class StoryBeams {
