@@ -36,6 +36,8 @@
 //   transaction) right after the building was made and its undo list cleared (as a new
 //   model is); the unit is one beam.
 //   held_mb_large: the heap that edit released, which the model had held without need.
+// - BM_FirstEditAfterUndoDeleteAll: that edit right after the undo of deleting every
+//   member (the edit drops what redo would have brought back).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -363,6 +365,33 @@ void BM_FirstEditAfterBuild(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_FirstEditAfterBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first edit of the beams of the middle story right after the undo of deleting every
+// member (the edit drops what redo would have brought back), against the same edit warm.
+void BM_FirstEditAfterUndoDeleteAll(benchmark::State& state) {
+  ReportFirst(state, [](const Size& sz) {
+    FirstAndWarm r;
+    Model& m = GetModel(sz);
+    DB_CDataBase* db = m.doc->GetModelDB();
+    CUIntArray all;
+    m.Table<CClassMemb>()->GetKeyList(all);
+    m.Table<CClassMemb>()->TR_Del(all);
+    db->Undo();
+    StoryBeams beams(*m.doc, m.b.MidStory());
+    r.first = beams.Edit();
+    db->Undo();
+    r.warm = bench::Median([&] {
+      const double ns = beams.Edit();
+      db->Undo();
+      return ns;
+    }, 5);
+    db->ClearUndo();
+    r.units = beams.Count();
+    r.ok = beams.Count() > 0;
+    return r;
+  });
+}
+BENCHMARK(BM_FirstEditAfterUndoDeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Editing the beams of the middle story, the plan view of that story open: the edit in
 // one transaction, a snapped move, its undo and a snapped move again, 20 times; the unit
