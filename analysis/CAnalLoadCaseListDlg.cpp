@@ -23,6 +23,9 @@ const char* const kLoadTypes[] = {"IDS_CMD_ANAL_Variable", "IDS_CMD_ANAL_Constan
 
 void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 
+// A factor typed as 0 or below is the list's own refusal, as one left alone.
+const CCmdFieldSays kFactorSays{.below = kBadFactor};
+
 CString Fmt(const char* f, double v) {
   CString s;
   s.Format(f, v);
@@ -59,7 +62,7 @@ BOOL CAnalLoadCaseListDlg::ValidItem(const CAnalLoadEntry& item) {
 }
 
 void CAnalLoadCaseListDlg::InitLoadList() {
-  BindEdit((int)m_ids.factor, m_fFactor, CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Positive()),
+  BindEdit((int)m_ids.factor, m_fFactor, CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Positive()).Says(kFactorSays),
            CCmdFieldLabel::Beside());
   SetEditCommitId((int)m_ids.factor, (int)m_ids.add);
   m_fFactor = 1.0;
@@ -116,6 +119,8 @@ void CAnalLoadCaseListDlg::SelectRow(int row) {
 // ---- input controls -----------------------------------------------------------------------------
 
 BOOL CAnalLoadCaseListDlg::Dlg2Item(CAnalLoadEntry& item) {
+  // The factor first (its field's refusal is its own, whatever the selector shows), then
+  // the load case.
   if (!ReadEdit((int)m_ids.factor)) return FALSE;
   if (m_ids.variable)
     m_nLoadType = GetCheckedRadioButton(m_ids.variable, m_ids.variable + 1) == (int)m_ids.variable + 1 ? 1 : 0;

@@ -9,13 +9,15 @@
 //   or the new last row, becomes selected. Edit and Delete without a selected row are
 //   refused ("IDS_CMD_ANAL_ADDD__No_selected_item_in_the_list__nCh").
 // - The factor edit is a number field (CCmdNumberFields; a real above 0) that Add and Edit
-//   read, not OK: a changed text it does not take is refused first with the field's one
-//   message; a factor the user left alone is the shown entry's own, bit for bit.
-// - An entry needs a chosen load case ("IDS_CMD_ANAL_ADDD__Loadcase_was_not_selected_"),
-//   a key other than 0 ("IDS_CMD_ANAL_ADDD__Invalid_loadcase_key_") and a factor above 0
-//   ("IDS_CMD_ANAL_ADDD__Invalid_scale_factor_", for a default factor of 0 left alone). A load case listed in another row is
-//   refused with "IDS_CMD_ANAL_ADDD__Loadcase__s_already_exist_" and the selector's text;
-//   an entry edited to its own load case is accepted.
+//   read, not OK; a factor the user left alone is the shown entry's own, bit for bit.
+// - An entry needs a factor above 0 (a text that is no number gets the field's one message,
+//   a factor of 0 or below, typed or a default of 0 left alone,
+//   "IDS_CMD_ANAL_ADDD__Invalid_scale_factor_"), a chosen load case
+//   ("IDS_CMD_ANAL_ADDD__Loadcase_was_not_selected_") and a key other than 0
+//   ("IDS_CMD_ANAL_ADDD__Invalid_loadcase_key_"); a typed factor is checked first. A load
+//   case listed in another row is refused with
+//   "IDS_CMD_ANAL_ADDD__Loadcase__s_already_exist_" and the selector's text; an entry edited
+//   to its own load case is accepted.
 // - Selecting a row shows its entry in the input controls; a list left without a selected
 //   row shows the default entry (no load case, the dialog's default factor, variable).
 // - While the window lives the list follows the static load cases changed anywhere: each

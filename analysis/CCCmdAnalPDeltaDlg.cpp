@@ -27,6 +27,8 @@ namespace {
 
 const CAnalLoadCaseListDlg::Column kColumns[] = {{"IDS_CMD_ANAL_loadcase", 90}, {"IDS_CMD_ANAL_scale", 45}};
 const CAnalLoadCaseListDlg::Controls kControls = {IDC_PDEL_LC, IDC_PDEL_FACTOR, 0, IDC_PDEL_LIST, IDC_PDEL_ADD};
+// What the iteration count's spin steps through; a count typed beyond is stored as typed.
+constexpr int kIterSpinLow = 1, kIterSpinHigh = 100;
 
 CClassPdel* Table() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
@@ -59,9 +61,8 @@ BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
   BindEdit(IDC_PDEL_ITER, m_pdel, "iterCount", CCmdFieldLabel::Beside());
   BindEdit(IDC_PDEL_TOL, m_pdel, "tol", CCmdFieldLabel::Beside(), "%g");
   ShowParameters();
-  const DB_CRange iter = CCmdNumberRule::Of<T_PDEL_D>("iterCount").GetRange();
   if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PDEL_ITER_SPIN)))
-    spin->SetRange32((int)iter.lo, (int)iter.hi);
+    spin->SetRange32(kIterSpinLow, kIterSpinHigh);
   SetEntries(EntriesOf(m_pdel));
   InitLoadList();
   return TRUE;

@@ -6,10 +6,11 @@
 // beyond the dialog's right edge) removes it with the plain CClassPdel::Del, both outside
 // the undo history; Cancel stores nothing.
 //
-// The iteration count (a whole number, 1 to 100 as its spin) and the tolerance (a real
-// above 0, shown "%g") are the number fields OK (IDC_PDEL_OK) reads: a changed text its
-// field does not take is refused with the field's one message, the focus on it, nothing
-// stored; a field left alone keeps the stored value bit for bit. When the P-delta record is added or changed while the
+// The iteration count (a whole number not below 1; its spin steps from 1 to 100, a count
+// typed beyond, 250, is stored as typed) and the tolerance (a real above 0, shown "%g") are
+// the number fields OK (IDC_PDEL_OK) reads: a changed text its field does not take is
+// refused with the field's one message, the focus on it, nothing stored; a field left alone
+// keeps the stored value bit for bit. When the P-delta record is added or changed while the
 // dialog is open, the dialog shows its own iteration count, tolerance and entries again.
 #pragma once
 #include "analysis/CAnalLoadCaseListDlg.h"

@@ -29,6 +29,8 @@ const CAnalLoadCaseListDlg::Column kColumns[] = {
     {"IDS_CMD_ANAL_loadcase", 78}, {"IDS_CMD_ANAL_scale", 58}, {"IDS_CMD_ANAL_LoadType", 78}};
 const CAnalLoadCaseListDlg::Controls kControls = {IDC_BUCK_LC, IDC_BUCK_FACTOR, IDC_BUCK_VARIABLE, IDC_BUCK_LIST, IDC_BUCK_ADD};
 constexpr UINT kCmdLoadCases = 32824;
+// What the mode count's spin steps through; a count typed beyond is stored as typed.
+constexpr int kModesSpinLow = 0, kModesSpinHigh = 1000;
 
 CClassBuck* Table() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
@@ -53,9 +55,8 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
   SetCommitId(IDC_BUCK_OK);
   BindEdit(IDC_BUCK_MODES, m_buck, "modes", CCmdFieldLabel::Beside());
   ShowEdit(IDC_BUCK_MODES);
-  const DB_CRange modes = CCmdNumberRule::Of<T_BUCK_D>("modes").GetRange();
   if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_BUCK_MODES_SPIN)))
-    spin->SetRange32((int)modes.lo, (int)modes.hi);
+    spin->SetRange32(kModesSpinLow, kModesSpinHigh);
   CheckDlgButton(IDC_BUCK_POSITIVE, m_buck.positive == 1 ? 1 : 0);
   // Never past the last entry, whatever count a record holds.
   const int n = std::clamp(m_buck.count, 0, T_BUCK_D::MAX_ENTRIES);

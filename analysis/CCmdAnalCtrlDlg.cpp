@@ -23,6 +23,12 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kCmdTimeHistory = 33158;
+// What the spins of the CPU count and the memory size step through; a typed value beyond
+// them is stored as typed.
+constexpr int kSpinLow = 0, kSpinHigh = 1000;
+// Both counts take the whole part of a typed number, and are read and stored also while
+// their edits are disabled.
+const CCmdFieldSays kCountSays{.truncate = true, .readDisabled = true};
 
 // A check box and the field it shows, with the "..." button it enables.
 struct Switch {
@@ -51,15 +57,8 @@ CCmdAnalCtrlDlg::CCmdAnalCtrlDlg(CWnd* pParent) : CDlgChild(IDD_CMD_ANAL_CTRL_PA
 
 BOOL CCmdAnalCtrlDlg::OnInitDialog() {
   CDlgChild::OnInitDialog();
-  // The spins take their fields' ranges.
-  const struct {
-    UINT spin;
-    const char* field;
-  } spins[] = {{IDC_ACTL_CPU_SPIN, "cpuCount"}, {IDC_ACTL_MEM_SPIN, "memSize"}};
-  for (const auto& s : spins) {
-    const DB_CRange r = CCmdNumberRule::Of<T_ACTL_D>(s.field).GetRange();
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(s.spin))) spin->SetRange32((int)r.lo, (int)r.hi);
-  }
+  for (UINT id : {IDC_ACTL_CPU_SPIN, IDC_ACTL_MEM_SPIN})
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(id))) spin->SetRange32(kSpinLow, kSpinHigh);
   Data2Dlg();
   return TRUE;
 }
@@ -68,9 +67,11 @@ BOOL CCmdAnalCtrlDlg::Data2Dlg() {
   if (!m_pActl || !m_hWnd) return TRUE;
   if (m_pBound != m_pActl) {
     m_pBound = m_pActl;
-    BindEdit(IDC_ACTL_CPU, *m_pActl, "cpuCount", IDC_ACTL_CPU_LABEL);
+    BindEdit(IDC_ACTL_CPU, m_pActl->cpuCount, CCmdNumberRule::Of<T_ACTL_D>("cpuCount").Says(kCountSays),
+             IDC_ACTL_CPU_LABEL);
     // The memory size is named by its box ("内存"); the label beside it is its unit.
-    BindEdit(IDC_ACTL_MEM, *m_pActl, "memSize", CCmdFieldLabel::Text("内存"));
+    BindEdit(IDC_ACTL_MEM, m_pActl->memSize, CCmdNumberRule::Of<T_ACTL_D>("memSize").Says(kCountSays),
+             CCmdFieldLabel::Text("内存"));
   }
   const T_ACTL_D& r = *m_pActl;
   for (const RadioPair& p : kRadios) {
@@ -86,7 +87,7 @@ BOOL CCmdAnalCtrlDlg::Data2Dlg() {
 
 BOOL CCmdAnalCtrlDlg::Dlg2Data() {
   if (!m_pActl || !m_hWnd) return TRUE;
-  // The counts first, all or nothing (a disabled edit is not read).
+  // The counts first, all or nothing (a disabled edit too).
   if (!ReadEdits()) return FALSE;
   T_ACTL_D& r = *m_pActl;
   for (const RadioPair& p : kRadios) {

@@ -6,11 +6,14 @@
 //
 // Data2Dlg: a solver or memory mode other than 0 and 1 checks neither radio. The CPU count
 // and the memory size are number fields (CCmdNumberFields, the record's declarations: whole
-// numbers within their spins' 0 to 1000). Dlg2Data reads them first: a changed text of an
-// enabled edit that its field does not take is refused with the field's one message, the
-// focus on it, and Dlg2Data answers 0 with the record as it was; a disabled edit or one
-// left alone keeps the record's value. With neither radio checked the field keeps its
-// value. The story-stiffness radios are inert: they open unchecked and nothing reads them.
+// numbers not below 0). Their spins step from 0 to 1000; a number typed beyond is stored as
+// typed, and a number with a fraction is stored truncated toward zero (2.7 as 2). Dlg2Data
+// reads them first, also while their edits are disabled (one CPU, automatic memory: what
+// the edit holds is stored all the same): a changed text that its field does not take (no
+// number, a negative one) is refused with the field's one message, the focus on it, and
+// Dlg2Data answers 0 with the record as it was; an edit left alone keeps the record's value.
+// With neither radio checked the field keeps its value. The story-stiffness radios are
+// inert: they open unchecked and nothing reads them.
 #pragma once
 #include "common/CCmdNumberFields.h"
 #include "db/T_ACTL_D.h"

@@ -37,16 +37,17 @@ const std::initializer_list<UINT> kCountRadios = {IDC_EIGV_AUTO, IDC_EIGV_USER};
 const std::initializer_list<UINT> kCountGroup = {IDC_EIGV_NUM, IDC_EIGV_NUM_SPIN};
 const std::initializer_list<UINT> kMaxGroup = {IDC_EIGV_MAX, IDC_EIGV_MAX_SPIN};
 
-// The spins of the whole-number edits and the fields whose ranges they take (0 to 1000).
-const struct {
-  UINT spin;
-  const char* field;
-} kSpins[] = {
-    {IDC_EIGV_NUM_SPIN, "numFreq"},
-    {IDC_EIGV_ITER_SPIN, "iterCount"},
-    {IDC_EIGV_SIZE_SPIN, "subspace"},
-    {IDC_EIGV_MAX_SPIN, "maxModes"},
-};
+// The spins of the counts step from 0 to 1000 (a count typed beyond is stored as typed),
+// the mass participation's from 0 to 100.
+const UINT kCountSpins[] = {IDC_EIGV_NUM_SPIN, IDC_EIGV_ITER_SPIN, IDC_EIGV_SIZE_SPIN, IDC_EIGV_MAX_SPIN};
+constexpr int kCountSpinHigh = 1000, kMassSpinHigh = 100;
+// A mass participation sum that is no whole number (letters, a fraction, nothing) is the
+// dialog's own refusal.
+const char kNotInteger[] = "IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER";
+const CCmdFieldSays kEigvMassSays{.notNumber = kNotInteger, .notWhole = kNotInteger};
+// The counts and the tolerance pass over a text they do not take without a word: the field
+// keeps its value and OK goes on.
+const CCmdFieldSays kEigvQuiet{.quiet = true};
 // The check boxes and their flags.
 const struct {
   UINT id;
@@ -81,12 +82,13 @@ BOOL CCmdAnalEigvDlg::OnInitDialog() {
   CClassEigv* table = Table<CClassEigv>();
   if (!table || !table->Get(m_eigv)) m_eigv.Initialize();
   // The frequency count's label is the box around its radios ("频率数量").
-  BindEdit(IDC_EIGV_NUM, m_eigv, "numFreq", CCmdFieldLabel::Text("频率数量"));
-  BindEdit(IDC_EIGV_ITER, m_eigv, "iterCount", IDC_EIGV_ITER_LABEL);
-  BindEdit(IDC_EIGV_SIZE, m_eigv, "subspace", IDC_EIGV_SIZE_LABEL);
-  BindEdit(IDC_EIGV_MAX, m_eigv, "maxModes", IDC_EIGV_LIMIT);
-  BindEdit(IDC_EIGV_TOL, m_eigv, "tol", IDC_EIGV_TOL_LABEL, "%g");
-  BindEdit(IDC_EIGV_MASS, m_eigv.massSum, CCmdNumberRule::Of<T_EIGV_D>("massSum", "%g").WholeOnly(),
+  auto count = [](const char* path) { return CCmdNumberRule::Of<T_EIGV_D>(path).Says(kEigvQuiet); };
+  BindEdit(IDC_EIGV_NUM, m_eigv.numFreq, count("numFreq"), CCmdFieldLabel::Text("频率数量"));
+  BindEdit(IDC_EIGV_ITER, m_eigv.iterCount, count("iterCount"), IDC_EIGV_ITER_LABEL);
+  BindEdit(IDC_EIGV_SIZE, m_eigv.subspace, count("subspace"), IDC_EIGV_SIZE_LABEL);
+  BindEdit(IDC_EIGV_MAX, m_eigv.maxModes, count("maxModes"), IDC_EIGV_LIMIT);
+  BindEdit(IDC_EIGV_TOL, m_eigv.tol, CCmdNumberRule::Of<T_EIGV_D>("tol", "%g").Says(kEigvQuiet), IDC_EIGV_TOL_LABEL);
+  BindEdit(IDC_EIGV_MASS, m_eigv.massSum, CCmdNumberRule::Of<T_EIGV_D>("massSum", "%g").WholeOnly().Says(kEigvMassSays),
            IDC_EIGV_MASS_LABEL);
   Data2Dlg();
   InitCtrls();
@@ -112,11 +114,9 @@ void CCmdAnalEigvDlg::InitCtrls() {
     for (UINT id : kLimitGroup) ids.Add(id);
     CDlgUtil::CtrlMoveDistY(this, ids, param.bottom - limit.bottom);
   }
-  for (const auto& e : kSpins) {
-    const DB_CRange r = CCmdNumberRule::Of<T_EIGV_D>(e.field).GetRange();
-    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(e.spin))) spin->SetRange32((int)r.lo, (int)r.hi);
-  }
-  if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_EIGV_MASS_SPIN))) spin->SetRange32(0, 100);
+  for (UINT id : kCountSpins)
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(id))) spin->SetRange32(0, kCountSpinHigh);
+  if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_EIGV_MASS_SPIN))) spin->SetRange32(0, kMassSpinHigh);
 }
 
 void CCmdAnalEigvDlg::EnableDisableCtrls() {

@@ -8,15 +8,20 @@
 // the place of the subspace parameter box; the two are never shown together.
 //
 // Number fields (CCmdNumberFields, the record's declarations): the frequency count,
-// iteration count, subspace size and maximum number of modes (whole numbers, 0 to 1000 as
-// their spins), the tolerance (a real above 0, shown "%g") and the mass participation sum
-// (a whole number of percent, 0 to 100). A field the user did not change keeps its stored
-// value bit for bit.
+// iteration count, subspace size and maximum number of modes (whole numbers not below 0;
+// their spins step from 0 to 1000, a count typed beyond is stored as typed), the tolerance
+// (a real above 0, shown "%g") and the mass participation sum (a whole number of percent,
+// 0 to 100). A field the user did not change keeps its stored value bit for bit.
+//
+// A count or a tolerance whose text its field does not take (no number, a fraction in a
+// count, a count below 0, a tolerance not above 0) is passed over without a word: the field
+// keeps its value and OK goes on.
 //
 // Rules of OK, the dialog open and nothing stored when refused:
-// - every changed number field of an enabled edit must be one its field takes, else the
-//   field's one message with the focus on it (the mass participation in user-defined mode
-//   is disabled, so not read);
+// - a changed mass participation sum (read in automatic mode only: its edit is disabled
+//   otherwise) must be one its field takes: one that is no whole number (letters, a
+//   fraction, an empty text) is told with "IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER", one
+//   outside 0 to 100 with the field's one message, the focus on it;
 // - DX or DY must be controlled ("IDS_CMD_EIGV_MPF_DIR_ERROR"), whichever method.
 // A stored type 1 (vectors per load case, not offered here) stays 1 unless a method radio
 // is clicked; the vectors per nonlinear-link DOF (no control) are kept.

@@ -27,42 +27,63 @@ const DB_CRange kAny;
 const DB_CRange kAbove0 = DB_CRange::Positive();
 const DB_CRange kAtLeast0 = DB_CRange::NonNegative();
 
+// Each dialog's own message for a value outside what its field takes.
+CCmdFieldSays SaysBelow(const char* key) { return {.below = key}; }
+CCmdFieldSays SaysOutside(const char* key) { return {.below = key, .above = key}; }
+const char kStiffGt0[] = "IDS_WG_CMD_ETC_Error_Stiffness_gt_zero";
+const char kOpening[] = "IDS_WG_CMD_ETC_Error_Open_cannot_negative_value";
+const char kYield[] = "IDS_WG_CMD_ETC_Error_Error_YieldStrength";
+const char kPostYield[] = "IDS_WG_CMD_ETC_Error_PostYieldRatio";
+
 // A damper's damping coefficient, exponent and reference velocity are above 0, its
-// stiffnesses not negative (kb above 0 while the brace counts).
-const Form kVisc = {{{IDC_NLDOF_KD, VD_KD, IDC_NLDOF_KD_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAtLeast0},
-                     {IDC_NLDOF_CD, VD_CD, IDC_NLDOF_CD_UNIT, UNIT_FORCE, UNIT_MOMENT, kAbove0},
-                     {IDC_NLDOF_S, VD_S, 0, 0, 0, kAbove0},
-                     {IDC_NLDOF_KB, VD_KB, IDC_NLDOF_KB_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0},
-                     {IDC_NLDOF_V0, VD_V0, IDC_NLDOF_V0_UNIT, UNIT_VELOCITY, UNIT_ANG_VELOCITY, kAbove0}}};
+// stiffnesses not negative (kb above 0 while the brace counts). kd is checked, and read,
+// whatever the model: also while its row is hidden.
+const Form kVisc = {
+    {{IDC_NLDOF_KD, VD_KD, IDC_NLDOF_KD_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAtLeast0,
+      {.below = "IDS_CMD_NLNK_Error_DamperStiffness", .readDisabled = true}, true},
+     {IDC_NLDOF_CD, VD_CD, IDC_NLDOF_CD_UNIT, UNIT_FORCE, UNIT_MOMENT, kAbove0,
+      SaysBelow("IDS_CMD_NLNK_Error_Damping")},
+     {IDC_NLDOF_S, VD_S, 0, 0, 0, kAbove0, SaysBelow("IDS_CMD_NLNK_Error_DampingExponent")},
+     {IDC_NLDOF_KB, VD_KB, IDC_NLDOF_KB_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0,
+      SaysBelow("IDS_CMD_NLNK_Error_BraceStiffness")},
+     {IDC_NLDOF_V0, VD_V0, IDC_NLDOF_V0_UNIT, UNIT_VELOCITY, UNIT_ANG_VELOCITY, kAbove0,
+      SaysBelow("IDS_CMD_NLNK_Error_ReferenceVelocity")}}};
 
 // The gap and the hook: a stiffness above 0 and an opening not negative.
-const Form kGap = {{{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0},
-                    {IDC_NLDOF_OPEN, 1, IDC_NLDOF_OPEN_UNIT, UNIT_LENGTH, UNIT_ROTATION, kAtLeast0}}};
+const Form kGap = {
+    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0, SaysBelow(kStiffGt0)},
+     {IDC_NLDOF_OPEN, 1, IDC_NLDOF_OPEN_UNIT, UNIT_LENGTH, UNIT_ROTATION, kAtLeast0, SaysBelow(kOpening)}}};
 const Form& kHook = kGap;
 
 // Stiffness and yield strength above 0, the post-yield stiffness ratio 0 to 1, the
 // yielding exponent at least 1; the loop parameters are open.
-const Form kHyst = {{{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0},
-                     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_MOMENT, kAbove0},
-                     {IDC_NLDOF_R, 2, 0, 0, 0, DB_CRange::Fraction()},
-                     {IDC_NLDOF_S, 3, 0, 0, 0, DB_CRange::AtLeast(1.0)},
-                     {IDC_NLDOF_ALPHA, 4, 0, 0, 0, kAny},
-                     {IDC_NLDOF_BETA, 5, 0, 0, 0, kAny}}};
+const Form kHyst = {
+    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0, SaysBelow(kStiffGt0)},
+     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_MOMENT, kAbove0, SaysBelow(kYield)},
+     {IDC_NLDOF_R, 2, 0, 0, 0, DB_CRange::Fraction(), SaysOutside(kPostYield)},
+     {IDC_NLDOF_S, 3, 0, 0, 0, DB_CRange::AtLeast(1.0), SaysBelow("IDS_WG_CMD_ETC_Error_YieldingExponent")},
+     {IDC_NLDOF_ALPHA, 4, 0, 0, 0, kAny},
+     {IDC_NLDOF_BETA, 5, 0, 0, 0, kAny}}};
 
-const Form kLead = {{{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING, kAbove0},
-                     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_FORCE, kAbove0},
-                     {IDC_NLDOF_R, 2, 0, 0, 0, DB_CRange::Fraction()},
+const Form kLead = {{{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING, kAbove0, SaysBelow(kStiffGt0)},
+                     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_FORCE, kAbove0, SaysBelow(kYield)},
+                     {IDC_NLDOF_R, 2, 0, 0, 0, DB_CRange::Fraction(), SaysOutside(kPostYield)},
                      {IDC_NLDOF_ALPHA, 3, 0, 0, 0, kAny},
                      {IDC_NLDOF_BETA, 4, 0, 0, 0, kAny}}};
 
 // Friction coefficients above 0, the rate parameter and the radius not negative.
-const Form kFric = {{{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING, kAbove0},
-                     {IDC_NLDOF_US, 1, 0, 0, 0, kAbove0},
-                     {IDC_NLDOF_UF, 2, 0, 0, 0, kAbove0},
-                     {IDC_NLDOF_RATE, 3, IDC_NLDOF_RATE_UNIT, UNIT_RATE, UNIT_RATE, kAtLeast0},
-                     {IDC_NLDOF_RADIUS, 4, IDC_NLDOF_RADIUS_UNIT, UNIT_LENGTH, UNIT_LENGTH, kAtLeast0},
-                     {IDC_NLDOF_ALPHA, 5, 0, 0, 0, kAny},
-                     {IDC_NLDOF_BETA, 6, 0, 0, 0, kAny}}};
+const char kFriction[] = "IDS_WG_CMD_ETC_Error_Friction_Coefficient_greater_than_zero";
+const Form kFric = {
+    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING, kAbove0,
+      SaysBelow("IDS_WG_CMD_ETC_Error_Stiffness_greater_than_zero")},
+     {IDC_NLDOF_US, 1, 0, 0, 0, kAbove0, SaysBelow(kFriction)},
+     {IDC_NLDOF_UF, 2, 0, 0, 0, kAbove0, SaysBelow(kFriction)},
+     {IDC_NLDOF_RATE, 3, IDC_NLDOF_RATE_UNIT, UNIT_RATE, UNIT_RATE, kAtLeast0,
+      SaysBelow("IDS_WG_CMD_ETC_Error_Rate_Parameter_have_not_negative_value")},
+     {IDC_NLDOF_RADIUS, 4, IDC_NLDOF_RADIUS_UNIT, UNIT_LENGTH, UNIT_LENGTH, kAtLeast0,
+      SaysBelow("IDS_WG_CMD_ETC_Error_RS_Surface_have_not_negative_value")},
+     {IDC_NLDOF_ALPHA, 5, 0, 0, 0, kAny},
+     {IDC_NLDOF_BETA, 6, 0, 0, 0, kAny}}};
 
 // The damper's rows: kd, kb, and what moves below the kd row.
 const UINT kKdRow[] = {IDC_NLDOF_KD, IDC_NLDOF_KD_UNIT, IDC_NLDOF_KD_LABEL, IDC_NLDOF_KD_COLON};
@@ -103,7 +124,7 @@ CNLLinkPrtDofDlg::~CNLLinkPrtDofDlg() {
 }
 
 CCmdNumberRule CNLLinkPrtDofDlg::RuleOf(const Edit& e) const {
-  return CCmdNumberRule::Real(IsRotational() ? e.kindR : e.kindT, e.range);
+  return CCmdNumberRule::Real(IsRotational() ? e.kindR : e.kindT, e.range).Says(e.says);
 }
 
 BOOL CNLLinkPrtDofDlg::OnInitDialog() {
@@ -143,10 +164,16 @@ void CNLLinkPrtDofDlg::SetPicture(UINT nCtl, UINT nBitmap) {
 BOOL CNLLinkPrtDofDlg::CheckReachable() {
   for (const Edit& e : m_form.edits) {
     CWnd* w = GetDlgItem((int)e.edit);
-    if (!w || !w->IsWindowVisible() || !w->IsWindowEnabled() || (w->GetStyle() & ES_READONLY)) continue;
+    if (!w || (w->GetStyle() & ES_READONLY)) continue;
+    if (!e.always && (!w->IsWindowVisible() || !w->IsWindowEnabled())) continue;
     const CCmdNumberRule rule = RuleOf(e);
-    if (rule.GetEffectiveRange().Contains(m_values[e.slot])) continue;
-    AfxMessageBox(rule.RefusalMessage(CCmdFieldLabel::Beside().Resolve(this, w)));
+    const DB_CRange range = rule.GetEffectiveRange();
+    const double v = m_values[e.slot];
+    if (range.Contains(v)) continue;
+    const bool below =
+        range.loKind != DB_CRange::NONE && (v < range.lo || (v == range.lo && range.loKind == DB_CRange::OPEN));
+    AfxMessageBox(rule.Message(below ? CCmdNumberRule::BELOW : CCmdNumberRule::ABOVE,
+                               CCmdFieldLabel::Beside().Resolve(this, w)));
     w->SetFocus();
     w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
     return FALSE;

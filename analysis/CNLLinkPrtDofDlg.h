@@ -17,12 +17,29 @@
 //
 // OK reads the fields the user can reach (shown and enabled), in order: a typed text the
 // field does not take, or a value left alone that lies outside the field's range (a new
-// block's stiffness of 0), is refused with that field's one message, the focus on it; the
-// dialog stays open with everything as typed. Only when every field holds a value it takes
-// is the block written (a value left alone keeps every bit) and the dialog ended with IDOK.
-// A field hidden or disabled by the layout (the damper's kd of a Maxwell model, kb of a
-// Kelvin model; the isolators' opening) is not read: it keeps the block's value, and the
-// damper stores 0 for the hidden stiffness. Cancel changes nothing.
+// block's stiffness of 0), is refused with that field's message, the focus on it; the
+// dialog stays open with everything as typed. The messages are the dialog's own, one a
+// check, in the order of the checks:
+// - damper: kd below 0 "IDS_CMD_NLNK_Error_DamperStiffness" (checked, and read, whatever
+//   the model, also while the Maxwell layout hides it), Cd not above 0
+//   "IDS_CMD_NLNK_Error_Damping", s not above 0 "IDS_CMD_NLNK_Error_DampingExponent", kb not
+//   above 0 while the model is not Kelvin "IDS_CMD_NLNK_Error_BraceStiffness", V0 not above
+//   0 "IDS_CMD_NLNK_Error_ReferenceVelocity";
+// - gap and hook: k not above 0 "IDS_WG_CMD_ETC_Error_Stiffness_gt_zero", o below 0 (a plain
+//   gap, a hook) "IDS_WG_CMD_ETC_Error_Open_cannot_negative_value";
+// - hysteretic system and lead rubber bearing: k as the gap, Fy not above 0
+//   "IDS_WG_CMD_ETC_Error_Error_YieldStrength", r outside 0 to 1
+//   "IDS_WG_CMD_ETC_Error_PostYieldRatio", (hysteretic) s below 1
+//   "IDS_WG_CMD_ETC_Error_YieldingExponent";
+// - friction pendulum: k not above 0 "IDS_WG_CMD_ETC_Error_Stiffness_greater_than_zero", us
+//   or uf not above 0 "IDS_WG_CMD_ETC_Error_Friction_Coefficient_greater_than_zero", the rate
+//   parameter below 0 "IDS_WG_CMD_ETC_Error_Rate_Parameter_have_not_negative_value", the
+//   radius below 0 "IDS_WG_CMD_ETC_Error_RS_Surface_have_not_negative_value".
+// A text that is no number gets the field's one message; a and b take any number. Only
+// when every field holds a value it takes is the block written (a value left alone keeps
+// every bit) and the dialog ended with IDOK. A field hidden or disabled by the layout (kb
+// of a Kelvin model; the isolators' opening) is not read: it keeps the block's value, and
+// the damper stores 0 for its hidden stiffness. Cancel changes nothing.
 #pragma once
 #include <vector>
 #include "afx/CArray.h"
@@ -42,6 +59,8 @@ class CNLLinkPrtDofDlg : public CDlgMove, public CCmdNumberFields {
     UINT label;      // its unit label, 0 for none
     int kindT, kindR;
     DB_CRange range;  // the values it takes (internal units); none: any finite one
+    CCmdFieldSays says = {};  // the dialog's own messages for it
+    bool always = false;      // checked whatever the layout shows (hidden or disabled too)
   };
   struct Form {
     std::vector<Edit> edits;

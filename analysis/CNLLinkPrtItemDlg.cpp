@@ -80,6 +80,22 @@ bool IsIsolatorSpring(int dof) { return dof != DY && dof != DZ; }
 int StiffKind(int dof) { return dof >= 3 ? UNIT_ROT_SPRING : UNIT_SPRING; }
 int DampKind(int dof) { return dof >= 3 ? UNIT_ROT_DAMPING : UNIT_DAMPING; }
 
+// The editor's own refusals of its number fields: a value below 0, or a distance outside 0
+// to 1 (what the record's fields declare). Stiffness, damping and the distances are read
+// and stored also while their edits are disabled; the mass only while it is in use.
+const char kLinkMassKey[] = "IDS_CMD_NLNK_Error_Mass";
+const char kLinkWeightKey[] = "IDS_CMD_NLNK_Error_Weight";
+const char kLinkStiffKey[] = "IDS_CMD_NLNK_Error_Effective_Stiffness";
+const char kLinkLocationKey[] = "IDS_CMD_NLNK_Error_Spring_Location";
+const CCmdFieldSays kLinkMassSays{.below = kLinkMassKey};
+const CCmdFieldSays kLinkWeightSays{.below = kLinkWeightKey};
+const CCmdFieldSays kLinkStiffSays{.below = kLinkStiffKey, .readDisabled = true};
+const CCmdFieldSays kLinkLocationSays{.below = kLinkLocationKey, .above = kLinkLocationKey, .readDisabled = true};
+const CCmdFieldSays kLinkDampSays{.readDisabled = true};
+
+// The shear-spring distance edit of a DOF (Dy, Dz), 0 for the others.
+int DistanceEdit(int dof) { return dof == DY ? IDC_NLLP_DIST_DY : dof == DZ ? IDC_NLLP_DIST_DZ : 0; }
+
 int Fail(const char* key) {
   AfxMessageBox(GMakeMsg(key));
   return 0;
@@ -198,24 +214,26 @@ BOOL CNLLinkPrtItemDlg::OnInitDialog() {
 
 void CNLLinkPrtItemDlg::BindNumbers() {
   // Each field takes the kind of the unit label beside it and the range its record field
-  // declares.
-  auto rule = [](int kind, const char* path) {
-    return CCmdNumberRule::Real(kind, CCmdNumberRule::Of<T_NLLP_D>(path).GetRange());
+  // declares; bound in the order the editor checks them: the mass, the weight, then each
+  // DOF's stiffness, shear-spring distance and damping.
+  auto rule = [](int kind, const char* path, const CCmdFieldSays& says) {
+    return CCmdNumberRule::Real(kind, CCmdNumberRule::Of<T_NLLP_D>(path).GetRange()).Says(says);
   };
-  BindEdit(IDC_NLLP_MASS, m_mass, rule(UNIT_MASS, "mass"), CCmdFieldLabel(IDC_NLLP_USE_MASS));
-  BindEdit(IDC_NLLP_WEIGHT, m_weight, rule(UNIT_FORCE, "weight"), CCmdFieldLabel::Beside());
+  BindEdit(IDC_NLLP_MASS, m_mass, rule(UNIT_MASS, "mass", kLinkMassSays), CCmdFieldLabel(IDC_NLLP_USE_MASS));
+  BindEdit(IDC_NLLP_WEIGHT, m_weight, rule(UNIT_FORCE, "weight", kLinkWeightSays), CCmdFieldLabel::Beside());
   CString shear;
   GetDlgItemText(IDC_NLLP_SHEAR_LOC, shear);
-  BindEdit(IDC_NLLP_DIST_DY, m_dist[0], rule(0, "dyDist"), CCmdFieldLabel::Text(shear + " Dy"));
-  BindEdit(IDC_NLLP_DIST_DZ, m_dist[1], rule(0, "dzDist"), CCmdFieldLabel::Text(shear + " Dz"));
   const CString stiff = GMakeMsg("IDS_CMD_NLNK_Stiffness"), damp = GMakeMsg("IDS_CMD_NLNK_Damping");
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
     const std::string at = "[" + std::to_string(i) + "]";
     CString dof;
     GetDlgItemText((int)kDof[i].lin, dof);
-    BindEdit((int)kDof[i].stiff, m_stiff[i], rule(StiffKind(i), ("stiff" + at).c_str()),
+    BindEdit((int)kDof[i].stiff, m_stiff[i], rule(StiffKind(i), ("stiff" + at).c_str(), kLinkStiffSays),
              CCmdFieldLabel::Text(stiff + " " + dof));
-    BindEdit((int)kDof[i].damp, m_damp[i], rule(DampKind(i), ("damp" + at).c_str()),
+    if (const int dist = DistanceEdit(i))
+      BindEdit(dist, m_dist[i == DY ? 0 : 1], rule(0, i == DY ? "dyDist" : "dzDist", kLinkLocationSays),
+               CCmdFieldLabel::Text(shear + " " + dof));
+    BindEdit((int)kDof[i].damp, m_damp[i], rule(DampKind(i), ("damp" + at).c_str(), kLinkDampSays),
              CCmdFieldLabel::Text(damp + " " + dof));
   }
 }
@@ -429,8 +447,19 @@ void CNLLinkPrtItemDlg::OnChangeApplicationType() {
 
 int CNLLinkPrtItemDlg::Dlg2Data() {
   ReadChecks();
-  // The number fields first: each refuses what it does not take with its own message.
-  if (!ReadEdits()) return 0;
+  // The number fields in the editor's order of checks, each refusing what it does not take
+  // with its own message: the mass and the weight, the name, a linear DOF, then each DOF's
+  // values.
+  if (!ReadEdit(IDC_NLLP_MASS) || !ReadEdit(IDC_NLLP_WEIGHT)) return 0;
+  CString name;
+  GetDlgItemText(IDC_NLLP_NAME, name);
+  if (DB_IsBlank(name)) return Fail(kBlankName);
+  if (std::none_of(std::begin(m_lin), std::end(m_lin), [](int f) { return f != 0; })) return Fail(kNoLinear);
+  for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
+    if (!ReadEdit((int)kDof[i].stiff)) return 0;
+    if (const int dist = DistanceEdit(i); dist && !ReadEdit(dist)) return 0;
+    if (!ReadEdit((int)kDof[i].damp)) return 0;
+  }
   T_NLLP_D& r = m_rec;
   r.Initialize();
   CString text;
@@ -448,7 +477,6 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
   r.desc = text;
   r.useMass = IsDlgButtonChecked(IDC_NLLP_USE_MASS) ? 1 : 0;
   r.shearLoc = IsDlgButtonChecked(IDC_NLLP_SHEAR_LOC) ? 1 : 0;
-  if (DB_IsBlank(r.name)) return Fail(kBlankName);
 
   if (r.useMass == 1) r.mass = m_mass;
   r.weight = m_weight;
@@ -484,12 +512,7 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
     }
   }
 
-  bool anyLinear = false, anyNonlinear = false;
-  for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
-    anyLinear = anyLinear || m_lin[i];
-    anyNonlinear = anyNonlinear || m_nl[i];
-  }
-  if (!anyLinear) return Fail(kNoLinear);
+  const bool anyNonlinear = std::any_of(std::begin(m_nl), std::end(m_nl), [](int f) { return f != 0; });
   if (m_nAppType == 1 && !anyNonlinear) return Fail(kNoNonlinear);
   if (m_nAppType == 1 && r.forceType == FORCE_FPSI) {
     if (!m_nl[0]) return Fail(kFpsDx);

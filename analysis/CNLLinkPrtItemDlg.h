@@ -15,15 +15,21 @@
 //   DOF, translational or rotational kinds) and the Dy and Dz shear-spring distances (plain
 //   ratios). Each is shown and typed in its label's unit and takes what the record's field
 //   declares (T_NLLP_D: weight, mass, stiffness and damping not negative, distances 0 to
-//   1); a value left alone keeps every bit. A disabled field is not read (the distances
-//   without a shear-spring location, the DOFs that are off, a mass not in use, which is
-//   stored as 0): it keeps the value it was last given, the record's or one a change of
-//   type put in, whatever was typed there before it was disabled.
-// - OK and Apply first read the number fields: a text a field does not take is refused
-//   with that field's one message, the focus on it. Then, in this order: the name, a linear
-//   DOF, a nonlinear DOF for force-type links, the friction pendulum's DOFs. The first
-//   failure is told and nothing is written; a refused transaction is not told. The
-//   controls keep what was typed.
+//   1); a value left alone keeps every bit. The stiffness, damping and distance edits are
+//   read and stored also while disabled (a DOF that is off, a dashpot's stiffness, a
+//   spring's damping, the distances without a shear-spring location): what the edit holds
+//   is stored. The mass is read only while "使用质量" is checked; otherwise 0 is stored.
+// - OK and Apply check, in this order, and tell the first failure with its own message,
+//   the focus on a refused number field: the mass ("IDS_CMD_NLNK_Error_Mass" below 0), the
+//   weight ("IDS_CMD_NLNK_Error_Weight" below 0), the name
+//   ("IDS_CMD_NLNK_Error_BlankPropertyName"; after the two, so that a number field's
+//   refusal is its own in a new property as well), a linear DOF, then per DOF from Dx to
+//   Rz its stiffness
+//   ("IDS_CMD_NLNK_Error_Effective_Stiffness" below 0), its shear-spring distance (Dy, Dz:
+//   "IDS_CMD_NLNK_Error_Spring_Location" outside 0 to 1) and its damping; then a nonlinear
+//   DOF for force-type links and the friction pendulum's DOFs. A text that is no number gets
+//   its field's one message. Nothing is written on a failure; a refused transaction is not
+//   told. The controls keep what was typed.
 // - An element-type record of property type 3 or 4 (no entry offers them) keeps its type
 //   while no entry of the list is chosen.
 // - Changing the application or the property type starts every DOF afresh (flags cleared,

@@ -141,12 +141,14 @@ BOOL CCmdNumberFields::IsReadable(const EditField& f, CWnd* w) {
   return IsTypable(w);
 }
 
-void CCmdNumberFields::RefuseEdit(const EditField& f, CWnd* w, const CString& message) {
+void CCmdNumberFields::RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::Verdict verdict,
+                                  const CString& message, BOOL bTyping) {
   AfxMessageBox(message);
   const CCmdFieldSays& says = f.rule.GetSays();
-  if (says.act != CCmdFieldSays::KEEP) {
+  const CCmdFieldSays::Act act = f.rule.RefusalAct(bTyping, verdict);
+  if (act != CCmdFieldSays::KEEP) {
     // The emptied or reset text is what the field holds now: the commit reads it.
-    w->SetWindowText(says.act == CCmdFieldSays::EMPTY ? CString() : f.rule.Show(says.resetTo));
+    w->SetWindowText(act == CCmdFieldSays::EMPTY ? CString() : f.rule.Show(says.resetTo));
     w->SendMessage(EM_SETMODIFY, TRUE);
   }
   ShowNumberField(w);
@@ -161,8 +163,10 @@ BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
   CString text;
   w->GetWindowText(text);
   const CCmdNumberRule::Verdict verdict = f.rule.Judge(text, v);
+  // A text its dialog passes over without a word leaves the value as it was.
+  if (verdict != CCmdNumberRule::TAKEN && f.rule.GetSays().quiet) return TRUE;
   if (verdict != CCmdNumberRule::TAKEN) {
-    RefuseEdit(f, w, f.rule.Message(verdict, f.label.Resolve(m_pOwner, w)));
+    RefuseEdit(f, w, verdict, f.rule.Message(verdict, f.label.Resolve(m_pOwner, w)));
     return FALSE;
   }
   changed = TRUE;
@@ -184,8 +188,8 @@ BOOL CCmdNumberFields::OnFieldChange(int nID) {
   CString text;
   w->GetWindowText(text);
   const CCmdNumberRule::Verdict verdict = f->rule.JudgeTyping(text);
-  if (verdict == CCmdNumberRule::TAKEN) return TRUE;
-  RefuseEdit(*f, w, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)));
+  if (verdict == CCmdNumberRule::TAKEN || f->rule.GetSays().quiet) return TRUE;
+  RefuseEdit(*f, w, verdict, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)), TRUE);
   return FALSE;
 }
 
@@ -269,6 +273,10 @@ BOOL CCmdNumberFields::ReadRow(CCmbBtnProp* pRow, double& value) {
       value = v;
       return TRUE;
     }
+    if (r.rule.GetSays().quiet) {
+      value = r.value;
+      return TRUE;
+    }
     // The row shows the value it stands for again and stays the current row.
     pRow->SetValue(CPropVariant(r.rule.ToCurrent(r.value)));
     AfxMessageBox(r.rule.Message(verdict, r.label.Resolve(m_pOwner)));
@@ -333,6 +341,7 @@ BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, dou
     value = v;
     return TRUE;
   }
+  if (c->rule.GetSays().quiet) return TRUE;
   AfxMessageBox(c->rule.Message(verdict, c->label.Resolve(m_pOwner)));
   pGrid->SetCurrentCell(nRow, nCol);
   pGrid->SetFocus();
@@ -428,7 +437,8 @@ CString CCmdNumberFields::GetNumberFieldRefusal(int index, const CString& text) 
   const Listed& l = listed[(size_t)index];
   if (l.what == 0) {
     const EditField& f = m_edits[l.index];
-    return f.rule.RefusalOf(text, f.label.Resolve(m_pOwner, Edit(f.id)));
+    // An edit checked as the user types tells that refusal first.
+    return f.rule.FirstRefusalOf(text, f.label.Resolve(m_pOwner, Edit(f.id)));
   }
   if (l.what == 1) return m_rows[l.index].rule.RefusalOf(text, m_rows[l.index].label.Resolve(m_pOwner));
   return m_columns[l.index].rule.RefusalOf(text, m_columns[l.index].label.Resolve(m_pOwner));

@@ -26,7 +26,9 @@
 //   message (the dialog's own, else its label and what it accepts), does to the text what
 //   the dialog says (kept, emptied, reset), takes the focus to the edit with its text
 //   selected (after ShowNumberField, which a tabbed dialog overrides to bring the edit's
-//   page up), writes no value and answers 0; the dialog stays open. ReadRow and ReadCell
+//   page up), writes no value and answers 0; the dialog stays open. A field whose dialog
+//   passes such texts over (CCmdFieldSays::quiet) tells nothing, keeps its value and lets
+//   the reading go on. ReadRow and ReadCell
 //   answer for one row or cell: a refused row shows its value again and stays the current
 //   row, a refused cell stays the current cell.
 // - The label is what the user reads beside the field: a text key, the text of a control
@@ -179,8 +181,10 @@ class CCmdNumberFields : public INumberFieldSet {
   // The typed value of a changed edit in v (1, also for an edit left alone or disabled:
   // then changed 0); 0 after the field's refusal, the focus on it.
   BOOL ReadTyped(const EditField& f, BOOL& changed, double& v);
-  // Tells a refusal and does to the text what the field's dialog says, the focus on it.
-  void RefuseEdit(const EditField& f, CWnd* w, const CString& message);
+  // Tells a refusal and does to the text what the field's dialog says of that verdict, as
+  // the user types or on commit, the focus on it.
+  void RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::Verdict verdict, const CString& message,
+                  BOOL bTyping = FALSE);
   EditField* FindEdit(int nID);
   // An edit read on commit: one the user can type into, or a disabled one its dialog stores.
   static BOOL IsReadable(const EditField& f, CWnd* w);

@@ -198,11 +198,14 @@ CCmdNumberRule::Verdict CCmdNumberRule::JudgeTyping(const CString& text) const {
     typing.m_says.outside = CCmdFieldSays::REFUSE;
   }
   double v = 0.0;
-  return typing.Judge(text, v);
+  const Verdict verdict = typing.Judge(text, v);
+  if (m_says.typingOutsideOnly && verdict != BELOW && verdict != ABOVE) return TAKEN;
+  return verdict;
 }
 
 CString CCmdNumberRule::Message(Verdict v, const CString& label) const {
   const CCmdFieldSays& s = m_says;
+  if (s.quiet) return CString();
   const char* key = nullptr;
   switch (v) {
     case TAKEN: return CString();
@@ -215,17 +218,30 @@ CString CCmdNumberRule::Message(Verdict v, const CString& label) const {
     case TOO_BIG: key = s.tooBig ? s.tooBig : s.notNumber; break;
   }
   if (!key) key = s.any;
-  return key ? CString(CMsgDll::pfuncLoadStr(key, 0)) : RefusalMessage(label);
+  return key ? KeyText(key) : RefusalMessage(label);
+}
+
+CString CCmdNumberRule::KeyText(const char* key) const {
+  if (!m_says.numbered) return CMsgDll::pfuncLoadStr(key, 0);
+  CString text;
+  text.Format(CMsgDll::pfuncLoadStr(key, 0), m_says.number);
+  return text;
 }
 
 CString CCmdNumberRule::TypingMessage(Verdict v, const CString& label) const {
-  if (v != TAKEN && m_says.typingKey) return CMsgDll::pfuncLoadStr(m_says.typingKey, 0);
+  if (v != TAKEN && m_says.typingKey) return KeyText(m_says.typingKey);
   return Message(v, label);
 }
 
 CString CCmdNumberRule::RefusalOf(const CString& text, const CString& label) const {
   double v = 0.0;
   return Message(Judge(text, v), label);
+}
+
+CString CCmdNumberRule::FirstRefusalOf(const CString& text, const CString& label) const {
+  if (m_says.moment == CCmdFieldSays::ON_CHANGE && !m_says.quiet)
+    if (const Verdict v = JudgeTyping(text); v != TAKEN) return TypingMessage(v, label);
+  return RefusalOf(text, label);
 }
 
 CString CCmdNumberRule::RangeText() const {

@@ -23,7 +23,8 @@
 //   message for each kind of refusal, when it is checked, what a refusal does to the text,
 //   and what becomes of an empty text, a fraction in a whole field or a value outside the
 //   range. What it says wins; what it leaves unsaid is the layer's rule above. A value that
-//   is no finite number, or does not fit the field's storage, is refused whatever it says.
+//   is no finite number, or does not fit the field's storage, is refused whatever it says
+//   (without a word where it says it passes such texts over: the value is then kept).
 #pragma once
 #include "afx/CString.h"
 #include "db/DBField.h"
@@ -35,8 +36,9 @@ struct CCmdFieldSays {
   // the user types (its dialog hands each change to CCmdNumberFields::OnFieldChange), or
   // also when it loses the focus (OnFieldLeave).
   enum Moment { ON_COMMIT, ON_CHANGE, ON_LEAVE };
-  // What a refusal does to the text: keep it (selected), empty it, or show resetTo.
-  enum Act { KEEP, EMPTY, RESET };
+  // What a refusal does to the text: keep it (selected), empty it, or show resetTo; SAME
+  // (for outsideAct only): as act.
+  enum Act { KEEP, EMPTY, RESET, SAME };
   // A value outside the range: refused, stored as typed, or held to the nearer bound.
   enum Outside { REFUSE, STORE, HOLD };
 
@@ -54,17 +56,35 @@ struct CCmdFieldSays {
 
   Moment moment = ON_COMMIT;
   Act act = KEEP;
+  // What the refusal of a number outside the range (below, above; as typed or on commit)
+  // does to the text, where it differs from act (a text that is no number kept, a value
+  // out of range reset).
+  Act outsideAct = SAME;
   double resetTo = 0.0;  // internal units
   Outside outside = REFUSE;
   bool truncate = false;      // a whole field takes a real and keeps its whole part (2.7 -> 2)
   bool emptyTaken = false;    // an empty text reads as emptyValue
   double emptyValue = 0.0;    // internal units
   bool readDisabled = false;  // read and stored while its edit is disabled
+  // A text the field does not take is passed over without a word: nothing is told, the
+  // text stays as typed and the value as it was (a dialog whose parser leaves its output
+  // alone). Message and RefusalOf then give an empty text.
+  bool quiet = false;
   // The check as the user types, where it differs from the one on commit: its own range
   // (internal units) and message; the commit check still follows on OK.
   bool typingRange = false;
-  DB_CRange typing;
+  DB_CRange typing{};
   const char* typingKey = nullptr;
+  // The check as the user types refuses a number outside its range only: a text that is no
+  // number (yet: a sign alone, "1e") passes it and is left to the commit.
+  bool typingOutsideOnly = false;
+  // What a refusal as the user types does to the text, where it differs from act.
+  bool typingActs = false;
+  Act typingAct = KEEP;
+  // The dialog's keys of this field are formats of one whole number (a "%d" in their
+  // texts): the message is the text formatted with number.
+  bool numbered = false;
+  int number = 0;
 };
 
 class CCmdNumberRule {
@@ -117,6 +137,16 @@ class CCmdNumberRule {
   CString TypingMessage(Verdict v, const CString& label) const;
   // The message a text brings up on commit (empty: taken).
   CString RefusalOf(const CString& text, const CString& label) const;
+  // The message the user reads first for a text typed and committed: a field checked as
+  // the user types tells its typing refusal, else the commit's (empty: taken).
+  CString FirstRefusalOf(const CString& text, const CString& label) const;
+  // What a refusal does to the text: as the user types, typingAct where the dialog says
+  // one; a number outside the range, outsideAct where it says one; else act.
+  CCmdFieldSays::Act RefusalAct(BOOL bTyping, Verdict v) const {
+    if (bTyping && m_says.typingActs) return m_says.typingAct;
+    const bool outside = v == BELOW || v == ABOVE;
+    return outside && m_says.outsideAct != CCmdFieldSays::SAME ? m_says.outsideAct : m_says.act;
+  }
 
   // What the field's dialog says of it (replaces what was said before).
   CCmdNumberRule& Says(const CCmdFieldSays& says) {
@@ -135,6 +165,8 @@ class CCmdNumberRule {
   DB_CRange GetEffectiveRange() const;
 
  private:
+  // The text of one of the dialog's keys (formatted with its number where it says so).
+  CString KeyText(const char* key) const;
   // A range narrowed by the storage's limits.
   DB_CRange GetEffectiveRange(const DB_CRange& range) const;
 

@@ -11,7 +11,8 @@
 // - A save is checked as typing is: every required column holds a text that is not blanks
 //   only (else one line per empty column: its title and
 //   "IDS_WG_CMD__ADDD___has_not_been_entered_", or for a
-//   number column its refusal), every text passes its column's check; a paste is checked the same way, and writes all of its rows
+//   number column its refusal unless the grid tells it as any other,
+//   TellsEmptyNumberAsNotEntered), every text passes its column's check; a paste is checked the same way, and writes all of its rows
 //   (adds and modifications) in one transaction or nothing. Nothing is written while
 //   CanSaveData is 0.
 // - A modification finds its record by the name the row showed before the edit; a delete
@@ -161,9 +162,13 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     std::vector<std::pair<ROWCOL, int>> cells;
     NumberCells(cells);
     if (n < 0 || n >= (int)cells.size()) return CString();
+    const int index = cells[(size_t)n].second;
+    // A required column left empty, in a grid that tells it as any other.
+    if (DB_IsBlank(text) && TellsEmptyNumberAsNotEntered() && !GetColumnRule(index).GetSays().emptyTaken &&
+        std::find(m_required.begin(), m_required.end(), index) != m_required.end())
+      return GetColTitle(index) + CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);
     double v = 0.0;
-    return GetColumnRule(cells[(size_t)n].second).Message(JudgeCell(cells[(size_t)n].second, text, v),
-                                                          GetColTitle(cells[(size_t)n].second));
+    return GetColumnRule(index).Message(JudgeCell(index, text, v), GetColTitle(index));
   }
   // The verdict of a number column's rule on a cell's text, a formula read as its value.
   CCmdNumberRule::Verdict JudgeCell(int index, const CString& text, double& v) {
@@ -235,6 +240,9 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   }
   // The text key that follows an empty required column's title.
   virtual LPCTSTR GetNotEnteredKey() { return "IDS_WG_CMD__ADDD___has_not_been_entered_"; }
+  // An empty required number column is told as any other empty required column (its title
+  // and GetNotEnteredKey), not by its rule.
+  virtual BOOL TellsEmptyNumberAsNotEntered() const { return FALSE; }
   virtual LPCTSTR GetFieldErrorKey() { return "IDS_WG_CMD__ADDD___CCmdPlanStoryGrid__ValidateField__Erro"; }
   virtual int GetNameColumnIndex() { return 1; }
   virtual UINT GetKeyByName(const CString& name) { return m_pTable ? m_pTable->DB_CTable<Rec>::GetKey(name) : 0; }
@@ -504,8 +512,9 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
       }
       if (GetColumnRule(c).IsValid() && GetColumnRule(c).GetSays().emptyTaken) continue;
       if (!message.IsEmpty()) message += "\n";
-      // An empty number column is refused as its rule refuses an empty text.
-      if (GetColumnRule(c).IsValid()) {
+      // An empty number column is refused as its rule refuses an empty text (but in a grid
+      // that tells it as any other column).
+      if (GetColumnRule(c).IsValid() && !TellsEmptyNumberAsNotEntered()) {
         message += GetColumnRule(c).Message(CCmdNumberRule::EMPTY, GetColTitle(c));
         continue;
       }

@@ -222,7 +222,6 @@ void CAdvOptMembCreateDlg::ApplyCrossSplitRule() {
   CheckDlgButton(IDC_ADVOPT_CROSS_PT, BST_UNCHECKED);
   CheckDlgButton(IDC_ADVOPT_CROSS_LINE, brace ? BST_UNCHECKED : BST_CHECKED);
   Enable(IDC_ADVOPT_CROSS_PT, brace ? FALSE : TRUE);
-  m_nCrossRuleType = m_opt.nMembType;
 }
 
 void CAdvOptMembCreateDlg::Enable(int id, BOOL enable) {
@@ -243,7 +242,7 @@ void CAdvOptMembCreateDlg::UpdateCtrlState() {
       Enable(IDC_ADVOPT_SPLIT_INTS, IsChecked(IDC_ADVOPT_SPLIT) ? TRUE : FALSE);
       break;
     case Tolerance::CrossSplit:
-      if (m_nCrossRuleType != m_opt.nMembType) ApplyCrossSplitRule();
+      ApplyCrossSplitRule();
       break;
   }
   Invalidate(FALSE);

@@ -9,9 +9,10 @@
 // - A member type arrives through the host's change-data message; the name combo is
 //   filled for the type's kind when the type changes, with the panel's default name when
 //   the model offers none (an empty one for a kind outside the panel's own).
-// - The three cross-split boxes follow the member type when it changes (type 206: all off
-//   and "point" disabled; any other: column and line on, point off); a choice the user
-//   then makes stays until the next change of type.
+// - The three cross-split boxes follow the member type at every refresh (a new type or
+//   section, a click of the name box, a target radio or a direction radio): type 206, all
+//   off and "point" disabled; any other, column and line on, point off. A choice the user
+//   makes in them lasts until the next refresh; the options read the boxes as they are.
 // - Without an open model the standard-floor lists are empty.
 // - Return and Escape never end a panel.
 #pragma once
@@ -72,11 +73,10 @@ class CAdvOptMembCreateDlg : public CInternationalDlg {
   CString DefaultName(int nKind) const;
 
   const Options& GetOptions() const { return m_opt; }
-  // Controls to record; 1, or 0 when a number field refused its text (the record as last
-  // read).
+  // Controls to record; 1 (a typed value no panel reports: one that is no number leaves
+  // its value).
   virtual int Dlg2Data();
-  // Writes the read options into the application's records (Dlg2Data first); 0, writing
-  // nothing, when Dlg2Data refused.
+  // Writes the read options into the application's records (Dlg2Data first); 1.
   virtual int WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop);
 
   BOOL OnInitDialog() override;
@@ -117,7 +117,6 @@ class CAdvOptMembCreateDlg : public CInternationalDlg {
   CEditPlan m_editPlan;
   CUIntArray m_targetIds;
   CBitmap* m_pPicture = nullptr;  // owned
-  int m_nCrossRuleType = -1;  // the member type the cross-split boxes were last set for
 
   DECLARE_MESSAGE_MAP()
 };

@@ -74,9 +74,10 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
   auto* beta = dynamic_cast<CComboBox*>(GetDlgItem(BetaId()));
   if (beta)
     for (const char* item : kBetaItems) beta->AddString(item);
-  // The panel reads the angle itself (no commit button).
+  // The panel reads the angle itself (no commit button); a text that is no angle leaves
+  // the angle as it was, without a word (no panel shows a message).
   SetCommitId(0);
-  BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange(), "%g"),
+  BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange(), "%g").Says({.quiet = true}),
            m_kind == BEAM ? CCmdFieldLabel(IDC_ADVOPT_BEAM_BETA_LABEL) : CCmdFieldLabel(IDC_ADVOPT_DIR_BETA));
   if (HasDirection()) m_unitRef.SetUnitType(UNIT_LENGTH);
   if (m_kind == BRACE) {
@@ -118,21 +119,21 @@ void CAdvOptMembCreateSectDlg::Data2Dlg() {
   CAdvOptMembCreateDlg::Data2Dlg();
 }
 
-BOOL CAdvOptMembCreateSectDlg::ReadRefPoint() {
-  if (!m_editRef.m_hWnd || !m_editRef.GetModify()) return TRUE;
+void CAdvOptMembCreateSectDlg::ReadRefPoint() {
+  if (!m_editRef.m_hWnd || !m_editRef.GetModify()) return;
   double xyz[3];
-  if (!m_refText.Get(m_editRef, CCmdFieldLabel(IDC_ADVOPT_DIR_REF).Resolve(this), xyz)) return FALSE;
+  if (!m_refText.Peek(m_editRef, xyz)) return;
   m_sect.dRefX = xyz[0];
   m_sect.dRefY = xyz[1];
   m_sect.dRefZ = xyz[2];
-  return TRUE;
 }
 
 int CAdvOptMembCreateSectDlg::Dlg2Data() {
-  // The angle or the reference point first: a refused one reads nothing.
+  // The angle or the reference point, whichever the direction shows; a text that is none
+  // leaves its value as it was.
   const bool direction = HasDirection() && CDlgUtil::CtrlRadioGetCheck(this, m_dirIds) == 1;
-  if (m_kind != WALL && !direction && !ReadEdit(BetaId())) return 0;
-  if (direction && !ReadRefPoint()) return 0;
+  if (m_kind != WALL && !direction) ReadEdit(BetaId());
+  if (direction) ReadRefPoint();
   CAdvOptMembCreateDlg::Dlg2Data();
   switch (m_kind) {
     case BEAM:
@@ -170,18 +171,6 @@ int CAdvOptMembCreateSectDlg::WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PAR
     prop->nIEnd = m_sect.nIEnd;
   }
   return 1;
-}
-
-BOOL CAdvOptMembCreateSectDlg::PreTranslateMessage(MSG* pMsg) {
-  // Return in the Beta combo reads the angle (its refusal told now).
-  if (m_kind != WALL && pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
-    CWnd* beta = GetDlgItem(BetaId());
-    if (beta && pMsg->hwnd == beta->m_hWnd) {
-      ReadEdit(BetaId());
-      return TRUE;
-    }
-  }
-  return CAdvOptMembCreateDlg::PreTranslateMessage(pMsg);
 }
 
 void CAdvOptMembCreateSectDlg::UpdateCtrlState() {

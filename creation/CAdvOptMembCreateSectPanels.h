@@ -5,13 +5,11 @@
 // flag and the position of the brace's i-end.
 //
 // The Beta angle is a number field (degrees, any finite value): its combo shows it and
-// reads it back when the options are read, and when Return is pressed in it; a text it
-// does not take is refused with the field's one message, the focus on the combo, and the
-// options are not handed over. The reference point is three coordinates in the current
-// length unit (its unit label shows it), read when the user changed them: a text that is
-// not three numbers, or a coordinate a point does not take (T_PONT_D), is refused with a
-// message, the focus on the edit, and the options are not handed over; they are handed
-// over in internal units. The value of the direction mode not shown keeps what was read
+// reads it back when the options are read. The reference point is three coordinates in the
+// current length unit (its unit label shows it), read when the user changed them, handed
+// over in internal units. No panel shows a message: a text that is no angle, or no
+// position a point takes (T_PONT_D), leaves the value as it was, and the options are
+// handed over all the same. The value of the direction mode not shown keeps what was read
 // last. The brace's tension-only box and gap edit are disabled: the panel hands over
 // tension-only 0 and gap 0.
 #pragma once
@@ -40,10 +38,9 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg, public CCmdNumberF
   CAdvOptMembCreateSectDlg(const Traits& traits, Kind kind);
 
   const SectOptions& GetSectOptions() const { return m_sect; }
-  // 0 after the Beta angle's refusal (options as last read).
+  // 1: the options read (a text that is no angle or position leaves its value).
   int Dlg2Data() override;
   int WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) override;
-  BOOL PreTranslateMessage(MSG* pMsg) override;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -53,9 +50,9 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg, public CCmdNumberF
   void OnDirection() { UpdateCtrlState(); }
   bool HasDirection() const { return m_kind == COLUMN || m_kind == BRACE; }
   // The reference point: the stored one while the user has not typed there, else the typed
-  // text, each coordinate one a point's coordinate takes in the current length unit; 0
-  // after that coordinate's one message, the focus on the edit.
-  BOOL ReadRefPoint();
+  // text, each coordinate one a point's coordinate takes in the current length unit; a
+  // text that is no such position leaves it as it was.
+  void ReadRefPoint();
   // The Beta combo of the panel.
   int BetaId() const;
 

@@ -21,8 +21,7 @@ class CAdvancedOptionDlg_MembCreate : public CAdvancedOptionDlgBase {
   void ChangeData(const T_ADVOPT_DLG_DATA& data);
   void UpdateMemberNameCombo();
   // 1 when the current panel's options were read into both records; 0, writing nothing,
-  // when there is no current panel with a window, or a number field of the panel refused
-  // its text (with its message, the focus on it).
+  // when there is no current panel with a window.
   int GetOptDlgData(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop);
   const T_ADVOPT_DLG_DATA& GetData() const { return m_data; }
 

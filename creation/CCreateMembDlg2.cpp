@@ -190,15 +190,26 @@ void CCreateMembDlg2::InitCtrl() {
   // The number fields, read when the tool acts on them and when Return is pressed in the
   // tool (no commit button).
   SetCommitId(0);
-  BindEdit(IDC_CM_BEAM_COUNT, m_nBeamCount, CCmdNumberRule::Whole(DB_CRange::Closed(1, 100)), CCmdFieldLabel::Beside());
+  // The secondary-beam count is checked at every press of a secondary beam, whatever the
+  // method (its edit disabled but for method 3): a whole number of at least 1, else the
+  // tool's "invalid input".
+  BindEdit(IDC_CM_BEAM_COUNT, m_nBeamCount,
+           CCmdNumberRule::Whole(DB_CRange::AtLeast(1)).Says({.any = kInvalidInput, .readDisabled = true}),
+           CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_STAIR_WIDTH, m_stairW, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairW"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_STAIR_HEIGHT, m_stairH, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairH"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_STAIR_EQ, m_stairT, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairT"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_E1, m_e1, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("e1"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_E2, m_e2, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("e2"), CCmdFieldLabel::Beside());
-  BindEdit(IDC_CM_BETA, m_beta, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("beta"), IDC_CM_BETA_LABEL);
-  BindEdit(IDC_CM_CANTI_LEN, m_cantiLen, CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("length"), IDC_CM_CANTI_LEN_LABEL);
-  BindEdit(IDC_CM_CANTI_WIDTH, m_cantiWidth, CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("width"),
+  // A beta text that is no angle counts as 0, without a word (GetBetaAngle).
+  BindEdit(IDC_CM_BETA, m_beta, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("beta").Says({.quiet = true}),
+           IDC_CM_BETA_LABEL);
+  // A cantilever length or width that is no number or below the zero tolerance: the tool's
+  // "invalid input"; one beyond the model's extent the layer's message.
+  const CCmdFieldSays cantiSize{.notNumber = kInvalidInput, .below = kInvalidInput};
+  BindEdit(IDC_CM_CANTI_LEN, m_cantiLen, CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("length").Says(cantiSize),
+           IDC_CM_CANTI_LEN_LABEL);
+  BindEdit(IDC_CM_CANTI_WIDTH, m_cantiWidth, CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("width").Says(cantiSize),
            IDC_CM_CANTI_WIDTH_LABEL);
   BindEdit(IDC_CM_CANTI_OFFSET, m_cantiOffset, CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("offset"),
            IDC_CM_CANTI_OFFSET_LABEL);
@@ -483,10 +494,6 @@ double CCreateMembDlg2::GetBetaAngle() const {
   if (!m_cbBeta.m_hWnd || !m_cbBeta.IsWindowVisible()) return 0.0;
   double d = 0.0;
   return PeekEdit(IDC_CM_BETA, d) ? d : 0.0;
-}
-
-BOOL CCreateMembDlg2::ReadBetaAngle() {
-  return !m_cbBeta.m_hWnd || !m_cbBeta.IsWindowVisible() || ReadEdit(IDC_CM_BETA);
 }
 
 BOOL CCreateMembDlg2::IsBetaAngleAuto() const {

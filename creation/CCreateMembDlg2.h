@@ -21,6 +21,13 @@
 // Return in the window creates nothing and leaves it open (the coordinate edit posts its
 // own message); Tab in the window or the view cycles the method, Shift+Tab in the view
 // the member type, Left arrow in the view moves the window out of the cursor's way.
+//
+// Typed values: every press of a secondary beam, whatever its method, first reads the
+// count (a whole number of at least 1, also while its edit is disabled), and every
+// cantilever request its length and width (numbers of at least the zero tolerance); a
+// text they do not take shows the tool's "invalid input" and takes nothing. A coordinate
+// that is no position shows the tool's coordinate message. A beta text that is no angle
+// counts as 0 without a word.
 #pragma once
 #include <array>
 #include <vector>
@@ -99,11 +106,8 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   UINT GetThikKey() const;
   // The beta angle (degrees) the beta combo stands for: what its field takes of a typed
   // text, the value shown when the user left it alone; 0 when the combo is hidden or its
-  // field does not take the text.
+  // field does not take the text (no angle is no refusal: nothing is told).
   double GetBetaAngle() const;
-  // Reads the beta combo as its number field takes it (the requests do before they build
-  // their record): 0 after the field's refusal, 1 otherwise (also while it is hidden).
-  BOOL ReadBetaAngle();
   BOOL IsBetaAngleAuto() const;
   BOOL GetTensionOnly() const;
   BOOL GetConsiderBending() const;
@@ -146,9 +150,10 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // press set up (required count -1) counts as full. An enclosing polygon closes on its
   // first point pressed again or a double-click, with at least three points; a pair of
   // members holds two different members. Curves (method 7) and polylines (method 8) are
-  // collected by the polyline tool: its edge mode follows the curve-kind radio, its size
-  // class the member type (one edge for line types, a closed chain for area types); a
-  // member picked as a curve is taken at its story's top.
+  // collected by the polyline tool: its edge mode follows the curve-kind radio (a click on
+  // it keeps the input, whatever kinds were checked in between), its size class the member
+  // type (one edge for line types, a closed chain for area types); a member picked as a
+  // curve is taken at its story's top.
   BOOL OnView_LButtonDown() override;
   BOOL OnView_LButtonDblClk() override;
   BOOL OnView_MouseMove() override;
@@ -180,7 +185,7 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // A point at the position of the coordinate edit (the view's coordinates): the pointer's
   // position the edit shows, every digit, while the user has not typed there; else the
   // typed text, each coordinate in the current length unit and one a point's coordinate
-  // takes (else the coordinate's one message, the focus on the edit); 1.
+  // takes (else the tool's coordinate message, the focus on the edit); 1.
   int CreatePointFromCoordEdit();
   int CreatePointByPos(const T_MEMBDLG_3DPOINT& pos);
   // In a plan view, whether the level z (view) lies within the current story: from

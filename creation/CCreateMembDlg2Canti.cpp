@@ -218,7 +218,6 @@ int CCreateMembDlg2::TR_CreateColumn(const double xyz[3]) {
   memb.optA = 0;
   memb.name = "";
   memb.type = 101;
-  if (!ReadBetaAngle()) return 0;
   memb.beta = GetBetaAngle();
   memb.betaAuto = IsBetaAngleAuto() ? 1 : 0;
   memb.key = GetSectKey();

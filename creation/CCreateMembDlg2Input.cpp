@@ -263,7 +263,7 @@ BOOL CCreateMembDlg2::OnView_LButtonDown() {
   }
   int count = 1;
   if (GetMembType() == 205) {
-    // The secondary-beam count as its field takes it (1 to 100, the spin's range).
+    // The secondary-beam count, whatever the method: a refused one takes no press.
     if (!ReadEdit(IDC_CM_BEAM_COUNT)) return FALSE;
     count = m_nBeamCount;
   }
@@ -321,7 +321,15 @@ BOOL CCreateMembDlg2::OnView_MouseMove() {
 
 LRESULT CCreateMembDlg2::OnKeyDownReturnAtCoordEdit(WPARAM, LPARAM) {
   double u[3];
-  if (!m_coordText.Get(m_edCoord, CCmdFieldLabel::Beside().Resolve(this, &m_edCoord), u)) return 0;
+  if (!m_coordText.Peek(m_edCoord, u)) {
+    // No position: the tool's coordinate message, the text selected in the edit.
+    AfxMessageBox(CMsgDll::pfuncLoadStr(CreateMembTables::kBadCoordinate, 0), 0, 0);
+    if (m_edCoord.m_hWnd) {
+      m_edCoord.SetFocus();
+      m_edCoord.SetSel(0, -1);
+    }
+    return 0;
+  }
   const double x = u[0], y = u[1], z = u[2];
   if (!CheckZLevelBoundInCurPlan(z)) {
     if (m_edCoord.m_hWnd) m_edCoord.SetFocus();

@@ -130,8 +130,14 @@ void CCreateMembDlg2::OnBnClickedSbMethodCurv() {
 }
 
 void CCreateMembDlg2::OnChangeCurvMethod() {
+  // The input is kept; its band is drawn again as the new curve kind draws it (picking
+  // members draws no pressed points, so with no chain yet there is none).
   SetEdgeModeOnCurvMethod();
   UpdateSnapMode(GetCurMethod());
+  if (IsNeedRubBand())
+    OnView_MouseMove();
+  else
+    StopRubberBanding();
 }
 
 void CCreateMembDlg2::SetEdgeModeOnCurvMethod() {

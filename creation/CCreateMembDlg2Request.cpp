@@ -45,8 +45,6 @@ BOOL CCreateMembDlg2::MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const 
   if (mode < 0 || mode > 2) return FALSE;
   const int brace = GetBraceType();
   if (brace < 0) return FALSE;
-  // The beta angle as its field takes it; a refused one sends nothing.
-  if (!const_cast<CCreateMembDlg2*>(this)->ReadBetaAngle()) return FALSE;
   double e1 = 0.0, e2 = 0.0;
   if (brace == 6) {
     // The distances as their fields take them; a refused one sends nothing.

@@ -47,6 +47,11 @@ inline constexpr Release kReleases[] = {{1, "IDS_WG_CMD_MC_Both_End_Fixed"},
                                         {0, "IDS_WG_CMD_MC_Auto"}};
 inline constexpr int kInitialRelease = 1;
 
+// The tool's own messages of its typed values: a secondary-beam count or a cantilever size
+// it does not take, and a coordinate that is no position.
+inline constexpr const char* kInvalidInput = "IDS_WG_CMD_MC_ERROR_Invalid_Input";
+inline constexpr const char* kBadCoordinate = "IDS_WG_CMD_MC_ERROR_Coordinate";
+
 // Beta angles offered (text and item data).
 inline constexpr int kBetas[] = {0, 30, 45, 60, 90, 180};
 

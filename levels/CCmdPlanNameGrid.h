@@ -58,6 +58,7 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
   int ValidateField(LPCTSTR text, int index) override;
   int GetNameColumnIndex() override { return COL_NAME; }
   LPCTSTR GetNotEnteredKey() override { return "IDS_CMD___has_not_been_entered_"; }
+  BOOL TellsEmptyNumberAsNotEntered() const override { return TRUE; }
   LPCTSTR GetFieldErrorKey() override { return "IDS_CMD_MEMB_Err_Input_Data"; }
   int ModifyRecord(ROWCOL nRow) override;
   BOOL MoveRows(ROWCOL nFromRow, ROWCOL nToRow, ROWCOL nDestRow, UINT flags = GX_UPDATENOW) override;

@@ -40,6 +40,13 @@ namespace {
 constexpr int kMaxPlans = 100;
 constexpr int kMaxTowers = 10;
 constexpr int kMaxStories = 200;
+// The most records one count makes (past the spins, which do not bound what is typed).
+constexpr int kMostMade = 1000;
+
+// A count, read as a whole number: one that is no count says so.
+const CCmdFieldSays kCountSays = {.notNumber = "IDS_CMD_STOR_NUMBER_POSITIVE", .below = "IDS_CMD_STOR_NUMBER_POSITIVE",
+                                  .truncate = true};
+const CCmdFieldSays kHeightSays = {.below = "IDS_CMD_STOR_HEIGHT_NEGATIVE"};
 
 // Seeds of new names; each new name follows the one before it.
 const char kStorySeed[] = "50000F";
@@ -106,21 +113,27 @@ void CCmdPlanStoryDlgGeneral2::BindNumbers() {
   struct Count {
     int edit;
     int* value;
-    int most;
     int button;
-  } counts[] = {{IDC_CMD_EDIT_PLAN_NUM, &m_nPlanCount, kMaxPlans, IDC_CMD_BTN_PLAN_ADD},
-                {IDC_CMD_EDIT_MDUL_NUM, &m_nTowerCount, kMaxTowers, IDC_CMD_BTN_MDUL_ADD},
-                {IDC_CMD_EDIT_STOR_NUM, &m_nStoryCount, kMaxStories, IDC_CMD_BTN_STOR_ADD}};
+  } counts[] = {{IDC_CMD_EDIT_PLAN_NUM, &m_nPlanCount, IDC_CMD_BTN_PLAN_ADD},
+                {IDC_CMD_EDIT_MDUL_NUM, &m_nTowerCount, IDC_CMD_BTN_MDUL_ADD},
+                {IDC_CMD_EDIT_STOR_NUM, &m_nStoryCount, IDC_CMD_BTN_STOR_ADD}};
   for (const Count& c : counts) {
-    BindEdit(c.edit, *c.value, CCmdNumberRule::Whole(DB_CRange::Closed(1, c.most)), CCmdFieldLabel::Beside());
+    BindEdit(c.edit, *c.value, CCmdNumberRule::Whole(DB_CRange::Closed(1, kMostMade)).Says(kCountSays),
+             CCmdFieldLabel::Beside());
     SetEditCommitId(c.edit, c.button);
   }
   const struct {
     int edit;
     const char* field;
-  } story[] = {{IDC_CMD_EDIT_STOR_HEIGHT, "height"}, {IDC_CMD_EDIT_STOR_DL, "deadLoad"}, {IDC_CMD_EDIT_STOR_LL, "liveLoad"}};
+    double* value;
+    const CCmdFieldSays* says;
+  } story[] = {{IDC_CMD_EDIT_STOR_HEIGHT, "height", &m_newStory.height, &kHeightSays},
+               {IDC_CMD_EDIT_STOR_DL, "deadLoad", &m_newStory.deadLoad, nullptr},
+               {IDC_CMD_EDIT_STOR_LL, "liveLoad", &m_newStory.liveLoad, nullptr}};
   for (const auto& f : story) {
-    BindEdit(f.edit, m_newStory, f.field, CCmdFieldLabel::Beside());
+    CCmdNumberRule rule = CCmdNumberRule::Of<T_STOR_D>(f.field);
+    if (f.says) rule.Says(*f.says);
+    BindEdit(f.edit, *f.value, rule, CCmdFieldLabel::Beside());
     SetEditCommitId(f.edit, IDC_CMD_BTN_STOR_ADD);
   }
   SetCommitId(0);
@@ -190,9 +203,10 @@ void CCmdPlanStoryDlgGeneral2::ShowStoryDefaults(int nMode, UINT storKey) {
   m_cbxPlan.ChangeSelect(rec.planKey);
 }
 
-// The numbers first (the count among them), then the standard floor.
+// The height and the loads, the count, then the standard floor: a count refused is told
+// even while no standard floor is chosen.
 BOOL CCmdPlanStoryDlgGeneral2::ReadStoryDefaults(T_STOR_D& rec) {
-  for (int id : {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_EDIT_STOR_HEIGHT, IDC_CMD_EDIT_STOR_DL, IDC_CMD_EDIT_STOR_LL})
+  for (int id : {IDC_CMD_EDIT_STOR_HEIGHT, IDC_CMD_EDIT_STOR_DL, IDC_CMD_EDIT_STOR_LL, IDC_CMD_EDIT_STOR_NUM})
     if (!ReadEdit(id)) return FALSE;
   rec.height = m_newStory.height;
   rec.deadLoad = m_newStory.deadLoad;

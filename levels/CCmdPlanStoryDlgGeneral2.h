@@ -24,11 +24,16 @@
 // (CLevelNewNames).
 //
 // Number fields (common/CCmdNumberFields.h), each read by the Add and Insert buttons of its
-// grid: the counts, whole numbers from 1 to their spin's most (standard floors 100, towers
-// 10, stories 200), and the height, dead and live load of new stories (the story fields:
-// a height from 0 up, loads any finite value). A text a field does not take gets that
-// field's one message, the focus on the edit, and nothing is made. Without a standard
-// floor chosen no story is made.
+// grid, the new-story fields first (height, dead load, live load), then the count, then the
+// standard floor:
+// - a count is read as a whole number (2.5 makes 2); 0 or less, or a text that is no
+//   number, is refused with "IDS_CMD_STOR_NUMBER_POSITIVE". Counts above their spin's most
+//   (standard floors 100, towers 10, stories 200) are made too, up to 1000 at once (more
+//   gets the field's one message);
+// - a negative height is refused with "IDS_CMD_STOR_HEIGHT_NEGATIVE"; the loads take any
+//   finite value; what else a field does not take gets its one message.
+// A refusal takes the focus to the edit, its text selected, and nothing is made. Without a
+// standard floor chosen no story is made, without a word.
 #pragma once
 #include <memory>
 #include "common/CCmdNumberFields.h"

@@ -57,6 +57,36 @@ const UINT kSeriesCtrls[] = {IDC_PSD_STOR_END_LABEL,    IDC_PSD_STOR_END,    IDC
 const int kMaxNumber = 1000;
 const int kMaxNameBytes = 20;
 
+// The count and the numbers of a series hold 0 to 1000, checked as they are typed and again
+// by every command: else this message (with 1000) and the edit is emptied. Each is read as
+// a whole number (2.7 is 2).
+const char kRangeKey[] = "IDS_CMD_Value_gt_zero_and_lt_input";
+const char kAtLeastOneKey[] = "IDS_WG_CMD_IP_STORYDLG_WARNING_gt_or_eq_to_one";
+// A command with a count below 1 (none typed among them) says so and puts 1 in its edit.
+const CCmdFieldSays kCountSays = {.notNumber = kAtLeastOneKey,
+                                  .below = kAtLeastOneKey,
+                                  .above = kRangeKey,
+                                  .moment = CCmdFieldSays::ON_CHANGE,
+                                  .act = CCmdFieldSays::RESET,
+                                  .resetTo = 1.0,
+                                  .truncate = true,
+                                  .typingRange = true,
+                                  .typing = DB_CRange::Closed(0, kMaxNumber),
+                                  .typingKey = kRangeKey,
+                                  .typingActs = true,
+                                  .typingAct = CCmdFieldSays::EMPTY,
+                                  .numbered = true,
+                                  .number = kMaxNumber};
+const CCmdFieldSays kNumberSays = {.any = kRangeKey,
+                                   .moment = CCmdFieldSays::ON_CHANGE,
+                                   .act = CCmdFieldSays::EMPTY,
+                                   .truncate = true,
+                                   .numbered = true,
+                                   .number = kMaxNumber};
+// The height of one story is 0 or more, of a series above 0.
+const CCmdFieldSays kOneHeightSays = {.below = "IDS_CMD_STOR_HEIGHT_NEGATIVE"};
+const CCmdFieldSays kSeriesHeightSays = {.below = "IDS_CMD_STOR_HEIGHT_POSITIVE"};
+
 template <size_t N>
 CUIntArray Ids(const UINT (&ids)[N]) {
   CUIntArray a;
@@ -204,12 +234,20 @@ void CCmdPlanStoryDlgStor::BindNumbers() {
            IDC_PSD_STOR_GROUND_LABEL);
   BindEdit(IDC_PSD_STOR_START_LEVEL, m_startLevel, CCmdNumberRule::Real(T_STOR_D::unit[0], DB_CRange(), "%g"),
            IDC_PSD_STOR_LEVEL_LABEL);
-  BindEdit(IDC_PSD_STOR_COUNT, m_data.storyCount, CCmdNumberRule::Whole(DB_CRange::Closed(1, kMaxNumber)),
-           CCmdFieldLabel::Beside());
-  BindEdit(IDC_PSD_STOR_END, m_data.endNo, CCmdNumberRule::Whole(numbers), IDC_PSD_STOR_END_LABEL);
-  BindEdit(IDC_PSD_STOR_START, m_data.startNo, CCmdNumberRule::Whole(numbers), IDC_PSD_STOR_START_LABEL);
-  BindEdit(IDC_PSD_STOR_HEIGHT, m_data.height, CCmdNumberRule::Of<T_STOR_D>("height"), CCmdFieldLabel::Beside());
+  BindEdit(IDC_PSD_STOR_COUNT, m_data.storyCount,
+           CCmdNumberRule::Whole(DB_CRange::Closed(1, kMaxNumber)).Says(kCountSays), CCmdFieldLabel::Beside());
+  BindEdit(IDC_PSD_STOR_END, m_data.endNo, CCmdNumberRule::Whole(numbers).Says(kNumberSays), IDC_PSD_STOR_END_LABEL);
+  BindEdit(IDC_PSD_STOR_START, m_data.startNo, CCmdNumberRule::Whole(numbers).Says(kNumberSays),
+           IDC_PSD_STOR_START_LABEL);
+  BindHeight(FALSE);
   SetCommitId(IDC_PSD_STOR_ADD);  // and every other generating command
+}
+
+void CCmdPlanStoryDlgStor::BindHeight(BOOL bSeries) {
+  CCmdNumberRule rule = CCmdNumberRule::Of<T_STOR_D>("height");
+  if (bSeries) rule.Within(DB_CRange::Positive());
+  BindEdit(IDC_PSD_STOR_HEIGHT, m_data.height, rule.Says(bSeries ? kSeriesHeightSays : kOneHeightSays),
+           CCmdFieldLabel::Beside());
 }
 
 // ---- controls and record ------------------------------------------------------------------
@@ -244,7 +282,20 @@ void CCmdPlanStoryDlgStor::Data2Dlg() {
 
 int CCmdPlanStoryDlgStor::Dlg2Data() {
   m_data.increasing = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0;
-  if (!ReadEdits() || !CheckSeriesNumbers() || !CheckPlan()) return 0;
+  // At least one story and the standard floor first, then the other fields. A text a
+  // refusal puts in moves no other field; a count put back to 1 renumbers.
+  m_bLoading = TRUE;
+  const BOOL counted = ReadEdit(IDC_PSD_STOR_COUNT);
+  m_bLoading = FALSE;
+  if (!counted) {
+    UpdateNumbering();
+    return 0;
+  }
+  if (!CheckPlan()) return 0;
+  m_bLoading = TRUE;
+  const BOOL read = ReadEdits();
+  m_bLoading = FALSE;
+  if (!read || !CheckNumberRanges()) return 0;
   UINT key = 0;
   if (m_cobxMdul.GetSelectedMdul(key) && key) m_data.mdulKey = key;
   GetDlgItemText(IDC_PSD_STOR_NAME, m_data.storyName);
@@ -287,6 +338,7 @@ void CCmdPlanStoryDlgStor::UpdateNumbering() {
   }
   ShowTowerGroups();
   CDlgUtil::CtrlEnableDisable(this, Ids(kSeriesCtrls), n > 1);
+  BindHeight(n > 1);
 }
 
 void CCmdPlanStoryDlgStor::SyncNumberRange(BOOL bEndChanged) {
@@ -306,21 +358,31 @@ void CCmdPlanStoryDlgStor::SyncNumberRange(BOOL bEndChanged) {
   }
 }
 
-// A text the count does not take renumbers nothing.
+// A count typed outside 0 to 1000 is refused at once (the edit emptied); a text the count
+// does not take renumbers nothing.
 void CCmdPlanStoryDlgStor::OnChangeCount() {
   double n = 0.0;
-  if (m_bLoading || !PeekEdit(IDC_PSD_STOR_COUNT, n)) return;
+  if (m_bLoading || !CheckTyped(IDC_PSD_STOR_COUNT) || !PeekEdit(IDC_PSD_STOR_COUNT, n)) return;
   UpdateNumbering();
 }
 
+BOOL CCmdPlanStoryDlgStor::CheckTyped(UINT id) {
+  m_bLoading = TRUE;  // an edit emptied by a refusal moves no other
+  const BOOL ok = OnFieldChange((int)id);
+  m_bLoading = FALSE;
+  return ok;
+}
+
+// A number typed outside 0 to 1000 is refused at once (the edit emptied); one taken moves
+// the other number of the series.
 void CCmdPlanStoryDlgStor::OnChangeEndNo() {
-  if (m_bLoading || !m_bSync) return;
+  if (m_bLoading || !CheckTyped(IDC_PSD_STOR_END) || !m_bSync) return;
   SyncNumberRange(TRUE);
   m_bSync = TRUE;
 }
 
 void CCmdPlanStoryDlgStor::OnChangeStartNo() {
-  if (m_bLoading || !m_bSync) return;
+  if (m_bLoading || !CheckTyped(IDC_PSD_STOR_START) || !m_bSync) return;
   SyncNumberRange(FALSE);
   m_bSync = TRUE;
 }
@@ -350,13 +412,35 @@ int CCmdPlanStoryDlgStor::CheckPlanKeyListToBeAssignedToMdul(UINT mdulKey, UINT 
   return CCmdTowerStoryGrid::PlanMayServeTower(m_pStor, mdulKey, planKey, bShowMessage);
 }
 
-// The names run from the end number by the count: the last one is the start number.
-int CCmdPlanStoryDlgStor::CheckSeriesNumbers() {
-  if (m_data.storyCount < 2) return 1;
+// The count, and for a series its end and start numbers, as they stand (one the page
+// computed too): the first outside 0 to 1000 is told, emptied and focused. The names run
+// from the end number by the count: the last one must lie there as well.
+int CCmdPlanStoryDlgStor::CheckNumberRanges() {
+  const BOOL series = m_data.storyCount > 1;
+  const struct {
+    UINT id;
+    int value;
+    BOOL checked;
+  } numbers[] = {{IDC_PSD_STOR_COUNT, m_data.storyCount, TRUE},
+                 {IDC_PSD_STOR_END, m_data.endNo, series},
+                 {IDC_PSD_STOR_START, m_data.startNo, series}};
+  CString message;
+  message.Format(CMsgDll::pfuncLoadStr(kRangeKey, 0), kMaxNumber);
+  for (const auto& n : numbers) {
+    if (!n.checked || (n.value >= 0 && n.value <= kMaxNumber)) continue;
+    AfxMessageBox(message);
+    if (CWnd* w = GetDlgItem(n.id)) {
+      m_bLoading = TRUE;  // the emptied edit moves no other
+      w->SetWindowText("");
+      w->SendMessage(EM_SETMODIFY, TRUE);  // the empty text is what the next command reads
+      m_bLoading = FALSE;
+      w->SetFocus();
+    }
+    return 0;
+  }
+  if (!series) return 1;
   const int last = m_data.endNo + (m_data.increasing ? 1 : -1) * (m_data.storyCount - 1);
   if (last >= 0 && last <= kMaxNumber) return 1;
-  CString message;
-  message.Format(CMsgDll::pfuncLoadStr("IDS_CMD_Value_gt_zero_and_lt_input", 0), kMaxNumber);
   AfxMessageBox(message);
   if (CWnd* w = GetDlgItem(IDC_PSD_STOR_START)) {
     w->SetFocus();

@@ -15,21 +15,31 @@
 //   the prefix becomes "B" and the suffix empty, else the suffix "F" and the prefix
 //   empty); a change of the start or end number moves the other, once. A count of 1 shows
 //   "1F" in the name edit.
-// - Number fields (common/CCmdNumberFields.h): the count (a whole number from 1 to 1000),
-//   the end and start numbers of a series (0 to 1000; read only while enabled, for a count
-//   above 1) and the height (the story height's field: 0 or more, a length). Every
-//   generating command reads them first, all or nothing: a text a field does not take
-//   gets that field's one message, the focus on it, and nothing is written. The outdoor
-//   ground level and a tower's start level are shown in their fields' units, never read.
-//   The numbering follows what the count and the numbers hold while the user types (a
-//   text a field does not take changes nothing); a number it computes is the field's value
-//   as shown.
+// - Number fields (common/CCmdNumberFields.h): the count, the end and start numbers of a
+//   series (read only while enabled, for a count above 1) and the height, each read as
+//   a whole number where it is one (2.7 is 2). The count and the numbers are checked as
+//   they are typed: outside 0 to 1000 they are refused with
+//   "IDS_CMD_Value_gt_zero_and_lt_input" (with 1000) and the edit is emptied. Every
+//   generating command then reads, in order, all or nothing:
+//   1. the count: below 1 (an empty one too) "IDS_WG_CMD_IP_STORYDLG_WARNING_gt_or_eq_to_one",
+//      and the count edit becomes 1;
+//   2. a standard floor no story of another tower uses
+//      ("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", the choice is cleared);
+//   3. the other numbers: a number outside 0 to 1000 (an empty one too) the range message,
+//      the edit emptied; a height below 0 for one story "IDS_CMD_STOR_HEIGHT_NEGATIVE", not
+//      above 0 for a series "IDS_CMD_STOR_HEIGHT_POSITIVE"; what else a field does not take
+//      gets its one message;
+//   4. the count and the series' numbers as they stand (the page computes one of them):
+//      outside 0 to 1000 the range message, the edit emptied; the names the series runs
+//      through, from the end number by the count, within 0 to 1000 too (the focus on the
+//      start number).
+//   A refusal takes the focus to its edit, and nothing is written. The outdoor ground
+//   level and a tower's start level are shown in their fields' units, never read. The
+//   numbering follows what the count and the numbers hold while the user types (a text a
+//   field does not take changes nothing); a number it computes is the field's value as
+//   shown.
 // - Then every generating command checks, in order, before it writes anything: a series'
-//   numbers, from the end number by the count, within 0 to 1000
-//   ("IDS_CMD_Value_gt_zero_and_lt_input" with 1000, the focus on the start number); a
-//   standard floor no story of another tower uses
-//   ("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", the choice is cleared); a
-//   height above 0 for a series ("IDS_CMD_STOR_HEIGHT_POSITIVE"); a name for one story
+//   height above 0 ("IDS_CMD_STOR_HEIGHT_POSITIVE"); a name for one story
 //   ("IDS_CMD_STOR_NAME_BLANK"); names of at most 20 bytes
 //   ("IDS_CMD_STOR_NAME_LENGTH_LIMIT"); and, but for Replace all, names no story of the
 //   tower has, letter case ignored ("IDS_CMD_EXISTING_STOR_NAME"). Edit compares its names
@@ -115,7 +125,11 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   void ArrangeControls();
   void InitCtrl();
   void BindNumbers();
-  int CheckSeriesNumbers();
+  // The height's rule: of one story (0 or more) or of a series (above 0).
+  void BindHeight(BOOL bSeries);
+  int CheckNumberRanges();
+  // The check of a count or number as it is typed (0 when refused and emptied).
+  BOOL CheckTyped(UINT id);
   int CheckPlan();
   // Main tower: 0 (after the message) when that many new stories above the base story
   // would be fewer than the basement count.

@@ -10,14 +10,18 @@ const CCmdGridColumn kColumns[G::COL_COUNT] = {
     // title key, field, kind, format, width, editable, required (edit mode 1), default
     {"IDS_WG_CMD_IP_STORY_Grid_ID", nullptr, TB_COL_INT, nullptr, 0, false, false, ""},
     {"IDS_WG_CMD__ADDD__Name", "name", TB_COL_TEXT, nullptr, 81, true, true, ""},
-    {"IDS_WG_CMD__ADDD__Height", "height", TB_COL_REAL, "%.15g", 91, true, true, "0"},
+    {"IDS_WG_CMD__ADDD__Height", "height", TB_COL_REAL, "%.15g", 91, true, true, "0", nullptr, 0,
+     &CCmdTowerStoryGrid::kHeightSays},
     {"IDS_WG_CMD__ADDD__Level1", nullptr, TB_COL_REAL, nullptr, 91, false, false, "0"},  // ComputeLevels
     {"IDS_WG_CMD__ADDD__Level2", nullptr, TB_COL_REAL, nullptr, 91, false, false, "0"},  // ComputeLevels
     {"IDS_WG_CMD__ADDD__Plan", "planKey", TB_COL_TEXT, nullptr, 71, true, true, ""},     // by name
-    {"IDS_WG_CMD_IP_STORY_Grid_DL", "deadLoad", TB_COL_REAL, "%g", 71, true, false, "0"},
-    {"IDS_WG_CMD_IP_STORY_Grid_LL", "liveLoad", TB_COL_REAL, "%g", 91, true, false, "0"},
+    {"IDS_WG_CMD_IP_STORY_Grid_DL", "deadLoad", TB_COL_REAL, "%g", 71, true, false, "0", nullptr, 0,
+     &CCmdTowerStoryGrid::kLoadSays},
+    {"IDS_WG_CMD_IP_STORY_Grid_LL", "liveLoad", TB_COL_REAL, "%g", 91, true, false, "0", nullptr, 0,
+     &CCmdTowerStoryGrid::kLoadSays},
     {"IDS_CMD_TRASFER_STORY", "transfer", TB_COL_INT, CMD_COL_FLAG, 50, true, false, ""},
-    {"IDS_WG_CMD_Bending_Stiff", "bendFactor", TB_COL_REAL, "%.15g", 0, false, false, "6.0"},
+    {"IDS_WG_CMD_Bending_Stiff", "bendFactor", TB_COL_REAL, "%.15g", 0, false, false, "6.0", nullptr, 0,
+     &CCmdTowerStoryGrid::kFactorSays},
     {"IDS_WG_CMD_IP_STORY_Grid_Property", nullptr, TB_COL_TEXT, nullptr, 0, false, false, "X"},
 };
 // The unit kind of the level columns: the height's.

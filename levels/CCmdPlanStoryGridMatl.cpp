@@ -27,7 +27,8 @@ const CCmdGridColumn kColumns[G::COL_COUNT] = {
     {"IDS_WG_CMD_IP_STORY_Grid_MATL_Opening", nullptr, TB_COL_TEXT, nullptr, 80, true, true, ""},
     {"IDS_WG_CMD_IP_STORY_Grid_MATL_Found", nullptr, TB_COL_TEXT, nullptr, 80, true, true, ""},
     {"IDS_WG_CMD_IP_STORY_Grid_MATL_Master_Story", "masterStory", TB_COL_INT, CMD_COL_FLAG, 80, true, false, ""},
-    {"IDS_WG_CMD_IP_STORY_Grid_MATL_Bending_Scale_Factor", "bendFactor", TB_COL_REAL, "%.15g", 80, false, false, ""},
+    {"IDS_WG_CMD_IP_STORY_Grid_MATL_Bending_Scale_Factor", "bendFactor", TB_COL_REAL, "%.15g", 80, false, false, "", nullptr, 0,
+     &CCmdTowerStoryGrid::kFactorSays},
 };
 const int kHidden[] = {G::COL_KEY,    G::COL_LINTEL,  G::COL_T_GIR,   G::COL_INCLINED, G::COL_R_WALL,
                        G::COL_C_SLAB, G::COL_OPENING, G::COL_FOUND, G::COL_MASTER,   G::COL_BEND};

@@ -11,11 +11,14 @@ const CCmdGridColumn kColumns[CCmdStorGrid::COL_COUNT] = {
     // title key, field, kind, format, width, editable, required, default
     {"IDS_WG_CMD_IP_STORY_Grid_ID", nullptr, TB_COL_INT, nullptr, 0, false, false, ""},
     {"IDS_WG_CMD__ADDD__Name", "name", TB_COL_TEXT, nullptr, 50, false, true, ""},
-    {"IDS_WG_CMD__ADDD__Height", "height", TB_COL_REAL, "%.15g", 40, true, true, "0"},
+    {"IDS_WG_CMD__ADDD__Height", "height", TB_COL_REAL, "%.15g", 40, true, true, "0", nullptr, 0,
+     &CCmdTowerStoryGrid::kHeightSays},
     {"IDS_CMD_LEVEL", nullptr, TB_COL_REAL, nullptr, 45, false, false, "0"},  // ComputeLevels
     {"IDS_WG_CMD__ADDD__Plan", "planKey", TB_COL_TEXT, nullptr, 58, true, true, ""},  // by name
-    {"IDS_WG_CMD_IP_STORY_Grid_DL", "deadLoad", TB_COL_REAL, "%g", 71, true, false, "0"},
-    {"IDS_WG_CMD_IP_STORY_Grid_LL", "liveLoad", TB_COL_REAL, "%g", 71, true, false, "0"},
+    {"IDS_WG_CMD_IP_STORY_Grid_DL", "deadLoad", TB_COL_REAL, "%g", 71, true, false, "0", nullptr, 0,
+     &CCmdTowerStoryGrid::kLoadSays},
+    {"IDS_WG_CMD_IP_STORY_Grid_LL", "liveLoad", TB_COL_REAL, "%g", 71, true, false, "0", nullptr, 0,
+     &CCmdTowerStoryGrid::kLoadSays},
     {"IDS_CMD_TRASFER_STORY", "transfer", TB_COL_INT, CMD_COL_FLAG, 45, true, false, ""},
 };
 }  // namespace

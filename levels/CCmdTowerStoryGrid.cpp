@@ -7,6 +7,19 @@
 #include <tuple>
 #include "levels/CCmdLevelGridSetup.h"
 
+namespace {
+constexpr const char* kNotNumber = "IDS_WG_CMD__ADDD__Character_exists_in_double_value";
+constexpr const char* kBadFormula = "IDS_WG_CMD__ADDD__Invalid_formula_";
+constexpr const char* kTooBig = "IDS_WG_CMD__ADDD__Value_is_too_big_";
+}  // namespace
+
+const CCmdFieldSays CCmdTowerStoryGrid::kHeightSays = {
+    .notNumber = kNotNumber, .badFormula = kBadFormula, .below = "IDS_WG_CMD__ADDD__Height_can_t_be_negative_",
+    .tooBig = kTooBig};
+const CCmdFieldSays CCmdTowerStoryGrid::kLoadSays = {
+    .notNumber = kNotNumber, .badFormula = kBadFormula, .tooBig = kTooBig, .emptyTaken = true};
+const CCmdFieldSays CCmdTowerStoryGrid::kFactorSays = {.notNumber = kNotNumber, .badFormula = kBadFormula, .tooBig = kTooBig};
+
 CCmdTowerStoryGrid::CCmdTowerStoryGrid(void* pOwner, int nPlanIndex, int nEditMode, BOOL bMaterials)
     : CCmdRecordGrid<CClassStor>(pOwner), m_nPlanIndex(nPlanIndex), m_nEditMode(nEditMode), m_bMaterials(bMaterials) {
   m_pPlan = FetchTable<CClassPlan>();

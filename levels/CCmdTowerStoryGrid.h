@@ -31,6 +31,14 @@
 //   neither the tower's list nor the levels. Anything else (an add, a delete, a height, a
 //   move, which replays as a modification leaving the record as it was, the ground)
 //   writes the levels of every row whose level moved.
+// - Real columns tell what is wrong with a text as the story grids do: a bad formula
+//   ("IDS_WG_CMD__ADDD__Invalid_formula_"), characters no number has, an empty text among
+//   them ("IDS_WG_CMD__ADDD__Character_exists_in_double_value"), a number too big
+//   ("IDS_WG_CMD__ADDD__Value_is_too_big_"); a height below 0
+//   ("IDS_WG_CMD__ADDD__Height_can_t_be_negative_"; 0 is a height). An emptied load cell
+//   reads as 0. A bending factor below 0, for which the grids have no word, gets its
+//   column's one refusal. An empty required cell, a number's too, is its title and
+//   "IDS_WG_CMD__ADDD___has_not_been_entered_".
 #pragma once
 #include <unordered_map>
 #include <unordered_set>
@@ -41,6 +49,11 @@
 
 class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
  public:
+  // What the story grids say of their real columns (the rows of their column tables).
+  static const CCmdFieldSays kHeightSays;
+  static const CCmdFieldSays kLoadSays;
+  static const CCmdFieldSays kFactorSays;
+
   // bMaterials: the grid writes the material fields (TR_Modify2), else the others.
   CCmdTowerStoryGrid(void* pOwner, int nPlanIndex, int nEditMode, BOOL bMaterials);
 
@@ -84,6 +97,7 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   // The grid columns holding computed levels (none in the base).
   virtual std::vector<ROWCOL> LevelColumns() const { return {}; }
   UINT GetKeyByName(const CString& name) override;
+  BOOL TellsEmptyNumberAsNotEntered() const override { return TRUE; }
   void SetPlanOneOffered(BOOL b) { m_bOfferPlanOne = b; }
   // The record a row writes: the base keeps the stored story's fields no story grid shows
   // (reserved, masterStory); reals the user did not edit come stored already (RowToRecord).

@@ -3,6 +3,7 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CEtcPzefDlg.h"
 #include "common/CmdPropertySheet.h"
+#include "levels/CmdModelCtrlFactors.h"
 #include "levels/CModelCtrlDataDlg.h"
 #include "levels/CModelCtrlDataPages.h"
 #include "res/resource.h"
@@ -107,8 +108,8 @@ BOOL CModelCtrlDataGlobalDlg::OnInitDialog() {
 void CModelCtrlDataGlobalDlg::InitCtrl() {
   // The number fields, in the order Dlg2Data reads them.
   if (m_pData) {
-    BindEdit(IDC_MC_BK, *m_pData, "midBeamFactor", CCmdFieldLabel::Beside());
-    BindEdit(IDC_MC_COUPLING, *m_pData, "couplingBeamFactor", CCmdFieldLabel::Beside());
+    BindEdit(IDC_MC_BK, m_pData->midBeamFactor, CmdMidBeamFactorRule(), CCmdFieldLabel::Beside());
+    BindEdit(IDC_MC_COUPLING, m_pData->couplingBeamFactor, CmdCouplingBeamFactorRule(), CCmdFieldLabel::Beside());
   }
   const struct {
     CEditMatl* edit;

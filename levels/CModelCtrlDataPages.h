@@ -12,7 +12,8 @@
 // Global page: the structure system and the material are stored as list positions (0 to
 // 10, 0 to 3); a stored code the lists do not hold selects nothing and is kept unless the
 // user picks an entry. Bk ([1, 2]) and the coupling-beam factor ([0.3, 1]) are number
-// fields, read in that order after the checks and lists. The edge-beam edit shows
+// fields, read in that order after the checks and lists, each refused in the dialog's own
+// words (levels/CmdModelCtrlFactors.h). The edge-beam edit shows
 // (1 + Bk) / 2 of the Bk typed (blank while the text is no Bk) and is never read; the
 // transfer-beam edit and the combo beside the basement restraint are bound to nothing.
 // The eight base-restraint checks are enabled while the basement restraint is ticked (their

@@ -8,6 +8,7 @@
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
 #include "levels/CCmdUsedCodeDlg.h"
+#include "levels/CmdModelCtrlFactors.h"
 #include "levels/CModelCtrlDataWBeamDlg.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
@@ -126,8 +127,8 @@ BOOL CModelCtrlDlg::OnInitDialog() {
 
 void CModelCtrlDlg::InitCtrl() {
   // The number fields, in the order OK reads them.
-  BindEdit(IDC_MC_BK, m_mctl, "midBeamFactor", CCmdFieldLabel::Beside());
-  BindEdit(IDC_MC_COUPLING, m_mctl, "couplingBeamFactor", CCmdFieldLabel::Beside());
+  BindEdit(IDC_MC_BK, m_mctl.midBeamFactor, CmdMidBeamFactorRule(), CCmdFieldLabel::Beside());
+  BindEdit(IDC_MC_COUPLING, m_mctl.couplingBeamFactor, CmdCouplingBeamFactorRule(), CCmdFieldLabel::Beside());
   for (const MeshRow& m : kMeshes) BindEdit((int)m.edit, m_mctl, m.field, CCmdFieldLabel::Beside());
   for (int i = 0; i < MESH_COUNT; ++i) m_textMesh[i].SetUnitType(UNIT_LENGTH);
   m_classRadios.RemoveAll();

@@ -18,8 +18,11 @@
 //
 // OK is refused, with a message and the focus on the control, when no material or no
 // structure is selected (a stored code the list does not offer), then when a changed
-// number is one its field does not take (the field's one message, in the order Bk,
-// coupling beam, mesh sizes); a number left alone keeps its stored value bit for bit. A
+// number is one its field does not take, in the order Bk, coupling beam, mesh sizes: a Bk
+// outside [1, 2] (or no number) "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid", a coupling-beam
+// factor outside [0.3, 1] "IDS_WG_CMD_MC_ERROR_LintelBeam_Value_is_Invalid"
+// (levels/CmdModelCtrlFactors.h), a mesh size its field's one message; a number left
+// alone keeps its stored value bit for bit. A
 // write the database refuses keeps the dialog open.
 #pragma once
 #include "afx/CArray.h"

@@ -11,9 +11,10 @@
 //   and takes the focus. A deeper story allows a negative level.
 // - The level is a number field (CCmdNumberFields, the basement record's "groundLevel": a
 //   coordinate in the current length unit). OK checks the level again, then reads it: a
-//   changed text the field does not take is refused with the field's one message, the
-//   focus on it, the dialog open; a level left alone keeps every bit. Cancel leaves the
-//   caller's values.
+//   changed text that is no number is refused with "IDS_WG_CMD_MC_WARNING_Input_is_digit",
+//   the edit becomes "0" and takes the focus, the dialog stays open (a number outside the
+//   coordinates gets the field's one message, and the edit becomes "0" likewise); a level
+//   left alone keeps every bit. Cancel leaves the caller's values.
 #pragma once
 #include "afx/CStatic.h"
 #include "afx/CEdit.h"
@@ -39,7 +40,10 @@ class CStoryGLevelDlg : public CDlgMove, public CCmdNumberFields {
   void DoDataExchange(CDataExchange* pDX) override;
   void OnOKClicked();
   void OnCancelClicked() { CDialog::OnCancel(); }
-  void OnLevelChange() { CheckGroundLevel(); }
+  // A text typed (not one the dialog put in) is checked as it changes.
+  void OnLevelChange() {
+    if (m_editLevel.GetModify()) CheckGroundLevel();
+  }
   void OnStoryChange();
   // 0 (after the message, the edit reset to "0") when the level is negative above the
   // third story.

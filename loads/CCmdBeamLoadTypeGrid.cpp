@@ -3,11 +3,11 @@
 namespace {
 using G = CCmdBeamLoadTypeGrid;
 const CCmdGridColumn kColumns[G::COL_COUNT] = {
-    // title key, field, kind, format, width, editable, required, default
+    // title key, field, kind, format, width, editable, required, default, choices, says
     {"IDS_WG_CMD_LOAD_TYPE_GRID_ID", nullptr, TB_COL_INT, nullptr, 0, false, false, ""},
     {"IDS_WG_CMD_LOAD_TYPE_GRID_Name", "name", TB_COL_TEXT, nullptr, 90, true, true, ""},
-    {"IDS_WG_CMD_LOAD_TYPE_GRID_DL", "dead", TB_COL_REAL, "%.3g", 110, true, true, "0."},
-    {"IDS_WG_CMD_LOAD_TYPE_GRID_LL", "live", TB_COL_REAL, "%.3g", 110, true, true, "0."},
+    {"IDS_WG_CMD_LOAD_TYPE_GRID_DL", "dead", TB_COL_REAL, "%.3g", 110, true, true, "0.", nullptr, 0, &kLoadColumnSays},
+    {"IDS_WG_CMD_LOAD_TYPE_GRID_LL", "live", TB_COL_REAL, "%.3g", 110, true, true, "0.", nullptr, 0, &kLoadColumnSays},
     {"IDS_WG_CMD_LOAD_TYPE_GRID_Description", "desc", TB_COL_TEXT, nullptr, 127, true, false, ""},
 };
 }  // namespace

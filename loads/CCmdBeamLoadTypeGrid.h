@@ -6,7 +6,8 @@
 // - A new row shows no ID and starts with DL and LL "0.", so a typed name is enough to
 //   save it; the table gives the key, which the row shows once the add comes back.
 // - Name, DL and LL are required (their titles with "IDS_CMD_GRID_ERR_Not_Entered", one
-//   line each); DL and LL must be reals. Names need not be unique.
+//   line each); DL and LL take any real and tell the record browser's number messages
+//   (CCmdLoadTypeGridBase). Names need not be unique.
 // - A row is saved under the key it showed before the edit. A DL or LL cell the user did
 //   not edit keeps its stored value: the three digits shown never round it.
 // - A paste adds its new rows under keys the table gives, in one transaction.

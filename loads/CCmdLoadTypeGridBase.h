@@ -9,10 +9,26 @@
 //   hidden.
 // - A delete of several rows is one transaction; an empty delete succeeds writing nothing.
 // - A column index outside the five is invalid, without a message.
+// - A row is checked column by column, Name, DL, LL: each empty one (a name of blanks
+//   only too) adds a line, its title followed by the text of
+//   "IDS_CMD_GRID_ERR_Not_Entered"; the first filled one that its column refuses ends the
+//   check with that column's message alone.
+// - DL and LL take any real (a formula's value too) and say what the record browser's
+//   number checks say of any other text: "IDS_TB_ERROR_CHARACTER_EXIST" for characters
+//   that make no number (blanks only too), "IDS_TB_ERROR_FORMULA_INVALID" for a formula
+//   without a value, "IDS_TB_ERROR_OUT_OF_RANGE" for a number too big for a real (in the
+//   current units or once converted in).
 #pragma once
 #include <cstdlib>
 #include <vector>
 #include "common/CCmdRecordGrid.h"
+
+// What the DL and LL columns say of a text they refuse.
+inline const CCmdFieldSays kLoadColumnSays{
+    .notNumber = "IDS_TB_ERROR_CHARACTER_EXIST",
+    .badFormula = "IDS_TB_ERROR_FORMULA_INVALID",
+    .tooBig = "IDS_TB_ERROR_OUT_OF_RANGE",
+};
 
 template <class TTable>
 class CCmdLoadTypeGridBase : public CCmdRecordGrid<TTable> {
@@ -49,10 +65,42 @@ class CCmdLoadTypeGridBase : public CCmdRecordGrid<TTable> {
     if (index < 0 || index >= COL_COUNT) return 0;
     return CCmdRecordGrid<TTable>::ValidateField(text, index);
   }
+  int ValidateRecord(CStringArray& strings, CUIntArray& map) override {
+    CString message;
+    for (int index : {COL_NAME, COL_DL, COL_LL}) {
+      const CString text = this->StringAt(strings, map, index);
+      // Blanks are no load (the number check says so); a name of blanks is none.
+      if (index == COL_DL || index == COL_LL ? !text.IsEmpty() : !DB_IsBlank(text)) {
+        if (!ValidateField(text, index)) return 0;
+        continue;
+      }
+      if (!message.IsEmpty()) message += "\n";
+      message += NotEntered(index);
+    }
+    if (message.IsEmpty()) return 1;
+    this->SetWarningText(message);
+    return 0;
+  }
+  // An emptied DL or LL cell tells that it was not entered, as the row's check does.
+  CString GetNumberFieldRefusal(int n, const CString& text) override {
+    CNumberFieldInfo info;
+    if (text.IsEmpty() && this->GetNumberField(n, info)) return NotEntered(ColumnIndexOf((ROWCOL)info.col));
+    return CCmdRecordGrid<TTable>::GetNumberFieldRefusal(n, text);
+  }
 
  protected:
   // The key an ID cell's text names, 0 for none.
   static UINT KeyOf(const CString& text) { return (UINT)std::atol(text.c_str()); }
+  // The line of a required column left empty: its title and "not entered".
+  CString NotEntered(int index) {
+    return this->GetColTitle(index) + CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);
+  }
+  // The column index of a grid column (-1 for none).
+  int ColumnIndexOf(ROWCOL col) {
+    for (int i = 0; i < COL_COUNT; ++i)
+      if (this->GetColumnNoFor(i) == col) return i;
+    return -1;
+  }
 
   // The styles, header sizes and widths of Initialize; called under the drawing lock.
   void LayOutColumns() {

@@ -5,11 +5,11 @@
 namespace {
 using G = CCmdNamedSlabLoadGrid;
 const CCmdGridColumn kColumns[G::COL_COUNT] = {
-    // title key, field, kind, format, width, editable, required, default
+    // title key, field, kind, format, width, editable, required, default, choices, says
     {"IDS_WG_CMD_LOAD_TYPE_GRID_ID", nullptr, TB_COL_INT, nullptr, 0, false, false, ""},
     {"IDS_WG_CMD_LOAD_TYPE_GRID_Name", nullptr, TB_COL_TEXT, nullptr, 90, true, true, ""},
-    {"IDS_WG_CMD_LOAD_TYPE_GRID_DL", "DL", TB_COL_REAL, "%.3g", 110, true, true, "0."},
-    {"IDS_WG_CMD_LOAD_TYPE_GRID_LL", "LL", TB_COL_REAL, "%.3g", 110, true, true, "0."},
+    {"IDS_WG_CMD_LOAD_TYPE_GRID_DL", "DL", TB_COL_REAL, "%.3g", 110, true, true, "0.", nullptr, 0, &kLoadColumnSays},
+    {"IDS_WG_CMD_LOAD_TYPE_GRID_LL", "LL", TB_COL_REAL, "%.3g", 110, true, true, "0.", nullptr, 0, &kLoadColumnSays},
     {"IDS_WG_CMD_LOAD_TYPE_GRID_Description", "description", TB_COL_TEXT, nullptr, 127, true, false, ""},
 };
 const char kAlreadyExists[] = "IDS_WG_CMD_LOAD_SL_WARNING_already_exists";

@@ -8,7 +8,8 @@
 //   refuses the row with "IDS_WG_CMD_LOAD_SL_WARNING_not_slab_name"; choosing a name shows
 //   its key in the ID cell of a row not yet saved.
 // - Name, DL and LL are required (their titles with "IDS_CMD_GRID_ERR_Not_Entered", one
-//   line each); DL and LL must be reals; the description is optional.
+//   line each); DL and LL take any real and tell the record browser's number messages
+//   (CCmdLoadTypeGridBase); the description is optional.
 // - A new row (typed or pasted) under a name that already has a load is refused with
 //   "IDS_WG_CMD_LOAD_SL_WARNING_already_exists"; nothing is replaced.
 // - A row whose name changed moves its record to the new name's key: the addition under

@@ -22,6 +22,7 @@ END_MESSAGE_MAP()
 
 namespace {
 const char kCannotRead[] = "IDS_CMD_BLTP_Cannot_Read_File_s";
+const char kCannotImport[] = "IDS_WG_CMD_Can_t_import_s_n";
 }
 
 CMembLoadImport::CMembLoadImport(CWnd* pParent)
@@ -92,20 +93,24 @@ void CMembLoadImport::OnChooseNone() {
 void CMembLoadImport::OnOK() {
   UpdateData(TRUE);
   CArray<T_BLTP_D> recs;
+  CString cannot;
   for (int item = 0; item < m_listChosen.GetItemCount(); ++item) {
     const INT_PTR i = (INT_PTR)m_listChosen.GetItemData(item);
     if (i < 0 || i >= m_recs.GetSize()) continue;
     m_recs[i].name = m_strPrefix + m_recs[i].name + m_strSuffix;
+    if (!T_BLTP_D::IsGoodName(m_recs[i].name)) cannot += GMakeMsg(kCannotImport, m_recs[i].name.c_str());
     T_BLTP_D r = m_recs[i];
     r.key = 0;
     recs.Add(r);
   }
+  // Names the table would not take are told, one line each, and nothing is added.
+  if (!cannot.IsEmpty()) AfxMessageBox(cannot);
   CClassBltp bltp;
-  if (m_pMDB && bltp.ConnectToDB(m_pMDB->GetModelDB()) && bltp.TR_Add(recs)) {
+  if (cannot.IsEmpty() && m_pMDB && bltp.ConnectToDB(m_pMDB->GetModelDB()) && bltp.TR_Add(recs)) {
     EndDialog(IDOK);
     return;
   }
-  // Refused: the names as the file has them, no affixes, the lists as they were.
+  // Not added: the names as the file has them, no affixes, the lists as they were.
   ImportFile(m_strPath.c_str());
   m_strPrefix.Empty();
   m_strSuffix.Empty();

@@ -6,9 +6,12 @@
 //
 // OK adds the types of the right list, in its order, in one transaction, each named by the
 // prefix, its name in the file and the suffix, with the file's loads, description and
-// leading word; the table gives the keys. Nothing chosen adds nothing. A write the
-// database refuses leaves the dialog open with its lists as they were, the names as read
-// from the file and both affixes emptied. A file ImportFile could not read is told when
+// leading word; the table gives the keys. Nothing chosen adds nothing. A chosen type whose
+// name with the affixes the table would not take (T_BLTP_D::IsGoodName: too long, blanks
+// only, a control character) cannot be imported: one message tells every such name, a
+// line of "IDS_WG_CMD_Can_t_import_s_n" each, and nothing is added. Then, as after a write
+// the database refuses (told by nothing), the dialog stays open with its lists as they
+// were, the names as read from the file and both affixes emptied. A file ImportFile could not read is told when
 // the dialog opens ("IDS_CMD_BLTP_Cannot_Read_File_s" with the path); its lists stay empty.
 #pragma once
 #include "afx/CArray.h"

@@ -80,8 +80,11 @@ BOOL CCMSectItemBase::OnInitDialog() {
   CDlgChild::OnInitDialog();
   // A page's window may be made again: its fields are bound once.
   if (!m_bBound) {
+    // The number is read as the C library reads a whole number from a decimal text: 2.7
+    // names section 2.
     BindEdit(IDC_SECT_ITEM_NUMBER, m_nNewKey,
-             CCmdNumberRule::Whole(DB_CRange::Closed(1, INT_MAX), CCmdNumberRule::STORE_UINT), CCmdFieldLabel::Beside());
+             CCmdNumberRule::Whole(DB_CRange::Closed(1, INT_MAX), CCmdNumberRule::STORE_UINT).Says({.truncate = true}),
+             CCmdFieldLabel::Beside());
     BindFields();
   }
   m_bBound = 1;
@@ -93,22 +96,26 @@ BOOL CCMSectItemBase::PreTranslateMessage(MSG* pMsg) {
   return CDlgChild::PreTranslateMessage(pMsg);
 }
 
-CCmdNumberRule CCMSectItemBase::SizeRule(const CString& title, const char* format) {
-  CString t = title;
-  t.Trim();
-  const BOOL bZero = t == "B2" || t == "t2" || t == "c" || t == "r1";
-  return CCmdNumberRule::Of<T_SECT_SECTBASE_D>("dSize[0]", format)
-      .Within(bZero ? DB_CRange::SizeOrZero() : DB_CRange::Size());
+CCmdNumberRule CCMSectItemBase::SizeRule(const char* format) {
+  const int unitKind = CCmdNumberRule::Of<T_SECT_SECTBASE_D>("dSize[0]").GetUnitKind();
+  return CCmdNumberRule::Real(unitKind, DB_CRange::AtMost(DB_CRange::kMaxLength), format);
 }
 
-void CCMSectItemBase::BindSize(int nID, double& value, int nTitleID, const CString& title) {
-  BindEdit(nID, value, SizeRule(title, "%g"), CCmdFieldLabel(nTitleID));
+void CCMSectItemBase::BindSize(int nID, double& value, int nTitleID) {
+  BindEdit(nID, value, SizeRule("%g"), CCmdFieldLabel(nTitleID));
+}
+
+BOOL CCMSectItemBase::HasNegativeSize() const {
+  for (const T_SECT_SECTBASE_D* base : {&m_sect.Part1.BaseA, &m_sect.Part1.BaseB})
+    for (double d : base->dSize)
+      if (d < 0.0) return TRUE;
+  return FALSE;
 }
 
 BOOL CCMSectItemBase::CheckAndCalc() {
   CClassSect sect;
   if (m_pMDB) sect.ConnectToDB(m_pMDB->GetModelDB());
-  return sect.CheckSectSize(0, m_sect, 0) && CSectUtil::CalcSectData(m_sect);
+  return !HasNegativeSize() && sect.CheckSectSize(0, m_sect, 0) && CSectUtil::CalcSectData(m_sect);
 }
 
 void CCMSectItemBase::FillShapeCombo(CComboBoxEx& cb, UINT nKind) {

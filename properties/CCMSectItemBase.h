@@ -8,17 +8,18 @@
 // - A save writes the section under the number edit's key: edit mode modifies the section
 //   from its old key to that key, add mode adds it. The number edit and the size edits a
 //   page binds (BindSize) are number fields (CCmdNumberFields): the number a whole number
-//   from 1 to INT_MAX (the keys "%d" shows back), a size one of T_SECT_SECTBASE_D's
-//   "dSize" in the current length unit, narrowed by its title (SizeRule). A
-//   page reads them first of all (ReadEdits): a changed text its field does not take
-//   gets the field's one message and the focus, and the page writes nothing; a field
-//   left alone keeps its value bit for bit. A key another section holds (in add mode
+//   from 1 to INT_MAX (the keys "%d" shows back; a decimal number keeps its whole part,
+//   2.7 naming 2), a size a length in the current length unit up to the model's extent
+//   (SizeRule). A page reads them first of all (ReadEdits): a changed text its field does
+//   not take gets the field's one message and the focus, and the page writes nothing; a
+//   field left alone keeps its value bit for bit. A size of 0 or below is the size
+//   check's to refuse (below). A key another section holds (in add mode
 //   too, where the add would replace it), and in edit mode a new key for a section
 //   members are made of, write nothing: the user is told ("IDS_CMD_SECT_NUMBER_IN_USE_u",
 //   "IDS_CMD_SECT_NUMBER_HELD_u") and the number edit takes the focus.
-// - Sizes the size check refuses or that cannot be computed write nothing
-//   ("IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"); a page of typed values has
-//   neither step.
+// - Sizes the size check refuses (a negative size always) or that cannot be computed write
+//   nothing ("IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"); a page of typed values
+//   has neither step.
 // - Scale factors confirmed in the property table since the last save go with the section
 //   (the six factors of its proper stiffness block) in one undo step, written only when
 //   the section is; a refused save keeps them pending. A renumbered section takes its
@@ -85,21 +86,22 @@ class CCMSectItemBase : public CDlgChild, public CCmdNumberFields {
   virtual void FillControls() = 0;
 
   // Binds a size edit of the page to its shown value (a member of the page that outlives
-  // OK) with the rule of its title (SizeRule, "%g"); the label is the title control. A
-  // page binds a size again when its title changes.
-  void BindSize(int nID, double& value, int nTitleID, const CString& title = CString());
+  // OK) with the size rule ("%g"); the label is the title control.
+  void BindSize(int nID, double& value, int nTitleID);
 
  public:
-  // The rule of a size of the section record titled title (the library's size titles):
-  // above 0 and at most 10^6 m, but for the sizes whose 0 the section library reads as
-  // "as the other one" or "none" (a second flange width or thickness "B2", "t2", a web
-  // distance or gap "c", a bend radius "r1"), which take 0 too. Shown in format.
-  static CCmdNumberRule SizeRule(const CString& title, const char* format);
+  // The rule of a size the section's size check judges: a length in the current length
+  // unit, at most 10^6 m; what a shape takes below that (above 0, or 0 for a size that
+  // stands for "as the other one" or "none") is the size check's, which refuses the
+  // section with "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness". Shown in format.
+  static CCmdNumberRule SizeRule(const char* format);
 
  protected:
-  // The size check and computation of the record; 0 when either refuses. A page whose
-  // values are typed answers 1 without either.
+  // The size check and computation of the record; 0 when either refuses, and for any
+  // negative size whatever the shape's own check looks at. A page whose values are typed
+  // answers 1 without either.
   virtual BOOL CheckAndCalc();
+  BOOL HasNegativeSize() const;
   // Fills a shape list from the section-shape catalogue's kind (CCMSectInfo): each shape's
   // 25 x 25 picture (into a new image list that replaces the page's), name, and its shape
   // index as item data; item 0 selected. When the catalogue fails the list is left as it was.

@@ -2,6 +2,7 @@
 // hooks and keys are in CCMSectItemGridCells.cpp.
 #include "properties/CCMSectItemGrid.h"
 
+#include "afx/AfxMessageBox.h"
 #include "afx/AfxSystem.h"
 #include "db/CDBDoc.h"
 #include "db/CSectDB.h"
@@ -9,7 +10,6 @@
 #include "db/CUnitCtrl.h"
 #include "db/DBUnitText.h"
 #include "properties/CCMSecViewWnd.h"
-#include "properties/CCMSectItemBase.h"
 #include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCMSectItemGrid, CGXGridWnd)
@@ -31,6 +31,15 @@ const ValueRow kValueRows[CCMSectItemGrid::VALUE_ROWS] = {
     {"Cent_Z", "Design.Cent_Z"},
 };
 const char* const kValueFormat = "%.13g";
+
+// What the sheet says of a cell's text: a text with characters that are no number, a
+// number too big to hold, a formula that gives none, each its own warning; an empty cell
+// reads as 0.
+const CCmdFieldSays kCellSays{.notNumber = "IDS_CMD0417__Character_exist_in_the_number_",
+                              .badFormula = "IDS_CMD0417__Formula_is_invalid_",
+                              .tooBig = "IDS_CMD0417__Out_of_value_range_",
+                              .emptyTaken = true,
+                              .emptyValue = 0.0};
 
 const int kColWidths[CCMSectItemGrid::COL_COUNT] = {45, 85, 35};
 const int kButtonRowHeight = 22;
@@ -143,9 +152,11 @@ void CCMSectItemGrid::SetShapeIndex(int nIndex) {
 }
 
 CCmdNumberRule CCMSectItemGrid::RuleOf(ROWCOL r) {
-  if (r >= ROW_SIZE_FIRST && r <= ROW_SIZE_LAST) return CCMSectItemBase::SizeRule(LabelOf(r), kValueFormat);
+  // A size as the record keeps it (0 or above: a section of typed values has no size check).
+  if (r >= ROW_SIZE_FIRST && r <= ROW_SIZE_LAST)
+    return CCmdNumberRule::Of<T_SECT_SECTBASE_D>("dSize[0]", kValueFormat).Says(kCellSays);
   if (r < ROW_VALUE_FIRST || r > ROW_VALUE_LAST) return CCmdNumberRule();
-  return CCmdNumberRule::Of<T_SECT_SECTBASE_D>(kValueRows[r - ROW_VALUE_FIRST].path, kValueFormat);
+  return CCmdNumberRule::Of<T_SECT_SECTBASE_D>(kValueRows[r - ROW_VALUE_FIRST].path, kValueFormat).Says(kCellSays);
 }
 
 CString CCMSectItemGrid::LabelOf(ROWCOL r) {
@@ -210,6 +221,20 @@ void CCMSectItemGrid::SetSizeFormat(ROWCOL r) {
 
 BOOL CCMSectItemGrid::ReadValue(ROWCOL r, double& v) {
   v = m_dShown[r];
+  // A formula that reached the cell without being edited there (a paste) is read as the
+  // number it gives, which the cell then holds.
+  CString text = GetValueRowCol(r, COL_VALUE);
+  text.Trim();
+  if (IsCellEdited(r, COL_VALUE) && !text.IsEmpty() && text[0] == '=') {
+    if (!ConvertFormula(text)) {
+      AfxMessageBox(Text("IDS_CMD0417__Formula_is_invalid_"));
+      SetCurrentCell(r, COL_VALUE);
+      SetFocus();
+      return FALSE;
+    }
+    SetValueRange(CGXRange(r, COL_VALUE), (LPCTSTR)text);
+    SetCellEdited(r, COL_VALUE, TRUE);
+  }
   return ReadCell(this, r, COL_VALUE, v);
 }
 

@@ -14,9 +14,9 @@
 //
 // Number cells: every shown size and the sixteen values are number fields bound cell by
 // cell (CCmdNumberFields::BindCell) to the field of T_SECT_SECTBASE_D they show: a size
-// one of "dSize" narrowed by its title (CCMSectItemBase::SizeRule), a value its own field with
-// the field's range (properties not negative, the extreme fibres and perimeters lengths
-// not negative, the centroid a coordinate). Each is shown in the current unit of its
+// one of "dSize" (0 or above: a section of typed values has no size check), a value its
+// own field with the field's range (properties not negative, the extreme fibres and
+// perimeters lengths not negative, the centroid a coordinate). Each is shown in the current unit of its
 // field ("%.13g" of the converted value) and read back in it; a cell the user did not
 // change gives back the value it was shown from bit for bit. Shown formats: a size of at
 // least 0.0001, or 0, in fixed point with 2 decimals when the length index of
@@ -26,10 +26,14 @@
 //
 // A typed text starting with "=" is a formula (every "E" read as "e"): a formula that
 // cannot be parsed or evaluated sets the warning "IDS_CMD0417__Formula_is_invalid_"; one
-// that can is replaced by the number it gives, which is then read as typed. Any other text
-// must be a number the cell's field takes (CCmdNumberRule::Read: blanks around it, no
-// empty text, finite, in range), else the warning is the field's one refusal (its label,
-// the title in column 1, and what it takes).
+// that can is replaced by the number it gives, which is then read as typed. An empty text
+// reads as 0 without a warning. Any other text must be a number the cell's field takes
+// (blanks around it allowed), else the warning says why: characters that are no number
+// ("12abc", "nan") "IDS_CMD0417__Character_exist_in_the_number_", a number too big to hold
+// ("1e999") "IDS_CMD0417__Out_of_value_range_", a number outside the field's range (a
+// negative size or area) the field's one refusal (its label, the title in column 1, and
+// what it takes). A text refused so never reaches the shape as 0: reading the sheet
+// (saving, a paste) refuses it with the same message.
 //
 // Hooks: a cell left with a text it does not take is refused (its warning shown, the edit
 // kept); a changed cell that holds a formula keeps the number it evaluates to; a changed

@@ -44,8 +44,9 @@ BOOL CCMSectItemGrid::TextToNumber(ROWCOL r, CString text, double& dValue) {
     return FALSE;
   }
   double internal = 0.0;
-  if (!rule.Read(text, internal)) {
-    SetWarningText(rule.RefusalMessage(LabelOf(r)));
+  const CCmdNumberRule::Verdict verdict = rule.Judge(text, internal);
+  if (verdict != CCmdNumberRule::TAKEN) {
+    SetWarningText(rule.Message(verdict, LabelOf(r)));
     return FALSE;
   }
   dValue = rule.ToCurrent(internal);

@@ -110,7 +110,6 @@ void CCMSectItemReg::ShowSizeRows() {
     ShowEdit(kEditIDs[r]);
     if (!bShow) continue;
     m_aTitle[r].SetWindowText(titles[r]);
-    BindSize(kEditIDs[r], m_aSize[r], kTitleIDs[r], titles[r]);
     if (m_nMatlKind != SECT_MATL_STEEL) continue;
     BOOL bThick = FALSE;
     for (const char* t : kThickTitles) bThick = bThick || titles[r] == t;

@@ -109,7 +109,7 @@ void CCMSectItemSrc::OnParentCalc() { CalcSection(); }
 BOOL CCMSectItemSrc::CheckAndCalc() {
   CClassSect sect;
   if (m_pMDB) sect.ConnectToDB(m_pMDB->GetModelDB());
-  if (!sect.CheckSectSize(0, m_sect, 0)) return FALSE;
+  if (HasNegativeSize() || !sect.CheckSectSize(0, m_sect, 0)) return FALSE;
   T_SECT_STIFFNESS kept = m_sect.Part1.BaseA.Stiff;
   const BOOL ok = CSectUtil::CalcSectData(m_sect);
   CopyFactors(kept, m_sect.Part1.BaseA.Stiff);

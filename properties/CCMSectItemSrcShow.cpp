@@ -120,7 +120,6 @@ void CCMSectItemSrc::ShowSteelSizes() {
     ShowEdit(kEditIDs[r]);
     if (r >= n) continue;
     m_aTitle[r].SetWindowText(titles[r]);
-    BindSize(kEditIDs[r], m_aSize[r], kTitleIDs[r], titles[r]);
     const BOOL bThick = titles[r].Find('t') >= 0 || titles[r].Find('r') >= 0;
     m_aEdit[r].SetSizeList(bThick ? m_aThickMenu : m_aSizeMenu);
   }
@@ -145,7 +144,6 @@ void CCMSectItemSrc::ShowTwoSizes() {
     m_aTwoEdit[r].EnableWindow(r < n && bTyped);
     if (r >= n) continue;
     m_aTwoTitle[r].SetWindowText(titles[r]);
-    BindSize(kTwoEditIDs[r], m_aTwoSize[r], kTwoTitleIDs[r], titles[r]);
     m_aTwoEdit[r].SetNext(&m_aTwoEdit[(r + 1) % TWO_ROWS]);
     BOOL bThick = FALSE;
     for (const char* t : kTwoThickTitles) bThick = bThick || titles[r] == t;

@@ -50,6 +50,9 @@ void AddColumns(CListCtrl& list, const ListColumn (&cols)[N]) {
 
 // The factor fields of T_SECF_D in the edits' order.
 const char* const kFields[7] = {"fArea", "fAsy", "fAsz", "fIxx", "fIyy", "fIzz", "fWgt"};
+
+// A factor that is no number or is negative: the dialog's one message.
+const CCmdFieldSays kFactorSays{.any = "IDS_WG_CMD_SECT_SCALE_FACTOR_NOT_NEGATIVE"};
 }  // namespace
 
 CCMSectScaleFactorDlg::CCMSectScaleFactorDlg(CWnd* pParent)
@@ -83,7 +86,9 @@ BOOL CCMSectScaleFactorDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
   InitSectionColumns();
   InitFactorColumns();
-  for (int i = 0; i < 7; ++i) BindEdit((int)kEdits[i], m_factors, kFields[i], CCmdFieldLabel::Beside(), "%g");
+  for (int i = 0; i < 7; ++i)
+    BindEdit((int)kEdits[i], *FactorOf(m_factors, i), CCmdNumberRule::Of<T_SECF_D>(kFields[i], "%g").Says(kFactorSays),
+             CCmdFieldLabel::Beside());
   SetCommitId(IDC_SSF_ADD);
   T_SECF_D f;
   f.Initialize();

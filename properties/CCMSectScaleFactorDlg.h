@@ -15,8 +15,8 @@
 // edits) or none; selecting a factor row selects exactly its section. The seven edits are
 // number fields (CCmdNumberFields) bound to the T_SECF_D fields they show ("%g", plain
 // numbers, at least 0) and read by Add, all or nothing: a changed text its field does not
-// take (no number, negative) stops Add with the field's one message, the focus on it, and
-// nothing is written; a factor left alone keeps the value shown bit for bit. The edits
+// take (no number, negative) stops Add with "IDS_WG_CMD_SECT_SCALE_FACTOR_NOT_NEGATIVE",
+// the first such edit in the order above focused, and nothing is written; a factor left alone keeps the value shown bit for bit. The edits
 // are enabled with Add, while sections are selected. Show without a factor row says
 // "IDS_CMD_SECT_No_Selected_Scale_Fact".
 #pragma once

@@ -176,7 +176,10 @@ void CModelPropMatlDlg::SetUnitType() {
   // analysis record's declarations, shown in their formats).
   static const char* const kPaths[10] = {"elastic", "poisson", "thermal", "unitWeight", "fck",
                                          "ftk",     "fak",     "fc",      "ft",         "fa"};
-  BindEdit(IDC_MP_MATL_NUMBER, m_nMatlKey, CCmdNumberRule::Whole(DB_CRange::AtLeast(1), CCmdNumberRule::STORE_UINT),
+  // The number's one message for every text that names no key (no whole number of 1 or above).
+  static const CCmdFieldSays kNumberSays{.any = "IDS_WG_CMD_MP_ERROR_Invalid_Material_ID"};
+  BindEdit(IDC_MP_MATL_NUMBER, m_nMatlKey,
+           CCmdNumberRule::Whole(DB_CRange::AtLeast(1), CCmdNumberRule::STORE_UINT).Says(kNumberSays),
            CCmdFieldLabel::Beside());
   BindEdit(IDC_MP_DAMPING, m_matl, "damping", CCmdFieldLabel::Beside());
   for (const PropField& f : kSteelProps)

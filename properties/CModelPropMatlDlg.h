@@ -32,8 +32,9 @@
 // and Apply; a read-only column (values of a standard) is not read, and a value left alone
 // keeps every bit.
 //
-// Refusals leave the record and the other controls as they were: a changed number field
-// its field does not take (the field's one message, the edit focused); an SRC material, or
+// Refusals leave the record and the other controls as they were: a number that is no whole
+// number of 1 or above ("IDS_WG_CMD_MP_ERROR_Invalid_Material_ID"), any other changed
+// number field its field does not take (the field's one message), the edit focused; an SRC material, or
 // one whose grade is empty, without a name ("IDS_WG_CMD_MP_ERROR_Missing_Material_Name"); a
 // code and grade the standards do not hold
 // ("IDS_WG_CMD_MP_ERROR_Invalid_Standard_and_Grade_Name"); a write the

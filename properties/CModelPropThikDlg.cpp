@@ -2,12 +2,14 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "afx/CEdit.h"
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
 #include "db/CSectUtil.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
 #include "ui/CMsgDll.h"
+#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CModelPropThikDlg, CDlgMove)
 
@@ -20,7 +22,26 @@ const char* const CModelPropThikDlg::kPresets[11] = {"0.1", "0.2", "0.3", "0.4",
                                                      "0.7", "0.8", "0.9", "1.0", "1.1"};
 
 namespace {
-void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
+const char* const kMustBePositive = "IDS_CMD_MP_Thickness_must_be_positive";
+
+// What the editor says of its number: one message for every text that names no key.
+const CCmdFieldSays kNumberSays{.any = "IDS_CMD_MP_Error_Invalid_ID"};
+
+// The words on a write the table refuses, by its reason: a format taking the number the
+// user typed (newKey) or the number the record has (held), and whether the number edit
+// takes the focus. Any other reason: the last row's.
+struct WriteRefusalText {
+  DB_WRITE_REFUSAL why;
+  const char* key;
+  bool oldNumber;
+  bool focusNumber;
+};
+const WriteRefusalText kWriteRefusals[] = {
+    {DB_WRITE_KEY, "IDS_CMD_MP_Error_Invalid_ID", false, true},
+    {DB_WRITE_KEY_TAKEN, "IDS_CMD_THIK_NUMBER_IN_USE_u", false, true},
+    {DB_WRITE_KEY_HELD, "IDS_CMD_THIK_NUMBER_HELD_u", true, true},
+    {DB_WRITE_OK, "IDS_CMD_THIK_NOT_WRITTEN", false, false},
+};
 }  // namespace
 
 CModelPropThikDlg::CModelPropThikDlg(CWnd* pParent)
@@ -77,9 +98,10 @@ BOOL CModelPropThikDlg::OnInitDialog() {
     m_thik.Initialize();
   }
   // The number and the thickness are the dialog's number fields.
-  BindEdit(IDC_MP_THIK_NUMBER, m_nThikKey, CCmdNumberRule::Whole(DB_CRange::AtLeast(1), CCmdNumberRule::STORE_UINT),
+  BindEdit(IDC_MP_THIK_NUMBER, m_nThikKey,
+           CCmdNumberRule::Whole(DB_CRange::AtLeast(1), CCmdNumberRule::STORE_UINT).Says(kNumberSays),
            CCmdFieldLabel::Beside());
-  BindEdit(IDC_MP_THIK_THICK, m_thik, "thick1", CCmdFieldLabel::Beside());
+  BindThickness();
   DataToDlg();
   m_editThick.SetFocus();
   m_bReady = TRUE;
@@ -103,13 +125,39 @@ void CModelPropThikDlg::DataToDlg() {
   CDlgUtil::CtrlEnableDisable(this, m_aThikCtrlIDs, TRUE);
 }
 
+CCmdNumberRule CModelPropThikDlg::ThicknessRule() const {
+  const double tol = GetSizeTolerance();
+  CCmdFieldSays says;
+  says.notNumber = "IDS_CMD_MP_Error_Invalid_InOut_Plane";
+  says.below = kMustBePositive;
+  says.moment = CCmdFieldSays::ON_CHANGE;
+  says.outsideAct = CCmdFieldSays::RESET;
+  says.resetTo = 0.0;
+  says.typingRange = true;
+  says.typing = DB_CRange::AtLeast(-tol);
+  says.typingKey = kMustBePositive;
+  says.typingOutsideOnly = true;
+  return CCmdNumberRule::Of<T_THIK_D>("thick1").Within(DB_CRange::AtLeast(tol)).Says(says);
+}
+
+void CModelPropThikDlg::BindThickness() {
+  BindEdit(IDC_MP_THIK_THICK, m_thik.thick1, ThicknessRule(), CCmdFieldLabel::Beside());
+}
+
 void CModelPropThikDlg::RefuseThickness() {
-  Tell("IDS_CMD_MP_Thickness_must_be_positive");
+  AfxMessageBox(CMsgDll::pfuncLoadStr(kMustBePositive, 0));
+  m_editThick.SetWindowText(ThicknessRule().Show(0.0));
+  m_editThick.SetModify(TRUE);
   m_editThick.SetFocus();
   m_editThick.SetSel(0, -1);
 }
 
 void CModelPropThikDlg::OnChangeCmdThickEdit() {
+  // Typed below minus the size tolerance: told at once, and the edit shows 0.
+  if (m_bReady && m_editThick.IsWindowEnabled()) {
+    BindThickness();
+    OnFieldChange(IDC_MP_THIK_THICK);
+  }
   if (m_bModify) return;
   // The thickness as typed, as far as it is one the field takes; else the record's.
   double t = m_thik.thick1;
@@ -120,13 +168,18 @@ void CModelPropThikDlg::OnChangeCmdThickEdit() {
   if (!name.IsEmpty()) SetDlgItemText(IDC_MP_THIK_NAME, name);
 }
 
+BOOL CModelPropThikDlg::CheckThickness() {
+  // A thickness typed is its field's to judge (ReadEdits); one left as shown is the
+  // stored one.
+  if (!m_editThick.IsWindowEnabled() || IsEditChanged(IDC_MP_THIK_THICK) || m_thik.thick1 >= GetSizeTolerance())
+    return TRUE;
+  RefuseThickness();
+  return FALSE;
+}
+
 BOOL CModelPropThikDlg::DlgToData() {
-  if (!ReadEdits()) return FALSE;
-  // A thickness shown is at least the size tolerance of the preferences.
-  if (m_editThick.IsWindowEnabled() && !(m_thik.thick1 >= GetSizeTolerance())) {
-    RefuseThickness();
-    return FALSE;
-  }
+  BindThickness();
+  if (!ReadEdits() || !CheckThickness()) return FALSE;
   m_thik.type = 0;
   GetDlgItemText(IDC_MP_THIK_NAME, m_thik.name);
   return TRUE;
@@ -143,12 +196,25 @@ BOOL CModelPropThikDlg::Write() {
     rec.key = m_nThikKey;
     // A new record never replaces another: a key in use is refused by the table.
     ok = m_bModify ? table->TR_Modify(m_nOldKey, m_nThikKey, rec) : table->TR_Add(rec);
+    if (!ok) TellWriteRefusal(*table, rec);
   }
   if (!ok) {
     m_thik = kept;
     m_nThikKey = keptKey;
   }
   return ok;
+}
+
+void CModelPropThikDlg::TellWriteRefusal(const CClassThik& table, const T_THIK_D& rec) {
+  const UINT oldKey = m_bModify ? m_nOldKey : 0;
+  const DB_WRITE_REFUSAL why = table.GetWriteRefusal(oldKey, m_nThikKey, rec);
+  const WriteRefusalText* t = kWriteRefusals;
+  while (t->why != DB_WRITE_OK && t->why != why) ++t;
+  AfxMessageBox(GMakeMsg(t->key, t->oldNumber ? oldKey : m_nThikKey));
+  CWnd* number = t->focusNumber ? GetDlgItem(IDC_MP_THIK_NUMBER) : nullptr;
+  if (!number) return;
+  number->SetFocus();
+  if (auto* edit = dynamic_cast<CEdit*>(number)) edit->SetSel(0, -1);
 }
 
 void CModelPropThikDlg::OnOK() {

@@ -16,15 +16,25 @@
 // is); an edited record keeps its name. Thickness and key are shown and read in current
 // units (the thickness in the current length unit).
 //
-// The number (a whole number, 1 or above) and the thickness (the record's "thick1": above
-// 0, in the current length unit) are number fields (CCmdNumberFields) that OK and Apply
-// read; a field left alone keeps its value bit for bit.
+// The number (a whole number, 1 or above) and the thickness (the record's "thick1", in the
+// current length unit) are number fields (CCmdNumberFields) that OK and Apply read; a field
+// left alone keeps its value bit for bit. The size tolerance is the preferences' least
+// valid size, read afresh at every check.
 //
-// Refusals on OK or Apply, each leaving the record and the dialog's other texts as they
-// were: a changed number or thickness its field does not take (the field's one message,
-// the focus on it); a thickness not at least the size tolerance of the preferences
-// ("IDS_CMD_MP_Thickness_must_be_positive", the focus on it); a refused transaction stays
-// open silently.
+// As the thickness is typed: a number below minus the size tolerance is told at once
+// ("IDS_CMD_MP_Thickness_must_be_positive") and the edit shows 0, with the focus; 0 and
+// any text that is no number pass until OK.
+//
+// Refusals on OK or Apply, in this order, each leaving the record as it was and the
+// dialog open, the focus on the edit concerned: a number that names no key, not a whole
+// number of 1 or above ("IDS_CMD_MP_Error_Invalid_ID"); a thickness that is no number
+// ("IDS_CMD_MP_Error_Invalid_InOut_Plane", the text kept); a thickness not at least the
+// size tolerance, typed or left as shown ("IDS_CMD_MP_Thickness_must_be_positive"; the
+// edit shows 0); a thickness above the largest size (the field's one message); a
+// transaction the table refuses, told by its reason with the focus on the number when the
+// number is the cause: a number another thickness has ("IDS_CMD_THIK_NUMBER_IN_USE_u"),
+// the number of a thickness that members have ("IDS_CMD_THIK_NUMBER_HELD_u", which keeps
+// its number), else "IDS_CMD_THIK_NOT_WRITTEN".
 #pragma once
 #include "afx/CArray.h"
 #include "common/CCmdNumberFields.h"
@@ -61,10 +71,18 @@ class CModelPropThikDlg : public CDlgMove, public CCmdNumberFields {
   void DataToDlg();
   BOOL DlgToData();
   void SetUnitType();
-  // Steps shared by OK and Apply: the tolerance check, DlgToData and the transaction.
+  // Steps shared by OK and Apply: DlgToData (the fields, then the tolerance) and the
+  // transaction.
   BOOL Write();
+  void TellWriteRefusal(const CClassThik& table, const T_THIK_D& rec);
   CClassThik* GetClassPtr() const;
   double GetSizeTolerance() const;
+  // The thickness field with the tolerance of now: what OK takes, what typing refuses.
+  CCmdNumberRule ThicknessRule() const;
+  void BindThickness();
+  // The tolerance check of a thickness left as shown (a typed one is its field's).
+  BOOL CheckThickness();
+  // Tells a stored thickness below the tolerance: the edit shows 0, focused.
   void RefuseThickness();
 
   UINT m_nThikKey;

@@ -379,7 +379,6 @@ LRESULT CCmdQueryDlg::OnMouseEdit2Enter(WPARAM wParam, LPARAM lParam) { return O
 
 LRESULT CCmdQueryDlg::OnMouseEdit2Run(WPARAM, LPARAM) {
   const int type = GetQueryType();
-  if ((type == QT_DISTANCE || type == QT_ANGLE) && !ReadPositions(type)) return 0;
   const CString text = GetQueryText();
   GMsgOut(text);
   SetDlgItemText(IDC_QUERY_RESULT, text);
@@ -597,20 +596,6 @@ BOOL ReadPosition(const CQueryPositionEdit& edit, T_POINT3D& p) {
   return TRUE;
 }
 }  // namespace
-
-BOOL CCmdQueryDlg::ReadPositions(int nType) {
-  struct Input {
-    CQueryPositionEdit* edit;
-    int label;
-  };
-  const Input inputs[] = {{&m_editC, IDC_QUERY_C_LABEL}, {&m_editP1, IDC_QUERY_P1_LABEL}, {&m_editP2, IDC_QUERY_P2_LABEL}};
-  for (const Input& in : inputs) {
-    if (in.edit == &m_editC && nType != QT_ANGLE) continue;
-    double v[3];
-    if (!in.edit->GetPosition().Get(*in.edit, CCmdFieldLabel(in.label).Resolve(this), v)) return FALSE;
-  }
-  return TRUE;
-}
 
 CString CCmdQueryDlg::QueryDistance() {
   CString text;

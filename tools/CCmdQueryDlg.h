@@ -15,9 +15,9 @@
 //
 // Numbers: the positions C, P1 and P2 are shown and typed in the current length unit, each
 // coordinate a number the coordinate of a point takes (CQueryPositionEdit); a picked
-// position left as it was shown is used every digit. Before a distance or angle query
-// runs, a position text that is no such position is refused with the coordinate's one
-// message, the focus on its edit, and nothing is written. Lengths, coordinates and areas
+// position left as it was shown is used every digit. A distance or angle query with a
+// position text that is no such position runs all the same: its text is the one line of
+// "IDS_WG_CMD_MC_ERROR_Invalid_Input" (no message box). Lengths, coordinates and areas
 // of the query texts are in the current units, the unit's name ending their line.
 //
 // Texts written: the query text goes to the message window as it stands (never as a
@@ -106,9 +106,6 @@ class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
   void StartFlickerQueryObj(int nType);
   void EndFlickerQueryObj();
   BOOL IsAngleKind() const;
-  // The positions of a distance (P1, P2) or angle (C, P1, P2) query; a text the coordinate
-  // rule does not take is refused with its message, the focus on its edit.
-  BOOL ReadPositions(int nType);
 
   CString QueryPoint();
   CString QueryNode();

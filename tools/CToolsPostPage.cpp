@@ -262,9 +262,7 @@ LRESULT CToolsPostPage::OnPropChanged(WPARAM, LPARAM) {
   I_MainFrameBase* frame = I_MainFrameBase::GetMySelf();
   if (frame && !frame->IsToolbarButtonChecked(I_MainFrameBase::ID_SINGLE_SELECT))
     SendToMain(CToolsDlg::CMD_NEW_PICK);
-  CUIntArray elems, none;
-  elems.Add(m_nShownKey);
-  view->Select(nullptr, none, none, none, elems, 0, 0, 0);
+  SelectOnly(m_nShownKey);
   return 0;
 }
 

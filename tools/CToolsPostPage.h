@@ -3,7 +3,9 @@
 // chosen by a pick in the view (the tool window hands it over, ShowObjectAttr) or by its
 // number typed into the number edit (Return, or a pick taken by the edit:
 // ApplyInputNumber). Element numbers are element keys. The shown element is kept as the
-// view's selection and as the highlighted member (I_ModelBase::MEMBKEY).
+// view's selection and as the highlighted member (I_ModelBase::MEMBKEY): after a change
+// on the list, a shown element that is not selected becomes the only selected one (with
+// single selection off the main window is first told to drop the selection, 33041).
 //
 // The page edits no value. Its one change to the model is deleting one kind of data
 // assigned to the shown element, from the delete button of a factor or hinge row: the
@@ -97,7 +99,8 @@ class CToolsPostPage : public CDlgChild {
   // Sets the attribute control's object (of the class given) and the shown-list kind,
   // then fills the element's rows.
   void FillElement(int nObjClass, int nListKind, UINT key, const T_PMEMB_D& elem, int nRefresh);
-  // The element becomes the whole element selection of the analysis database.
+  // The element alone becomes the selection of the analysis database (nothing else of any
+  // kind stays selected there).
   void SelectOnly(UINT key);
   void ShowNumber(UINT key);
   BOOL ElementExists(UINT key) const;

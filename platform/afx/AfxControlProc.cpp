@@ -1,6 +1,7 @@
 #include "afx/AfxControlProc.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
@@ -362,4 +363,36 @@ void AfxEditReplaceSel(HWND h, const char* text) {
     s = fit;
   }
   SendMessage(h, EM_REPLACESEL, 0, (LPARAM)s.c_str());
+}
+
+int AfxSpinBuddyPos(const AfxWndState* w, bool* fromBuddy) {
+  if (fromBuddy) *fromBuddy = false;
+  if (!w) return 0;
+  const int own = w->pos;
+  const int lo = std::min(w->rangeMin, w->rangeMax), hi = std::max(w->rangeMin, w->rangeMax);
+  if (!(w->style & UDS_SETBUDDYINT) || !AfxWnd(w->buddy)) return own;
+  CString s;
+  CWnd::FromHandle(w->buddy)->GetWindowText(s);
+  s.Trim();
+  s.Remove(',');
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (s.IsEmpty() || !end || *end != '\0' || v < lo || v > hi) return own;
+  if (fromBuddy) *fromBuddy = true;
+  return (int)v;
+}
+
+int AfxSpinTakeBuddyPos(AfxWndState* w, bool* fromBuddy) {
+  if (!w) return 0;
+  const HWND h = w->h;
+  const int pos = AfxSpinBuddyPos(w, fromBuddy);
+  if ((w = AfxWnd(h))) w->pos = pos;
+  return pos;
+}
+
+void AfxSpinShowPos(const AfxWndState* w) {
+  if (!w || !(w->style & UDS_SETBUDDYINT) || !AfxWnd(w->buddy)) return;
+  CString s;
+  s.Format("%d", w->pos);
+  CWnd::FromHandle(w->buddy)->SetWindowText(s);
 }

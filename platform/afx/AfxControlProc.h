@@ -29,3 +29,15 @@ int AfxMbcsLength(const CString& s);
 // ES_UPPERCASE/ES_LOWERCASE convert, and what would pass the text limit (counted as the
 // double-byte encoding) is dropped; EN_UPDATE and EN_CHANGE follow.
 void AfxEditReplaceSel(HWND h, const char* text);
+// Spin buttons with UDS_SETBUDDYINT and a buddy window: the buddy shows the position, and
+// the control takes its position from the buddy's text whenever it needs it (before a step,
+// when asked for it). The text counts when it is a whole number in the range (blanks around
+// it and ',' separators ignored); any other text (empty, no number, a number with anything
+// after it, a number out of the range) leaves the control its own position.
+// The position the control would take (its own one when the buddy's text does not count,
+// or there is no such buddy); *fromBuddy says whether the text counted.
+int AfxSpinBuddyPos(const AfxWndState* w, bool* fromBuddy = nullptr);
+// Takes that position as the control's own and returns it.
+int AfxSpinTakeBuddyPos(AfxWndState* w, bool* fromBuddy = nullptr);
+// Writes the position into the buddy ("%d"), with UDS_SETBUDDYINT.
+void AfxSpinShowPos(const AfxWndState* w);

@@ -109,6 +109,9 @@ CString AfxDescribeWindow(CWnd* pWnd) {
       line.AppendFormat(" pos=%d range=%d,%d", w->scroll[0].si.nPos, w->scroll[0].si.nMin, w->scroll[0].si.nMax);
       break;
     case AfxKind::Spin:
+      // What the control steps from: the buddy's number when it counts.
+      line.AppendFormat(" pos=%d range=%d,%d", AfxSpinBuddyPos(w), w->rangeMin, w->rangeMax);
+      break;
     case AfxKind::Slider:
       line.AppendFormat(" pos=%d range=%d,%d", w->pos, w->rangeMin, w->rangeMax);
       break;

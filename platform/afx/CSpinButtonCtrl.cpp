@@ -1,8 +1,8 @@
 #include "afx/CSpinButtonCtrl.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "afx/AfxControlProc.h"
 #include "afx/AfxWndState.h"
 
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
@@ -32,14 +32,10 @@ void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
 int CSpinButtonCtrl::SetPos32(int nPos) {
   AfxWndState* w = State();
   if (!w) return 0;
-  int old = w->pos;
-  int lo = std::min(w->rangeMin, w->rangeMax), hi = std::max(w->rangeMin, w->rangeMax);
+  const int old = w->pos;
+  const int lo = std::min(w->rangeMin, w->rangeMax), hi = std::max(w->rangeMin, w->rangeMax);
   w->pos = std::clamp(nPos, lo, hi);
-  if ((w->style & UDS_SETBUDDYINT) && AfxWnd(w->buddy)) {
-    CString s;
-    s.Format("%d", w->pos);
-    CWnd::FromHandle(w->buddy)->SetWindowText(s);
-  }
+  AfxSpinShowPos(w);
   return old;
 }
 
@@ -47,21 +43,11 @@ int CSpinButtonCtrl::GetPos32(BOOL* lpbError) const {
   AfxWndState* w = State();
   if (lpbError) *lpbError = FALSE;
   if (!w) return 0;
-  if ((w->style & UDS_SETBUDDYINT) && AfxWnd(w->buddy)) {
-    CString s;
-    CWnd::FromHandle(w->buddy)->GetWindowText(s);
-    s.Trim();
-    s.Remove(',');
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    int lo = std::min(w->rangeMin, w->rangeMax), hi = std::max(w->rangeMin, w->rangeMax);
-    if (!s.IsEmpty() && end && *end == '\0' && v >= lo && v <= hi) {
-      w->pos = (int)v;
-    } else if (lpbError) {
-      *lpbError = TRUE;
-    }
-  }
-  return w->pos;
+  const bool hasBuddy = (w->style & UDS_SETBUDDYINT) && AfxWnd(w->buddy);
+  bool fromBuddy = false;
+  const int pos = AfxSpinTakeBuddyPos(w, &fromBuddy);
+  if (lpbError && hasBuddy && !fromBuddy) *lpbError = TRUE;
+  return pos;
 }
 
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy) {

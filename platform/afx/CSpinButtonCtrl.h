@@ -1,6 +1,13 @@
-// Spin buttons ("msctls_updown32"): a range, a position and a buddy window. With
-// UDS_SETBUDDYINT the buddy shows the position, and GetPos reads it back from the buddy's
-// text. UDS_AUTOBUDDY in a template takes the control before it as the buddy.
+// Spin buttons ("msctls_updown32"): a range, a position and a buddy window. UDS_AUTOBUDDY
+// in a template takes the control before it as the buddy.
+// With UDS_SETBUDDYINT the buddy shows the position: setting the position writes it there
+// ("%d", no thousands separators), and the control takes its position back from the
+// buddy's text whenever it needs it - GetPos, and a click on an arrow before it steps - so
+// a step starts from the number the buddy shows, whoever wrote it. The text counts when it
+// is a whole number within the range (blanks around it and ',' separators ignored). Any
+// other text - empty, no number, a number with more after it, a number outside the range -
+// leaves the control the position it had, as a real up-down control does: GetPos then
+// reports the error (lpbError) and a step starts from that kept position.
 #pragma once
 #include "afx/CWnd.h"
 

@@ -415,8 +415,10 @@ int CUserDriver::Spin(CWnd* pCtl, int delta) {
   if (!CanReach(pCtl) || w->kind != AfxKind::Spin) return 0;
   HWND h = pCtl->m_hWnd;
   NMUPDOWN nm;
-  nm.iPos = w->pos;
+  // The click steps from the number the buddy shows (when it is one in the range).
+  nm.iPos = AfxSpinTakeBuddyPos(w);
   nm.iDelta = delta;
+  if (!(w = AfxWnd(h))) return 1;
   if (AfxNotifyParent(w, UDN_DELTAPOS, &nm.hdr)) {
     AfterAction();
     return 1;
@@ -431,10 +433,8 @@ int CUserDriver::Spin(CWnd* pCtl, int delta) {
     pos = std::clamp(pos, lo, hi);
   w->pos = pos;
   if ((w->style & UDS_SETBUDDYINT) && AfxWnd(w->buddy)) {
-    CString s;
-    s.Format("%d", pos);
     HWND buddy = w->buddy;
-    CWnd::FromHandle(buddy)->SetWindowText(s);
+    AfxSpinShowPos(w);
     // The user stepped the number: the buddy edit counts as typed.
     if (AfxWndState* b = AfxWnd(buddy); b && b->kind == AfxKind::Edit) b->modified = true;
   }

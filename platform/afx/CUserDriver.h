@@ -28,9 +28,11 @@
 //                         to the window itself (its own bar), then SB_ENDSCROLL
 //   Slide:                WM_HSCROLL/WM_VSCROLL TB_THUMBTRACK, TB_THUMBPOSITION, TB_ENDTRACK
 //                         to the parent, the capture released at the end
-//   Spin:                 UDN_DELTAPOS (nonzero answer vetoes), the position and the
-//                         buddy's text (a buddy edit then counts as typed: its modify flag
-//                         is set), WM_VSCROLL/WM_HSCROLL SB_THUMBPOSITION to the parent
+//   Spin:                 the position taken from the buddy's text (UDS_SETBUDDYINT; see
+//                         CSpinButtonCtrl), UDN_DELTAPOS from it (nonzero answer vetoes),
+//                         the position and the buddy's text (a buddy edit then counts as
+//                         typed: its modify flag is set), WM_VSCROLL/WM_HSCROLL
+//                         SB_THUMBPOSITION to the parent
 //   DblClick (list box):  the first click's selection (the item alone, or the item added in
 //                         a multiple-selection list) with LBN_SELCHANGE, then LBN_DBLCLK
 //                         (both with LBS_NOTIFY)
@@ -113,7 +115,8 @@ class CUserDriver {
 //   items="A","B",...        their items' texts (a list control: its first column);
 //                            nothing after `=` when empty
 //   checks=N,N,...           check list boxes and list controls with check boxes
-//   pos=N range=MIN,MAX      scroll bars, spin buttons, sliders
+//   pos=N range=MIN,MAX      scroll bars, spin buttons, sliders (a spin: the position it
+//                            would step from, as GetPos gives it)
 // Texts are written in double quotes with \" \\ \t \n escapes.
 CString AfxDescribeWindow(CWnd* pWnd);
 // The `show control` line: AfxDescribeWindow's, then ` readonly=0|1 image=N focus=0|1

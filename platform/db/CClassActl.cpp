@@ -9,9 +9,9 @@ const DB_CRecordDesc& T_ACTL_D::Desc() {
   static const DB_CRecordDesc d("ACTL", DB_CLASS_ACTL, {
       DBField<&R::solver>("solver"),
       DBField<&R::multiCpu>("multiCpu"),
-      DBField<&R::cpuCount>("cpuCount").Range(DB_CRange::Closed(0, 1000)),
+      DBField<&R::cpuCount>("cpuCount").Range(DB_CRange::NonNegative()),
       DBField<&R::memMode>("memMode"),
-      DBField<&R::memSize>("memSize").Range(DB_CRange::Closed(0, 1000)),
+      DBField<&R::memSize>("memSize").Range(DB_CRange::NonNegative()),  // megabytes
       DBField<&R::reserved>("reserved"),
       DBField<&R::staticAnal>("static"),
       DBField<&R::wind>("wind"),

@@ -17,7 +17,7 @@ const DB_CRecordDesc& T_BUCK_BASE::Desc() {
 const DB_CRecordDesc& T_BUCK_D::Desc() {
   using R = T_BUCK_D;
   static const DB_CRecordDesc d("BUCK", DB_CLASS_BUCK, {
-      DBField<&R::modes>("modes").Range(DB_CRange::Closed(0, 1000)),
+      DBField<&R::modes>("modes").Range(DB_CRange::NonNegative()),
       DBField<&R::iterCount>("iterCount").Range(DB_CRange::AtLeast(1)),
       DBField<&R::tol>("tol").Range(DB_CRange::Positive()),
       DBField<&R::count>("count").Range(DB_CRange::Closed(0, R::MAX_ENTRIES)),

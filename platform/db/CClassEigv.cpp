@@ -33,19 +33,19 @@ const DB_CRecordDesc& T_EIGV_LC::Desc() {
 
 const DB_CRecordDesc& T_EIGV_D::Desc() {
   using R = T_EIGV_D;
-  const DB_CRange spin = DB_CRange::Closed(0, 1000);  // the counts' spins
+  const DB_CRange count = DB_CRange::NonNegative();
   static const DB_CRecordDesc d("EIGV", DB_CLASS_EIGV, {
       DBField<&R::type>("type"),
       DBField<&R::freqMode>("freqMode"),
-      DBField<&R::numFreq>("numFreq").Range(spin),
+      DBField<&R::numFreq>("numFreq").Range(count),
       DBField<&R::limitOn>("limitOn"),
-      DBField<&R::maxModes>("maxModes").Range(spin),
+      DBField<&R::maxModes>("maxModes").Range(count),
       DBField<&R::dx>("dx"),
       DBField<&R::dy>("dy"),
       DBField<&R::rz>("rz"),
       DBField<&R::resA>("resA"),
-      DBField<&R::iterCount>("iterCount").Range(spin),
-      DBField<&R::subspace>("subspace").Range(spin),  // 0: chosen by the analysis
+      DBField<&R::iterCount>("iterCount").Range(count),
+      DBField<&R::subspace>("subspace").Range(count),  // 0: chosen by the analysis
       DBField<&R::tol>("tol").Range(DB_CRange::Positive()),
       DBField<&R::resB>("resB"),
       DBField<&R::massSum>("massSum").Range(DB_CRange::Percent()),

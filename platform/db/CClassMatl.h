@@ -3,8 +3,8 @@
 // their fields declare (MatlRecords.cpp: E and the strengths 0 to 10^15 kN/m^2, unit
 // weight not negative, the Poisson ratio in [0, 0.5), damping 0 to 1, in both
 // sub-materials, whose second stays all zero but for "SRC").
-// A material that a story or the model control record assigns cannot be deleted (the
-// stories are walked: a model has few).
+// A material that a member is made of, or that a story or the model control record
+// assigns, cannot be deleted (their references, DBField.h).
 #pragma once
 #include "db/DB_CTable.h"
 #include "db/T_MATL_D.h"
@@ -51,7 +51,6 @@ class CClassMatl : public DB_CTable<T_MATL_D> {
 
  protected:
   BOOL CheckRecord(const T_MATL_D& rec) const override;
-  BOOL CheckDelete(const std::vector<UINT>& keys) const override;
 };
 
 class CDataMatl : public DB_CDataImage<T_MATL_D> {};

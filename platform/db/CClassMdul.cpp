@@ -5,16 +5,26 @@
 
 DB_REGISTER_TABLE(CClassMdul);
 
-BOOL CClassMdul::CheckDelete(const std::vector<UINT>& keys) const {
+BOOL CClassMdul::CheckDelete(const std::vector<UINT>& keys, DB_CRefusal& why) const {
   for (UINT k : keys)
-    if (k == MAIN_TOWER) return FALSE;
-  // A tower whose stories hold points or members stays.
+    if (k == MAIN_TOWER) {
+      why.kind = DB_REFUSAL_MAIN_TOWER;
+      why.record = m_pDB->GetRecordId(m_nClassID, k);
+      return FALSE;
+    }
+  // A tower whose stories hold points or members, or that another tower stands on, stays.
   auto* pStor = static_cast<CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID));
   CUIntArray stories;
   for (UINT k : keys) {
     if (pStor) pStor->GetKeyList(stories, k);
-    for (UINT s : stories)
-      if (m_pDB->IsInUse(CClassStor::m_nClassID, s)) return FALSE;
+    for (UINT s : stories) {
+      if (!m_pDB->IsInUse(CClassStor::m_nClassID, s)) continue;
+      m_pDB->DescribeUse(CClassStor::m_nClassID, s, why);
+      why.kind = DB_REFUSAL_TOWER_STORY;
+      why.part = why.record;
+      why.record = m_pDB->GetRecordId(m_nClassID, k);
+      return FALSE;
+    }
   }
   return TRUE;
 }

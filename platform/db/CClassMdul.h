@@ -1,5 +1,7 @@
 // Towers. Key 1 is the main tower, which cannot be deleted; deleting a tower deletes its
-// stories in the same transaction.
+// stories in the same transaction, and is refused while a record keeps one of them (a
+// point or member on it, a tower standing on it): either refusal tells the user why
+// (DB_CRefusal).
 #pragma once
 #include "db/DB_CTable.h"
 #include "db/T_MDUL_D.h"
@@ -22,7 +24,7 @@ class CClassMdul : public DB_CTable<T_MDUL_D> {
   void GetKeyListByLevel(CUIntArray& keys) const;
 
  protected:
-  BOOL CheckDelete(const std::vector<UINT>& keys) const override;
+  BOOL CheckDelete(const std::vector<UINT>& keys, DB_CRefusal& why) const override;
   BOOL CheckTable(UINT& badKey) const override;
   void DeleteDependants(const std::vector<UINT>& keys) override;
 };

@@ -16,7 +16,7 @@ const DB_CRecordDesc& T_PDEL_BASE::Desc() {
 const DB_CRecordDesc& T_PDEL_D::Desc() {
   using R = T_PDEL_D;
   static const DB_CRecordDesc d("PDEL", DB_CLASS_PDEL, {
-      DBField<&R::iterCount>("iterCount").Range(DB_CRange::Closed(1, 100)),
+      DBField<&R::iterCount>("iterCount").Range(DB_CRange::AtLeast(1)),
       DBField<&R::tol>("tol").Range(DB_CRange::Positive()),
       DBField<&R::count>("count").Range(DB_CRange::Closed(0, R::MAX_ENTRIES)),
       DBField<&R::entry>("entry").CountedBy<&R::count>(),

@@ -54,29 +54,27 @@ BOOL CClassStor::CheckTable(UINT& badKey) const {
   return FALSE;
 }
 
-BOOL CClassStor::BasementsFit(int mainCount, BOOL bTell) const {
+BOOL CClassStor::BasementsFit(int mainCount, DB_CRefusal& why) const {
   const DB_CStoreBase* grnd = m_pDB->GetStore(DB_CLASS_GRND);
   const auto* g = grnd ? static_cast<const T_GRND_D*>(grnd->Record(1)) : nullptr;
   if (!g || g->basementCount <= mainCount) return TRUE;
-  if (bTell) {
-    CString text;
-    text.Format(DB_LoadText("IDS_DB_DELETE_BASEMENT_STORIES_d").c_str(), g->basementCount);
-    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
-  }
+  why.kind = DB_REFUSAL_BASEMENTS;
+  why.count = g->basementCount;
   return FALSE;
 }
 
-BOOL CClassStor::CheckDelete(const std::vector<UINT>& keys) const {
+BOOL CClassStor::CheckDelete(const std::vector<UINT>& keys, DB_CRefusal& why) const {
   int mainGone = 0;
   for (UINT k : keys) {
     if (k == BASE_STORY) {
-      AfxMessageBox(DB_LoadText("IDS_DB_DELETE_BASE_STORY"), MB_OK | MB_ICONWARNING);
+      why.kind = DB_REFUSAL_BASE_STORY;
+      why.record = m_pDB->GetRecordId(m_nClassID, k);
       return FALSE;
     }
     const T_STOR_D* r = Set()->Find(k);
     if (r && r->mdulKey == CClassMdul::MAIN_TOWER) ++mainGone;
   }
-  return BasementsFit(GetCountWithoutBase(CClassMdul::MAIN_TOWER) - mainGone, TRUE);
+  return BasementsFit(GetCountWithoutBase(CClassMdul::MAIN_TOWER) - mainGone, why);
 }
 
 int CClassStor::NewPosition(const T_STOR_D& rec) const {
@@ -258,9 +256,18 @@ BOOL CClassStor::TR_Add(const CArray<T_STOR_D>& in, int bReplace, UINT mdulKey) 
     if (!DB_IsKey(r.key) || (Set()->Exist(r.key) && !goneSet.count(r.key)) || !used.insert(r.key).second) return FALSE;
     keys.push_back(r.key);
   }
-  // A story that anything keeps may not go (it may be replaced under its key).
-  for (UINT k : gone)
-    if (!used.count(k) && m_pDB->IsInUse(m_nClassID, k)) return FALSE;
+  // A story that anything keeps may not go (it may be replaced under its key): the user
+  // is told which and by what.
+  for (UINT k : gone) {
+    if (used.count(k) || !m_pDB->IsInUse(m_nClassID, k)) continue;
+    DB_CRefusal why;
+    m_pDB->DescribeUse(m_nClassID, k, why);
+    why.kind = DB_REFUSAL_REPLACE_STORY;
+    why.part = why.record;
+    why.record = m_pDB->GetRecordId(CClassMdul::m_nClassID, mdulKey);
+    m_pDB->Refuse(why, TRUE);
+    return FALSE;
+  }
 
   std::vector<const T_STOR_D*> finals;
   for (const T_STOR_D& r : recs) {
@@ -359,6 +366,12 @@ BOOL CClassStor::SetCurStor(UINT key) {
 CString CClassStor::GetName(UINT key) const {
   const T_STOR_D* s = Set() ? Set()->Find(key) : nullptr;
   return s ? s->name : CString();
+}
+
+CString CClassStor::GetUserText(UINT key) const {
+  const T_STOR_D* s = Set() ? Set()->Find(key) : nullptr;
+  if (!s) return CString();
+  return s->mdulKey == CClassMdul::MAIN_TOWER ? s->name : GetNameWithModule(key);
 }
 
 CString CClassStor::GetNameWithModule(UINT key, const char*) const {

@@ -3,9 +3,11 @@
 // base story (of the main tower). A story's tower must exist, its standard floor must
 // exist or be 0, its height must not be negative. A story that points or members stand
 // on cannot be deleted (nor its tower), nor one that another tower stands on or that
-// wind outlines or shielding faces run from or to (their references). The base story
-// cannot be deleted, and the main tower keeps at least as many stories above it as the
-// ground record's basement count: either refusal tells the user why.
+// wind outlines or shielding faces run from or to (their references); nor may a
+// replacement of a tower's stories take one. The base story cannot be deleted, and the
+// main tower keeps at least as many stories above it as the ground record's basement
+// count. Each refusal tells the user why (DB_CRefusal). The user knows a story by its
+// name, a story of another tower than the main tower as "Tower:Story" (GetUserText).
 //
 // Levels: a story's top is its tower's start level plus the heights of the tower's stories
 // up to and including it. The table keeps every story's bottom and top and every tower's
@@ -76,7 +78,9 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   uint64_t GetLevelsGeneration() const;
 
   // TR_Add (records, bReplace, tower): every record goes to that tower; with bReplace the
-  // records replace the tower's stories (the base story stays), in their place.
+  // records replace the tower's stories (the base story stays), in their place. A story
+  // that goes while a record keeps it refuses the replacement, which is told
+  // (DB_REFUSAL_REPLACE_STORY).
   BOOL TR_Add(const CArray<T_STOR_D>& recs, int bReplace, UINT mdulKey);
   // TR_Modify1, the story grids' data: everything but the materials. TR_Modify2, the story
   // material grids' data: only the materials (the concrete ones by member type, the steel
@@ -95,6 +99,7 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   UINT GetCurStor() const;
   BOOL SetCurStor(UINT key);
   CString GetName(UINT key) const;
+  CString GetUserText(UINT key) const override;
   // "Tower1:1F": the tower's name, a colon and the story's name; empty for a missing key.
   CString GetNameWithModule(UINT key, const char* = nullptr) const;
   BOOL GetStorTopLevel(UINT key, double& level) const { return GetTopLevel(key, level); }
@@ -122,13 +127,13 @@ class CClassStor : public DB_CTable<T_STOR_D> {
  protected:
   BOOL CheckRecord(const T_STOR_D& rec) const override;
   BOOL CheckTable(UINT& badKey) const override;
-  BOOL CheckDelete(const std::vector<UINT>& keys) const override;
+  BOOL CheckDelete(const std::vector<UINT>& keys, DB_CRefusal& why) const override;
   int NewPosition(const T_STOR_D& rec) const override;
 
  private:
   // Whether the main tower, left with that many stories above its base, still holds the
-  // basement count (else says so when bTell).
-  BOOL BasementsFit(int mainCount, BOOL bTell) const;
+  // basement count (else why says so).
+  BOOL BasementsFit(int mainCount, DB_CRefusal& why) const;
   // The walks behind the kept levels.
   BOOL TopLevel(UINT key, double& level, int depth) const;
   BOOL StartLevel(UINT mdulKey, double& level, int depth) const;

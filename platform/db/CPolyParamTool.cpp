@@ -41,8 +41,12 @@ void CPolyParamTool::Initialize(int nSizeClass) {
 
 void CPolyParamTool::SetEdgeMode(int nMode) {
   if (nMode < EDGE_PICK_MEMB || nMode > EDGE_ARC_P1_C_P2) return;
-  if (nMode != m_nMode) m_pending.clear();
   m_nMode = nMode;
+  if (m_nMode != EDGE_PICK_MEMB && m_pending.size() >= PressesPerEdge()) m_pending.resize(PressesPerEdge() - 1);
+}
+
+size_t CPolyParamTool::PressesPerEdge() const {
+  return (m_nMode == EDGE_LINE ? 2u : 3u) - (m_lines.empty() ? 0u : 1u);
 }
 
 void CPolyParamTool::Reset() {
@@ -69,8 +73,7 @@ BOOL CPolyParamTool::PushPoint(const T_MEMBDLG_3DPOINT& pos) {
   // A press on the point before it makes no edge.
   if (!m_pending.empty() ? Same(p, m_pending.back()) : (chain && Same(p, m_lines.back().end))) return FALSE;
   m_pending.push_back(p);
-  const size_t need = (m_nMode == EDGE_LINE ? 2u : 3u) - (chain ? 1u : 0u);
-  if (m_pending.size() < need) return TRUE;
+  if (m_pending.size() < PressesPerEdge()) return TRUE;
 
   // The edge's presses with its start in front: start, [middle], end.
   std::vector<T_POINT3D> q;
@@ -152,7 +155,9 @@ BOOL CPolyParamTool::IsFinished() const {
   return FALSE;
 }
 
-BOOL CPolyParamTool::IsNeedRubBand() const { return !IsFinished() && (!m_lines.empty() || !m_pending.empty()); }
+BOOL CPolyParamTool::IsNeedRubBand() const {
+  return !IsFinished() && (!m_lines.empty() || (m_nMode != EDGE_PICK_MEMB && !m_pending.empty()));
+}
 
 BOOL CPolyParamTool::GetRubBandInfo(CArray<double>& band, const T_MEMBDLG_3DPOINT& pos) const {
   band.RemoveAll();
@@ -173,7 +178,8 @@ BOOL CPolyParamTool::GetRubBandInfo(CArray<double>& band, const T_MEMBDLG_3DPOIN
     }
     Add(band, l.end);
   }
-  for (const T_POINT3D& p : m_pending) Add(band, p);
+  if (m_nMode != EDGE_PICK_MEMB)
+    for (const T_POINT3D& p : m_pending) Add(band, p);
   Add(band, T_POINT3D{pos.x, pos.y, pos.z});
   return TRUE;
 }

@@ -17,13 +17,16 @@
 //   three points on one line, or a press on the point before it, is not taken.
 // - Arcs are stored as T_LINE_G with bArc and their centre: the shorter way round between
 //   their ends.
-// - Changing the edge mode keeps the chain and drops only the presses of an unfinished edge
-//   beyond the chain's end. Reset drops everything but the size class and edge mode.
+// - Changing the edge mode keeps the chain and the presses of the unfinished edge, so a
+//   round trip through other modes gives back the input as it was. A mode that makes its
+//   edges from presses keeps only as many as leave its edge unfinished (the earliest ones);
+//   the pick mode keeps them aside: it draws none of them, and a line pushed in their place
+//   drops them. Reset drops everything but the size class and edge mode.
 // - PushLine (mode 0) takes a line that starts or ends at the chain's end (it is turned
 //   round when it ends there), or any line while the chain is empty.
 // - A finished input takes nothing more until Reset.
 // - The rubber band is the chain's edges (arcs as 16 chords) followed by the unfinished
-//   edge's presses and the mouse, one flat array of x, y, z per vertex.
+//   edge's presses (none in the pick mode) and the mouse, one flat array of x, y, z per vertex.
 #pragma once
 #include <vector>
 #include "db/DBGeom.h"
@@ -48,7 +51,7 @@ class CPolyParamTool {
   // The edges so far; their number.
   int GetLines(CLineGArray& lines) const;
   BOOL IsFinished() const;
-  // A chain or a first press exists and the input is not finished.
+  // A chain, or a press the edge mode draws, exists and the input is not finished.
   BOOL IsNeedRubBand() const;
   // The band for the mouse at pos; nonzero when there is one.
   BOOL GetRubBandInfo(CArray<double>& band, const T_MEMBDLG_3DPOINT& pos) const;
@@ -57,11 +60,14 @@ class CPolyParamTool {
  private:
   void AddEdge(const T_LINE_G& line);
   BOOL AtStart(const T_POINT3D& p) const;
+  // How many presses make an edge in the current mode, the chain's end standing for the first.
+  size_t PressesPerEdge() const;
 
   int m_nSize = 0;
   int m_nMode = EDGE_ARC_3P;
   std::vector<T_LINE_G> m_lines;
-  // Presses of the edge being made; starts with the chain's end once a chain exists.
+  // Presses of the edge being made, after the chain's end; fewer than PressesPerEdge()
+  // whenever the mode takes presses.
   std::vector<T_POINT3D> m_pending;
   bool m_bClosed = false;
 };

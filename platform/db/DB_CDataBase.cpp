@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include "afx/AfxMessageBox.h"
 #include "db/DB_CData.h"
 #include "db/DB_CDataClass.h"
 #include "db/DB_CStore.h"
@@ -60,35 +61,70 @@ BOOL DB_CDataBase::IsInUse(UINT nClassID, UINT key) const {
 }
 
 namespace {
-// The first record of the store whose field f names key.
+// The first record of the store that names key: through field f, else through any
+// reference field to the table (f NULL).
 struct DB_CUseFinder {
   const DB_CFlatField* field;
+  const std::vector<const DB_CFlatField*>* fields;
+  UINT classId;
   UINT key;
   UINT found = 0;
+  const DB_CFlatField* foundField = nullptr;
   static void Visit(void* ctx, UINT k, const void* rec) {
     auto* x = static_cast<DB_CUseFinder*>(ctx);
     if (x->found) return;
-    DB_ForEachRefValue(*x->field, rec, [&](UINT v) {
-      if (v == x->key) x->found = k;
-    });
+    for (const DB_CFlatField* f : *x->fields) {
+      if (x->field ? f != x->field : f->ref.classId != x->classId) continue;
+      DB_ForEachRefValue(*f, rec, [&](UINT v) {
+        if (v == x->key && !x->found) {
+          x->found = k;
+          x->foundField = f;
+        }
+      });
+      if (x->found) return;
+    }
   }
 };
 }  // namespace
 
-CString DB_CDataBase::DescribeUse(UINT nClassID, UINT key) const {
-  CString who;
-  for (DB_CStoreBase* s : m_storeList) {
-    if (const DB_CFlatField* f = s->Refs().FindUse(nClassID, key, DB_REF_REFUSE)) {
-      // Only when a deletion is refused: one walk of the table that keeps it.
-      DB_CUseFinder finder{f, key};
-      s->Walk(&DB_CUseFinder::Visit, &finder);
-      who.Format("%s %u %s", s->GetCode(), finder.found, f->path.c_str());
-      return who;
-    }
-  }
+BOOL DB_CDataBase::DescribeUse(UINT nClassID, UINT key, DB_CRefusal& why) const {
+  const DB_CStoreBase* user = nullptr;
+  const DB_CFlatField* field = nullptr;
   for (DB_CStoreBase* s : m_storeList)
-    if (s->Uses(nClassID, key)) return CString(s->GetCode());
-  return who;
+    if ((field = s->Refs().FindUse(nClassID, key, DB_REF_REFUSE))) {
+      user = s;
+      break;
+    }
+  if (!user)
+    for (DB_CStoreBase* s : m_storeList)
+      if (s->Uses(nClassID, key)) {
+        user = s;
+        break;
+      }
+  if (!user) return FALSE;
+  // Only when a deletion is refused: one walk of the table that keeps it.
+  DB_CUseFinder finder{field, &DB_RefFields(user->GetDesc()), nClassID, key};
+  user->Walk(&DB_CUseFinder::Visit, &finder);
+  why = DB_CRefusal();
+  why.kind = DB_REFUSAL_IN_USE;
+  why.record = GetRecordId(nClassID, key);
+  why.user = GetRecordId(user->GetClassID(), finder.found);
+  if (finder.foundField) why.field = finder.foundField->path;
+  return TRUE;
+}
+
+DB_CRecordId DB_CDataBase::GetRecordId(UINT nClassID, UINT key) const {
+  DB_CRecordId id;
+  id.classId = nClassID;
+  id.key = key;
+  if (const DB_CDataClass* table = GetClass(nClassID)) id.text = table->GetUserText(key);
+  return id;
+}
+
+void DB_CDataBase::Refuse(const DB_CRefusal& why, BOOL bTell) {
+  m_lastRefusal = why;
+  if (!m_lastRefusal.IsSet()) m_lastRefusal.kind = DB_REFUSAL_OTHER;
+  if (bTell) AfxMessageBox(m_lastRefusal.Text(), MB_OK | MB_ICONWARNING);
 }
 
 void DB_CDataBase::DropReferences(UINT nClassID, const std::vector<UINT>& keys) {

@@ -23,6 +23,7 @@
 #include "afx/CString.h"
 #include "db/CViewCtrl.h"
 #include "db/DBClassIds.h"
+#include "db/DB_CRefusal.h"
 #include "db/DB_CUpdateRecord.h"
 
 class DB_CData;
@@ -53,9 +54,19 @@ class DB_CDataBase {
   // section, story...) under a rule that keeps it (DB_REF_REFUSE, or a table's own
   // index): such a record may not be deleted nor take another key.
   BOOL IsInUse(UINT nClassID, UINT key) const;
-  // What keeps that record: "CODE KEY field" of the first record that names it ("CODE"
-  // alone when the table's own index answers); empty when nothing does.
-  CString DescribeUse(UINT nClassID, UINT key) const;
+  // What keeps that record: a DB_REFUSAL_IN_USE refusal naming the record and the first
+  // record that names it, with the field (a record found by its table's own index alone
+  // has no field); 0 (why untouched) when nothing does. Walks the table of the user: for
+  // a refusal only.
+  BOOL DescribeUse(UINT nClassID, UINT key, DB_CRefusal& why) const;
+  // The record as the user knows it (DB_CDataClass::GetUserText).
+  DB_CRecordId GetRecordId(UINT nClassID, UINT key) const;
+  // A deletion or replacement refused: kept as the last refusal and, with bTell, told
+  // (a warning message box with its text). A refusal that says nothing is told as the
+  // record's own rule (DB_REFUSAL_OTHER).
+  void Refuse(const DB_CRefusal& why, BOOL bTell);
+  // The refusal of the last refused deletion or replacement, until the next one.
+  const DB_CRefusal& GetLastRefusal() const { return m_lastRefusal; }
   // Within the transaction of a deletion of those keys of table nClassID: the records
   // that go with them (declared DB_REF_CASCADE, or kept under their keys) are erased and
   // the references declared DB_REF_RELEASE dropped and the list entries declared
@@ -160,5 +171,6 @@ class DB_CDataBase {
   bool m_bDropUpdates = false;                           // ClearUndo asked while notifying
   UINT m_nCurPlan = 0;
   UINT m_nCurStor = 0;
+  DB_CRefusal m_lastRefusal;
   CViewCtrl m_viewCtrl{this};
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include "afx/AfxTypes.h"
+#include "afx/CString.h"
 
 class DB_CDataBase;
 class DB_CStoreBase;
@@ -35,6 +36,9 @@ class DB_CDataClass {
   // 1 written, 0 refused by the table, -1 when edit fails (nothing is written).
   virtual int PutRecord(UINT key, const std::function<BOOL(void* rec)>& edit) { (void)key; (void)edit; return -1; }
   virtual BOOL DelRecord(UINT key) { (void)key; return FALSE; }
+  // The record as the user knows it (DB_CRefusal.h): its number, name, what it belongs to
+  // or its key; empty for a missing record and in a table of one record.
+  virtual CString GetUserText(UINT key) const { (void)key; return CString(); }
 
   // Within another table's deletion (DB_CDataBase::DropReferences): erases the records
   // of these keys, unchecked; and the records whose fields declared with that rule name

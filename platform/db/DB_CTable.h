@@ -17,10 +17,11 @@
 //
 // References (DBField.h): a record whose reference fields name no record is refused; a
 // record kept under another table's key (DB_CRecordDesc::m_keyOf) needs that record. A
-// deletion refused because a record keeps one of the keys tells the user which
-// (IDS_DB_DELETE_IN_USE_s, for the undoable TR_Del); the records that go with the deleted
-// ones, and the references that leave them, go in the same transaction: one undo brings
-// all back.
+// deletion refused, because a record keeps one of the keys or by a rule of the table's
+// own (CheckDelete), is described (DB_CRefusal: the record and what keeps it) and, for the
+// undoable TR_Del, told to the user (DB_CDataBase::Refuse); the records that go with the
+// deleted ones, and the references that leave them, go in the same transaction: one undo
+// brings all back.
 //
 // GetWriteRefusal tells why a one-record write would be refused, by the same rules, so
 // that an editor can name the reason and the control concerned.
@@ -30,7 +31,6 @@
 #include <string>
 #include <unordered_set>
 #include <vector>
-#include "afx/AfxMessageBox.h"
 #include "afx/CArray.h"
 #include "db/DBText.h"
 #include "db/DB_CData.h"
@@ -241,6 +241,32 @@ class DB_CTable : public DB_CDataClass {
     return TR_Add(key, rec) ? 1 : 0;
   }
   BOOL DelRecord(UINT key) override { return TR_Del(key); }
+  CString GetUserText(UINT key) const override {
+    const T* p = Set() ? Set()->Find(key) : nullptr;
+    if (!p) return CString();
+    if constexpr (!DB_HasKeyMember<T>) {
+      return CString();  // a table of one record
+    } else {
+      CString text;
+      if constexpr (DB_HasNumber<T>) {
+        text.Format("%u", p->number ? p->number : key);
+        return text;
+      }
+      if constexpr (requires { p->name; }) {
+        if (!DB_IsBlank(p->name)) return p->name;
+      } else if constexpr (requires { p->strName; }) {
+        if (!DB_IsBlank(p->strName)) return p->strName;
+      }
+      // What it belongs to: the record whose key it is kept under, else the record of its
+      // first required reference that takes it along.
+      if (const UINT owner = T::Desc().m_keyOf) return m_pDB->GetRecordId(owner, key).text;
+      for (const DB_CFlatField* f : DB_RefFields(T::Desc()))
+        if (f->ref.required && f->ref.rule == DB_REF_CASCADE && f->type == DBF_UINT)
+          return m_pDB->GetRecordId(f->ref.classId, *(const unsigned*)f->Addr(p)).text;
+      text.Format("%u", key);
+      return text;
+    }
+  }
 
   void EraseOwned(const std::vector<UINT>& keys) override { EraseOf(keys); }
   void DropRefsTo(UINT classId, const std::vector<UINT>& keys) override {
@@ -383,9 +409,13 @@ class DB_CTable : public DB_CDataClass {
   }
   // 0-based position of a new record that TR_Add places (the table as it is now).
   virtual int NewPosition(const T& rec) const { (void)rec; return Set()->Count(); }
-  // May these keys go? Adds what must go with them (their dependants) to the list of
-  // other tables' deletions through extra ops; default: anything may go.
-  virtual BOOL CheckDelete(const std::vector<UINT>& keys) const { (void)keys; return TRUE; }
+  // May these keys go? A refusal says why (left unset: the table's own rule, told as
+  // such); default: anything may go.
+  virtual BOOL CheckDelete(const std::vector<UINT>& keys, DB_CRefusal& why) const {
+    (void)keys;
+    (void)why;
+    return TRUE;
+  }
   virtual void DeleteDependants(const std::vector<UINT>& keys) { (void)keys; }
 
   // Keys of new records: given ones, else fresh ones above every key in use.
@@ -515,16 +545,18 @@ class DB_CTable : public DB_CDataClass {
     std::unordered_set<UINT> seen;
     for (UINT k : keys)
       if (!Exist(k) || !seen.insert(k).second) return FALSE;
+    DB_CRefusal why;
     for (UINT k : keys) {
       if (!m_pDB->IsInUse(m_nID, k)) continue;
-      if (bUndoable) {
-        CString text;
-        text.Format(DB_LoadText("IDS_DB_DELETE_IN_USE_s").c_str(), m_pDB->DescribeUse(m_nID, k).c_str());
-        AfxMessageBox(text, MB_OK | MB_ICONWARNING);
-      }
+      m_pDB->DescribeUse(m_nID, k, why);
+      m_pDB->Refuse(why, bUndoable);
       return FALSE;
     }
-    if (!CheckDelete(keys)) return FALSE;
+    if (!CheckDelete(keys, why)) {
+      if (!why.IsSet()) why.record = m_pDB->GetRecordId(m_nID, keys.front());
+      m_pDB->Refuse(why, bUndoable);
+      return FALSE;
+    }
     BOOL group = bUndoable && m_pDB->BeginGroup();
     if (bUndoable) {
       DeleteDependants(keys);

@@ -24,7 +24,10 @@ void DropSelection() {
   CDBDoc* doc = view ? view->GetDocument() : nullptr;
   if (!doc) return;
   view->SetSelectedSegments(CUIntArray());
-  if (DB_CDataBase* db = doc->GetModelDB()) db->GetViewCtrl()->UnselectAll(nullptr);
+  DB_CDataBase* model = doc->GetModelDB();
+  DB_CDataBase* post = doc->GetMDBCtrl()->GetDBPost();
+  if (model) model->GetViewCtrl()->UnselectAll(nullptr);
+  if (post && post != model) post->GetViewCtrl()->UnselectAll(nullptr);
 }
 }  // namespace
 

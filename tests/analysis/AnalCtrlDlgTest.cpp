@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "afx/AfxResource.h"
+#include "afx/CSpinButtonCtrl.h"
 #include "analysis/CCmdAnalCtrlTabDlg.h"
 #include "analysis/CCmdAnalNonlinearDlg.h"
 #include "analysis/CCmdAnalPerfDlg.h"
@@ -112,7 +113,7 @@ TEST_F(AnalCtrlTest, OkStoresThePageAndKeepsWhatItDoesNotShow) {
   T_ACTL_D s = Stored();
   EXPECT_EQ(s.solver, 7) << "neither radio checked: kept";
   EXPECT_EQ(s.multiCpu, 0);
-  EXPECT_EQ(s.cpuCount, 1) << "a disabled edit is not read: the stored count";
+  EXPECT_EQ(s.cpuCount, 7) << "a disabled edit is read all the same";
   EXPECT_EQ(s.memMode, 1);
   EXPECT_EQ(s.memSize, 511);
   EXPECT_EQ(s.eigen, 1);
@@ -149,31 +150,62 @@ TEST_F(AnalCtrlTest, OkStoresThePageAndKeepsWhatItDoesNotShow) {
   CUserDriver(d).Click(IDCANCEL);
 }
 
-TEST_F(AnalCtrlTest, ACountOrMemoryThatIsNoWholeNumberInItsSpinsRangeIsRefused) {
+TEST_F(AnalCtrlTest, CountAndMemoryAreStoredTruncatedAndAsTypedBeyondTheirSpins) {
   struct Case {
     int edit;
     const char* text;
+    bool enabled;  // the edit's box or radio left on at OK (else switched off after typing)
+    int stored;    // -1: refused with the field's one message
   } cases[] = {
-      {IDC_ACTL_CPU, "-3"},          {IDC_ACTL_CPU, "2.7"}, {IDC_ACTL_CPU, "1001"},
-      {IDC_ACTL_MEM, "99999999999"}, {IDC_ACTL_MEM, "-1"},  {IDC_ACTL_MEM, "1e400"},
+      {IDC_ACTL_CPU, "2.7", true, 2},       {IDC_ACTL_MEM, "511.9", true, 511},
+      {IDC_ACTL_MEM, "2048", true, 2048},   {IDC_ACTL_CPU, "1001", true, 1001},
+      {IDC_ACTL_CPU, "-0.5", true, 0},      {IDC_ACTL_CPU, "1e3", true, 1000},
+      {IDC_ACTL_CPU, "8", false, 8},        {IDC_ACTL_MEM, "768.4", false, 768},
+      {IDC_ACTL_CPU, "-3", true, -1},       {IDC_ACTL_MEM, "99999999999", true, -1},
+      {IDC_ACTL_MEM, "-1", true, -1},       {IDC_ACTL_MEM, "1e400", true, -1},
+      {IDC_ACTL_CPU, "lots", true, -1},     {IDC_ACTL_CPU, "", true, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
+    CUIntArray keys;
+    actl->GetKeyList(keys);
+    if (keys.GetSize()) {
+      ASSERT_TRUE(actl->TR_Del(keys));
+    }
     AfxClearMessageLog();
     CDialog* d = OpenWindow();
     ASSERT_NE(d, nullptr);
     CUserDriver user(d);
+    for (int id : {IDC_ACTL_CPU_SPIN, IDC_ACTL_MEM_SPIN}) {
+      int lo = -1, hi = -1;
+      static_cast<CSpinButtonCtrl*>(user.FindControl(id))->GetRange32(lo, hi);
+      EXPECT_EQ(lo, 0);
+      EXPECT_EQ(hi, 1000) << "the spins step within 0 to 1000";
+    }
     user.Check(user.FindControl(IDC_ACTL_MULTI_CPU), 1);
     user.Check(user.FindControl(IDC_ACTL_MEM_USER), 1);
-    const std::string refusal = EditRefusal(d, c.edit);
+    const std::string refusal = EditSays(d, c.edit, c.text);
     user.Type(user.FindControl(c.edit), c.text);
+    // One CPU, or automatic memory: the edit typed into is disabled now.
+    if (!c.enabled && c.edit == IDC_ACTL_CPU) user.Check(user.FindControl(IDC_ACTL_MULTI_CPU), 0);
+    if (!c.enabled && c.edit == IDC_ACTL_MEM) user.Check(user.FindControl(IDC_ACTL_MEM_AUTO), 1);
+    EXPECT_EQ(Enabled(*d, c.edit), c.enabled);
     user.Click(user.FindControl(IDOK));
-    EXPECT_EQ(AfxGetMessageCount(), 1);
-    EXPECT_EQ(LastMessage(), refusal);
-    EXPECT_EQ(CWnd::GetFocus(), user.FindControl(c.edit));
-    EXPECT_EQ(CUserDriver::FindDialog(IDD_CMD_ANAL_CTRL), d) << "the window stays";
-    EXPECT_EQ(actl->GetCount(), 0) << "nothing written";
-    user.Click(IDCANCEL);
+    if (c.stored < 0) {
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_FALSE(refusal.empty());
+      EXPECT_EQ(LastMessage(), refusal);
+      EXPECT_EQ(CWnd::GetFocus(), user.FindControl(c.edit));
+      EXPECT_EQ(CUserDriver::FindDialog(IDD_CMD_ANAL_CTRL), d) << "the window stays";
+      EXPECT_EQ(actl->GetCount(), 0) << "nothing written";
+      user.Click(IDCANCEL);
+      continue;
+    }
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    EXPECT_EQ(CUserDriver::FindDialog(IDD_CMD_ANAL_CTRL), nullptr);
+    const T_ACTL_D s = Stored();
+    EXPECT_EQ(c.edit == IDC_ACTL_CPU ? s.cpuCount : s.memSize, c.stored);
+    EXPECT_EQ(c.edit == IDC_ACTL_CPU ? s.multiCpu : s.memMode, c.enabled ? 1 : 0);
   }
 }
 

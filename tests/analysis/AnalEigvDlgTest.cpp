@@ -10,6 +10,7 @@
 
 #include "afx/AfxMessageQueue.h"
 #include "afx/CDC.h"
+#include "afx/CSpinButtonCtrl.h"
 #include "db/CClassEigv.h"
 #include "db/CClassMdul.h"
 #include "db/CClassNllp.h"
@@ -81,7 +82,10 @@ TEST_F(EigvDlgTest, SubspaceForcesUserDefinedAndLanczosEnablesAutomaticAgain) {
 }
 
 TEST_F(EigvDlgTest, MassParticipationAndDirectionsDecideWhetherOkStores) {
-  constexpr const char* kMass = "mass";  // the mass participation field's own refusal
+  // A mass participation sum outside 0 to 100 % gets the field's one message (kMass); one
+  // that is no whole number the dialog's own.
+  constexpr const char* kMass = "mass";
+  constexpr const char* kNotInteger = "IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER";
   struct Case {
     bool subspace;
     const char* mass;
@@ -90,11 +94,13 @@ TEST_F(EigvDlgTest, MassParticipationAndDirectionsDecideWhetherOkStores) {
   } cases[] = {
       {false, "90", true, false, false, nullptr},
       {false, "100", true, false, false, nullptr},
-      {false, "90.5", true, true, false, kMass},  // a whole number of percent
-      {false, "", true, true, false, kMass},
+      {false, "90.5", true, true, false, kNotInteger},
+      {false, "", true, true, false, kNotInteger},
+      {false, "abc", true, true, false, kNotInteger},
+      {false, "1e400", true, true, false, kNotInteger},
+      {false, "9e1", true, true, false, kNotInteger},
       {false, "250", true, true, false, kMass},
       {false, "-20", true, true, false, kMass},
-      {false, "1e400", true, true, false, kMass},
       {true, "abc", true, true, false, nullptr},  // user-defined: not read
       {false, "80", false, false, true, "IDS_CMD_EIGV_MPF_DIR_ERROR"},
       {true, "80", false, false, true, "IDS_CMD_EIGV_MPF_DIR_ERROR"},
@@ -105,14 +111,14 @@ TEST_F(EigvDlgTest, MassParticipationAndDirectionsDecideWhetherOkStores) {
     AfxClearMessageLog();
     std::string refusal;
     const int r = Open([&](CDialog& d, CUserDriver& user) {
-      refusal = Refusal(d, IDC_EIGV_MASS);
+      refusal = FieldSays(d, IDC_EIGV_MASS, c.mass);
       user.Type(IDC_EIGV_MASS, c.mass);
       user.Check(IDC_EIGV_DX, c.dx);
       user.Check(IDC_EIGV_DY, c.dy);
       user.Check(IDC_EIGV_RZ, c.rz);
       if (c.subspace) user.Click(IDC_EIGV_SUBSPACE);  // hides the directions as checked
       user.Click(IDOK);
-      if (c.message == kMass) {
+      if (c.message == kMass || c.message == kNotInteger) {
         EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_EIGV_MASS)) << c.mass;
       }
     });
@@ -134,19 +140,21 @@ TEST_F(EigvDlgTest, MassParticipationAndDirectionsDecideWhetherOkStores) {
   }
 }
 
-TEST_F(EigvDlgTest, TheToleranceIsKeptBitForBitUnlessTypedAndMustBeAbove0) {
+TEST_F(EigvDlgTest, TheToleranceIsStoredAsTypedOrKeptBitForBitWithoutAWord) {
+  // A tolerance the field does not take (no number, not above 0) is passed over: OK goes
+  // on and the stored tolerance stays, every bit.
   struct Case {
     const char* typed;  // nullptr: left alone
-    bool taken;
     double stored;
   } cases[] = {
-      {nullptr, true, 1.23456789e-10},
-      {"1.23457e-10", true, 1.23457e-10},  // the shown text retyped: stored as typed
-      {"2e-6", true, 2e-6},
-      {"-5", false, 1.23456789e-10},
-      {"0", false, 1.23456789e-10},
-      {"abc", false, 1.23456789e-10},
-      {"1e400", false, 1.23456789e-10},
+      {nullptr, 1.23456789e-10},
+      {"1.23457e-10", 1.23457e-10},  // the shown text retyped: stored as typed
+      {"2e-6", 2e-6},
+      {"-5", 1.23456789e-10},
+      {"0", 1.23456789e-10},
+      {"abc", 1.23456789e-10},
+      {"1e400", 1.23456789e-10},
+      {"", 1.23456789e-10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed ? c.typed : "(left alone)");
@@ -156,18 +164,13 @@ TEST_F(EigvDlgTest, TheToleranceIsKeptBitForBitUnlessTypedAndMustBeAbove0) {
     r.tol = 1.23456789e-10;
     ASSERT_TRUE(eigv->Add(r));
     AfxClearMessageLog();
-    std::string refusal;
     const int result = Open([&](CDialog& d, CUserDriver& user) {
       EXPECT_EQ(Text(d, IDC_EIGV_TOL), "1.23457e-10");
-      refusal = Refusal(d, IDC_EIGV_TOL);
       if (c.typed) user.Type(IDC_EIGV_TOL, c.typed);
       user.Click(IDOK);
-      if (!c.taken) {
-        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_EIGV_TOL));
-      }
     });
-    EXPECT_EQ(result, c.taken ? IDOK : IDCANCEL);
-    EXPECT_EQ(LastMessage(), c.taken ? "" : refusal);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
     const double tol = Stored().tol;
     EXPECT_EQ(std::memcmp(&tol, &c.stored, sizeof tol), 0) << tol;
   }
@@ -209,20 +212,51 @@ TEST_F(EigvDlgTest, StoredValuesReopenAndFieldsWithoutControlsAreKept) {
   EXPECT_EQ(Stored().numFreq, 250);
 }
 
-TEST_F(EigvDlgTest, ACountOutsideItsSpinIsRefusedWithTheFocusOnIt) {
-  for (const char* typed : {"-3", "1001", "99999999999", "2.5", "x"}) {
-    SCOPED_TRACE(typed);
+TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinAndPassedOverWithoutAWordWhenItIsNoCount) {
+  // The four counts of the subspace method (the maximum number of modes with Lanczos); a
+  // text that is no count leaves the stored count (12 frequencies, 30 iterations, a
+  // subspace of 0, 100 modes) and OK goes on, the count typed beside it stored.
+  struct Case {
+    int edit;
+    const char* typed;
+    int stored;
+    int T_EIGV_D::*field;
+  } cases[] = {
+      {IDC_EIGV_NUM, "1001", 1001, &T_EIGV_D::numFreq},    {IDC_EIGV_NUM, "0", 0, &T_EIGV_D::numFreq},
+      {IDC_EIGV_ITER, "5000", 5000, &T_EIGV_D::iterCount}, {IDC_EIGV_SIZE, "2000", 2000, &T_EIGV_D::subspace},
+      {IDC_EIGV_MAX, "1500", 1500, &T_EIGV_D::maxModes},   {IDC_EIGV_NUM, "-3", 12, &T_EIGV_D::numFreq},
+      {IDC_EIGV_NUM, "99999999999", 12, &T_EIGV_D::numFreq}, {IDC_EIGV_NUM, "2.5", 12, &T_EIGV_D::numFreq},
+      {IDC_EIGV_ITER, "x", 30, &T_EIGV_D::iterCount},       {IDC_EIGV_SIZE, "", 0, &T_EIGV_D::subspace},
+      {IDC_EIGV_MAX, "many", 100, &T_EIGV_D::maxModes},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    eigv->Del();
     AfxClearMessageLog();
-    Open([&](CDialog& d, CUserDriver& user) {
-      user.Click(IDC_EIGV_SUBSPACE);
-      user.Type(IDC_EIGV_ITER, "40");
-      user.Type(IDC_EIGV_NUM, typed);
+    int beside = 0;  // the count typed beside it, 40
+    const int result = Open([&](CDialog& d, CUserDriver& user) {
+      int lo = -1, hi = -1;
+      static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_EIGV_NUM_SPIN))->GetRange32(lo, hi);
+      EXPECT_EQ(lo, 0);
+      EXPECT_EQ(hi, 1000) << "the spin steps within 0 to 1000";
+      if (c.edit == IDC_EIGV_MAX) {
+        user.Check(IDC_EIGV_LIMIT, 1);
+      } else {
+        user.Click(IDC_EIGV_SUBSPACE);
+        beside = c.edit == IDC_EIGV_ITER ? IDC_EIGV_SIZE : IDC_EIGV_ITER;
+        user.Type(beside, "40");
+      }
+      EXPECT_EQ(FieldSays(d, c.edit, c.typed), "") << "no refusal";
+      user.Type(c.edit, c.typed);
       user.Click(IDOK);
-      EXPECT_EQ(AfxGetMessageCount(), 1);
-      EXPECT_EQ(LastMessage(), Refusal(d, IDC_EIGV_NUM));
-      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_EIGV_NUM));
     });
-    EXPECT_EQ(eigv->GetCount(), 0) << "nothing stored, the iteration count typed beside it neither";
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    const T_EIGV_D s = Stored();
+    EXPECT_EQ(s.*c.field, c.stored);
+    if (beside) {
+      EXPECT_EQ(beside == IDC_EIGV_ITER ? s.iterCount : s.subspace, 40);
+    }
   }
 }
 

@@ -174,23 +174,25 @@ TEST_F(LoadCaseListDlgTest, EntriesAreCheckedAddedUpToFifteenEditedAndDeleted) {
     SCOPED_TRACE(k->name);
     Forget();
     EXPECT_EQ(Open(*k, [&](CDialog& d, CUserDriver& user) {
-                // Refused entries, the list unchanged.
-                // (nullptr: the factor field's own refusal, the focus on it)
+                // Refused entries, the list unchanged. A typed factor is checked first: one
+                // of 0 or below is the list's own refusal, one that is no number the factor
+                // field's one message (nullptr), the focus on the factor either way.
                 const std::string factorRefusal = Refusal(d, k->factor);
                 struct Case {
                   const char* lc;
                   const char* factor;
                   const char* message;
                 } refused[] = {
-                    {nullptr, "1", kNotSelected}, {"L1", "0", nullptr},     {"L1", "-2", nullptr},
-                    {"L1", "abc", nullptr},       {"L1", "1e400", nullptr}, {nullptr, "", nullptr},
+                    {nullptr, "1", kNotSelected},  {nullptr, "abc", nullptr},      {nullptr, "-2", kBadFactor},
+                    {"L1", "0", kBadFactor},       {"L1", "-2", kBadFactor},       {"L1", "-1e-300", kBadFactor},
+                    {"L1", "abc", nullptr},        {"L1", "1e400", nullptr},       {nullptr, "", nullptr},
                 };
                 for (const Case& c : refused) {
                   AfxClearMessageLog();
                   Enter(user, *k, c.lc, c.factor, k->add);
                   EXPECT_EQ(AfxGetMessageCount(), 1) << c.factor;
                   EXPECT_EQ(LastMessage(), c.message ? Key(c.message) : factorRefusal) << c.factor;
-                  if (!c.message) {
+                  if (c.message != kNotSelected) {
                     EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(k->factor)) << c.factor;
                   }
                   EXPECT_EQ(List(d, *k).GetItemCount(), 0) << c.factor;
@@ -350,10 +352,11 @@ TEST_F(LoadCaseListDlgTest, BucklingOkStoresModesAndFlagAndKeepsTheHiddenParamet
     int result;
     int stored;  // the stored mode count
   } cases[] = {
-      // Refused with the mode count's one message: no whole number, outside the spin's 0-1000.
-      {"abc", IDCANCEL, 1},  {"-1", IDCANCEL, 1}, {"2000", IDCANCEL, 1},
-      {"2.5", IDCANCEL, 1},  {"", IDCANCEL, 1},   {"99999999999", IDCANCEL, 1},
-      {"1000", IDOK, 1000}, {"0", IDOK, 0},
+      // Refused with the mode count's one message: no whole number, below 0, past an int.
+      {"abc", IDCANCEL, 1},  {"-1", IDCANCEL, 1}, {"2.5", IDCANCEL, 1},
+      {"", IDCANCEL, 1},     {"99999999999", IDCANCEL, 1},
+      // Stored as typed, also beyond the spin's 0 to 1000.
+      {"1000", IDOK, 1000}, {"0", IDOK, 0},        {"2000", IDOK, 2000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.modes);
@@ -407,8 +410,9 @@ TEST_F(LoadCaseListDlgTest, PDeltaOkStoresIterationsAndToleranceAsTyped) {
       {"100", "0.002", 0, 100, 0.002},
       {nullptr, nullptr, 0, 5, 1.23456789e-10},  // left alone: every bit kept
       {nullptr, "1.23457e-10", 0, 5, 1.23457e-10},  // the shown text retyped
-      {"250", "0.002", IDC_PDEL_ITER, 5, 1.23456789e-10},  // past the spin's 1-100
-      {"0", "0.002", IDC_PDEL_ITER, 5, 1.23456789e-10},
+      {"250", "0.002", 0, 250, 0.002},  // past the spin's 1-100: stored as typed
+      {"0", "0.002", IDC_PDEL_ITER, 5, 1.23456789e-10},  // no iteration at all
+      {"-4", "0.002", IDC_PDEL_ITER, 5, 1.23456789e-10},
       {"99999999999", "0.002", IDC_PDEL_ITER, 5, 1.23456789e-10},
       {"x", "0.002", IDC_PDEL_ITER, 5, 1.23456789e-10},
       {"5", "", IDC_PDEL_TOL, 5, 1.23456789e-10},

@@ -19,6 +19,7 @@
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
 #include "ui/INumberFieldSet.h"
+#include "tests/analysis/FieldSays.h"
 #include "tests/common/FieldRefusal.h"
 
 class DesignSettingsTest : public ::testing::Test {
@@ -57,6 +58,8 @@ class DesignSettingsTest : public ::testing::Test {
   // The one message the number field of edit id refuses a text with ("" when the dialog
   // binds no reachable field of that id).
   static std::string Refusal(CWnd& dlg, int id) { return EditRefusal(&dlg, id); }
+  // The message the number field of edit id brings up for text ("" when it takes it).
+  static std::string FieldSays(CWnd& dlg, int id, const char* text) { return EditSays(&dlg, id, text); }
   static std::string LastMessage() {
     const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
     return m ? std::string(m->text.c_str()) : std::string();

@@ -164,6 +164,31 @@ TEST_F(EtcPzefDlgTest, AFactorThatIsNoFiniteNumberIsTold) {
   }
 }
 
+TEST_F(EtcPzefDlgTest, AnyFiniteFactorIsStoredAsTyped) {
+  // The factors are not range-checked: 0, a negative one and one above 1 are stored.
+  struct Case {
+    int edit;
+    const char* text;
+    double T_PZEF_D::*field;
+    double stored;
+  } cases[] = {
+      {IDC_PZEF_BEAM_FACTOR, "0", &T_PZEF_D::beamFactor, 0.0},
+      {IDC_PZEF_BEAM_FACTOR, "-0.5", &T_PZEF_D::beamFactor, -0.5},
+      {IDC_PZEF_COLM_FACTOR, "7", &T_PZEF_D::colmFactor, 7.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Store([](T_PZEF_D&) {});
+    AfxClearMessageLog();
+    EXPECT_EQ(IDOK, Run([&](CDialog&, CUserDriver& user) {
+                EXPECT_TRUE(user.Type(c.edit, c.text));
+                EXPECT_TRUE(user.Click(IDOK));
+              }));
+    EXPECT_EQ(0, AfxGetMessageCount());
+    EXPECT_EQ(c.stored, Stored().*c.field);
+  }
+}
+
 TEST_F(EtcPzefDlgTest, TheFactoryOpensItPlaced) {
   CRect rc;
   AfxQueueDialogScript([&](CDialog& d) {

@@ -17,6 +17,7 @@
 #include "host/CHostApp.h"
 #include "res/resource.h"
 #include "tests/common/HostDocFixture.h"
+#include "ui/CMsgDll.h"
 #include "ui/INumberFieldSet.h"
 #include "tests/common/FieldRefusal.h"
 
@@ -49,17 +50,19 @@ class NLLinkPrtDofDlgTest : public HostDocTest {
   }
 };
 
-// Types into the edits as the user, presses OK; a refused OK is answered by Cancel after
-// noting the message, the refusing field's own one and where the focus was.
+// Types into the edits as the user, clicks a button if one is given, presses OK; a refused
+// OK is answered by Cancel after noting the message, the refusing field's one message and
+// where the focus was.
 struct Outcome {
   std::string message, fieldRefusal;
   int focus = 0;
 };
-Actions TypeAndOk(std::vector<std::pair<int, const char*>> typed, Outcome* out = nullptr, int field = 0) {
-  return [typed, out, field](CDialog& d, CUserDriver& user) {
+Actions TypeAndOk(std::vector<std::pair<int, const char*>> typed, Outcome* out = nullptr, int field = 0,
+                  int clickAfter = 0) {
+  return [typed, out, field, clickAfter](CDialog& d, CUserDriver& user) {
     for (auto& [id, text] : typed) user.Type(id, text);
-    if (out && field)
-      out->fieldRefusal = EditRefusal(&d, field);
+    if (clickAfter) user.Check(clickAfter, 1);
+    if (out && field) out->fieldRefusal = EditRefusal(&d, field);
     const int shown = AfxGetMessageCount();
     user.Click(IDOK);
     if (AfxGetMessageCount() > shown) {
@@ -74,53 +77,89 @@ Actions TypeAndOk(std::vector<std::pair<int, const char*>> typed, Outcome* out =
   };
 }
 
-TEST_F(NLLinkPrtDofDlgTest, EachFieldRefusesWhatItsRangeLeavesOutTypedOrLeftAlone) {
+TEST_F(NLLinkPrtDofDlgTest, EachCheckRefusesWithItsOwnMessageTypedOrLeftAlone) {
+  // The field's one message, for a text that is no number.
+  constexpr const char* kOneMessage = "";
   struct Case {
     const char* what;
     std::function<std::unique_ptr<CNLLinkPrtDofDlg>()> make;
     std::vector<double> block;
     std::vector<std::pair<int, const char*>> typed;
-    int refusedBy;  // the field whose one message refuses OK; 0: accepted
+    int refusedBy;        // the field refused, the focus on it; 0: accepted
+    const char* message;  // its message key (kOneMessage: the field's one message)
+    int clickAfter = 0;   // a model radio clicked after typing
   };
   auto hyst = [] { return std::make_unique<CNLLinkPrtHystDlg>(); };
   auto gap = [] { return std::make_unique<CNLLinkPrtGapDlg>(); };
   auto hook = [] { return std::make_unique<CNLLinkPrtHookDlg>(); };
+  auto lead = [] { return std::make_unique<CNLLinkPrtLeadDlg>(); };
   auto visc = [] { return std::make_unique<CNLLinkPrtViscDlg>(); };
   auto fric = [] { return std::make_unique<CNLLinkPrtFricDlg>(); };
   const std::vector<double> hs = {10, 5, 0.5, 2, 0.5, 0.5};
+  const std::vector<double> lrb = {10, 5, 0.5, 0.5, 0.5};
   const std::vector<double> vd = {1, 2, 0.5, 3, 4, 0};
   const std::vector<double> kelvin = {1, 2, 0.5, 3, 4, 1};
   const std::vector<double> fp = {10, 0.1, 0.2, 1, 2, 0.5, 0.5};
+  const char* const kStiffGt0 = "IDS_WG_CMD_ETC_Error_Stiffness_gt_zero";
+  const char* const kYield = "IDS_WG_CMD_ETC_Error_Error_YieldStrength";
+  const char* const kPostYield = "IDS_WG_CMD_ETC_Error_PostYieldRatio";
+  const char* const kOpening = "IDS_WG_CMD_ETC_Error_Open_cannot_negative_value";
+  const char* const kFriction = "IDS_WG_CMD_ETC_Error_Friction_Coefficient_greater_than_zero";
+  const char* const kDamperK = "IDS_CMD_NLNK_Error_DamperStiffness";
   const Case cases[] = {
-      {"hysteretic r = 1, s = 1", hyst, hs, {{IDC_NLDOF_R, "1"}, {IDC_NLDOF_S, "1"}}, 0},
-      {"hysteretic s = 0.99", hyst, hs, {{IDC_NLDOF_S, "0.99"}}, IDC_NLDOF_S},
-      {"hysteretic r = 1.01", hyst, hs, {{IDC_NLDOF_R, "1.01"}}, IDC_NLDOF_R},
-      {"hysteretic loop parameters are open", hyst, hs, {{IDC_NLDOF_ALPHA, "-3"}, {IDC_NLDOF_BETA, "1e12"}}, 0},
-      {"gap opening 0", gap, {5, 1}, {{IDC_NLDOF_OPEN, "0"}}, 0},
-      {"gap stiffness 0", gap, {5, 1}, {{IDC_NLDOF_K, "0"}}, IDC_NLDOF_K},
-      {"a new gap's stiffness 0, left alone", gap, {0, 0}, {}, IDC_NLDOF_K},
-      {"hook opening -0.1", hook, {5, 1}, {{IDC_NLDOF_OPEN, "-0.1"}}, IDC_NLDOF_OPEN},
-      {"Maxwell kb 0", visc, vd, {{IDC_NLDOF_KB, "0"}}, IDC_NLDOF_KB},
-      {"Kelvin: kb hidden, not read", visc, kelvin, {{IDC_NLDOF_KB, "0"}}, 0},
-      {"Kelvin kd -1", visc, kelvin, {{IDC_NLDOF_KD, "-1"}}, IDC_NLDOF_KD},
-      {"Maxwell: a stored kd of -1 hidden, not read", visc, {-1, 2, 0.5, 3, 4, 0}, {}, 0},
-      {"damper exponent 0", visc, vd, {{IDC_NLDOF_S, "0"}}, IDC_NLDOF_S},
-      {"friction r = 0 and R = 0", fric, fp, {{IDC_NLDOF_RATE, "0"}, {IDC_NLDOF_RADIUS, "0"}}, 0},
-      {"friction us = 0", fric, fp, {{IDC_NLDOF_US, "0"}}, IDC_NLDOF_US},
-      {"friction R = -1", fric, fp, {{IDC_NLDOF_RADIUS, "-1"}}, IDC_NLDOF_RADIUS},
-      {"a stiffness that is no number", hyst, hs, {{IDC_NLDOF_K, "1e"}}, IDC_NLDOF_K},
-      {"a stiffness past any double", hyst, hs, {{IDC_NLDOF_K, "1e400"}}, IDC_NLDOF_K},
+      {"hysteretic r = 1, s = 1", hyst, hs, {{IDC_NLDOF_R, "1"}, {IDC_NLDOF_S, "1"}}, 0, nullptr},
+      {"hysteretic s = 0.99", hyst, hs, {{IDC_NLDOF_S, "0.99"}}, IDC_NLDOF_S, "IDS_WG_CMD_ETC_Error_YieldingExponent"},
+      {"hysteretic r = 1.01", hyst, hs, {{IDC_NLDOF_R, "1.01"}}, IDC_NLDOF_R, kPostYield},
+      {"hysteretic r = -0.1", hyst, hs, {{IDC_NLDOF_R, "-0.1"}}, IDC_NLDOF_R, kPostYield},
+      {"hysteretic k = 0", hyst, hs, {{IDC_NLDOF_K, "0"}}, IDC_NLDOF_K, kStiffGt0},
+      {"hysteretic Fy = 0", hyst, hs, {{IDC_NLDOF_FY, "0"}}, IDC_NLDOF_FY, kYield},
+      {"hysteretic k before Fy", hyst, hs, {{IDC_NLDOF_FY, "0"}, {IDC_NLDOF_K, "-1"}}, IDC_NLDOF_K, kStiffGt0},
+      {"hysteretic loop parameters are open", hyst, hs, {{IDC_NLDOF_ALPHA, "-3"}, {IDC_NLDOF_BETA, "1e12"}}, 0,
+       nullptr},
+      {"lead k = 0", lead, lrb, {{IDC_NLDOF_K, "0"}}, IDC_NLDOF_K, kStiffGt0},
+      {"lead Fy = -1", lead, lrb, {{IDC_NLDOF_FY, "-1"}}, IDC_NLDOF_FY, kYield},
+      {"lead r = 2", lead, lrb, {{IDC_NLDOF_R, "2"}}, IDC_NLDOF_R, kPostYield},
+      {"gap opening 0", gap, {5, 1}, {{IDC_NLDOF_OPEN, "0"}}, 0, nullptr},
+      {"gap opening -0.1", gap, {5, 1}, {{IDC_NLDOF_OPEN, "-0.1"}}, IDC_NLDOF_OPEN, kOpening},
+      {"gap stiffness 0", gap, {5, 1}, {{IDC_NLDOF_K, "0"}}, IDC_NLDOF_K, kStiffGt0},
+      {"a new gap's stiffness 0, left alone", gap, {0, 0}, {}, IDC_NLDOF_K, kStiffGt0},
+      {"hook opening -0.1", hook, {5, 1}, {{IDC_NLDOF_OPEN, "-0.1"}}, IDC_NLDOF_OPEN, kOpening},
+      {"hook stiffness -1", hook, {5, 1}, {{IDC_NLDOF_K, "-1"}}, IDC_NLDOF_K, kStiffGt0},
+      {"Maxwell kb 0", visc, vd, {{IDC_NLDOF_KB, "0"}}, IDC_NLDOF_KB, "IDS_CMD_NLNK_Error_BraceStiffness"},
+      {"Kelvin: kb hidden, not read", visc, kelvin, {{IDC_NLDOF_KB, "0"}}, 0, nullptr},
+      {"Kelvin kd -1", visc, kelvin, {{IDC_NLDOF_KD, "-1"}}, IDC_NLDOF_KD, kDamperK},
+      {"Maxwell: a stored kd of -1, hidden, is checked", visc, {-1, 2, 0.5, 3, 4, 0}, {}, IDC_NLDOF_KD, kDamperK},
+      {"kd -1 typed, then Maxwell", visc, kelvin, {{IDC_NLDOF_KD, "-1"}}, IDC_NLDOF_KD, kDamperK, IDC_NLDOF_MAXWELL},
+      {"damper Cd 0", visc, vd, {{IDC_NLDOF_CD, "0"}}, IDC_NLDOF_CD, "IDS_CMD_NLNK_Error_Damping"},
+      {"damper exponent 0", visc, vd, {{IDC_NLDOF_S, "0"}}, IDC_NLDOF_S, "IDS_CMD_NLNK_Error_DampingExponent"},
+      {"damper V0 -2", visc, vd, {{IDC_NLDOF_V0, "-2"}}, IDC_NLDOF_V0, "IDS_CMD_NLNK_Error_ReferenceVelocity"},
+      {"friction r = 0 and R = 0", fric, fp, {{IDC_NLDOF_RATE, "0"}, {IDC_NLDOF_RADIUS, "0"}}, 0, nullptr},
+      {"friction k = 0", fric, fp, {{IDC_NLDOF_K, "0"}}, IDC_NLDOF_K,
+       "IDS_WG_CMD_ETC_Error_Stiffness_greater_than_zero"},
+      {"friction us = 0", fric, fp, {{IDC_NLDOF_US, "0"}}, IDC_NLDOF_US, kFriction},
+      {"friction uf = -1", fric, fp, {{IDC_NLDOF_UF, "-1"}}, IDC_NLDOF_UF, kFriction},
+      {"friction rate -1", fric, fp, {{IDC_NLDOF_RATE, "-1"}}, IDC_NLDOF_RATE,
+       "IDS_WG_CMD_ETC_Error_Rate_Parameter_have_not_negative_value"},
+      {"friction R = -1", fric, fp, {{IDC_NLDOF_RADIUS, "-1"}}, IDC_NLDOF_RADIUS,
+       "IDS_WG_CMD_ETC_Error_RS_Surface_have_not_negative_value"},
+      {"a stiffness that is no number", hyst, hs, {{IDC_NLDOF_K, "1e"}}, IDC_NLDOF_K, kOneMessage},
+      {"a stiffness past any double", hyst, hs, {{IDC_NLDOF_K, "1e400"}}, IDC_NLDOF_K, kOneMessage},
+      {"a friction coefficient left empty", fric, fp, {{IDC_NLDOF_US, ""}}, IDC_NLDOF_US, kOneMessage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AfxClearMessageLog();
     auto dlg = c.make();
     Outcome out;
-    INT_PTR r = Run(*dlg, 1, c.block, TypeAndOk(c.typed, &out, c.refusedBy));
+    INT_PTR r = Run(*dlg, 1, c.block, TypeAndOk(c.typed, &out, c.refusedBy, c.clickAfter));
     if (c.refusedBy) {
       EXPECT_EQ(IDCANCEL, r);
-      EXPECT_FALSE(out.fieldRefusal.empty());
-      EXPECT_EQ(out.fieldRefusal, out.message);
+      if (c.message == kOneMessage) {
+        EXPECT_FALSE(out.fieldRefusal.empty());
+        EXPECT_EQ(out.fieldRefusal, out.message);
+      } else {
+        EXPECT_EQ(std::string(CMsgDll::pfuncLoadStr(c.message, 0)), out.message);
+      }
       EXPECT_EQ(c.refusedBy, out.focus) << "the focus on the field";
       EXPECT_EQ(1, AfxGetMessageCount());
     } else {

@@ -20,6 +20,7 @@
 #include "frame/ICmdDialog.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
+#include "ui/CMsgDll.h"
 #include "ui/INumberFieldSet.h"
 #include "tests/common/FieldRefusal.h"
 
@@ -135,10 +136,34 @@ TEST_F(NLLinkPrtEditorTest, TheEditorsChecksInOrder) {
       if (named) user.Type(IDC_NLLP_NAME, "a");
       user.ChooseIndex(IDC_NLLP_TYPE, 2);  // a spring and linear dashpot: stiffness and damping
       user.Check(IDC_NLLP_LIN_DX, 1);
+      user.Check(IDC_NLLP_LIN_RZ, 1);
       user.Type(id, text);
       record(id)(d, user);
     };
   };
+  // Steps of a user: a text typed into an edit, or a check box set ("1") or cleared ("0");
+  // then OK, the focus expected on focusField (0: none).
+  using Steps = std::vector<std::pair<int, const char*>>;
+  auto steps = [&](Steps list, int focusField) {
+    return [&, list, focusField](CDialog& d, CUserDriver& user) {
+      for (const auto& [id, text] : list) {
+        if (d.GetDlgItem(id)->GetWindowClassName() == "BUTTON") user.Check(id, text[0] == '1' ? 1 : 0);
+        else user.Type(id, text);
+      }
+      record(focusField)(d, user);
+    };
+  };
+  const Steps named = {{IDC_NLLP_NAME, "a"}};
+  auto with = [&](Steps more) {
+    Steps all = named;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const char* const kMass = "IDS_CMD_NLNK_Error_Mass";
+  const char* const kWeight = "IDS_CMD_NLNK_Error_Weight";
+  const char* const kStiff = "IDS_CMD_NLNK_Error_Effective_Stiffness";
+  const char* const kLocation = "IDS_CMD_NLNK_Error_Spring_Location";
+  const char* const kNoLinear = "IDS_CMD_NLNK_Error_LAllUnChk";
   const Case cases[] = {
       {"no name", [](CDialog&, CUserDriver& user) { OkOrCancel(user); }, "IDS_CMD_NLNK_Error_BlankPropertyName"},
       {"no linear DOF",
@@ -146,14 +171,35 @@ TEST_F(NLLinkPrtEditorTest, TheEditorsChecksInOrder) {
          user.Type(IDC_NLLP_NAME, "a");
          OkOrCancel(user);
        },
-       "IDS_CMD_NLNK_Error_LAllUnChk"},
+       kNoLinear},
       {"a weight that is no number", typed(IDC_NLLP_WEIGHT, "heavy", true), "#"},
-      {"a negative weight, before the missing name", typed(IDC_NLLP_WEIGHT, "-1", false), "#"},
-      {"a negative stiffness", typed(IDC_NLLP_STIFF_DX, "-0.001", true), "#"},
+      {"a negative weight", typed(IDC_NLLP_WEIGHT, "-1", true), kWeight},
+      {"a negative weight, before the missing name", steps({{IDC_NLLP_WEIGHT, "-1"}}, IDC_NLLP_WEIGHT), kWeight},
+      {"a negative weight, before the missing linear DOF", steps(with({{IDC_NLLP_WEIGHT, "-1"}}), IDC_NLLP_WEIGHT),
+       kWeight},
+      {"a negative mass in use", steps(with({{IDC_NLLP_USE_MASS, "1"}, {IDC_NLLP_MASS, "-2"}}), IDC_NLLP_MASS), kMass},
+      {"the mass before the weight",
+       steps(with({{IDC_NLLP_USE_MASS, "1"}, {IDC_NLLP_MASS, "-2"}, {IDC_NLLP_WEIGHT, "-1"}}), IDC_NLLP_MASS), kMass},
+      {"a negative mass not in use is neither read nor stored",
+       steps(with({{IDC_NLLP_USE_MASS, "1"}, {IDC_NLLP_MASS, "-2"}, {IDC_NLLP_USE_MASS, "0"}, {IDC_NLLP_LIN_DX, "1"}}),
+             0),
+       nullptr},
+      {"a negative stiffness", typed(IDC_NLLP_STIFF_DX, "-0.001", true), kStiff},
+      {"a negative stiffness of Rz", typed(IDC_NLLP_STIFF_RZ, "-1", true), kStiff},
+      {"no linear DOF before a stiffness typed and switched off",
+       steps(with({{IDC_NLLP_LIN_DX, "1"}, {IDC_NLLP_STIFF_DX, "-1"}, {IDC_NLLP_LIN_DX, "0"}}), 0), kNoLinear},
+      {"a negative damping", typed(IDC_NLLP_DAMP_DX, "-1", true), "#"},
       {"an overflowing damping", typed(IDC_NLLP_DAMP_DX, "1e400", true), "#"},
       {"distance 0", element("0", false), nullptr},
       {"distance 1", element("1", false), nullptr},
-      {"distance 1.0001", element("1.0001", true), "#"},
+      {"distance 1.0001", element("1.0001", true), kLocation},
+      {"distance -0.1", element("-0.1", true), kLocation},
+      {"distance x", element("x", true), "#"},
+      {"Dx's stiffness before Dy's distance",
+       steps(with({{IDC_NLLP_LIN_DX, "1"}, {IDC_NLLP_LIN_DY, "1"}, {IDC_NLLP_SHEAR_LOC, "1"}, {IDC_NLLP_DIST_DY, "2"},
+                   {IDC_NLLP_STIFF_DX, "-1"}}),
+             IDC_NLLP_STIFF_DX),
+       kStiff},
       {"an element link needs no nonlinear DOF", ForceLink("e", 0, {0}, {}), "IDS_CMD_NLNK_Error_LAllUnChk_property"},
       {"friction pendulum Dx and Dy", ForceLink("f1", 5, {0, 1}, {0, 1}), nullptr},
       {"friction pendulum Dy and Dz", ForceLink("f2", 5, {1, 2}, {1, 2}), "IDS_CMD_NLNK_Error_FPSDX"},
@@ -171,7 +217,8 @@ TEST_F(NLLinkPrtEditorTest, TheEditorsChecksInOrder) {
       EXPECT_EQ(expectedField, shown);
       EXPECT_EQ(1, AfxGetMessageCount()) << "one message";
     } else if (c.refusal) {
-      EXPECT_EQ(c.refusal, LastMessage());
+      EXPECT_EQ(std::string(CMsgDll::pfuncLoadStr(c.refusal, 0)), LastMessage());
+      EXPECT_EQ(1, AfxGetMessageCount()) << "one message";
     }
     expectedField.clear();
   }
@@ -321,6 +368,58 @@ TEST_F(NLLinkPrtEditorTest, NumbersLeftAloneKeepEveryBitAndTheMassShowsOnceItIsU
   EXPECT_EQ(1, r.useMass);
   EXPECT_EQ(1.0 / 9.0, r.mass);
   EXPECT_EQ(1.0 / 3.0, r.dyDist);
+}
+
+TEST_F(NLLinkPrtEditorTest, StiffnessDampingAndDistancesAreStoredAsTheirEditsHoldThemAlsoWhenDisabled) {
+  // Typed, then disabled by a flag or a type: what the edit holds is stored.
+  struct Case {
+    const char* what;
+    std::function<void(CDialog&, CUserDriver&)> act;
+    double T_NLLP_D::*field;  // a single field, or nullptr with index into stiff/damp
+    int index;
+    bool damp;
+    double stored;
+  } cases[] = {
+      {"Dx stiffness, Dx then switched off",
+       [](CDialog&, CUserDriver& u) {
+         u.Check(IDC_NLLP_LIN_DX, 1);
+         u.Type(IDC_NLLP_STIFF_DX, "5");
+         u.Check(IDC_NLLP_LIN_DX, 0);
+         u.Check(IDC_NLLP_LIN_RZ, 1);
+       },
+       nullptr, 0, false, 5.0},
+      {"Dy distance, the shear-spring location then cleared",
+       [](CDialog&, CUserDriver& u) {
+         u.Check(IDC_NLLP_LIN_DY, 1);
+         u.Check(IDC_NLLP_SHEAR_LOC, 1);
+         u.Type(IDC_NLLP_DIST_DY, "0.25");
+         u.Check(IDC_NLLP_SHEAR_LOC, 0);
+       },
+       &T_NLLP_D::dyDist, 0, false, 0.25},
+      {"Rx damping, a spring then chosen",
+       [](CDialog&, CUserDriver& u) {
+         u.ChooseIndex(IDC_NLLP_TYPE, 2);
+         u.Check(IDC_NLLP_LIN_RX, 1);
+         u.Type(IDC_NLLP_DAMP_RX, "3.5");
+         u.ChooseIndex(IDC_NLLP_TYPE, 0);  // damping texts stay; the spring disables them
+         u.Check(IDC_NLLP_LIN_RX, 1);
+       },
+       nullptr, 3, true, 3.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AfxClearMessageLog();
+    const std::string name = std::string("d") + std::to_string(&c - cases);
+    ASSERT_EQ(IDOK, RunEditor([&](CDialog& d, CUserDriver& user) {
+                user.Type(IDC_NLLP_NAME, name.c_str());
+                c.act(d, user);
+                user.Click(IDOK);
+              }));
+    T_NLLP_D r;
+    ASSERT_TRUE(nllp->Get(nllp->GetKey(name.c_str()), r));
+    const double got = c.field ? r.*c.field : c.damp ? r.damp[c.index] : r.stiff[c.index];
+    EXPECT_EQ(c.stored, got);
+  }
 }
 
 TEST_F(NLLinkPrtEditorTest, ApplyAddsAndASecondApplyOfTheSameNameIsRefused) {

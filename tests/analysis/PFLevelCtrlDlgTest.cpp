@@ -101,12 +101,15 @@ TEST_F(PFLevelTest, EachDriftEditIsItsLimitAndTheRowsFollowTheCodeTheRecordHad) 
       EXPECT_EQ(Text(*p, (int)CCmdPFLevelCtrlStorDrftDlg::kTallIDs[i]), want) << i;
     }
     user.Type(IDC_PF_D_L5_RARE, "0.5");
+    user.Type(IDC_PF_D_L4_RARE, "-1");  // no range check: stored as typed
     user.Click(IDC_PF_OK);
   });
+  EXPECT_EQ(0, AfxGetMessageCount());
   const T_PFCT_D s = Stored();
   EXPECT_EQ(s.code, 0);
   EXPECT_DOUBLE_EQ(s.tallDrift[8], 0.5);
-  EXPECT_EQ(s.tallDrift[7], r.tallDrift[7]) << "untouched limits keep every bit";
+  EXPECT_DOUBLE_EQ(s.tallDrift[7], -1.0);
+  EXPECT_EQ(s.tallDrift[6], r.tallDrift[6]) << "untouched limits keep every bit";
   EXPECT_EQ(s.tallDrift[0], r.tallDrift[0]);
   EXPECT_EQ(s.drift[11], r.drift[11]);
 }

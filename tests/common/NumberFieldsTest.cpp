@@ -436,12 +436,122 @@ TEST_F(BoundPage, AFieldCheckedAsTheUserTypesIsToldThenAndItsTextEmptiedOrReset)
   EXPECT_EQ(LastMessage(), Str(CMsgDll::pfuncLoadStr("IDS_T_RANGE", 0)));
 }
 
+// A field whose dialog resets a number out of range and keeps a text that is no number,
+// and checks as the user types only the range: a sign alone is no refusal yet.
+TEST_F(BoundPage, ANumberOutOfRangeIsResetWhileATextThatIsNoNumberIsKept) {
+  CCmdFieldSays thick{.notNumber = "IDS_T_NOT_NUMBER", .below = "IDS_T_POSITIVE",
+                      .moment = CCmdFieldSays::ON_CHANGE, .outsideAct = CCmdFieldSays::RESET, .resetTo = 0.0,
+                      .typingRange = true, .typing = DB_CRange::AtLeast(-1e-6), .typingOutsideOnly = true};
+  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says(thick));
+  struct Case {
+    const char* typed;
+    int typingMessages;   // told as it is typed
+    const char* commit;   // the message on commit
+    const char* shownAfter;
+  } cases[] = {
+      {"-", 0, "IDS_T_NOT_NUMBER", "-"},
+      {"1e", 0, "IDS_T_NOT_NUMBER", "1e"},
+      {"abc", 0, "IDS_T_NOT_NUMBER", "abc"},
+      {"-0.5", 1, "IDS_T_POSITIVE", "0"},
+      {"0", 0, "IDS_T_POSITIVE", "0"},
+  };
+  for (const Case& c : cases) {
+    AfxClearMessageLog();
+    ASSERT_TRUE(u.Type(IDC_OTHER, c.typed));
+    EXPECT_EQ(AfxGetMessageCount(), c.typingMessages) << c.typed;
+    EXPECT_FALSE(page->ReadEdits()) << c.typed;
+    EXPECT_EQ(LastMessage(), Str(CMsgDll::pfuncLoadStr(c.commit, 0))) << c.typed;
+    EXPECT_EQ(Str(Field("108").text), c.shownAfter) << c.typed;
+    EXPECT_EQ(page->thick, 0.2) << c.typed;
+  }
+}
+
+// A count its dialog checks against a wider range as it is typed, emptied there, and on
+// commit says another word and resets it; a key that is a format takes the field's number;
+// the set tells the refusal the user reads first.
+TEST_F(BoundPage, ATypedRefusalActsOnItsOwnAndAKeyTakesTheFieldsNumber) {
+  const CCmdFieldSays says{.notNumber = "IDS_T_ONE",
+                           .below = "IDS_T_ONE",
+                           .moment = CCmdFieldSays::ON_CHANGE,
+                           .act = CCmdFieldSays::RESET,
+                           .resetTo = 1.0,
+                           .typingRange = true,
+                           .typing = DB_CRange::Closed(0, 1000),
+                           .typingKey = "IDS_T_RANGE_d",
+                           .typingActs = true,
+                           .typingAct = CCmdFieldSays::EMPTY,
+                           .numbered = true,
+                           .number = 1000};
+  page->BindOther(CCmdNumberRule::Whole(DB_CRange::Closed(1, 1000)).Says(says));
+  const std::string one = Str(CMsgDll::pfuncLoadStr("IDS_T_ONE", 0));
+  CString formatted;
+  formatted.Format(CMsgDll::pfuncLoadStr("IDS_T_RANGE_d", 0), 1000);
+  const std::string range = Str(formatted);
+  ASSERT_NE(range.find("1000"), std::string::npos);
+  struct Case {
+    const char* text;
+    std::string typed;   // the message as it is typed ("" none)
+    std::string first;   // what the set says the user reads first
+    const char* after;   // the text once typed and committed
+  } cases[] = {
+      {"1001", range, range, "1"},
+      {"abc", range, range, "1"},
+      {"0", "", one, "1"},
+      {"", "", one, "1"},
+      {"7", "", "", "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    page->thick = 0.2;
+    page->ShowEdit(IDC_OTHER);
+    AfxClearMessageLog();
+    ASSERT_TRUE(u.Type(IDC_OTHER, c.text));
+    EXPECT_EQ(AfxGetMessageCount(), c.typed.empty() ? 0 : 1);
+    if (!c.typed.empty()) {
+      EXPECT_EQ(LastMessage(), c.typed);
+      EXPECT_EQ(Str(Field("108").text), "") << "emptied as it is typed";
+    }
+    const CNumberFieldInfo f = Field("108");
+    EXPECT_EQ(Str(f.pSet->GetNumberFieldRefusal(f.index, c.text)), c.first);
+    const BOOL read = page->ReadEdits();
+    EXPECT_EQ(read, std::string(c.after) == "7");
+    if (!read) {
+      EXPECT_EQ(LastMessage(), one) << "reset on commit";
+    }
+    EXPECT_EQ(Str(Field("108").text), c.after);
+  }
+  EXPECT_EQ(page->thick, 7.0);
+}
+
 TEST_F(BoundPage, ADisabledEditItsDialogStoresIsReadOnCommit) {
   page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.readDisabled = true}));
   ASSERT_TRUE(u.Type(IDC_OTHER, "0.7"));
   page->other.EnableWindow(FALSE);
   ASSERT_TRUE(page->ReadEdits());
   EXPECT_EQ(page->thick, 0.7);
+}
+
+TEST_F(BoundPage, AFieldItsDialogPassesOverKeepsItsValueWithoutAWordAndTheOthersAreRead) {
+  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.quiet = true}));
+  ASSERT_TRUE(u.Type(IDC_MESH, "2"));
+  for (const char* text : {"abc", "", "-1", "1e400", "nan"}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(u.Type(IDC_OTHER, text));
+    AfxClearMessageLog();
+    const CNumberFieldInfo f = Field(std::to_string(IDC_OTHER).c_str());
+    EXPECT_EQ(Str(f.refusal), "");
+    EXPECT_EQ(Str(f.pSet->GetNumberFieldRefusal(f.index, text)), "") << "the sweep finds it takes the text";
+    EXPECT_TRUE(page->ReadEdits());
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    EXPECT_EQ(page->thick, 0.2) << "the value as it was";
+    EXPECT_EQ(page->v.mesh, 2.0) << "the other fields read";
+    CString shown;
+    page->other.GetWindowText(shown);
+    EXPECT_EQ(Str(shown), text) << "the text as typed";
+  }
+  ASSERT_TRUE(u.Type(IDC_OTHER, "0.4"));
+  EXPECT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->thick, 0.4);
 }
 
 TEST_F(BoundPage, ARowReadsWhatWasTypedAndARefusedRowShowsItsValueAgainAndStaysCurrent) {
@@ -576,12 +686,13 @@ TEST_F(NumberFieldsTest, ARecordGridKeepsUntouchedNumbersAndStoresRetypedOnes) {
     ASSERT_TRUE(du.EditCell(grid, 1, dl, "12.3"));
     EXPECT_EQ(stored().dead, 12.3);
     EXPECT_EQ(stored().live, 0.1 + 0.2);
-    // A refused text: one message, the column's refusal; the cell stays current.
+    // A refused text: one message, the column's refusal (what its grid says of the text);
+    // the cell stays current.
     for (const char* bad : {"abc", "1e400", "nan"}) {
       AfxClearMessageLog();
       du.EditCell(grid, 1, ll, bad);
       EXPECT_EQ(AfxGetMessageCount(), 1) << bad;
-      EXPECT_EQ(LastMessage(), Str(g.GetColumnRule(G::COL_LL).RefusalMessage(g.GetColTitle(G::COL_LL))));
+      EXPECT_EQ(LastMessage(), Str(g.GetColumnRule(G::COL_LL).RefusalOf(bad, g.GetColTitle(G::COL_LL))));
       EXPECT_TRUE(g.IsCurrentCell(1, ll));
       g.CancelEditing();
     }

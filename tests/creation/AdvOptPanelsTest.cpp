@@ -3,6 +3,7 @@
 // the tolerance boxes and what the application reads back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,7 @@
 #include "afx/CUserDriver.h"
 #include "creation/CAdvOptMembCreatePanels.h"
 #include "creation/CAdvOptMembCreateSectPanels.h"
-#include "common/CCmdNumberRule.h"
 #include "db/CClassSect.h"
-#include "db/T_PONT_D.h"
 #include "ui/CMsgDll.h"
 #include "creation/CAdvancedOptionDlg_MembCreate.h"
 #include "db/CClassName.h"
@@ -348,7 +347,11 @@ TEST_F(AdvOptTest, PointPanelSplitFollowsTheTypeOncePerChange) {
   EXPECT_FALSE(Enabled(p, IDC_ADVOPT_MERGE_TOL));
 }
 
-TEST_F(AdvOptTest, CrossSplitBoxesFollowTheTypeAndKeepTheUsersChoice) {
+// The three cross-split boxes follow the member type at every refresh of the line, beam,
+// wall and brace panels: a choice the user made in them lasts until the next refresh (a
+// click of the name box, a target radio, a direction radio, new data), and the options
+// read them as they are then.
+TEST_F(AdvOptTest, CrossSplitBoxesAreSetByTheTypeAtEveryRefresh) {
   CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_LINE, 206);
   EXPECT_FALSE(Checked(p, IDC_ADVOPT_CROSS_COL));
   EXPECT_FALSE(Checked(p, IDC_ADVOPT_CROSS_PT));
@@ -359,14 +362,41 @@ TEST_F(AdvOptTest, CrossSplitBoxesFollowTheTypeAndKeepTheUsersChoice) {
   EXPECT_FALSE(Checked(p, IDC_ADVOPT_CROSS_PT));
   EXPECT_TRUE(Checked(p, IDC_ADVOPT_CROSS_LINE));
   EXPECT_TRUE(Enabled(p, IDC_ADVOPT_CROSS_PT));
-  CUserDriver user(p);
-  user.Check(IDC_ADVOPT_CROSS_PT, 1);
-  user.Check(IDC_ADVOPT_CROSS_COL, 0);
-  user.Check(IDC_ADVOPT_NAME_CHECK, 1);  // a refresh
-  user.Check(IDC_ADVOPT_TARGET_ALL, 1);  // another
-  SendType(201);
-  EXPECT_TRUE(Checked(p, IDC_ADVOPT_CROSS_PT));
-  EXPECT_FALSE(Checked(p, IDC_ADVOPT_CROSS_COL));
+
+  struct Refresh {
+    const char* what;
+    UINT idd;
+    int type;
+    std::function<void(CUserDriver&)> act;
+  };
+  const Refresh refreshes[] = {
+      {"name box", IDD_ADVOPT_MEMB_LINE, 201, [](CUserDriver& u) { u.Check(IDC_ADVOPT_NAME_CHECK, 1); }},
+      {"name box off", IDD_ADVOPT_MEMB_LINE, 201, [](CUserDriver& u) { u.Check(IDC_ADVOPT_NAME_CHECK, 0); }},
+      {"target radio", IDD_ADVOPT_MEMB_LINE, 201, [](CUserDriver& u) { u.Check(IDC_ADVOPT_TARGET_ALL, 1); }},
+      {"same data", IDD_ADVOPT_MEMB_LINE, 201, [this](CUserDriver&) { SendType(201); }},
+      {"beam name box", IDD_ADVOPT_MEMB_BEAM, 201, [](CUserDriver& u) { u.Check(IDC_ADVOPT_NAME_CHECK, 1); }},
+      {"wall target", IDD_ADVOPT_MEMB_WALL, 202, [](CUserDriver& u) { u.Check(IDC_ADVOPT_TARGET_SEL, 1); }},
+      {"brace direction", IDD_ADVOPT_MEMB_BRACE, 201, [](CUserDriver& u) { u.Check(IDC_ADVOPT_DIR_REF, 1); }},
+  };
+  for (const Refresh& r : refreshes) {
+    SCOPED_TRACE(r.what);
+    CAdvOptMembCreateDlg* panel = Shown(r.idd, r.type);
+    CUserDriver user(panel);
+    user.Check(IDC_ADVOPT_CROSS_PT, 1);
+    user.Check(IDC_ADVOPT_CROSS_COL, 0);
+    T_ADVOPT_DLG_COMMON_DATA common;
+    PARAM_MPROP prop;
+    ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
+    EXPECT_EQ(0, prop.nSplitCol) << "read as the user left them";
+    EXPECT_EQ(1, prop.nSplitPt);
+    r.act(user);
+    EXPECT_TRUE(Checked(panel, IDC_ADVOPT_CROSS_COL));
+    EXPECT_FALSE(Checked(panel, IDC_ADVOPT_CROSS_PT));
+    EXPECT_TRUE(Checked(panel, IDC_ADVOPT_CROSS_LINE));
+    ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
+    EXPECT_EQ(1, prop.nSplitCol);
+    EXPECT_EQ(0, prop.nSplitPt);
+  }
 }
 
 TEST_F(AdvOptTest, TargetFloorsAndThePicker) {
@@ -455,25 +485,20 @@ TEST_F(AdvOptTest, ColumnTakesABetaAngleOrAReferencePoint) {
   EXPECT_EQ(1.5, prop.dRefX);
   EXPECT_EQ(2.0, prop.dRefY);
   EXPECT_EQ(-3.0, prop.dRefZ);
-  // A text that is not three numbers, or a coordinate no point takes: a message, the
-  // focus on the edit, nothing handed over; the point stays as last read.
-  struct Bad {
-    const char* text;
-    std::string message;
-  };
-  // No position, or a coordinate no point takes: the coordinate's one message.
-  const std::string coordinate = CCmdNumberRule::Of<T_PONT_D>("y", "%g").RefusalMessage("参考点").c_str();
-  for (const Bad& b : {Bad{"here", coordinate}, Bad{"1, 2, x", coordinate}, Bad{"", coordinate},
-                       Bad{"1, nan, 0", coordinate}, Bad{"1, 1e7, 0", coordinate}}) {
-    SCOPED_TRACE(b.text);
-    user.Type(IDC_ADVOPT_REF, b.text);
+  // A text that is not three numbers, or a coordinate no point takes: no message, the
+  // options handed over with the point as last read.
+  for (const char* text : {"here", "1, 2, x", "", "1, nan, 0", "1, 1e7, 0"}) {
+    SCOPED_TRACE(text);
+    user.Type(IDC_ADVOPT_REF, text);
     AfxClearMessageLog();
-    prop.dRefX = -1;
-    EXPECT_EQ(0, opt->GetOptDlgData(&common, &prop));
-    EXPECT_EQ(-1.0, prop.dRefX);
-    ASSERT_NE(AfxGetLastMessage(), nullptr);
-    EXPECT_EQ(AfxGetLastMessage()->text, b.message.c_str());
-    EXPECT_EQ(CWnd::GetFocus(), p->GetDlgItem(IDC_ADVOPT_REF));
+    prop.dRefX = prop.dRefY = prop.dRefZ = -1;
+    prop.nSplit = -1;
+    EXPECT_EQ(1, opt->GetOptDlgData(&common, &prop));
+    EXPECT_EQ(1.5, prop.dRefX);
+    EXPECT_EQ(2.0, prop.dRefY);
+    EXPECT_EQ(-3.0, prop.dRefZ);
+    EXPECT_EQ(1, prop.nSplit) << "the other options handed over";
+    EXPECT_EQ(AfxGetMessageCount(), 0);
   }
   // Typed in the current length unit, handed over in metres; left alone, kept as read.
   ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "mm"));
@@ -506,27 +531,20 @@ TEST_F(AdvOptTest, BeamWallAndBraceOptions) {
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
   EXPECT_EQ(45.0, prop.dBeta);
   EXPECT_EQ(-1, prop.nTransfer);
-  // A text the angle's field does not take: its one message, the focus on the combo,
-  // nothing handed over; Return in the combo tells it at once.
-  const std::string refusal = EditRefusal(beam, IDC_ADVOPT_BEAM_BETA);
-  ASSERT_FALSE(refusal.empty());
-  EXPECT_NE(refusal.find("Beta"), std::string::npos) << "named by its label: " << refusal;
+  // A text that is no angle: no message (not on Return either), the options handed over
+  // with the angle as last read.
+  EXPECT_EQ(EditRefusal(beam, IDC_ADVOPT_BEAM_BETA), "");
   for (const char* text : {"abc", "", "1e400", "nan", "30x"}) {
     SCOPED_TRACE(text);
     CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, text);
     AfxClearMessageLog();
     prop.dBeta = -1;
     prop.nSplit = -1;
-    EXPECT_EQ(0, opt->GetOptDlgData(&common, &prop));
-    EXPECT_EQ(-1.0, prop.dBeta);
-    EXPECT_EQ(-1, prop.nSplit) << "nothing handed over";
-    EXPECT_EQ(AfxGetMessageCount(), 1);
-    ASSERT_NE(AfxGetLastMessage(), nullptr);
-    EXPECT_EQ(AfxGetLastMessage()->text, refusal.c_str());
-    EXPECT_EQ(CWnd::GetFocus(), beam->GetDlgItem(IDC_ADVOPT_BEAM_BETA));
-    AfxClearMessageLog();
+    EXPECT_EQ(1, opt->GetOptDlgData(&common, &prop));
+    EXPECT_EQ(45.0, prop.dBeta);
+    EXPECT_EQ(1, prop.nSplit) << "the other options handed over";
     CUserDriver(beam).Key(IDC_ADVOPT_BEAM_BETA, VK_RETURN);
-    EXPECT_EQ(AfxGetMessageCount(), 1);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
     EXPECT_TRUE(beam->IsWindowVisible()) << "Return does not end the panel";
   }
   CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, "12.345678901234");

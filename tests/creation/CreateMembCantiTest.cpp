@@ -6,7 +6,10 @@
 
 #include "afx/CComboBox.h"
 #include "afx/CUserDriver.h"
+#include "common/CCmdNumberFields.h"
 #include "db/CModeler2.h"
+#include "db/T_MODELER2_PARAM.h"
+#include "ui/CMsgDll.h"
 #include "tests/creation/CreateMembFixture.h"
 
 namespace {
@@ -49,32 +52,33 @@ class CreateMembCantiTest : public CreateMembFixture {
   CUserDriver user;
 };
 
-// The length and width are number fields of at least the zero tolerance (1e-9 m); a
-// text they do not take, or one never typed, is refused with that field's one message,
-// the focus on it, and no record.
+// The length and width must be at least the zero tolerance (1e-9 m): a text that is no
+// number or below it, or one never typed, shows the tool's "invalid input", the focus on
+// that field, and no record. One beyond the model's extent gets the field's own message.
 TEST_F(CreateMembCantiTest, TheCantileverRecordTakesItsSizesThroughTheirFields) {
   Type(301, 1);
   ASSERT_TRUE(user.Click(IDC_CM_CANTI));
-  const std::string lengthRefusal = Refusal(IDC_CM_CANTI_LEN), widthRefusal = Refusal(IDC_CM_CANTI_WIDTH);
-  ASSERT_FALSE(lengthRefusal.empty());
-  ASSERT_FALSE(widthRefusal.empty());
-  ASSERT_NE(lengthRefusal, widthRefusal) << "each names its field";
+  const std::string invalid = CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Invalid_Input", 0);
   {
     SCOPED_TRACE("nothing typed yet");
     T_PARAM_CANTI_SLAB canti;
     EXPECT_FALSE(tool->MakeParamCSlab4Modeler2(canti));
-    EXPECT_EQ(LastMessage(), lengthRefusal);
+    EXPECT_EQ(LastMessage(), invalid);
     EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(IDC_CM_CANTI_LEN));
   }
+  const std::string widthPast = CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("width").RefusalMessage(
+      CCmdFieldLabel(IDC_CM_CANTI_WIDTH_LABEL).Resolve(tool)).c_str();
   struct Case {
     const char *length, *width;
     int refused;  // the field refused, 0 none
+    const std::string* message;
   };
-  for (const Case& c : {Case{"1e-9", "1e-9", 0}, Case{"0", "2", IDC_CM_CANTI_LEN}, Case{"-1", "2", IDC_CM_CANTI_LEN},
-                        Case{"2", "0", IDC_CM_CANTI_WIDTH}, Case{"2", "9e-10", IDC_CM_CANTI_WIDTH},
-                        Case{"", "2", IDC_CM_CANTI_LEN}, Case{"abc", "2", IDC_CM_CANTI_LEN},
-                        Case{"2", "1e400", IDC_CM_CANTI_WIDTH}, Case{"nan", "2", IDC_CM_CANTI_LEN},
-                        Case{"2", "1000001", IDC_CM_CANTI_WIDTH}, Case{"1000000", "3", 0}}) {
+  for (const Case& c : {Case{"1e-9", "1e-9", 0, nullptr}, Case{"0", "2", IDC_CM_CANTI_LEN, &invalid},
+                        Case{"-1", "2", IDC_CM_CANTI_LEN, &invalid}, Case{"2", "0", IDC_CM_CANTI_WIDTH, &invalid},
+                        Case{"2", "9e-10", IDC_CM_CANTI_WIDTH, &invalid}, Case{"", "2", IDC_CM_CANTI_LEN, &invalid},
+                        Case{"abc", "2", IDC_CM_CANTI_LEN, &invalid}, Case{"2", "1e400", IDC_CM_CANTI_WIDTH, &invalid},
+                        Case{"nan", "2", IDC_CM_CANTI_LEN, &invalid},
+                        Case{"2", "1000001", IDC_CM_CANTI_WIDTH, &widthPast}, Case{"1000000", "3", 0, nullptr}}) {
     SCOPED_TRACE(std::string(c.length) + " " + c.width);
     AfxClearMessageLog();
     ASSERT_TRUE(user.Type(IDC_CM_CANTI_LEN, c.length));
@@ -83,9 +87,7 @@ TEST_F(CreateMembCantiTest, TheCantileverRecordTakesItsSizesThroughTheirFields) 
     canti.length = canti.width = -7;
     EXPECT_EQ(tool->MakeParamCSlab4Modeler2(canti), c.refused ? FALSE : TRUE);
     EXPECT_EQ(AfxGetMessageCount(), c.refused ? 1 : 0) << "one message";
-    EXPECT_EQ(LastMessage(), c.refused == IDC_CM_CANTI_LEN     ? lengthRefusal
-                             : c.refused == IDC_CM_CANTI_WIDTH ? widthRefusal
-                                                               : "");
+    EXPECT_EQ(LastMessage(), c.message ? *c.message : "");
     if (c.refused) {
       EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(c.refused));
     } else {
@@ -148,7 +150,7 @@ TEST_F(CreateMembCantiTest, CantileversByMemberKeepBeamsWallsAndSecondaryBeams) 
   EXPECT_EQ(tool->CreateCantileverSlabByMemb(keys), 0);
   EXPECT_EQ(tool->CreateCantileverSlabByWnd2({At(0, 0), At(1, 0), At(1, 1)}), 0);
   EXPECT_EQ(Count(), 1);
-  EXPECT_EQ(LastMessage(), Refusal(IDC_CM_CANTI_LEN));
+  EXPECT_EQ(LastMessage(), CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Invalid_Input", 0));
 }
 
 // A slab placed from an end may run past the other end, but an offset that puts it off

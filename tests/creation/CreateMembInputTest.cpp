@@ -23,6 +23,7 @@
 #include "db/CModeler2.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
+#include "ui/CMsgDll.h"
 #include "ui/INumberFieldSet.h"
 #include "view/CViewEventController.h"
 #include "view/I_MainFrameBase.h"
@@ -83,6 +84,7 @@ class CreateMembInputTest : public ::testing::Test {
     return b;
   }
   int Count() { return CModeler2::Instance()->GetRequestCount(); }
+  static std::string LastMessage() { return AfxGetLastMessage() ? std::string(AfxGetLastMessage()->text) : ""; }
   int MembCount() {
     CUIntArray keys;
     static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID))->GetKeyList(keys);
@@ -287,25 +289,58 @@ TEST_F(CreateMembInputTest, EscDropsAPolygonAndStopsTheBand) {
   EXPECT_EQ(Count(), 0);
 }
 
-TEST_F(CreateMembInputTest, ABadSecondaryBeamCountRefusesEveryPress) {
-  // A count typed outside the spin's 1 to 100, or no whole number: the count's one message
-  // on every press, nothing taken, the focus on the count.
-  for (const char* text : {"0", "x", "-2", "", "101", "1000000", "2.5"}) {
+// The secondary-beam count is read at every press of a secondary beam, whatever the method
+// (its edit is typed with method 3 and disabled with the others): a text that is no whole
+// number of at least 1 shows the tool's "invalid input" at each press, takes no point and
+// puts the focus on the count. A whole number of 1 or more is the count, also past the
+// spin's 100.
+TEST_F(CreateMembInputTest, ASecondaryBeamCountThatIsNoWholeNumberOfAtLeastOneRefusesEveryPress) {
+  const std::string invalid = CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Invalid_Input", 0);
+  struct Case {
+    const char* text;
+    bool refused;
+  } cases[] = {{"0", true},   {"x", true},          {"-2", true},         {"", true},    {"2.5", true},
+               {"1e400", true}, {"2147483648", true}, {" 3 ", false},      {"1", false},  {"101", false}};
+  for (const Case& c : cases) {
     Type(205, 3);
-    ASSERT_TRUE(tool->GetDlgItem(IDC_CM_BEAM_COUNT)->IsWindowEnabled());
-    const std::string refusal = EditRefusal(tool, IDC_CM_BEAM_COUNT);
-    ASSERT_FALSE(refusal.empty());
-    user.Type(IDC_CM_BEAM_COUNT, text);
-    AfxClearMessageLog();
-    Press(100, 100);
-    Press(104, 100);
-    EXPECT_EQ(Count(), 0) << text;
-    EXPECT_EQ(AfxGetMessageCount(), 2) << "one message a press: " << text;
-    ASSERT_NE(AfxGetLastMessage(), nullptr) << text;
-    EXPECT_EQ(AfxGetLastMessage()->text, refusal.c_str());
-    EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(IDC_CM_BEAM_COUNT));
-    EXPECT_TRUE(tool->GetInputPoints().empty()) << text;
+    ASSERT_TRUE(user.Type(IDC_CM_BEAM_COUNT, c.text));
+    EXPECT_EQ(EditRefusal(tool, IDC_CM_BEAM_COUNT), invalid) << "what the count says of any text";
+    for (int method : {1, 2, 3, 4, 5, 7}) {
+      SCOPED_TRACE(std::string("\"") + c.text + "\" method " + std::to_string(method));
+      Type(205, method);
+      ASSERT_EQ(tool->GetDlgItem(IDC_CM_BEAM_COUNT)->IsWindowEnabled(), method == 3 ? TRUE : FALSE);
+      AfxClearMessageLog();
+      tool->SetFocus();
+      Press(100, 100);
+      if (c.refused) {
+        EXPECT_EQ(AfxGetMessageCount(), 1);
+        EXPECT_EQ(LastMessage(), invalid);
+        EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(IDC_CM_BEAM_COUNT));
+        EXPECT_TRUE(tool->GetInputPoints().empty());
+        Press(104, 100);
+        EXPECT_EQ(AfxGetMessageCount(), 2) << "one message a press";
+        EXPECT_EQ(Count(), 0);
+      } else {
+        EXPECT_EQ(AfxGetMessageCount(), 0);
+      }
+      events().KeyDown(VK_ESCAPE);
+      CModeler2::Instance()->ClearRequests();
+    }
   }
+}
+
+// A count past the spin's range is sent as typed.
+TEST_F(CreateMembInputTest, ASecondaryBeamCountPastTheSpinIsSentAsTyped) {
+  DrawBeams();
+  const std::vector<Beam> beams = Beams();
+  Type(205, 1);
+  ASSERT_TRUE(user.Click(IDC_CM_SB_METHOD_2MEMB));  // as the user: the member snap on
+  ASSERT_TRUE(user.Type(IDC_CM_BEAM_COUNT, "120"));
+  Press(beams[0].x, beams[0].y);
+  Press(beams[1].x, beams[1].y);
+  ASSERT_EQ(Count(), 1);
+  EXPECT_EQ(Arg("count"), "120");
+  EXPECT_EQ(AfxGetMessageCount(), 0);
 }
 
 TEST_F(CreateMembInputTest, TheRecordCarriesTheSlabAndStairKindsAndTheStairOptions) {
@@ -460,37 +495,31 @@ TEST_F(CreateMembInputTest, ABraceDistanceTheFieldDoesNotTakeSendsNothing) {
   }
 }
 
-// The beta combo is a number field: a column sends the angle chosen or typed; a text the
-// field does not take sends nothing, with the field's one message and the focus on it. A
-// change of member type puts its own angle in again.
-TEST_F(CreateMembInputTest, TheBetaAngleIsSentAsItsFieldTakesIt) {
-  const std::string refusal = EditRefusal(tool, IDC_CM_BETA);
-  ASSERT_FALSE(refusal.empty());
+// The beta combo: a column sends the angle chosen or typed, in degrees as typed; a text
+// that is no angle counts as 0, without a word. A change of member type puts its own
+// angle in again.
+TEST_F(CreateMembInputTest, TheBetaAngleIsSentAsTypedAndATextThatIsNoAngleAsZero) {
+  EXPECT_EQ(EditRefusal(tool, IDC_CM_BETA), "") << "no text is refused";
   struct Case {
     const char* text;  // typed, or chosen when choose
     bool choose;
-    const char* sent;  // nullptr: refused
+    const char* sent;
   };
   for (const Case& c : {Case{"30", true, "30"}, Case{"12.345678901234", false, "12.345678901234"},
-                        Case{"-400", false, "-400"}, Case{"abc", false, nullptr}, Case{"", false, nullptr},
-                        Case{"1e400", false, nullptr}, Case{"nan", false, nullptr}, Case{"45deg", false, nullptr}}) {
+                        Case{"-400", false, "-400"}, Case{"abc", false, "0"}, Case{"", false, "0"},
+                        Case{"1e400", false, "0"}, Case{"nan", false, "0"}, Case{"45deg", false, "0"}}) {
     SCOPED_TRACE(c.text);
     Type(101, 1);
     ASSERT_TRUE(c.choose ? user.Choose(IDC_CM_BETA, c.text) : user.Type(IDC_CM_BETA, c.text));
     CModeler2::Instance()->ClearRequests();
     AfxClearMessageLog();
     Press(100, 100);
-    if (c.sent) {
-      ASSERT_EQ(Count(), 1);
-      EXPECT_EQ(Arg("memb.beta"), c.sent);
-      EXPECT_EQ(AfxGetMessageCount(), 0);
-    } else {
-      EXPECT_EQ(Count(), 0);
-      EXPECT_EQ(AfxGetMessageCount(), 1);
-      ASSERT_NE(AfxGetLastMessage(), nullptr);
-      EXPECT_EQ(AfxGetLastMessage()->text, refusal.c_str());
-      EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(IDC_CM_BETA));
-    }
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(Arg("memb.beta"), c.sent);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    // Return in the tool tells nothing either.
+    tool->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
     // The type's own angle again, sent as shown.
     tool->ChangeMembType(201);
     Type(101, 1);
@@ -570,6 +599,7 @@ TEST_F(CreateMembInputTest, APointIsMadeWhereTheCoordinateEditSaysInTheCurrentUn
 }
 
 TEST_F(CreateMembInputTest, ATypedCoordinateMustBeThreeNumbersWithinTheStory) {
+  static const char* const kCoordinate = "IDS_WG_CMD_MC_ERROR_Coordinate";
   auto* stor = static_cast<CClassStor*>(doc->GetModelDB()->GetClass(CClassStor::m_nClassID));
   UINT minKey = 0;
   const double h = stor->GetMinStoryHeightInPlan(stor->GetCurStor(), minKey);
@@ -583,12 +613,14 @@ TEST_F(CreateMembInputTest, ATypedCoordinateMustBeThreeNumbersWithinTheStory) {
     const char* message;  // nullptr: a point is made
   };
   const std::vector<Case> cases = {
-      // No position, or a point no point record takes: the coordinate's one message.
-      {"a, b, c", "IDS_CMD_NUMBER_FIELD_REFUSED"},
-      {"1, 2, 3, 4", "IDS_CMD_NUMBER_FIELD_REFUSED"},
-      {"1, nan, 0", "IDS_CMD_NUMBER_FIELD_REFUSED"},
-      {"1e308, 2, 0", "IDS_CMD_NUMBER_FIELD_REFUSED"},
-      {"1, -1e12, 0", "IDS_CMD_NUMBER_FIELD_REFUSED"},
+      // No position, or a point no point record takes: the tool's coordinate message.
+      {"a, b, c", kCoordinate},
+      {"1, 2, 3, 4", kCoordinate},
+      {"1, nan, 0", kCoordinate},
+      {"1e308, 2, 0", kCoordinate},
+      {"1, -1e12, 0", kCoordinate},
+      {"", kCoordinate},
+      {"1, 2, x", kCoordinate},
       {"1, 2, 0.5", "IDS_WG_CMD_MC_ERROR_Z_OUT_OF_BOUND_STORY"},
       {below, "IDS_WG_CMD_MC_ERROR_Z_OUT_OF_BOUND_STORY"},
       {low, nullptr},
@@ -600,7 +632,12 @@ TEST_F(CreateMembInputTest, ATypedCoordinateMustBeThreeNumbersWithinTheStory) {
     AfxClearMessageLog();
     ASSERT_TRUE(user.Type(IDC_CM_COORD, c.text.c_str()));
     tool->SendMessage(CEditEnter::WM_EDITENTER_KEYDOWN_RETURN, 0, 0);
-    if (c.message) {
+    if (c.message == kCoordinate) {
+      EXPECT_EQ(Count(), 0) << c.text;
+      EXPECT_EQ(AfxGetMessageCount(), 1) << c.text;
+      EXPECT_EQ(LastMessage(), CMsgDll::pfuncLoadStr(kCoordinate, 0)) << c.text;
+      EXPECT_EQ(CWnd::GetFocus(), tool->GetDlgItem(IDC_CM_COORD)) << c.text;
+    } else if (c.message) {
       EXPECT_EQ(Count(), 0) << c.text;
       ASSERT_NE(AfxGetLastMessage(), nullptr) << c.text;
       EXPECT_EQ(std::string(AfxGetLastMessage()->text).rfind(c.message, 0), 0u) << AfxGetLastMessage()->text.c_str();

@@ -505,8 +505,11 @@ TEST_F(NumberFieldConformance, EveryFieldRefusesWhatItDoesNotTakeWithItsOneMessa
           TypeAndCommit(w, f, text);
           ASSERT_TRUE(::IsWindow(h)) << "the window stays open";
           // A field checked as the user types tells it then, and its commit may tell more.
-          if (f.moment == 0) EXPECT_EQ(AfxGetMessageCount(), messages + 1) << "one message";
-          else EXPECT_GE(AfxGetMessageCount(), messages + 1) << "a message";
+          if (f.moment == 0) {
+            EXPECT_EQ(AfxGetMessageCount(), messages + 1) << "one message";
+          } else {
+            EXPECT_GE(AfxGetMessageCount(), messages + 1) << "a message";
+          }
           CNumberFieldInfo now;
           ASSERT_TRUE(FindField(w, id, now));
           const AFX_MESSAGE_RECORD* first = AfxGetMessageRecord(messages);

@@ -13,6 +13,7 @@
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CScopedChange.h"
+#include "db/CUnitCtrl.h"
 #include "host/CHostApp.h"
 #include "tests/levels/TestLevelsDlg.h"
 
@@ -476,37 +477,61 @@ TEST_F(LevelGridsTest, ALevelWithinTheToleranceOfZeroIsZero) {
   EXPECT_EQ("2.500001,0", Column(dlg->stor, 4));
 }
 
-TEST_F(LevelGridsTest, NegativeHeightsAreRefusedAlsoThroughAFormula) {
+// The story grid's real cells say what is wrong with a text in the grid's own words: a
+// height below 0 (typed or through a formula), characters, a bad formula, a number too big
+// (also once in the internal units); an emptied height is a required cell not entered, an
+// emptied load reads as 0. Loads take any finite value.
+TEST_F(LevelGridsTest, StoryCellsSayWhatIsWrongWithATextInTheGridsOwnWords) {
   UINT s = AddStory("S1", 1, 3.0);
   Open();
   CCmdStorGrid& g = dlg->stor;
+  using G = CCmdStorGrid;
+  const std::string notEntered = Key("IDS_WG_CMD__ADDD__Height") + Key("IDS_WG_CMD__ADDD___has_not_been_entered_");
   struct Case {
+    const char* length;  // the length unit (force N with mm, kN with m)
+    int col;
     const char* text;
-    const char* message;  // "" when accepted
-    double stored;
+    const char* message;  // a key, "not entered", or "" when taken
+    double stored;        // internal units
   };
   const Case cases[] = {
-      // Below the height's range, typed or through a formula, and no number: the column's
-      // one refusal.
-      {"-1", "column", 3.0},
-      {"=0-5", "column", 3.0},
-      {"abc", "column", 3.0},
-      {"0", "", 0.0},
-      {"=2+0.5", "", 2.5},
+      {"m", G::COL_HEIGHT, "-1", "IDS_WG_CMD__ADDD__Height_can_t_be_negative_", 3.0},
+      {"m", G::COL_HEIGHT, "=0-5", "IDS_WG_CMD__ADDD__Height_can_t_be_negative_", 3.0},
+      {"m", G::COL_HEIGHT, "abc", "IDS_WG_CMD__ADDD__Character_exists_in_double_value", 3.0},
+      {"m", G::COL_HEIGHT, "3,5", "IDS_WG_CMD__ADDD__Character_exists_in_double_value", 3.0},
+      {"m", G::COL_HEIGHT, "=2+", "IDS_WG_CMD__ADDD__Invalid_formula_", 3.0},
+      {"m", G::COL_HEIGHT, "1e400", "IDS_WG_CMD__ADDD__Value_is_too_big_", 3.0},
+      {"m", G::COL_HEIGHT, "", "not entered", 3.0},
+      {"m", G::COL_HEIGHT, "0", "", 0.0},
+      {"m", G::COL_HEIGHT, "=2+0.5", "", 2.5},
+      {"mm", G::COL_HEIGHT, "-0.5", "IDS_WG_CMD__ADDD__Height_can_t_be_negative_", 2.5},
+      {"mm", G::COL_HEIGHT, "3500", "", 3.5},
+      {"m", G::COL_DL, "x1", "IDS_WG_CMD__ADDD__Character_exists_in_double_value", 0.0},
+      {"m", G::COL_DL, "-2", "", -2.0},
+      {"m", G::COL_DL, "", "", 0.0},
+      {"m", G::COL_LL, "=1/", "IDS_WG_CMD__ADDD__Invalid_formula_", 0.0},
+      {"m", G::COL_LL, "4", "", 4.0},
+      {"m", G::COL_LL, "", "", 0.0},
+      {"mm", G::COL_LL, "1e308", "IDS_WG_CMD__ADDD__Value_is_too_big_", 0.0},
+      {"mm", G::COL_LL, "0.002", "", 2.0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(std::string(c.text) + " in column " + std::to_string(c.col) + " in " + c.length);
+    const bool mm = std::string(c.length) == "mm";
+    ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem(mm ? "N" : "kN", c.length));
+    g.UnitChanged();
     AfxClearMessageLog();
     if (g.IsEditing()) g.CancelEditing();
     g.RevertPendingRow();
-    ASSERT_EQ(1, g.UserEditCell(1, 3, c.text));
-    std::string expected = c.message[0] == 'I' ? Key(c.message) : c.message;
-    if (expected == "column")
-      expected = g.GetColumnRule(CCmdStorGrid::COL_HEIGHT).RefusalMessage(g.GetColTitle(CCmdStorGrid::COL_HEIGHT)).c_str();
+    g.UserEditCell(1, g.GetColumnNoFor(c.col), c.text);
+    std::string expected = c.message;
+    if (expected == "not entered") expected = notEntered;
+    else if (!expected.empty()) expected = Key(c.message);
     EXPECT_EQ(expected, LastMessage());
+    EXPECT_EQ(expected.empty() ? 0 : 1, AfxGetMessageCount());
     T_STOR_D rec;
     ASSERT_TRUE(stor->Get(s, rec));
-    EXPECT_DOUBLE_EQ(c.stored, rec.height);
+    EXPECT_DOUBLE_EQ(c.stored, c.col == G::COL_HEIGHT ? rec.height : c.col == G::COL_DL ? rec.deadLoad : rec.liveLoad);
   }
 }
 

@@ -6,11 +6,13 @@
 
 #include "afx/CTabCtrl.h"
 #include "afx/CUserDriver.h"
+#include "db/CClassPont.h"
 #include "levels/CCmdMdulGrid2.h"
 #include "levels/CCmdPlanGrid.h"
 #include "levels/CCmdStorGrid.h"
 #include "tests/levels/LevelsFixture.h"
 #include "tests/levels/LevelsPageHost.h"
+#include "ui/GMsg.h"
 #include "ui/INumberFieldSet.h"
 
 namespace {
@@ -79,6 +81,11 @@ class LevelsPageTest : public LevelsTest {
   std::string Refusal(int id) {
     CNumberFieldInfo f;
     return Field(id, f) ? f.refusal.c_str() : "";
+  }
+  // What the edit's field says of a text.
+  std::string RefusalOf(int id, const char* text) {
+    CNumberFieldInfo f;
+    return Field(id, f) ? f.pSet->GetNumberFieldRefusal(f.index, text).c_str() : "";
   }
 
   std::unique_ptr<CLevelsPageHost> host;
@@ -202,41 +209,54 @@ TEST_F(LevelsPageTest, AddedTowersGetTabsAndTheStoryGridFollowsTheSelectedTab) {
 
 // Counts of 0 or less, texts that are no whole numbers and counts above the spin's range
 // make nothing and get the count's one message, its range the spin's.
-TEST_F(LevelsPageTest, CountsOutsideTheSpinRangeAreRefusedWithAMessage) {
+// A count is read as a whole number: 0 or less, or no number, says the count must be
+// positive, the focus on it and nothing made; a count above its spin's range is made.
+TEST_F(LevelsPageTest, CountsArePositiveWholeNumbersAndNotHeldToTheirSpins) {
   struct Case {
     int edit;
     int button;
     const char* text;
-    const char* range;
+    int made;  // 0: refused with "IDS_CMD_STOR_NUMBER_POSITIVE"; -1: the field's one message
   } cases[] = {
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "101", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2000000000", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "99999999999", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "0", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "-3", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2.5", "[1,100]"},
-      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "", "[1,100]"},
-      {IDC_CMD_EDIT_MDUL_NUM, IDC_CMD_BTN_MDUL_ADD, "11", "[1,10]"},
-      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "201", "[1,200]"},
-      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "x", "[1,200]"},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "0", 0},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "-3", 0},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "", 0},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "0.5", 0},
+      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "x", 0},
+      {IDC_CMD_EDIT_MDUL_NUM, IDC_CMD_BTN_MDUL_ADD, "1e400", 0},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2000000000", -1},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "99999999999", -1},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "2.5", 2},
+      {IDC_CMD_EDIT_PLAN_NUM, IDC_CMD_BTN_PLAN_ADD, "101", 101},
+      {IDC_CMD_EDIT_MDUL_NUM, IDC_CMD_BTN_MDUL_ADD, "11", 11},
+      {IDC_CMD_EDIT_STOR_NUM, IDC_CMD_BTN_STOR_ADD, "201", 201},
   };
   Open();
   ASSERT_TRUE(user.Choose(IDC_CMD_CBX_STOR_PLAN, "A"));
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.edit) + " '" + c.text + "'");
+    const int before = c.edit == IDC_CMD_EDIT_PLAN_NUM ? plan->GetCount()
+                       : c.edit == IDC_CMD_EDIT_MDUL_NUM ? mdul->GetCount()
+                                                          : stor->GetCount();
     AfxClearMessageLog();
+    counter.transactions = 0;
     ASSERT_TRUE(user.Type(c.edit, c.text));
     ASSERT_TRUE(user.Click(c.button));
-    CNumberFieldInfo f;
-    ASSERT_TRUE(Field(c.edit, f));
-    EXPECT_EQ(std::string(f.rangeText.c_str()), c.range);
-    EXPECT_EQ(std::string(f.refusal.c_str()), LastMessage()) << c.text;
-    EXPECT_EQ(Ctl(c.edit), CWnd::GetFocus()) << c.text;
-    EXPECT_EQ(0, counter.transactions) << c.text;
+    const int after = c.edit == IDC_CMD_EDIT_PLAN_NUM ? plan->GetCount()
+                      : c.edit == IDC_CMD_EDIT_MDUL_NUM ? mdul->GetCount()
+                                                         : stor->GetCount();
+    if (c.made > 0) {
+      EXPECT_EQ(0, AfxGetMessageCount());
+      EXPECT_EQ(1, counter.transactions);
+      EXPECT_EQ(before + c.made, after);
+      continue;
+    }
+    EXPECT_EQ(1, AfxGetMessageCount());
+    EXPECT_EQ(c.made == 0 ? Text("IDS_CMD_STOR_NUMBER_POSITIVE") : RefusalOf(c.edit, c.text), LastMessage());
+    EXPECT_EQ(Ctl(c.edit), CWnd::GetFocus());
+    EXPECT_EQ(0, counter.transactions);
+    EXPECT_EQ(before, after);
   }
-  // The largest count of the range is made.
-  ASSERT_TRUE(user.Type(IDC_CMD_EDIT_MDUL_NUM, "10"));
-  ASSERT_TRUE(user.Click(IDC_CMD_BTN_MDUL_ADD));
-  EXPECT_EQ(11, mdul->GetCount());
 }
 
 TEST_F(LevelsPageTest, ANegativeHeightOrNoStandardFloorMakesNoStory) {
@@ -246,8 +266,10 @@ TEST_F(LevelsPageTest, ANegativeHeightOrNoStandardFloorMakesNoStory) {
   EXPECT_EQ(0, AfxGetMessageCount());
   ASSERT_TRUE(user.Choose(IDC_CMD_CBX_STOR_PLAN, "A"));
   ASSERT_TRUE(user.Type(IDC_CMD_EDIT_STOR_HEIGHT, "-1"));
+  ASSERT_TRUE(user.Type(IDC_CMD_EDIT_STOR_NUM, "0"));  // the height is read first
   ASSERT_TRUE(user.Click(IDC_CMD_BTN_STOR_ADD));
-  EXPECT_EQ(Refusal(IDC_CMD_EDIT_STOR_HEIGHT), LastMessage());
+  EXPECT_EQ(1, AfxGetMessageCount());
+  EXPECT_EQ(Text("IDS_CMD_STOR_HEIGHT_NEGATIVE"), LastMessage());
   EXPECT_EQ(Ctl(IDC_CMD_EDIT_STOR_HEIGHT), CWnd::GetFocus());
   int from = -1, to = -1;
   static_cast<CEdit*>(Ctl(IDC_CMD_EDIT_STOR_HEIGHT))->GetSel(from, to);
@@ -276,6 +298,54 @@ TEST_F(LevelsPageTest, DeleteButtonsDeleteTheSelectedRows) {
   ASSERT_TRUE(user.Click(IDC_CMD_BTN_STOR_DELETE));
   EXPECT_EQ("Base,1F,2F,4F,5F", StoryNames(1));
   EXPECT_EQ("5F,4F,2F,1F,Base", Shown(Page().GetStorGrid()));
+}
+
+// A tower the database keeps stays shown, and the user reads why: the main tower; a tower
+// with a story another tower stands on; a tower with a point on a story.
+TEST_F(LevelsPageTest, ATowerTheDatabaseKeepsIsNotDeletedAndTheUserIsToldWhy) {
+  // East stands on the main tower's 3F, West on East's E1; West's W1 holds a point.
+  const auto tower = [&](const char* name, UINT on, const char* story) {
+    T_MDUL_D t;
+    t.name = name;
+    t.startStorKey = on;
+    EXPECT_TRUE(mdul->TR_Add(t));
+    const UINT key = mdul->GetKey(name);
+    T_STOR_D s;
+    s.name = story;
+    s.mdulKey = key;
+    s.planKey = 1;
+    EXPECT_TRUE(stor->TR_Add(s));
+    return key;
+  };
+  const UINT east = tower("East", stor->GetKey("3F", 1), "E1");
+  const UINT west = tower("West", stor->GetKey("E1", east), "W1");
+  T_PONT_D point;
+  point.number = 7;
+  point.storyKey = stor->GetKey("W1", west);
+  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  ASSERT_TRUE(pont->TR_Add(point));
+  const CString westOnE1 = GMakeMsg("IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "East:E1", "West");
+  const CString pointOnW1 = GMakeMsg("IDS_DB_STORY_IN_USE_BY_POINT_s_s", "West:W1", "7");
+  struct Case {
+    UINT tower;
+    CString told;
+  } cases[] = {
+      {CClassMdul::MAIN_TOWER, GMakeMsg("IDS_DB_DELETE_MAIN_TOWER_s", "Tower1")},
+      {east, GMakeMsg("IDS_DB_TOWER_STORY_IN_USE_s_s", "East", westOnE1.c_str())},
+      {west, GMakeMsg("IDS_DB_TOWER_STORY_IN_USE_s_s", "West", pointOnW1.c_str())},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tower);
+    AfxClearMessageLog();
+    MakeCurrent(Page().GetMdulGrid(), c.tower);
+    ASSERT_TRUE(user.Click(IDC_CMD_BTN_MDUL_DELETE));
+    EXPECT_EQ("Tower1,East,West", TowerNames());
+    EXPECT_EQ("Tower1,East,West", Shown(Page().GetMdulGrid()));
+    EXPECT_EQ(0, counter.transactions);
+    ASSERT_EQ(1, AfxGetMessageCount());
+    EXPECT_EQ(LastMessage(), c.told.c_str());
+  }
 }
 
 TEST_F(LevelsPageTest, AClickedStoryGivesItsValuesToTheNewStoryFields) {
@@ -465,7 +535,7 @@ TEST_F(LevelsPageTest, ARefusedTowerRenameShowsTheStoredName) {
 }
 
 // A story-grid real that is no finite real once in internal units is refused where it
-// is typed, with the cell's range message; the text shown for the largest double is a
+// is typed: the value is too big; the text shown for the largest double is a
 // value like any other. (Loads have no range of their own; a height has.)
 TEST_F(LevelsPageTest, StoryGridRealsStayFiniteInEveryUnitSystem) {
   struct Case { const char* force; const char* length; int col; const char* text; bool ok; double stored; };
@@ -498,9 +568,7 @@ TEST_F(LevelsPageTest, StoryGridRealsStayFiniteInEveryUnitSystem) {
       EXPECT_EQ(0, AfxGetMessageCount()) << c.text;
     } else {
       EXPECT_EQ(got, c.col == CCmdStorGrid::COL_HEIGHT ? 3.0 : 0.0) << c.text;
-      // The column's one message: its title and what it accepts.
-      EXPECT_EQ(std::string(grid->GetColumnRule(c.col).RefusalMessage(grid->GetColTitle(c.col)).c_str()), LastMessage())
-          << c.text;
+      EXPECT_EQ(Text("IDS_WG_CMD__ADDD__Value_is_too_big_"), LastMessage()) << c.text;
       EXPECT_EQ(0, counter.transactions) << c.text;
     }
     host.reset();

@@ -9,6 +9,7 @@
 
 #include "afx/AfxScript.h"
 #include "afx/CComboBox.h"
+#include "afx/CTabCtrl.h"
 #include "afx/CUserDriver.h"
 #include "db/DB_CScopedChange.h"
 #include "host/CHostMainWnd.h"
@@ -82,6 +83,61 @@ TEST_F(ModelCtrlDataDlgTest, ARefusedWriteKeepsTheDialogOpenAndSendsNothing) {
   EXPECT_TRUE(stillOpen);
   EXPECT_TRUE(app->GetHostMainWnd().GetCommands().empty());
   EXPECT_EQ(counter.transactions, 0);
+}
+
+// The global page's beam factors, read when the page is left or on OK, Bk first: Bk within
+// [1, 2], else "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid"; the coupling-beam factor within
+// [0.3, 1], else "IDS_WG_CMD_MC_ERROR_LintelBeam_Value_is_Invalid"; the tab stays, nothing is
+// written, the focus is on the factor.
+TEST_F(ModelCtrlDataDlgTest, TheGlobalPageRefusesBeamFactorsInItsOwnWordsBkFirst) {
+  struct Case {
+    const char* bk;
+    const char* coupling;
+    int refusedAt;  // 0: taken
+    const char* key;
+  } cases[] = {
+      {"0.9", "0.5", IDC_MC_BK, "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid"},
+      {"2.001", "0.5", IDC_MC_BK, "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid"},
+      {"abc", "0.5", IDC_MC_BK, "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid"},
+      {"3", "0.2", IDC_MC_BK, "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid"},
+      {"1.5", "0.2", IDC_MC_COUPLING, "IDS_WG_CMD_MC_ERROR_LintelBeam_Value_is_Invalid"},
+      {"1.5", "", IDC_MC_COUPLING, "IDS_WG_CMD_MC_ERROR_LintelBeam_Value_is_Invalid"},
+      {"1", "0.3", 0, nullptr},
+      {"2", "1", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    for (int leave : {0, 1}) {  // the tab left, or OK
+      SCOPED_TRACE(std::string(c.bk) + " " + c.coupling + (leave ? " tab" : " OK"));
+      AfxClearMessageLog();
+      counter.transactions = 0;
+      int tab = -1;
+      bool focused = false;
+      const INT_PTR r = Run(0, [&](CDialog& d, CUserDriver& u) {
+        u.Type(IDC_MC_BK, c.bk);
+        u.Type(IDC_MC_COUPLING, c.coupling);
+        if (leave) u.SelectTab(IDC_MCD_TAB, 1);
+        else u.Click(IDOK);
+        if (!d.IsModalRunning()) return;
+        tab = dynamic_cast<CTabCtrl*>(d.GetDlgItem(IDC_MCD_TAB))->GetCurSel();
+        focused = c.refusedAt && CWnd::GetFocus() == u.FindControl(c.refusedAt);
+        if (leave && !c.refusedAt) u.Click(IDOK);
+        else u.Click(IDCANCEL);
+      });
+      if (c.refusedAt) {
+        EXPECT_EQ(IDCANCEL, r);
+        EXPECT_EQ(1, AfxGetMessageCount());
+        EXPECT_EQ(Text(c.key), LastMessage());
+        EXPECT_EQ(0, tab) << "the page stays";
+        EXPECT_TRUE(focused);
+        EXPECT_EQ(0, counter.transactions);
+      } else {
+        EXPECT_EQ(IDOK, r);
+        EXPECT_EQ(0, AfxGetMessageCount());
+        EXPECT_EQ(std::stod(c.bk), Stored().midBeamFactor);
+        EXPECT_EQ(std::stod(c.coupling), Stored().couplingBeamFactor);
+      }
+    }
+  }
 }
 
 TEST_F(ModelCtrlDataDlgTest, AStructureCodeTheListLacksIsKeptUnlessPicked) {

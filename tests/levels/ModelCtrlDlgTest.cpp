@@ -205,6 +205,8 @@ TEST_F(ModelCtrlDlgTest, FrameAndFlatSlabSystemsForceHeightClassA) {
 }
 
 TEST_F(ModelCtrlDlgTest, BeamFactorsAndMeshSizesAreCheckedOnOkBkFirst) {
+  const char* const kBk = "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid";
+  const char* const kCoupling = "IDS_WG_CMD_MC_ERROR_LintelBeam_Value_is_Invalid";
   Store([](T_MCTL_D&) {});
   Run([](CDialog& d, CUserDriver& user) {
     EXPECT_TRUE(user.Type(IDC_MC_BK, "1.5"));
@@ -215,20 +217,23 @@ TEST_F(ModelCtrlDlgTest, BeamFactorsAndMeshSizesAreCheckedOnOkBkFirst) {
     const char* bk;
     const char* coupling;
     const char* slabMesh;  // nullptr: left alone
-    int refusedAt;         // 0: accepted; else the field whose one message is shown
+    int refusedAt;         // 0: accepted; else the field refused
+    const char* key;       // the dialog's message; NULL: the field's one message
   } cases[] = {
-      {"1", "0.3", nullptr, 0},
-      {"2", "1", nullptr, 0},
-      {"0.999", "0.7", nullptr, IDC_MC_BK},
-      {"2.001", "0.7", nullptr, IDC_MC_BK},
-      {"2.5", "0.7", nullptr, IDC_MC_BK},
-      {"x", "0.7", nullptr, IDC_MC_BK},
-      {"1.2", "0.299", nullptr, IDC_MC_COUPLING},
-      {"1.2", "1.001", nullptr, IDC_MC_COUPLING},
-      {"3", "5", nullptr, IDC_MC_BK},  // Bk first
-      {"1.2", "0.7", "-5", IDC_MC_SLAB_MESH},
-      {"1.2", "0.7", "1e400", IDC_MC_SLAB_MESH},
-      {"1.2", "0.7", "0", 0},
+      {"1", "0.3", nullptr, 0, nullptr},
+      {"2", "1", nullptr, 0, nullptr},
+      {"0.999", "0.7", nullptr, IDC_MC_BK, kBk},
+      {"2.001", "0.7", nullptr, IDC_MC_BK, kBk},
+      {"2.5", "0.7", nullptr, IDC_MC_BK, kBk},
+      {"x", "0.7", nullptr, IDC_MC_BK, kBk},
+      {"", "0.7", nullptr, IDC_MC_BK, kBk},
+      {"1.2", "0.299", nullptr, IDC_MC_COUPLING, kCoupling},
+      {"1.2", "1.001", nullptr, IDC_MC_COUPLING, kCoupling},
+      {"1.2", "0,5", nullptr, IDC_MC_COUPLING, kCoupling},
+      {"3", "5", nullptr, IDC_MC_BK, kBk},  // Bk first
+      {"1.2", "0.7", "-5", IDC_MC_SLAB_MESH, nullptr},
+      {"1.2", "0.7", "1e400", IDC_MC_SLAB_MESH, nullptr},
+      {"1.2", "0.7", "0", 0, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.bk) + " " + c.coupling + " " + (c.slabMesh ? c.slabMesh : "-"));
@@ -236,7 +241,7 @@ TEST_F(ModelCtrlDlgTest, BeamFactorsAndMeshSizesAreCheckedOnOkBkFirst) {
     AfxClearMessageLog();
     std::string refusal;
     INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
-      refusal = EditRefusal(&d, c.refusedAt);
+      refusal = c.key ? Text(c.key) : EditRefusal(&d, c.refusedAt);
       EXPECT_TRUE(user.Type(IDC_MC_BK, c.bk));
       EXPECT_TRUE(user.Type(IDC_MC_COUPLING, c.coupling));
       if (c.slabMesh) {

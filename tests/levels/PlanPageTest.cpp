@@ -151,6 +151,13 @@ TEST_F(PlanPageTest, TheMeshCellIsASizeInTheCurrentLengthUnit) {
       g.RevertPendingRow();
       EXPECT_EQ(Plan("PA").meshSize, 0.5);
     }
+    // An emptied size is a required cell not entered, in the grid's words.
+    AfxClearMessageLog();
+    Edit(user, g, "PA", G::COL_MESH, "");
+    EXPECT_EQ(LastMessage(), Text("IDS_WG_CMD_IP_PlanNameGrid_Mesh_Size") + Text("IDS_CMD___has_not_been_entered_"));
+    g.CancelEditing();
+    g.RevertPendingRow();
+    EXPECT_EQ(Plan("PA").meshSize, 0.5);
     ASSERT_TRUE(Edit(user, g, "PA", G::COL_MESH, "250"));
     EXPECT_EQ(Plan("PA").meshSize, 0.25);
   });

@@ -165,8 +165,11 @@ TEST_F(StorMatlGridTest, PasteChecksNamesByColumnTypeAndRanges) {
     grid->ShowTower(CClassMdul::MAIN_TOWER);
     AfxClearMessageLog();
     grid->UserPaste(k.row, k.col, k.text);
-    if (k.message) EXPECT_EQ(LastMessage(), Text(k.message)) << k.text;
-    else EXPECT_EQ(AfxGetMessageCount(), 0) << k.text;
+    if (k.message) {
+      EXPECT_EQ(LastMessage(), Text(k.message)) << k.text;
+    } else {
+      EXPECT_EQ(AfxGetMessageCount(), 0) << k.text;
+    }
     EXPECT_EQ(Cell(k.row, k.checkCol), k.shows) << k.text;
   }
   EXPECT_EQ(counter.transactions, 0) << "pasting writes nothing before the apply";

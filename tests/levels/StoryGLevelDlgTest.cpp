@@ -39,6 +39,14 @@ class StoryGLevelDlgTest : public LevelsTest {
   }
 };
 
+// What a bound edit of the dialog says of a text.
+std::string RefusalOf(CWnd& d, int id, const char* text) {
+  for (const CNumberFieldInfo& f : UiNumberFields(&d))
+    if (f.kind == CNumberFieldInfo::EDIT && f.id == std::to_string(id).c_str())
+      return f.pSet->GetNumberFieldRefusal(f.index, text).c_str();
+  return std::string();
+}
+
 TEST_F(StoryGLevelDlgTest, WithoutBasementStoriesTheBoxIsDisabledAndShowsBase) {
   CStoryGLevelDlg dlg(0.0, 0);
   Run(dlg, [&](CDialog& d, CUserDriver& user) {
@@ -62,14 +70,24 @@ TEST_F(StoryGLevelDlgTest, ANegativeLevelNeedsADeeperStoryAndOkNeedsANumber) {
               user.Type(IDC_GL_LEVEL, "-");
               EXPECT_EQ(LastMessage(), Text("IDS_CMD_WARNING_Value_must_gt_lowest_story_or_eq_zero"));
               EXPECT_EQ(TextOf(d, IDC_GL_LEVEL), "0");
-              // Letters, or a level past the model's extent: the level's one message, the text
-              // kept, the dialog open.
-              const std::string refusal = EditRefusal(&d, IDC_GL_LEVEL);
-              for (const char* text : {"abc", "1e300"}) {
-                user.Type(IDC_GL_LEVEL, text);
+              // OK with a text that is no number: the level must be digits, the edit becomes 0,
+              // the dialog stays open; a level past the model's extent gets the level's one
+              // message, likewise.
+              const struct {
+                const char* text;
+                std::string message;
+              } refused[] = {{"abc", Text("IDS_WG_CMD_MC_WARNING_Input_is_digit")},
+                             {"", Text("IDS_WG_CMD_MC_WARNING_Input_is_digit")},
+                             {"1,5", Text("IDS_WG_CMD_MC_WARNING_Input_is_digit")},
+                             {"=1+1", Text("IDS_WG_CMD_MC_WARNING_Input_is_digit")},
+                             {"1e300", RefusalOf(d, IDC_GL_LEVEL, "1e300")}};
+              for (const auto& r : refused) {
+                user.Type(IDC_GL_LEVEL, r.text);
+                AfxClearMessageLog();
                 user.Click(IDC_GL_OK);
-                EXPECT_EQ(LastMessage(), refusal) << text;
-                EXPECT_EQ(TextOf(d, IDC_GL_LEVEL), text);
+                EXPECT_EQ(AfxGetMessageCount(), 1) << r.text;
+                EXPECT_EQ(LastMessage(), r.message) << r.text;
+                EXPECT_EQ(TextOf(d, IDC_GL_LEVEL), "0") << r.text;
                 EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_GL_LEVEL));
                 ASSERT_TRUE(d.IsWindowVisible());
               }

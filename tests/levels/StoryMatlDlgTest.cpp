@@ -211,12 +211,22 @@ TEST_F(StoryMatlDlgTest, InputTheGridDoesNotOfferWritesNothing) {
 
     EXPECT_EQ(g.ValidateField("x", M::COL_COUNT), 0);
     EXPECT_EQ(std::string(g.GetWarningText().c_str()), Text("IDS_WG_CMD__ADDD___CCmdPlanStoryGridMatl__ValidateField__Erro"));
-    // The bending factor takes 0 up, a formula by its value; else its column's refusal.
+    // The bending factor takes 0 up, a formula by its value; characters, a bad formula and
+    // a number too big in the grid's words; below 0 (the grid has no word) its column's
+    // refusal.
     const std::string bend = g.GetColumnRule(M::COL_BEND).RefusalMessage(g.GetColTitle(M::COL_BEND)).c_str();
-    for (const char* text : {"-1", "=1-2", "abc"}) {
+    const struct {
+      const char* text;
+      std::string message;
+    } refused[] = {{"-1", bend},
+                   {"=1-2", bend},
+                   {"abc", Text("IDS_WG_CMD__ADDD__Character_exists_in_double_value")},
+                   {"=2*", Text("IDS_WG_CMD__ADDD__Invalid_formula_")},
+                   {"1e400", Text("IDS_WG_CMD__ADDD__Value_is_too_big_")}};
+    for (const auto& r : refused) {
       g.SetWarningText("");
-      EXPECT_EQ(g.ValidateField(text, M::COL_BEND), 0) << text;
-      EXPECT_EQ(std::string(g.GetWarningText().c_str()), bend) << text;
+      EXPECT_EQ(g.ValidateField(r.text, M::COL_BEND), 0) << r.text;
+      EXPECT_EQ(std::string(g.GetWarningText().c_str()), r.message) << r.text;
     }
     for (const char* text : {"0", "=2*3", "6.5"}) EXPECT_EQ(g.ValidateField(text, M::COL_BEND), 1) << text;
   });

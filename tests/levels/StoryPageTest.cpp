@@ -7,6 +7,7 @@
 #include "db/CClassNsbl.h"
 #include "frame/ICmdDialog.h"
 #include "levels/CStoryGLevelDlg.h"
+#include "ui/GMsg.h"
 #include "tests/levels/StoryPageFixture.h"
 
 namespace {
@@ -59,53 +60,96 @@ TEST_F(StoryPagePageTest, SeriesAreNumberedFromTheTopAndAddedBottomFirst) {
   }
 }
 
-// The count, the numbers of a series and the height are number fields: a text one does
-// not take is refused by every generating command with that field's one message, the
-// focus on it, its text kept and nothing written; while the user types, such a text leaves
-// the numbering alone.
-TEST_F(StoryPagePageTest, NumberFieldsRefuseWhatTheyDoNotTakeBeforeAnyWrite) {
+// The count and the numbers of a series are checked as they are typed: outside 0 to 1000
+// the range message (with 1000) and the edit is emptied. Every generating command reads
+// them again: a count below 1 says so and becomes 1, a number outside the range (an empty
+// one too) gets the range message and is emptied, a height below 0 for a series is not
+// positive; nothing is written and the focus is on the field.
+TEST_F(StoryPagePageTest, CountsNumbersAndHeightsAreRefusedAsThePageSays) {
+  const std::string range = [&] {
+    CString r;
+    r.Format(Text("IDS_CMD_Value_gt_zero_and_lt_input").c_str(), 1000);
+    return std::string(r.c_str());
+  }();
+  const std::string atLeastOne = Text("IDS_WG_CMD_IP_STORYDLG_WARNING_gt_or_eq_to_one");
   struct Case {
     int command;
     int edit;
     const char* text;
+    const char* typed;  // what typing it says ("range", or NULL for nothing)
+    const char* told;   // what the command says: "range", "one", "height" (the field's own
+                        // refusal), or a key
+    const char* after;  // the edit's text afterwards
   } cases[] = {
-      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_COUNT, "0"},         {IDC_PSD_STOR_APPEND, IDC_PSD_STOR_COUNT, "1001"},
-      {IDC_PSD_STOR_INSERT, IDC_PSD_STOR_COUNT, "2.5"},    {IDC_PSD_STOR_REPLACE_ALL, IDC_PSD_STOR_COUNT, "abc"},
-      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_START, "1001"},      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_END, "-1"},
-      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_HEIGHT, "-0.001"},   {IDC_PSD_STOR_EDIT, IDC_PSD_STOR_HEIGHT, "1e400"},
-      {IDC_PSD_STOR_REPLACE_ALL, IDC_PSD_STOR_HEIGHT, "=2*3"},
+      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_COUNT, "0", nullptr, "one", "1"},
+      {IDC_PSD_STOR_APPEND, IDC_PSD_STOR_COUNT, "1001", "range", "one", "1"},
+      {IDC_PSD_STOR_INSERT, IDC_PSD_STOR_COUNT, "", nullptr, "one", "1"},
+      {IDC_PSD_STOR_REPLACE_ALL, IDC_PSD_STOR_COUNT, "abc", "range", "one", "1"},
+      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_COUNT, "-1", "range", "one", "1"},
+      {IDC_PSD_STOR_EDIT, IDC_PSD_STOR_COUNT, "0.5", nullptr, "one", "1"},
+      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_START, "1001", "range", "range", ""},
+      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_END, "-1", "range", "range", ""},
+      {IDC_PSD_STOR_EDIT, IDC_PSD_STOR_END, "x", "range", "range", ""},
+      {IDC_PSD_STOR_INSERT, IDC_PSD_STOR_START, "", nullptr, "range", ""},
+      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_HEIGHT, "-0.001", nullptr, "IDS_CMD_STOR_HEIGHT_POSITIVE", "-0.001"},
+      {IDC_PSD_STOR_ADD, IDC_PSD_STOR_HEIGHT, "0", nullptr, "IDS_CMD_STOR_HEIGHT_POSITIVE", "0"},
+      {IDC_PSD_STOR_EDIT, IDC_PSD_STOR_HEIGHT, "1e400", nullptr, "height", "1e400"},
+      {IDC_PSD_STOR_REPLACE_ALL, IDC_PSD_STOR_HEIGHT, "=2*3", nullptr, "height", "=2*3"},
   };
   Run(0, [&](CCmdPlanStoryDlgStor& page, G& g, CUserDriver& user) {
     ASSERT_TRUE(user.SelectGridRows(&g, {RowOf(g, "5F"), RowOf(g, "4F")}));
     user.Check(IDC_PSD_STOR_APPLY_HEIGHT, 1);
     const std::string names = StoryNames(1);
+    auto said = [&](const char* what) {
+      const std::string w = what ? what : "";
+      if (w == "range") return range;
+      if (w == "one") return atLeastOne;
+      if (w == "height") return Refusal(page, IDC_PSD_STOR_HEIGHT);
+      return w.empty() ? w : Text(what);
+    };
     for (const Case& k : cases) {
-      SCOPED_TRACE(k.text);
+      SCOPED_TRACE(std::to_string(k.edit) + " '" + k.text + "'");
       user.Type(IDC_PSD_STOR_COUNT, "2");  // a series: its numbers are enabled
       user.Type(IDC_PSD_STOR_END, "5");
       user.Type(IDC_PSD_STOR_HEIGHT, "3");
       AfxClearMessageLog();
       user.Type(k.edit, k.text);
-      EXPECT_EQ(AfxGetMessageCount(), 0) << "no word while typing";
-      const std::string refusal = Refusal(page, k.edit);
-      ASSERT_FALSE(refusal.empty());
+      EXPECT_EQ(AfxGetMessageCount(), k.typed ? 1 : 0);
+      if (k.typed) {
+        EXPECT_EQ(LastMessage(), said(k.typed));
+        EXPECT_EQ(TextOf(page, k.edit), "") << "emptied as it is typed";
+      }
+      AfxClearMessageLog();
       counter.transactions = 0;
       user.Click(k.command);
       EXPECT_EQ(AfxGetMessageCount(), 1);
-      EXPECT_EQ(LastMessage(), refusal);
+      EXPECT_EQ(LastMessage(), said(k.told));
       EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(k.edit));
-      EXPECT_EQ(TextOf(page, k.edit), k.text);
+      EXPECT_EQ(TextOf(page, k.edit), k.after);
       EXPECT_EQ(counter.transactions, 0);
       EXPECT_EQ(StoryNames(1), names);
     }
-    // A count the field does not take leaves the numbering as it was.
+    // A count put back to 1 names one story.
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_COUNT), "2");
+    user.Type(IDC_PSD_STOR_COUNT, "0");
+    user.Click(IDC_PSD_STOR_ADD);
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_COUNT), "1");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_NAME), "1F");
+    EXPECT_FALSE(page.GetDlgItem(IDC_PSD_STOR_END)->IsWindowEnabled());
+    // A count typed as a fraction is its whole part.
+    user.Type(IDC_PSD_STOR_COUNT, "3.7");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_END), "3");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_START), "1");
+    // A count refused as it is typed leaves the numbering as it was.
     user.Type(IDC_PSD_STOR_COUNT, "3");
     user.Type(IDC_PSD_STOR_START, "2");
     EXPECT_EQ(TextOf(page, IDC_PSD_STOR_END), "4");
+    AfxClearMessageLog();
     user.Type(IDC_PSD_STOR_COUNT, "x");
+    EXPECT_EQ(LastMessage(), range);
     EXPECT_EQ(TextOf(page, IDC_PSD_STOR_END), "4");
     EXPECT_EQ(TextOf(page, IDC_PSD_STOR_START), "2");
-    // A series the numbering runs below 0 is refused at its start number.
+    // A start number the numbering computed below 0 is refused by the command and emptied.
     user.Type(IDC_PSD_STOR_HEIGHT, "3");
     user.Type(IDC_PSD_STOR_COUNT, "3");
     user.Type(IDC_PSD_STOR_END, "1");
@@ -113,10 +157,9 @@ TEST_F(StoryPagePageTest, NumberFieldsRefuseWhatTheyDoNotTakeBeforeAnyWrite) {
     AfxClearMessageLog();
     counter.transactions = 0;
     user.Click(IDC_PSD_STOR_ADD);
-    CString range;
-    range.Format(Text("IDS_CMD_Value_gt_zero_and_lt_input").c_str(), 1000);
-    EXPECT_EQ(LastMessage(), range.c_str());
+    EXPECT_EQ(LastMessage(), range);
     EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_PSD_STOR_START));
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_START), "");
     EXPECT_EQ(counter.transactions, 0);
   });
 }
@@ -151,7 +194,7 @@ TEST_F(StoryPagePageTest, NamesHeightsAndDuplicatesAreRefusedAsTheCommandAsks) {
       {IDC_PSD_STOR_ADD, "1", "ABCDEFGHIJKLMNOPQRSTU", "3", "IDS_CMD_STOR_NAME_LENGTH_LIMIT"},
       {IDC_PSD_STOR_ADD, "1", "3f", "3", "IDS_CMD_EXISTING_STOR_NAME"},           // 3F, case ignored
       {IDC_PSD_STOR_ADD, "1", "  ", "3", "IDS_CMD_STOR_NAME_BLANK"},
-      {IDC_PSD_STOR_ADD, "1", "X1", "-1", "height"},
+      {IDC_PSD_STOR_ADD, "1", "X1", "-1", "IDS_CMD_STOR_HEIGHT_NEGATIVE"},
       {IDC_PSD_STOR_ADD, "1", "X2", "0", nullptr},
       {IDC_PSD_STOR_ADD, "2", nullptr, "0", "IDS_CMD_STOR_HEIGHT_POSITIVE"},
       {IDC_PSD_STOR_APPEND, "1", "rf", "3", "IDS_CMD_EXISTING_STOR_NAME"},
@@ -340,6 +383,26 @@ TEST_F(StoryPagePageTest, ReplaceAllOnTheMainTowerResetsTheBasementInTheSameStep
   }
 }
 
+// Replace all on the main tower while Tower2 stands on its 2F: the database keeps 2F, so
+// nothing is replaced and the basement stays; the user reads which story and why.
+TEST_F(StoryPagePageTest, ReplaceAllOfStoriesAnotherTowerStandsOnIsRefusedWithTheReason) {
+  Run(0, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
+    Fill(user, "2", "3");
+    counter.transactions = 0;
+    AfxClearMessageLog();
+    user.Click(IDC_PSD_STOR_REPLACE_ALL);
+    EXPECT_EQ(counter.transactions, 0);
+    EXPECT_EQ(StoryNames(1), "Base,B1,1F,2F,3F,4F,5F,RF");
+    EXPECT_GT(RowOf(g, "B1"), 0) << "the grid shows the stories kept";
+    T_GRND_D ground;
+    ASSERT_TRUE(grnd->Get(1u, ground));
+    EXPECT_EQ(ground.basementCount, 1);
+    ASSERT_EQ(AfxGetMessageCount(), 1);
+    const CString why = GMakeMsg("IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "2F", "Tower2");
+    EXPECT_EQ(LastMessage(), GMakeMsg("IDS_DB_REPLACE_STORY_IN_USE_s_s", "Tower1", why.c_str()).c_str());
+  });
+}
+
 TEST_F(StoryPagePageTest, DeleteAllAsksAndNeverDeletesTheBaseStory) {
   const UINT t = AddTower("One", {3.0});
   Run(t, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
@@ -354,9 +417,11 @@ TEST_F(StoryPagePageTest, DeleteAllAsksAndNeverDeletesTheBaseStory) {
     EXPECT_EQ(LastMessage(), Text("IDS_CMD_STOR_Not_Exist_Story"));
   });
   Run(0, [&](CCmdPlanStoryDlgStor&, G&, CUserDriver& user) {
+    AfxClearMessageLog();
     user.Click(IDC_PSD_STOR_DELETE_ALL);
-    // Tower2 stands on 2F, which the database keeps; everything else but the base goes.
+    // Tower2 stands on 2F, which the database keeps: it refuses the deletion, and says why.
     EXPECT_EQ(StoryNames(1).rfind("Base", 0), 0u) << StoryNames(1);
+    EXPECT_EQ(LastMessage(), GMakeMsg("IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "2F", "Tower2").c_str());
   });
 }
 

@@ -86,31 +86,55 @@ TEST_F(StoryTableGridTest, TheBaseStoryRowEditsOnlyNameAndLoadsAndNothingDropsBe
   });
 }
 
-TEST_F(StoryTableGridTest, HeightsAreCheckedOnTheValueAFormulaGives) {
-  struct Case { const char* text; bool ok; double stored; } cases[] = {
-      {"-1", false, 4.5}, {"=0-5", false, 4.5}, {"0", true, 0.0}, {"=2+1.5", true, 3.5}, {"abc", false, 3.5},
+// The story table's real cells say what is wrong in the grid's own words; a height is
+// checked on the value a formula gives; an emptied load reads as 0.
+TEST_F(StoryTableGridTest, RealCellsSayWhatIsWrongWithATextInTheGridsOwnWords) {
+  struct Case {
+    int col;
+    const char* text;
+    const char* key;  // NULL: taken
+    double stored;
+  } cases[] = {
+      {G::COL_HEIGHT, "-1", "IDS_WG_CMD__ADDD__Height_can_t_be_negative_", 4.5},
+      {G::COL_HEIGHT, "=0-5", "IDS_WG_CMD__ADDD__Height_can_t_be_negative_", 4.5},
+      {G::COL_HEIGHT, "0", nullptr, 0.0},
+      {G::COL_HEIGHT, "=2+1.5", nullptr, 3.5},
+      {G::COL_HEIGHT, "abc", "IDS_WG_CMD__ADDD__Character_exists_in_double_value", 3.5},
+      {G::COL_HEIGHT, "=(2", "IDS_WG_CMD__ADDD__Invalid_formula_", 3.5},
+      {G::COL_HEIGHT, "1e999", "IDS_WG_CMD__ADDD__Value_is_too_big_", 3.5},
+      {G::COL_DL, "2 kN", "IDS_WG_CMD__ADDD__Character_exists_in_double_value", 5.0},
+      {G::COL_DL, "-1.5", nullptr, -1.5},
+      {G::COL_DL, "", nullptr, 0.0},
+      {G::COL_LL, "=1/*", "IDS_WG_CMD__ADDD__Invalid_formula_", 3.5},
+      {G::COL_LL, "-1e999", "IDS_WG_CMD__ADDD__Value_is_too_big_", 3.5},
+      {G::COL_LL, "", nullptr, 0.0},
   };
   Run(0, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
     for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(k.text) + " in column " + std::to_string(k.col));
       AfxClearMessageLog();
-      Edit(user, g, "1F", G::COL_HEIGHT, k.text);
-      if (!k.ok) {
-        EXPECT_GT(AfxGetMessageCount(), 0) << k.text;
+      Edit(user, g, "1F", k.col, k.text);
+      if (k.key) {
+        EXPECT_EQ(AfxGetMessageCount(), 1);
+        EXPECT_EQ(LastMessage(), Text(k.key));
         Abandon(g);
+      } else {
+        EXPECT_EQ(AfxGetMessageCount(), 0);
       }
-      EXPECT_DOUBLE_EQ(Story("1F").height, k.stored) << k.text;
+      const T_STOR_D r = Story("1F");
+      EXPECT_DOUBLE_EQ(k.col == G::COL_HEIGHT ? r.height : k.col == G::COL_DL ? r.deadLoad : r.liveLoad, k.stored);
     }
-    AfxClearMessageLog();
-    Edit(user, g, "2F", G::COL_HEIGHT, "-1");
-    EXPECT_EQ(LastMessage(), g.GetColumnRule(G::COL_HEIGHT).RefusalMessage(g.GetColTitle(G::COL_HEIGHT)).c_str());
-    Abandon(g);
-    // The hidden bending factor: 0 up, a formula by its value, else its column's refusal.
+    // The hidden bending factor: 0 up, a formula by its value; characters in the grid's
+    // words; below 0, for which the grid has no word, its column's refusal.
     const std::string bend = g.GetColumnRule(G::COL_BEND).RefusalMessage(g.GetColTitle(G::COL_BEND)).c_str();
     for (const char* text : {"-1", "=0-5"}) {
       g.SetWarningText("");
       EXPECT_EQ(g.ValidateField(text, G::COL_BEND), 0) << text;
       EXPECT_EQ(std::string(g.GetWarningText().c_str()), bend) << text;
     }
+    g.SetWarningText("");
+    EXPECT_EQ(g.ValidateField("6x", G::COL_BEND), 0);
+    EXPECT_EQ(std::string(g.GetWarningText().c_str()), Text("IDS_WG_CMD__ADDD__Character_exists_in_double_value"));
     EXPECT_EQ(g.ValidateField("=3*2", G::COL_BEND), 1);
   });
 }
@@ -168,10 +192,10 @@ TEST_F(StoryTableGridTest, EditModeOneKeepsTheAppendRowAndRequiresNameHeightAndP
     const int appendRow = (int)g.GetRowCount();
     ASSERT_TRUE(user.EditCell(&g, appendRow, (int)g.GetColumnNoFor(G::COL_NAME), "6F"));
     EXPECT_EQ(Story("6F").planKey, 1u);
-    // Without a height the row is refused with the height column's one message.
+    // Without a height the row is refused: the height has not been entered.
     AfxClearMessageLog();
     user.EditCell(&g, RowOf(g, "6F"), (int)g.GetColumnNoFor(G::COL_HEIGHT), "");
-    EXPECT_EQ(LastMessage(), g.GetColumnRule(G::COL_HEIGHT).RefusalMessage(g.GetColTitle(G::COL_HEIGHT)).c_str());
+    EXPECT_EQ(LastMessage(), Text("IDS_WG_CMD__ADDD__Height") + Text("IDS_WG_CMD__ADDD___has_not_been_entered_"));
     Abandon(g);
   });
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxScript.h"
@@ -17,12 +18,15 @@
 #include "afx/CUserDriver.h"
 #include "db/CClassBltp.h"
 #include "db/CDBDoc.h"
+#include "db/CUnitCtrl.h"
 #include "host/CHostApp.h"
 #include "loads/CCmdBeamLoadTypeDlg.h"
 #include "loads/CMembLoadImport.h"
 #include "res/resource.h"
 #include "ui/CDBUpdateConnector.h"
+#include "tests/loads/LoadCellCases.h"
 #include "ui/CMsgDll.h"
+#include "ui/GMsg.h"
 
 namespace {
 
@@ -75,9 +79,9 @@ class BeamLoadTypeTest : public ::testing::Test {
     dlg.ImportFile(path);
     return dlg.DoModal();
   }
-  // The one message of a number column: its title and what it accepts.
-  static std::string Refusal(G& g, int index) {
-    return g.GetColumnRule(index).RefusalMessage(g.GetColTitle(index)).c_str();
+  // The line of a required column left empty: its title and "not entered".
+  static std::string NotEntered(G& g, int index) {
+    return std::string(g.GetColTitle(index).c_str()) + CMsgDll::pfuncLoadStr(kLoadNotEntered, 0);
   }
   static std::string Cell(G& g, ROWCOL row, int index) { return g.GetValueRowCol(row, g.GetColumnNoFor(index)).c_str(); }
   static std::string Items(CDialog& d, int id) {
@@ -131,9 +135,66 @@ TEST_F(BeamLoadTypeTest, ANewRowShowsNoIdThenTheTablesKeyAndNeedsNameDeadAndLive
     AfxClearMessageLog();
     u.EditCell(grid, 2, g.GetColumnNoFor(G::COL_LL), "");
     u.EditCell(grid, 2, g.GetColumnNoFor(G::COL_DL), "");
-    // Empty loads: each column's refusal, one line each.
-    EXPECT_EQ(LastMessage(), Refusal(g, G::COL_DL) + "\n" + Refusal(g, G::COL_LL));
+    // Empty loads: each column's title and "not entered", one line each.
+    EXPECT_EQ(LastMessage(), NotEntered(g, G::COL_DL) + "\n" + NotEntered(g, G::COL_LL));
     EXPECT_EQ(Types(), "Old 1 2 ,W1 0 0 ");
+  });
+}
+
+// Each case typed into the DL or LL cell of a stored type (7.5/1.5 kN/m): the message the
+// grid tells, and the load stored - the typed one, or the one before when refused.
+TEST_F(BeamLoadTypeTest, LoadCellsTellTheirOwnMessagesAndStoreAnyReal) {
+  const UINT key = Store("W", 7.5, 1.5);
+  for (const LoadCellCase& c : kLoadCellCases) {
+    SCOPED_TRACE(std::string(c.live ? "LL" : "DL") + " \"" + c.typed + "\" in " + c.force + " " + c.length);
+    T_BLTP_D r;
+    ASSERT_TRUE(bltp.Get(key, r));
+    r.dead = 7.5, r.live = 1.5;
+    ASSERT_TRUE(bltp.TR_Modify(key, r));
+    ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem(c.force, c.length));
+    std::string want;
+    AfxClearMessageLog();
+    RunTypes([&](CCmdBeamLoadTypeDlg& d, CUserDriver& u) {
+      G& g = d.GetGrid();
+      const int index = c.live ? G::COL_LL : G::COL_DL;
+      want = LoadCellMessage(c, g.GetColTitle(index).c_str());
+      u.EditCell(u.FindControl(IDC_BLTP_GRID), 1, g.GetColumnNoFor(index), c.typed);
+    });
+    EXPECT_EQ(LastMessage(), want);
+    EXPECT_EQ(AfxGetMessageCount(), c.key ? 1 : 0);
+    ASSERT_TRUE(bltp.Get(key, r));
+    EXPECT_EQ(c.live ? r.live : r.dead, c.key ? (c.live ? 1.5 : 7.5) : c.line);
+    EXPECT_EQ(c.live ? r.dead : r.live, c.live ? 7.5 : 1.5) << "the other load untouched";
+  }
+}
+
+// A row's own check names every empty required cell, Name, DL, LL, one line each, until a
+// filled cell its column refuses: then that column's message alone.
+TEST_F(BeamLoadTypeTest, ARowNamesItsEmptyRequiredCellsUntilOneRefusesItsText) {
+  Store("W", 7.5, 1.5);
+  const struct {
+    const char* pasted;  // a row pasted into the append row: name, DL, LL, description
+    std::vector<int> empty;
+    const char* key;
+  } cases[] = {
+      {"\t\t\tx", {G::COL_NAME, G::COL_DL, G::COL_LL}, nullptr},
+      {"N\t\t2\tx", {G::COL_DL}, nullptr},
+      {" \t1\t\tx", {G::COL_NAME, G::COL_LL}, nullptr},
+      {" \t1\t \tx", {}, "IDS_TB_ERROR_CHARACTER_EXIST"},
+      {"\tabc\t\tx", {}, "IDS_TB_ERROR_CHARACTER_EXIST"},
+      {"\t1e400\t\tx", {}, "IDS_TB_ERROR_OUT_OF_RANGE"},
+  };
+  RunTypes([&](CCmdBeamLoadTypeDlg& d, CUserDriver& u) {
+    G& g = d.GetGrid();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.pasted);
+      std::string want = c.key ? Key(c.key) : "";
+      for (int index : c.empty) want += (want.empty() ? "" : "\n") + NotEntered(g, index);
+      AfxClearMessageLog();
+      u.Paste(u.FindControl(IDC_BLTP_GRID), g.GetRowCount(), g.GetColumnNoFor(G::COL_NAME), c.pasted);
+      EXPECT_EQ(LastMessage(), want);
+      EXPECT_EQ(Types(), "W 7.5 1.5 ");
+    }
   });
 }
 
@@ -183,7 +244,7 @@ TEST_F(BeamLoadTypeTest, RowsDeletedAndPastedInOneTransactionEach) {
     EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo + 2);
     AfxClearMessageLog();
     u.Paste(grid, g.GetRowCount(), g.GetColumnNoFor(G::COL_NAME), "P3\t1\t\tz");
-    EXPECT_EQ(LastMessage(), Refusal(g, G::COL_LL));
+    EXPECT_EQ(LastMessage(), NotEntered(g, G::COL_LL));
     EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo + 2);
     // An undo made elsewhere reaches the open grid.
     doc->Undo();
@@ -282,6 +343,47 @@ TEST_F(BeamLoadTypeTest, ARefusedAddRestoresTheNamesAndEmptiesTheAffixes) {
   EXPECT_EQ(chosen, "W200|W100|Parapet");
   EXPECT_EQ(Types(), "W200 7.5 0 200 block wall,W100 4.25 0 ,Parapet 3.6 0.5 ") << "the file's names, no affixes";
   EXPECT_EQ(AfxGetMessageCount(), 0);
+}
+
+// Every type chosen whose name with the affixes the table would not take (more than 63
+// bytes, a control character) is told, one line each in the chosen order, and nothing is
+// imported; the dialog stays open with the file's names and no affixes, so a second OK
+// imports the file's names as they are.
+TEST_F(BeamLoadTypeTest, NamesTheTableWouldNotTakeAreToldAndNothingIsImported) {
+  const std::string p58(58, 'P'), p60(60, 'P');
+  const struct {
+    std::string prefix, suffix;
+    std::vector<std::string> cannot;
+  } cases[] = {
+      {p58, "", {p58 + "Parapet"}},
+      {p58, "S", {p58 + "ParapetS"}},
+      {p60, "", {p60 + "W200", p60 + "W100", p60 + "Parapet"}},
+      {"", "\t", {"W200\t", "W100\t", "Parapet\t"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prefix + "|" + c.suffix);
+    std::string want;
+    for (const std::string& n : c.cannot) want += GMakeMsg("IDS_WG_CMD_Can_t_import_s_n", n.c_str()).c_str();
+    std::string told, affixes = "?";
+    int types = -1;
+    AfxClearMessageLog();
+    EXPECT_EQ(IDOK, RunImport(kExample.c_str(), [&](CDialog& d, CUserDriver& u) {
+                u.Click(IDC_BLTP_IMPORT_ALL);
+                u.Type(IDC_BLTP_IMPORT_PREFIX, c.prefix.c_str());
+                u.Type(IDC_BLTP_IMPORT_SUFFIX, c.suffix.c_str());
+                u.Click(IDOK);
+                ASSERT_TRUE(d.m_hWnd) << "the dialog stays open";
+                told = LastMessage();
+                types = bltp.GetCount();
+                affixes = Text(d, IDC_BLTP_IMPORT_PREFIX) + "/" + Text(d, IDC_BLTP_IMPORT_SUFFIX);
+                u.Click(IDOK);
+              }));
+    EXPECT_EQ(told, want);
+    EXPECT_EQ(types, 0) << "nothing imported";
+    EXPECT_EQ(affixes, "/");
+    EXPECT_EQ(Types(), "W200 7.5 0 200 block wall,W100 4.25 0 ,Parapet 3.6 0.5 ") << "the file's names";
+    ASSERT_TRUE(doc->Undo());
+  }
 }
 
 TEST_F(BeamLoadTypeTest, AFileThatCannotBeReadIsToldAndOffersNothing) {

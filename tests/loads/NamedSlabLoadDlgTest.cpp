@@ -16,7 +16,9 @@
 #include "db/CDBDoc.h"
 #include "host/CHostApp.h"
 #include "loads/CCmdNamedSlabLoadDlg.h"
+#include "db/CUnitCtrl.h"
 #include "res/resource.h"
+#include "tests/loads/LoadCellCases.h"
 #include "ui/CMsgDll.h"
 
 namespace {
@@ -100,6 +102,31 @@ TEST_F(NamedSlabLoadTest, ANewRowTakesTheKeyOfItsNameAndNeverReplacesALoad) {
     EXPECT_EQ(Cell(g, 3, G::COL_ID), "3");
     EXPECT_EQ(Cell(g, 3, G::COL_NAME), "S3");
   });
+}
+
+// Each case typed into the DL or LL cell of S1 (6.5/2.5 kN/m^2): the message the grid
+// tells, and the load stored - the typed one, or the one before when refused.
+TEST_F(NamedSlabLoadTest, LoadCellsTellTheirOwnMessagesAndStoreAnyReal) {
+  for (const LoadCellCase& c : kLoadCellCases) {
+    SCOPED_TRACE(std::string(c.live ? "LL" : "DL") + " \"" + c.typed + "\" in " + c.force + " " + c.length);
+    T_NSBL_D r;
+    ASSERT_TRUE(nsbl->Get(1, r));
+    r.DL = 6.5, r.LL = 2.5;
+    ASSERT_TRUE(nsbl->TR_Modify(1, r));
+    ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem(c.force, c.length));
+    std::string want;
+    AfxClearMessageLog();
+    Run([&](G& g, CWnd* grid, CUserDriver& u) {
+      const int index = c.live ? G::COL_LL : G::COL_DL;
+      want = LoadCellMessage(c, g.GetColTitle(index).c_str());
+      u.EditCell(grid, 1, Col(g, index), c.typed);
+    });
+    EXPECT_EQ(LastMessage(), want);
+    EXPECT_EQ(AfxGetMessageCount(), c.key ? 1 : 0);
+    ASSERT_TRUE(nsbl->Get(1, r));
+    EXPECT_EQ(c.live ? r.LL : r.DL, c.key ? (c.live ? 2.5 : 6.5) : c.area);
+    EXPECT_EQ(c.live ? r.DL : r.LL, c.live ? 6.5 : 2.5) << "the other load untouched";
+  }
 }
 
 TEST_F(NamedSlabLoadTest, ARenameMovesTheWholeRecordInOneUndoableStep) {

@@ -319,6 +319,29 @@ TEST_F(SectEditor, ANumberThatIsNoKeyWritesNothing) {
   }
 }
 
+// The number is read as a whole number from its decimal text: a fraction names the section
+// of its whole part, blanks around it are no part of it.
+TEST_F(SectEditor, ANumberWithAFractionNamesTheSectionOfItsWholePart) {
+  AddH(1, "one");
+  struct Case {
+    const char* number;
+    UINT stored;
+    const char* name;
+  } cases[] = {{"6.9", 6, "a"}, {" 8 ", 8, "b"}, {"12.0", 12, "c"}, {"3.", 3, "d"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    EXPECT_EQ(RunFactory(0,
+                         [&](CDialog&, CUserDriver& user) {
+                           Fill(user, c.name);
+                           user.Type(IDC_SECT_ITEM_NUMBER, c.number);
+                           user.Click(IDOK);
+                         }),
+              IDOK);
+    EXPECT_STREQ(Read(c.stored).strName, c.name);
+  }
+  EXPECT_EQ(Sect().GetCount(), 5);
+}
+
 TEST_F(SectEditor, AddingUnderANumberInUseWritesNothing) {
   AddH(1, "one");
   T_SECF_D f;

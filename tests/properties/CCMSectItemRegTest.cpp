@@ -152,10 +152,11 @@ TEST_F(RegPageTest, SizesThatShowRoundedKeepTheirStoredValue) {
   EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.123456789);
 }
 
-// A size is a size of the section record in the current length unit: above 0 and at most
-// 10^6 m. What it does not take stops OK with the size's one message (named by its title),
-// the focus on it and nothing written; retyping a rounded size stores what was typed, and
-// the section's own rules still refuse sizes that do not fit together.
+// A size is a length in the current length unit, at most 10^6 m. A text that is no such
+// number stops OK with the size's one message (named by its title), the focus on it and
+// nothing written; a size of 0 or below is the section's size check's, which refuses it
+// as it refuses sizes that do not fit together: "cannot calculate the stiffness". Retyping
+// a rounded size stores what was typed.
 TEST_F(RegPageTest, ASizeTheFieldDoesNotTakeIsRefusedWithItsOneMessage) {
   doc->GetUnitCtrl()->SetUnitSystem("kN", "mm");
   ASSERT_TRUE(sect.TR_Add(4, Regular(SECT_MATL_RC, "SB", {0.123456789, 0.3})));
@@ -166,10 +167,18 @@ TEST_F(RegPageTest, ASizeTheFieldDoesNotTakeIsRefusedWithItsOneMessage) {
     int row;              // the size row typed into
     const char* text;
     const char* message;  // nullptr: the size's own refusal
-  } cases[] = {{4, 0, "abc", nullptr},        {4, 0, "", nullptr},    {4, 0, "0", nullptr},
-               {4, 0, "-300", nullptr},       {4, 0, "1e400", nullptr}, {4, 0, "nan", nullptr},
-               {4, 0, "1000000001", nullptr}, {4, 1, "12abc", nullptr},
-               // a size the field takes, a web wider than the flange the section refuses
+  } cases[] = {{4, 0, "abc", nullptr},
+               {4, 0, "", nullptr},
+               {4, 0, "0", "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"},
+               {4, 0, "-300", "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"},
+               {4, 0, "1e400", nullptr},
+               {4, 0, "nan", nullptr},
+               {4, 0, "1000000001", nullptr},
+               {4, 1, "12abc", nullptr},
+               // a second flange thickness of 0 ("as the first") the section takes, a
+               // negative one it refuses
+               {5, 5, "-1", "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"},
+               // a web wider than the flange
                {5, 2, "200", "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -539,16 +539,22 @@ TEST_F(SrcPageTest, RefusedInputIsToldAndWritesNothing) {
 }
 
 // The sizes the user can type into are the page's number fields: a concrete or steel size
-// its field does not take stops OK with that size's one message, the focus on it, before
-// the composite material is looked at; the steel group not shown lists no field.
+// that is no length up to the model's extent stops OK with that size's one message, the
+// focus on it, before the composite material is looked at; a size of 0 or below is the
+// size check's, which refuses the section ("cannot calculate the stiffness"). The steel
+// group not shown lists no field.
 TEST_F(SrcPageTest, ASizeTheFieldDoesNotTakeIsRefusedBeforeAnythingElse) {
   ASSERT_TRUE(sect.TR_Add(13, Rhb()));
   const int undo = doc->GetModelDB()->GetUndoCount();
   struct Case {
     UINT id;
     const char* text;
-  } cases[] = {{IDC_SECT_SRC_CONC_SIZE1, "0"}, {IDC_SECT_SRC_CONC_SIZE2, "abc"}, {IDC_SECT_SRC_SIZE3, "-0.01"},
-               {IDC_SECT_SRC_SIZE1, "1e7"}};
+    const char* message;  // nullptr: the size's own refusal
+  } cases[] = {{IDC_SECT_SRC_CONC_SIZE1, "0", kCantCalc},
+               {IDC_SECT_SRC_CONC_SIZE2, "abc", nullptr},
+               {IDC_SECT_SRC_SIZE3, "-0.01", kCantCalc},
+               {IDC_SECT_SRC_SIZE1, "1e7", nullptr},
+               {IDC_SECT_SRC_SIZE1, "", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(IDCANCEL, Run(13, [&](CDialog& dlg, CUserDriver& user) {
@@ -562,8 +568,12 @@ TEST_F(SrcPageTest, ASizeTheFieldDoesNotTakeIsRefusedBeforeAnythingElse) {
                 AfxClearMessageLog();
                 user.Click(IDOK);
                 EXPECT_EQ(AfxGetMessageCount(), 1);
-                EXPECT_EQ(LastMessage(), refusal);
-                EXPECT_EQ(CWnd::GetFocus(), user.FindControl(c.id));
+                if (c.message) {
+                  EXPECT_EQ(LastMessage(), Key(c.message));
+                } else {
+                  EXPECT_EQ(LastMessage(), refusal);
+                  EXPECT_EQ(CWnd::GetFocus(), user.FindControl(c.id));
+                }
                 user.Click(IDCANCEL);
               }));
   }

@@ -14,6 +14,7 @@
 #include "afx/CButton.h"
 #include "afx/CStatic.h"
 #include "afx/CUserDriver.h"
+#include "common/CCmdNumberRule.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CClassSect.h"
@@ -86,12 +87,6 @@ class ValuePageTest : public ::testing::Test {
     const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
     return m ? m->text : CString();
   }
-  // The one message the value cell of a row refuses a text with ("" for no such field).
-  static CString Refusal(CUserDriver& user, ROWCOL r) {
-    for (const CNumberFieldInfo& f : UiNumberFields(user.GetDialog()))
-      if (f.kind == CNumberFieldInfo::GRID_CELL && f.row == (int)r && f.col == (int)G::COL_VALUE) return f.refusal;
-    return CString();
-  }
 
   std::unique_ptr<CHostApp> app;
   std::unique_ptr<CDBDoc> doc;
@@ -163,13 +158,15 @@ TEST_F(ValuePageTest, EachShapeShowsItsSizeRowsAndANewShapeClearsEverySizeAndVal
   EXPECT_EQ(after.Part1.BaseA.iFabType, 1);
 }
 
-// A value cell is the number field of its record field: a number or a formula giving one
-// that the field takes; anything else is refused with the field's one message (named by
-// the row's title), a formula that gives nothing with the formula warning.
+// A value cell takes a number or a formula giving one, an empty text as 0; a text with
+// characters that are no number, one too big to hold and a formula that gives nothing are
+// refused with the sheet's own warnings, a number outside the field's range (a negative
+// area) with the field's one message named by the row's title; the user stays in the cell.
 TEST_F(ValuePageTest, CellTextsAreNumbersFormulasOrRefusedWithTheirWarning) {
+  const char* const kRange = "";  // the field's own refusal of a value outside its range
   struct Case {
     const char* text;
-    const char* warning;  // nullptr: accepted; "": the field's own refusal
+    const char* warning;  // nullptr: accepted
     const char* shown;    // the value cell afterwards
     double stored;        // Area as saved
   } cases[] = {
@@ -177,25 +174,28 @@ TEST_F(ValuePageTest, CellTextsAreNumbersFormulasOrRefusedWithTheirWarning) {
       {"=1E-3*2", nullptr, "0.002", 0.002},
       {" 0.005 ", nullptr, "0.005", 0.005},
       {"0", nullptr, "0", 0},
-      {"", "", nullptr, 0},
-      {"-0.001", "", nullptr, 0},
-      {"=1-2", "", nullptr, 0},
-      {"12abc", "", nullptr, 0},
-      {"nan", "", nullptr, 0},
-      {"0x10", "", nullptr, 0},
-      {"1e999", "", nullptr, 0},
+      {"", nullptr, "", 0},
+      {"  ", nullptr, "", 0},
+      {"-0.001", kRange, nullptr, 0},
+      {"=1-2", kRange, nullptr, 0},
+      {"12abc", "IDS_CMD0417__Character_exist_in_the_number_", nullptr, 0},
+      {"abc", "IDS_CMD0417__Character_exist_in_the_number_", nullptr, 0},
+      {"nan", "IDS_CMD0417__Character_exist_in_the_number_", nullptr, 0},
+      {"0x10", "IDS_CMD0417__Character_exist_in_the_number_", nullptr, 0},
+      {"1e999", "IDS_CMD0417__Out_of_value_range_", nullptr, 0},
+      {"-1e999", "IDS_CMD0417__Out_of_value_range_", nullptr, 0},
       {"=2*", "IDS_CMD0417__Formula_is_invalid_", nullptr, 0},
       {"=1/0", "IDS_CMD0417__Formula_is_invalid_", nullptr, 0},
   };
+  const CString range =
+      CCmdNumberRule::Of<T_SECT_SECTBASE_D>("Stiff.Area").RefusalMessage(CString(Key("IDS_WG_CMD__ADDD__Area")).Trim());
   for (const Case& k : cases) {
     AfxClearMessageLog();
     Run(1, [&](CUserDriver& user, CCMSectItemGrid& g) {
-      const CString refusal = Refusal(user, kArea);
-      EXPECT_NE(refusal.Find(Key("IDS_WG_CMD__ADDD__Area")), -1) << refusal.c_str();
       ASSERT_TRUE(user.EditCell(&g, kArea, G::COL_VALUE, k.text)) << k.text;
       if (k.warning) {
         EXPECT_EQ(AfxGetMessageCount(), 1) << k.text;
-        EXPECT_STREQ(LastMessage(), *k.warning ? CString(Key(k.warning)) : refusal) << k.text;
+        EXPECT_STREQ(LastMessage(), *k.warning ? CString(Key(k.warning)) : range) << k.text;
         // The user stays in the cell with what was typed.
         EXPECT_TRUE(g.IsEditing()) << k.text;
         EXPECT_EQ(g.GetEditText(), k.text);
@@ -210,6 +210,20 @@ TEST_F(ValuePageTest, CellTextsAreNumbersFormulasOrRefusedWithTheirWarning) {
       EXPECT_DOUBLE_EQ(Read(1).Part1.BaseA.Stiff.Area, k.stored) << k.text;
     }
   }
+}
+
+// A size cell empty or 0 is a size of 0 (a section of typed values has no size check); a
+// negative one is refused.
+TEST_F(ValuePageTest, AnEmptySizeCellIsASizeOfZero) {
+  Run(1, [](CUserDriver& user, CCMSectItemGrid& g) {
+    ASSERT_TRUE(user.EditCell(&g, 3, G::COL_VALUE, ""));
+    ASSERT_TRUE(user.EditCell(&g, 4, G::COL_VALUE, "0"));
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(Read(1).Part1.BaseA.dSize[1], 0.0);
+  EXPECT_EQ(Read(1).Part1.BaseA.dSize[2], 0.0);
+  EXPECT_EQ(Read(1).Part1.BaseA.Stiff.Area, stored.Part1.BaseA.Stiff.Area);
 }
 
 TEST_F(ValuePageTest, ASizeRecomputesInMemoryTheButtonShowsItAndSavingWritesWhatIsShown) {
@@ -269,10 +283,11 @@ TEST_F(ValuePageTest, ValuesAreShownAndReadInCurrentUnitsAndUntouchedTextsKeepTh
     EXPECT_EQ(Shown(g, 6), "5.00e-05");
     ASSERT_TRUE(user.EditCell(&g, 6, G::COL_VALUE, "0.25"));
     EXPECT_EQ(Shown(g, 6), "0.25");
-    // A size is above 0: a negative one is refused and the user stays in the cell.
+    // A size is not negative: a negative one is refused and the user stays in the cell.
     AfxClearMessageLog();
     ASSERT_TRUE(user.EditCell(&g, 7, G::COL_VALUE, "-2"));
-    EXPECT_STREQ(LastMessage(), Refusal(user, 7));
+    EXPECT_STREQ(LastMessage(), CCmdNumberRule::Of<T_SECT_SECTBASE_D>("dSize[0]").RefusalMessage(
+                                    CString(g.UserGetCellText(7, G::COL_NAME)).Trim()));
     EXPECT_TRUE(g.IsEditing());
     g.CancelEditing();
     ASSERT_TRUE(user.EditCell(&g, 7, G::COL_VALUE, "2"));
@@ -327,11 +342,14 @@ TEST_F(ValuePageTest, KeysMoveBetweenEditableCellsAndTabLeavesTheGridAtItsEnds) 
     AfxClearMessageLog();
     user.Key(&g, VK_DOWN);
     EXPECT_TRUE(at(3));
-    EXPECT_STREQ(LastMessage(), Refusal(user, 3));
+    EXPECT_STREQ(LastMessage(), Key("IDS_CMD0417__Character_exist_in_the_number_"));
     user.Click(IDCANCEL);
   });
 }
 
+// A pasted text reaches the cells unchecked; it is read when the sheet is read (the paste
+// itself, saving): a text with characters that are no number is refused with the sheet's
+// warning rather than saved as 0, and nothing is written.
 TEST_F(ValuePageTest, ACellWithoutANumberRefusesTheSaveAndWritesNothing) {
   const int undo = doc->GetModelDB()->GetUndoCount();
   bool stayed = false;
@@ -342,7 +360,7 @@ TEST_F(ValuePageTest, ACellWithoutANumberRefusesTheSaveAndWritesNothing) {
               AfxClearMessageLog();
               user.Click(IDOK);
               EXPECT_EQ(AfxGetMessageCount(), 1);
-              EXPECT_STREQ(LastMessage(), Refusal(user, kIyy + 1));
+              EXPECT_STREQ(LastMessage(), Key("IDS_CMD0417__Character_exist_in_the_number_"));
               ROWCOL r = 0, c = 0;
               g.GetCurrentCell(r, c);
               EXPECT_EQ(r, kIyy + 1);
@@ -357,6 +375,17 @@ TEST_F(ValuePageTest, ACellWithoutANumberRefusesTheSaveAndWritesNothing) {
   EXPECT_EQ(s.strName, "renamed");
   EXPECT_EQ(s.Part1.BaseA.Stiff.Iyy, 1.5);
   EXPECT_EQ(s.Part1.BaseA.Stiff.Izz, 2.0);
+}
+
+// A pasted formula is read as the number it gives.
+TEST_F(ValuePageTest, APastedFormulaIsReadAsItsNumber) {
+  ASSERT_EQ(IDOK, Run(1, [](CUserDriver& user, CCMSectItemGrid& g) {
+              ASSERT_TRUE(user.Paste(&g, kIyy, G::COL_VALUE, "=2*3E-5"));
+              EXPECT_EQ(AfxGetMessageCount(), 0);
+              EXPECT_EQ(Shown(g, kIyy), "6.0000e-05");
+              user.Click(IDOK);
+            }));
+  EXPECT_DOUBLE_EQ(Read(1).Part1.BaseA.Stiff.Iyy, 6e-5);
 }
 
 TEST_F(ValuePageTest, MaterialKindBuiltUpAndRenumberingAreSavedInOneModification) {

@@ -34,9 +34,10 @@ class ScaleFactorTest : public PropSheetTest {
   }
 };
 
-// The factors are number fields read by Add: the first the field does not take gets its
-// one message and the focus, and nothing is written; the edits take input only while Add
-// can act (a section selected).
+// The factors are number fields read by Add: the first, in the order area, Asy, Asz, Ixx,
+// Iyy, Izz, weight, that is negative or no number gets the dialog's one message and the
+// focus, and nothing is written; 0 is a factor. The edits take input only while Add can act
+// (a section selected).
 TEST_F(ScaleFactorTest, TheFirstFactorTheFieldDoesNotTakeIsFocusedAndNothingIsWritten) {
   Run("CCMSectScaleFactorDlg", 0, [](CDialog& d, CUserDriver& user) {
     EXPECT_FALSE(d.GetDlgItem(IDC_SSF_ADD)->IsWindowEnabled());
@@ -46,18 +47,22 @@ TEST_F(ScaleFactorTest, TheFirstFactorTheFieldDoesNotTakeIsFocusedAndNothingIsWr
     user.SelectRows(IDC_SSF_SECT_LIST, {0});
     EXPECT_TRUE(d.GetDlgItem(IDC_SSF_ADD)->IsWindowEnabled());
     ASSERT_EQ(UiNumberFields(&d).size(), 7u);
-    std::string asz;
-    for (const CNumberFieldInfo& f : UiNumberFields(&d))
-      if (f.pControl == d.GetDlgItem(IDC_SSF_ASZ)) asz = f.refusal.c_str();
-    EXPECT_EQ(asz, CCmdNumberRule::Of<T_SECF_D>("fAsz").RefusalMessage("Asz").c_str());
-    for (const char* text : {"-1", "abc", "", "1e400"}) {
+    const std::string notNegative = Key("IDS_WG_CMD_SECT_SCALE_FACTOR_NOT_NEGATIVE");
+    for (const char* text : {"-1", "-0.0001", "abc", "", "1e400", "nan"}) {
       Factors(user, "0", text, "-0.5");
       AfxClearMessageLog();
       user.Click(IDC_SSF_ADD);
       EXPECT_EQ(AfxGetMessageCount(), 1) << text;
-      EXPECT_EQ(LastMessage(), asz) << text;
+      EXPECT_EQ(LastMessage(), notNegative) << text;
       EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_SSF_ASZ)) << text;
     }
+    // The weight is read last: with every other factor taken it is the one refused.
+    Factors(user, "0", "1", "1");
+    user.Type(IDC_SSF_WGT, "-2");
+    AfxClearMessageLog();
+    user.Click(IDC_SSF_ADD);
+    EXPECT_EQ(LastMessage(), notNegative);
+    EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_SSF_WGT));
     user.Click(IDCANCEL);
   });
   EXPECT_EQ(secf->GetCount(), 0);

@@ -11,6 +11,7 @@
 #include "properties/CModelPropSectPage.h"
 #include "properties/CModelPropThikPage.h"
 #include "tests/properties/PropSheetFixture.h"
+#include "ui/GMsg.h"
 
 namespace {
 
@@ -222,11 +223,19 @@ TEST_F(SheetTest, ARecordInUseIsNotDeleted) {
   beam.sectKey = 2;
   beam.points.Add(ka);
   beam.points.Add(kb);
+  const UINT kBeam = memb->GetNewKey();
   ASSERT_TRUE(memb->TR_Add(beam));
   CModelPropListPage& s = Open(1);
   Select(s, 1);
+  AfxClearMessageLog();
   Click(s, IDC_MP_SECT_DELETE);
   EXPECT_EQ(LastMessage(), Key("IDS_CMD_MP_ERROR_Cannot_Delete_section"));
+  // The database's reason comes first: the section and the member that has it.
+  ASSERT_EQ(AfxGetMessageCount(), 2);
+  CString number;
+  number.Format("%u", kBeam);
+  EXPECT_STREQ(AfxGetMessageRecord(0)->text.c_str(),
+               GMakeMsg("IDS_DB_SECTION_IN_USE_BY_MEMBER_s_s", "C300x600", number.c_str()).c_str());
   EXPECT_EQ(Rows(s), "1:C500x500 2:C300x600 3:H400x200x8x13");
   EXPECT_EQ(Selected(s), 1);
 }

@@ -225,11 +225,39 @@ std::string Refusal(CDialog& d, int id) {
   return refusal.empty() ? "(no field " + std::to_string(id) + ")" : refusal;
 }
 
+// A number that is no whole number of 1 or above is the editor's own invalid number, in
+// add and in edit mode; nothing is written and the number keeps its text.
+TEST_F(MatlDlgTest, ANumberThatNamesNoKeyIsAnInvalidMaterialNumber) {
+  struct Case {
+    UINT param;  // 0: add mode, else the material edited
+    const char* number;
+  } cases[] = {{0, "x"}, {0, "2.5"}, {0, "7.0"}, {0, "0"}, {0, "-3"}, {0, ""}, {0, "1e400"}, {4, "4.5"}, {4, "abc"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.param) + " '" + c.number + "'");
+    AfxClearMessageLog();
+    Run("CModelPropMatlDlg", c.param, [&c](CDialog& d, CUserDriver& user) {
+      if (!c.param) user.Choose(IDC_MP_CONC_GRADE, "C45");
+      user.Type(IDC_MP_MATL_NUMBER, c.number);
+      AfxClearMessageLog();
+      user.Click(IDOK);
+      EXPECT_EQ(Messages(), 1);
+      EXPECT_EQ(LastMessage(), Key("IDS_WG_CMD_MP_ERROR_Invalid_Material_ID"));
+      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_MATL_NUMBER));
+      EXPECT_EQ(Text(d, IDC_MP_MATL_NUMBER), c.number);
+      user.Click(IDC_MP_APPLY);
+      EXPECT_EQ(LastMessage(), Key("IDS_WG_CMD_MP_ERROR_Invalid_Material_ID")) << "Apply likewise";
+      user.Click(IDCANCEL);
+    });
+  }
+  EXPECT_EQ(matl->GetCount(), 6);
+  EXPECT_EQ(Read(4).name, "Q235");
+}
+
 TEST_F(MatlDlgTest, RefusalsLeaveRecordAndDialogAsTheyWere) {
   Run("CModelPropMatlDlg", 4, [](CDialog& d, CUserDriver& user) {
     user.Type(IDC_MP_MATL_NUMBER, "x");
     user.Click(IDOK);
-    EXPECT_EQ(LastMessage(), Refusal(d, IDC_MP_MATL_NUMBER));
+    EXPECT_EQ(LastMessage(), Key("IDS_WG_CMD_MP_ERROR_Invalid_Material_ID"));
     EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_MATL_NUMBER));
     user.Type(IDC_MP_MATL_NUMBER, "4");
     user.Type(IDC_MP_STEEL_GRADE, "Q999");

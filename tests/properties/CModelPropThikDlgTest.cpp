@@ -1,10 +1,11 @@
 // The thickness editor through the dialog factory and the sample model's thicknesses
 // (1 "120" 0.12 m, 2 "200" 0.2 m): naming, the refusals, Apply in both modes, units.
 #include "properties/CModelPropThikDlg.h"
+#include "db/CClassMemb.h"
+#include "db/CClassPont.h"
+#include "ui/GMsg.h"
 #include "uiutil/CMenuEditBase.h"
 #include "tests/properties/PropSheetFixture.h"
-#include "ui/INumberFieldSet.h"
-#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -40,60 +41,117 @@ TEST_F(ThikDlgTest, ANewThicknessIsNamedAfterItsThicknessAndWritten) {
   EXPECT_EQ(t.type, 0);
 }
 
-// The one message a number field of the dialog refuses a text with.
-std::string RefusalOf(CDialog& d, int id) { return EditRefusal(&d, id); }
+const char* const kPositive = "IDS_CMD_MP_Thickness_must_be_positive";
+const char* const kInvalidId = "IDS_CMD_MP_Error_Invalid_ID";
+const char* const kInvalidThick = "IDS_CMD_MP_Error_Invalid_InOut_Plane";
 
-TEST_F(ThikDlgTest, AThicknessLeftAtZeroOrTypedOutOfRangeIsRefusedOnOk) {
-  EXPECT_EQ(Run("CModelPropThikDlg", 0,
-                [](CDialog& d, CUserDriver& user) {
-                  // A new record's thickness of 0 left alone: below the size tolerance.
-                  user.Click(IDOK);
-                  EXPECT_EQ(Messages(), 1);
-                  EXPECT_EQ(LastMessage(), Key("IDS_CMD_MP_Thickness_must_be_positive"));
-                  EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_THIK_THICK));
-                  const std::string refusal = RefusalOf(d, IDC_MP_THIK_THICK);
-                  for (const char* text : {"0", "-1", "1e300", "1e400", "nan"}) {
+// The thickness as the user types it and then presses OK, in the unit system of the case
+// (the size tolerance of the preferences is 0.1 mm): a number below minus the tolerance is
+// told as it is typed and the edit shows 0; 0, a number within the tolerance and a text
+// that is no number pass while typing; OK refuses a thickness not at least the tolerance
+// (the edit shows 0) and a text that is no number (kept). Nothing is written.
+TEST_F(ThikDlgTest, TheThicknessIsCheckedAsItIsTypedAndOnOkWithItsOwnMessages) {
+  struct Case {
+    const char* length;  // the current length unit
+    const char* typed;   // nullptr: the new record's 0 left as shown
+    const char* typing;  // the message as it is typed (nullptr: none)
+    const char* shown;   // the edit then
+    const char* onOk;    // the message of OK
+    const char* shownAfterOk;
+  } cases[] = {
+      {"m", nullptr, nullptr, "0", kPositive, "0"},
+      {"m", "0", nullptr, "0", kPositive, "0"},
+      {"m", "-1", kPositive, "0", kPositive, "0"},
+      {"m", "-0.00005", nullptr, "-0.00005", kPositive, "0"},
+      {"m", "0.00005", nullptr, "0.00005", kPositive, "0"},
+      {"mm", "-0.05", nullptr, "-0.05", kPositive, "0"},
+      {"mm", "-0.2", kPositive, "0", kPositive, "0"},
+      {"mm", "0.05", nullptr, "0.05", kPositive, "0"},
+      {"m", "-", nullptr, "-", kInvalidThick, "-"},
+      {"m", "abc", nullptr, "abc", kInvalidThick, "abc"},
+      {"m", "", nullptr, "", kInvalidThick, ""},
+      {"m", "1e400", nullptr, "1e400", kInvalidThick, "1e400"},
+      {"m", "nan", nullptr, "nan", kInvalidThick, "nan"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.length) + " '" + (c.typed ? c.typed : "(left)") + "'");
+    doc->GetUnitCtrl()->SetUnitSystem("kN", c.length);
+    AfxClearMessageLog();
+    EXPECT_EQ(Run("CModelPropThikDlg", 0,
+                  [&c](CDialog& d, CUserDriver& user) {
+                    if (c.typed) {
+                      user.Type(IDC_MP_THIK_THICK, c.typed);
+                      EXPECT_EQ(Messages(), c.typing ? 1 : 0);
+                      if (c.typing) {
+                        EXPECT_EQ(LastMessage(), Key(c.typing));
+                      }
+                      EXPECT_EQ(Text(d, IDC_MP_THIK_THICK), c.shown);
+                    }
                     AfxClearMessageLog();
-                    user.Type(IDC_MP_THIK_THICK, text);
-                    EXPECT_EQ(Messages(), 0) << "nothing is told while typing: " << text;
                     user.Click(IDOK);
-                    EXPECT_EQ(Messages(), 1) << text;
-                    EXPECT_EQ(LastMessage(), refusal) << text;
-                    EXPECT_EQ(Text(d, IDC_MP_THIK_THICK), text) << "the text stays";
+                    EXPECT_EQ(Messages(), 1);
+                    EXPECT_EQ(LastMessage(), Key(c.onOk));
+                    EXPECT_EQ(Text(d, IDC_MP_THIK_THICK), c.shownAfterOk);
                     EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_THIK_THICK));
-                  }
-                  user.Click(IDCANCEL);
-                }),
-            IDCANCEL);
+                    user.Click(IDCANCEL);
+                  }),
+              IDCANCEL);
+  }
   EXPECT_EQ(thik->GetCount(), 2) << "nothing written";
 }
 
-TEST_F(ThikDlgTest, BadNumbersAreRefusedAndNothingIsWritten) {
+// The number's own message for every text that names no key; the number is read before
+// the thickness.
+TEST_F(ThikDlgTest, BadNumbersAreRefusedWithTheirOwnMessageAndNothingIsWritten) {
   struct Case {
     const char* number;
     const char* thickness;
-    int refused;  // the field whose one message is shown
+    const char* message;
+    int focus;
   } cases[] = {
-      {"abc", "0.3", IDC_MP_THIK_NUMBER},
-      {"0", "0.3", IDC_MP_THIK_NUMBER},
-      {"-4", "0.3", IDC_MP_THIK_NUMBER},
-      {"4.5", "0.3", IDC_MP_THIK_NUMBER},
-      {"4", "x", IDC_MP_THIK_THICK},
+      {"abc", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},   {"", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},
+      {"0", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},     {"-4", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},
+      {"4.5", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},   {"1e400", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},
+      {"4", "x", kInvalidThick, IDC_MP_THIK_THICK},     {"abc", "x", kInvalidId, IDC_MP_THIK_NUMBER},
+      {"abc", "0", kInvalidId, IDC_MP_THIK_NUMBER},     {"4", "0", kPositive, IDC_MP_THIK_THICK},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.number) + " " + c.thickness);
     AfxClearMessageLog();
     Run("CModelPropThikDlg", 0, [&c](CDialog& d, CUserDriver& user) {
-      const std::string refusal = RefusalOf(d, c.refused);
       user.Type(IDC_MP_THIK_NUMBER, c.number);
       user.Type(IDC_MP_THIK_THICK, c.thickness);
+      AfxClearMessageLog();
       user.Click(IDOK);
-      EXPECT_EQ(LastMessage(), refusal) << c.number << " " << c.thickness;
-      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.refused));
-      EXPECT_EQ(Text(d, IDC_MP_THIK_NUMBER), c.number) << "the dialog stays as it was";
+      EXPECT_EQ(Messages(), 1);
+      EXPECT_EQ(LastMessage(), Key(c.message));
+      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.focus));
+      EXPECT_EQ(Text(d, IDC_MP_THIK_NUMBER), c.number) << "the number stays as typed";
       user.Click(IDCANCEL);
     });
   }
   EXPECT_EQ(thik->GetCount(), 2);
+}
+
+// The size tolerance is read at every check: raised while the editor is open, it refuses a
+// thickness it took before.
+TEST_F(ThikDlgTest, TheSizeToleranceIsReadAtEveryCheck) {
+  EXPECT_EQ(Run("CModelPropThikDlg", 0,
+                [this](CDialog&, CUserDriver& user) {
+                  user.Type(IDC_MP_THIK_THICK, "0.005");
+                  T_PREFERENCE pref;
+                  doc->GetInitCtrl()->GetPreference(pref);
+                  pref.sizeTolerance = 0.01;
+                  doc->GetInitCtrl()->SetPreference(pref);
+                  user.Click(IDOK);
+                  EXPECT_EQ(LastMessage(), Key(kPositive));
+                  user.Type(IDC_MP_THIK_THICK, "-0.008");
+                  EXPECT_EQ(Messages(), 1) << "within the new tolerance while typing";
+                  user.Type(IDC_MP_THIK_THICK, "0.01");
+                  user.Click(IDOK);
+                }),
+            IDOK);
+  EXPECT_DOUBLE_EQ(Read(3).thick1, 0.01);
 }
 
 TEST_F(ThikDlgTest, AnAddUnderAKeyInUseNeverReplacesIt) {
@@ -107,6 +165,58 @@ TEST_F(ThikDlgTest, AnAddUnderAKeyInUseNeverReplacesIt) {
   });
   EXPECT_DOUBLE_EQ(Read(1).thick1, 0.12);
   EXPECT_EQ(thik->GetCount(), 2);
+}
+
+// A number the table refuses is told, with the number edit focused, and nothing is
+// written: a number another thickness has, or a new number for a thickness members have.
+TEST_F(ThikDlgTest, ANumberTheTableRefusesIsToldWhy) {
+  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  CArray<T_PONT_D> corners;
+  for (double xy : {0.0, 1.0, 2.0}) {
+    T_PONT_D p;
+    p.storyKey = 2;
+    p.x = xy;
+    p.y = xy * xy;
+    corners.Add(p);
+  }
+  ASSERT_TRUE(pont->TR_Add(corners));
+  T_MEMB_D slab;
+  slab.type = 301;
+  slab.storyKey = 2;
+  slab.thikKey = 2;
+  CUIntArray keys;
+  pont->GetKeyList(keys);
+  slab.points = keys;
+  ASSERT_TRUE(memb->TR_Add(slab));
+  struct Case {
+    UINT opened;  // 0: add mode
+    const char* number;
+    CString told;
+  } cases[] = {
+      {0, "1", GMakeMsg("IDS_CMD_THIK_NUMBER_IN_USE_u", 1u)},
+      {2, "1", GMakeMsg("IDS_CMD_THIK_NUMBER_IN_USE_u", 1u)},
+      {2, "9", GMakeMsg("IDS_CMD_THIK_NUMBER_HELD_u", 2u)},
+  };
+  for (const Case& c : cases) {
+    AfxClearMessageLog();
+    Run("CModelPropThikDlg", c.opened, [&c](CDialog& d, CUserDriver& user) {
+      user.Type(IDC_MP_THIK_NUMBER, c.number);
+      user.Type(IDC_MP_THIK_THICK, "0.5");
+      for (int button : {(int)IDOK, (int)IDC_MP_APPLY}) {
+        AfxClearMessageLog();
+        user.Click(button);
+        EXPECT_EQ(Messages(), 1) << c.opened << " " << c.number;
+        EXPECT_EQ(LastMessage(), c.told.c_str()) << c.opened << " " << c.number;
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_THIK_NUMBER));
+        EXPECT_EQ(Text(d, IDC_MP_THIK_NUMBER), c.number) << "the dialog stays as it was";
+      }
+      user.Click(IDCANCEL);
+    });
+  }
+  EXPECT_EQ(thik->GetCount(), 2);
+  EXPECT_DOUBLE_EQ(Read(1).thick1, 0.12);
+  EXPECT_DOUBLE_EQ(Read(2).thick1, 0.2);
 }
 
 TEST_F(ThikDlgTest, AnEditedThicknessKeepsItsNameAndItsSecondThickness) {

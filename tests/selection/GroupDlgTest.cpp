@@ -291,6 +291,31 @@ TEST(GroupDampingTest, AFrameWithItsColumnsThatStoresNothing) {
   EXPECT_EQ(doc.GetModelDB()->GetUndoCount(), steps) << "nothing is stored";
 }
 
+// The six number edits read nothing: whatever is typed into them, OK closes the dialog
+// without a word and stores nothing.
+TEST(GroupDampingTest, OkClosesWhateverTheNumberEditsHold) {
+  CHostApp app;
+  CDBDoc doc;
+  doc.NewSampleModel();
+  const int steps = doc.GetModelDB()->GetUndoCount();
+  const char* const texts[] = {"0.05", "", "abc", "-1", "1e400", "=1/0"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    AfxClearMessageLog();
+    AfxQueueDialogScript([text](CDialog& d) {
+      CUserDriver user(&d);
+      for (int id : {IDC_GRDP_DEF_RATIO, IDC_GRDP_DEF_BETA, IDC_GRDP_RATIO, IDC_GRDP_BETA}) user.Type(id, text);
+      // The Alpha edits are disabled: what they hold is not the user's.
+      for (int id : {IDC_GRDP_DEF_ALPHA, IDC_GRDP_ALPHA}) d.GetDlgItem(id)->SetWindowText(text);
+      user.Click(IDOK);
+    });
+    CCMGroupDampingDlg dlg(nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+  }
+  EXPECT_EQ(doc.GetModelDB()->GetUndoCount(), steps) << "nothing is stored";
+}
+
 // ---- the tables under the windows ---------------------------------------------------------
 
 TEST_F(SelectionTest, NamesSortNaturallyAndAnEmptyDeleteLeavesNoStep) {

@@ -3,6 +3,7 @@
 // refills.
 #include <gtest/gtest.h>
 
+#include "afx/AfxMessageBox.h"
 #include "afx/CListBox.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassMatl.h"
@@ -70,16 +71,26 @@ TEST_F(SelectIdentityDlg, TypedListsSelectExactlyThatKindAndShowWhatGotSelected)
       {IDC_SELID_PONT_NO, "2to4", CViewCtrl::PONT, "2,3,4", "2to4"},
       {IDC_SELID_PONT_NO, "", CViewCtrl::PONT, "-", ""},
       {IDC_SELID_PONT_NO, "abc", CViewCtrl::PONT, "-", ""},
+      // A text that names no number of a point applies an empty list, without a word.
+      {IDC_SELID_PONT_NO, "2", CViewCtrl::PONT, "2", "2"},
+      {IDC_SELID_PONT_NO, "-3", CViewCtrl::PONT, "-", ""},
+      {IDC_SELID_PONT_NO, "2", CViewCtrl::PONT, "2", "2"},
+      {IDC_SELID_PONT_NO, "2.5", CViewCtrl::PONT, "-", ""},
+      {IDC_SELID_PONT_NO, "1e400", CViewCtrl::PONT, "-", ""},
+      {IDC_SELID_PONT_NO, "4294967297", CViewCtrl::PONT, "-", ""},
+      {IDC_SELID_PONT_NO, "3to1", CViewCtrl::PONT, "1,2,3", "1to3"},
       // Over an empty selection the hint leaves no current list, yet the edit is rewritten.
       {IDC_SELID_PONT_NO, "99", CViewCtrl::PONT, "-", ""},
       {IDC_SELID_MEMB_NO, "1to4000000000", CViewCtrl::MEMB, "1,2,3,4,5,6", "1to5 60"},
       {IDC_SELID_MEMB_NO, "60", CViewCtrl::MEMB, "6", "60"},
   };
+  AfxClearMessageLog();
   for (const Case& c : cases) {
     ASSERT_TRUE(user.Type(c.edit, c.typed)) << c.typed;
     EXPECT_EQ(Sel(c.kind), c.sel) << c.typed;
     EXPECT_EQ(Text(c.edit), c.shown) << c.typed;
   }
+  EXPECT_EQ(AfxGetMessageCount(), 0) << "the window tells nothing";
   EXPECT_EQ(Sel(CViewCtrl::PONT), "-") << "the members' list left the points alone";
 
   // Return posts the kill-focus; the list applies at the next pump.
@@ -209,12 +220,14 @@ TEST_F(SelectIdentityDlg, PicksSelectListItemsByTheirEdits) {
   struct Case { const char* typed; int multi; const char* selected; } cases[] = {
       {"0", 0, "-"}, {"11", 0, "-"}, {"3", 0, "201"}, {"1", 1, "101,201"}, {"x", 0, "-"},
   };
+  AfxClearMessageLog();
   for (const Case& c : cases) {
     ASSERT_TRUE(user.Check(IDC_SELID_MULTI_PICK, c.multi));
     dlg->GetDlgItem(IDC_SELID_PICK_TYPE)->SetWindowText(c.typed);
     ASSERT_TRUE(user.Key(IDC_SELID_PICK_TYPE, VK_RETURN));
     EXPECT_EQ(Selected(), c.selected) << c.typed;
   }
+  EXPECT_EQ(AfxGetMessageCount(), 0) << "a pick that finds nothing tells nothing";
   ChooseCategory(2);  // sections: the section edit is shown at the type edit's place
   EXPECT_EQ(Rect(IDC_SELID_PICK_SECT), Rect(IDC_SELID_PICK_TYPE));
   ASSERT_TRUE(user.Check(IDC_SELID_MULTI_PICK, 0));

@@ -3,6 +3,7 @@
 // after a two-call change, the numbered member types and their pick, the analysis model.
 #include <gtest/gtest.h>
 
+#include "afx/AfxMessageBox.h"
 #include "afx/CListBox.h"
 #include "afx/CUserDriver.h"
 #include "res/resource.h"
@@ -128,12 +129,17 @@ TEST_F(UnselectIdentityDlg, TypedListsBecomeTheUnselectedObjectsOfTheirKind) {
       {IDC_UNSELID_MEMB_NO, "60 1", CViewCtrl::MEMB, "2,3,4,5", "1 60"},
       {IDC_UNSELID_MEMB_NO, "no list", CViewCtrl::MEMB, "1,2,3,4,5,6", ""},
       {IDC_UNSELID_MEMB_NO, "6", CViewCtrl::MEMB, "1,2,3,4,5,6", ""},
+      {IDC_UNSELID_MEMB_NO, "60", CViewCtrl::MEMB, "1,2,3,4,5", "60"},
+      {IDC_UNSELID_MEMB_NO, "-60", CViewCtrl::MEMB, "1,2,3,4,5,6", ""},
+      {IDC_UNSELID_MEMB_NO, "1e400", CViewCtrl::MEMB, "1,2,3,4,5,6", ""},
   };
+  AfxClearMessageLog();
   for (const Case& c : cases) {
     ASSERT_TRUE(user.Type(c.edit, c.typed)) << c.typed;
     EXPECT_EQ(Sel(c.kind), c.sel) << c.typed;
     EXPECT_EQ(Text(c.edit), c.shown) << c.typed;
   }
+  EXPECT_EQ(AfxGetMessageCount(), 0) << "the window tells nothing";
   Vc()->SelectPont(nullptr, Keys({1}), 1, 1, 1, 1, 1, 1);
   ASSERT_TRUE(user.Type(IDC_UNSELID_PONT_NO, "5"));
   EXPECT_EQ(Sel(CViewCtrl::MEMB), "1,2,3,4,5,6") << "the points' list left the members alone";

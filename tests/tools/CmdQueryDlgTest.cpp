@@ -10,7 +10,7 @@
 #include <vector>
 #include "afx/AfxMessageQueue.h"
 #include "afx/CUserDriver.h"
-#include "common/CCmdNumberRule.h"
+#include "ui/CMsgDll.h"
 #include "db/CClassCurv.h"
 #include "res/resource.h"
 #include "tests/tools/ToolsFixture.h"
@@ -234,39 +234,32 @@ TEST_F(CmdQueryDlgTest, BadInputGivesTheNotExistingLine) {
   EXPECT_EQ(Query("77"), Lines{Fmt("IDS_WG_CMD__NO_EXIST_MEMB", 0)});
 }
 
-// A position text the coordinate of a point does not take stops the query: the
-// coordinate's one message names the edit, the focus goes there, nothing is written.
-TEST_F(CmdQueryDlgTest, PositionsTheCoordinateRuleRefusesStopTheQuery) {
-  const CCmdNumberRule coordinate = CCmdNumberRule::Of<T_PONT_D>("x");
+// A position text that is no position (one the coordinate of a point does not take) is no
+// refusal: the query runs and its text, in the message window and the result edit, is the
+// one line of "invalid input"; no message box, nothing highlighted, the last point
+// forgotten.
+TEST_F(CmdQueryDlgTest, APositionThatIsNoneGivesTheOneInvalidInputLine) {
+  const Lines invalid{CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Invalid_Input", 0)};
   struct Case {
-    int kind;
+    int kind;  // 0 distance, 1 angle
     const char *c, *p1, *p2;
-    int refused;
-    const char* label;
   } cases[] = {
-      {0, "", "1,2", "x", IDC_QUERY_P2, "P2"},
-      {1, "", "1,2", "3,4", IDC_QUERY_C, "C"},
-      {0, "", "1", "3,4", IDC_QUERY_P1, "P1"},
-      {0, "", "1,2,3,4", "3,4", IDC_QUERY_P1, "P1"},
-      {0, "", "1,,2", "3,4", IDC_QUERY_P1, "P1"},
-      {0, "", "1,2", "1e400, 0", IDC_QUERY_P2, "P2"},
-      {0, "", "nan, 0", "3,4", IDC_QUERY_P1, "P1"},
-      {0, "", "0x10, 0", "3,4", IDC_QUERY_P1, "P1"},
-      {0, "", "1,2", "0, 1000001", IDC_QUERY_P2, "P2"},  // past 10^6 m
+      {0, "", "1,2", "x"},           {1, "", "1,2", "3,4"},         {1, "0,0", "1,2", ""},
+      {0, "", "1", "3,4"},           {0, "", "1,2,3,4", "3,4"},     {0, "", "1,,2", "3,4"},
+      {0, "", "1,2", "1e400, 0"},    {0, "", "nan, 0", "3,4"},      {0, "", "0x10, 0", "3,4"},
+      {0, "", "1,2", "0, 1000001"},  // past 10^6 m
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.p1) + " / " + k.p2);
-    const int written = app->GetMessages().GetCount();
-    dlg->SetDlgItemText(IDC_QUERY_RESULT, "before");
+    SCOPED_TRACE(std::string(k.c) + " / " + k.p1 + " / " + k.p2);
+    CUserDriver(dlg).SelectTab(IDC_QUERY_TAB, 0);
+    Query("11");
+    ASSERT_EQ(dlg->GetLastPontKey(), p1);
+    const int before = app->GetMessages().GetCount();
     EnterDimension(k.kind, k.c, k.p1, k.p2);
-    const CHostMessage* box = app->GetMessages().LastBox();
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->m_strText, coordinate.RefusalMessage(k.label));
-    EXPECT_EQ(app->GetMessages().GetCount(), written + 1) << "the message box only";
-    CString result;
-    dlg->GetDlgItemText(IDC_QUERY_RESULT, result);
-    EXPECT_STREQ(result.c_str(), "before");
-    EXPECT_EQ(CWnd::GetFocus(), dlg->GetDlgItem(k.refused));
+    EXPECT_EQ(Result(), invalid);
+    EXPECT_EQ(app->GetMessages().LastBox(before), nullptr) << "no message box";
+    EXPECT_EQ(I_ModelBase::PONTKEY + I_ModelBase::MEMBKEY, 0u);
+    EXPECT_EQ(dlg->GetLastPontKey(), 0u);
   }
   // Blanks, parentheses and a left-out z are a position.
   EXPECT_EQ(Dimension(0, "", "( 1 2 )", " 1 , 2 , 0 ")[0], InM("IDS_CMD_QUERY_DISTANCE_g", 0.0));

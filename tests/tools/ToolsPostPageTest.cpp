@@ -4,7 +4,6 @@
 // force-view toggle, and the rows of every element kind.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,7 +206,7 @@ TEST_F(ToolsPostPageTest, AnElementTypeWithoutRowsTakesTheNumberAndTheSelectionB
   EXPECT_EQ(Page()->GetShownListKind(), CToolsPostPage::LIST_COLUMN);
 }
 
-TEST_F(ToolsPostPageTest, AListChangeKeepsTheShownElementSelected) {
+TEST_F(ToolsPostPageTest, AListChangeMakesTheShownElementTheOnlySelectedOne) {
   CToolsDlg::GetMySelf()->SetInitDataByMenu();
   Pick(col);
   auto* frame = I_MainFrameBase::GetMySelf();
@@ -223,8 +222,7 @@ TEST_F(ToolsPostPageTest, AListChangeKeepsTheShownElementSelected) {
     app->GetHostMainWnd().ClearCommands();
     ASSERT_TRUE(List().UserSelect(Row("IDS_CMD_ATTR_MEMB_ID")));
     EXPECT_EQ(Commands(), c.commands) << "single " << c.single;
-    const std::vector<UINT> sel = SelectedElems();
-    EXPECT_NE(std::find(sel.begin(), sel.end(), col), sel.end()) << "single " << c.single;
+    EXPECT_EQ(SelectedElems(), std::vector<UINT>{col}) << "single " << c.single << ": the shown element alone";
     // Already selected: nothing more.
     app->GetHostMainWnd().ClearCommands();
     ASSERT_TRUE(List().UserSelect(Row("IDS_CMD_ATTR_PONT_STORY")));

@@ -193,6 +193,62 @@ TEST_F(ControlsTest, SpinSetsItsBuddyAndReadsItBack) {
   EXPECT_EQ(100, spin->GetPos32()) << "clamped to the range";
 }
 
+// A click on an arrow steps from the number the buddy shows, whoever wrote it there; a
+// text that is no whole number in the range leaves the spin the position it had (5 here).
+TEST_F(ControlsTest, SpinStepsFromTheNumberItsBuddyShows) {
+  auto* spin = Ctl<CSpinButtonCtrl>(IDC_SPIN);
+  spin->SetBuddy(dlg.GetDlgItem(IDC_EDIT));
+  spin->SetRange32(1, 100);
+  struct Case {
+    const char* text;
+    bool typed;   // by the user, else written by the code
+    bool counts;  // the text gives the position
+    int from;     // the position the step starts from
+    int delta;
+    const char* after;
+  } cases[] = {
+      {"50", false, true, 50, 1, "51"},
+      {"50", false, true, 50, -1, "49"},
+      {"12", true, true, 12, -1, "11"},
+      {" 7 ", true, true, 7, 1, "8"},
+      {"100", false, true, 100, 1, "100"},  // at the top: stays
+      {"1", true, true, 1, -1, "1"},
+      {"abc", true, false, 5, 1, "6"},
+      {"", true, false, 5, -1, "4"},
+      {"12x", true, false, 5, 1, "6"},
+      {"2.5", true, false, 5, 1, "6"},
+      {"0", false, false, 5, 1, "6"},    // below the range
+      {"500", true, false, 5, -1, "4"},  // above it
+      {"99999999999", true, false, 5, 1, "6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    spin->SetPos32(5);
+    if (c.typed) {
+      ASSERT_EQ(1, user.Type(IDC_EDIT, c.text));
+    } else {
+      dlg.SetDlgItemText(IDC_EDIT, c.text);
+    }
+    CString pos;
+    ASSERT_TRUE(AfxDescribedAttr(AfxDescribeWindow(spin), "pos", pos));
+    EXPECT_EQ(std::to_string(c.from), pos.c_str()) << "described as the position it would step from";
+    dlg.log.clear();
+    ASSERT_EQ(1, user.Spin(spin, c.delta));
+    ASSERT_FALSE(dlg.log.empty());
+    EXPECT_EQ("UDN_DELTAPOS:" + std::to_string(c.from) + ":" + std::to_string(c.delta), dlg.log.front());
+    CString t;
+    dlg.GetDlgItemText(IDC_EDIT, t);
+    EXPECT_EQ(std::string(c.after), t.c_str());
+
+    // GetPos reads the text the same way and says when it did not count.
+    spin->SetPos32(5);
+    dlg.SetDlgItemText(IDC_EDIT, c.text);
+    BOOL error = FALSE;
+    EXPECT_EQ(c.from, spin->GetPos32(&error));
+    EXPECT_EQ(!c.counts, error != FALSE);
+  }
+}
+
 TEST_F(ControlsTest, ButtonsAndStaticsKeepTheirImages) {
   auto* pic = Ctl<CStatic>(IDC_PICTURE);
   pic->SetBitmap(AfxHandleFromResId<HBITMAP>(IDB_TEST));

@@ -68,6 +68,11 @@ class CRecordingDlg : public CDialog {
     *r = m_bVetoTab;
   }
   void OnTabChange(NMHDR*, LRESULT*) { Rec("TCN_SELCHANGE", IDC_TAB); }
+  // "UDN_DELTAPOS:POS:DELTA": the position the spin steps from, and the step.
+  void OnSpinDelta(NMHDR* hdr, LRESULT*) {
+    auto* nm = reinterpret_cast<NMUPDOWN*>(hdr);
+    log.push_back("UDN_DELTAPOS:" + std::to_string(nm->iPos) + ":" + std::to_string(nm->iDelta));
+  }
 
  public:
   BOOL m_bVetoTab = FALSE;

@@ -1,9 +1,10 @@
 // The polyline and arc input tool: when an input is finished for each size class, the
-// edges each edge mode makes from the presses, picked lines joined into a chain, and the
-// band.
+// edges each edge mode makes from the presses, what a change of mode keeps, picked lines
+// joined into a chain, and the band.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 #include "db/CPolyParamTool.h"
 
 namespace {
@@ -142,6 +143,71 @@ TEST(PolyParamToolTest, AChainGoesOnFromItsEndAndAModeChangeKeepsIt) {
   EXPECT_EQ(l[2].start.y, l[1].end.y);
   EXPECT_EQ(l[2].end.x, 0);
   EXPECT_EQ(l[3].end.y, 0);
+}
+
+TEST(PolyParamToolTest, ModeChangesKeepTheUnfinishedEdgesPresses) {
+  using M = CPolyParamTool::EDGE_MODE;
+  struct Case {
+    const char* what;
+    std::vector<T_MEMBDLG_3DPOINT> before;
+    std::vector<M> modes;  // the first is the mode of the presses before
+    std::vector<T_MEMBDLG_3DPOINT> after;
+    T_POINT3D start, end;
+  };
+  const M line = CPolyParamTool::EDGE_LINE, pick = CPolyParamTool::EDGE_PICK_MEMB,
+          arc3 = CPolyParamTool::EDGE_ARC_3P, centre = CPolyParamTool::EDGE_ARC_C_P1P2;
+  const Case cases[] = {
+      {"three points, through picking", {P(0, 0)}, {arc3, pick, arc3}, {P(3, 3), P(6, 0)}, {0, 0, 0}, {6, 0, 0}},
+      {"by the centre, through picking", {P(0, 0)}, {centre, pick, centre}, {P(3, 0), P(0, 5)}, {3, 0, 0}, {0, 3, 0}},
+      {"two presses, through picking and the centre kind",
+       {P(0, 0), P(3, 3)},
+       {arc3, pick, centre, arc3},
+       {P(6, 0)},
+       {0, 0, 0},
+       {6, 0, 0}},
+      {"straight keeps the first press only", {P(0, 0), P(3, 3)}, {arc3, line}, {P(5, 0)}, {0, 0, 0}, {5, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    CPolyParamTool t;
+    t.Initialize(1);
+    t.SetEdgeMode(c.modes.front());
+    for (const T_MEMBDLG_3DPOINT& p : c.before) ASSERT_TRUE(t.PushPoint(p)) << c.what;
+    for (M m : c.modes) t.SetEdgeMode(m);
+    for (const T_MEMBDLG_3DPOINT& p : c.after) {
+      EXPECT_FALSE(t.IsFinished()) << c.what;
+      EXPECT_TRUE(t.PushPoint(p)) << c.what;
+    }
+    ASSERT_TRUE(t.IsFinished()) << c.what;
+    const CLineGArray l = Lines(t);
+    ASSERT_EQ(l.GetSize(), 1) << c.what;
+    EXPECT_NEAR(l[0].start.x, c.start.x, 1e-9) << c.what;
+    EXPECT_NEAR(l[0].start.y, c.start.y, 1e-9) << c.what;
+    EXPECT_NEAR(l[0].end.x, c.end.x, 1e-9) << c.what;
+    EXPECT_NEAR(l[0].end.y, c.end.y, 1e-9) << c.what;
+  }
+
+  // Picking keeps the presses aside and draws none of them; a picked line takes their place.
+  CPolyParamTool t;
+  t.Initialize(10000);
+  t.SetEdgeMode(CPolyParamTool::EDGE_ARC_3P);
+  t.PushPoint(P(9, 9));
+  t.SetEdgeMode(CPolyParamTool::EDGE_PICK_MEMB);
+  CArray<double> band;
+  EXPECT_FALSE(t.IsNeedRubBand());
+  EXPECT_FALSE(t.GetRubBandInfo(band, P(1, 1)));
+  ASSERT_TRUE(t.PushLine(Line(0, 0, 4, 0)));
+  ASSERT_TRUE(t.GetRubBandInfo(band, P(1, 1)));
+  EXPECT_EQ(band.GetSize(), 9) << "the line and the mouse";
+  t.SetEdgeMode(CPolyParamTool::EDGE_ARC_3P);
+  ASSERT_TRUE(t.GetRubBandInfo(band, P(1, 1)));
+  EXPECT_EQ(band.GetSize(), 9) << "the press before the line is gone";
+  t.PushPoint(P(6, 2));
+  t.PushPoint(P(4, 4));
+  const CLineGArray l = Lines(t);
+  ASSERT_EQ(l.GetSize(), 2);
+  EXPECT_EQ(l[1].start.x, 4);
+  EXPECT_EQ(l[1].start.y, 0);
+  EXPECT_TRUE(l[1].bArc);
 }
 
 TEST(PolyParamToolTest, PickedLinesJoinAtTheChainsEnd) {

@@ -1,13 +1,14 @@
 // Every reference between the model's tables kept whole through deletions: a record that
-// another names is refused with a message that names the record using it, or goes with
-// its dependants, or leaves them without the key, or leaves its list (the list closing
-// up), as its field declares; one undo brings
+// another names is refused with a message that names both as the user knows them, or goes
+// with its dependants, or leaves them without the key, or leaves its list (the list
+// closing up), as its field declares; one undo brings
 // back all that went. And what a deletion may not break: the base story, the basement
-// count.
+// count, the main tower, the stories of a tower that something keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +24,32 @@
 
 namespace {
 
+// Texts by the suffix rule of keys the application's table does not hold: the key, then
+// a %s or %d for each trailing _s or _d ("IDS_A_s_d" reads "IDS_A %s %d").
 const char* ReferenceTexts(const char* key) {
-  if (std::strcmp(key, "IDS_DB_DELETE_IN_USE_s") == 0) return "in use: %s";
-  return key;
+  static std::map<std::string, std::string> texts;
+  auto it = texts.find(key);
+  if (it != texts.end()) return it->second.c_str();
+  std::string stem = key, marks;
+  while (stem.size() > 2 && stem[stem.size() - 2] == '_' && (stem.back() == 's' || stem.back() == 'd')) {
+    marks = std::string(" %") + stem.back() + marks;
+    stem.resize(stem.size() - 2);
+  }
+  return texts.emplace(key, stem + marks).first->second.c_str();
+}
+
+// The text of a key with its (text) arguments; an argument that is a key stands for its
+// text.
+std::string Told(const std::vector<std::string>& keyAndArgs) {
+  if (keyAndArgs.empty()) return "";
+  std::vector<std::string> args;
+  for (size_t i = 1; i < keyAndArgs.size(); ++i)
+    args.push_back(keyAndArgs[i].rfind("IDS_", 0) == 0 ? ReferenceTexts(keyAndArgs[i].c_str()) : keyAndArgs[i]);
+  while (args.size() < 4) args.emplace_back();
+  CString text;
+  text.Format(ReferenceTexts(keyAndArgs[0].c_str()), args[0].c_str(), args[1].c_str(), args[2].c_str(),
+              args[3].c_str());
+  return text.c_str();
 }
 
 struct Put {
@@ -46,6 +70,7 @@ struct RefCase {
   UINT userKey;
   const char* field = "";     // RELEASED, REMOVED: the fields that change (blank-separated)
   const char* after = "";     // and their dump after the deletion
+  std::vector<const char*> told = {};  // REFUSED: the message's key and arguments
 };
 
 // Two points on story 2, a beam between them, a named member type.
@@ -59,32 +84,63 @@ const std::vector<Put> kBase = {
 
 const RefCase kCases[] = {
     // Load cases: nothing says what names them goes with them.
-    {"a column load's case", {{"CMLD", 1, {"memb=901", "loadCase=3", "loadType=1"}}}, "STLD", 3, REFUSED, "CMLD", 1},
-    {"a line load's case", {{"LNLD", 1, {"memb=901", "loadCase=3", "loadType=3"}}}, "STLD", 3, REFUSED, "LNLD", 1},
-    {"a point load's case", {{"PTLD", 1, {"pont=901", "loadCase=3"}}}, "STLD", 3, REFUSED, "PTLD", 1},
-    {"a member load type's item", {{"LDTP", 1, {"name=T", "items[1].loadCase=3"}}}, "STLD", 3, REFUSED, "LDTP", 1},
-    {"the model control's dead mass case", {}, "STLD", 1, REFUSED, "MCTL", 1},
-    {"the model control's live mass case", {}, "STLD", 2, REFUSED, "MCTL", 1},
+    {"a column load's case", {{"CMLD", 1, {"memb=901", "loadCase=3", "loadType=1"}}}, "STLD", 3, REFUSED, "CMLD", 1,
+     "", "", {"IDS_DB_LOAD_CASE_IN_USE_BY_MEMBER_LOAD_s_s", "W", "901"}},
+    {"a line load's case", {{"LNLD", 1, {"memb=901", "loadCase=3", "loadType=3"}}}, "STLD", 3, REFUSED, "LNLD", 1,
+     "", "", {"IDS_DB_LOAD_CASE_IN_USE_BY_MEMBER_LOAD_s_s", "W", "901"}},
+    {"a point load's case", {{"PTLD", 1, {"pont=901", "loadCase=3"}}}, "STLD", 3, REFUSED, "PTLD", 1, "", "",
+     {"IDS_DB_LOAD_CASE_IN_USE_BY_POINT_LOAD_s_s", "W", "901"}},
+    {"a member load type's item", {{"LDTP", 1, {"name=T", "items[1].loadCase=3"}}}, "STLD", 3, REFUSED, "LDTP", 1,
+     "", "", {"IDS_DB_RECORD_IN_USE_s_s_s_s", "IDS_DB_KIND_STLD", "W", "IDS_DB_KIND_LDTP", "T"}},
+    {"the model control's dead mass case", {}, "STLD", 1, REFUSED, "MCTL", 1, "", "",
+     {"IDS_DB_LOAD_CASE_IN_USE_BY_MODEL_CONTROL_s", "DL"}},
+    {"the model control's live mass case", {}, "STLD", 2, REFUSED, "MCTL", 1, "", "",
+     {"IDS_DB_LOAD_CASE_IN_USE_BY_MODEL_CONTROL_s", "LL"}},
     // Stories.
     {"a wind outline's first story", {{"OTLN", 1, {"name=A", "startStory=3", "endStory=3", "points=901,902,901"}}},
-     "STOR", 3, REFUSED, "OTLN", 1},
+     "STOR", 3, REFUSED, "OTLN", 1, "", "", {"IDS_DB_STORY_IN_USE_BY_WIND_OUTLINE_s_s", "1F", "A"}},
     {"a shielding face's last story", {{"LWRD", 1, {"startStory=2", "endStory=3", "points=901,902"}}}, "STOR", 3,
-     REFUSED, "LWRD", 1},
+     REFUSED, "LWRD", 1, "", "", {"IDS_DB_STORY_IN_USE_BY_SHIELDING_FACE_s_s", "1F", "1"}},
     {"the story a tower stands on",
      {{"MDUL", 2, {"name=Tower2", "startStorKey=3"}}},
-     "STOR", 3, REFUSED, "MDUL", 2},
-    {"a point's story", {}, "STOR", 2, REFUSED, "PONT", 901},
+     "STOR", 3, REFUSED, "MDUL", 2, "", "", {"IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "1F", "Tower2"}},
+    {"a story of another tower that a tower stands on",
+     {{"MDUL", 3, {"name=Tower3", "startStorKey=10"}}},
+     "STOR", 10, REFUSED, "MDUL", 3, "", "", {"IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "Tower2:4F", "Tower3"}},
+    {"a point's story", {}, "STOR", 2, REFUSED, "PONT", 901, "", "", {"IDS_DB_STORY_IN_USE_BY_POINT_s_s", "B1", "901"}},
+    // Every point on story 3, a member of story 2 between two of them.
+    {"a member's story",
+     {{"PONT", 901, {"storyKey=3"}},
+      {"PONT", 902, {"storyKey=3"}},
+      {"PONT", 903, {"storyKey=3"}},
+      {"MEMB", 901, {"storyKey=3"}},
+      {"MEMB", 902, {"number=12", "type=201", "storyKey=2", "points=902,903", "sectKey=2"}}},
+     "STOR", 2, REFUSED, "MEMB", 902, "", "", {"IDS_DB_STORY_IN_USE_BY_MEMBER_s_s", "B1", "12"}},
     // Types and properties.
     {"a wall opening's type", {{"TWOP", 1, {"name=W1"}}, {"AWOP", 901, {"twop=1", "pos=1"}}}, "TWOP", 1, REFUSED,
-     "AWOP", 901},
+     "AWOP", 901, "", "", {"IDS_DB_OPENING_TYPE_IN_USE_BY_WALL_s_s", "W1", "901"}},
     {"a member load's type", {{"LDTP", 1, {"name=T"}}, {"MBLD", 1, {"name=1", "plan=1", "loadType=1"}}}, "LDTP", 1,
-     REFUSED, "MBLD", 1},
+     REFUSED, "MBLD", 1, "", "", {"IDS_DB_LOAD_TYPE_IN_USE_BY_MEMBER_NAME_s_s", "T", "KL1"}},
     {"a link's point",
-     {{"NLLP", 1, {"name=LRB"}}, {"NLNK", 1, {"pt1=901", "pt2=903", "nllp=1"}}}, "PONT", 903, REFUSED, "NLNK", 1},
+     {{"NLLP", 1, {"name=LRB"}}, {"NLNK", 1, {"pt1=901", "pt2=903", "nllp=1"}}}, "PONT", 903, REFUSED, "NLNK", 1,
+     "", "", {"IDS_DB_RECORD_IN_USE_s_s_s_s", "IDS_DB_KIND_PONT", "903", "IDS_DB_KIND_NLNK", "1"}},
+    {"a member's point", {{"PONT", 903, {"number=33"}}, {"MEMB", 901, {"number=7", "points=901,903"}}}, "PONT", 903,
+     REFUSED, "MEMB", 901, "", "", {"IDS_DB_POINT_IN_USE_BY_MEMBER_s_s", "33", "7"}},
     {"a link's property",
-     {{"NLLP", 1, {"name=LRB"}}, {"NLNK", 1, {"pt1=901", "pt2=903", "nllp=1"}}}, "NLLP", 1, REFUSED, "NLNK", 1},
-    {"a story's column material", {{"STOR", 2, {"colmMatlKey=6"}}}, "MATL", 6, REFUSED, "STOR", 2},
-    {"a member's grade record", {{"LFEG", 1, {}}, {"PREL", 1, {"memb=901", "lfeg=1"}}}, "LFEG", 1, REFUSED, "PREL", 1},
+     {{"NLLP", 1, {"name=LRB"}}, {"NLNK", 1, {"pt1=901", "pt2=903", "nllp=1"}}}, "NLLP", 1, REFUSED, "NLNK", 1,
+     "", "", {"IDS_DB_RECORD_IN_USE_s_s_s_s", "IDS_DB_KIND_NLLP", "LRB", "IDS_DB_KIND_NLNK", "1"}},
+    {"a story's column material", {{"STOR", 2, {"colmMatlKey=6"}}}, "MATL", 6, REFUSED, "STOR", 2, "", "",
+     {"IDS_DB_MATERIAL_IN_USE_BY_STORY_s_s", "C40/Q355", "B1"}},
+    {"a material of a story of another tower", {{"STOR", 10, {"beamMatlKey=6"}}}, "MATL", 6, REFUSED, "STOR", 10, "",
+     "", {"IDS_DB_MATERIAL_IN_USE_BY_STORY_s_s", "C40/Q355", "Tower2:4F"}},
+    {"a member's material", {{"MEMB", 901, {"number=12", "matlKey=5"}}}, "MATL", 5, REFUSED, "MEMB", 901, "", "",
+     {"IDS_DB_MATERIAL_IN_USE_BY_MEMBER_s_s", "Q355", "12"}},
+    {"the model control's material", {{"MCTL", 1, {"steelMatlKey=5"}}}, "MATL", 5, REFUSED, "MCTL", 1, "", "",
+     {"IDS_DB_MATERIAL_IN_USE_BY_MODEL_CONTROL_s", "Q355"}},
+    {"a member's section", {}, "SECT", 2, REFUSED, "MEMB", 901, "", "",
+     {"IDS_DB_SECTION_IN_USE_BY_MEMBER_s_s", "C300x600", "901"}},
+    {"a member's grade record", {{"LFEG", 1, {}}, {"PREL", 1, {"memb=901", "lfeg=1"}}}, "LFEG", 1, REFUSED, "PREL", 1,
+     "", "", {"IDS_DB_RECORD_IN_USE_s_s_s_s", "IDS_DB_KIND_LFEG", "1", "IDS_DB_KIND_PREL", "901"}},
     // What goes with a member, a point, a name, a standard floor.
     {"a member's column load", {{"CMLD", 1, {"memb=901", "loadCase=1", "loadType=1"}}}, "MEMB", 901, CASCADED, "CMLD",
      1},
@@ -190,8 +246,13 @@ TEST_F(References, EachReferenceIsRefusedOrGoesAsDeclaredAndOneUndoBringsAllBack
       EXPECT_EQ(Dump(), before) << "nothing changes";
       const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
       ASSERT_NE(m, nullptr) << "the refusal says why";
-      const std::string user = std::string(c.user) + " " + std::to_string(c.userKey) + " ";
-      EXPECT_EQ(std::string(m->text.c_str()).rfind("in use: " + user, 0), 0u) << m->text.c_str();
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_EQ(std::string(m->text.c_str()), Told({c.told.begin(), c.told.end()}));
+      const DB_CRefusal& why = db->GetLastRefusal();
+      EXPECT_EQ(why.kind, DB_REFUSAL_IN_USE);
+      EXPECT_EQ(why.record.key, c.key);
+      EXPECT_EQ(why.user.classId, db->GetStoreByCode(c.user)->GetClassID());
+      EXPECT_EQ(why.user.key, c.userKey);
       continue;
     }
     ASSERT_TRUE(deleted);
@@ -269,8 +330,69 @@ TEST_F(References, TheBaseStoryAndTheBasementsStay) {
   AfxClearMessageLog();
   EXPECT_FALSE(doc->DelRecord("STOR", top));
   ASSERT_NE(AfxGetLastMessage(), nullptr);
-  EXPECT_STREQ(AfxGetLastMessage()->text.c_str(), "IDS_DB_DELETE_BASEMENT_STORIES_d");
+  CString basements;
+  basements.Format(ReferenceTexts("IDS_DB_DELETE_BASEMENT_STORIES_d"), above);
+  EXPECT_STREQ(AfxGetLastMessage()->text.c_str(), basements.c_str());
+  EXPECT_EQ(db->GetLastRefusal().kind, DB_REFUSAL_BASEMENTS);
+  EXPECT_EQ(db->GetLastRefusal().count, above);
   EXPECT_EQ(stor->GetCountWithoutBase(CClassMdul::MAIN_TOWER), above);
+}
+
+// A tower goes with its stories: neither it nor a replacement of its stories may take a
+// story that something keeps, and the main tower stays. Each refusal names the tower, the
+// story and what keeps it; nothing changes. (The sample: Tower1 with Base, B1, 1F...;
+// Tower2, key 2, on 2F with stories 3F (key 9), 4F, 5F, RF.)
+TEST_F(References, ATowerAndItsStoriesStayWhileAStoryIsKept) {
+  struct TowerCase {
+    const char* what;
+    std::vector<Put> setup;
+    UINT tower;
+    bool replace;  // the tower's stories replaced rather than the tower deleted
+    DB_REFUSAL kind;
+    std::vector<std::string> told;
+  };
+  const std::string pointOn3F =
+      Told({"IDS_DB_STORY_IN_USE_BY_POINT_s_s", "Tower2:3F", "901"});
+  const std::string towerOn4F = Told({"IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "Tower2:4F", "Tower3"});
+  const TowerCase cases[] = {
+      {"the main tower", {}, 1, false, DB_REFUSAL_MAIN_TOWER, {"IDS_DB_DELETE_MAIN_TOWER_s", "Tower1"}},
+      {"a point on a story", {{"PONT", 901, {"storyKey=9"}}}, 2, false, DB_REFUSAL_TOWER_STORY,
+       {"IDS_DB_TOWER_STORY_IN_USE_s_s", "Tower2", pointOn3F}},
+      {"a tower on a story", {{"MDUL", 3, {"name=Tower3", "startStorKey=10"}}}, 2, false, DB_REFUSAL_TOWER_STORY,
+       {"IDS_DB_TOWER_STORY_IN_USE_s_s", "Tower2", towerOn4F}},
+      {"replaced under a point", {{"PONT", 901, {"storyKey=9"}}}, 2, true, DB_REFUSAL_REPLACE_STORY,
+       {"IDS_DB_REPLACE_STORY_IN_USE_s_s", "Tower2", pointOn3F}},
+      {"replaced under a tower", {{"MDUL", 3, {"name=Tower3", "startStorKey=10"}}}, 2, true,
+       DB_REFUSAL_REPLACE_STORY, {"IDS_DB_REPLACE_STORY_IN_USE_s_s", "Tower2", towerOn4F}},
+      {"the main tower's stories replaced under points", {}, 1, true, DB_REFUSAL_REPLACE_STORY,
+       {"IDS_DB_REPLACE_STORY_IN_USE_s_s", "Tower1", Told({"IDS_DB_STORY_IN_USE_BY_POINT_s_s", "B1", "901"})}},
+  };
+  for (const TowerCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Write(kBase);
+    Write(c.setup);
+    const std::string before = Dump();
+    AfxClearMessageLog();
+    BOOL done = FALSE;
+    if (c.replace) {
+      auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+      CArray<T_STOR_D> recs;
+      T_STOR_D s;
+      s.name = "N1";
+      s.height = 3.0;
+      recs.Add(s);
+      done = stor->TR_Add(recs, 1, c.tower);
+    } else {
+      done = doc->DelRecord("MDUL", c.tower);
+    }
+    EXPECT_FALSE(done);
+    EXPECT_EQ(Dump(), before) << "nothing changes";
+    ASSERT_EQ(AfxGetMessageCount(), 1);
+    EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()), Told(c.told));
+    EXPECT_EQ(db->GetLastRefusal().kind, c.kind);
+    EXPECT_EQ(db->GetLastRefusal().record.key, c.tower);
+  }
 }
 
 }  // namespace

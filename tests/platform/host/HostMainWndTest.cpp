@@ -75,9 +75,15 @@ TEST(HostMainWnd, IsTheMainFrameAndDropsTheViewsSelectionOnItsCommand) {
   some.Add(5);
   sel->Select(nullptr, some, some, none, none, 0, 0, 1);
   view.SetSelectedSegments(some);
+  // The analysis model's elements 4 and 5, built from the members.
+  doc.SetPostMode(TRUE);
+  CViewCtrl* post = doc.GetMDBCtrl()->GetDBPost()->GetViewCtrl();
+  post->Select(nullptr, none, none, none, some, 0, 0, 1);
   app.GetHostMainWnd().SendMessage(WM_COMMAND, 33057, 0);  // another command: kept
   CUIntArray keys;
   sel->GetAllSelectedMemb(keys);
+  EXPECT_EQ(keys.GetSize(), 2);
+  post->GetAllSelectedPMemb(keys);
   EXPECT_EQ(keys.GetSize(), 2);
   app.GetHostMainWnd().PostMessage(WM_COMMAND, I_MainFrameBase::CMD_REFRESH_UNSELECT, 0);
   AfxPumpMessages();
@@ -87,6 +93,8 @@ TEST(HostMainWnd, IsTheMainFrameAndDropsTheViewsSelectionOnItsCommand) {
   EXPECT_EQ(keys.GetSize(), 0);
   view.GetSelectedSegments(keys);
   EXPECT_EQ(keys.GetSize(), 0);
+  post->GetAllSelectedPMemb(keys);
+  EXPECT_EQ(keys.GetSize(), 0) << "the analysis model's selection too";
 }
 
 TEST(HostMessageLog, BoxesAndMessageWindowLinesInOneLogInOrder) {

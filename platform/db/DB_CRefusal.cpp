@@ -1,0 +1,94 @@
+#include "db/DB_CRefusal.h"
+
+#include "db/DBClassIds.h"
+#include "db/DBText.h"
+#include "db/SectRecord.h"
+
+namespace {
+
+// How a record of each table is called inside a sentence.
+struct KindText {
+  UINT classId;
+  const char* key;
+};
+const KindText kKinds[] = {
+    {DB_CLASS_MDUL, "IDS_DB_KIND_MDUL"}, {DB_CLASS_PLAN, "IDS_DB_KIND_PLAN"}, {DB_CLASS_STOR, "IDS_DB_KIND_STOR"},
+    {DB_CLASS_MCTL, "IDS_DB_KIND_MCTL"}, {SECT_CLASS_ID, "IDS_DB_KIND_SECT"}, {DB_CLASS_MATL, "IDS_DB_KIND_MATL"},
+    {DB_CLASS_TWOP, "IDS_DB_KIND_TWOP"}, {DB_CLASS_PONT, "IDS_DB_KIND_PONT"}, {DB_CLASS_MEMB, "IDS_DB_KIND_MEMB"},
+    {DB_CLASS_CURV, "IDS_DB_KIND_CURV"}, {DB_CLASS_TRLN, "IDS_DB_KIND_TRLN"}, {DB_CLASS_DMLN, "IDS_DB_KIND_DMLN"},
+    {DB_CLASS_DMPT, "IDS_DB_KIND_DMPT"}, {DB_CLASS_THIK, "IDS_DB_KIND_THIK"}, {DB_CLASS_MBTP, "IDS_DB_KIND_MBTP"},
+    {DB_CLASS_STLD, "IDS_DB_KIND_STLD"}, {DB_CLASS_CMLD, "IDS_DB_KIND_CMLD"}, {DB_CLASS_LNLD, "IDS_DB_KIND_LNLD"},
+    {DB_CLASS_PREL, "IDS_DB_KIND_PREL"}, {DB_CLASS_LFEG, "IDS_DB_KIND_LFEG"}, {DB_CLASS_GRUP, "IDS_DB_KIND_GRUP"},
+    {DB_CLASS_NLLP, "IDS_DB_KIND_NLLP"}, {DB_CLASS_NLNK, "IDS_DB_KIND_NLNK"}, {DB_CLASS_NAME, "IDS_DB_KIND_NAME"},
+    {DB_CLASS_AWOP, "IDS_DB_KIND_AWOP"}, {DB_CLASS_PTLD, "IDS_DB_KIND_PTLD"}, {DB_CLASS_OTLN, "IDS_DB_KIND_OTLN"},
+    {DB_CLASS_LWRD, "IDS_DB_KIND_LWRD"}, {DB_CLASS_LDTP, "IDS_DB_KIND_LDTP"}, {DB_CLASS_MBLD, "IDS_DB_KIND_MBLD"},
+};
+
+// The uses whose wording is their own: the record's text, then the user's (none for a
+// user that is a table of one record).
+struct UseText {
+  UINT record;
+  UINT user;
+  const char* key;
+};
+const UseText kUses[] = {
+    {DB_CLASS_STOR, DB_CLASS_MDUL, "IDS_DB_STORY_IN_USE_BY_TOWER_s_s"},
+    {DB_CLASS_STOR, DB_CLASS_PONT, "IDS_DB_STORY_IN_USE_BY_POINT_s_s"},
+    {DB_CLASS_STOR, DB_CLASS_MEMB, "IDS_DB_STORY_IN_USE_BY_MEMBER_s_s"},
+    {DB_CLASS_STOR, DB_CLASS_OTLN, "IDS_DB_STORY_IN_USE_BY_WIND_OUTLINE_s_s"},
+    {DB_CLASS_STOR, DB_CLASS_LWRD, "IDS_DB_STORY_IN_USE_BY_SHIELDING_FACE_s_s"},
+    {DB_CLASS_MATL, DB_CLASS_MEMB, "IDS_DB_MATERIAL_IN_USE_BY_MEMBER_s_s"},
+    {DB_CLASS_MATL, DB_CLASS_STOR, "IDS_DB_MATERIAL_IN_USE_BY_STORY_s_s"},
+    {DB_CLASS_MATL, DB_CLASS_MCTL, "IDS_DB_MATERIAL_IN_USE_BY_MODEL_CONTROL_s"},
+    {SECT_CLASS_ID, DB_CLASS_MEMB, "IDS_DB_SECTION_IN_USE_BY_MEMBER_s_s"},
+    {DB_CLASS_THIK, DB_CLASS_MEMB, "IDS_DB_THICKNESS_IN_USE_BY_MEMBER_s_s"},
+    {DB_CLASS_PONT, DB_CLASS_MEMB, "IDS_DB_POINT_IN_USE_BY_MEMBER_s_s"},
+    {DB_CLASS_STLD, DB_CLASS_MCTL, "IDS_DB_LOAD_CASE_IN_USE_BY_MODEL_CONTROL_s"},
+    {DB_CLASS_STLD, DB_CLASS_CMLD, "IDS_DB_LOAD_CASE_IN_USE_BY_MEMBER_LOAD_s_s"},
+    {DB_CLASS_STLD, DB_CLASS_LNLD, "IDS_DB_LOAD_CASE_IN_USE_BY_MEMBER_LOAD_s_s"},
+    {DB_CLASS_STLD, DB_CLASS_PTLD, "IDS_DB_LOAD_CASE_IN_USE_BY_POINT_LOAD_s_s"},
+    {DB_CLASS_LDTP, DB_CLASS_MBLD, "IDS_DB_LOAD_TYPE_IN_USE_BY_MEMBER_NAME_s_s"},
+    {DB_CLASS_TWOP, DB_CLASS_AWOP, "IDS_DB_OPENING_TYPE_IN_USE_BY_WALL_s_s"},
+};
+
+CString Kind(UINT classId) {
+  for (const KindText& k : kKinds)
+    if (k.classId == classId) return DB_LoadText(k.key);
+  return DB_LoadText("IDS_DB_KIND_RECORD");
+}
+
+CString Formatted(const char* key, const char* a, const char* b = "", const char* c = "", const char* d = "") {
+  CString text;
+  text.Format(DB_LoadText(key).c_str(), a, b, c, d);
+  return text;
+}
+
+// That record cannot go because that user names it.
+CString InUseText(const DB_CRecordId& record, const DB_CRecordId& user) {
+  for (const UseText& u : kUses)
+    if (u.record == record.classId && u.user == user.classId) return Formatted(u.key, record.text, user.text);
+  const CString what = Kind(record.classId), by = Kind(user.classId);
+  if (user.text.IsEmpty()) return Formatted("IDS_DB_RECORD_IN_USE_BY_s_s_s", what, record.text, by);
+  return Formatted("IDS_DB_RECORD_IN_USE_s_s_s_s", what, record.text, by, user.text);
+}
+
+}  // namespace
+
+CString DB_CRefusal::Text() const {
+  switch (kind) {
+    case DB_REFUSAL_NONE: return CString();
+    case DB_REFUSAL_IN_USE: return InUseText(record, user);
+    case DB_REFUSAL_TOWER_STORY: return Formatted("IDS_DB_TOWER_STORY_IN_USE_s_s", record.text, InUseText(part, user));
+    case DB_REFUSAL_REPLACE_STORY:
+      return Formatted("IDS_DB_REPLACE_STORY_IN_USE_s_s", record.text, InUseText(part, user));
+    case DB_REFUSAL_BASE_STORY: return DB_LoadText("IDS_DB_DELETE_BASE_STORY");
+    case DB_REFUSAL_BASEMENTS: {
+      CString text;
+      text.Format(DB_LoadText("IDS_DB_DELETE_BASEMENT_STORIES_d").c_str(), count);
+      return text;
+    }
+    case DB_REFUSAL_MAIN_TOWER: return Formatted("IDS_DB_DELETE_MAIN_TOWER_s", record.text);
+    case DB_REFUSAL_OTHER: break;
+  }
+  return Formatted("IDS_DB_DELETE_REFUSED_s_s", Kind(record.classId), record.text);
+}

@@ -1,0 +1,50 @@
+// Why the database refuses to let records go (a deletion, or the replacement of a tower's
+// stories), told as data: which record, as the user knows it, and what keeps it; and the
+// text the user reads, built from text keys (DB_LoadText).
+//
+// A record as the user knows it (DB_CRecordId::text, DB_CDataClass::GetUserText): by its
+// number when its table numbers its records for the user (points, members); else by its
+// name (a story of a tower other than the main tower as "Tower:Story"); else by what it
+// belongs to (a wall's openings, a member's load: the member; a member-name assignment:
+// the name); else by its key. A table of one record has no text: its kind names it.
+//
+// The texts: a use whose wording is its own has a key of its own, "IDS_DB_<RECORD>_IN_USE_BY_
+// <USER>_s_s" with the record's text then the user's ("Story %s cannot be deleted: tower %s
+// stands on it."); any other use "IDS_DB_RECORD_IN_USE_s_s_s_s" with the kinds
+// ("IDS_DB_KIND_<CODE>") and texts of both. A tower's deletion or a replacement of its
+// stories refused for one of its stories says so first ("IDS_DB_TOWER_STORY_IN_USE_s_s",
+// "IDS_DB_REPLACE_STORY_IN_USE_s_s": the tower's name, then the story's use).
+#pragma once
+#include <string>
+#include "afx/AfxTypes.h"
+#include "afx/CString.h"
+
+struct DB_CRecordId {
+  UINT classId = 0;
+  UINT key = 0;
+  CString text;  // as the user knows it; empty for a table of one record
+};
+
+enum DB_REFUSAL {
+  DB_REFUSAL_NONE = 0,
+  DB_REFUSAL_IN_USE,         // `user` names `record` (through its field `field`)
+  DB_REFUSAL_TOWER_STORY,    // the tower `record` would take its story `part`, which `user` names
+  DB_REFUSAL_REPLACE_STORY,  // replacing the stories of tower `record` would take `part`, which `user` names
+  DB_REFUSAL_BASE_STORY,     // the base story
+  DB_REFUSAL_BASEMENTS,      // the main tower would keep fewer stories above its base than `count` basements
+  DB_REFUSAL_MAIN_TOWER,     // the main tower
+  DB_REFUSAL_OTHER,          // a rule of the table's own that says no more
+};
+
+struct DB_CRefusal {
+  DB_REFUSAL kind = DB_REFUSAL_NONE;
+  DB_CRecordId record;  // the record refused
+  DB_CRecordId part;    // TOWER_STORY, REPLACE_STORY: the story that is kept
+  DB_CRecordId user;    // IN_USE, TOWER_STORY, REPLACE_STORY: the record that keeps it
+  std::string field;    // the user's field that names it (DB_FlatFields path), when known
+  int count = 0;        // BASEMENTS: the basement count
+
+  BOOL IsSet() const { return kind != DB_REFUSAL_NONE; }
+  // The text the user reads.
+  CString Text() const;
+};
