@@ -51,14 +51,23 @@ void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since, c
 }  // namespace
 
 const std::vector<DB_CFlatField>& DB_FlatFields(const DB_CRecordDesc& desc) {
+  // The last description this thread asked for: a walk over a table's records asks for
+  // the same one again and again. Entries of the cache never move nor go.
+  thread_local const DB_CRecordDesc* lastDesc = nullptr;
+  thread_local const std::vector<DB_CFlatField>* lastFields = nullptr;
+  if (lastDesc == &desc) return *lastFields;
   static std::mutex mu;
   static std::map<const DB_CRecordDesc*, std::vector<DB_CFlatField>> cache;
   std::lock_guard<std::mutex> lock(mu);
   auto it = cache.find(&desc);
-  if (it != cache.end()) return it->second;
-  std::vector<DB_CFlatField> v;
-  Flatten(desc, "", 1, {}, {}, v);
-  return cache.emplace(&desc, std::move(v)).first->second;
+  if (it == cache.end()) {
+    std::vector<DB_CFlatField> v;
+    Flatten(desc, "", 1, {}, {}, v);
+    it = cache.emplace(&desc, std::move(v)).first;
+  }
+  lastDesc = &desc;
+  lastFields = &it->second;
+  return it->second;
 }
 
 void DB_RemoveListEntry(const DB_CFlatField& f, void* rec) {
@@ -73,16 +82,23 @@ void DB_RemoveListEntry(const DB_CFlatField& f, void* rec) {
 }
 
 const std::vector<const DB_CFlatField*>& DB_RefFields(const DB_CRecordDesc& desc) {
+  thread_local const DB_CRecordDesc* lastDesc = nullptr;  // as DB_FlatFields
+  thread_local const std::vector<const DB_CFlatField*>* lastFields = nullptr;
+  if (lastDesc == &desc) return *lastFields;
   static std::mutex mu;
   static std::map<const DB_CRecordDesc*, std::vector<const DB_CFlatField*>> cache;
   const std::vector<DB_CFlatField>& flat = DB_FlatFields(desc);
   std::lock_guard<std::mutex> lock(mu);
   auto it = cache.find(&desc);
-  if (it != cache.end()) return it->second;
-  std::vector<const DB_CFlatField*> v;
-  for (const DB_CFlatField& f : flat)
-    if (f.ref.IsSet()) v.push_back(&f);
-  return cache.emplace(&desc, std::move(v)).first->second;
+  if (it == cache.end()) {
+    std::vector<const DB_CFlatField*> v;
+    for (const DB_CFlatField& f : flat)
+      if (f.ref.IsSet()) v.push_back(&f);
+    it = cache.emplace(&desc, std::move(v)).first;
+  }
+  lastDesc = &desc;
+  lastFields = &it->second;
+  return it->second;
 }
 
 void DB_ConvertRecord(const DB_CRecordDesc& desc, void* rec, const CUnitCtrl* pUnit, BOOL bIn) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include "db/DBClassIds.h"
 #include "db/SectRecord.h"
 #include "db/T_MEMB_D.h"
@@ -161,13 +162,23 @@ const CMembIndex::CrossStories& CMembIndex::CrossStoryPairs(const PlanSource& sr
 }
 
 namespace {
-// The member's points, each once, gaps left out.
-void UniquePoints(const T_MEMB_D& r, std::vector<UINT>& out) {
-  out.clear();
+// Calls f (point) for each of the member's points once, gaps left out; a member of up to
+// 16 points (nearly every one) sorts them on the stack.
+template <class F> void ForEachUniquePoint(const T_MEMB_D& r, F&& f) {
+  UINT onStack[16];
+  std::vector<UINT> onHeap;
+  const size_t n = (size_t)r.points.GetSize();
+  UINT* first = onStack;
+  if (n > std::size(onStack)) {
+    onHeap.resize(n);
+    first = onHeap.data();
+  }
+  UINT* last = first;
   for (UINT p : r.points)
-    if (p != T_MEMB_D::GAP_POINT && p) out.push_back(p);
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+    if (p != T_MEMB_D::GAP_POINT && p) *last++ = p;
+  std::sort(first, last);
+  last = std::unique(first, last);
+  for (UINT* p = first; p != last; ++p) f(*p);
 }
 }  // namespace
 
@@ -187,9 +198,7 @@ void CMembIndex::Add(UINT key, const T_MEMB_D& r) {
   Touch(key, r.storyKey);
   m_numbers.Add(r.number);
   m_story[r.storyKey].Add(key);
-  std::vector<UINT> pts;
-  UniquePoints(r, pts);
-  for (UINT p : pts) m_atPoint[p].Add(key);
+  ForEachUniquePoint(r, [&](UINT p) { m_atPoint[p].Add(key); });
   for (UINT c : r.curves) Count(m_curv, c, 1);
   Count(m_sect, r.sectKey, 1);
   Count(m_thik, r.thikKey, 1);
@@ -203,9 +212,7 @@ void CMembIndex::Remove(UINT key, const T_MEMB_D& r) {
   Touch(key, r.storyKey);
   m_numbers.Remove(r.number);
   Drop(m_story, r.storyKey, key);
-  std::vector<UINT> pts;
-  UniquePoints(r, pts);
-  for (UINT p : pts) Drop(m_atPoint, p, key);
+  ForEachUniquePoint(r, [&](UINT p) { Drop(m_atPoint, p, key); });
   for (UINT c : r.curves) Count(m_curv, c, -1);
   Count(m_sect, r.sectKey, -1);
   Count(m_thik, r.thikKey, -1);
