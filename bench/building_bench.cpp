@@ -5,6 +5,9 @@
 // work / the small one's (target: within 2; 1 is linear):
 // - BM_SnapInPlanView: a snapped pointer move (point and member snapping on) in the plan
 //   view of a story near the middle; the unit is one move.
+// - BM_EditStoryBeams: editing the beams of that story (up to 90, one transaction) with
+//   its plan view open, a snapped move, the undo and a snapped move again; the unit is
+//   one beam.
 // - BM_PostModelBuild: building the analysis model; the unit is one member.
 // - BM_NamedPlaneQuery: the named-plane query of a plane through the first row of points
 //   of every story; the unit is one point of the model.
@@ -17,18 +20,30 @@
 // - BM_ClosedRegions: finding the closed regions of 10^4 and 10^5 beams, half of them a
 //   square grid of bays, half a chain of loose beams running off its corner (pruned from
 //   its loose end back); the unit is one beam.
-// The first interaction after building: each run
+// The first interaction after open, after a large edit and after building: each run
 // prepares the state afresh (untimed), times the first interaction, then the same one
 // again warm as its baseline; five runs on the small building, three on the large, the
 // medians reported: first_ms_small, first_ms_large (target at 10^6: within 100 ms),
 // warm_ms_large, ratio = the first's cost per unit on the large building / on the small
 // one (target: within 2), first_vs_warm = first_large / warm_large:
+// - BM_FirstSnapAfterOpen: the first snapped move onto a beam in the plan view of the
+//   middle story, right after the building's model file was opened; the unit is one
+//   member of that story (the first move reads the story's members: the large building's
+//   stories hold ten times the small one's).
+// - BM_FirstSnapAfterUndoDeleteAll: the same in the plan view in use before, right after
+//   the undo of deleting every member.
 // - BM_FirstEditAfterBuild: editing the beams of the middle story (up to 90, one
 //   transaction) right after the building was made and its undo list cleared (as a new
 //   model is); the unit is one beam.
 //   held_mb_large: the heap that edit released, which the model had held without need.
+// - BM_FirstEditAfterUndoDeleteAll: that edit right after the undo of deleting every
+//   member (the edit drops what redo would have brought back).
+// BM_OpenBuilding: opening the building's model file against reading the same rows into
+// plain vectors, at each size (its counters are told at the benchmark).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -171,7 +186,7 @@ void BM_UndoDeleteAll(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoDeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// ---- The first interaction after building ----
+// ---- The first interaction after open, after a large edit and after building ----
 
 // A first interaction and, as its baseline, a warm one of the same kind right after it
 // (CPU ns), each of `units` units of work; held: the heap bytes the first one released
@@ -225,6 +240,191 @@ void ReportFirst(benchmark::State& state, const std::function<FirstAndWarm(const
   state.counters["first_vs_warm"] = large.first / large.warm;
   state.counters["held_mb_large"] = large.held / 1048576.0;
 }
+
+// The kept building of a size in a model file, saved once and removed at the end.
+struct SavedBuilding {
+  std::string path;
+  ~SavedBuilding() { ::unlink(path.c_str()); }
+};
+
+const std::string& SavedPath(const Size& sz) {
+  return bench::Kept<SavedBuilding>(sz, [&sz] {
+    auto f = std::make_unique<SavedBuilding>();
+    f->path = "/tmp/vur_building_bench_" + std::to_string(::getpid()) + "_" + std::to_string(sz.members) + ".zel";
+    CString err;
+    if (!GetModel(sz).doc->SaveModel(f->path.c_str(), err)) f->path.clear();
+    return f;
+  }).path;
+}
+
+// The members of a story.
+double MembersOf(CDBDoc& doc, UINT story) {
+  CUIntArray keys;
+  static_cast<CClassMemb*>(doc.GetModelDB()->GetClass(CClassMemb::m_nClassID))->GetKeyListOfStory(story, keys);
+  return (double)keys.GetSize();
+}
+
+// The first snapped move in the plan view of the middle story, right after the building's
+// file was opened; the unit is one member of the story.
+void BM_FirstSnapAfterOpen(benchmark::State& state) {
+  ReportFirst(state, [](const Size& sz) {
+    const bench::Building b = GetModel(sz).b;
+    const std::string& path = SavedPath(sz);
+    FirstAndWarm r;
+    CDBDoc doc(FALSE);
+    CString err;
+    if (path.empty() || !doc.OpenModel(path.c_str(), err)) return r;
+    PlanView view(doc, b, b.MidStory());
+    size_t snapped = 0;
+    r.first = view.MoveTo(1, snapped);
+    r.warm = view.WarmMoveTo(1, snapped);
+    r.units = MembersOf(doc, b.MidStory());
+    r.ok = snapped == 17;
+    return r;
+  });
+}
+BENCHMARK(BM_FirstSnapAfterOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every table of a model file read, in sequence order, into plain vectors (a vector a
+// column: numbers, texts as strings, lists as byte vectors): what an open cannot do
+// without. The vectors are handed to the caller, which drops them after the timing.
+struct BareRows {
+  std::vector<std::vector<long long>> ints;
+  std::vector<std::vector<double>> reals;
+  std::vector<std::vector<std::string>> texts;
+  std::vector<std::vector<std::vector<unsigned char>>> blobs;
+  size_t rows = 0;
+};
+
+bool ReadBareRows(const std::string& path, BareRows& out) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return false;
+  }
+  std::vector<std::string> tables;
+  sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'vur_%'",
+               [](void* v, int, char** row, char**) {
+                 static_cast<std::vector<std::string>*>(v)->push_back(row[0]);
+                 return 0;
+               }, &tables, nullptr);
+  for (const std::string& t : tables) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, ("SELECT * FROM \"" + t + "\" ORDER BY seq").c_str(), -1, &st, nullptr);
+    const int n = sqlite3_column_count(st);
+    // Each column's vector, by the kind of its first value.
+    std::vector<std::pair<int, size_t>> into;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      ++out.rows;
+      for (int c = 0; c < n; ++c) {
+        if ((size_t)c == into.size()) {
+          const int type = sqlite3_column_type(st, c);
+          const size_t at = type == SQLITE_INTEGER ? out.ints.size()
+                            : type == SQLITE_FLOAT ? out.reals.size()
+                            : type == SQLITE_TEXT  ? out.texts.size()
+                                                   : out.blobs.size();
+          into.emplace_back(type, at);
+          if (type == SQLITE_INTEGER) out.ints.emplace_back();
+          else if (type == SQLITE_FLOAT) out.reals.emplace_back();
+          else if (type == SQLITE_TEXT) out.texts.emplace_back();
+          else out.blobs.emplace_back();
+        }
+        const auto [type, at] = into[(size_t)c];
+        if (type == SQLITE_INTEGER) {
+          out.ints[at].push_back(sqlite3_column_int64(st, c));
+        } else if (type == SQLITE_FLOAT) {
+          out.reals[at].push_back(sqlite3_column_double(st, c));
+        } else if (type == SQLITE_TEXT) {
+          const unsigned char* p = sqlite3_column_text(st, c);
+          out.texts[at].emplace_back(p ? (const char*)p : "", (size_t)sqlite3_column_bytes(st, c));
+        } else {
+          const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(st, c));
+          out.blobs[at].emplace_back(p, p + (p ? sqlite3_column_bytes(st, c) : 0));
+        }
+      }
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close_v2(db);
+  return out.rows > 0;
+}
+
+// Opening the building's model file into a new document against reading the same rows
+// into plain vectors (ReadBareRows), in the same run; making the document and dropping
+// what either read are left out of both timings. Each side once to warm, then the median
+// of five runs (small) or three (large). Counters: open_ms and bare_ms of each size,
+// vs_bare_small and vs_bare_large = open / bare at that size (target: within 1.5), ratio
+// = the open's time per member on the large building / on the small one.
+void BM_OpenBuilding(benchmark::State& state) {
+  struct Sides {
+    double open = 0.0, bare = 0.0;
+  };
+  bool ok = true;
+  auto at = [&](const Size& sz, int times) {
+    const std::string& path = SavedPath(sz);
+    ok = ok && !path.empty();
+    auto open = [&] {
+      auto doc = std::make_unique<CDBDoc>(FALSE);
+      CString err;
+      const double t0 = bench::ThreadCpuNs();
+      ok = ok && !path.empty() && doc->OpenModel(path.c_str(), err);
+      const double ns = bench::ThreadCpuNs() - t0;
+      ok = ok && MembersOf(*doc, GetModel(sz).b.MidStory()) > 0;
+      return ns;
+    };
+    auto bare = [&] {
+      auto rows = std::make_unique<BareRows>();
+      const double t0 = bench::ThreadCpuNs();
+      ok = ok && ReadBareRows(path, *rows);
+      return bench::ThreadCpuNs() - t0;
+    };
+    Sides r;
+    open(), bare();
+    r.open = bench::Median(open, times);
+    r.bare = bench::Median(bare, times);
+    return r;
+  };
+  Sides small, large;
+  for (auto _ : state) {
+    small = at(kSmall, 5);
+    large = at(bench::kLarge, 3);
+  }
+  if (!ok) {
+    state.SkipWithError(bench::kWrongResult);
+    return;
+  }
+  state.counters["open_ms_small"] = small.open / 1e6;
+  state.counters["open_ms_large"] = large.open / 1e6;
+  state.counters["bare_ms_large"] = large.bare / 1e6;
+  state.counters["vs_bare_small"] = small.open / small.bare;
+  state.counters["vs_bare_large"] = large.open / large.bare;
+  state.counters["ratio"] = (large.open / GetModel(bench::kLarge).b.members) / (small.open / GetModel(kSmall).b.members);
+}
+BENCHMARK(BM_OpenBuilding)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first snapped move in the plan view of the middle story, in use before, right after
+// the undo of deleting every member; the unit is one member of the story.
+void BM_FirstSnapAfterUndoDeleteAll(benchmark::State& state) {
+  ReportFirst(state, [](const Size& sz) {
+    Model& m = GetModel(sz);
+    PlanView view(*m.doc, m.b, m.b.MidStory());
+    size_t snapped = 0;
+    view.Moves(0, 64, snapped);
+    CUIntArray all;
+    m.Table<CClassMemb>()->GetKeyList(all);
+    m.Table<CClassMemb>()->TR_Del(all);
+    m.doc->GetModelDB()->Undo();
+    FirstAndWarm r;
+    snapped = 0;
+    r.first = view.MoveTo(1, snapped);
+    r.warm = view.WarmMoveTo(1, snapped);
+    r.units = MembersOf(*m.doc, m.b.MidStory());
+    r.ok = snapped == 17;
+    m.doc->GetModelDB()->ClearUndo();
+    return r;
+  });
+}
+BENCHMARK(BM_FirstSnapAfterUndoDeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The beams of one story a user edits at once: up to 90 of them.
 class StoryBeams {
@@ -285,6 +485,63 @@ void BM_FirstEditAfterBuild(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_FirstEditAfterBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first edit of the beams of the middle story right after the undo of deleting every
+// member (the edit drops what redo would have brought back), against the same edit warm.
+void BM_FirstEditAfterUndoDeleteAll(benchmark::State& state) {
+  ReportFirst(state, [](const Size& sz) {
+    FirstAndWarm r;
+    Model& m = GetModel(sz);
+    DB_CDataBase* db = m.doc->GetModelDB();
+    CUIntArray all;
+    m.Table<CClassMemb>()->GetKeyList(all);
+    m.Table<CClassMemb>()->TR_Del(all);
+    db->Undo();
+    StoryBeams beams(*m.doc, m.b.MidStory());
+    r.first = beams.Edit();
+    db->Undo();
+    r.warm = bench::Median([&] {
+      const double ns = beams.Edit();
+      db->Undo();
+      return ns;
+    }, 5);
+    db->ClearUndo();
+    r.units = beams.Count();
+    r.ok = beams.Count() > 0;
+    return r;
+  });
+}
+BENCHMARK(BM_FirstEditAfterUndoDeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Editing the beams of the middle story, the plan view of that story open: the edit in
+// one transaction, a snapped move, its undo and a snapped move again, 20 times; the unit
+// is one beam edited.
+void BM_EditStoryBeams(benchmark::State& state) {
+  Judge(state, [](const Size& sz) {
+    Model& m = GetModel(sz);
+    PlanView view(*m.doc, m.b, m.b.MidStory());
+    size_t snapped = 0;
+    view.Moves(0, 64, snapped);
+    StoryBeams beams(*m.doc, m.b.MidStory());
+    DB_CDataBase* db = m.doc->GetModelDB();
+    const int reps = 20;
+    double ns = 0.0;
+    bool ok = beams.Count() > 0;
+    snapped = 0;
+    for (int i = 0; i < reps; ++i) {
+      const double edit = beams.Edit();
+      ok = ok && edit > 0;
+      ns += edit + view.MoveTo(1, snapped);
+      const double t0 = bench::ThreadCpuNs();
+      ok = ok && db->Undo();
+      ns += bench::ThreadCpuNs() - t0 + view.MoveTo(1, snapped);
+    }
+    db->ClearUndo();
+    ok = ok && snapped == (size_t)(2 * reps);
+    return std::make_pair(ok ? ns : 0.0, (double)reps * beams.Count());
+  });
+}
+BENCHMARK(BM_EditStoryBeams)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_MembersOnTwoPoints(benchmark::State& state) {
   Judge(state, [](const Size& sz) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -50,14 +51,23 @@ void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since, c
 }  // namespace
 
 const std::vector<DB_CFlatField>& DB_FlatFields(const DB_CRecordDesc& desc) {
+  // The last description this thread asked for: a walk over a table's records asks for
+  // the same one again and again. Entries of the cache never move nor go.
+  thread_local const DB_CRecordDesc* lastDesc = nullptr;
+  thread_local const std::vector<DB_CFlatField>* lastFields = nullptr;
+  if (lastDesc == &desc) return *lastFields;
   static std::mutex mu;
   static std::map<const DB_CRecordDesc*, std::vector<DB_CFlatField>> cache;
   std::lock_guard<std::mutex> lock(mu);
   auto it = cache.find(&desc);
-  if (it != cache.end()) return it->second;
-  std::vector<DB_CFlatField> v;
-  Flatten(desc, "", 1, {}, {}, v);
-  return cache.emplace(&desc, std::move(v)).first->second;
+  if (it == cache.end()) {
+    std::vector<DB_CFlatField> v;
+    Flatten(desc, "", 1, {}, {}, v);
+    it = cache.emplace(&desc, std::move(v)).first;
+  }
+  lastDesc = &desc;
+  lastFields = &it->second;
+  return it->second;
 }
 
 void DB_RemoveListEntry(const DB_CFlatField& f, void* rec) {
@@ -72,16 +82,23 @@ void DB_RemoveListEntry(const DB_CFlatField& f, void* rec) {
 }
 
 const std::vector<const DB_CFlatField*>& DB_RefFields(const DB_CRecordDesc& desc) {
+  thread_local const DB_CRecordDesc* lastDesc = nullptr;  // as DB_FlatFields
+  thread_local const std::vector<const DB_CFlatField*>* lastFields = nullptr;
+  if (lastDesc == &desc) return *lastFields;
   static std::mutex mu;
   static std::map<const DB_CRecordDesc*, std::vector<const DB_CFlatField*>> cache;
   const std::vector<DB_CFlatField>& flat = DB_FlatFields(desc);
   std::lock_guard<std::mutex> lock(mu);
   auto it = cache.find(&desc);
-  if (it != cache.end()) return it->second;
-  std::vector<const DB_CFlatField*> v;
-  for (const DB_CFlatField& f : flat)
-    if (f.ref.IsSet()) v.push_back(&f);
-  return cache.emplace(&desc, std::move(v)).first->second;
+  if (it == cache.end()) {
+    std::vector<const DB_CFlatField*> v;
+    for (const DB_CFlatField& f : flat)
+      if (f.ref.IsSet()) v.push_back(&f);
+    it = cache.emplace(&desc, std::move(v)).first;
+  }
+  lastDesc = &desc;
+  lastFields = &it->second;
+  return it->second;
 }
 
 void DB_ConvertRecord(const DB_CRecordDesc& desc, void* rec, const CUnitCtrl* pUnit, BOOL bIn) {
@@ -91,6 +108,103 @@ void DB_ConvertRecord(const DB_CRecordDesc& desc, void* rec, const CUnitCtrl* pU
     double* p = (double*)f.Addr(rec);
     *p = bIn ? pUnit->ConvertIn(f.unitKind, *p) : pUnit->ConvertOut(f.unitKind, *p);
   }
+}
+
+namespace {
+template <class V> unsigned char* Put(unsigned char* out, const V& v) {
+  std::memcpy(out, &v, sizeof v);
+  return out + sizeof v;
+}
+template <class V> const unsigned char* Take(const unsigned char* in, V& v) {
+  std::memcpy(&v, in, sizeof v);
+  return in + sizeof v;
+}
+// The elements of a list field: their count, then their bytes.
+template <class A> unsigned char* PutList(unsigned char* out, const A& a) {
+  const size_t bytes = (size_t)a.GetSize() * sizeof(*a.GetData());
+  out = Put(out, (uint32_t)a.GetSize());
+  if (bytes) std::memcpy(out, a.GetData(), bytes);
+  return out + bytes;
+}
+template <class A> const unsigned char* TakeList(const unsigned char* in, A& a) {
+  uint32_t n = 0;
+  in = Take(in, n);
+  a.SetSize((INT_PTR)n);
+  const size_t bytes = (size_t)n * sizeof(*a.GetData());
+  if (bytes) std::memcpy(a.GetData(), in, bytes);
+  return in + bytes;
+}
+}  // namespace
+
+size_t DB_PackedSize(const std::vector<DB_CFlatField>& fields, const void* rec) {
+  size_t n = 0;
+  for (const DB_CFlatField& f : fields) {
+    const void* p = f.Addr(rec);
+    switch (f.type) {
+      case DBF_INT:
+      case DBF_UINT: n += 4; break;
+      case DBF_DOUBLE: n += 8; break;
+      case DBF_STRING: n += 4 + (size_t)((const CString*)p)->GetLength(); break;
+      case DBF_CHARS: n += (size_t)f.charCount; break;
+      case DBF_UINTLIST: n += 4 + 4 * (size_t)((const CUIntArray*)p)->GetSize(); break;
+      case DBF_REALLIST: n += 4 + 8 * (size_t)((const CArray<double>*)p)->GetSize(); break;
+      case DBF_RECORD: break;
+    }
+  }
+  return n;
+}
+
+unsigned char* DB_PackRecord(const std::vector<DB_CFlatField>& fields, const void* rec, unsigned char* out) {
+  for (const DB_CFlatField& f : fields) {
+    const void* p = f.Addr(rec);
+    switch (f.type) {
+      case DBF_INT:
+      case DBF_UINT: out = Put(out, *(const uint32_t*)p); break;
+      case DBF_DOUBLE: out = Put(out, *(const double*)p); break;
+      case DBF_STRING: {
+        const CString& t = *(const CString*)p;
+        const uint32_t n = (uint32_t)t.GetLength();
+        out = Put(out, n);
+        if (n) std::memcpy(out, t.c_str(), n);
+        out += n;
+        break;
+      }
+      case DBF_CHARS:
+        std::memcpy(out, p, (size_t)f.charCount);
+        out += f.charCount;
+        break;
+      case DBF_UINTLIST: out = PutList(out, *(const CUIntArray*)p); break;
+      case DBF_REALLIST: out = PutList(out, *(const CArray<double>*)p); break;
+      case DBF_RECORD: break;
+    }
+  }
+  return out;
+}
+
+const unsigned char* DB_UnpackRecord(const std::vector<DB_CFlatField>& fields, const unsigned char* in, void* rec) {
+  for (const DB_CFlatField& f : fields) {
+    void* p = f.Addr(rec);
+    switch (f.type) {
+      case DBF_INT:
+      case DBF_UINT: in = Take(in, *(uint32_t*)p); break;
+      case DBF_DOUBLE: in = Take(in, *(double*)p); break;
+      case DBF_STRING: {
+        uint32_t n = 0;
+        in = Take(in, n);
+        *(CString*)p = CString((const char*)in, (int)n);
+        in += n;
+        break;
+      }
+      case DBF_CHARS:
+        std::memcpy(p, in, (size_t)f.charCount);
+        in += f.charCount;
+        break;
+      case DBF_UINTLIST: in = TakeList(in, *(CUIntArray*)p); break;
+      case DBF_REALLIST: in = TakeList(in, *(CArray<double>*)p); break;
+      case DBF_RECORD: break;
+    }
+  }
+  return in;
 }
 
 BOOL DB_AllRealsFinite(const DB_CRecordDesc& desc, const void* rec) {

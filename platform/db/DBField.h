@@ -283,6 +283,14 @@ template <class F> void DB_ForEachRefValue(const DB_CFlatField& f, const void* r
 // entries after it move up, the last slot becomes empty, the list's count (if counted)
 // drops by one when the entry was in use.
 void DB_RemoveListEntry(const DB_CFlatField& f, void* rec);
+// A record's flat fields one after another in bytes (numbers as they are in memory, texts
+// and lists by their length, then their elements): what a journal keeps of a record
+// whose fields cover every member but its key. DB_PackedSize: the bytes DB_PackRecord
+// writes at out (returning the end); DB_UnpackRecord reads them back into rec, which
+// holds no other value of those fields, and returns the end.
+size_t DB_PackedSize(const std::vector<DB_CFlatField>& fields, const void* rec);
+unsigned char* DB_PackRecord(const std::vector<DB_CFlatField>& fields, const void* rec, unsigned char* out);
+const unsigned char* DB_UnpackRecord(const std::vector<DB_CFlatField>& fields, const unsigned char* in, void* rec);
 // Unit conversion of every real in place: bIn converts current units to internal ones.
 void DB_ConvertRecord(const DB_CRecordDesc& desc, void* rec, const CUnitCtrl* pUnit, BOOL bIn);
 // Whether every real of the record is finite: no table stores infinity or NaN.

@@ -156,18 +156,20 @@ bool SyncPath(const std::string& path, bool dir) {
 // fixed characters as blobs (or nothing, for an empty list), fixed characters no longer
 // than the field. Anything else (a load stored as text, a value missing) is damage: the
 // reader never converts it.
-bool Fits(const DB_CFlatField& f, sqlite3_stmt* st, int c) {
-  const int storage = sqlite3_column_type(st, c);
+// The value is the row's own (sqlite3_column_value): the file is read on one thread,
+// its connection without a mutex, so its values are read in place.
+bool Fits(const DB_CFlatField& f, sqlite3_value* v) {
+  const int storage = sqlite3_value_type(v);
   switch (f.type) {
     case DBF_INT:
     case DBF_UINT: {
       if (storage != SQLITE_INTEGER) return false;
-      const sqlite3_int64 v = sqlite3_column_int64(st, c);
-      return f.type == DBF_INT ? v >= INT_MIN && v <= INT_MAX : v >= 0 && v <= (sqlite3_int64)UINT_MAX;
+      const sqlite3_int64 i = sqlite3_value_int64(v);
+      return f.type == DBF_INT ? i >= INT_MIN && i <= INT_MAX : i >= 0 && i <= (sqlite3_int64)UINT_MAX;
     }
     case DBF_DOUBLE: return storage == SQLITE_FLOAT || storage == SQLITE_INTEGER;
     case DBF_STRING: return storage == SQLITE_TEXT;
-    case DBF_CHARS: return storage == SQLITE_NULL || (storage == SQLITE_BLOB && sqlite3_column_bytes(st, c) <= f.charCount);
+    case DBF_CHARS: return storage == SQLITE_NULL || (storage == SQLITE_BLOB && sqlite3_value_bytes(v) <= f.charCount);
     case DBF_UINTLIST:
     case DBF_REALLIST: return storage == SQLITE_NULL || storage == SQLITE_BLOB;
     case DBF_RECORD: return true;
@@ -196,18 +198,18 @@ class RowSource : public DB_CRecordSource {
     for (size_t i = 0; i < m_cols.size(); ++i) {
       const DB_CFlatField* f = m_cols[i];
       if (!f) continue;
-      int c = (int)i;
-      if (!Fits(*f, m_st, c)) {
+      sqlite3_value* v = sqlite3_column_value(m_st, (int)i);
+      if (!Fits(*f, v)) {
         failed = true;
         badKey = key;
         return FALSE;
       }
       void* p = f->Addr(rec);
       switch (f->type) {
-        case DBF_INT: *(int*)p = (int)sqlite3_column_int64(m_st, c); break;
-        case DBF_UINT: *(unsigned*)p = (unsigned)sqlite3_column_int64(m_st, c); break;
+        case DBF_INT: *(int*)p = (int)sqlite3_value_int64(v); break;
+        case DBF_UINT: *(unsigned*)p = (unsigned)sqlite3_value_int64(v); break;
         case DBF_DOUBLE: {
-          double d = sqlite3_column_double(m_st, c);
+          double d = sqlite3_value_double(v);
           if (!std::isfinite(d)) {  // a model holds finite reals only
             failed = true;
             badKey = key;
@@ -217,46 +219,46 @@ class RowSource : public DB_CRecordSource {
           break;
         }
         case DBF_STRING: {
-          const unsigned char* t = sqlite3_column_text(m_st, c);
-          int n = sqlite3_column_bytes(m_st, c);
+          const unsigned char* t = sqlite3_value_text(v);
+          int n = sqlite3_value_bytes(v);
           *(CString*)p = t ? CString((const char*)t, n) : CString();
           break;
         }
         case DBF_CHARS: {
-          const void* b = sqlite3_column_blob(m_st, c);
-          int n = sqlite3_column_bytes(m_st, c);
+          const void* b = sqlite3_value_blob(v);
+          int n = sqlite3_value_bytes(v);
           std::memset(p, 0, (size_t)f->charCount);
           if (b) std::memcpy(p, b, (size_t)std::min(n, f->charCount));
           break;
         }
         case DBF_UINTLIST: {  // 32-bit keys, least significant byte first
-          const unsigned char* b = (const unsigned char*)sqlite3_column_blob(m_st, c);
-          int n = sqlite3_column_bytes(m_st, c);
+          const unsigned char* b = (const unsigned char*)sqlite3_value_blob(v);
+          int n = b ? sqlite3_value_bytes(v) : 0;
           if (n % 4) {
             failed = true;
             return FALSE;
           }
           CUIntArray& a = *(CUIntArray*)p;
-          a.RemoveAll();
-          for (int i = 0; b && i < n; i += 4)
-            a.Add((UINT)b[i] | (UINT)b[i + 1] << 8 | (UINT)b[i + 2] << 16 | (UINT)b[i + 3] << 24);
+          a.SetSize(n / 4);
+          UINT* out = a.GetData();
+          for (int i = 0; i < n; i += 4)
+            *out++ = (UINT)b[i] | (UINT)b[i + 1] << 8 | (UINT)b[i + 2] << 16 | (UINT)b[i + 3] << 24;
           break;
         }
         case DBF_REALLIST: {  // 64-bit IEEE doubles, least significant byte first
-          const unsigned char* b = (const unsigned char*)sqlite3_column_blob(m_st, c);
-          int n = sqlite3_column_bytes(m_st, c);
+          const unsigned char* b = (const unsigned char*)sqlite3_value_blob(v);
+          int n = b ? sqlite3_value_bytes(v) : 0;
           if (n % 8) {
             failed = true;
             return FALSE;
           }
           CArray<double>& a = *(CArray<double>*)p;
-          a.RemoveAll();
-          for (int i = 0; b && i < n; i += 8) {
+          a.SetSize(n / 8);
+          double* out = a.GetData();
+          for (int i = 0; i < n; i += 8) {
             std::uint64_t bits = 0;
             for (int j = 0; j < 8; ++j) bits |= (std::uint64_t)b[i + j] << (8 * j);
-            double d = 0.0;
-            std::memcpy(&d, &bits, 8);
-            a.Add(d);
+            std::memcpy(out++, &bits, 8);
           }
           break;
         }

@@ -185,11 +185,12 @@ class DB_CRecordSet {
     }
   }
 
-  // Writes; the caller has checked that they are valid.
-  void Insert(int pos0, UINT key, const T& rec) {
+  // Writes; the caller has checked that they are valid. A record handed over (T&&) is
+  // taken as it is.
+  template <class R> void Insert(int pos0, UINT key, R&& rec) {
     ++m_gen;
     uint32_t s = NewSlot();
-    m_recs[s] = rec;
+    m_recs[s] = std::forward<R>(rec);
     if constexpr (DB_HasKeyMember<T>) m_recs[s].key = key;
     m_slotKey[s] = key;
     m_keyIdx.Insert(key, s);
@@ -214,7 +215,7 @@ class DB_CRecordSet {
     return rec;
   }
   // The record of oldKey becomes rec under newKey, in the same place.
-  void Replace(UINT oldKey, UINT newKey, const T& rec) {
+  template <class R> void Replace(UINT oldKey, UINT newKey, R&& rec) {
     ++m_gen;
     uint32_t s = *m_keyIdx.Find(oldKey);
     RemoveScope(s, m_recs[s]);
@@ -226,7 +227,7 @@ class DB_CRecordSet {
       m_slotKey[s] = newKey;
       if (newKey >= m_nextKey) m_nextKey = newKey + 1;
     }
-    m_recs[s] = rec;
+    m_recs[s] = std::forward<R>(rec);
     if constexpr (DB_HasKeyMember<T>) m_recs[s].key = newKey;
     IndexName(s);
     AddScope(s);

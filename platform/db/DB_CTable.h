@@ -169,6 +169,7 @@ class DB_CTable : public DB_CDataClass {
     if (order.back().first - order.front().first + 1 == (int)order.size() && order.back().first + 1 == end)
       return TRUE;
     auto op = NewOp();
+    op->Reserve(order.size());
     for (const auto& o : order) {
       // Each record goes right before the anchor (or to the end), after the ones moved
       // before it.
@@ -307,6 +308,7 @@ class DB_CTable : public DB_CDataClass {
     }
     erased.insert(erased.end(), erase.begin(), erase.end());
     auto op = NewOp();
+    op->Reserve(erase.size() + keep.size(), keep.size());
     for (UINT k : erase) op->Erase(k);
     for (auto& [k, r] : keep) {
       // List entries from the last: an entry removed moves up only those already seen.
@@ -330,7 +332,7 @@ class DB_CTable : public DB_CDataClass {
           a = left;
         }
       }
-      op->Modify(k, k, r);
+      op->Modify(k, k, std::move(r));
     }
     m_pDB->CommitOp(std::move(op));
   }
@@ -359,7 +361,8 @@ class DB_CTable : public DB_CDataClass {
     });
     if (keep.empty()) return;
     auto op = NewOp();
-    for (auto& [k, r] : keep) op->Modify(k, k, r);
+    op->Reserve(keep.size(), keep.size());
+    for (auto& [k, r] : keep) op->Modify(k, k, std::move(r));
     m_pDB->CommitOp(std::move(op), FALSE);
   }
 
@@ -368,6 +371,7 @@ class DB_CTable : public DB_CDataClass {
   void EraseOf(const std::vector<UINT>& keys) {
     if (!m_pStore || !m_pDB) return;
     auto op = NewOp();
+    op->Reserve(keys.size());
     for (UINT k : keys)
       if (Exist(k)) op->Erase(k);
     m_pDB->CommitOp(std::move(op));
@@ -529,8 +533,11 @@ class DB_CTable : public DB_CDataClass {
     }
     if (!CheckNames(finals, {}) || !CheckNumbers(finals, {})) return FALSE;
     auto op = NewOp();
-    for (size_t i = 0; i < recs.size(); ++i)
-      op->Insert(pos0 >= 0 ? pos0 + (int)i : NewPosition(recs[i]), keys[i], recs[i]);
+    op->Reserve(recs.size());
+    for (size_t i = 0; i < recs.size(); ++i) {
+      const int at = pos0 >= 0 ? pos0 + (int)i : NewPosition(recs[i]);
+      op->Insert(at, keys[i], std::move(recs[i]));
+    }
     m_pDB->CommitOp(std::move(op), bUndoable);
     return TRUE;
   }
@@ -566,7 +573,8 @@ class DB_CTable : public DB_CDataClass {
     }
     if (!CheckNames(finals, touched) || !CheckNumbers(finals, touched)) return FALSE;
     auto op = NewOp();
-    for (size_t i = 0; i < recs.size(); ++i) op->Modify(oldKeys[i], newKeys[i], recs[i]);
+    op->Reserve(recs.size(), recs.size());
+    for (size_t i = 0; i < recs.size(); ++i) op->Modify(oldKeys[i], newKeys[i], std::move(recs[i]));
     m_pDB->CommitOp(std::move(op), bUndoable);
     return TRUE;
   }

@@ -1,9 +1,17 @@
 // The journal of one table inside one transaction: every change applied, in order, with
 // the images needed to redo it, undo it and list it as update records.
+//
+// A journal whose size its writer knows is reserved once (Reserve), so that its arrays
+// never regrow; images of records the writer hands over (T&&) take the record's own
+// arrays, the table a copy, so that a journal dropped later frees memory allocated in one
+// run rather than holes between the table's records. Records that declare
+// kPackedImages keep their images packed in blocks of bytes (DB_CImages): a journal of
+// many of them costs a few blocks to make and to free, not an allocation per record, and
+// the table takes a record handed over as it is.
 #pragma once
 #include <algorithm>
+#include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 #include "db/DBClassIds.h"
@@ -19,7 +27,10 @@ class DB_CTableOpBase {
   virtual bool Empty() const = 0;
   // Called once when the change is complete.
   virtual void Finish() = 0;
-  virtual const void* Image(uint32_t idx) const = 0;
+  // Copies the image into rec, a record of the table's type.
+  virtual void ReadImage(uint32_t idx, void* rec) const = 0;
+  // How many update records AddUpdates appends.
+  virtual size_t UpdateCount() const = 0;
   // Appends the update records of this change (forward), or of its undo.
   virtual void AddUpdates(std::vector<DB_CUpdateRecord>& out, bool forward) const = 0;
 };
@@ -36,9 +47,94 @@ class DB_CTransaction {
     return true;
   }
   void AddUpdates(std::vector<DB_CUpdateRecord>& out, bool forward) const {
+    size_t n = out.size();
+    for (auto& op : m_ops) n += op->UpdateCount();
+    out.reserve(n);
     if (forward) for (auto& op : m_ops) op->AddUpdates(out, true);
     else for (auto it = m_ops.rbegin(); it != m_ops.rend(); ++it) (*it)->AddUpdates(out, false);
   }
+};
+
+// A record type whose field list covers every member but its key declares
+// `static constexpr bool kPackedImages = true;`: journals keep its images packed.
+template <class T> concept DB_PacksImages = requires { requires T::kPackedImages; };
+
+// The images of one journal, by index in the order they were made: Keep copies a record,
+// Take may take over its arrays (kLeavesRecord: it never does), Get and Read give one back.
+template <class T, bool Packed = DB_PacksImages<T>>
+class DB_CImages {
+ public:
+  static constexpr bool kLeavesRecord = false;
+  void Reserve(size_t n) { m_recs.reserve(m_recs.size() + n); }
+  uint32_t Keep(const T& r) {
+    m_recs.push_back(r);
+    return (uint32_t)(m_recs.size() - 1);
+  }
+  uint32_t Take(T&& r) {
+    m_recs.push_back(std::move(r));
+    return (uint32_t)(m_recs.size() - 1);
+  }
+  T Get(uint32_t i) const { return m_recs[i]; }
+  void Read(uint32_t i, T& out) const { out = m_recs[i]; }
+
+ private:
+  std::vector<T> m_recs;
+};
+
+// Packed: the key (when the record has a key member), then the record's fields
+// (DB_PackRecord), in blocks that grow to 64 KiB and never move.
+template <class T>
+class DB_CImages<T, true> {
+ public:
+  static constexpr bool kLeavesRecord = true;
+  void Reserve(size_t n) { m_at.reserve(m_at.size() + n); }
+  uint32_t Keep(const T& r) {
+    UINT key = 0;
+    if constexpr (DB_HasKeyMember<T>) key = r.key;
+    unsigned char* out = Room(sizeof key + DB_PackedSize(Fields(), &r));
+    std::memcpy(out, &key, sizeof key);
+    DB_PackRecord(Fields(), &r, out + sizeof key);
+    return (uint32_t)(m_at.size() - 1);
+  }
+  uint32_t Take(T&& r) { return Keep(r); }
+  T Get(uint32_t i) const {
+    T r;
+    Read(i, r);
+    return r;
+  }
+  void Read(uint32_t i, T& out) const {
+    const unsigned char* in = m_blocks[m_at[i].block].get() + m_at[i].offset;
+    UINT key = 0;
+    std::memcpy(&key, in, sizeof key);
+    out.Initialize();
+    if constexpr (DB_HasKeyMember<T>) out.key = key;
+    DB_UnpackRecord(Fields(), in + sizeof key, &out);
+  }
+
+ private:
+  static constexpr size_t kFirstBlock = 256, kLargestBlock = 64 * 1024;
+  const std::vector<DB_CFlatField>& Fields() const {
+    if (!m_fields) m_fields = &DB_FlatFields(T::Desc());
+    return *m_fields;
+  }
+  unsigned char* Room(size_t n) {
+    if (m_blocks.empty() || m_used + n > m_size) {
+      m_size = std::max(n, m_blocks.empty() ? kFirstBlock : std::min(kLargestBlock, 2 * m_size));
+      m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(m_size));
+      m_used = 0;
+    }
+    m_at.push_back(Loc{(uint32_t)(m_blocks.size() - 1), (uint32_t)m_used});
+    unsigned char* p = m_blocks.back().get() + m_used;
+    m_used += n;
+    return p;
+  }
+  struct Loc {
+    uint32_t block, offset;
+  };
+  std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
+  std::vector<Loc> m_at;  // by image
+  size_t m_used = 0, m_size = 0;  // of the last block
+  mutable const std::vector<DB_CFlatField>* m_fields = nullptr;
 };
 
 template <class T>
@@ -46,29 +142,49 @@ class DB_CTableOp : public DB_CTableOpBase {
  public:
   DB_CTableOp(DB_CRecordSet<T>* set, UINT classId) : m_set(set), m_classId(classId), m_nextBefore(set->NextKey()) {}
 
+  // Room for that many changes, of which that many modifications (two images each).
+  void Reserve(size_t changes, size_t modifications = 0) {
+    m_e.reserve(m_e.size() + changes);
+    m_img.Reserve(changes + modifications);
+  }
   // Apply and record. A real stored as -0 is stored as 0: a model file keeps no sign of
   // zero, and what a table holds must read back the same from the file.
-  void Insert(int pos0, UINT key, const T& rec) {
-    std::optional<T> copy;
-    m_set->Insert(pos0, key, Stored(rec, copy));
-    m_e.push_back(E{INS, key, key, pos0, pos0, Push(*m_set->Find(key)), 0});
+  void Insert(int pos0, UINT key, const T& rec) { Insert(pos0, key, T(rec)); }
+  void Insert(int pos0, UINT key, T&& rec) {
+    Store(key, rec);
+    uint32_t a = 0;
+    if constexpr (Images::kLeavesRecord) {
+      a = m_img.Keep(rec);
+      m_set->Insert(pos0, key, std::move(rec));
+    } else {
+      m_set->Insert(pos0, key, rec);
+      a = m_img.Take(std::move(rec));
+    }
+    m_e.push_back(E{INS, key, key, pos0, pos0, a, 0});
   }
   void Erase(UINT key) {
     int pos = m_set->Pos(key);
-    uint32_t a = Push(m_set->Erase(key));
+    uint32_t a = m_img.Take(m_set->Erase(key));
     m_e.push_back(E{DEL, key, key, pos, pos, a, 0});
   }
-  void Modify(UINT oldKey, UINT newKey, const T& rec) {
-    uint32_t a = Push(*m_set->Find(oldKey));
-    std::optional<T> copy;
-    m_set->Replace(oldKey, newKey, Stored(rec, copy));
-    uint32_t b = Push(*m_set->Find(newKey));
+  void Modify(UINT oldKey, UINT newKey, const T& rec) { Modify(oldKey, newKey, T(rec)); }
+  void Modify(UINT oldKey, UINT newKey, T&& rec) {
+    uint32_t a = m_img.Keep(*m_set->Find(oldKey));
+    Store(newKey, rec);
+    uint32_t b = 0;
+    if constexpr (Images::kLeavesRecord) {
+      b = m_img.Keep(rec);
+      m_set->Replace(oldKey, newKey, std::move(rec));
+    } else {
+      m_set->Replace(oldKey, newKey, rec);
+      b = m_img.Take(std::move(rec));
+    }
     m_e.push_back(E{MOD, oldKey, newKey, 0, 0, a, b});
   }
   void Move(UINT key, int newPos0) {
     int from = m_set->Pos(key);
     m_set->Move(key, newPos0);
-    m_e.push_back(E{MOVE, key, key, from, newPos0, Push(*m_set->Find(key)), 0});
+    m_e.push_back(E{MOVE, key, key, from, newPos0, m_img.Keep(*m_set->Find(key)), 0});
   }
   void Finish() override { m_nextAfter = m_set->NextKey(); }
 
@@ -78,9 +194,9 @@ class DB_CTableOp : public DB_CTableOpBase {
   void Redo() override {
     for (const E& e : m_e) {
       switch (e.kind) {
-        case INS: Add(e.pos, e.key, m_img[e.a]); break;
+        case INS: Add(e.pos, e.key, e.a); break;
         case DEL: Remove(e.key); break;
-        case MOD: Rewrite(e.key, e.key2, m_img[e.b]); break;
+        case MOD: Rewrite(e.key, e.key2, e.b); break;
         case MOVE: Place(e.key, e.pos2); break;
       }
     }
@@ -91,15 +207,20 @@ class DB_CTableOp : public DB_CTableOpBase {
       const E& e = *it;
       switch (e.kind) {
         case INS: Remove(e.key); break;
-        case DEL: Add(e.pos, e.key, m_img[e.a]); break;
-        case MOD: Rewrite(e.key2, e.key, m_img[e.a]); break;
+        case DEL: Add(e.pos, e.key, e.a); break;
+        case MOD: Rewrite(e.key2, e.key, e.a); break;
         case MOVE: Place(e.key, e.pos); break;
       }
     }
     m_set->SetNextKey(m_nextBefore);
   }
   bool Empty() const override { return m_e.empty(); }
-  const void* Image(uint32_t idx) const override { return &m_img[idx]; }
+  size_t UpdateCount() const override {
+    size_t n = 0;
+    for (const E& e : m_e) n += e.kind == INS || e.kind == DEL ? 1 : 2;
+    return n;
+  }
+  void ReadImage(uint32_t idx, void* rec) const override { m_img.Read(idx, *static_cast<T*>(rec)); }
   void AddUpdates(std::vector<DB_CUpdateRecord>& out, bool forward) const override {
     auto add = [&](int kind, UINT key, uint32_t img) {
       out.push_back(DB_CUpdateRecord{DB_UR_CODE(m_classId, kind), key, m_classId, this, img});
@@ -112,12 +233,11 @@ class DB_CTableOp : public DB_CTableOpBase {
   }
 
  private:
-  // rec as a table stores it: itself, or a copy (made in copy) with every -0 as 0.
-  static const T& Stored(const T& rec, std::optional<T>& copy) {
-    if (!DB_HasNegativeZero(T::Desc(), &rec)) return rec;
-    copy.emplace(rec);
-    DB_ClearNegativeZeros(T::Desc(), &*copy);
-    return *copy;
+  // rec made as the table stores it under key: every -0 as 0, the key member the key.
+  static void Store(UINT key, T& rec) {
+    if (DB_HasNegativeZero(T::Desc(), &rec)) DB_ClearNegativeZeros(T::Desc(), &rec);
+    if constexpr (DB_HasKeyMember<T>) rec.key = key;
+    else (void)key;
   }
   enum Kind : uint8_t { INS, DEL, MOD, MOVE };
   struct E {
@@ -127,25 +247,17 @@ class DB_CTableOp : public DB_CTableOpBase {
     uint32_t a, b;   // images: the record (before), the record after
   };
   int Clamp(int pos) const { return std::max(0, std::min(pos, m_set->Count())); }
-  void Add(int pos, UINT key, const T& r) {
-    if (!m_set->Exist(key)) m_set->Insert(Clamp(pos), key, r);
+  void Add(int pos, UINT key, uint32_t img) {
+    if (!m_set->Exist(key)) m_set->Insert(Clamp(pos), key, m_img.Get(img));
   }
   void Remove(UINT key) {
     if (m_set->Exist(key)) m_set->Erase(key);
   }
-  void Rewrite(UINT from, UINT to, const T& r) {
-    if (m_set->Exist(from) && (from == to || !m_set->Exist(to))) m_set->Replace(from, to, r);
+  void Rewrite(UINT from, UINT to, uint32_t img) {
+    if (m_set->Exist(from) && (from == to || !m_set->Exist(to))) m_set->Replace(from, to, m_img.Get(img));
   }
   void Place(UINT key, int pos) {
     if (m_set->Exist(key)) m_set->Move(key, std::max(0, std::min(pos, m_set->Count() - 1)));
-  }
-  uint32_t Push(const T& r) {
-    m_img.push_back(r);
-    return (uint32_t)(m_img.size() - 1);
-  }
-  uint32_t Push(T&& r) {
-    m_img.push_back(std::move(r));
-    return (uint32_t)(m_img.size() - 1);
   }
   template <class F> static void Emit(const E& e, bool fwd, F& add) {
     switch (e.kind) {
@@ -163,6 +275,7 @@ class DB_CTableOp : public DB_CTableOpBase {
   UINT m_classId;
   UINT m_nextBefore;
   UINT m_nextAfter = 0;
+  using Images = DB_CImages<T>;
   std::vector<E> m_e;
-  std::vector<T> m_img;
+  Images m_img;
 };

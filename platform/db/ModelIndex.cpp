@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include "db/DBClassIds.h"
 #include "db/SectRecord.h"
 #include "db/T_MEMB_D.h"
@@ -112,23 +113,29 @@ void CMembIndex::Count(Counts& c, UINT key, int d) {
   if (it != c.end() && --it->second == 0) c.erase(it);
 }
 
-void CMembIndex::Touch(UINT key) {
-  m_gen = NextGeneration();
-  if (!m_gridBuilt) return;
-  m_dirty.push_back(key);
-  if (m_dirty.size() > 1024 && m_dirty.size() > m_cellsOf.size() / 4) DropGrid();
+void CMembIndex::Touch(UINT key, UINT story) {
+  if (!m_grids.empty()) {
+    auto it = m_grids.find(story);
+    if (it != m_grids.end()) {
+      StoryGrid& g = it->second;
+      g.dirty.push_back(key);
+      if (g.dirty.size() > 64 && g.dirty.size() > g.cellsOf.size() / 4) m_grids.erase(it);
+    }
+  }
+  if (m_crossBuilt) {
+    m_crossDirty.push_back(key);
+    if (m_crossDirty.size() > 1024 && m_crossDirty.size() > m_count / 4) DropCross();
+  }
 }
 
-void CMembIndex::DropGrid() const {
-  m_grid.clear();
-  m_storyGrid.clear();
-  m_cellsOf.clear();
-  m_dirty.clear();
+void CMembIndex::DropCross() const {
+  m_crossOf.clear();
+  m_crossDirty.clear();
   if (!m_cross.empty()) {
     m_cross.clear();
     m_crossGen = NextGeneration();
   }
-  m_gridBuilt = false;
+  m_crossBuilt = false;
 }
 
 void CMembIndex::Cross(UINT story, UINT pointStory, int d) const {
@@ -145,19 +152,29 @@ void CMembIndex::Cross(UINT story, UINT pointStory, int d) const {
 }
 
 const CMembIndex::CrossStories& CMembIndex::CrossStoryPairs(const PlanSource& src, uint64_t& gen) const {
-  Refresh(src);
+  RefreshCross(src);
   gen = m_crossGen;
   return m_cross;
 }
 
 namespace {
-// The member's points, each once, gaps left out.
-void UniquePoints(const T_MEMB_D& r, std::vector<UINT>& out) {
-  out.clear();
+// Calls f (point) for each of the member's points once, gaps left out; a member of up to
+// 16 points (nearly every one) sorts them on the stack.
+template <class F> void ForEachUniquePoint(const T_MEMB_D& r, F&& f) {
+  UINT onStack[16];
+  std::vector<UINT> onHeap;
+  const size_t n = (size_t)r.points.GetSize();
+  UINT* first = onStack;
+  if (n > std::size(onStack)) {
+    onHeap.resize(n);
+    first = onHeap.data();
+  }
+  UINT* last = first;
   for (UINT p : r.points)
-    if (p != T_MEMB_D::GAP_POINT && p) out.push_back(p);
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
+    if (p != T_MEMB_D::GAP_POINT && p) *last++ = p;
+  std::sort(first, last);
+  last = std::unique(first, last);
+  for (UINT* p = first; p != last; ++p) f(*p);
 }
 }  // namespace
 
@@ -173,12 +190,11 @@ int CMembIndex::CountNamed(int type, const CString& name) const {
 }
 
 void CMembIndex::Add(UINT key, const T_MEMB_D& r) {
-  Touch(key);
+  ++m_count;
+  Touch(key, r.storyKey);
   m_numbers.Add(r.number);
   m_story[r.storyKey].Add(key);
-  std::vector<UINT> pts;
-  UniquePoints(r, pts);
-  for (UINT p : pts) m_atPoint[p].Add(key);
+  ForEachUniquePoint(r, [&](UINT p) { m_atPoint[p].Add(key); });
   for (UINT c : r.curves) Count(m_curv, c, 1);
   Count(m_sect, r.sectKey, 1);
   Count(m_thik, r.thikKey, 1);
@@ -188,12 +204,11 @@ void CMembIndex::Add(UINT key, const T_MEMB_D& r) {
 }
 
 void CMembIndex::Remove(UINT key, const T_MEMB_D& r) {
-  Touch(key);
+  --m_count;
+  Touch(key, r.storyKey);
   m_numbers.Remove(r.number);
   Drop(m_story, r.storyKey, key);
-  std::vector<UINT> pts;
-  UniquePoints(r, pts);
-  for (UINT p : pts) Drop(m_atPoint, p, key);
+  ForEachUniquePoint(r, [&](UINT p) { Drop(m_atPoint, p, key); });
   for (UINT c : r.curves) Count(m_curv, c, -1);
   Count(m_sect, r.sectKey, -1);
   Count(m_thik, r.thikKey, -1);
@@ -237,15 +252,11 @@ int64_t MembCell(double v) { return (int64_t)std::max(-2.0e9, std::min(2.0e9, st
 uint64_t MembCellKey(int64_t i, int64_t j) { return ((uint64_t)(uint32_t)i << 32) | (uint32_t)j; }
 }  // namespace
 
-void CMembIndex::Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints, bool bulk) const {
+void CMembIndex::Place(StoryGrid& g, UINT key, const T_MEMB_D& r, const PlanOf& planPoints, bool bulk) {
   std::vector<std::pair<double, double>> xy;
-  std::vector<UINT> others;
-  planPoints(r, xy, others);
+  std::vector<UINT> stories;
+  planPoints(r, xy, stories);
   if (xy.empty()) return;
-  others.erase(std::remove(others.begin(), others.end(), r.storyKey), others.end());
-  std::sort(others.begin(), others.end());
-  others.erase(std::unique(others.begin(), others.end()), others.end());
-  for (UINT s : others) Cross(r.storyKey, s, 1);
   // Every cell an edge passes through, or the outline's bounding cells for an area.
   std::vector<uint64_t> cells;
   if (CMembIndexIsArea(r.type)) {
@@ -279,78 +290,159 @@ void CMembIndex::Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints, bo
   std::sort(cells.begin(), cells.end());
   cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
   for (uint64_t c : cells) {
-    // A cell of every story holds the members of all stories there: kept ascending, so
-    // that taking one out is a search, not a walk.
-    std::vector<UINT>& all = m_grid[c];
-    if (bulk || all.empty() || all.back() < key) all.push_back(key);
-    else all.insert(std::upper_bound(all.begin(), all.end(), key), key);
-    m_storyGrid[CStoryCell{r.storyKey, c}].push_back(key);
+    // Kept ascending, so that taking a member out is a search; a build adds the story's
+    // members in ascending order.
+    std::vector<UINT>& v = g.cells[c];
+    if (bulk || v.empty() || v.back() < key) v.push_back(key);
+    else v.insert(std::upper_bound(v.begin(), v.end(), key), key);
   }
-  if (others.empty()) others = std::vector<UINT>();  // most members keep no allocation
-  m_cellsOf[key] = Placed{r.storyKey, std::move(cells), std::move(others)};
+  g.cellsOf[key] = std::move(cells);
 }
 
-void CMembIndex::Unplace(UINT key) const {
-  auto it = m_cellsOf.find(key);
-  if (it == m_cellsOf.end()) return;
-  for (uint64_t c : it->second.cells) {
-    auto all = m_grid.find(c);
-    if (all != m_grid.end()) {
-      std::vector<UINT>& v = all->second;
-      auto at = std::lower_bound(v.begin(), v.end(), key);
-      if (at != v.end() && *at == key) v.erase(at);
-      if (v.empty()) m_grid.erase(all);
+void CMembIndex::Unplace(StoryGrid& g, UINT key) {
+  auto it = g.cellsOf.find(key);
+  if (it == g.cellsOf.end()) return;
+  for (uint64_t c : it->second) {
+    auto cell = g.cells.find(c);
+    if (cell == g.cells.end()) continue;
+    std::vector<UINT>& v = cell->second;
+    auto at = std::lower_bound(v.begin(), v.end(), key);
+    if (at != v.end() && *at == key) v.erase(at);
+    if (v.empty()) g.cells.erase(cell);
+  }
+  g.cellsOf.erase(it);
+}
+
+void CMembIndex::FollowPoints(const PlanSource& src) const {
+  const uint64_t pontGen = src.points->Generation();
+  if (m_gridPontGen == pontGen) return;
+  std::vector<UINT> moved;
+  if (!m_grids.empty() && !src.points->ChangedSince(m_gridPontGen, moved)) m_grids.clear();
+  m_gridPontGen = pontGen;
+  if (m_grids.empty()) return;
+  std::sort(moved.begin(), moved.end());
+  moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+  // The members at a moved point go to their stories' grids (a member written since is
+  // already listed there).
+  for (UINT p : moved) {
+    const CKeyBag* at = AtPoint(p);
+    if (!at) continue;
+    at->ForEach([&](UINT k) {
+      const T_MEMB_D* r = src.find(k);
+      if (!r) return;
+      auto it = m_grids.find(r->storyKey);
+      if (it == m_grids.end()) return;
+      StoryGrid& g = it->second;
+      g.dirty.push_back(k);
+      if (g.dirty.size() > 64 && g.dirty.size() > g.cellsOf.size() / 4) m_grids.erase(it);
+    });
+  }
+}
+
+const CMembIndex::StoryGrid& CMembIndex::Grid(UINT story, const PlanSource& src) const {
+  FollowPoints(src);
+  auto it = m_grids.find(story);
+  if (it == m_grids.end()) {
+    StoryGrid& g = m_grids[story];
+    if (const CKeyBag* members = OfStory(story)) {
+      g.cellsOf.reserve((size_t)members->Count());
+      members->ForEach([&](UINT k) {
+        if (const T_MEMB_D* r = src.find(k)) Place(g, k, *r, src.planPoints, true);
+      });
     }
-    TakeOut(m_storyGrid, CStoryCell{it->second.story, c}, key);
+    return g;
   }
-  for (UINT s : it->second.otherStories) Cross(it->second.story, s, -1);
-  m_cellsOf.erase(it);
+  StoryGrid& g = it->second;
+  if (g.dirty.empty()) return g;
+  std::vector<UINT> again;
+  again.swap(g.dirty);
+  std::sort(again.begin(), again.end());
+  again.erase(std::unique(again.begin(), again.end()), again.end());
+  for (UINT k : again) {
+    Unplace(g, k);
+    const T_MEMB_D* r = src.find(k);
+    if (r && r->storyKey == story) Place(g, k, *r, src.planPoints, false);
+  }
+  return g;
 }
 
-void CMembIndex::Refresh(const PlanSource& src) const {
+void CMembIndex::PlaceCross(UINT key, const T_MEMB_D& r, const PlanOf& planPoints) const {
+  std::vector<std::pair<double, double>> xy;
+  std::vector<UINT> others;
+  planPoints(r, xy, others);
+  others.erase(std::remove(others.begin(), others.end(), r.storyKey), others.end());
+  if (others.empty()) return;
+  std::sort(others.begin(), others.end());
+  others.erase(std::unique(others.begin(), others.end()), others.end());
+  for (UINT s : others) Cross(r.storyKey, s, 1);
+  m_crossOf[key] = CrossOf{r.storyKey, std::move(others)};
+}
+
+void CMembIndex::UnplaceCross(UINT key) const {
+  auto it = m_crossOf.find(key);
+  if (it == m_crossOf.end()) return;
+  for (UINT s : it->second.others) Cross(it->second.story, s, -1);
+  m_crossOf.erase(it);
+}
+
+void CMembIndex::RefreshCross(const PlanSource& src) const {
   std::vector<UINT> moved;
   const uint64_t pontGen = src.points->Generation();
-  if (m_gridBuilt && m_gridPontGen != pontGen && !src.points->ChangedSince(m_gridPontGen, moved)) m_gridBuilt = false;
-  if (m_gridBuilt && moved.size() > 1024 && moved.size() > m_cellsOf.size() / 4) m_gridBuilt = false;
-  if (!m_gridBuilt) {
-    DropGrid();
-    // In sequence order; the cells are sorted once at the end rather than kept sorted
-    // through every insert.
-    src.walk([&](UINT key, const T_MEMB_D& r) { Place(key, r, src.planPoints, true); });
-    for (auto& cell : m_grid) std::sort(cell.second.begin(), cell.second.end());
-    m_gridBuilt = true;
-    m_gridPontGen = pontGen;
+  if (m_crossBuilt && m_crossPontGen != pontGen && !src.points->ChangedSince(m_crossPontGen, moved)) DropCross();
+  if (m_crossBuilt && moved.size() > 1024 && moved.size() > m_count / 4) DropCross();
+  m_crossPontGen = pontGen;
+  if (!m_crossBuilt) {
+    DropCross();
+    src.walk([&](UINT key, const T_MEMB_D& r) { PlaceCross(key, r, src.planPoints); });
+    m_crossBuilt = true;
     return;
   }
   // The members written, and those at the points moved, since the last read.
   std::vector<UINT> again;
-  again.swap(m_dirty);
+  again.swap(m_crossDirty);
   for (UINT p : moved)
     if (const CKeyBag* at = AtPoint(p)) at->AppendTo(again);
   std::sort(again.begin(), again.end());
   again.erase(std::unique(again.begin(), again.end()), again.end());
   for (UINT k : again) {
-    Unplace(k);
-    if (const T_MEMB_D* r = src.find(k)) Place(k, *r, src.planPoints);
+    UnplaceCross(k);
+    if (const T_MEMB_D* r = src.find(k)) PlaceCross(k, *r, src.planPoints);
   }
-  m_gridPontGen = pontGen;
 }
+
+namespace {
+// Appends the members of the grid's cells (i0..i1, j0..j1): by the box's cells, or by the
+// grid's own when it has fewer.
+template <class Cells>
+void TakeBox(const Cells& cells, int64_t i0, int64_t i1, int64_t j0, int64_t j1, std::vector<UINT>& out) {
+  const uint64_t boxCells = (uint64_t)(i1 - i0 + 1) * (uint64_t)(j1 - j0 + 1);
+  if (boxCells <= cells.size()) {
+    for (int64_t i = i0; i <= i1; ++i)
+      for (int64_t j = j0; j <= j1; ++j) {
+        auto it = cells.find(MembCellKey(i, j));
+        if (it != cells.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+      }
+    return;
+  }
+  for (const auto& [c, keys] : cells) {
+    const int64_t i = (int64_t)(int32_t)(uint32_t)(c >> 32), j = (int64_t)(int32_t)(uint32_t)c;
+    if (i >= i0 && i <= i1 && j >= j0 && j <= j1) out.insert(out.end(), keys.begin(), keys.end());
+  }
+}
+}  // namespace
 
 BOOL CMembIndex::InPlanBox(double x0, double y0, double x1, double y1, const PlanSource& src,
                            std::vector<UINT>& out, UINT story) const {
   out.clear();
   const int64_t i0 = MembCell(x0), i1 = MembCell(x1), j0 = MembCell(y0), j1 = MembCell(y1);
   if (i1 - i0 > 64 || j1 - j0 > 64) return FALSE;
-  Refresh(src);
-  auto take = [&](const auto& grid, const auto& cell) {
-    auto it = grid.find(cell);
-    if (it != grid.end()) out.insert(out.end(), it->second.begin(), it->second.end());
-  };
-  for (int64_t i = i0; i <= i1; ++i)
-    for (int64_t j = j0; j <= j1; ++j) {
-      if (story) take(m_storyGrid, CStoryCell{story, MembCellKey(i, j)});
-      else take(m_grid, MembCellKey(i, j));
-    }
+  if (story) {
+    TakeBox(Grid(story, src).cells, i0, i1, j0, j1, out);
+    // A story's cells are ascending and hold each member once: one cell needs no sort.
+    if (i0 == i1 && j0 == j1) return TRUE;
+  } else {
+    for (const auto& [s, members] : m_story) TakeBox(Grid(s, src).cells, i0, i1, j0, j1, out);
+  }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return TRUE;

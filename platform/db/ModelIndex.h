@@ -5,13 +5,16 @@
 //   and how many points have each z (their offsets from their stories' tops);
 // - CMembIndex: the members of each story, the members at each point, how many members
 //   use each section, thickness, material, curve and design-type record, how many
-//   members of each type bear each name, and a plan grid
-//   of the members' axes and outlines, of every story and of each story. The grid depends on the points' positions too: the
-//   first position read builds it (O(n) once); later reads first bring it up to date with
-//   the members written and the points moved since (O(changes)), then answer in O(1). A
-//   change larger than a quarter of the model drops it for a rebuild. Beside it, the
-//   pairs of stories that members join (a member's own and its points' other ones);
-//   Both keep the numbers in use (CNumberSet) for the largest one.
+//   members of each type bear each name, a plan grid of the members' axes and outlines for
+//   each story, and the pairs of stories that members join (a member's own and its
+//   points' other ones), which depend on the points' positions and stories too. A story's
+//   grid is built when a read first asks about that story (O(its members)); later reads
+//   first bring it up to date with the members of the story written and the points moved
+//   since (O(changes)). A change of more than a quarter of a story's members drops its
+//   grid for a rebuild on the next read, so that a large edit costs the stories read
+//   after it, not the whole model. The story pairs are built on the first read that
+//   needs them (O(n)) and kept up to date in the same way.
+//   CPontIndex and CMembIndex keep the numbers in use (CNumberSet) for the largest one.
 // Each is a value inside its table's record set and follows every write, undo and load.
 #pragma once
 #include <cstdint>
@@ -114,10 +117,10 @@ class CMembIndex {
   // The largest member number in use, 0 when there is no member.
   UINT LargestNumber() const { return m_numbers.Largest(); }
 
-  // The members registered in the plan grid (cells of 2 m: every cell a line member's
-  // axis passes through, the bounding cells of an area member's outline). planPoints
-  // gives a member's plan outline (its points' x, y) and the story of each of those
-  // points, find a member's record (NULL when gone), walk visits every member.
+  // The members in the plan grids (cells of 2 m: every cell a line member's axis passes
+  // through, the bounding cells of an area member's outline). planPoints gives a
+  // member's plan outline (its points' x, y) and the story of each of those points, find
+  // a member's record (NULL when gone), walk visits every member.
   using PlanOf = std::function<void(const T_MEMB_D& rec, std::vector<std::pair<double, double>>& xy,
                                     std::vector<UINT>& stories)>;
   using FindOf = std::function<const T_MEMB_D*(UINT key)>;
@@ -128,16 +131,16 @@ class CMembIndex {
     FindOf find;
     Walk walk;
   };
-  // The members registered in the cells that the plan box (x0, y0)-(x1, y1) touches,
-  // ascending, each once; the caller tests the exact geometry. With a story, only that
-  // story's members (0: every story). 0 (out empty) for a box wider than 64 cells, which
-  // the caller walks by story instead.
+  // The members in the cells that the plan box (x0, y0)-(x1, y1) touches, ascending, each
+  // once; the caller tests the exact geometry. With a story, only that story's members
+  // (0: every story's, which reads the grid of every story). 0 (out empty) for a box
+  // wider than 64 cells, which the caller walks by story instead.
   BOOL InPlanBox(double x0, double y0, double x1, double y1, const PlanSource& src, std::vector<UINT>& out,
                  UINT story = 0) const;
-  // The pairs (a member's story, the story of one of its points) of the members in the
-  // plan grid whose points stand on stories other than their own, each with how many
-  // (member, point story) pairs it counts; brought up to date first. gen changes whenever
-  // the set of pairs does (0: none since the index was made or cleared).
+  // The pairs (a member's story, the story of one of its points) of the members whose
+  // points stand on stories other than their own, each with how many (member, point
+  // story) pairs it counts; brought up to date first. gen changes whenever the set of
+  // pairs does (0: none since the index was made or cleared).
   using CrossStories = std::map<std::pair<UINT, UINT>, UINT>;
   const CrossStories& CrossStoryPairs(const PlanSource& src, uint64_t& gen) const;
 
@@ -151,29 +154,44 @@ class CMembIndex {
   static std::string NamedKey(int type, const CString& name);
   std::unordered_map<std::string, UINT> m_named;
   CNumberSet m_numbers;
-  uint64_t m_gen = 0;
-  // The plan grids: cell to members (of every story, of each story), member to its story
-  // and cells, the members written since they were brought up to date, the point
-  // generation they follow.
-  void Refresh(const PlanSource& src) const;
-  // bulk: appends to the cells of every story, which the caller then sorts.
-  void Place(UINT key, const T_MEMB_D& r, const PlanOf& planPoints, bool bulk = false) const;
-  void Unplace(UINT key) const;
-  void Touch(UINT key);
-  mutable bool m_gridBuilt = false;
-  mutable uint64_t m_gridPontGen = 0;
-  struct Placed {
-    UINT story;
-    std::vector<uint64_t> cells;
-    std::vector<UINT> otherStories;  // of its points, other than its own, each once
+  size_t m_count = 0;  // members
+
+  // A member written: the grid of its story (when built) and the story pairs (when built)
+  // bring it up to date on their next read.
+  void Touch(UINT key, UINT story);
+  // The plan grid of one story: cell to the story's members there (each cell ascending),
+  // member to its cells, the members written since it was brought up to date.
+  struct StoryGrid {
+    std::unordered_map<uint64_t, std::vector<UINT>> cells;
+    std::unordered_map<UINT, std::vector<uint64_t>> cellsOf;
+    std::vector<UINT> dirty;
   };
+  // The story's grid, built or brought up to date.
+  const StoryGrid& Grid(UINT story, const PlanSource& src) const;
+  // Hands the members at the points moved since the grids last looked to their stories'
+  // grids; drops every grid when the point journal no longer reaches back that far.
+  void FollowPoints(const PlanSource& src) const;
+  static void Place(StoryGrid& g, UINT key, const T_MEMB_D& r, const PlanOf& planPoints, bool bulk);
+  static void Unplace(StoryGrid& g, UINT key);
+  mutable std::unordered_map<UINT, StoryGrid> m_grids;  // by story: those built
+  mutable uint64_t m_gridPontGen = 0;                   // the point generation they follow
+
+  // The story pairs: each member's other stories (those with any), the members written
+  // and the point generation since they were brought up to date.
+  void RefreshCross(const PlanSource& src) const;
+  void PlaceCross(UINT key, const T_MEMB_D& r, const PlanOf& planPoints) const;
+  void UnplaceCross(UINT key) const;
   void Cross(UINT story, UINT pointStory, int d) const;
-  void DropGrid() const;
+  void DropCross() const;
+  struct CrossOf {
+    UINT story;
+    std::vector<UINT> others;  // each once
+  };
+  mutable bool m_crossBuilt = false;
+  mutable uint64_t m_crossPontGen = 0;
+  mutable std::vector<UINT> m_crossDirty;
+  mutable std::unordered_map<UINT, CrossOf> m_crossOf;
   mutable CrossStories m_cross;
   mutable uint64_t m_crossGen = 0;
-  mutable std::unordered_map<uint64_t, std::vector<UINT>> m_grid;  // each cell ascending
-  mutable std::unordered_map<CStoryCell, std::vector<UINT>, CStoryCellHash> m_storyGrid;
-  mutable std::unordered_map<UINT, Placed> m_cellsOf;
-  mutable std::vector<UINT> m_dirty;
 };
 

@@ -27,6 +27,8 @@ struct T_MEMB_D {
 
   static constexpr UINT GAP_POINT = 0xFFFFFFFFu;
   static constexpr bool kFreeName = true;
+  // Its fields cover every member but the key: journals keep it packed.
+  static constexpr bool kPackedImages = true;
   void Initialize() { *this = T_MEMB_D(); }
   static const DB_CRecordDesc& Desc();
   using Index = CMembIndex;

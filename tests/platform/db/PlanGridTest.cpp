@@ -66,6 +66,26 @@ class PlanGrid : public ThreeStoryTest {
       EXPECT_TRUE(Memb()->TR_Del(k));
     }
   }
+  // Many members of one story at once: more than its grid patches, fewer than all.
+  void DeleteMostOfAStory() {
+    CUIntArray keys, some;
+    Memb()->GetKeyListOfStory(stories[(size_t)R(3)], keys);
+    for (UINT k : keys)
+      if (R(4) != 0) some.Add(k);
+    if (!some.IsEmpty()) {
+      EXPECT_TRUE(Memb()->TR_Del(some));
+    }
+  }
+  // A column of a story from a point of the story below.
+  void AddColumn() {
+    const int s = 1 + R(2);
+    T_MEMB_D m;
+    m.storyKey = stories[(size_t)s];
+    m.type = 101;
+    m.points.Add(AddPoint(stories[(size_t)s - 1]));
+    m.points.Add(AddPoint(stories[(size_t)s]));
+    EXPECT_TRUE(Memb()->TR_Add(m));
+  }
 
   // Plan outline of a member from its points.
   std::vector<T_POINT2D> Outline(const T_MEMB_D& m) {
@@ -94,14 +114,15 @@ class PlanGrid : public ThreeStoryTest {
     return false;
   }
 
-  // Random boxes and circles asked of every story and of each story.
-  void Agree(const char* what) {
+  // Random boxes and circles asked of every story and of each story (of those listed).
+  void Agree(const char* what) { Agree(what, {0u, stories[0], stories[1], stories[2]}); }
+  void Agree(const char* what, const std::vector<UINT>& asked) {
     CUIntArray allPts, allMembs;
     Pont()->GetKeyList(allPts);
     Memb()->GetKeyList(allMembs);
     for (int q = 0; q < 6; ++q) {
       const double x = U(-5, 32), y = U(-5, 32), r = U(0.2, 6.0);
-      for (UINT story : {0u, stories[0], stories[1], stories[2]}) {
+      for (UINT story : asked) {
         CUIntArray got;
         Pont()->GetKeyListNearPlan(x, y, r, got, story);
         std::vector<UINT> want;
@@ -112,16 +133,26 @@ class PlanGrid : public ThreeStoryTest {
         }
         ASSERT_EQ(std::vector<UINT>(got.begin(), got.end()), want) << what << " points, story " << story;
 
-        CUIntArray near, every;
+        CUIntArray near;
         Memb()->GetKeyListInPlanBox(x - r, y - r, x + r, y + r, near, story);
-        Memb()->GetKeyListInPlanBox(x - r, y - r, x + r, y + r, every, 0);
-        std::vector<UINT> everyOfStory;
-        for (UINT k : every) {
+        if (asked.front() == 0) {
+          CUIntArray every;
+          Memb()->GetKeyListInPlanBox(x - r, y - r, x + r, y + r, every, 0);
+          std::vector<UINT> everyOfStory;
+          for (UINT k : every) {
+            T_MEMB_D m;
+            ASSERT_TRUE(Memb()->Get(k, m)) << what << " member " << k << " is gone";
+            if (!story || m.storyKey == story) everyOfStory.push_back(k);
+          }
+          ASSERT_EQ(std::vector<UINT>(near.begin(), near.end()), everyOfStory) << what << " story " << story;
+        }
+        for (UINT k : near) {
           T_MEMB_D m;
           ASSERT_TRUE(Memb()->Get(k, m)) << what << " member " << k << " is gone";
-          if (!story || m.storyKey == story) everyOfStory.push_back(k);
+          ASSERT_TRUE(!story || m.storyKey == story) << what << " member " << k << " of another story";
         }
-        ASSERT_EQ(std::vector<UINT>(near.begin(), near.end()), everyOfStory) << what << " story " << story;
+        ASSERT_TRUE(std::is_sorted(near.begin(), near.end()) &&
+                    std::adjacent_find(near.begin(), near.end()) == near.end()) << what;
         const std::set<UINT> found(near.begin(), near.end());
         for (UINT k : allMembs) {
           T_MEMB_D m;
@@ -167,6 +198,47 @@ TEST_F(PlanGrid, FindsWhatAWalkFindsThroughMovesAndUndo) {
   ASSERT_NO_FATAL_FAILURE(Agree("many added"));
   ASSERT_TRUE(db->Undo());
   ASSERT_NO_FATAL_FAILURE(Agree("many undone"));
+}
+
+// The grid of a story is built when a read first asks about that story and kept up to
+// date from then on; here the reads ask about one story at a time, now and then about
+// every story, so that each story's grid lags behind the writes by a different stretch
+// (written members leaving and joining it, points moved under it, large deletes and their
+// undo) when it is read again.
+TEST_F(PlanGrid, EachStoryIsRightWhenReadAfterWritesItDidNotSee) {
+  for (int i = 0; i < 80; ++i) AddMember();
+  for (int i = 0; i < 10; ++i) AddColumn();
+  const struct {
+    const char* what;
+    void (PlanGrid::*op)();
+  } ops[] = {{"point moved", &PlanGrid::MovePoint},
+             {"member added", &PlanGrid::AddMember},
+             {"column added", &PlanGrid::AddColumn},
+             {"member to another story", &PlanGrid::MoveMemberToStory},
+             {"member deleted", &PlanGrid::DeleteMember},
+             {"most of a story deleted", &PlanGrid::DeleteMostOfAStory}};
+  for (int step = 0; step < 300; ++step) {
+    const int pick = R(12);
+    const char* what;
+    if (pick < 9) {
+      const auto& op = ops[(size_t)R((int)std::size(ops))];
+      what = op.what;
+      (this->*op.op)();
+    } else if (pick < 11) {
+      what = "undo";
+      db->Undo();
+    } else {
+      what = "redo";
+      db->Redo();
+    }
+    const int read = R(8);
+    if (read == 0) {
+      ASSERT_NO_FATAL_FAILURE(Agree(what)) << "step " << step;
+    } else if (read < 4) {
+      ASSERT_NO_FATAL_FAILURE(Agree(what, {stories[(size_t)R(3)]})) << "step " << step;
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(Agree("at the end"));
 }
 
 }  // namespace

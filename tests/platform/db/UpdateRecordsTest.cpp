@@ -1,5 +1,14 @@
 // Update records, notification, undo and redo, groups.
+#include <cmath>
+#include <map>
+
 #include "DbFixture.h"
+#include "db/CClassAwop.h"
+#include "db/CClassMemb.h"
+#include "db/CClassNllp.h"
+#include "db/CClassPont.h"
+#include "db/CClassSect.h"
+#include "db/T_MCTL_D.h"
 
 namespace {
 
@@ -118,6 +127,191 @@ TEST_F(Updates, ClearingUndoLetsGoOfTheLastList) {
   ASSERT_TRUE(mdul->TR_Add(Tower("E")));
   EXPECT_EQ(listener.seen, (V{{ADD, 6, "E"}}));
   EXPECT_EQ(db->GetUpdateCount(), 1);
+}
+
+// What a listener reads of each entry, and what undo and redo put back, is the record as
+// the table stores it: under the table's key, every -0 as 0, whatever the writer handed in.
+TEST_F(Updates, ImagesAreTheRecordsAsStored) {
+  ASSERT_TRUE(stor->TR_Add(Story("1F")));
+  const UINT story = stor->GetKey("1F", 1);
+  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  auto point = [&](double x, UINT key = 0) {
+    T_PONT_D p;
+    p.key = key;
+    p.x = x;
+    p.y = 1.0;
+    p.storyKey = story;
+    return p;
+  };
+  struct Seen {
+    UINT entryKey, imageKey;
+    double x;
+    bool operator==(const Seen& o) const {
+      return entryKey == o.entryKey && imageKey == o.imageKey && x == o.x && std::signbit(x) == std::signbit(o.x);
+    }
+  };
+  std::vector<Seen> seen;
+  listener.onCall = [&] {
+    seen.clear();
+    POSITION pos = db->GetFirstUpdatePosition();
+    while (const DB_CUpdateRecord* r = db->GetNextUpdate(pos)) {
+      CDataPont img;
+      if (db->ReadUpdateImage(r, img)) seen.push_back(Seen{r->m_nKey, img.m_Data.key, img.m_Data.x});
+    }
+  };
+  auto table = [&] {
+    std::vector<Seen> all;
+    pont->ForEachRecord([&](UINT k, const T_PONT_D& r) { all.push_back(Seen{k, r.key, r.x}); });
+    return all;
+  };
+  ASSERT_TRUE(pont->TR_Add(Arr({point(1.0), point(2.0)})));  // keys 1, 2
+  const struct {
+    const char* what;
+    std::function<BOOL()> write;
+    std::vector<Seen> forward;
+  } cases[] = {
+      {"add", [&] { return pont->TR_Add(Arr({point(-0.0), point(5.0, 9)})); }, {{3, 3, 0.0}, {9, 9, 5.0}}},
+      {"insert", [&] { return pont->TR_Insert(Arr({point(-0.0, 7)}), 1); }, {{7, 7, 0.0}}},
+      {"modify", [&] { return pont->TR_Modify(1u, point(-0.0, 44)); }, {{1, 1, 0.0}, {1, 1, 1.0}}},
+      {"modify key", [&] { return pont->TR_Modify(2u, 6u, point(3.0, 2)); }, {{6, 6, 3.0}, {2, 2, 2.0}}},
+      {"modify array", [&] { return pont->TR_Modify(Keys({2, 1}), Arr({point(-0.0), point(8.0)})); },
+       {{2, 2, 0.0}, {2, 2, 2.0}, {1, 1, 8.0}, {1, 1, 1.0}}},
+      {"delete", [&] { return pont->TR_Del(Keys({1})); }, {{1, 1, 1.0}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Seen> before = table();
+    ASSERT_TRUE(c.write()) << c.what;
+    EXPECT_EQ(seen, c.forward) << c.what;
+    const std::vector<Seen> after = table();
+    ASSERT_TRUE(db->Undo()) << c.what;
+    EXPECT_EQ(table(), before) << c.what;
+    ASSERT_TRUE(db->Redo()) << c.what;
+    EXPECT_EQ(seen, c.forward) << c.what;
+    EXPECT_EQ(table(), after) << c.what;
+    ASSERT_TRUE(db->Undo()) << c.what;
+  }
+  listener.onCall = nullptr;
+}
+
+// A record packed field by field reads back as it was, each field's kind of value alike.
+template <class T>
+void PackedReadsBack(const char* what) {
+  T rec;
+  rec.Initialize();
+  const std::vector<DB_CFlatField>& fields = DB_FlatFields(T::Desc());
+  int i = 0;
+  for (const DB_CFlatField& f : fields) {
+    ++i;
+    CString text;
+    switch (f.type) {
+      case DBF_INT: text.Format("%d", -3 * i); break;
+      case DBF_UINT: text.Format("%d", 7 * i); break;
+      case DBF_DOUBLE: text.Format("%.17g", (i % 2 ? -1.0 : 1.0) * (i + 0.1)); break;
+      case DBF_STRING: text.Format("text of field %d, longer than a short one \xc3\xbc", i); break;
+      case DBF_CHARS: text = CString('1', std::min(f.charCount, 1 + i % 3)); break;
+      case DBF_UINTLIST: text.Format("%d,4,%d", i, 9 * i); break;
+      case DBF_REALLIST: text.Format("%g,-2.5", i + 0.5); break;
+      case DBF_RECORD: break;
+    }
+    ASSERT_TRUE(DB_SetFieldText(f, &rec, text)) << what << " " << f.path;
+  }
+  std::vector<unsigned char> bytes(DB_PackedSize(fields, &rec));
+  ASSERT_EQ(DB_PackRecord(fields, &rec, bytes.data()), bytes.data() + bytes.size()) << what;
+  T back;
+  back.Initialize();
+  ASSERT_EQ(DB_UnpackRecord(fields, bytes.data(), &back), bytes.data() + bytes.size()) << what;
+  CString was, is;
+  DB_DumpRecord(T::Desc(), &rec, was);
+  DB_DumpRecord(T::Desc(), &back, is);
+  EXPECT_EQ(is, was) << what;
+}
+
+TEST(PackedRecords, ReadBackAsTheyWere) {
+  PackedReadsBack<T_MEMB_D>("member: lists, a text");
+  PackedReadsBack<T_MCTL_D>("model control: nested records, characters");
+  PackedReadsBack<T_AWOP_D>("wall openings: a real list");
+  PackedReadsBack<T_NLLP_D>("link properties: arrays of records");
+  PackedReadsBack<T_SECT_D>("section: many nested fields");
+}
+
+// Members, whose journals keep their images packed: every entry's image is the record as
+// the table held it before (deleted, rewritten) or holds it after (added, rewritten) the
+// write, and undo and redo put back each record as it was.
+TEST_F(Updates, PackedImagesAreTheRecordsAsTheTableHeldThem) {
+  ASSERT_TRUE(stor->TR_Add(Story("1F")));
+  const UINT story = stor->GetKey("1F", 1);
+  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  CArray<T_PONT_D> pts;
+  for (int i = 0; i < 6; ++i) {
+    T_PONT_D p;
+    p.x = i, p.storyKey = story;
+    pts.Add(p);
+  }
+  ASSERT_TRUE(pont->TR_Add(pts));  // keys 1..6
+  auto member = [&](int type, std::initializer_list<UINT> points, const char* name = "", double beta = 0.0) {
+    T_MEMB_D m;
+    m.type = type;
+    m.storyKey = story;
+    for (UINT p : points) m.points.Add(p);
+    m.name = name;
+    m.beta = beta;
+    return m;
+  };
+  auto dumps = [&] {
+    std::map<UINT, std::string> all;
+    memb->ForEachRecord([&](UINT k, const T_MEMB_D& r) {
+      CString d;
+      DB_DumpRecord(T_MEMB_D::Desc(), &r, d);
+      d.AppendFormat(" key=%u", r.key);
+      all[k] = d.c_str();
+    });
+    return all;
+  };
+  std::map<UINT, std::string> before, after;
+  bool matched = true;
+  listener.onCall = [&] {
+    after = dumps();
+    POSITION pos = db->GetFirstUpdatePosition();
+    while (const DB_CUpdateRecord* r = db->GetNextUpdate(pos)) {
+      CDataMemb img;
+      if (!db->ReadUpdateImage(r, img)) continue;
+      CString d;
+      DB_DumpRecord(T_MEMB_D::Desc(), &img.m_Data, d);
+      d.AppendFormat(" key=%u", img.m_Data.key);
+      const int kind = r->m_nCode % 10;
+      const auto& held = kind == DB_UR_ADD || kind == DB_UR_MFD ? after : before;
+      auto it = held.find(r->m_nKey);
+      matched = matched && img.m_nKey == r->m_nKey && it != held.end() && it->second == d.c_str();
+    }
+  };
+  const struct {
+    const char* what;
+    std::function<BOOL()> write;
+  } cases[] = {
+      {"add", [&] { return memb->TR_Add(Arr({member(201, {1, 2}, "B1", -0.0), member(301, {1, 2, 3, 0xFFFFFFFFu, 4, 5, 6},
+                                                                                     "a slab with a name past short storage")})); }},
+      {"modify", [&] { T_MEMB_D m = member(201, {2, 3}, "", 30.0); return memb->TR_Modify(1u, m); }},
+      {"modify key", [&] { return memb->TR_Modify(2u, 9u, member(301, {1, 2, 3})); }},
+      {"modify array", [&] { return memb->TR_Modify(Keys({2, 1}), Arr({member(201, {4, 5}), member(301, {6, 5, 4})})); }},
+      {"change sequence", [&] { return memb->TR_ChangeSeq(Keys({2}), 1); }},
+      {"delete", [&] { return memb->TR_Del(Keys({1, 2})); }},
+  };
+  ASSERT_TRUE(cases[0].write());  // keys 1, 2
+  for (const auto& c : cases) {
+    before = dumps();
+    matched = true;
+    ASSERT_TRUE(c.write()) << c.what;
+    EXPECT_TRUE(matched) << c.what;
+    const std::map<UINT, std::string> written = after;
+    ASSERT_TRUE(db->Undo()) << c.what;
+    EXPECT_EQ(dumps(), before) << c.what;
+    ASSERT_TRUE(db->Redo()) << c.what;
+    EXPECT_EQ(dumps(), written) << c.what;
+    ASSERT_TRUE(db->Undo()) << c.what;
+    EXPECT_EQ(dumps(), before) << c.what;
+  }
+  listener.onCall = nullptr;
 }
 
 TEST_F(Updates, WritesDuringNotificationAreRefused) {
