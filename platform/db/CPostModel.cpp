@@ -1,5 +1,10 @@
 #include "db/CPostModel.h"
 
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassMemb.h"
@@ -9,6 +14,7 @@
 #include "db/CClassStor.h"
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
+#include "db/DB_CStore.h"
 
 namespace {
 
@@ -27,6 +33,94 @@ void KeepExisting(const Table* t, CUIntArray& keys) {
   for (UINT k : kept) keys.Add(k);
 }
 
+// One table of an empty database filled in sequence order under the rules its TR_Add
+// keeps: keys within range and unique, every real finite, every number within its
+// field's range, references naming records, -0 stored as 0. The records are moved in,
+// not journalled: the database keeps no undo step and no update list of them.
+template <class T>
+class CFill {
+ public:
+  CFill(DB_CDataBase& db, size_t count)
+      : m_db(db),
+        m_set(static_cast<DB_CStore<T>*>(db.GetStore(T::Desc().m_classId))->m_set),
+        m_refs(!DB_RefFields(T::Desc()).empty()) {
+    // Only the fields a check reads: the reals, and the numbers with a range.
+    for (const DB_CFlatField& f : DB_FlatFields(T::Desc())) {
+      if (f.type == DBF_DOUBLE || f.type == DBF_REALLIST) m_reals.push_back(f);
+      if (f.range.IsSet()) m_ranged.push_back(f);
+    }
+    m_set.Reserve(count);
+  }
+  // FALSE when the table would refuse the record; the table is then left unfinished.
+  BOOL Add(UINT key, T&& rec) {
+    if (!DB_IsKey(key) || !DB_AllRealsFinite(m_reals, &rec) || !DB_AllInRange(m_ranged, &rec) ||
+        (m_refs && !m_db.RefsExist(T::Desc(), &rec)))
+      return FALSE;
+    DB_ClearNegativeZeros(m_reals, &rec);
+    return m_set.BulkAppend(key, std::move(rec));
+  }
+  void Finish() { m_set.BulkFinish(); }
+
+ private:
+  DB_CDataBase& m_db;
+  DB_CRecordSet<T>& m_set;
+  std::vector<DB_CFlatField> m_reals, m_ranged;
+  const bool m_refs;
+};
+
+// The material a member without its own is made of: its story's for its kind, the same
+// for every member of one story and type (0: none); read once per story and type.
+class CStoryMatl {
+ public:
+  explicit CStoryMatl(const CClassMemb* memb) : m_memb(memb) {}
+  UINT Of(UINT key, const T_MEMB_D& m) {
+    if (m.matlKey) return m.matlKey;
+    const uint64_t at = (uint64_t)m.storyKey << 32 | (uint32_t)m.type;
+    if (at == m_lastAt) return m_last;
+    auto found = m_known.find(at);
+    if (found == m_known.end()) {
+      UINT matl = 0;
+      int flag = 0;
+      if (!m_memb->GetAppliedMatlKey(key, matl, flag)) matl = 0;
+      found = m_known.emplace(at, matl).first;
+    }
+    m_lastAt = at;
+    return m_last = found->second;
+  }
+
+ private:
+  const CClassMemb* m_memb;
+  std::unordered_map<uint64_t, UINT> m_known;
+  uint64_t m_lastAt = ~(uint64_t)0;
+  UINT m_last = 0;
+};
+
+// The top level of a story (FALSE for a story without one), read once per story.
+class CStoryTop {
+ public:
+  explicit CStoryTop(const CClassStor* stor) : m_stor(stor) {}
+  BOOL Of(UINT story, double& top) {
+    if (story != m_lastStory) {
+      auto found = m_known.find(story);
+      if (found == m_known.end()) {
+        double level = 0.0;
+        const bool ok = m_stor->GetTopLevel(story, level);
+        found = m_known.emplace(story, std::make_pair(ok, level)).first;
+      }
+      m_lastStory = story;
+      m_last = found->second;
+    }
+    top = m_last.second;
+    return m_last.first;
+  }
+
+ private:
+  const CClassStor* m_stor;
+  std::unordered_map<UINT, std::pair<bool, double>> m_known;
+  UINT m_lastStory = 0;
+  std::pair<bool, double> m_last{false, 0.0};
+};
+
 }  // namespace
 
 BOOL CPostModel::Build(CDBDoc& doc) {
@@ -40,101 +134,98 @@ BOOL CPostModel::Build(CDBDoc& doc) {
   auto* sect = TableOf<CClassSect>(model);
   auto* thik = TableOf<CClassThik>(model);
   auto* mbtp = TableOf<CClassMbtp>(model);
+  auto* mdul = TableOf<CClassMdul>(model);
 
+  // The analysis records go straight into the tables of an empty analysis database, read
+  // from the model's records where they lie; it then takes the place of the old one.
   DB_CDataBase fresh(DB_ID_POST);
-  CUIntArray keys;
+  BOOL ok = TRUE;
 
-  CArray<T_PSTOR_D> stories;
-  CArray<T_STOR_D> srecs;
-  stor->GetList(keys, srecs);
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
+  CFill<T_PSTOR_D> stories(fresh, (size_t)stor->GetCount());
+  stor->ForEachRecord([&](UINT k, const T_STOR_D& r) {
     T_PSTOR_D s;
-    s.key = keys[i];
-    s.name = srecs[i].name;
-    s.mdulKey = srecs[i].mdulKey;
-    s.height = srecs[i].height;
-    s.planKey = srecs[i].planKey;
-    stor->GetTopLevel(keys[i], s.level);
-    stories.Add(s);
-  }
-  CArray<T_PMDUL_D> towers;
-  CArray<T_MDUL_D> twrecs;
-  if (auto* mdul = TableOf<CClassMdul>(model)) mdul->GetList(keys, twrecs);
-  else keys.RemoveAll();
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
-    T_PMDUL_D t;
-    t.key = keys[i];
-    t.name = twrecs[i].name;
-    towers.Add(t);
-  }
-  CArray<T_PMATL_D> matls;
-  CArray<T_MATL_D> mrecs;
-  matl->GetList(keys, mrecs);
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
+    s.name = r.name;
+    s.mdulKey = r.mdulKey;
+    s.height = r.height;
+    s.planKey = r.planKey;
+    stor->GetTopLevel(k, s.level);
+    ok = ok && stories.Add(k, std::move(s));
+  });
+  stories.Finish();
+  CFill<T_PMDUL_D> towers(fresh, mdul ? (size_t)mdul->GetCount() : 0);
+  if (mdul)
+    mdul->ForEachRecord([&](UINT k, const T_MDUL_D& r) {
+      T_PMDUL_D t;
+      t.name = r.name;
+      ok = ok && towers.Add(k, std::move(t));
+    });
+  towers.Finish();
+  CFill<T_PMATL_D> matls(fresh, (size_t)matl->GetCount());
+  matl->ForEachRecord([&](UINT k, const T_MATL_D& r) {
     T_PMATL_D m;
-    m.key = keys[i];
-    m.name = mrecs[i].name;
-    m.type = mrecs[i].type;
-    matls.Add(m);
-  }
-  CArray<T_PSECT_D> sects;
-  CArray<T_SECT_D> secrecs;
-  sect->GetList(keys, secrecs);
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
+    m.name = r.name;
+    m.type = r.type;
+    ok = ok && matls.Add(k, std::move(m));
+  });
+  matls.Finish();
+  CFill<T_PSECT_D> sects(fresh, (size_t)sect->GetCount());
+  sect->ForEachRecord([&](UINT k, const T_SECT_D& r) {
     T_PSECT_D s;
-    s.key = keys[i];
-    s.name = secrecs[i].strName;
-    s.type = secrecs[i].iType;
-    s.matlType = secrecs[i].iMatlType;
-    sects.Add(s);
-  }
-  CArray<T_PTHIK_D> thiks;
-  CArray<T_THIK_D> trecs;
-  thik->GetList(keys, trecs);
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
+    s.name = r.strName;
+    s.type = r.iType;
+    s.matlType = r.iMatlType;
+    ok = ok && sects.Add(k, std::move(s));
+  });
+  sects.Finish();
+  CFill<T_PTHIK_D> thiks(fresh, (size_t)thik->GetCount());
+  thik->ForEachRecord([&](UINT k, const T_THIK_D& r) {
     T_PTHIK_D t;
-    t.key = keys[i];
-    t.name = trecs[i].name;
-    t.thick = trecs[i].thick1;
-    thiks.Add(t);
-  }
-  CArray<T_PNODE_D> nodes;
-  CArray<T_PONT_D> precs;
-  pont->GetList(keys, precs);
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
+    t.name = r.name;
+    t.thick = r.thick1;
+    ok = ok && thiks.Add(k, std::move(t));
+  });
+  thiks.Finish();
+  // A node under each point's key at its global position; a point whose story has no
+  // level has none.
+  CFill<T_PNODE_D> nodes(fresh, (size_t)pont->GetCount());
+  CStoryTop tops(stor);
+  pont->ForEachRecord([&](UINT k, const T_PONT_D& r) {
+    double top = 0.0;
+    if (!ok || !tops.Of(r.storyKey, top)) return;
     T_PNODE_D n;
-    T_POINT3D g;
-    if (!pont->Get3DPos(keys[i], g)) continue;
-    n.key = keys[i];
-    n.x = g.x, n.y = g.y, n.z = g.z;
-    n.storyKey = precs[i].storyKey;
-    nodes.Add(n);
-  }
-  CArray<T_PMEMB_D> elems;
-  CArray<T_MEMB_D> erecs;
-  memb->GetList(keys, erecs);
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
-    const T_MEMB_D& m = erecs[i];
+    n.x = r.x, n.y = r.y, n.z = top + r.z;
+    n.storyKey = r.storyKey;
+    ok = nodes.Add(k, std::move(n));
+  });
+  nodes.Finish();
+  CFill<T_PMEMB_D> elems(fresh, (size_t)memb->GetCount());
+  CStoryMatl applied(memb);
+  // The members in order, so that each one's point list, which lies apart from it, is
+  // fetched a few members ahead of its copy.
+  std::vector<std::pair<UINT, const T_MEMB_D*>> order;
+  order.reserve((size_t)memb->GetCount());
+  memb->ForEachRecord([&](UINT k, const T_MEMB_D& m) { order.emplace_back(k, &m); });
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < order.size() && ok; ++i) {
+    if (i + kAhead < order.size()) __builtin_prefetch(order[i + kAhead].second->points.GetData());
+    const UINT k = order[i].first;
+    const T_MEMB_D& m = *order[i].second;
     T_PMEMB_D e;
-    e.key = keys[i];
     e.type = m.type == 202 ? T_PMEMB_D::WALL : m.type;
     T_MBTP_D d;
     if (m.type == 301 && m.dsgnKey && mbtp->Get(m.dsgnKey, d) && d.value[1] >= 1 && d.value[1] <= 3)
       e.subtype = d.value[1];
     e.nodes = m.points;
     e.curves = m.curves;
-    int flag = 0;
-    if (!memb->GetAppliedMatlKey(keys[i], e.matlKey, flag)) e.matlKey = m.matlKey;
+    e.matlKey = applied.Of(k, m);
     e.sectKey = m.sectKey;
     e.thikKey = m.thikKey;
     e.beta = m.beta;
     e.storyKey = m.storyKey;
-    elems.Add(e);
+    ok = elems.Add(k, std::move(e));
   }
-  if (!TableOf<CClassPStor>(&fresh)->TR_Add(stories) || !TableOf<CClassPMdul>(&fresh)->TR_Add(towers) || !TableOf<CClassPMatl>(&fresh)->TR_Add(matls) ||
-      !TableOf<CClassPSect>(&fresh)->TR_Add(sects) || !TableOf<CClassPThik>(&fresh)->TR_Add(thiks) ||
-      !TableOf<CClassPNode>(&fresh)->TR_Add(nodes) || !TableOf<CClassPMemb>(&fresh)->TR_Add(elems))
-    return FALSE;
+  elems.Finish();
+  if (!ok) return FALSE;
 
   CUIntArray selNodes, selElems, none;
   post->GetViewCtrl()->GetAllSelectedPNode(selNodes);

@@ -11,7 +11,10 @@
 // The analysis database's selection keeps the nodes and elements that still exist (told
 // to its listeners as a selection, when any is kept); its undo history is emptied. Nobody
 // is notified of the records: the caller tells the windows with a hint.
-// Cost: O(n log n) in the building model's records.
+// A record the analysis tables would refuse (a real that is not finite, a number out of
+// its field's range) fails the build: FALSE, and the analysis model stays as it was.
+// Cost: O(n) expected in the building model's records, each read where it lies and each
+// analysis record written once.
 #pragma once
 #include "afx/AfxTypes.h"
 

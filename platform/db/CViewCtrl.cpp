@@ -59,8 +59,13 @@ void CViewCtrl::Add(Kind kind, const CUIntArray& keys) {
   room(m_cur[kind]);
   const DB_CKeyIndex& known = store->Keys();
   const size_t before = s.order.size();
+  // Written through a pointer into room made at once, so that the loop is a lookup and a
+  // bit test a key.
+  s.order.resize(before + (size_t)keys.GetSize());
+  UINT* out = s.order.data() + before;
   for (UINT k : keys)
-    if (known.Contains(k) && s.in.Insert(k)) s.order.push_back(k);
+    if (known.Contains(k) && s.in.Insert(k)) *out++ = k;
+  s.order.resize((size_t)(out - s.order.data()));
   // What was added is the tail of the selection.
   m_cur[kind].insert(m_cur[kind].end(), s.order.begin() + (std::ptrdiff_t)before, s.order.end());
 }

@@ -34,10 +34,7 @@ class CKeyBits {
   }
   // Non-zero when the key was not in the set.
   BOOL Insert(UINT key) {
-    const size_t p = key >> 16;
-    if (p >= m_pages.size()) m_pages.resize(p + 1);
-    if (!m_pages[p]) m_pages[p] = std::make_unique<uint64_t[]>(1024);
-    uint64_t& w = m_pages[p][(key & 0xFFFF) >> 6];
+    uint64_t& w = Word(key);
     const uint64_t bit = (uint64_t)1 << (key & 63);
     if (w & bit) return FALSE;
     w |= bit;
@@ -64,6 +61,21 @@ class CKeyBits {
   }
 
  private:
+  // The word of the key, its page made when missing (out of line, so that the rest
+  // inlines where keys are inserted one by one).
+  uint64_t& Word(UINT key) {
+    const size_t p = key >> 16;
+    uint64_t* page = p < m_pages.size() ? m_pages[p].get() : nullptr;
+    if (!page) [[unlikely]]
+      page = NewPage(p);
+    return page[(key & 0xFFFF) >> 6];
+  }
+  [[gnu::noinline]] uint64_t* NewPage(size_t p) {
+    if (p >= m_pages.size()) m_pages.resize(p + 1);
+    m_pages[p] = std::make_unique<uint64_t[]>(1024);
+    return m_pages[p].get();
+  }
+
   std::vector<std::unique_ptr<uint64_t[]>> m_pages;
 };
 

@@ -207,8 +207,10 @@ const unsigned char* DB_UnpackRecord(const std::vector<DB_CFlatField>& fields, c
   return in;
 }
 
-BOOL DB_AllRealsFinite(const DB_CRecordDesc& desc, const void* rec) {
-  for (const DB_CFlatField& f : DB_FlatFields(desc)) {
+BOOL DB_AllRealsFinite(const DB_CRecordDesc& desc, const void* rec) { return DB_AllRealsFinite(DB_FlatFields(desc), rec); }
+
+BOOL DB_AllRealsFinite(const std::vector<DB_CFlatField>& flat, const void* rec) {
+  for (const DB_CFlatField& f : flat) {
     if (f.type == DBF_DOUBLE && !std::isfinite(*(const double*)f.Addr(rec))) return FALSE;
     if (f.type == DBF_REALLIST)
       for (double v : *(const CArray<double>*)f.Addr(rec))
@@ -231,8 +233,10 @@ BOOL DB_HasNegativeZero(const DB_CRecordDesc& desc, const void* rec) {
   return FALSE;
 }
 
-void DB_ClearNegativeZeros(const DB_CRecordDesc& desc, void* rec) {
-  for (const DB_CFlatField& f : DB_FlatFields(desc)) {
+void DB_ClearNegativeZeros(const DB_CRecordDesc& desc, void* rec) { DB_ClearNegativeZeros(DB_FlatFields(desc), rec); }
+
+void DB_ClearNegativeZeros(const std::vector<DB_CFlatField>& flat, void* rec) {
+  for (const DB_CFlatField& f : flat) {
     if (f.type == DBF_DOUBLE) {
       double* p = (double*)f.Addr(rec);
       if (IsNegativeZero(*p)) *p = 0.0;
@@ -252,7 +256,11 @@ bool DB_CRange::Contains(double v) const {
 }
 
 BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBad) {
-  for (const DB_CFlatField& f : DB_FlatFields(desc)) {
+  return DB_AllInRange(DB_FlatFields(desc), rec, pBad);
+}
+
+BOOL DB_AllInRange(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad) {
+  for (const DB_CFlatField& f : flat) {
     if (!f.range.IsSet()) continue;
     const void* p = f.Addr(rec);
     bool ok = true;

@@ -301,6 +301,11 @@ void DB_ClearNegativeZeros(const DB_CRecordDesc& desc, void* rec);
 // Whether every number of the record lies in its field's range; the first that does not
 // names its path in *pBad.
 BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr);
+// The same three on the record type's flat fields (DB_FlatFields), for a caller that
+// checks many records of one type and looks them up once.
+BOOL DB_AllRealsFinite(const std::vector<DB_CFlatField>& flat, const void* rec);
+void DB_ClearNegativeZeros(const std::vector<DB_CFlatField>& flat, void* rec);
+BOOL DB_AllInRange(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad = nullptr);
 // Whether a text holds a control character (below 0x20, or 0x7F): names never do.
 BOOL DB_HasControlChar(const CString& s);
 // Whether a text is empty or blanks only (spaces, full-width spaces): no name is.

@@ -15,13 +15,11 @@
 class DB_CKeyIndex {
  public:
   size_t Size() const { return m_n; }
+  // The direct array inline, the hash out of line: a lookup of a dense key stays a few
+  // instructions wherever it is made.
   const uint32_t* Find(uint32_t key) const {
     if (key < m_direct.size()) return m_direct[key] == NIL ? nullptr : &m_direct[key];
-    if (m_t.empty() || key == 0) return nullptr;
-    for (size_t i = Home(key);; i = (i + 1) & m_mask) {
-      if (m_t[i].key == key) return &m_t[i].slot;
-      if (m_t[i].key == 0) return nullptr;
-    }
+    return FindHashed(key);
   }
   bool Contains(uint32_t key) const { return Find(key) != nullptr; }
   // Appends every key, ascending: the direct array in order, then the hashed keys (all
@@ -87,6 +85,13 @@ class DB_CKeyIndex {
 
  private:
   static constexpr uint32_t NIL = 0xFFFFFFFFu;
+  [[gnu::noinline]] const uint32_t* FindHashed(uint32_t key) const {
+    if (m_t.empty() || key == 0) return nullptr;
+    for (size_t i = Home(key);; i = (i + 1) & m_mask) {
+      if (m_t[i].key == key) return &m_t[i].slot;
+      if (m_t[i].key == 0) return nullptr;
+    }
+  }
   struct Entry {
     uint32_t key;
     uint32_t slot;
