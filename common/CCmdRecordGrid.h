@@ -87,6 +87,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     for (int i = 0; i < n; ++i) {
       const CCmdGridColumn& c = cols[i];
       const DB_CFlatField* f = c.field ? DB_FindField(Rec::Desc(), c.field) : nullptr;
+      if (c.field && !f) CCmdNumberRule::ReportNoNumberField(Rec::Desc().m_code, c.field);
       m_columns.push_back(c);
       m_fields.push_back(f);
       // A number column: a real or integer column of a number field, shown as the number (no
