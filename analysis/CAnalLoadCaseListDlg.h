@@ -59,7 +59,6 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public 
     int width;
   };
 
-  const std::vector<CAnalLoadEntry>& GetEntries() const { return m_entries; }
 
   // The checks of an entry shared by both dialogs; tells the refusal.
   static BOOL ValidItem(const CAnalLoadEntry& item);

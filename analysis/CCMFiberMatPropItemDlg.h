@@ -69,7 +69,6 @@ class CCMFiberMatPropItemDlg : public CDlgMove, public CCmdNumberFields {
 
   // Modify mode on the stored record of key; before DoModal.
   void SetModify(UINT key);
-  BOOL IsModifyMode() const { return m_nModify != 0; }
 
   // The models of the combos, in order: five of concrete (kind 0), four of steel (kind 1).
   static int GetModelCount(int kind);

@@ -31,9 +31,6 @@ class CCmdAnalCtrlTabDlg : public CDBDlgBase {
 
   static CClassActl* GetClassPtr();
   const T_ACTL_D& GetRecord() const { return m_actl; }
-  CCmdAnalCtrlDlg* GetCtrlPage() const { return m_pCtrl.get(); }
-  CCmdAnalPerfDlg* GetPerfPage() const { return m_pPerf.get(); }
-  CCmdAnalNonlinearDlg* GetNonlinearPage() const { return m_pNonlinear.get(); }
 
   BOOL InitTabCtrl();
   BOOL Data2Dlg();

@@ -47,8 +47,6 @@ class CCmdDetailSlabDlg : public CDlgMove, public CCmdNumberFields {
 
   BOOL OnInitDialog() override;
   void OnOK() override;
-  // The settings as the last OK read them (the defaults before).
-  const T_DASB_D& GetSettings() const { return m_dasb; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

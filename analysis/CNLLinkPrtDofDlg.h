@@ -70,7 +70,6 @@ class CNLLinkPrtDofDlg : public CDlgMove, public CCmdNumberFields {
   ~CNLLinkPrtDofDlg() override;
 
   void SetDof(int nDof) { m_nDof = nDof; }
-  int GetDof() const { return m_nDof; }
   void SetRecord(const T_NLLP_D& rec) { m_rec = rec; }
   const T_NLLP_D& GetRecord() const { return m_rec; }
   T_NLLP_BLOCK& Block() { return m_rec.blk[m_nDof]; }

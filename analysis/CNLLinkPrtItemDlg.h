@@ -56,7 +56,6 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector, public CCm
 
   // Modify mode on a copy of the stored record of key.
   void SetModifyData(UINT key, const T_NLLP_D& rec);
-  BOOL IsModifyMode() const { return m_bModify; }
   const T_NLLP_D& GetRecord() const { return m_rec; }
 
   BOOL OnInitDialog() override;

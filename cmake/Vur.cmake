@@ -26,14 +26,12 @@ function(vur_flags target)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL vur_unity [[${target}]])")
 endfunction()
 
-# vur_library(NAME DIR DEPS...): a shared library of every .cpp in DIR.
+# vur_library(NAME DIR DEPS...): a shared library of every .cpp in DIR; a DIR without one
+# stops the configure.
 function(vur_library name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARGN})
-    return()
+    message(FATAL_ERROR "library ${name}: no source files in ${dir}")
   endif()
   add_library(${name} SHARED ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR})
@@ -42,11 +40,11 @@ function(vur_library name dir)
 endfunction()
 
 # vur_tests(NAME DIR DEPS...): one GoogleTest executable of every .cpp in DIR, run by ctest
-# as shards (see vur_test_shards).
+# as shards (see vur_test_shards); a DIR without one stops the configure.
 function(vur_tests name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
-    return()
+    message(FATAL_ERROR "tests ${name}: no source files in ${dir}")
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

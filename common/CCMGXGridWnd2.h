@@ -9,15 +9,22 @@
 // its column's style sets read-only off. While the parameter object's draw-order state is
 // set, only cells of a selected column change: they get GX_IDS_CTRL_SELECTED_EDIT.
 //
-// Number checks (uiutil/TBNumberCheck.h gives the codes and the steps; the formula step
-// is ConvertFormulaToValue below). The caller's text is never changed.
-//   ConvertFormulaToValue: a text that starts with "=" (and the grid does not evaluate
-//     formulas itself) is evaluated with every "E" read as "e"; its value ("%.15g")
-//     replaces it. A parse failure sets the warning text of
-//     "IDS_CMD_ERROR_INVALID_FORMULA", an evaluation failure that of
-//     "IDS_CMD_ERROR_CANT_CALC_FORMULA"; both answer 0.
-//   IsValidLongNumber refuses exactly the values outside the 32-bit range.
-//   InvalidLongNumber / InvalidDoubleNumber show the code's message; ValidateError a text.
+// Number checks. Codes: 0 none, 1 invalid formula, 2 characters that are no number, 3 out
+// of range, 4 not an integer. Each check reads a text as the number rule of a field reads
+// it (common/CCmdNumberRule.h), after the formula step (ConvertFormulaToValue below); the
+// caller's text is never changed.
+//   ConvertFormulaToValue: a formula read as its value (common/CCmdFormula.h); its failures
+//     set the warning text of "IDS_CMD_ERROR_INVALID_FORMULA" (parse) or
+//     "IDS_CMD_ERROR_CANT_CALC_FORMULA" (evaluation) and answer 0.
+//   IsNumeric: an empty text is not numeric (code unchanged); a real beyond the range of a
+//     double is code 1, any other text that is no decimal real code 2.
+//   IsValidLongNumber: trimmed; empty is valid; a whole number in [-2147483648,
+//     2147483647], else code 1, 2, 3 (also a real beyond a double's range) or 4.
+//   IsValidDoubleNumber: trimmed; empty is valid; a finite real, else code 1, 2 or 3.
+//   InvalidLongNumber / InvalidDoubleNumber show the code's message (the long check's
+//     1 "IDS_CMD_ERROR_FORMULA_INVALID", 2 and 4 "IDS_CMD_ERROR_REQUIRE_INTEGER", 3
+//     "IDS_CMD_ERROR_OUT_OF_RANGE"; the real check's 1 and 3 the same, 2
+//     "IDS_CMD_ERROR_CHARACTER_EXIST"; any other code nothing); ValidateError a text.
 #pragma once
 #include "common/CCMGXGridWnd.h"
 

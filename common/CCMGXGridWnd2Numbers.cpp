@@ -1,47 +1,98 @@
-// CCMGXGridWnd2: the number checks of cell texts and their messages.
+// CCMGXGridWnd2: the number checks of cell texts and their messages, each by a number rule
+// that says the window's own messages.
 #include "common/CCMGXGridWnd2.h"
-#include "grid/GXFormula.h"
-#include "ui/CMsgDll.h"
-#include "uiutil/TBNumberCheck.h"
+#include "common/CCmdFormula.h"
+#include "common/CCmdNumberRule.h"
 
-int CCMGXGridWnd2::IsNumeric(CString text, int& code) { return TBIsNumeric(text, code); }
+namespace {
 
-int CCMGXGridWnd2::ConvertFormulaToValue(CString& text) {
-  if (GetParam()->IsEnableFormulaEngine() || text.IsEmpty() || text[0] != '=') return 1;
-  CString f = text;
-  f.Replace('E', 'e');
-  CGXFormula formula;
-  if (!formula.Parse((LPCTSTR)f)) {
-    SetWarningText(CMsgDll::pfuncLoadStr("IDS_CMD_ERROR_INVALID_FORMULA", 0));
-    return 0;
-  }
-  double v = 0;
-  if (!formula.Evaluate(v)) {
-    SetWarningText(CMsgDll::pfuncLoadStr("IDS_CMD_ERROR_CANT_CALC_FORMULA", 0));
-    return 0;
-  }
-  text.Format("%.15g", v);
-  return 1;
+using Verdict = CCmdNumberRule::Verdict;
+
+const CCmdFormulaKeys kFormulaKeys = {"IDS_CMD_ERROR_INVALID_FORMULA", "IDS_CMD_ERROR_CANT_CALC_FORMULA"};
+
+// The codes of the checks and the verdicts they stand for (the first of a code is the one
+// its message tells).
+struct CodeOfVerdict {
+  int code;
+  Verdict verdict;
+};
+const CodeOfVerdict kCodes[] = {
+    {1, CCmdNumberRule::BAD_FORMULA}, {2, CCmdNumberRule::NOT_NUMBER}, {3, CCmdNumberRule::TOO_BIG},
+    {3, CCmdNumberRule::BELOW},       {3, CCmdNumberRule::ABOVE},      {4, CCmdNumberRule::NOT_WHOLE},
+};
+
+int CodeOf(Verdict v) {
+  for (const CodeOfVerdict& c : kCodes)
+    if (c.verdict == v) return c.code;
+  return 0;
 }
 
-int CCMGXGridWnd2::IsValidLongNumber(CString text, int& code) {
-  return TBCheckLong(text, code, [this](CString& t) { return ConvertFormulaToValue(t); });
+// A check: its rule (an empty text passes) and the last code it tells.
+struct Check {
+  CCmdNumberRule rule;
+  int lastCode;
+};
+
+Check LongCheck() {
+  CCmdFieldSays says;
+  says.badFormula = "IDS_CMD_ERROR_FORMULA_INVALID";
+  says.notNumber = "IDS_CMD_ERROR_REQUIRE_INTEGER";
+  says.notWhole = "IDS_CMD_ERROR_REQUIRE_INTEGER";
+  says.below = says.above = says.tooBig = "IDS_CMD_ERROR_OUT_OF_RANGE";
+  says.emptyTaken = true;
+  return {CCmdNumberRule::Whole(DB_CRange(), CCmdNumberRule::STORE_INT).Says(says), 4};
 }
+
+Check DoubleCheck() {
+  CCmdFieldSays says;
+  says.badFormula = "IDS_CMD_ERROR_FORMULA_INVALID";
+  says.notNumber = "IDS_CMD_ERROR_CHARACTER_EXIST";
+  says.below = says.above = says.tooBig = "IDS_CMD_ERROR_OUT_OF_RANGE";
+  says.emptyTaken = true;
+  return {CCmdNumberRule::Real(0, DB_CRange()).Says(says), 3};
+}
+
+// The text trimmed, a formula read as its value, then judged by the check's rule.
+int CheckText(CCMGXGridWnd2& grid, CString text, int& code, const Check& check) {
+  text.Trim();
+  code = 0;
+  if (!grid.ConvertFormulaToValue(text)) {
+    code = CodeOf(CCmdNumberRule::BAD_FORMULA);
+    return 0;
+  }
+  double v = 0.0;
+  code = CodeOf(check.rule.Judge(text, v));
+  return code == 0;
+}
+
+int Tell(CCMGXGridWnd2& grid, int code, const Check& check) {
+  if (code < 1 || code > check.lastCode) return 0;
+  for (const CodeOfVerdict& c : kCodes)
+    if (c.code == code) return grid.ValidateError(check.rule.Message(c.verdict, CString()).c_str());
+  return 0;
+}
+
+}  // namespace
+
+int CCMGXGridWnd2::ConvertFormulaToValue(CString& text) { return CmdFormulaToValue(*this, text, kFormulaKeys); }
+
+int CCMGXGridWnd2::IsNumeric(CString text, int& code) {
+  if (text.IsEmpty()) return 0;
+  double v = 0.0;
+  // Here a number beyond the range of a double is code 1, any other text no number code 2.
+  switch (CCmdNumberRule::Real(0, DB_CRange()).Judge(text, v)) {
+    case CCmdNumberRule::TAKEN: code = 0; return 1;
+    case CCmdNumberRule::TOO_BIG: code = 1; return 0;
+    default: code = 2; return 0;
+  }
+}
+
+int CCMGXGridWnd2::IsValidLongNumber(CString text, int& code) { return CheckText(*this, text, code, LongCheck()); }
 
 int CCMGXGridWnd2::IsValidDoubleNumber(CString text, int& code) {
-  return TBCheckDouble(text, code, [this](CString& t) { return ConvertFormulaToValue(t); });
+  return CheckText(*this, text, code, DoubleCheck());
 }
 
-int CCMGXGridWnd2::InvalidLongNumber(int code) {
-  static const char* const keys[] = {nullptr, "IDS_CMD_ERROR_FORMULA_INVALID", "IDS_CMD_ERROR_REQUIRE_INTEGER",
-                                     "IDS_CMD_ERROR_OUT_OF_RANGE", "IDS_CMD_ERROR_REQUIRE_INTEGER"};
-  if (code >= 1 && code <= 4) ValidateError(CMsgDll::pfuncLoadStr(keys[code], 0));
-  return 0;
-}
+int CCMGXGridWnd2::InvalidLongNumber(int code) { return Tell(*this, code, LongCheck()); }
 
-int CCMGXGridWnd2::InvalidDoubleNumber(int code) {
-  static const char* const keys[] = {nullptr, "IDS_CMD_ERROR_FORMULA_INVALID", "IDS_CMD_ERROR_CHARACTER_EXIST",
-                                     "IDS_CMD_ERROR_OUT_OF_RANGE"};
-  if (code >= 1 && code <= 3) ValidateError(CMsgDll::pfuncLoadStr(keys[code], 0));
-  return 0;
-}
+int CCMGXGridWnd2::InvalidDoubleNumber(int code) { return Tell(*this, code, DoubleCheck()); }

@@ -14,7 +14,6 @@ class CCmdDrawLock {
   }
   CCmdDrawLock(const CCmdDrawLock&) = delete;
   CCmdDrawLock& operator=(const CCmdDrawLock&) = delete;
-  BOOL WasLocked() const { return m_bWasLocked; }
 
  private:
   CGXGridWnd& m_grid;

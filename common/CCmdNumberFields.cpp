@@ -77,15 +77,15 @@ void CCmdNumberFields::BindEdit(int nID, UINT& value, const CCmdNumberRule& rule
 
 void CCmdNumberFields::BindField(int nID, const DB_CRecordDesc& desc, void* rec, const char* path,
                                  const CCmdFieldLabel& label, const char* format) {
+  // A path that names no number field is reported by the rule, and binds nothing.
+  const CCmdNumberRule rule = CCmdNumberRule::Of(desc, path, format);
+  if (!rule.IsValid()) return;
   const DB_CFlatField* f = DB_FindField(desc, path);
-  if (!f) return;
-  const CCmdNumberRule rule = CCmdNumberRule::Of(*f, format);
   void* p = f->Addr(rec);
-  switch (f->type) {
-    case DBF_DOUBLE: AddEdit({nID, p, V_REAL, rule, label}); break;
-    case DBF_INT: AddEdit({nID, p, V_INT, rule, label}); break;
-    case DBF_UINT: AddEdit({nID, p, V_UINT, rule, label}); break;
-    default: break;
+  switch (rule.GetStorage()) {
+    case CCmdNumberRule::STORE_REAL: AddEdit({nID, p, V_REAL, rule, label}); break;
+    case CCmdNumberRule::STORE_INT: AddEdit({nID, p, V_INT, rule, label}); break;
+    case CCmdNumberRule::STORE_UINT: AddEdit({nID, p, V_UINT, rule, label}); break;
   }
 }
 

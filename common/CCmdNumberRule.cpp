@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cassert>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -74,7 +76,7 @@ CCmdNumberRule CCmdNumberRule::Of(const DB_CFlatField& f, const char* format) {
     case DBF_DOUBLE: s.m_storage = STORE_REAL; break;
     case DBF_INT: s.m_storage = STORE_INT; break;
     case DBF_UINT: s.m_storage = STORE_UINT; break;
-    default: return s;
+    default: ReportNoNumberField(nullptr, f.path.c_str()); return s;
   }
   s.m_bValid = TRUE;
   s.m_nUnitKind = f.type == DBF_DOUBLE ? f.unitKind : 0;
@@ -84,12 +86,18 @@ CCmdNumberRule CCmdNumberRule::Of(const DB_CFlatField& f, const char* format) {
 
 CCmdNumberRule CCmdNumberRule::Of(const DB_CRecordDesc& desc, const char* path, const char* format) {
   const DB_CFlatField* f = path ? DB_FindField(desc, path) : nullptr;
-  if (!f) {
+  if (!f || (f->type != DBF_DOUBLE && f->type != DBF_INT && f->type != DBF_UINT)) {
+    ReportNoNumberField(desc.m_code, path);
     CCmdNumberRule s;
     s.m_pszFormat = format;
     return s;
   }
   return Of(*f, format);
+}
+
+void CCmdNumberRule::ReportNoNumberField(const char* record, const char* path) {
+  std::fprintf(stderr, "vur_cmd: no number field \"%s\" in record %s\n", path ? path : "", record ? record : "-");
+  assert(!"a number field bound by a path its record does not declare");
 }
 
 CCmdNumberRule CCmdNumberRule::Real(int unitKind, const DB_CRange& range, const char* format) {
@@ -152,6 +160,8 @@ CString CCmdNumberRule::Show(double internal) const {
 }
 
 CCmdNumberRule::Verdict CCmdNumberRule::Judge(const CString& text, double& internal) const {
+  // No rule (a binding that named no number field) takes no text.
+  if (!m_bValid) return NOT_NUMBER;
   if (Trimmed(text).empty()) {
     if (!m_says.emptyTaken) return EMPTY;
     internal = m_says.emptyValue;

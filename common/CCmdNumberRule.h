@@ -96,14 +96,19 @@ class CCmdNumberRule {
 
   CCmdNumberRule() = default;
 
-  // The field at path of a record's declaration; a path that names no number field gives
-  // a real without unit or range (IsValid 0).
+  // The field at path of a record's declaration. A path that names no number field of it is
+  // a fault of the code, reported (ReportNoNumberField); the rule then is no rule (IsValid
+  // 0).
   static CCmdNumberRule Of(const DB_CRecordDesc& desc, const char* path, const char* format = nullptr);
   static CCmdNumberRule Of(const DB_CFlatField& field, const char* format = nullptr);
   template <class R>
   static CCmdNumberRule Of(const char* path, const char* format = nullptr) {
     return Of(R::Desc(), path, format);
   }
+  // A binding by a path that names no number field of its record: a line in the error log
+  // (stderr) naming both, and a failed assertion in a build with assertions (the debug and
+  // test builds), so that opening the window that binds it stops the tests.
+  static void ReportNoNumberField(const char* record, const char* path);
   // A value no record holds: a real of a unit kind, or a whole number kept in an int.
   static CCmdNumberRule Real(int unitKind, const DB_CRange& range, const char* format = nullptr);
   static CCmdNumberRule Whole(const DB_CRange& range, Storage storage = STORE_INT);

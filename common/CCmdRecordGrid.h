@@ -41,7 +41,6 @@
 #include <cstdlib>
 #include <unordered_map>
 #include <vector>
-#include "afx/AfxNumber.h"
 #include "db/CUnitCtrl.h"
 #include "db/DBUnitText.h"
 #include "db/CDBDoc.h"
@@ -89,6 +88,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     for (int i = 0; i < n; ++i) {
       const CCmdGridColumn& c = cols[i];
       const DB_CFlatField* f = c.field ? DB_FindField(Rec::Desc(), c.field) : nullptr;
+      if (c.field && !f) CCmdNumberRule::ReportNoNumberField(Rec::Desc().m_code, c.field);
       m_columns.push_back(c);
       m_fields.push_back(f);
       // A number column: a real or integer column of a number field, shown as the number (no
@@ -208,7 +208,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
       default: text = CMsgDll::pfuncLoadStr("IDS_WG_CMD__ADDD__Error", 0); break;
     }
   }
-  // Sets a field from a text, as its column row says; an index without a field is ignored.
+  // Sets a field from a text, as its column row says; an index without a field is ignored,
+  // and a text a number column does not take (checked before) leaves its field as it is.
   virtual void TextToField(int index, const CString& text, Rec& rec) {
     const CCmdGridColumn* c = GetColumn(index);
     const DB_CFlatField* f = c && index > 0 ? m_fields[(size_t)index] : nullptr;
@@ -219,12 +220,14 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     switch (f->type) {
       case DBF_STRING: *static_cast<CString*>(p) = text; break;
       case DBF_DOUBLE:
-        // A text the column does not take was refused before; what is left reads as before.
-        *static_cast<double*>(p) = rule.Read(text, v) ? v : DB_CurrentUnitCtrl().ConvertIn(f->unitKind, AfxStrToDouble(text.c_str(), nullptr));
+        // A real shown as text (no number column) reads as a real in the current unit of its
+        // field.
+        if (rule.IsValid() ? rule.Read(text, v) : DB_ReadUnitValue(text, f->unitKind, v)) *static_cast<double*>(p) = v;
         break;
       case DBF_INT:
       case DBF_UINT:
-        if (rule.IsValid() && rule.Read(text, v)) {
+        if (rule.IsValid()) {
+          if (!rule.Read(text, v)) break;
           if (f->type == DBF_INT) *static_cast<int*>(p) = (int)v;
           else *static_cast<unsigned*>(p) = (unsigned)v;
           break;
@@ -378,31 +381,6 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     }
     rec.key = key;
     return 1;
-  }
-
-  // The real-column check: 1, or 0 with the warning text of the reason.
-  int ValidateRealText(LPCTSTR text) {
-    static const char* const keys[] = {"", "IDS_WG_CMD__ADDD__Invalid_formula_",
-                                       "IDS_WG_CMD__ADDD__Character_exists_in_double_value",
-                                       "IDS_WG_CMD__ADDD__Value_is_too_big_"};
-    int reason = 0;
-    if (IsValidDoubleNumber(text, reason)) return 1;
-    if (reason >= 1 && reason <= 3) SetWarningText(CMsgDll::pfuncLoadStr(keys[reason], 0));
-    return 0;
-  }
-  // The check of a real column with a unit kind: as above, and the value (a formula's
-  // too), read in current units, must stay a finite real in internal units (1e308 N/mm^2
-  // is too big in kN/m^2), else the warning text of "IDS_WG_CMD__ADDD__Value_is_too_big_".
-  int ValidateRealText(LPCTSTR text, int index) {
-    if (!ValidateRealText(text)) return 0;
-    CString value(text);
-    value.Trim();
-    if (!ConvertFormulaToValue(value)) return 0;
-    double v = AfxStrToDouble(value.c_str(), nullptr);
-    const int kind = GetColUnitKind(index);
-    if (std::isfinite(v) && (kind == 0 || std::isfinite(DB_CurrentUnitCtrl().ConvertIn(kind, v)))) return 1;
-    SetWarningText(CMsgDll::pfuncLoadStr("IDS_WG_CMD__ADDD__Value_is_too_big_", 0));
-    return 0;
   }
 
   // ---- the hooks ------------------------------------------------------------------------
@@ -653,8 +631,6 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     if (it != m_batch.addAt.end()) m_batch.adds[it->second].rec = rec;
     else m_batch.mods.push_back({key, rec, true});
   }
-  int OwnEntries() const { return m_batch.own; }
-  BOOL HasRowChanges() const { return !m_batch.dels.empty() || !m_batch.addAt.empty(); }
 
   // Applies the batch incrementally: the rows of deleted records removed in one pass, the
   // added records' rows inserted in one pass at their places (RowForNewKey, in ascending

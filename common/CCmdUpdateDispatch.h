@@ -23,7 +23,6 @@ class CCmdUpdateDispatch {
   // A mirror refreshed once when the list holds an entry of any of these tables.
   void AddMirror(std::initializer_list<UINT> classIds, Refresh refresh);
   void RemoveAll() { m_mirrors.clear(); m_classes.clear(); }
-  int GetMirrorCount() const { return (int)m_mirrors.size(); }
 
   // Walks the list of db once (see above); the number of mirrors that met an entry of
   // their tables. 0 for an empty list.

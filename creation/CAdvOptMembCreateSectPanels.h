@@ -37,7 +37,6 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg, public CCmdNumberF
 
   CAdvOptMembCreateSectDlg(const Traits& traits, Kind kind);
 
-  const SectOptions& GetSectOptions() const { return m_sect; }
   // 1: the options read (a text that is no angle or position leaves its value).
   int Dlg2Data() override;
   int WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) override;

@@ -1,8 +1,6 @@
 // The two tables of the dialog factory (ICmdDialog): one row per class name, in table order
-// (the first equal name wins). A row whose constructor is NULL is a dialog not built yet:
-// the factory answers -1 for it, as for an unknown name. Each issue that builds a dialog
-// switches its row on by filling in the constructor (and, where the row says so, the
-// preparation or the tool-window operations) in factory/CmdDialogTable.cpp.
+// (the first equal name wins). A row whose constructor is NULL builds no dialog: the
+// factory answers -1 for it, as for an unknown name.
 //
 // This header is the frame's side of the factory: the row types and the look-ups that
 // ICmdDialog calls. The tables themselves, which name every dialog class, live in

@@ -6,13 +6,14 @@
 // case-sensitive comparison of the whole string.
 //
 // DoModal (name, parameter): the dialog's own DoModal result (IDOK, IDCANCEL...); -1 for a
-// name the table does not hold or whose dialog is not built yet. The parameter carries an
+// name the table does not hold or whose row builds no dialog. The parameter carries an
 // unsigned integer (a record key, a standard-floor or tower key, a tab), as the row says.
 //
 // DoModeless (name, ignored, extra): 1 when the dialog is shown (new, or the open one again:
 // each is open at most once per document, found by its template id in the document's
 // modeless-dialog manager), 0 when it could not be created (the object is deleted), -1 for
-// an unknown or not-yet-built name, or when the attribute tool window refuses the request.
+// an unknown name or one whose row builds no dialog, or when the attribute tool window
+// refuses the request.
 // extra points to an int: the tab to show for "CModelDefProperty", the request mode for
 // "CToolsDlg" (CmdToolMode); NULL where unused.
 #pragma once

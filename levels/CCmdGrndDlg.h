@@ -40,8 +40,6 @@ class CCmdGrndDlg : public CDlgMove, public CCmdNumberFields {
   void Data2Dlg();
   BOOL Dlg2Data();
 
-  const T_GRND_D& GetGrnd() const { return m_grnd; }
-  const T_MCTL_D& GetMctl() const { return m_mctl; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

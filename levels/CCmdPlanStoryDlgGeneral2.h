@@ -88,8 +88,7 @@ class CCmdPlanStoryDlgGeneral2 : public CDlgChild,
   CCmdStorGrid* GetStorGrid() const { return m_pStorGrid.get(); }
   CCmdPlanGrid* GetPlanGrid() const { return m_pPlanGrid.get(); }
   CCmdMdulGrid2* GetMdulGrid() const { return m_pMdulGrid.get(); }
-  // Tab i shows the tower of key entry i; the tower of the selected tab, 0 with none.
-  const CUIntArray& GetTabTowerKeys() const { return m_tabTowers; }
+  // The tower of the selected tab (tab i shows the tower of m_tabTowers entry i), 0 with none.
   UINT GetSelectedTower() const;
 
   // New records as the buttons make them; 0 (after a message where the rules give one)

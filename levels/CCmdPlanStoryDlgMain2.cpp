@@ -21,11 +21,8 @@ namespace {
 const int kOwnCheckModes[] = {16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 41, 46};
 }  // namespace
 
-CCmdPlanStoryDlgMain2::CCmdPlanStoryDlgMain2(CWnd* pParent, UINT nFirstTab, UINT nReserved1, UINT nReserved2)
-    : CDlgMove(IDD_CMD_PLANSTORY_MAIN2, pParent),
-      m_nFirstTab(nFirstTab),
-      m_nReserved1(nReserved1),
-      m_nReserved2(nReserved2) {}
+CCmdPlanStoryDlgMain2::CCmdPlanStoryDlgMain2(CWnd* pParent, UINT nFirstTab, UINT /*nReserved1*/, UINT /*nReserved2*/)
+    : CDlgMove(IDD_CMD_PLANSTORY_MAIN2, pParent), m_nFirstTab(nFirstTab) {}
 
 CCmdPlanStoryDlgMain2::~CCmdPlanStoryDlgMain2() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;

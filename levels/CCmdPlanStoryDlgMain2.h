@@ -25,7 +25,7 @@ class CCmdPlanStoryDlgMain2 : public CDlgMove {
  public:
   enum { TAB_LEVELS = 0, TAB_MATERIALS = 1 };
 
-  // nReserved1 and nReserved2 are kept and never read.
+  // nReserved1 and nReserved2 are not used.
   CCmdPlanStoryDlgMain2(CWnd* pParent, UINT nFirstTab, UINT nReserved1, UINT nReserved2);
   ~CCmdPlanStoryDlgMain2() override;
 
@@ -35,9 +35,6 @@ class CCmdPlanStoryDlgMain2 : public CDlgMove {
   static BOOL IsOwnCheckMode(int nMode);
 
   CDlgTabCtrl& GetTabCtrl() { return m_tab; }
-  UINT GetFirstTab() const { return m_nFirstTab; }
-  UINT GetReserved1() const { return m_nReserved1; }
-  UINT GetReserved2() const { return m_nReserved2; }
   // The tab a first-tab number shows among nTabs tabs.
   static int FirstTabIndex(UINT nFirstTab, int nTabs);
 
@@ -54,8 +51,6 @@ class CCmdPlanStoryDlgMain2 : public CDlgMove {
 
   CDlgTabCtrl m_tab;
   UINT m_nFirstTab = 0;
-  UINT m_nReserved1 = 0;
-  UINT m_nReserved2 = 0;
 
   DECLARE_MESSAGE_MAP()
 };

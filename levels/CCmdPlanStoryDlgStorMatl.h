@@ -28,7 +28,6 @@ class CCmdPlanStoryDlgStorMatl : public CDlgMove, public CDBUpdateConnector {
 
   // The tower whose stories the grid shows; 1.
   int SetInitModulekey(UINT key);
-  UINT GetModuleKey() const { return m_data.mdulKey; }
   BOOL OnInitDialog() override;
   CCmdPlanStoryGridMatl* GetGrid() const { return m_pGrid.get(); }
 

@@ -36,7 +36,6 @@ class CCmdPlanStoryDlgStorMatl2 : public CDlgChild, public CDBUpdateConnector {
   CTabCtrl& GetTowerTabs() { return m_tabMdul; }
   // The tower of the selected tab, 0 when there is none.
   UINT GetSelectedTower() const;
-  const CUIntArray& GetTabTowers() const { return m_tabTowers; }
 
  protected:
   CClassMdul* TowerTable() const;

@@ -51,7 +51,6 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
 
   // The width (pixels) over which ShowTower spreads the columns.
   void SetGridWidth(int nWidth) { m_nGridWidth = nWidth; }
-  int GetGridWidth() const { return m_nGridWidth; }
   // Sets the grid up for that tower and fills it.
   void ShowTower(UINT nTower);
   // The page's tower tab changed: ShowTower, then the rows once more.

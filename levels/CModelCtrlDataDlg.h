@@ -45,7 +45,6 @@ class CModelCtrlDataDlg : public CDlgMove {
   int Data2Dlg();
   int Dlg2Data();
 
-  const T_MCTL_D& GetWorkingCopy() const { return m_mctl; }
   // The model control table of the current document's model database (NULL without one).
   static CClassMctl* GetClassPtr();
 

@@ -45,7 +45,6 @@ class CModelCtrlDataMassDlg : public CDlgChild, public CCmdNumberFields {
 
   // The group the page edits; the host keeps it alive while the page lives.
   void SetLoadMass(T_MCTL_LOAD_MASS* pLoadMass) { m_pLoadMass = pLoadMass; }
-  T_MCTL_LOAD_MASS* GetLoadMass() const { return m_pLoadMass; }
 
   BOOL OnInitDialog() override;
   void InitCtrl();

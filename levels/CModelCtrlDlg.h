@@ -46,7 +46,6 @@ class CModelCtrlDlg : public CDlgMove, public CCmdNumberFields {
   // Record into the controls (1), controls into the working copy (1 when accepted).
   int Data2Dlg();
   int Dlg2Data();
-  const T_MCTL_D& GetWorkingCopy() const { return m_mctl; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

@@ -49,7 +49,6 @@ class CMembLoadAssignDlg : public CDlgMove, public CDBUpdateConnector {
 
   CMembLoadAssignGrid& GetGrid() { return *m_pGrid; }
   int GetTargetKind() const { return m_nTargetKind; }
-  BOOL IsFolded() const { return m_bFolded; }
 
   void OnCmdObjectTypeRadio();
   void OnSelchangeCmdMembTypeCombo();

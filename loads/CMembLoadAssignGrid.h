@@ -66,7 +66,6 @@ class CMembLoadAssignGrid : public CTBCommon {
   // row of its own in the shown order: the caller rebuilds every row.
   BOOL RewritePairs(const std::vector<std::pair<UINT, UINT>>& pairs);
 
-  const CUIntArray& GetNameKeys() const { return m_nameKeys; }
   int GetTargetKind() const { return m_nTargetKind; }
   // The member-type text of a member-type code (empty for a code of no name kind).
   static CString MembTypeText(int type);

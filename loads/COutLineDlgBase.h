@@ -86,8 +86,6 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   // The record key of a list row, 0 when none; the row of a key, -1 when not listed.
   UINT GetRowKey(int row) const;
   int GetKeyRow(UINT key) const;
-  UINT GetLastChangedKey() const { return m_nLastKey; }
-  CMouseEdit2& GetPointEdit() { return m_editPoints; }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

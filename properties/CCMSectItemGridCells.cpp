@@ -1,6 +1,6 @@
 // CCMSectItemGrid: cell texts as numbers, the grid's hooks and its keys.
 #include "afx/AfxWinDefs.h"
-#include "grid/GXFormula.h"
+#include "common/CCmdFormula.h"
 #include "grid/GXKeyState.h"
 #include "properties/CCMSectItemGrid.h"
 #include "ui/CMsgDll.h"
@@ -19,21 +19,9 @@ CString CCMSectItemGrid::CellText(ROWCOL r, ROWCOL c) {
 }
 
 BOOL CCMSectItemGrid::ConvertFormula(CString& text) {
-  if (GetParam()->IsEnableFormulaEngine() || text.IsEmpty() || text[0] != '=') return TRUE;
-  CString f = text;
-  f.Replace('E', 'e');
-  CGXFormula formula;
-  if (!formula.Parse((LPCTSTR)f)) {
-    SetWarningText(Text("IDS_CMD0417__Error___Invalid_formula_"));
-    return FALSE;
-  }
-  double v = 0.0;
-  if (!formula.Evaluate(v)) {
-    SetWarningText(Text("IDS_CMD0417__Error___Can_t_evaluate_formula_"));
-    return FALSE;
-  }
-  text.Format("%.15g", v);
-  return TRUE;
+  static const CCmdFormulaKeys kKeys = {"IDS_CMD0417__Error___Invalid_formula_",
+                                        "IDS_CMD0417__Error___Can_t_evaluate_formula_"};
+  return CmdFormulaToValue(*this, text, kKeys);
 }
 
 BOOL CCMSectItemGrid::TextToNumber(ROWCOL r, CString text, double& dValue) {

@@ -39,7 +39,6 @@ class CCMSectItemReg : public CCMSectItemBase {
 
   // 1 concrete, 2 steel; also the record's iMatlType.
   void SetMatlKind(int nKind);
-  int GetMatlKind() const { return m_nMatlKind; }
 
   BOOL SaveData() override;
   int OnParentOK() override;
@@ -50,7 +49,6 @@ class CCMSectItemReg : public CCMSectItemBase {
 
   // The row (1 to 8) shown at the top of the size rows.
   int GetFirstSizeRow() const { return m_nFirstSizeRow; }
-  int IsAutoName() const { return m_bAutoName; }
 
  protected:
   BOOL OnInitDialog() override;

@@ -60,7 +60,6 @@ class CCMSectItemSrc : public CCMSectItemBase {
   int Dlg2Data() override;
 
   int GetSteelMode() const { return m_nSteelMode; }
-  int IsNameFollowing() const { return m_bNameFollows; }
 
  protected:
   BOOL OnInitDialog() override;

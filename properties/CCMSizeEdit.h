@@ -12,10 +12,7 @@ class CCMSizeEdit : public CMenuEditBase {
   CCMSizeEdit() = default;
 
   void SetUnitType(int nKind) { m_nKind = nKind; }
-  int GetUnitType() const { return m_nKind; }
   void SetSizeList(const CStringArray& internalTexts);
-  // The preset texts last given to SetSizeList (as given, internal units).
-  const CStringArray& GetSizeList() const { return m_sizeList; }
 
  private:
   int m_nKind = 0;

@@ -74,9 +74,9 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
   void RebuildList();
 
   // The table's part, one per page.
-  // Every record of the table, through InsertRow; FALSE when the table cannot be read.
+  // Every record of the table into the list; FALSE when the table cannot be read.
   virtual BOOL FillRows() = 0;
-  // The update records of the page's table, through InsertRow, DeleteData and ModifyData.
+  // The update records of the page's table, replayed into the list.
   virtual void ReplayRows(const DB_CDataBase& db) = 0;
   // Runs the editor: key 0 adds, otherwise edits the record (nothing when it is gone).
   virtual void RunEditor(UINT key) = 0;
@@ -85,7 +85,6 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
   virtual int CopyRecord(UINT key) = 0;
   virtual void OnListCreated() {}
 
-  BOOL InsertRow(UINT key, const CStringArray& texts) { return m_list.InsertData(key, texts); }
   // The model database the page works on: the connected one, else the current document's.
   DB_CDataBase* GetDB() const;
   void Tell(const char* key) const;

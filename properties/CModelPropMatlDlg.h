@@ -72,7 +72,6 @@ class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
   void SetModifyData(UINT nKey, const T_MATL_D& matl);
   void SetMatlID(UINT nKey);
 
-  UINT GetMatlKey() const { return m_nMatlKey; }
   UINT GetOldKey() const { return m_nOldKey; }
   const T_MATL_D& GetMatl() const { return m_matl; }
   BOOL IsAutoChangeName() const { return m_bAutoChangeName; }

@@ -1,13 +1,11 @@
 // The material editor's word on a write the material table refuses: the reason, as the
 // table gives it, told with the control concerned focused.
-#include <cmath>
 #include <string>
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CEdit.h"
+#include "common/CCmdNumberRule.h"
 #include "db/CClassMatl.h"
-#include "db/CUnitCtrl.h"
-#include "db/DBUnitText.h"
 #include "properties/CModelPropMatlDlg.h"
 #include "properties/CModelPropMatlTypes.h"
 #include "res/resource.h"
@@ -23,7 +21,7 @@ const char kNotWritten[] = "IDS_CMD_MATL_NOT_WRITTEN";
 // last row's.
 struct RangeMessage {
   const char* field;
-  const char* key;  // a format taking the range's text
+  const char* key;  // a format taking what the field accepts (its range and unit)
 };
 const RangeMessage kRangeMessages[] = {
     {"elastic", "IDS_CMD_MATL_E_RANGE_s"},
@@ -40,31 +38,6 @@ const char* const kAnalFields[10] = {"elastic", "poisson", "thermal", "unitWeigh
 std::string LastPart(const std::string& path) {
   const size_t dot = path.rfind('.');
   return dot == std::string::npos ? path : path.substr(dot + 1);
-}
-
-CString Bound(double v, int unitKind) {
-  CString s;
-  s.Format("%g", unitKind ? DB_CurrentUnitCtrl().ConvertOut(unitKind, v) : v);
-  return s;
-}
-
-// A range as an interval in the current unit of its kind: "[0, 0.5)", "[0, ∞) kN/m^3".
-CString RangeText(const DB_CRange& r, int unitKind) {
-  CString s;
-  s += r.loKind == DB_CRange::CLOSED ? "[" : "(";
-  s += r.loKind == DB_CRange::NONE ? CString("-∞") : Bound(r.lo, unitKind);
-  s += ", ";
-  s += r.hiKind == DB_CRange::NONE ? CString("∞") : Bound(r.hi, unitKind);
-  s += r.hiKind == DB_CRange::CLOSED ? "]" : ")";
-  const CString unit = unitKind ? DB_CurrentUnitCtrl().GetUnitName(unitKind) : CString();
-  if (!unit.IsEmpty()) s += " " + unit;
-  return s;
-}
-
-int UnitKindOf(const std::string& path) {
-  for (const DB_CFlatField& f : DB_FlatFields(T_MATL_D::Desc()))
-    if (f.path == path) return f.unitKind;
-  return 0;
 }
 
 }  // namespace
@@ -115,7 +88,7 @@ void CModelPropMatlDlg::TellWriteRefusal(const CClassMatl& table, UINT oldKey, c
       const std::string name = LastPart(field);
       const RangeMessage* m = kRangeMessages;
       while (m->field && name != m->field) ++m;
-      text = GMakeMsg(m->key, RangeText(CClassMatl::GetValueRange(field), UnitKindOf(field)).c_str());
+      text = GMakeMsg(m->key, CCmdNumberRule::Of<T_MATL_D>(field.c_str()).Accepts().c_str());
       focus = FieldControl(field, rec.type);
       break;
     }

@@ -66,7 +66,7 @@ void CCMGroupDampingDlg::SetHeaderTitle() {
 }
 
 void CCMGroupDampingDlg::SetGroupNameCombo() {
-  // Which kind of group the names would be of; no group list is kept yet, so none.
+  // Which kind of group the names would be of; the window keeps no group list, so none.
   (void)CDlgUtil::CtrlRadioGetCheck(this, m_groupTypeIds);
   m_cobxName.ResetContent();
   m_cobxName.SetCurSel(0);

@@ -47,7 +47,7 @@ class CCMGroupDampingDlg : public CDlgMove {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
 
-  // Kept for the table's rows; nothing calls them yet.
+  // The texts and checks of the table's rows; the window fills no row, so nothing calls them.
   CString GetGroupType(int nType) const;
   CString GetGroupName(int nType, UINT key) const;
   CString DataToStr(int nCol, int nType, const T_GRUP_D& rec) const;

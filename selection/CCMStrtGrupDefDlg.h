@@ -41,8 +41,6 @@ class CCMStrtGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
 
   void UpdateGrupList();
   virtual void UpdateBuffer(const DB_CDataBase& db);
-  CSelectEdit& GetPontEdit() { return m_editPont; }
-  CSelectEdit& GetMembEdit() { return m_editMemb; }
 
   void OnCmdAddButton();
   void OnCmdModifyButton();

@@ -15,7 +15,6 @@ class CMembEdit : public CMouseEdit2 {
   CMembEdit() = default;
 
   void SetParentPage(CToolsPrePage* pPage) { m_pPage = pPage; }
-  CToolsPrePage* GetParentPage() const { return m_pPage; }
 
   void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
 

@@ -15,7 +15,6 @@ class CMembEdit2 : public CMouseEdit2 {
   CMembEdit2() = default;
 
   void SetParentPage(CToolsPostPage* pPage) { m_pPage = pPage; }
-  CToolsPostPage* GetParentPage() const { return m_pPage; }
 
   void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
 

@@ -1,5 +1,5 @@
 // Member load types (T_LDTP_D). The command module only reads them; they are written by
-// field (`put`) for now. A record needs a name and a kind of 0, 1 or 2. A load type that
+// field (`put`). A record needs a name and a kind of 0, 1 or 2. A load type that
 // a member load assignment (CClassMbld) uses can be neither deleted nor renumbered.
 #pragma once
 #include "db/DB_CTable.h"

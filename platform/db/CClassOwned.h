@@ -1,4 +1,4 @@
-// Tables whose records, for now, hold only what they belong to: `owner`, the key of the
+// Tables whose records hold only what they belong to: `owner`, the key of the
 // point, member, load case or other record the record is attached to (not checked). They
 // are keyed tables like any other and are written only by field (`put`); the project
 // status counts their records. One record type and table class a class id:

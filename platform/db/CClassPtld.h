@@ -1,7 +1,7 @@
 // Point records of loads: each names its point (`pont`, not checked), its static load case
 // (`loadCase`) and its kind, 0 a point load, 1 a specified displacement, with a count `n`
 // (0: none given) and six components `v` (forces and moments, or displacements and
-// rotations, along X, Y, Z). Written only by field (`put`) for now. The table keeps how
+// rotations, along X, Y, Z). Written only by field (`put`). The table keeps how
 // many records of each kind it holds through every write, undo and load, so the project
 // status reads the point loads and the specified displacements without a walk; the
 // records of a point are found through an index on `pont` (GetKeyListByPont).

@@ -63,7 +63,7 @@ enum DB_CLASS_ID : unsigned {
   // The project information.
   DB_CLASS_PJCF = 110,
   // Tables the project status counts: the walls' openings (CClassAwop.h), the point loads
-  // (CClassPtld.h) and those that hold, for now, only what their records belong to
+  // (CClassPtld.h) and those that hold only what their records belong to
   // (CClassOwned.h).
   DB_CLASS_AWOP = 111,  // wall openings
   DB_CLASS_PTLD = 112,  // point loads and specified displacements

@@ -199,12 +199,16 @@ TEST_F(ValidatingGridTest, RealCheckAndFormulas) {
   g.GetParam()->EnableFormulaEngine(TRUE);  // the grid evaluates formulas itself
   s = "=2*";
   EXPECT_EQ(1, g.ConvertFormulaToValue(s));
-  int code = -1;
-  EXPECT_EQ(1, g.IsNumeric(" 7 ", code));
-  EXPECT_EQ(0, code);
-  code = -1;
-  EXPECT_EQ(0, g.IsNumeric("", code));
-  EXPECT_EQ(-1, code);
+  // IsNumeric: an empty text leaves the code as it was; a real beyond a double is code 1.
+  struct Numeric {
+    const char* text;
+    int numeric, code;
+  } numerics[] = {{" 7 ", 1, 0}, {"", 0, -1}, {"  ", 0, 2}, {"7x", 0, 2}, {"0x7", 0, 2}, {"1e400", 0, 1}, {"-1e400", 0, 1}};
+  for (const Numeric& c : numerics) {
+    int code = -1;
+    EXPECT_EQ(c.numeric, g.IsNumeric(c.text, code)) << c.text;
+    EXPECT_EQ(c.code, code) << c.text;
+  }
 }
 
 TEST_F(ValidatingGridTest, MessagesOfTheCodes) {

@@ -219,8 +219,6 @@ TEST_F(NumberFieldsTest, ARuleOfARecordFieldTakesTheDeclarationsUnitRangeAndKind
   const CCmdNumberRule lead = CCmdNumberRule::Of<T_BLTP_D>("lead");
   EXPECT_TRUE(lead.IsWhole());
   EXPECT_EQ(lead.GetStorage(), CCmdNumberRule::STORE_INT);
-  EXPECT_FALSE(CCmdNumberRule::Of<T_BLTP_D>("name").IsValid()) << "a text is no number";
-  EXPECT_FALSE(CCmdNumberRule::Of<T_BLTP_D>("nothing").IsValid());
 }
 
 // ---- a page with bound edits, rows and a grid -------------------------------------------
@@ -304,6 +302,19 @@ BEGIN_MESSAGE_MAP(Page, CWnd)
   ON_EN_CHANGE(IDC_OTHER, &Page::OnOtherChange)
   ON_EN_KILLFOCUS(IDC_OTHER, &Page::OnOtherLeave)
 END_MESSAGE_MAP()
+
+// A binding by a path that names no number field of its record (a text field, a path the
+// record does not declare) is a fault of the code: the error log names the path and the
+// record, and a build with assertions stops there, so that a test opening the window fails.
+TEST_F(NumberFieldsTest, ABindingByAPathThatNamesNoNumberFieldFailsLoudly) {
+  for (const char* path : {"name", "nothing", "dead.x"}) {
+    const std::string said = std::string("no number field \"") + path + "\" in record BLTP";
+    EXPECT_DEBUG_DEATH(CCmdNumberRule::Of<T_BLTP_D>(path), said) << path;
+    T_BLTP_D rec;
+    Page page;
+    EXPECT_DEBUG_DEATH(page.BindEdit(IDC_OTHER, rec, path, CCmdFieldLabel::Text("Other")), said) << path;
+  }
+}
 
 class BoundPage : public NumberFieldsTest {
  protected:

@@ -396,9 +396,6 @@ TEST_F(RecordGridTest, DoubleNumbersAndFormulas) {
   EXPECT_FALSE(grid->ConvertFormulaToValue(s));
   EXPECT_EQ("=sqrt(-1)", std::string(s.c_str()));
   EXPECT_FALSE(grid->GetWarningText().IsEmpty());
-  EXPECT_EQ(1, grid->ValidateRealText("4.5"));
-  EXPECT_EQ(0, grid->ValidateRealText("4.5x"));
-  EXPECT_EQ("IDS_WG_CMD__ADDD__Character_exists_in_double_value", std::string(grid->GetWarningText().c_str()));
 }
 
 }  // namespace

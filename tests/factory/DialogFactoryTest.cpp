@@ -144,9 +144,8 @@ TEST_F(DialogFactoryTest, BothTablesHoldTheirNamesInOrder) {
   for (int i = 0; i < 14; ++i) EXPECT_STREQ(CmdDialogTable::GetModelessRow(i).pszName, kModelessNames[i]) << i;
 }
 
-// The rows whose dialogs are not built yet. Building a dialog takes its row off the list;
-// every other row must build its dialog on the row's template.
-// Either list may be empty.
+// The rows that build no dialog (the factory answers -1 for them); every other row must
+// build its dialog on the row's template. Either list may be empty.
 const std::vector<std::string> kModalNotBuilt = {};
 const std::vector<std::string> kModelessNotBuilt = {};
 

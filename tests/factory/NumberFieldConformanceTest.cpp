@@ -8,7 +8,7 @@
 //   takes (stored as typed, held to its spin) is left to that dialog's own tests;
 // - OK with nothing changed stores every value bit for bit;
 // - the same physical value typed under kN and m and under N and mm stores the same value.
-// A window without bound fields passes by itself, so the test grows as dialogs convert.
+// A window without bound fields passes by itself.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,7 +1,6 @@
 // What the frame tests share: a host application (main window, text keys, message log), a
 // current document, and test-only dialog templates joined to the resource chain while a
-// test runs (ids of the factory's rows whose dialogs are not built yet, so that a test row
-// can open them).
+// test runs (templates a test row of the factory can open).
 #pragma once
 #include <gtest/gtest.h>
 
