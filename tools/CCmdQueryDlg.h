@@ -81,6 +81,7 @@ class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
   CMouseEdit2& GetNumberEdit() { return m_editNumber; }
   CQueryPositionEdit& GetCEdit() { return m_editC; }
   CQueryPositionEdit& GetP1Edit() { return m_editP1; }
+  CQueryPositionEdit& GetP2Edit() { return m_editP2; }
   CButtonBitmapIcon& GetAdvancedButton() { return m_btnAdvanced; }
 
   BOOL OnInitDialog() override;
