@@ -20,13 +20,16 @@
 DB_REGISTER_TABLE(CClassMemb);
 
 namespace {
-const int kTypes[] = {101, 200, 201, 202, 203, 205, 206, 300, 301, 302, 305, 306};
+const int kTypes[] = {MembType::Column, MembType::Line, MembType::Beam, MembType::Wall,
+                      MembType::Lintel, MembType::SecondaryBeam, MembType::Brace, MembType::Area,
+                      MembType::Slab, MembType::Area302, MembType::Area305, MembType::StairSlab};
 
 // The story material kinds of CClassStor::GetMatlK by member type.
 int MatlKind(int type) {
   static const struct { int type; int kind; } kKinds[] = {
-      {101, 1}, {201, 2}, {203, 2}, {202, 3}, {300, 4}, {301, 4}, {302, 4},
-      {305, 4}, {306, 4}, {200, 5}, {206, 5}, {205, 6}};
+      {MembType::Column, 1}, {MembType::Beam, 2}, {MembType::Lintel, 2}, {MembType::Wall, 3},
+      {MembType::Area, 4}, {MembType::Slab, 4}, {MembType::Area302, 4}, {MembType::Area305, 4},
+      {MembType::StairSlab, 4}, {MembType::Line, 5}, {MembType::Brace, 5}, {MembType::SecondaryBeam, 6}};
   for (const auto& k : kKinds)
     if (k.type == type) return k.kind;
   return -1;
@@ -51,7 +54,7 @@ CString CClassMemb::GetMembTypeName(int type) {
 
 void CClassMemb::GetMembTypeForClosedArea(CUIntArray& types) {
   types.RemoveAll();
-  for (UINT t : {200u, 201u, 202u, 205u}) types.Add(t);
+  for (UINT t : {MembType::Line, MembType::Beam, MembType::Wall, MembType::SecondaryBeam}) types.Add(t);
 }
 
 BOOL CClassMemb::CheckRecord(const T_MEMB_D& r) const {

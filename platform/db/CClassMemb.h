@@ -44,15 +44,19 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
 
   // ---- Member types ----
   static BOOL IsValidType(int type);
-  static BOOL IsColumn(int type) { return type == 101; }
-  static BOOL IsBeam(int type) { return type == 201 || type == 203 || type == 205; }
-  static BOOL IsGeometryLine(int type) { return type == 101 || (type >= 200 && type <= 206); }
-  static BOOL IsGeometryArea(int type) { return type >= 300 && type <= 308; }
+  static BOOL IsColumn(int type) { return type == MembType::Column; }
+  static BOOL IsBeam(int type) {
+    return type == MembType::Beam || type == MembType::Lintel || type == MembType::SecondaryBeam;
+  }
+  static BOOL IsGeometryLine(int type) {
+    return type == MembType::Column || (type >= MembType::Line && type <= MembType::Brace);
+  }
+  static BOOL IsGeometryArea(int type) { return type >= MembType::Area && type <= MembType::RoofSlab; }
   // Which property key a member of the type holds, the one the modeller writes, the
   // attribute rows show and the edits change: a section (sectKey) for the line members
   // but walls, a thickness (thikKey) for walls and area members.
-  static BOOL IsSectionType(int type) { return IsGeometryLine(type) && type != 202; }
-  static BOOL IsThicknessType(int type) { return IsGeometryArea(type) || type == 202; }
+  static BOOL IsSectionType(int type) { return IsGeometryLine(type) && type != MembType::Wall; }
+  static BOOL IsThicknessType(int type) { return IsGeometryArea(type) || type == MembType::Wall; }
   static BOOL IsNeedMaterial(int type) { return IsGeometryLine(type) || IsGeometryArea(type); }
   // 0 a length (line members), 1 an area (area members), -1 neither.
   static int GetLengthAreaType(int type);

@@ -7,6 +7,7 @@
 // in key order, item data the name's key.
 #pragma once
 #include "db/DB_CTable.h"
+#include "db/MembType.h"
 #include "db/T_NAME_D.h"
 
 class CClassName : public DB_CTable<T_NAME_D> {
@@ -19,7 +20,7 @@ class CClassName : public DB_CTable<T_NAME_D> {
     UR_NAME_MFS = DB_UR_CODE(DB_CLASS_NAME, DB_UR_MFS),
   };
   // Member-type codes of the names the levels read.
-  enum { TYPE_POINT = 100, TYPE_SLAB = 301 };
+  enum { TYPE_POINT = MembType::Point, TYPE_SLAB = MembType::Slab };
   // The name kind of slab names (CCobxName::SetType).
   static constexpr int KIND_SLAB = 2048;
 

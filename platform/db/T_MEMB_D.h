@@ -1,6 +1,6 @@
 // A member of the building model and the curve of a curved one.
 //
-// Member type codes: 100 point, 101 column, 200 line member, 201 beam, 202 wall,
+// Member type codes (MembType): 100 point, 101 column, 200 line member, 201 beam, 202 wall,
 // 203 lintel, 205 secondary beam, 206 brace, 300 area member, 301 slab, 302 and 305
 // further area kinds, 306 stair slab. A line member lists its two end points, an area
 // member its outline, first to last; a point key 4294967295 in the list is a gap (an
@@ -10,6 +10,7 @@
 #pragma once
 #include "db/DBField.h"
 #include "db/ModelIndex.h"
+#include "db/MembType.h"
 
 struct T_MEMB_D {
   UINT key = 0;          // kept equal to the table's key
