@@ -13,6 +13,7 @@
 #include "db/CIntsDlg.h"
 #include "db/CToleranceDlg.h"
 #include "db/DB_CDataBase.h"
+#include "db/MembType.h"
 #include "levels/CCmdPlanSelectDlg.h"
 #include "properties/CCMSectInfo.h"
 #include "creation/AdvOptIds.h"
@@ -49,14 +50,16 @@ const struct {
   const char* group;
   const char* name;
 } kKinds[] = {
-    {100, 1, "point", "P1"},    {101, 2, "point", "KZ1"},  {200, 4, "line", "LN1"},
-    {201, 8, "line", "KL1"},    {202, 16, "line", "LL1"},  {203, 32, "line", "LT1"},
-    {204, 64, "line", "TG1"},   {205, 128, "line", "SB1"}, {206, 256, "line", "BR1"},
-    {208, 512, "line", "RW1"},  {300, 1024, "area", "AR1"}, {301, 2048, "area", "Q1"},
-    {302, 4096, "area", "O1"},
+    {MembType::Point, 1, "point", "P1"}, {MembType::Column, 2, "point", "KZ1"},
+    {MembType::Line, 4, "line", "LN1"}, {MembType::Beam, 8, "line", "KL1"},
+    {MembType::Wall, 16, "line", "LL1"}, {MembType::Lintel, 32, "line", "LT1"},
+    {MembType::Line204, 64, "line", "TG1"}, {MembType::SecondaryBeam, 128, "line", "SB1"},
+    {MembType::Brace, 256, "line", "BR1"}, {MembType::Line208, 512, "line", "RW1"},
+    {MembType::Area, 1024, "area", "AR1"}, {MembType::Slab, 2048, "area", "Q1"},
+    {MembType::Area302, 4096, "area", "O1"},
 };
 
-constexpr int kBraceType = 206;
+constexpr int kBraceType = MembType::Brace;
 
 // Material kinds 1 to 4 and their texts.
 const char* const kMatlKeys[] = {"IDS_TM_MEMB_MATL_RC", "IDS_TM_MEMB_MATL_Steel", "IDS_TM_MEMB_MATL_SRC",
@@ -255,7 +258,7 @@ LRESULT CAdvOptMembCreateDlg::OnChangeData(WPARAM wParam, LPARAM) {
     m_opt.nMembType = data->nMembType;
     InitNameCombo();
     if (m_traits.splitFollowsType) {
-      m_opt.nSplit = m_opt.nMembType != 100 ? 1 : 0;
+      m_opt.nSplit = m_opt.nMembType != MembType::Point ? 1 : 0;
       CheckDlgButton(IDC_ADVOPT_SPLIT, m_opt.nSplit ? BST_CHECKED : BST_UNCHECKED);
     }
   }

@@ -388,8 +388,8 @@ void CCreateMembDlg2::OnBnClickedMembBtn() {
 
 BOOL CCreateMembDlg2::ChangeMouseCursor() {
   const int type = GetMembType();
-  if (type == 305) return TRUE;
-  if (type == 202) {
+  if (type == MembType::Area305) return TRUE;
+  if (type == MembType::Wall) {
     // A wall keeps its cursor but for one pick and the start of two points.
     const int method = GetCurMethod();
     if (!(method == METHOD_1PICK || method == METHOD_2PONT)) return TRUE;

@@ -42,7 +42,7 @@ CUIntArray Ids(const UINT (&ids)[N]) {
 }
 
 // The member types a support test passes over: none, points and line members.
-bool IsNoSupport(int type) { return type == 0 || type == 100 || type == 200; }
+bool IsNoSupport(int type) { return type == 0 || type == MembType::Point || type == MembType::Line; }
 
 }  // namespace
 
@@ -105,7 +105,7 @@ int CCreateMembDlg2::CreateCantileverSlabByMemb(CUIntArray& keys) {
   for (INT_PTR i = keys.GetSize() - 1; i >= 0; --i) {
     int type = 0;
     if (!table->GetMembType(keys[i], type)) return 0;
-    if (type != 201 && type != 202 && type != 205) keys.RemoveAt(i);
+    if (type != MembType::Beam && type != MembType::Wall && type != MembType::SecondaryBeam) keys.RemoveAt(i);
   }
   if (keys.IsEmpty()) {
     if (GetCurMethod() == METHOD_1PICK) Message("IDS_WG_CMD_BEAM_WALL_MUST_SELECTED");
@@ -217,7 +217,7 @@ int CCreateMembDlg2::TR_CreateColumn(const double xyz[3]) {
   memb.mode = mode;
   memb.optA = 0;
   memb.name = "";
-  memb.type = 101;
+  memb.type = MembType::Column;
   memb.beta = GetBetaAngle();
   memb.betaAuto = IsBetaAngleAuto() ? 1 : 0;
   memb.key = GetSectKey();

@@ -291,7 +291,7 @@ BOOL CCreateMembDlg2::GetColumnPosOnLine(UINT nStory, const T_MEMBDLG_3DPOINT& p
   for (UINT key : onStory) {
     T_MEMB_D rec;
     T_PONT_D first;
-    if (!memb->Get(key, rec) || rec.type != 101 || rec.storyKey != nStory || rec.points.IsEmpty() ||
+    if (!memb->Get(key, rec) || rec.type != MembType::Column || rec.storyKey != nStory || rec.points.IsEmpty() ||
         !pont->Get(rec.points[0], first))
       continue;
     if (CMathFunc::mathDistanceToLine(a, b, T_POINT3D{first.x, first.y, level}) > tol) continue;
@@ -358,7 +358,7 @@ int CCreateMembDlg2::GetColumnPosWithinRange(UINT nStory, const std::vector<T_ME
   for (UINT key : onStory) {
     T_MEMB_D rec;
     if (!memb->Get(key, rec)) return 0;
-    if (rec.type != 101 || rec.storyKey != nStory || rec.points.IsEmpty()) continue;
+    if (rec.type != MembType::Column || rec.storyKey != nStory || rec.points.IsEmpty()) continue;
     T_PONT_D first;
     if (!pont->Get(rec.points[0], first)) return 0;
     if (first.x >= xmin && first.x <= xmax && first.y >= ymin && first.y <= ymax) keys.Add(first.key);

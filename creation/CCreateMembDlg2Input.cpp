@@ -44,7 +44,9 @@ const T* Table() {
 
 const int kOrthoState = 501;
 
-BOOL IsAreaSlabType(int type) { return type == 301 || type == 302 || type == 305 || type == 306; }
+BOOL IsAreaSlabType(int type) {
+  return type == MembType::Slab || type == MembType::Area302 || type == MembType::Area305 || type == MembType::StairSlab;
+}
 BOOL IsPolyMethod(int method) { return method == METHOD_CURV || method == METHOD_CURV_AREA; }
 
 }  // namespace
@@ -83,7 +85,7 @@ void CCreateMembDlg2::SetMousePos_ByOrthoMode(T_MEMBDLG_3DPOINT& pos) const {
   const int method = GetCurMethod();
   const int type = GetMembType();
   if (method == METHOD_AXIS || method == METHOD_WND1 || method == METHOD_WND2 || method == METHOD_CURV) return;
-  if (method == METHOD_2PONT && (type == 301 || type == 306)) return;
+  if (method == METHOD_2PONT && (type == MembType::Slab || type == MembType::StairSlab)) return;
   // The previous point: for a polyline the band's vertex before the mouse.
   T_MEMBDLG_3DPOINT q;
   if (method == METHOD_CURV_AREA) {
@@ -170,7 +172,7 @@ void CCreateMembDlg2::UpdateInputPoint(const T_MEMBDLG_3DPOINT& pos) {
 void CCreateMembDlg2::UpdateInputMemb() {
   const int method = GetCurMethod();
   const int type = GetMembType();
-  const BOOL canti = method == METHOD_1PICK && type == 301 && IsCantileverChecked();
+  const BOOL canti = method == METHOD_1PICK && type == MembType::Slab && IsCantileverChecked();
   if (canti)
     m_nInputMembCount = 1;
   else if (method == METHOD_2MEMB)
@@ -187,7 +189,7 @@ void CCreateMembDlg2::UpdateInputMemb() {
   const CClassMemb* memb = MembTable();
   int membType = 0;
   if (!memb || !memb->GetMembType(key, membType)) return;
-  if (canti && membType != 201 && membType != 202 && membType != 205) {
+  if (canti && membType != MembType::Beam && membType != MembType::Wall && membType != MembType::SecondaryBeam) {
     AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_BEAM_WALL_MUST_SELECTED", 0), 0, 0);
     return;
   }
@@ -262,7 +264,7 @@ BOOL CCreateMembDlg2::OnView_LButtonDown() {
     if (view->IsViewStateOn(kOrthoState)) SetMousePos_ByOrthoMode(pos);
   }
   int count = 1;
-  if (GetMembType() == 205) {
+  if (GetMembType() == MembType::SecondaryBeam) {
     // The secondary-beam count, whatever the method: a refused one takes no press.
     if (!ReadEdit(IDC_CM_BEAM_COUNT)) return FALSE;
     count = m_nBeamCount;
@@ -310,7 +312,7 @@ BOOL CCreateMembDlg2::OnView_MouseMove() {
     if (GetRubBandInfo(band, pos)) DrawRubberBanding(band);
   }
   T_MEMBDLG_3DPOINT u;
-  if (GetMembType() == 100 && m_edCoord.m_hWnd && m_edCoord.IsWindowVisible() && GetMousePosUcs3D(u)) {
+  if (GetMembType() == MembType::Point && m_edCoord.m_hWnd && m_edCoord.IsWindowVisible() && GetMousePosUcs3D(u)) {
     const double xyz[3] = {u.x, u.y, u.z};
     m_coordText.Put(m_edCoord, xyz);
   }
@@ -387,12 +389,13 @@ BOOL CCreateMembDlg2::CheckZLevelBoundInCurPlan(double z) const {
 BOOL CCreateMembDlg2::On_ViewMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
   if (CParamTool::GetPauseState()) return FALSE;
   const int type = GetMembType();
-  if (type == 100 || type == 200) {
+  if (type == MembType::Point || type == MembType::Line) {
     AddWidgetToolTipFirst(GetCurTypeOfWork());
     return TRUE;
   }
-  const bool sect = type == 101 || type == 201 || type == 205 || type == 206;
-  const bool thik = type == 202 || type == 301 || type == 305;
+  const bool sect =
+      type == MembType::Column || type == MembType::Beam || type == MembType::SecondaryBeam || type == MembType::Brace;
+  const bool thik = type == MembType::Wall || type == MembType::Slab || type == MembType::Area305;
   if (!sect && !thik) return FALSE;
   CComboBox& combo = sect ? static_cast<CComboBox&>(m_cbSect) : static_cast<CComboBox&>(m_cbThik);
   const int n = combo.m_hWnd ? combo.GetCount() : 0;

@@ -159,9 +159,9 @@ void CCreateMembDlg2::ChangeToNextMethod() {
   int next = GetCurMethod() + 1;
   if (next > kMethodListSize) next = 1;
   int method = METHOD_1PICK;
-  if (type == 206) {
+  if (type == MembType::Brace) {
     method = METHOD_2PONT;
-  } else if (type == 205) {
+  } else if (type == MembType::SecondaryBeam) {
     if (next == 6) next = 7;
     for (const MethodButton& b : kSbMethodButtons)
       if (b.method >= next && IsEnabled(this, b.id)) {
@@ -245,43 +245,43 @@ void CCreateMembDlg2::ReCalcLayout(int nType) {
   const BOOL slope = CDlgUtil::CtrlRadioGetCheck(this, Ids(kStairKinds)) == kStairSlope;
 
   switch (nType) {
-    case 100:
+    case MembType::Point:
       show[G_COORD] = TRUE;
       disable({IDC_CM_METHOD_2PONT, IDC_CM_METHOD_CURV});
       break;
-    case 101:
+    case MembType::Column:
       show[G_SECT] = show[G_BETA] = TRUE;
       disable({IDC_CM_METHOD_CURV});
       betaAuto = method == METHOD_1PICK || method == METHOD_AXIS || method == METHOD_WND1 || method == METHOD_WND2;
       break;
-    case 201: show[G_SECT] = show[G_RELEASE] = show[G_CURVE] = TRUE; break;
-    case 205:
+    case MembType::Beam: show[G_SECT] = show[G_RELEASE] = show[G_CURVE] = TRUE; break;
+    case MembType::SecondaryBeam:
       show[G_SECT] = show[G_RELEASE] = show[G_BEAM_COUNT] = show[G_CURVE] = TRUE;
       show[G_METHOD] = FALSE;
       show[G_SB_METHOD] = TRUE;
       break;
-    case 202: show[G_THIK] = show[G_CURVE] = TRUE; break;
-    case 200: show[G_CURVE] = TRUE; break;
-    case 206:
+    case MembType::Wall: show[G_THIK] = show[G_CURVE] = TRUE; break;
+    case MembType::Line: show[G_CURVE] = TRUE; break;
+    case MembType::Brace:
       show[G_SECT] = show[G_BRACE] = TRUE;
       show[G_ECC] = brace == kBraceEight;
       disable({IDC_CM_METHOD_AXIS, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2, IDC_CM_METHOD_CURV});
       if (brace == kBraceFree) disable({IDC_CM_METHOD_1PICK});
       break;
-    case 301:
+    case MembType::Slab:
       show[G_THIK] = show[G_SLAB_GEN] = show[G_SLAB_KIND] = show[G_CURVE] = TRUE;
       canti = method == METHOD_1PICK || method == METHOD_WND1 || method == METHOD_WND2;
       disable({IDC_CM_METHOD_AXIS});
       break;
-    case 302:
+    case MembType::Area302:
       show[G_CURVE] = TRUE;
       disable({IDC_CM_METHOD_AXIS});
       break;
-    case 305:
+    case MembType::Area305:
       show[G_THIK] = show[G_CURVE] = TRUE;
       disable({IDC_CM_METHOD_1PICK, IDC_CM_METHOD_AXIS});
       break;
-    case 306:
+    case MembType::StairSlab:
       show[G_STAIR] = show[G_CURVE] = TRUE;
       disable({IDC_CM_METHOD_AXIS});
       if (slope) disable({IDC_CM_METHOD_1PICK, IDC_CM_METHOD_2PONT, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2});
@@ -296,7 +296,7 @@ void CCreateMembDlg2::ReCalcLayout(int nType) {
   // perspective view only disables buttons below: its methods stay current for the
   // tracing lines selected in it.
   const int curve = CClassMemb::IsGeometryArea(nType) ? METHOD_CURV_AREA : METHOD_CURV;
-  const int offered = OfferedMethod(method, nType == 205, curve, [&](UINT id) {
+  const int offered = OfferedMethod(method, nType == MembType::SecondaryBeam, curve, [&](UINT id) {
     for (const Button& b : buttons)
       if (b.id == id) return b.on;
     return TRUE;  // the secondary beams' own buttons
@@ -314,7 +314,7 @@ void CCreateMembDlg2::ReCalcLayout(int nType) {
   const BOOL persp = IsPerspectiveViewMode();
   if (persp) {
     disable({IDC_CM_METHOD_AXIS, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2});
-    if (nType != 100 && nType != 101) disable({IDC_CM_METHOD_1PICK});
+    if (nType != MembType::Point && nType != MembType::Column) disable({IDC_CM_METHOD_1PICK});
   }
 
   // Stack the groups below the member type.
@@ -346,7 +346,7 @@ void CCreateMembDlg2::ReCalcLayout(int nType) {
     CDlgUtil::CtrlEnableDisable(this, {IDC_CM_SB_METHOD_1PICK}, FALSE);
   }
   GetDlgItem(IDC_CM_CURVE_LINE)->EnableWindow(method == METHOD_CURV_AREA);
-  GetDlgItem(IDC_CM_BEAM_COUNT)->EnableWindow(nType == 205 && method == METHOD_2MEMB);
+  GetDlgItem(IDC_CM_BEAM_COUNT)->EnableWindow(nType == MembType::SecondaryBeam && method == METHOD_2MEMB);
 
   CDlgUtil::CtrlRadioSetCheck(this, Ids(kCurveKinds), show[G_STAIR] || show[G_SLAB_KIND] ? 0 : 3);
   if (method == METHOD_CURV || method == METHOD_CURV_AREA) SetEdgeModeOnCurvMethod();
@@ -433,6 +433,6 @@ BOOL CCreateMembDlg2::IsCantileverChecked() const { return m_fgCanti.m_hWnd && m
 void CCreateMembDlg2::OnSelchangeBraceTypeCmb() {
   if (GetBraceType() < 0) return;
   for (auto& [t, m] : m_methods)
-    if (t == 206) m = METHOD_2PONT;
-  if (GetMembType() == 206) OnChangeMembTypeMethod();
+    if (t == MembType::Brace) m = METHOD_2PONT;
+  if (GetMembType() == MembType::Brace) OnChangeMembTypeMethod();
 }

@@ -30,8 +30,12 @@ CPoint3DArray Three(const T_POINT3D& a, const T_POINT3D& b, const T_POINT3D& c) 
   return r;
 }
 
-BOOL IsLineWorkType(int type) { return type == 200 || type == 201 || type == 202 || type == 205; }
-BOOL IsAreaWorkType(int type) { return type == 301 || type == 302 || type == 305 || type == 306; }
+BOOL IsLineWorkType(int type) {
+  return type == MembType::Line || type == MembType::Beam || type == MembType::Wall || type == MembType::SecondaryBeam;
+}
+BOOL IsAreaWorkType(int type) {
+  return type == MembType::Slab || type == MembType::Area302 || type == MembType::Area305 || type == MembType::StairSlab;
+}
 
 }  // namespace
 
@@ -64,7 +68,7 @@ BOOL CCreateMembDlg2::MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const 
   memb.name = "";
   memb.beta = GetBetaAngle();
   memb.betaAuto = IsBetaAngleAuto() ? 1 : 0;
-  if (CClassMemb::IsThicknessType(type) && type != 306)
+  if (CClassMemb::IsThicknessType(type) && type != MembType::StairSlab)
     memb.key = GetThikKey();
   else if (CClassMemb::IsSectionType(type))
     memb.key = GetSectKey();
@@ -82,8 +86,8 @@ BOOL CCreateMembDlg2::MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const 
   memb.optE = 0;
   memb.optF = 1;
   CWnd* self = const_cast<CCreateMembDlg2*>(this);
-  if (type == 306) {
-    if (CDlgUtil::CtrlRadioGetCheck(self, {IDC_CM_STAIR_SLOPE, IDC_CM_STAIR_LANDING}) == 1) type = 307;
+  if (type == MembType::StairSlab) {
+    if (CDlgUtil::CtrlRadioGetCheck(self, {IDC_CM_STAIR_SLOPE, IDC_CM_STAIR_LANDING}) == 1) type = MembType::StairLanding;
     memb.key = m_cbStairThik.GetSelectedThik();
     // The steps and the thickness as their fields take them; a refused one sends nothing.
     auto* tool = const_cast<CCreateMembDlg2*>(this);
@@ -93,8 +97,8 @@ BOOL CCreateMembDlg2::MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const 
     memb.stairH = m_stairH;
     memb.stairT = m_stairT;
     memb.stairUser = IsDlgButtonChecked(IDC_CM_STAIR_EQ_USER) == BST_CHECKED ? 1 : 0;
-  } else if (type == 301) {
-    if (CDlgUtil::CtrlRadioGetCheck(self, {IDC_CM_SLAB_KIND_SLAB, IDC_CM_SLAB_KIND_ROOF}) == 1) type = 308;
+  } else if (type == MembType::Slab) {
+    if (CDlgUtil::CtrlRadioGetCheck(self, {IDC_CM_SLAB_KIND_SLAB, IDC_CM_SLAB_KIND_ROOF}) == 1) type = MembType::RoofSlab;
   }
   memb.type = type;
   return TRUE;
@@ -315,7 +319,7 @@ int CCreateMembDlg2::CreateProcessWithSelectedTrLine() {
   if (!IsUseTracingLineMode() || !stor || !stor->GetCurStor()) return 0;
   const double level = GetCurStoryLevel();
   const int type = GetMembType();
-  if (type != 200) {
+  if (type != MembType::Line) {
     const auto* dmln = static_cast<const CClassDmln*>(db->GetClass(CClassDmln::m_nClassID));
     for (INT_PTR i = keys.GetSize() - 1; i >= 0; --i) {
       T_DMLN_D seg;
@@ -326,8 +330,8 @@ int CCreateMembDlg2::CreateProcessWithSelectedTrLine() {
   const int method = GetCurMethod();
   if (method == METHOD_AXIS || method == METHOD_WND1) {
     const bool axis = method == METHOD_AXIS;
-    if (type == 100) axis ? CreatePointByAxis(keys, level) : CreatePointByWnd1(keys, level);
-    if (type == 101) axis ? CreateColumnByAxis(keys, level) : CreateColumnByWnd1(keys, level);
+    if (type == MembType::Point) axis ? CreatePointByAxis(keys, level) : CreatePointByWnd1(keys, level);
+    if (type == MembType::Column) axis ? CreateColumnByAxis(keys, level) : CreateColumnByWnd1(keys, level);
     if (IsLineWorkType(type)) axis ? CreateLineTypeMemberByAxis(keys, level) : CreateLineTypeMembByWnd1(keys, level);
     return 1;
   }
@@ -363,12 +367,12 @@ BOOL CCreateMembDlg2::DispatchPress(const T_MEMBDLG_3DPOINT& pos, int nCount) {
   const BOOL two = full && m_inputPoints.size() == 2;
   const BOOL persp = IsPerspectiveViewMode();
   const BOOL canti = IsCantileverChecked();
-  if (type == 100) {
+  if (type == MembType::Point) {
     if (method == METHOD_1PICK) CreatePointFromCoordEdit();
     if (method == METHOD_AXIS && !persp) CreatePointByAxis(pos);
     if (method == METHOD_WND1 && !persp && full) CreatePointByWnd1(pos);
     if (method == METHOD_WND2 && full) CreatePointByWnd2(m_inputPoints);
-  } else if (type == 101) {
+  } else if (type == MembType::Column) {
     if (method == METHOD_1PICK) CreateColumnByPos(pos, 1);
     if (method == METHOD_2PONT && two) CreateLineTypeMemberBy2Pos(m_inputPoints[0], m_inputPoints[1], 1, nullptr);
     if (method == METHOD_AXIS && !persp) CreateColumnByAxis(pos);
@@ -382,11 +386,11 @@ BOOL CCreateMembDlg2::DispatchPress(const T_MEMBDLG_3DPOINT& pos, int nCount) {
     if (method == METHOD_WND1 && full) CreateLineTypeMembByWnd1(pos);
     if (method == METHOD_WND2 && full) CreateLineTypeMembByWnd2(m_inputPoints);
     if (method == METHOD_CURV && m_polyTool.IsFinished()) return CurveRequest();
-  } else if (type == 206) {
+  } else if (type == MembType::Brace) {
     if (method == METHOD_1PICK) CreateLineTypeMembBy1Pick(pos);
     if (method == METHOD_2PONT && two) CreateBraceTypeMemberBy2Pos(m_inputPoints[0], m_inputPoints[1], 1);
   } else if (IsAreaWorkType(type)) {
-    const BOOL cantiSlab = type == 301 && canti;  // cantilever slabs have requests of their own
+    const BOOL cantiSlab = type == MembType::Slab && canti;  // cantilever slabs have requests of their own
     if (method == METHOD_1PICK && cantiSlab && IsFullInputMemb()) CreateCantileverSlabByMemb(m_inputMembs);
     if (method == METHOD_1PICK && !cantiSlab) CreateAreaTypeMembBy1Pick(pos);
     if (method == METHOD_2PONT && two) CreateAreaTypeMemberBy2Pos(m_inputPoints[0], m_inputPoints[1], 1);
@@ -401,11 +405,11 @@ BOOL CCreateMembDlg2::DispatchPress(const T_MEMBDLG_3DPOINT& pos, int nCount) {
 
 void CCreateMembDlg2::DispatchPolygon() {
   const int type = GetMembType();
-  if (type == 100) CreatePointByWnd2(m_inputPoints);
-  if (type == 101) CreateColumnByWnd2(m_inputPoints);
+  if (type == MembType::Point) CreatePointByWnd2(m_inputPoints);
+  if (type == MembType::Column) CreateColumnByWnd2(m_inputPoints);
   if (IsLineWorkType(type)) CreateLineTypeMembByWnd2(m_inputPoints);
-  if (type == 301 && IsCantileverChecked())
+  if (type == MembType::Slab && IsCantileverChecked())
     CreateCantileverSlabByWnd2(m_inputPoints);
-  else if (type == 301 || type == 302 || type == 305)
+  else if (type == MembType::Slab || type == MembType::Area302 || type == MembType::Area305)
     CreateAreaTypeMemberByWnd2(m_inputPoints);
 }

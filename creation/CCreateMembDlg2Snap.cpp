@@ -52,9 +52,9 @@ void CCreateMembDlg2::UpdateSnapMode(int nMethod) {
   BOOL grid = FALSE, memb = FALSE;
   switch (nMethod) {
     case METHOD_1PICK:
-      if (type == 100 || type == 101) {
+      if (type == MembType::Point || type == MembType::Column) {
         grid = TRUE;
-      } else if (type == 301 && IsCantileverChecked()) {
+      } else if (type == MembType::Slab && IsCantileverChecked()) {
         memb = TRUE;
       } else {
         SetSnapNone();
@@ -63,7 +63,7 @@ void CCreateMembDlg2::UpdateSnapMode(int nMethod) {
       break;
     case METHOD_2PONT:
       grid = TRUE;
-      memb = type == 206 && GetBraceType() == kBraceFree;
+      memb = type == MembType::Brace && GetBraceType() == kBraceFree;
       break;
     case METHOD_2MEMB: memb = TRUE; break;
     case METHOD_AXIS:
@@ -120,7 +120,9 @@ void CCreateMembDlg2::UnSelectAll() {
 int CCreateMembDlg2::IsUseTracingLineMode() const {
   const int method = GetCurMethod();
   const int type = GetMembType();
-  if (method == METHOD_1PICK && (type == 200 || type == 201 || type == 202 || type == 205)) return 1;
+  if (method == METHOD_1PICK && (type == MembType::Line || type == MembType::Beam || type == MembType::Wall ||
+                                 type == MembType::SecondaryBeam))
+    return 1;
   return method == METHOD_AXIS || method == METHOD_WND1 || method == METHOD_WND2 ? 1 : 0;
 }
 

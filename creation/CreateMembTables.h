@@ -3,21 +3,26 @@
 // the control groups and the method buttons in the order Tab walks them.
 #pragma once
 #include "afx/AfxTypes.h"
+#include "db/MembType.h"
 #include "res/resource.h"
 
 namespace CreateMembTables {
 
 // The member types of the member-type combo, in list order (item data the code).
-inline constexpr int kMembTypes[] = {100, 101, 201, 205, 202, 200, 301, 306, 206};
-inline constexpr int kInitialType = 101;
+inline constexpr int kMembTypes[] = {MembType::Point, MembType::Column, MembType::Beam,
+                                     MembType::SecondaryBeam, MembType::Wall, MembType::Line,
+                                     MembType::Slab, MembType::StairSlab, MembType::Brace};
+inline constexpr int kInitialType = MembType::Column;
 
 // The method each type starts with; the tool remembers one per type.
 struct TypeMethod {
   int type;
   int method;
 };
-inline constexpr TypeMethod kInitialMethods[] = {{100, 1}, {101, 1}, {200, 1}, {201, 1}, {202, 1}, {205, 1},
-                                                 {206, 2}, {301, 2}, {302, 2}, {305, 2}, {306, 8}};
+inline constexpr TypeMethod kInitialMethods[] = {
+    {MembType::Point, 1}, {MembType::Column, 1}, {MembType::Line, 1}, {MembType::Beam, 1},
+    {MembType::Wall, 1}, {MembType::SecondaryBeam, 1}, {MembType::Brace, 2}, {MembType::Slab, 2},
+    {MembType::Area302, 2}, {MembType::Area305, 2}, {MembType::StairSlab, 8}};
 // The length of the method list (methods 1 to 7): the wrap of method cycling.
 inline constexpr int kMethodListSize = 7;
 
@@ -63,13 +68,18 @@ struct TypeId {
   int type;
   UINT id;
 };
-inline constexpr TypeId kPropCommands[] = {{100, 32966}, {101, 34542}, {200, 34548}, {201, 34543}, {202, 34545},
-                                           {205, 34544}, {206, 34547}, {301, 34546}, {306, 34546}};
+inline constexpr TypeId kPropCommands[] = {
+    {MembType::Point, 32966}, {MembType::Column, 34542}, {MembType::Line, 34548},
+    {MembType::Beam, 34543}, {MembType::Wall, 34545}, {MembType::SecondaryBeam, 34544},
+    {MembType::Brace, 34547}, {MembType::Slab, 34546}, {MembType::StairSlab, 34546}};
 inline constexpr UINT kPropCommandOther = 32861;
 
 // The cursor of each type (the application's cursor resources).
-inline constexpr TypeId kCursors[] = {{100, 14193}, {101, 14195}, {200, 14196}, {201, 14194}, {202, 14198},
-                                      {205, 14197}, {206, 14200}, {301, 14199}, {306, 14199}, {302, 3001}};
+inline constexpr TypeId kCursors[] = {
+    {MembType::Point, 14193}, {MembType::Column, 14195}, {MembType::Line, 14196},
+    {MembType::Beam, 14194}, {MembType::Wall, 14198}, {MembType::SecondaryBeam, 14197},
+    {MembType::Brace, 14200}, {MembType::Slab, 14199}, {MembType::StairSlab, 14199},
+    {MembType::Area302, 3001}};
 
 // A method and its button.
 struct MethodButton {
