@@ -67,10 +67,13 @@ struct MembFill {
   void (CToolsPrePage::*fill)(UINT, T_MEMB_D, int);
 };
 constexpr MembFill kMembFills[] = {
-    {101, &CToolsPrePage::FillColumnAttrList}, {201, &CToolsPrePage::FillBeamAttrList},
-    {205, &CToolsPrePage::FillSBeamAttrList},  {202, &CToolsPrePage::FillWallAttrList},
-    {301, &CToolsPrePage::FillSlabAttrList},   {206, &CToolsPrePage::FillBraceAttrList},
-    {200, &CToolsPrePage::FillLineAttrList},
+    {MembType::Column, &CToolsPrePage::FillColumnAttrList},
+    {MembType::Beam, &CToolsPrePage::FillBeamAttrList},
+    {MembType::SecondaryBeam, &CToolsPrePage::FillSBeamAttrList},
+    {MembType::Wall, &CToolsPrePage::FillWallAttrList},
+    {MembType::Slab, &CToolsPrePage::FillSlabAttrList},
+    {MembType::Brace, &CToolsPrePage::FillBraceAttrList},
+    {MembType::Line, &CToolsPrePage::FillLineAttrList},
 };
 
 template <class T>
