@@ -38,13 +38,17 @@ struct TypeItem {
   UINT code;
   const char* key;
 };
-const TypeItem kPointItems[] = {
-    {100, "IDS_CMD_MEMB_TYPE_PONT"}, {101, "IDS_CMD_MEMB_TYPE_COLM"}, {199, "IDS_CMD_MEMB_LOAD_All"}};
-const TypeItem kLineItems[] = {{200, "IDS_CMD_MEMB_TYPE_LINE"},   {201, "IDS_CMD_MEMB_TYPE_BEAM"},
-                               {202, "IDS_CMD_MEMB_TYPE_WALL"},   {203, "IDS_CMD_MEMB_TYPE_LINTEL"},
-                               {299, "IDS_CMD_MEMB_LOAD_All"}};
-const TypeItem kAreaItems[] = {
-    {300, "IDS_CMD_MEMB_TYPE_AREA"}, {301, "IDS_CMD_MEMB_TYPE_SLAB"}, {399, "IDS_CMD_MEMB_LOAD_All"}};
+const TypeItem kPointItems[] = {{MembType::Point, "IDS_CMD_MEMB_TYPE_PONT"},
+                                {MembType::Column, "IDS_CMD_MEMB_TYPE_COLM"},
+                                {CMembLoadAssignDlg::TYPE_ALL_POINT, "IDS_CMD_MEMB_LOAD_All"}};
+const TypeItem kLineItems[] = {{MembType::Line, "IDS_CMD_MEMB_TYPE_LINE"},
+                               {MembType::Beam, "IDS_CMD_MEMB_TYPE_BEAM"},
+                               {MembType::Wall, "IDS_CMD_MEMB_TYPE_WALL"},
+                               {MembType::Lintel, "IDS_CMD_MEMB_TYPE_LINTEL"},
+                               {CMembLoadAssignDlg::TYPE_ALL_LINE, "IDS_CMD_MEMB_LOAD_All"}};
+const TypeItem kAreaItems[] = {{MembType::Area, "IDS_CMD_MEMB_TYPE_AREA"},
+                               {MembType::Slab, "IDS_CMD_MEMB_TYPE_SLAB"},
+                               {CMembLoadAssignDlg::TYPE_ALL_AREA, "IDS_CMD_MEMB_LOAD_All"}};
 const struct {
   const TypeItem* items;
   int count;
@@ -55,9 +59,13 @@ const struct {
 const struct {
   UINT code;
   std::initializer_list<UINT> members;
-} kUnions[] = {{199, {100, 101}}, {299, {200, 201, 202, 203}}, {399, {300, 301}}};
+} kUnions[] = {
+    {CMembLoadAssignDlg::TYPE_ALL_POINT, {MembType::Point, MembType::Column}},
+    {CMembLoadAssignDlg::TYPE_ALL_LINE, {MembType::Line, MembType::Beam, MembType::Wall, MembType::Lintel}},
+    {CMembLoadAssignDlg::TYPE_ALL_AREA, {MembType::Area, MembType::Slab}}};
 
-const UINT kCatalogueCodes[] = {100, 101, 200, 201, 202, 203, 300, 301};
+const UINT kCatalogueCodes[] = {MembType::Point, MembType::Column, MembType::Line, MembType::Beam,
+                                MembType::Wall, MembType::Lintel, MembType::Area, MembType::Slab};
 
 bool IsLoadTypeCode(int code) {
   return code == CClassLdtp::UR_LDTP_ADD || code == CClassLdtp::UR_LDTP_DEL || code == CClassLdtp::UR_LDTP_MFD ||
@@ -116,7 +124,10 @@ void CMembLoadAssignDlg::MakeMembTypeInfo() {
   const struct {
     NameMap* map;
     UINT code;
-  } kTextMaps[] = {{&m_colmNames, 101}, {&m_beamNames, 201}, {&m_wallNames, 202}, {&m_lintelNames, 203}};
+  } kTextMaps[] = {{&m_colmNames, MembType::Column},
+                   {&m_beamNames, MembType::Beam},
+                   {&m_wallNames, MembType::Wall},
+                   {&m_lintelNames, MembType::Lintel}};
   T_NAME_D rec;
   for (const auto& t : kTextMaps) {
     t.map->clear();
@@ -127,10 +138,10 @@ void CMembLoadAssignDlg::MakeMembTypeInfo() {
 
 CMembLoadAssignDlg::NameMap* CMembLoadAssignDlg::TextMapOf(UINT code) {
   switch (code) {
-    case 101: return &m_colmNames;
-    case 201: return &m_beamNames;
-    case 202: return &m_wallNames;
-    case 203: return &m_lintelNames;
+    case MembType::Column: return &m_colmNames;
+    case MembType::Beam: return &m_beamNames;
+    case MembType::Wall: return &m_wallNames;
+    case MembType::Lintel: return &m_lintelNames;
     default: return nullptr;
   }
 }
@@ -151,9 +162,13 @@ int CMembLoadAssignDlg::GetSameNameKeyListInColm(const CString& name, CUIntArray
   return SameNameKeys(m_colmNames, name, keys);
 }
 
-BOOL CMembLoadAssignDlg::IsHaveID(UINT code) { return code == 101 || code == 201 || code == 202 || code == 203; }
+BOOL CMembLoadAssignDlg::IsHaveID(UINT code) {
+  return code == MembType::Column || code == MembType::Beam || code == MembType::Wall || code == MembType::Lintel;
+}
 
-BOOL CMembLoadAssignDlg::IsUnionType(UINT code) { return code == 199 || code == 299 || code == 399; }
+BOOL CMembLoadAssignDlg::IsUnionType(UINT code) {
+  return code == TYPE_ALL_POINT || code == TYPE_ALL_LINE || code == TYPE_ALL_AREA;
+}
 
 int CMembLoadAssignDlg::GetOnlyNameKeyList(UINT code, CUIntArray& keys) {
   keys.RemoveAll();

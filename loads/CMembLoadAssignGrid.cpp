@@ -24,9 +24,10 @@ const struct {
   int type;
   const char* key;
 } kTypeTexts[] = {
-    {100, "IDS_CMD_MEMB_TYPE_PONT"}, {101, "IDS_CMD_MEMB_TYPE_COLM"}, {200, "IDS_CMD_MEMB_TYPE_LINE"},
-    {201, "IDS_CMD_MEMB_TYPE_BEAM"}, {202, "IDS_CMD_MEMB_TYPE_WALL"}, {203, "IDS_CMD_MEMB_TYPE_LINTEL"},
-    {300, "IDS_CMD_MEMB_TYPE_AREA"}, {301, "IDS_CMD_MEMB_TYPE_SLAB"},
+    {MembType::Point, "IDS_CMD_MEMB_TYPE_PONT"}, {MembType::Column, "IDS_CMD_MEMB_TYPE_COLM"},
+    {MembType::Line, "IDS_CMD_MEMB_TYPE_LINE"}, {MembType::Beam, "IDS_CMD_MEMB_TYPE_BEAM"},
+    {MembType::Wall, "IDS_CMD_MEMB_TYPE_WALL"}, {MembType::Lintel, "IDS_CMD_MEMB_TYPE_LINTEL"},
+    {MembType::Area, "IDS_CMD_MEMB_TYPE_AREA"}, {MembType::Slab, "IDS_CMD_MEMB_TYPE_SLAB"},
 };
 
 // Columns: title (a literal for the hidden ones, else a text key), kind, width.
@@ -206,8 +207,8 @@ void CMembLoadAssignGrid::BuildFloorTest() {
       m_nameAlive[i] = 1;
     }
     CUIntArray same;
-    if (!m_nameAlive[i] && m_pOwner && (type == 101 || type == 201)) {
-      if (type == 101) m_pOwner->GetSameNameKeyListInColm(text, same);
+    if (!m_nameAlive[i] && m_pOwner && (type == MembType::Column || type == MembType::Beam)) {
+      if (type == MembType::Column) m_pOwner->GetSameNameKeyListInColm(text, same);
       else m_pOwner->GetSameNameKeyListInBeam(text, same);
       for (UINT s : same)
         if (names->Exist(s)) m_nameAlive[i] = 1;
