@@ -43,7 +43,7 @@ const CSelectProcs::Category kMainCategories[] = {
 };
 
 // The member (element) types the story scope keeps.
-constexpr UINT kStoryScopeTypes[] = {201, 205, 301, 200, 302};
+constexpr UINT kStoryScopeTypes[] = {MembType::Beam, MembType::SecondaryBeam, MembType::Slab, MembType::Line, MembType::Area302};
 constexpr UINT kStoryScopeElemTypes[] = {201, 205, 301, 204};
 
 template <size_t N>
