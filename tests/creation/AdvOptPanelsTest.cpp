@@ -206,7 +206,7 @@ TEST_F(AdvOptTest, ReadingWritesOnlyWithAPanelAndOnlyItsFields) {
   EXPECT_EQ(-1, prop.nMerge);
 
   // The line panel writes the three split flags; the hidden current panel is still read.
-  Shown(IDD_ADVOPT_MEMB_LINE, 201);
+  Shown(IDD_ADVOPT_MEMB_LINE, MembType::Beam);
   opt->HideOptionDlg();
   EXPECT_EQ(1, opt->GetOptDlgData(&common, &prop));
   EXPECT_EQ("KL1", std::string(common.strName.c_str()));
@@ -220,7 +220,7 @@ TEST_F(AdvOptTest, ReadingWritesOnlyWithAPanelAndOnlyItsFields) {
 
   // The point panel writes merge and split only.
   prop.nSplitCol = prop.nSplitPt = -1;
-  Shown(IDD_ADVOPT_MEMB_PONT, 101);
+  Shown(IDD_ADVOPT_MEMB_PONT, MembType::Column);
   EXPECT_EQ(1, opt->GetOptDlgData(&common, &prop));
   EXPECT_EQ(1, prop.nMerge);
   EXPECT_EQ(1, prop.nSplit);
@@ -229,12 +229,12 @@ TEST_F(AdvOptTest, ReadingWritesOnlyWithAPanelAndOnlyItsFields) {
 }
 
 TEST_F(AdvOptTest, TheDockedPanelStillGetsTheData) {
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_LINE, 201);
-  T_ADVOPT_DLG_DATA data{202, 0};
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_LINE, MembType::Beam);
+  T_ADVOPT_DLG_DATA data{MembType::Wall, 0};
   opt->ShowOptionDlg(IDD_ADVOPT_MEMB_LINE, &host, &data);
-  EXPECT_EQ(202, p->GetOptions().nMembType);
+  EXPECT_EQ(MembType::Wall, p->GetOptions().nMembType);
   EXPECT_EQ("LL1", Text(p, IDC_ADVOPT_NAME));
-  EXPECT_EQ(202, opt->GetData().nMembType);
+  EXPECT_EQ(MembType::Wall, opt->GetData().nMembType);
 }
 
 TEST_F(AdvOptTest, DefaultNamesByKindAndPanel) {
@@ -243,10 +243,11 @@ TEST_F(AdvOptTest, DefaultNamesByKindAndPanel) {
     int type;
     const char* name;
   } cases[] = {
-      {IDD_ADVOPT_MEMB_PONT, 100, "P1"},  {IDD_ADVOPT_MEMB_PONT, 101, "KZ1"}, {IDD_ADVOPT_MEMB_PONT, 201, ""},
-      {IDD_ADVOPT_MEMB_LINE, 100, ""},    {IDD_ADVOPT_MEMB_LINE, 206, "BR1"}, {IDD_ADVOPT_MEMB_LINE, 208, "RW1"},
-      {IDD_ADVOPT_MEMB_LINE, 207, ""},    {IDD_ADVOPT_MEMB_SLAB, 301, "Q1"},  {IDD_ADVOPT_MEMB_AREA, 302, "O1"},
-      {IDD_ADVOPT_MEMB_AREA, 300, "AR1"},
+      {IDD_ADVOPT_MEMB_PONT, MembType::Point, "P1"},   {IDD_ADVOPT_MEMB_PONT, MembType::Column, "KZ1"},
+      {IDD_ADVOPT_MEMB_PONT, MembType::Beam, ""},      {IDD_ADVOPT_MEMB_LINE, MembType::Point, ""},
+      {IDD_ADVOPT_MEMB_LINE, MembType::Brace, "BR1"},  {IDD_ADVOPT_MEMB_LINE, MembType::Line208, "RW1"},
+      {IDD_ADVOPT_MEMB_LINE, 207, ""},                 {IDD_ADVOPT_MEMB_SLAB, MembType::Slab, "Q1"},
+      {IDD_ADVOPT_MEMB_AREA, MembType::Area302, "O1"}, {IDD_ADVOPT_MEMB_AREA, MembType::Area, "AR1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.idd << " type " << c.type);
@@ -260,18 +261,19 @@ TEST_F(AdvOptTest, DefaultNamesByKindAndPanel) {
     EXPECT_EQ(1, combo->GetCount());
   }
   EXPECT_EQ(0, CAdvOptMembCreateDlg::KindOfType(207));
-  EXPECT_EQ(4096, CAdvOptMembCreateDlg::KindOfType(302));
+  EXPECT_EQ(4096, CAdvOptMembCreateDlg::KindOfType(MembType::Area302));
 }
 
 TEST_F(AdvOptTest, TheModelsNamesOfTheKindReplaceTheDefault) {
   auto* names = static_cast<CClassName*>(doc->GetModelDB()->GetClass(CClassName::m_nClassID));
-  for (auto [n, t] : {std::pair{"KL7", 201}, std::pair{"KL9", 201}, std::pair{"Z1", 101}}) {
+  for (auto [n, t] :
+       {std::pair{"KL7", MembType::Beam}, std::pair{"KL9", MembType::Beam}, std::pair{"Z1", MembType::Column}}) {
     T_NAME_D rec;
     rec.name = n;
     rec.type = t;
     ASSERT_TRUE(names->TR_Add(rec));
   }
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_LINE, 201);
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_LINE, MembType::Beam);
   auto* combo = dynamic_cast<CComboBox*>(p->GetDlgItem(IDC_ADVOPT_NAME));
   EXPECT_EQ(2, combo->GetCount());
   EXPECT_EQ("KL7", Text(p, IDC_ADVOPT_NAME));
@@ -292,7 +294,7 @@ TEST_F(AdvOptTest, NextMemberNames) {
 }
 
 TEST_F(AdvOptTest, TheNameAdvancesAfterACreationOnlyWithTheBoxOn) {
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_LINE, 201);
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_LINE, MembType::Beam);
   CUserDriver user(p);
   user.Check(IDC_ADVOPT_NAME_CHECK, 1);
   opt->UpdateMemberNameCombo();
@@ -323,7 +325,7 @@ TEST_F(AdvOptTest, TheNameAdvancesAfterACreationOnlyWithTheBoxOn) {
 }
 
 TEST_F(AdvOptTest, TheNameBoxEnablesTheNameRow) {
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_SLAB, 301);
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_SLAB, MembType::Slab);
   EXPECT_FALSE(Enabled(p, IDC_ADVOPT_NAME));
   EXPECT_FALSE(Enabled(p, IDC_ADVOPT_NAME_AUTOINC));
   CUserDriver(p).Check(IDC_ADVOPT_NAME_CHECK, 1);
@@ -334,14 +336,14 @@ TEST_F(AdvOptTest, TheNameBoxEnablesTheNameRow) {
 }
 
 TEST_F(AdvOptTest, PointPanelSplitFollowsTheTypeOncePerChange) {
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_PONT, 100);
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_PONT, MembType::Point);
   EXPECT_FALSE(Checked(p, IDC_ADVOPT_SPLIT));
   EXPECT_FALSE(Enabled(p, IDC_ADVOPT_SPLIT_INTS));
-  SendType(101);
+  SendType(MembType::Column);
   EXPECT_TRUE(Checked(p, IDC_ADVOPT_SPLIT));
   EXPECT_TRUE(Enabled(p, IDC_ADVOPT_SPLIT_INTS));
   CUserDriver(p).Check(IDC_ADVOPT_SPLIT, 0);
-  SendType(101);  // the same type: the user's choice stays
+  SendType(MembType::Column);  // the same type: the user's choice stays
   EXPECT_FALSE(Checked(p, IDC_ADVOPT_SPLIT));
   CUserDriver(p).Check(IDC_ADVOPT_MERGE, 0);
   EXPECT_FALSE(Enabled(p, IDC_ADVOPT_MERGE_TOL));
@@ -352,12 +354,12 @@ TEST_F(AdvOptTest, PointPanelSplitFollowsTheTypeOncePerChange) {
 // click of the name box, a target radio, a direction radio, new data), and the options
 // read them as they are then.
 TEST_F(AdvOptTest, CrossSplitBoxesAreSetByTheTypeAtEveryRefresh) {
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_LINE, 206);
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_LINE, MembType::Brace);
   EXPECT_FALSE(Checked(p, IDC_ADVOPT_CROSS_COL));
   EXPECT_FALSE(Checked(p, IDC_ADVOPT_CROSS_PT));
   EXPECT_FALSE(Checked(p, IDC_ADVOPT_CROSS_LINE));
   EXPECT_FALSE(Enabled(p, IDC_ADVOPT_CROSS_PT));
-  SendType(201);
+  SendType(MembType::Beam);
   EXPECT_TRUE(Checked(p, IDC_ADVOPT_CROSS_COL));
   EXPECT_FALSE(Checked(p, IDC_ADVOPT_CROSS_PT));
   EXPECT_TRUE(Checked(p, IDC_ADVOPT_CROSS_LINE));
@@ -370,13 +372,13 @@ TEST_F(AdvOptTest, CrossSplitBoxesAreSetByTheTypeAtEveryRefresh) {
     std::function<void(CUserDriver&)> act;
   };
   const Refresh refreshes[] = {
-      {"name box", IDD_ADVOPT_MEMB_LINE, 201, [](CUserDriver& u) { u.Check(IDC_ADVOPT_NAME_CHECK, 1); }},
-      {"name box off", IDD_ADVOPT_MEMB_LINE, 201, [](CUserDriver& u) { u.Check(IDC_ADVOPT_NAME_CHECK, 0); }},
-      {"target radio", IDD_ADVOPT_MEMB_LINE, 201, [](CUserDriver& u) { u.Check(IDC_ADVOPT_TARGET_ALL, 1); }},
-      {"same data", IDD_ADVOPT_MEMB_LINE, 201, [this](CUserDriver&) { SendType(201); }},
-      {"beam name box", IDD_ADVOPT_MEMB_BEAM, 201, [](CUserDriver& u) { u.Check(IDC_ADVOPT_NAME_CHECK, 1); }},
-      {"wall target", IDD_ADVOPT_MEMB_WALL, 202, [](CUserDriver& u) { u.Check(IDC_ADVOPT_TARGET_SEL, 1); }},
-      {"brace direction", IDD_ADVOPT_MEMB_BRACE, 201, [](CUserDriver& u) { u.Check(IDC_ADVOPT_DIR_REF, 1); }},
+      {"name box", IDD_ADVOPT_MEMB_LINE, MembType::Beam, [](CUserDriver& u) { u.Check(IDC_ADVOPT_NAME_CHECK, 1); }},
+      {"name box off", IDD_ADVOPT_MEMB_LINE, MembType::Beam, [](CUserDriver& u) { u.Check(IDC_ADVOPT_NAME_CHECK, 0); }},
+      {"target radio", IDD_ADVOPT_MEMB_LINE, MembType::Beam, [](CUserDriver& u) { u.Check(IDC_ADVOPT_TARGET_ALL, 1); }},
+      {"same data", IDD_ADVOPT_MEMB_LINE, MembType::Beam, [this](CUserDriver&) { SendType(MembType::Beam); }},
+      {"beam name box", IDD_ADVOPT_MEMB_BEAM, MembType::Beam, [](CUserDriver& u) { u.Check(IDC_ADVOPT_NAME_CHECK, 1); }},
+      {"wall target", IDD_ADVOPT_MEMB_WALL, MembType::Wall, [](CUserDriver& u) { u.Check(IDC_ADVOPT_TARGET_SEL, 1); }},
+      {"brace direction", IDD_ADVOPT_MEMB_BRACE, MembType::Beam, [](CUserDriver& u) { u.Check(IDC_ADVOPT_DIR_REF, 1); }},
   };
   for (const Refresh& r : refreshes) {
     SCOPED_TRACE(r.what);
@@ -401,7 +403,7 @@ TEST_F(AdvOptTest, CrossSplitBoxesAreSetByTheTypeAtEveryRefresh) {
 
 TEST_F(AdvOptTest, TargetFloorsAndThePicker) {
   AddPlans({"A", "B"});  // keys 2 and 3 beside 1, the current one
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_LINE, 201);
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_LINE, MembType::Beam);
   CUserDriver user(p);
   EXPECT_EQ(std::vector<UINT>{1}, PlanKeys(p));
   EXPECT_FALSE(Enabled(p, IDC_ADVOPT_PLAN_SELECT));
@@ -435,7 +437,7 @@ TEST_F(AdvOptTest, TargetFloorsAndThePicker) {
 
 TEST_F(AdvOptTest, WithoutAModelTheFloorListsAreEmpty) {
   doc.reset();
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_AREA, 300);
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_AREA, MembType::Area);
   CUserDriver user(p);
   EXPECT_TRUE(PlanKeys(p).empty());
   user.Check(IDC_ADVOPT_TARGET_ALL, 1);
@@ -443,7 +445,7 @@ TEST_F(AdvOptTest, WithoutAModelTheFloorListsAreEmpty) {
 }
 
 TEST_F(AdvOptTest, ReturnAndEscapeDoNotEndAPanel) {
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_PONT, 100);
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_PONT, MembType::Point);
   CUserDriver user(p);
   user.Key(IDC_ADVOPT_NAME, VK_RETURN);
   user.Key(IDC_ADVOPT_NAME, VK_ESCAPE);
@@ -454,7 +456,7 @@ TEST_F(AdvOptTest, ReturnAndEscapeDoNotEndAPanel) {
 }
 
 TEST_F(AdvOptTest, ColumnTakesABetaAngleOrAReferencePoint) {
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_COLUMN, 101);
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_COLUMN, MembType::Column);
   CUserDriver user(p);
   EXPECT_EQ("KZ1", Text(p, IDC_ADVOPT_NAME));
   EXPECT_TRUE(p->GetDlgItem(IDC_ADVOPT_BETA)->IsWindowVisible());
@@ -522,7 +524,7 @@ TEST_F(AdvOptTest, ColumnTakesABetaAngleOrAReferencePoint) {
 }
 
 TEST_F(AdvOptTest, BeamWallAndBraceOptions) {
-  CAdvOptMembCreateDlg* beam = Shown(IDD_ADVOPT_MEMB_BEAM, 201);
+  CAdvOptMembCreateDlg* beam = Shown(IDD_ADVOPT_MEMB_BEAM, MembType::Beam);
   EXPECT_EQ(5, dynamic_cast<CComboBox*>(beam->GetDlgItem(IDC_ADVOPT_BEAM_BETA))->GetCount());
   CUserDriver(beam).Choose(IDC_ADVOPT_BEAM_BETA, "45");
   T_ADVOPT_DLG_COMMON_DATA common;
@@ -562,13 +564,13 @@ TEST_F(AdvOptTest, BeamWallAndBraceOptions) {
     EXPECT_EQ(t.beta, prop.dBeta);
   }
 
-  CAdvOptMembCreateDlg* wall = Shown(IDD_ADVOPT_MEMB_WALL, 300);
+  CAdvOptMembCreateDlg* wall = Shown(IDD_ADVOPT_MEMB_WALL, MembType::Area);
   CUserDriver(wall).Check(IDC_ADVOPT_TRANSFER, 1);
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
   EXPECT_EQ(1, prop.nTransfer);
   EXPECT_EQ("", Text(wall, IDC_ADVOPT_NAME));  // 300 is no kind of the wall panel
 
-  CAdvOptMembCreateDlg* brace = Shown(IDD_ADVOPT_MEMB_BRACE, 206);
+  CAdvOptMembCreateDlg* brace = Shown(IDD_ADVOPT_MEMB_BRACE, MembType::Brace);
   EXPECT_EQ("BR1", Text(brace, IDC_ADVOPT_NAME));
   auto* iend = dynamic_cast<CComboBox*>(brace->GetDlgItem(IDC_ADVOPT_IEND));
   EXPECT_EQ(3, iend->GetCount());
@@ -595,12 +597,12 @@ TEST_F(AdvOptTest, TheSectionsMaterialFollowsItsKey) {
   rec.strName = "H";
   const UINT key = sect->GetNewKey();
   ASSERT_TRUE(sect->TR_Add(rec));
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_BEAM, 201, key);
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_BEAM, MembType::Beam, key);
   const char* steel = CMsgDll::pfuncLoadStr("IDS_TM_MEMB_MATL_Steel", 0);
   EXPECT_EQ(std::string(steel ? steel : ""), Text(p, IDC_ADVOPT_MATL));
-  SendType(201, 0);
+  SendType(MembType::Beam, 0);
   EXPECT_EQ("", Text(p, IDC_ADVOPT_MATL));
-  SendType(201, 999);  // no such section
+  SendType(MembType::Beam, 999);  // no such section
   EXPECT_EQ("", Text(p, IDC_ADVOPT_MATL));
 }
 
@@ -615,16 +617,16 @@ TEST_F(AdvOptTest, TheToleranceButtonsOpenTheMergeAndCrossingDialogs) {
     UINT dialog;
   };
   const Case cases[] = {
-      {IDD_ADVOPT_MEMB_PONT, 100, IDC_ADVOPT_MERGE_TOL, CToleranceDlg::IDD},
-      {IDD_ADVOPT_MEMB_PONT, 101, IDC_ADVOPT_SPLIT_INTS, CIntsDlg::IDD},
-      {IDD_ADVOPT_MEMB_COLUMN, 101, IDC_ADVOPT_MERGE_TOL, CToleranceDlg::IDD},
-      {IDD_ADVOPT_MEMB_COLUMN, 101, IDC_ADVOPT_SPLIT_INTS, CIntsDlg::IDD},
-      {IDD_ADVOPT_MEMB_SLAB, 301, IDC_ADVOPT_SPLIT_INTS, CIntsDlg::IDD},
-      {IDD_ADVOPT_MEMB_AREA, 300, IDC_ADVOPT_SPLIT_INTS, CIntsDlg::IDD},
-      {IDD_ADVOPT_MEMB_LINE, 200, IDC_ADVOPT_CROSS_INTS, CIntsDlg::IDD},
-      {IDD_ADVOPT_MEMB_BEAM, 201, IDC_ADVOPT_CROSS_INTS, CIntsDlg::IDD},
-      {IDD_ADVOPT_MEMB_WALL, 202, IDC_ADVOPT_CROSS_INTS, CIntsDlg::IDD},
-      {IDD_ADVOPT_MEMB_BRACE, 206, IDC_ADVOPT_CROSS_INTS, CIntsDlg::IDD},
+      {IDD_ADVOPT_MEMB_PONT, MembType::Point, IDC_ADVOPT_MERGE_TOL, CToleranceDlg::IDD},
+      {IDD_ADVOPT_MEMB_PONT, MembType::Column, IDC_ADVOPT_SPLIT_INTS, CIntsDlg::IDD},
+      {IDD_ADVOPT_MEMB_COLUMN, MembType::Column, IDC_ADVOPT_MERGE_TOL, CToleranceDlg::IDD},
+      {IDD_ADVOPT_MEMB_COLUMN, MembType::Column, IDC_ADVOPT_SPLIT_INTS, CIntsDlg::IDD},
+      {IDD_ADVOPT_MEMB_SLAB, MembType::Slab, IDC_ADVOPT_SPLIT_INTS, CIntsDlg::IDD},
+      {IDD_ADVOPT_MEMB_AREA, MembType::Area, IDC_ADVOPT_SPLIT_INTS, CIntsDlg::IDD},
+      {IDD_ADVOPT_MEMB_LINE, MembType::Line, IDC_ADVOPT_CROSS_INTS, CIntsDlg::IDD},
+      {IDD_ADVOPT_MEMB_BEAM, MembType::Beam, IDC_ADVOPT_CROSS_INTS, CIntsDlg::IDD},
+      {IDD_ADVOPT_MEMB_WALL, MembType::Wall, IDC_ADVOPT_CROSS_INTS, CIntsDlg::IDD},
+      {IDD_ADVOPT_MEMB_BRACE, MembType::Brace, IDC_ADVOPT_CROSS_INTS, CIntsDlg::IDD},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.idd);
@@ -645,7 +647,7 @@ TEST_F(AdvOptTest, TheToleranceButtonsOpenTheMergeAndCrossingDialogs) {
   }
   // What they take, in the current unit (m without other settings), is stored on OK only.
   const double merge = flags->GetMergeToleranceCurrentUnit(), cross = flags->GetCrossToleranceCurrentUnit();
-  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_PONT, 100);
+  CAdvOptMembCreateDlg* p = Shown(IDD_ADVOPT_MEMB_PONT, MembType::Point);
   CUserDriver user(p);
   user.Check(IDC_ADVOPT_MERGE, 1);
   user.Check(IDC_ADVOPT_SPLIT, 1);

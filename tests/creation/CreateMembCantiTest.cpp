@@ -36,8 +36,8 @@ class CreateMembCantiTest : public CreateMembFixture {
     EXPECT_EQ(CModeler2::Instance()->CreateLineMembBy2Pos(&a, &b, p, 1, nullptr, 0, 0, 0, 0), 1);
     return memb->GetNewKey() - 1;
   }
-  UINT Beam(double x1, double y1, double x2, double y2) { return Member(201, x1, y1, 9, x2, y2, 9); }
-  UINT Column(double x, double y) { return Member(101, x, y, 4.5, x, y, 9); }
+  UINT Beam(double x1, double y1, double x2, double y2) { return Member(MembType::Beam, x1, y1, 9, x2, y2, 9); }
+  UINT Column(double x, double y) { return Member(MembType::Column, x, y, 4.5, x, y, 9); }
   UINT PointOf(UINT membKey, int i) {
     T_MEMB_D r;
     return memb->Get(membKey, r) ? r.points[i < 0 ? r.points.GetSize() + i : i] : 0;
@@ -56,7 +56,7 @@ class CreateMembCantiTest : public CreateMembFixture {
 // number or below it, or one never typed, shows the tool's "invalid input", the focus on
 // that field, and no record. One beyond the model's extent gets the field's own message.
 TEST_F(CreateMembCantiTest, TheCantileverRecordTakesItsSizesThroughTheirFields) {
-  Type(301, 1);
+  Type(MembType::Slab, 1);
   ASSERT_TRUE(user.Click(IDC_CM_CANTI));
   const std::string invalid = CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Invalid_Input", 0);
   {
@@ -111,9 +111,10 @@ TEST_F(CreateMembCantiTest, TheCantileverRecordTakesItsSizesThroughTheirFields) 
 }
 
 TEST_F(CreateMembCantiTest, CantileversByMemberKeepBeamsWallsAndSecondaryBeams) {
-  const UINT beam = Beam(0, 0, 6, 0), wall = Member(202, 0, 6, 9, 6, 6, 9), line = Member(200, 0, 0, 9, 0, 6, 9);
+  const UINT beam = Beam(0, 0, 6, 0), wall = Member(MembType::Wall, 0, 6, 9, 6, 6, 9),
+             line = Member(MembType::Line, 0, 0, 9, 0, 6, 9);
   const UINT column = Column(12, 0);
-  Type(301, 1);
+  Type(MembType::Slab, 1);
   ASSERT_TRUE(user.Click(IDC_CM_CANTI));
   ASSERT_TRUE(user.Type(IDC_CM_CANTI_LEN, "1"));
   ASSERT_TRUE(user.Type(IDC_CM_CANTI_WIDTH, "2"));
@@ -158,7 +159,7 @@ TEST_F(CreateMembCantiTest, CantileversByMemberKeepBeamsWallsAndSecondaryBeams) 
 // by member as in a window or polygon; the modeller makes no such slab either.
 TEST_F(CreateMembCantiTest, ASlabThatDoesNotLieAlongItsMemberIsRefused) {
   const UINT beam = Beam(0, 0, 6, 0);
-  Type(301, 1);
+  Type(MembType::Slab, 1);
   ASSERT_TRUE(user.Click(IDC_CM_CANTI));
   ASSERT_TRUE(user.Type(IDC_CM_CANTI_LEN, "1"));
   struct Case {
@@ -203,7 +204,7 @@ TEST_F(CreateMembCantiTest, ASlabThatDoesNotLieAlongItsMemberIsRefused) {
   }
   // Asked directly, the modeller makes nothing off the member nor over its ends.
   T_MODELER2_PARAM_MEMB m;
-  m.type = 301, m.canti = 1;
+  m.type = MembType::Slab, m.canti = 1;
   CUIntArray keys;
   keys.Add(beam);
   CUIntArray before;
@@ -223,7 +224,7 @@ TEST_F(CreateMembCantiTest, ASlabThatDoesNotLieAlongItsMemberIsRefused) {
 }
 
 TEST_F(CreateMembCantiTest, PatternBracesNeedOneLevelFreeBracesDoNot) {
-  Type(206, 2);
+  Type(MembType::Brace, 2);
   struct Case {
     int brace;
     double z2;
@@ -250,7 +251,7 @@ TEST_F(CreateMembCantiTest, ABeamFreeAtOneEndGivesItsSupportedEnd) {
   const UINT beam = Beam(0, 0, 6, 0);
   const UINT first = PointOf(beam, 0);
   EXPECT_EQ(tool->CheckCantileverBeam(beam), 0u) << "free at both ends: held nowhere, no cantilever";
-  Member(200, 0, 0, 9, -3, 0, 9);                 // a line member at the first end
+  Member(MembType::Line, 0, 0, 9, -3, 0, 9);                 // a line member at the first end
   Column(0, 0);                                   // supports the first end
   EXPECT_EQ(tool->CheckCantileverBeam(beam), first);
   const UINT cross = Beam(6, -3, 6, 3);           // a beam through the last end
@@ -260,7 +261,7 @@ TEST_F(CreateMembCantiTest, ABeamFreeAtOneEndGivesItsSupportedEnd) {
   EXPECT_EQ(tool->CheckCantileverBeam(beam), first);
   // Only points and line members at the first end: that end is free.
   const UINT free = Beam(20, 0, 26, 0);
-  Member(200, 20, 0, 9, 20, 5, 9);
+  Member(MembType::Line, 20, 0, 9, 20, 5, 9);
   Column(26, 0);
   EXPECT_EQ(tool->CheckCantileverBeam(free), PointOf(free, -1));
 
@@ -276,7 +277,7 @@ TEST_F(CreateMembCantiTest, ABeamFreeAtOneEndGivesItsSupportedEnd) {
   CPoint2DArray plan;
   for (double x : {30.0, 33.0, 36.0}) plan.Add(T_POINT2D{x, 0});
   T_MODELER2_PARAM_MEMB bp;
-  bp.type = 201;
+  bp.type = MembType::Beam;
   ASSERT_EQ(CModeler2::Instance()->CreateLineMembOnPoints(keys, bp, nullptr, &plan), 1);
   const UINT three = memb->GetNewKey() - 1;
   Column(30, 0);
@@ -323,7 +324,7 @@ TEST_F(CreateMembCantiTest, PointKeysOfTwoPositionsOnOneOrAdjacentStories) {
 }
 
 TEST_F(CreateMembCantiTest, AColumnOnThePointAtACoordinateWhateverTheTypeShown) {
-  Type(201, 2);
+  Type(MembType::Beam, 2);
   const double xyz[3] = {3, 3, 9};
   EXPECT_EQ(tool->TR_CreateColumn(xyz), 1);
   ASSERT_EQ(Count(), 2);

@@ -86,7 +86,7 @@ TEST_F(CreateMembTest, ANewToolIsAColumnPickWithItsSectionAndBeta) {
   CCreateMembDlg2& t = Open();
   EXPECT_TRUE(CCreateMembDlg2::IsAlive());
   EXPECT_EQ(CCreateMembDlg2::GetMySelf(), &t);
-  EXPECT_EQ(t.GetMembType(), 101);
+  EXPECT_EQ(t.GetMembType(), MembType::Column);
   EXPECT_EQ(t.GetCurMethod(), 1);
   EXPECT_EQ(I_ModelBase::m_nCreateMembMode, 1);
   EXPECT_TRUE(t.IsCurrent()) << "the view's handler";
@@ -103,7 +103,7 @@ TEST_F(CreateMembTest, ANewToolIsAColumnPickWithItsSectionAndBeta) {
   EXPECT_FALSE(Enabled(IDC_CM_METHOD_CURV));
   EXPECT_EQ(Snaps(), "11010") << "grid, point and tracing centre on; member and tracing other off";
   EXPECT_EQ(Posted(), (std::vector<UINT>{33041}));
-  EXPECT_EQ(t.GetCurTypeOfWork(), CString("Create Member : ") + CClassMemb::GetMembTypeName(101));
+  EXPECT_EQ(t.GetCurTypeOfWork(), CString("Create Member : ") + CClassMemb::GetMembTypeName(MembType::Column));
 }
 
 TEST_F(CreateMembTest, StartingValuesAreShownInTheCurrentLengthUnit) {
@@ -133,20 +133,20 @@ TEST_F(CreateMembTest, EachTypeShowsItsGroupsStackedBelowTheMemberType) {
     std::vector<UINT> disabled;
   };
   const std::vector<Case> cases = {
-      {100, 0, {IDC_CM_COORD}, {IDC_CM_SECT, IDC_CM_BETA}, {IDC_CM_METHOD_2PONT, IDC_CM_METHOD_CURV}},
-      {201, 0, {IDC_CM_SECT, IDC_CM_RELEASE}, {IDC_CM_CURVE_BOX, IDC_CM_BETA}, {}},
-      {201, 7, {IDC_CM_SECT, IDC_CM_RELEASE, IDC_CM_CURVE_BOX}, {IDC_CM_SB_METHOD_1PICK}, {}},
-      {205, 0, {IDC_CM_SECT, IDC_CM_RELEASE, IDC_CM_BEAM_COUNT, IDC_CM_SB_METHOD_2MEMB},
+      {MembType::Point, 0, {IDC_CM_COORD}, {IDC_CM_SECT, IDC_CM_BETA}, {IDC_CM_METHOD_2PONT, IDC_CM_METHOD_CURV}},
+      {MembType::Beam, 0, {IDC_CM_SECT, IDC_CM_RELEASE}, {IDC_CM_CURVE_BOX, IDC_CM_BETA}, {}},
+      {MembType::Beam, 7, {IDC_CM_SECT, IDC_CM_RELEASE, IDC_CM_CURVE_BOX}, {IDC_CM_SB_METHOD_1PICK}, {}},
+      {MembType::SecondaryBeam, 0, {IDC_CM_SECT, IDC_CM_RELEASE, IDC_CM_BEAM_COUNT, IDC_CM_SB_METHOD_2MEMB},
        {IDC_CM_METHOD_1PICK, IDC_CM_CURVE_BOX}, {IDC_CM_BEAM_COUNT}},
-      {202, 0, {IDC_CM_THIK}, {IDC_CM_SECT, IDC_CM_CURVE_BOX}, {}},
-      {200, 7, {IDC_CM_CURVE_BOX}, {IDC_CM_SECT, IDC_CM_THIK}, {IDC_CM_CURVE_LINE}},
-      {206, 0, {IDC_CM_SECT, IDC_CM_BRACE_TYPE, IDC_CM_STORY_OVER}, {IDC_CM_E1, IDC_CM_BETA},
+      {MembType::Wall, 0, {IDC_CM_THIK}, {IDC_CM_SECT, IDC_CM_CURVE_BOX}, {}},
+      {MembType::Line, 7, {IDC_CM_CURVE_BOX}, {IDC_CM_SECT, IDC_CM_THIK}, {IDC_CM_CURVE_LINE}},
+      {MembType::Brace, 0, {IDC_CM_SECT, IDC_CM_BRACE_TYPE, IDC_CM_STORY_OVER}, {IDC_CM_E1, IDC_CM_BETA},
        {IDC_CM_METHOD_1PICK, IDC_CM_METHOD_AXIS, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2, IDC_CM_METHOD_CURV}},
-      {301, 0, {IDC_CM_THIK, IDC_CM_SLAB_AUTO, IDC_CM_SLAB_KIND_ROOF}, {IDC_CM_CANTI, IDC_CM_CURVE_BOX},
+      {MembType::Slab, 0, {IDC_CM_THIK, IDC_CM_SLAB_AUTO, IDC_CM_SLAB_KIND_ROOF}, {IDC_CM_CANTI, IDC_CM_CURVE_BOX},
        {IDC_CM_METHOD_AXIS}},
-      {301, 5, {IDC_CM_CANTI}, {IDC_CM_CANTI_LEN}, {IDC_CM_METHOD_AXIS}},
-      {301, 8, {IDC_CM_CURVE_BOX, IDC_CM_CURVE_LINE}, {IDC_CM_CANTI}, {}},
-      {306, 0, {IDC_CM_STAIR_SLOPE, IDC_CM_STAIR_THIK, IDC_CM_CURVE_BOX}, {IDC_CM_THIK},
+      {MembType::Slab, 5, {IDC_CM_CANTI}, {IDC_CM_CANTI_LEN}, {IDC_CM_METHOD_AXIS}},
+      {MembType::Slab, 8, {IDC_CM_CURVE_BOX, IDC_CM_CURVE_LINE}, {IDC_CM_CANTI}, {}},
+      {MembType::StairSlab, 0, {IDC_CM_STAIR_SLOPE, IDC_CM_STAIR_THIK, IDC_CM_CURVE_BOX}, {IDC_CM_THIK},
        {IDC_CM_METHOD_1PICK, IDC_CM_METHOD_2PONT, IDC_CM_METHOD_AXIS, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2,
         IDC_CM_CURVE_ARC_CENTER, IDC_CM_CURVE_ARC_3P}},
   };
@@ -183,7 +183,7 @@ TEST_F(CreateMembTest, EachTypeShowsItsGroupsStackedBelowTheMemberType) {
 
 TEST_F(CreateMembTest, SecondaryBeamCountIsEditableOnlyBetweenTwoMembers) {
   CCreateMembDlg2& t = Open();
-  t.ChangeMembType(205);
+  t.ChangeMembType(MembType::SecondaryBeam);
   EXPECT_FALSE(Enabled(IDC_CM_BEAM_COUNT));
   ASSERT_TRUE(user.Click(IDC_CM_SB_METHOD_2MEMB));
   EXPECT_EQ(t.GetCurMethod(), 3);
@@ -193,19 +193,19 @@ TEST_F(CreateMembTest, SecondaryBeamCountIsEditableOnlyBetweenTwoMembers) {
 
 TEST_F(CreateMembTest, AMethodIsFoundAgainPerType) {
   CCreateMembDlg2& t = Open();
-  t.ChangeMembType(201);
+  t.ChangeMembType(MembType::Beam);
   ASSERT_TRUE(user.Click(IDC_CM_METHOD_2PONT));
-  t.ChangeMembType(101);
+  t.ChangeMembType(MembType::Column);
   EXPECT_EQ(t.GetCurMethod(), 1);
   ASSERT_TRUE(user.Click(IDC_CM_METHOD_WND1));
-  t.ChangeMembType(201);
+  t.ChangeMembType(MembType::Beam);
   EXPECT_EQ(t.GetCurMethod(), 2);
   EXPECT_EQ(user.FindControl(IDC_CM_METHOD_2PONT)->SendMessage(BM_GETCHECK), BST_CHECKED);
-  t.ChangeMembType(101);
+  t.ChangeMembType(MembType::Column);
   EXPECT_EQ(t.GetCurMethod(), 5);
-  t.ChangeMembType(306);
+  t.ChangeMembType(MembType::StairSlab);
   EXPECT_EQ(t.GetCurMethod(), 8);
-  t.ChangeMembType(302);  // not offered: a slot of its own all the same
+  t.ChangeMembType(MembType::Area302);  // not offered: a slot of its own all the same
   EXPECT_EQ(t.GetMembType(), 0) << "the combo offers no 302";
 }
 
@@ -217,9 +217,12 @@ TEST_F(CreateMembTest, TabWalksTheEnabledMethods) {
     int to;
   };
   const Case cases[] = {
-      {101, 1, 0, 2},  {101, 2, 0, 4},  {101, 6, 0, 1},           {201, 6, 0, 7},
-      {301, 6, 0, 8},  {306, 8, 0, 8},  {205, 5, 0, 7},           {205, 5, IDC_CM_SB_METHOD_CURV, 1},
-      {205, 2, 0, 3},  {206, 2, 0, 2},  {100, 1, 0, 4},           {201, 2, IDC_CM_METHOD_AXIS, 5},
+      {MembType::Column, 1, 0, 2},        {MembType::Column, 2, 0, 4},
+      {MembType::Column, 6, 0, 1},        {MembType::Beam, 6, 0, 7},
+      {MembType::Slab, 6, 0, 8},          {MembType::StairSlab, 8, 0, 8},
+      {MembType::SecondaryBeam, 5, 0, 7}, {MembType::SecondaryBeam, 5, IDC_CM_SB_METHOD_CURV, 1},
+      {MembType::SecondaryBeam, 2, 0, 3}, {MembType::Brace, 2, 0, 2},
+      {MembType::Point, 1, 0, 4},         {MembType::Beam, 2, IDC_CM_METHOD_AXIS, 5},
   };
   CCreateMembDlg2& t = Open();
   for (const Case& c : cases) {
@@ -231,7 +234,7 @@ TEST_F(CreateMembTest, TabWalksTheEnabledMethods) {
     EXPECT_EQ(t.GetCurMethod(), c.to) << c.type << " from " << c.from;
   }
   // Tab in the window and in the view do the same.
-  t.ChangeMembType(101);
+  t.ChangeMembType(MembType::Column);
   t.SetCurMethod(1);
   ASSERT_TRUE(user.Key(IDC_CM_BETA, VK_TAB));
   EXPECT_EQ(t.GetCurMethod(), 2);
@@ -241,7 +244,7 @@ TEST_F(CreateMembTest, TabWalksTheEnabledMethods) {
 
 TEST_F(CreateMembTest, ABraceAlwaysTakesTwoPoints) {
   CCreateMembDlg2& t = Open();
-  t.ChangeMembType(206);
+  t.ChangeMembType(MembType::Brace);
   EXPECT_EQ(t.GetCurMethod(), 2);
   EXPECT_FALSE(Enabled(IDC_CM_METHOD_1PICK)) << "a free brace";
   EXPECT_EQ(Snaps(), "11110") << "a free brace by two points snaps to members too";
@@ -265,24 +268,25 @@ TEST_F(CreateMembTest, APerspectiveViewKeepsOnlyPicksOfPointsAndColumns) {
   EXPECT_FALSE(Checked(I_MainFrameBase::ID_PERSPECTIVE)) << "the tool opens without perspective";
   frame().SetCheckToolbarButton(I_MainFrameBase::ID_PERSPECTIVE, TRUE);
   ASSERT_TRUE(t.IsPerspectiveViewMode());
-  for (int type : {100, 101, 201, 205, 202, 301}) {
+  for (int type : {MembType::Point, MembType::Column, MembType::Beam, MembType::SecondaryBeam, MembType::Wall,
+                   MembType::Slab}) {
     t.ChangeMembType(type);
     frame().SetCheckToolbarButton(I_MainFrameBase::ID_PERSPECTIVE, TRUE);
     t.OnUpdateViewMode(0, 0);
-    const BOOL pick = type == 100 || type == 101;
-    const UINT one = type == 205 ? IDC_CM_SB_METHOD_1PICK : IDC_CM_METHOD_1PICK;
+    const BOOL pick = type == MembType::Point || type == MembType::Column;
+    const UINT one = type == MembType::SecondaryBeam ? IDC_CM_SB_METHOD_1PICK : IDC_CM_METHOD_1PICK;
     EXPECT_EQ(Enabled(one), pick) << type;
-    for (UINT id : type == 205 ? std::vector<UINT>{IDC_CM_SB_METHOD_AXIS, IDC_CM_SB_METHOD_WND1}
+    for (UINT id : type == MembType::SecondaryBeam ? std::vector<UINT>{IDC_CM_SB_METHOD_AXIS, IDC_CM_SB_METHOD_WND1}
                                : std::vector<UINT>{IDC_CM_METHOD_AXIS, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2})
       EXPECT_FALSE(Enabled(id)) << type << " " << id;
   }
   // Shift+Tab in the view: the next type, and the perspective switched off.
-  t.ChangeMembType(101);
+  t.ChangeMembType(MembType::Column);
   frame().SetCheckToolbarButton(I_MainFrameBase::ID_PERSPECTIVE, TRUE);
   AfxSetKeyHeld(VK_SHIFT, TRUE);
   app->GetViewEvents().KeyDown(VK_TAB);
   AfxSetKeyHeld(VK_SHIFT, FALSE);
-  EXPECT_EQ(t.GetMembType(), 201);
+  EXPECT_EQ(t.GetMembType(), MembType::Beam);
   EXPECT_FALSE(Checked(I_MainFrameBase::ID_PERSPECTIVE));
   // Presses: in perspective only while some snap switch is on.
   frame().SetCheckToolbarButton(I_MainFrameBase::ID_PERSPECTIVE, TRUE);
@@ -301,21 +305,22 @@ TEST_F(CreateMembTest, AMethodTheLayoutDisablesFallsBackToTheFirstOffered) {
   struct Case {
     int type, method, fallback;
   };
-  for (const Case& c : {Case{100, 2, 1}, Case{101, 7, 1}, Case{301, 4, 1}, Case{206, 1, 2}, Case{306, 2, 8},
-                        Case{205, 6, 1}}) {
+  for (const Case& c : {Case{MembType::Point, 2, 1}, Case{MembType::Column, 7, 1}, Case{MembType::Slab, 4, 1},
+                        Case{MembType::Brace, 1, 2}, Case{MembType::StairSlab, 2, 8},
+                        Case{MembType::SecondaryBeam, 6, 1}}) {
     t.ChangeMembType(c.type);
     t.SetCurMethod(c.method);
     t.OnUpdateViewMode(0, 0);
     EXPECT_EQ(t.GetCurMethod(), c.fallback) << c.type << " " << c.method;
     EXPECT_EQ(I_ModelBase::m_nCreateMembMode, c.fallback);
-    const UINT button = c.type == 205     ? IDC_CM_SB_METHOD_1PICK
+    const UINT button = c.type == MembType::SecondaryBeam ? IDC_CM_SB_METHOD_1PICK
                         : c.fallback == 1 ? IDC_CM_METHOD_1PICK
                         : c.fallback == 2 ? IDC_CM_METHOD_2PONT
                                           : IDC_CM_METHOD_CURV;
     EXPECT_EQ(t.IsDlgButtonChecked((int)button), BST_CHECKED) << c.type;
   }
   // The stair kind takes methods away as the user changes it.
-  t.ChangeMembType(306);
+  t.ChangeMembType(MembType::StairSlab);
   ASSERT_TRUE(user.Check(IDC_CM_STAIR_LANDING, BST_CHECKED));
   ASSERT_TRUE(user.Click(IDC_CM_METHOD_2PONT));
   ASSERT_EQ(t.GetCurMethod(), 2);
@@ -324,7 +329,7 @@ TEST_F(CreateMembTest, AMethodTheLayoutDisablesFallsBackToTheFirstOffered) {
   EXPECT_TRUE(Visible(IDC_CM_CURVE_BOX)) << "the layout of the fallback";
   // Perspective: a beam along an axis keeps its method, its button disabled.
   view->Set3DView();
-  t.ChangeMembType(201);
+  t.ChangeMembType(MembType::Beam);
   ASSERT_TRUE(user.Click(IDC_CM_METHOD_AXIS));
   frame().SetCheckToolbarButton(I_MainFrameBase::ID_PERSPECTIVE, TRUE);
   t.OnUpdateViewMode(0, 0);
@@ -336,10 +341,10 @@ TEST_F(CreateMembTest, AMethodTheLayoutDisablesFallsBackToTheFirstOffered) {
 TEST_F(CreateMembTest, LeavingThePerspectiveViewLaysTheToolOutAgain) {
   view->Set3DView();
   CCreateMembDlg2& t = Open();
-  t.ChangeMembType(100);
+  t.ChangeMembType(MembType::Point);
   frame().SetCheckToolbarButton(I_MainFrameBase::ID_PERSPECTIVE, TRUE);
   t.OnUpdateViewMode(0, 0);
-  t.ChangeMembType(201);
+  t.ChangeMembType(MembType::Beam);
   EXPECT_FALSE(Checked(I_MainFrameBase::ID_PERSPECTIVE));
   EXPECT_TRUE(Enabled(IDC_CM_METHOD_1PICK));
   EXPECT_TRUE(Enabled(IDC_CM_METHOD_AXIS));
@@ -398,7 +403,7 @@ TEST_F(CreateMembTest, SnapSwitchesFollowTheMethod) {
   EXPECT_TRUE(Checked(33054));
   // A slab's cantilever pick snaps to members only; unchecking the box switches off.
   frame().SetCheckToolbarButton(I_MainFrameBase::ID_GRID_ENABLE, TRUE);
-  t.ChangeMembType(301);
+  t.ChangeMembType(MembType::Slab);
   ASSERT_TRUE(user.Click(IDC_CM_METHOD_1PICK));
   ASSERT_TRUE(user.Click(IDC_CM_CANTI));
   EXPECT_EQ(Snaps(), "00100");
@@ -409,7 +414,7 @@ TEST_F(CreateMembTest, SnapSwitchesFollowTheMethod) {
   EXPECT_EQ(Posted(), (std::vector<UINT>{33057}));
   EXPECT_FALSE(Visible(IDC_CM_CANTI_LEN));
   // A curve by picked members snaps to members; an arc to the grid again.
-  t.ChangeMembType(201);
+  t.ChangeMembType(MembType::Beam);
   ASSERT_TRUE(user.Click(IDC_CM_METHOD_CURV));
   ASSERT_TRUE(user.Click(IDC_CM_CURVE_MEMB));
   EXPECT_EQ(Snaps(), "00100");
@@ -419,7 +424,7 @@ TEST_F(CreateMembTest, SnapSwitchesFollowTheMethod) {
 
 TEST_F(CreateMembTest, CantileverCentreHasNoOffset) {
   CCreateMembDlg2& t = Open();
-  t.ChangeMembType(301);
+  t.ChangeMembType(MembType::Slab);
   ASSERT_TRUE(user.Click(IDC_CM_METHOD_1PICK));
   ASSERT_TRUE(user.Click(IDC_CM_CANTI));
   EXPECT_FALSE(Enabled(IDC_CM_CANTI_OFFSET));
@@ -433,7 +438,7 @@ TEST_F(CreateMembTest, CantileverCentreHasNoOffset) {
 
 TEST_F(CreateMembTest, StairEquivalentThicknessFollowsTheSteps) {
   CCreateMembDlg2& t = Open();
-  t.ChangeMembType(306);
+  t.ChangeMembType(MembType::StairSlab);
   auto eq = [&] {
     double v = 0;
     EXPECT_TRUE(CStringParser::GetFloatNumber(Text(IDC_CM_STAIR_EQ), v));
@@ -475,14 +480,14 @@ TEST_F(CreateMembTest, BadInputCountsAsNothing) {
   // Checked but hidden: unchecked for the requests.
   t.CheckDlgButton(IDC_CM_TENSION_ONLY, BST_CHECKED);
   EXPECT_FALSE(t.GetTensionOnly());
-  t.ChangeMembType(206);
+  t.ChangeMembType(MembType::Brace);
   EXPECT_TRUE(t.GetTensionOnly());
   ASSERT_TRUE(user.Click(IDC_CM_BENDING));
   EXPECT_FALSE(t.GetTensionOnly()) << "tension only and bending exclude each other";
   EXPECT_TRUE(t.GetConsiderBending());
-  t.ChangeMembType(101);
+  t.ChangeMembType(MembType::Column);
   EXPECT_EQ(t.GetBetaAngle(), 90.0);
-  t.ChangeMembType(201);
+  t.ChangeMembType(MembType::Beam);
   EXPECT_EQ(t.GetBetaAngle(), 0.0) << "the beta group is hidden";
   // Without a brace type the layout and the snaps stay as they are.
   CComboBox* brace = static_cast<CComboBox*>(t.GetDlgItem(IDC_CM_BRACE_TYPE));
@@ -490,7 +495,7 @@ TEST_F(CreateMembTest, BadInputCountsAsNothing) {
   const std::string snaps = Snaps();
   CRect before, after;
   t.GetWindowRect(&before);
-  t.ChangeMembType(301);
+  t.ChangeMembType(MembType::Slab);
   t.GetWindowRect(&after);
   EXPECT_EQ(before, after);
   EXPECT_EQ(Snaps(), snaps);
@@ -533,22 +538,24 @@ TEST_F(CreateMembTest, PropertyCommandAndCursorOfEachType) {
     UINT command;
     int cursor;
   };
-  const Case cases[] = {{100, 32966, 14193}, {101, 34542, 14195}, {201, 34543, 14194}, {205, 34544, 14197},
-                        {202, 34545, 14198}, {200, 34548, 14196}, {301, 34546, 14199}, {306, 34546, 14199},
-                        {206, 34547, 14200}};
+  const Case cases[] = {{MembType::Point, 32966, 14193}, {MembType::Column, 34542, 14195},
+                        {MembType::Beam, 34543, 14194}, {MembType::SecondaryBeam, 34544, 14197},
+                        {MembType::Wall, 34545, 14198}, {MembType::Line, 34548, 14196},
+                        {MembType::Slab, 34546, 14199}, {MembType::StairSlab, 34546, 14199},
+                        {MembType::Brace, 34547, 14200}};
   CCreateMembDlg2& t = Open();
   for (const Case& c : cases) {
     t.ChangeMembType(c.type);
     Posted();
     ASSERT_TRUE(user.Click(IDC_CM_MEMB_PROP));
     EXPECT_EQ(Posted(), (std::vector<UINT>{c.command})) << c.type;
-    if (c.type == 202) t.SetCurMethod(1);
+    if (c.type == MembType::Wall) t.SetCurMethod(1);
     EXPECT_TRUE(t.ChangeMouseCursor()) << c.type;
     EXPECT_EQ(AfxResIdFromHandle(::GetCursor()), c.cursor) << c.type;
     EXPECT_EQ(AfxResIdFromHandle(AfxGetClassCursor("#32770")), c.cursor) << c.type;
   }
   // A wall placed by a window keeps the cursor it has.
-  t.ChangeMembType(202);
+  t.ChangeMembType(MembType::Wall);
   ASSERT_TRUE(user.Click(IDC_CM_METHOD_WND1));
   ::SetCursor(nullptr);
   EXPECT_TRUE(t.ChangeMouseCursor());
@@ -558,7 +565,7 @@ TEST_F(CreateMembTest, PropertyCommandAndCursorOfEachType) {
 
 TEST_F(CreateMembTest, ReturnKeepsTheToolOpenAndTheEndClearsItsStatics) {
   CCreateMembDlg2& t = Open();
-  t.ChangeMembType(100);
+  t.ChangeMembType(MembType::Point);
   ASSERT_TRUE(user.Key(IDC_CM_COORD, VK_RETURN));
   AfxPumpMessages();
   EXPECT_TRUE(CCreateMembDlg2::IsAlive()) << "Return closes nothing";

@@ -17,7 +17,7 @@ class CreateMembGeomTest : public CreateMembFixture {
   // A beam of 1F between two plan points; its key.
   UINT Beam(double x1, double y1, double x2, double y2) {
     T_MODELER2_PARAM_MEMB p;
-    p.type = 201;
+    p.type = MembType::Beam;
     p.key = 2;
     const T_MEMBDLG_3DPOINT a = At(x1, y1), b = At(x2, y2);
     EXPECT_EQ(CModeler2::Instance()->CreateLineMembBy2Pos(&a, &b, p, 1, nullptr, 0, 0, 0, 0), 1);
@@ -25,7 +25,7 @@ class CreateMembGeomTest : public CreateMembFixture {
   }
   UINT Arc(const T_POINT3D& s, const T_POINT3D& m, const T_POINT3D& e) {
     T_MODELER2_PARAM_MEMB p;
-    p.type = 201;
+    p.type = MembType::Beam;
     CPoint3DArray pts;
     pts.Add(s), pts.Add(m), pts.Add(e);
     EXPECT_EQ(CModeler2::Instance()->CreateArcMembBy3Points(pts, p), 1);
@@ -33,7 +33,7 @@ class CreateMembGeomTest : public CreateMembFixture {
   }
   UINT Column(double x, double y) {
     T_MODELER2_PARAM_MEMB p;
-    p.type = 101;
+    p.type = MembType::Column;
     const T_MEMBDLG_3DPOINT at = At(x, y);
     EXPECT_EQ(CModeler2::Instance()->CreateColumnAtPos(&at, p, 1), 1);
     return memb->GetNewKey() - 1;

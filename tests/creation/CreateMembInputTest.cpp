@@ -106,7 +106,7 @@ class CreateMembInputTest : public ::testing::Test {
   };
   // Draws two beams 6 m long, 6 m apart, with the tool; the request log emptied again.
   void DrawBeams() {
-    Type(201, 2);
+    Type(MembType::Beam, 2);
     Press(0, 0);
     Press(6, 0);
     Press(0, 6);
@@ -124,7 +124,7 @@ class CreateMembInputTest : public ::testing::Test {
     for (UINT k : keys) {
       int type = 0;
       T_POINT3D c;
-      if (memb->GetMembType(k, type) && type == 201 && memb->calcCenterMemb(k, c)) r.push_back({k, c.x, c.y});
+      if (memb->GetMembType(k, type) && type == MembType::Beam && memb->calcCenterMemb(k, c)) r.push_back({k, c.x, c.y});
     }
     return r;
   }
@@ -137,7 +137,7 @@ class CreateMembInputTest : public ::testing::Test {
 };
 
 TEST_F(CreateMembInputTest, AColumnOrPointNeedsOnePressAndSendsOneRequest) {
-  Type(101, 1);
+  Type(MembType::Column, 1);
   Press(100, 100);
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(Last().op, "CreateColumnAtPos");
@@ -149,7 +149,7 @@ TEST_F(CreateMembInputTest, AColumnOrPointNeedsOnePressAndSendsOneRequest) {
   EXPECT_EQ(Arg("method"), "1");
   EXPECT_TRUE(tool->GetInputPoints().empty());
 
-  Type(201, 1);
+  Type(MembType::Beam, 1);
   Press(100, 101);
   ASSERT_EQ(Count(), 2);
   EXPECT_EQ(Last().op, "CreateLineMembByPick");
@@ -161,7 +161,7 @@ TEST_F(CreateMembInputTest, TwoPointsMakeABeamOrAColumnWithTheBandBetween) {
     int type;
     const char* release;
   };
-  for (const Case& c : {Case{201, "1"}, Case{101, "1"}, Case{200, "1"}}) {
+  for (const Case& c : {Case{MembType::Beam, "1"}, Case{MembType::Column, "1"}, Case{MembType::Line, "1"}}) {
     CModeler2::Instance()->ClearRequests();
     Type(c.type, 2);
     Press(100, 100);
@@ -185,13 +185,13 @@ TEST_F(CreateMembInputTest, TwoPointsMakeABeamOrAColumnWithTheBandBetween) {
 }
 
 TEST_F(CreateMembInputTest, ABeamTakesTheReleaseCodeAColumnOrWallDoesNot) {
-  Type(201, 2);
+  Type(MembType::Beam, 2);
   ASSERT_TRUE(user.ChooseIndex(IDC_CM_RELEASE, 1));
   Press(100, 100);
   Press(104, 100);
   EXPECT_EQ(Arg("memb.release"), std::to_string(static_cast<CComboBox*>(tool->GetDlgItem(IDC_CM_RELEASE))->GetItemData(1)));
   EXPECT_NE(Arg("memb.release"), "1");
-  for (int type : {101, 202}) {
+  for (int type : {MembType::Column, MembType::Wall}) {
     Type(type, 2);
     Press(100, 100);
     Press(104, 100);
@@ -208,7 +208,7 @@ TEST_F(CreateMembInputTest, OrthoForcesTheSecondPointAlongOneAxis) {
   view->Set3DView();
   view->SetViewState(501, TRUE);
   for (const Case& c : {Case{3, 5, 1, 0, 5, 0}, Case{5, 5, 6, 0, 0, 6}, Case{4, 4, 0, 0, 4, 0}, Case{6, 2, 1, 6, 0, 0}}) {
-    Type(201, 2);
+    Type(MembType::Beam, 2);
     Press(100, 100, 0);
     Press(100 + c.dx, 100 + c.dy, c.dz);
     EXPECT_EQ(Arg("p2"), Global(100 + c.ex, 100 + c.ey, c.ez)) << c.dx << "," << c.dy << "," << c.dz;
@@ -221,7 +221,7 @@ TEST_F(CreateMembInputTest, OrthoForcesTheSecondPointAlongOneAxis) {
 }
 
 TEST_F(CreateMembInputTest, AWindowDrawsARectangleOrALineAndSendsTheInputPoints) {
-  Type(201, 5);
+  Type(MembType::Beam, 5);
   Press(100, 100);
   MoveTo(103, 104);
   EXPECT_EQ(events().GetBand().size(), 15u) << "a closed rectangle of five vertices";
@@ -234,7 +234,7 @@ TEST_F(CreateMembInputTest, AWindowDrawsARectangleOrALineAndSendsTheInputPoints)
   EXPECT_EQ(Last().op, "CreateLineMembsInWindow");
   EXPECT_EQ(Arg("points"), Global(100, 100) + ";" + Global(103, 104)) << "the two corners, not the last press";
 
-  Type(301, 2);
+  Type(MembType::Slab, 2);
   Press(100, 100);
   MoveTo(103, 104);
   EXPECT_EQ(events().GetBand().size(), 15u) << "a slab by two points shows its rectangle";
@@ -244,7 +244,7 @@ TEST_F(CreateMembInputTest, AWindowDrawsARectangleOrALineAndSendsTheInputPoints)
 }
 
 TEST_F(CreateMembInputTest, APolygonClosesOnItsFirstPointOrADoubleClickWithThreeCorners) {
-  Type(301, 6);
+  Type(MembType::Slab, 6);
   Press(100, 100);
   Press(104, 100);
   MoveTo(104, 104);
@@ -265,7 +265,7 @@ TEST_F(CreateMembInputTest, APolygonClosesOnItsFirstPointOrADoubleClickWithThree
   events().LButtonDblClk();
   EXPECT_EQ(Count(), 1);
   EXPECT_TRUE(tool->GetInputPoints().empty());
-  Type(101, 6);
+  Type(MembType::Column, 6);
   Press(100, 100);
   Press(104, 100);
   Press(104, 104);
@@ -276,7 +276,7 @@ TEST_F(CreateMembInputTest, APolygonClosesOnItsFirstPointOrADoubleClickWithThree
 }
 
 TEST_F(CreateMembInputTest, EscDropsAPolygonAndStopsTheBand) {
-  Type(200, 6);
+  Type(MembType::Line, 6);
   Press(100, 100);
   Press(104, 100);
   MoveTo(104, 104);
@@ -302,12 +302,12 @@ TEST_F(CreateMembInputTest, ASecondaryBeamCountThatIsNoWholeNumberWithinItsSpinR
                {"1e400", true}, {"2147483648", true}, {"101", true}, {"1e-400", true}, {" 3 ", false},
                {"1", false},    {"100", false}};
   for (const Case& c : cases) {
-    Type(205, 3);
+    Type(MembType::SecondaryBeam, 3);
     ASSERT_TRUE(user.Type(IDC_CM_BEAM_COUNT, c.text));
     EXPECT_EQ(EditRefusal(tool, IDC_CM_BEAM_COUNT), invalid) << "what the count says of any text";
     for (int method : {1, 2, 3, 4, 5, 7}) {
       SCOPED_TRACE(std::string("\"") + c.text + "\" method " + std::to_string(method));
-      Type(205, method);
+      Type(MembType::SecondaryBeam, method);
       ASSERT_EQ(tool->GetDlgItem(IDC_CM_BEAM_COUNT)->IsWindowEnabled(), method == 3 ? TRUE : FALSE);
       AfxClearMessageLog();
       tool->SetFocus();
@@ -333,7 +333,7 @@ TEST_F(CreateMembInputTest, ASecondaryBeamCountThatIsNoWholeNumberWithinItsSpinR
 TEST_F(CreateMembInputTest, ASecondaryBeamCountUpToTheSpinsTopIsSentOnePastItIsNot) {
   DrawBeams();
   const std::vector<Beam> beams = Beams();
-  Type(205, 1);
+  Type(MembType::SecondaryBeam, 1);
   ASSERT_TRUE(user.Click(IDC_CM_SB_METHOD_2MEMB));  // as the user: the member snap on
   for (const char* text : {"120", "100"}) {
     SCOPED_TRACE(text);
@@ -355,14 +355,14 @@ TEST_F(CreateMembInputTest, ASecondaryBeamCountUpToTheSpinsTopIsSentOnePastItIsN
 }
 
 TEST_F(CreateMembInputTest, TheRecordCarriesTheSlabAndStairKindsAndTheStairOptions) {
-  Type(301, 2);
+  Type(MembType::Slab, 2);
   ASSERT_TRUE(user.Check(IDC_CM_SLAB_KIND_ROOF, BST_CHECKED));
   Press(100, 100);
   Press(104, 104);
   EXPECT_EQ(Arg("memb.type"), "308");
 
   // The stair thickness is its own combo's, not the slab thickness.
-  tool->ChangeMembType(306);
+  tool->ChangeMembType(MembType::StairSlab);
   ASSERT_TRUE(user.Check(IDC_CM_STAIR_LANDING, BST_CHECKED));
   ASSERT_TRUE(user.Click(IDC_CM_METHOD_2PONT));
   auto* stairThik = static_cast<CComboBox*>(tool->GetDlgItem(IDC_CM_STAIR_THIK));
@@ -396,7 +396,8 @@ TEST_F(CreateMembInputTest, EveryKindMadeHoldsTheSectionOrThicknessChosen) {
   const UINT stairKey = (UINT)stairThik->GetItemData(0);
   ASSERT_NE(thikKey, stairKey);
   // Each combo is chosen while the type that shows it is current; the choice stays.
-  for (auto [type, id, index] : {std::tuple{201, IDC_CM_SECT, 1}, {202, IDC_CM_THIK, 1}, {306, IDC_CM_STAIR_THIK, 0}}) {
+  for (auto [type, id, index] : {std::tuple{MembType::Beam, IDC_CM_SECT, 1}, {MembType::Wall, IDC_CM_THIK, 1},
+                                 {MembType::StairSlab, IDC_CM_STAIR_THIK, 0}}) {
     tool->ChangeMembType(type);
     ASSERT_TRUE(user.ChooseIndex(id, index)) << type;
   }
@@ -408,16 +409,16 @@ TEST_F(CreateMembInputTest, EveryKindMadeHoldsTheSectionOrThicknessChosen) {
     UINT sect, thik;
   };
   const Case cases[] = {
-      {101, 1, 0, 101, sectKey, 0},
-      {201, 2, 0, 201, sectKey, 0},
-      {205, 2, 0, 205, sectKey, 0},
-      {200, 2, 0, 200, sectKey, 0},
-      {206, 2, 0, 206, sectKey, 0},
-      {202, 2, 0, 202, 0, thikKey},
-      {301, 2, IDC_CM_SLAB_KIND_SLAB, 301, 0, thikKey},
-      {301, 2, IDC_CM_SLAB_KIND_ROOF, 301, 0, thikKey},
-      {306, 8, IDC_CM_STAIR_SLOPE, 306, 0, stairKey},
-      {306, 2, IDC_CM_STAIR_LANDING, 301, 0, stairKey},
+      {MembType::Column, 1, 0, MembType::Column, sectKey, 0},
+      {MembType::Beam, 2, 0, MembType::Beam, sectKey, 0},
+      {MembType::SecondaryBeam, 2, 0, MembType::SecondaryBeam, sectKey, 0},
+      {MembType::Line, 2, 0, MembType::Line, sectKey, 0},
+      {MembType::Brace, 2, 0, MembType::Brace, sectKey, 0},
+      {MembType::Wall, 2, 0, MembType::Wall, 0, thikKey},
+      {MembType::Slab, 2, IDC_CM_SLAB_KIND_SLAB, MembType::Slab, 0, thikKey},
+      {MembType::Slab, 2, IDC_CM_SLAB_KIND_ROOF, MembType::Slab, 0, thikKey},
+      {MembType::StairSlab, 8, IDC_CM_STAIR_SLOPE, MembType::StairSlab, 0, stairKey},
+      {MembType::StairSlab, 2, IDC_CM_STAIR_LANDING, MembType::Slab, 0, stairKey},
   };
   double x = 100;
   for (const Case& c : cases) {
@@ -447,7 +448,7 @@ TEST_F(CreateMembInputTest, EveryKindMadeHoldsTheSectionOrThicknessChosen) {
       if (std::find(before.begin(), before.end(), k) != before.end()) continue;
       T_MEMB_D m;
       ASSERT_TRUE(memb->Get(k, m));
-      if (m.type == 100) continue;
+      if (m.type == MembType::Point) continue;
       EXPECT_EQ(m.type, c.stored);
       EXPECT_EQ(m.sectKey, c.sect);
       EXPECT_EQ(m.thikKey, c.thik);
@@ -459,7 +460,7 @@ TEST_F(CreateMembInputTest, EveryKindMadeHoldsTheSectionOrThicknessChosen) {
 TEST_F(CreateMembInputTest, AStairStepTheFieldDoesNotTakeSendsNothing) {
   // A stair slope, drawn as an outline closed on its first point.
   auto Slope = [&] {
-    tool->ChangeMembType(306);
+    tool->ChangeMembType(MembType::StairSlab);
     ASSERT_TRUE(user.Check(IDC_CM_STAIR_SLOPE, BST_CHECKED));
     tool->SetCurMethod(8);
     tool->OnUpdateViewMode(0, 0);
@@ -513,7 +514,7 @@ TEST_F(CreateMembInputTest, AStairStepTheFieldDoesNotTakeSendsNothing) {
 TEST_F(CreateMembInputTest, ABraceDistanceTheFieldDoesNotTakeSendsNothing) {
   for (const char* text : {"abc", "1e7", "nan"}) {
     SCOPED_TRACE(text);
-    Type(206, 1);
+    Type(MembType::Brace, 1);
     ASSERT_TRUE(user.ChooseIndex(IDC_CM_BRACE_TYPE, 6));
     tool->SetCurMethod(1);
     const std::string refusal = EditRefusal(tool, IDC_CM_E2);
@@ -561,7 +562,7 @@ TEST_F(CreateMembInputTest, TheBetaAngleIsSentAsTypedAndATextThatIsNoAngleAsZero
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + c.force + " " + c.length);
     ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem(c.force, c.length));
-    Type(101, 1);
+    Type(MembType::Column, 1);
     ASSERT_TRUE(c.choose ? user.Choose(IDC_CM_BETA, c.text) : user.Type(IDC_CM_BETA, c.text));
     CModeler2::Instance()->ClearRequests();
     AfxClearMessageLog();
@@ -591,8 +592,8 @@ TEST_F(CreateMembInputTest, TheBetaAngleIsSentAsTypedAndATextThatIsNoAngleAsZero
       EXPECT_EQ(AfxGetMessageCount(), 2) << "Return tells it too";
     }
     // The type's own angle again, sent as shown.
-    tool->ChangeMembType(201);
-    Type(101, 1);
+    tool->ChangeMembType(MembType::Beam);
+    Type(MembType::Column, 1);
     CModeler2::Instance()->ClearRequests();
     Press(110, 100);
     ASSERT_EQ(Count(), 1);
@@ -602,7 +603,7 @@ TEST_F(CreateMembInputTest, TheBetaAngleIsSentAsTypedAndATextThatIsNoAngleAsZero
 
 TEST_F(CreateMembInputTest, BraceDistancesGoOnlyWithTheEighthBraceType) {
   for (int brace : {0, 5, 6}) {
-    Type(206, 1);
+    Type(MembType::Brace, 1);
     ASSERT_TRUE(user.ChooseIndex(IDC_CM_BRACE_TYPE, brace));
     tool->SetCurMethod(1);
     Press(100, 100);
@@ -617,7 +618,7 @@ TEST_F(CreateMembInputTest, BraceDistancesGoOnlyWithTheEighthBraceType) {
 }
 
 TEST_F(CreateMembInputTest, AutomaticSlabsSendTheSelectedMembers) {
-  Type(301, 1);
+  Type(MembType::Slab, 1);
   ASSERT_TRUE(user.Click(IDC_CM_SLAB_AUTO));
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(Last().op, "CreateAreaMembsOnSelection");
@@ -625,7 +626,7 @@ TEST_F(CreateMembInputTest, AutomaticSlabsSendTheSelectedMembers) {
 }
 
 TEST_F(CreateMembInputTest, NothingIsTakenWhileTheToolsArePaused) {
-  Type(101, 1);
+  Type(MembType::Column, 1);
   view->SetPaused(TRUE);
   Press(100, 100);
   view->SetPaused(FALSE);
@@ -636,7 +637,7 @@ TEST_F(CreateMembInputTest, NothingIsTakenWhileTheToolsArePaused) {
 
 TEST_F(CreateMembInputTest, APointIsMadeWhereTheCoordinateEditSaysInTheCurrentUnit) {
   doc->GetUnitCtrl()->SetUnitSystem("kN", "mm");
-  Type(100, 1);
+  Type(MembType::Point, 1);
   MoveTo(100, 101);
   CString shown;
   tool->GetDlgItem(IDC_CM_COORD)->GetWindowText(shown);
@@ -696,7 +697,7 @@ TEST_F(CreateMembInputTest, ATypedCoordinateMustBeThreeNumbersWithinTheStory) {
       {low, nullptr},
       {high, nullptr},
   };
-  Type(100, 1);
+  Type(MembType::Point, 1);
   for (const Case& c : cases) {
     CModeler2::Instance()->ClearRequests();
     AfxClearMessageLog();
@@ -719,7 +720,7 @@ TEST_F(CreateMembInputTest, ATypedCoordinateMustBeThreeNumbersWithinTheStory) {
 }
 
 TEST_F(CreateMembInputTest, TheWheelStepsTheSectionOnlyWhenThereIsAChoice) {
-  Type(101, 1);
+  Type(MembType::Column, 1);
   auto* sects = static_cast<CComboBox*>(tool->GetDlgItem(IDC_CM_SECT));
   ASSERT_EQ(sects->GetCount(), 3);
   const UINT first = tool->GetSectKey();
@@ -739,7 +740,7 @@ TEST_F(CreateMembInputTest, TheWheelStepsTheSectionOnlyWhenThereIsAChoice) {
   EXPECT_EQ(sects->GetCurSel(), 0);
   EXPECT_EQ(events().GetToolTips().size(), 2u);
 
-  Type(100, 4);
+  Type(MembType::Point, 4);
   events().ClearToolTips();
   events().MouseWheel(120);
   ASSERT_EQ(events().GetToolTips().size(), 1u);
@@ -750,7 +751,7 @@ TEST_F(CreateMembInputTest, TheWheelStepsTheSectionOnlyWhenThereIsAChoice) {
 
 TEST_F(CreateMembInputTest, ACurveBeamIsAnArcByThreePointsOrByItsCentre) {
   const int before = MembCount();
-  Type(201, 7);
+  Type(MembType::Beam, 7);
   EXPECT_EQ(tool->GetPolyTool().GetSizeClass(), 1) << "a line type takes one edge";
   EXPECT_EQ(tool->GetPolyTool().GetEdgeMode(), CPolyParamTool::EDGE_ARC_3P);
   // On the circle of radius 5 about (100, 100): from (105, 100) through (104, 103) to (100, 105).
@@ -791,7 +792,7 @@ TEST_F(CreateMembInputTest, ACurveBeamIsAnArcByThreePointsOrByItsCentre) {
 TEST_F(CreateMembInputTest, APickedBeamIsSentAsACurveAtItsStorysTop) {
   DrawBeams();
   const std::vector<Beam> beams = Beams();
-  Type(201, 7);
+  Type(MembType::Beam, 7);
   ASSERT_TRUE(user.Check(IDC_CM_CURVE_MEMB, BST_CHECKED));
   EXPECT_EQ(tool->GetPolyTool().GetEdgeMode(), CPolyParamTool::EDGE_PICK_MEMB);
   Press(beams[0].x, beams[0].y);
@@ -809,7 +810,7 @@ TEST_F(CreateMembInputTest, APickedBeamIsSentAsACurveAtItsStorysTop) {
   EXPECT_EQ(tool->GetPolyTool().GetLines(lines), 0);
 
   // For a slab outline a second pick of the member just taken adds nothing.
-  Type(301, 8);
+  Type(MembType::Slab, 8);
   ASSERT_TRUE(user.Check(IDC_CM_CURVE_MEMB, BST_CHECKED));
   Press(beams[0].x, beams[0].y);
   Press(beams[0].x, beams[0].y);
@@ -819,7 +820,7 @@ TEST_F(CreateMembInputTest, APickedBeamIsSentAsACurveAtItsStorysTop) {
 
 TEST_F(CreateMembInputTest, APolylineSlabClosesOnItsFirstPointOrADoubleClick) {
   const int before = MembCount();
-  Type(301, 8);
+  Type(MembType::Slab, 8);
   EXPECT_EQ(tool->GetPolyTool().GetSizeClass(), 10000);
   EXPECT_EQ(tool->GetPolyTool().GetEdgeMode(), CPolyParamTool::EDGE_LINE) << "slabs start with straight edges";
   Press(100, 100);
@@ -870,7 +871,7 @@ TEST_F(CreateMembInputTest, SecondaryBeamsBetweenTwoPickedBeams) {
   DrawBeams();
   const std::vector<Beam> beams = Beams();
   const int before = MembCount();
-  Type(205, 1);
+  Type(MembType::SecondaryBeam, 1);
   ASSERT_TRUE(user.Click(IDC_CM_SB_METHOD_2MEMB));  // as the user: the member snap on
   ASSERT_TRUE(user.Type(IDC_CM_BEAM_COUNT, "2"));
   Press(beams[0].x, beams[0].y);
@@ -894,7 +895,7 @@ TEST_F(CreateMembInputTest, SecondaryBeamsBetweenTwoPickedBeams) {
 
 TEST_F(CreateMembInputTest, TracingLinesSelectedInAPerspectiveViewMakeColumns) {
   const int before = MembCount();
-  Type(101, 4);
+  Type(MembType::Column, 4);
   view->Set3DView();
   app->GetHostMainWnd().SetCheckToolbarButton(I_MainFrameBase::ID_PERSPECTIVE, TRUE);
   ASSERT_TRUE(tool->IsPerspectiveViewMode());
@@ -921,7 +922,7 @@ TEST_F(CreateMembInputTest, TracingLinesSelectedInAPerspectiveViewMakeColumns) {
   EXPECT_EQ(MembCount(), before);
 
   // Line members take every segment.
-  Type(200, 4);
+  Type(MembType::Line, 4);
   app->GetHostMainWnd().SetCheckToolbarButton(I_MainFrameBase::ID_PERSPECTIVE, TRUE);
   AfxPumpMessages();
   view->SetSelectedSegments(segs);
@@ -933,7 +934,7 @@ TEST_F(CreateMembInputTest, TracingLinesSelectedInAPerspectiveViewMakeColumns) {
 }
 
 TEST_F(CreateMembInputTest, BracesByTwoPointsAndCantileverSlabsReachTheirRequests) {
-  Type(206, 2);
+  Type(MembType::Brace, 2);
   Press(100, 100);
   Press(104, 100);
   ASSERT_EQ(Count(), 1);
@@ -944,7 +945,7 @@ TEST_F(CreateMembInputTest, BracesByTwoPointsAndCantileverSlabsReachTheirRequest
 
   DrawBeams();
   const std::vector<Beam> beams = Beams();
-  Type(301, 1);
+  Type(MembType::Slab, 1);
   ASSERT_TRUE(user.Click(IDC_CM_CANTI));
   ASSERT_TRUE(tool->GetDlgItem(IDC_CM_CANTI_LEN)->IsWindowVisible());
   ASSERT_TRUE(user.Type(IDC_CM_CANTI_LEN, "1.5"));
@@ -988,8 +989,9 @@ TEST_F(CreateMembInputTest, WindowsAxesAndPolygonsShowTheWaitCursor) {
     int type, method, presses;
     bool wait;
   };
-  for (const Case& c : {Case{201, 5, 2, true}, Case{101, 4, 1, true}, Case{201, 1, 1, true}, Case{201, 2, 2, false},
-                        Case{301, 5, 2, false}, Case{101, 1, 1, false}}) {
+  for (const Case& c : {Case{MembType::Beam, 5, 2, true}, Case{MembType::Column, 4, 1, true},
+                        Case{MembType::Beam, 1, 1, true}, Case{MembType::Beam, 2, 2, false},
+                        Case{MembType::Slab, 5, 2, false}, Case{MembType::Column, 1, 1, false}}) {
     Type(c.type, c.method);
     const int shown = CWaitCursor::GetShownCount();
     Press(100, 100);
@@ -997,7 +999,7 @@ TEST_F(CreateMembInputTest, WindowsAxesAndPolygonsShowTheWaitCursor) {
     EXPECT_EQ(CWaitCursor::GetShownCount() - shown, c.wait ? 1 : 0) << c.type << " method " << c.method;
     EXPECT_EQ(CWaitCursor::GetDepth(), 0);
   }
-  Type(301, 1);
+  Type(MembType::Slab, 1);
   const int shown = CWaitCursor::GetShownCount();
   ASSERT_TRUE(user.Click(IDC_CM_SLAB_AUTO));
   EXPECT_EQ(CWaitCursor::GetShownCount() - shown, 1) << "automatic slabs";
@@ -1016,7 +1018,7 @@ TEST_F(CreateMembInputTest, LineMembersOnPointKeysNeedTwoDifferentKeysOrOneKeyAP
       {{1, 2}, -1, nullptr},
       {{1, 2, 3}, 3, nullptr},
   };
-  Type(201, 2);
+  Type(MembType::Beam, 2);
   for (const Case& c : cases) {
     CModeler2::Instance()->ClearRequests();
     AfxClearMessageLog();
@@ -1039,7 +1041,7 @@ TEST_F(CreateMembInputTest, LineMembersOnPointKeysNeedTwoDifferentKeysOrOneKeyAP
 
 TEST_F(CreateMembInputTest, NothingIsSentWhenTheRecordCannotBeHad) {
   // No brace-type choice, or no document: no member record, no request.
-  Type(101, 1);
+  Type(MembType::Column, 1);
   static_cast<CComboBox*>(tool->GetDlgItem(IDC_CM_BRACE_TYPE))->SetCurSel(-1);
   Press(100, 100);
   EXPECT_EQ(Count(), 0);
