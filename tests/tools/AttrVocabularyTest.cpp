@@ -37,12 +37,12 @@ class AttrVocabulary : public ::testing::Test {
     UINT b = pont->GetNewKey();
     ASSERT_TRUE(pont->TR_Add(p));
     T_MEMB_D m;
-    m.type = 101, m.storyKey = 3, m.sectKey = 1;
+    m.type = MembType::Column, m.storyKey = 3, m.sectKey = 1;
     m.points.Add(a);
     m.points.Add(b);
     col = memb->GetNewKey();
     ASSERT_TRUE(memb->TR_Add(m));
-    m.type = 201, m.sectKey = 3;
+    m.type = MembType::Beam, m.sectKey = 3;
     steel = memb->GetNewKey();
     ASSERT_TRUE(memb->TR_Add(m));
   }

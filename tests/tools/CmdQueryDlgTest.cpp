@@ -52,7 +52,7 @@ class CmdQueryDlgTest : public ToolsFixture {
     p1 = AddPoint(0, 0, 0, 11);
     p2 = AddPoint(3, 4, 0.5, 12);
     p3 = AddPoint(0, 6, 0, 0);
-    column = AddMemb(101, {p1, p2}, {});
+    column = AddMemb(MembType::Column, {p1, p2}, {});
     dlg = new CCmdQueryDlg(nullptr);
     ASSERT_TRUE(dlg->Create(IDD_CMD_QUERY, nullptr));
   }
@@ -160,7 +160,7 @@ TEST_F(CmdQueryDlgTest, PostModeQueriesNodesByKeyOnTheFirstTab) {
 
 TEST_F(CmdQueryDlgTest, MemberTextLeavesOutGapsAndShowsAnArc) {
   T_MEMB_D slab;
-  slab.type = 301, slab.storyKey = 3;
+  slab.type = MembType::Slab, slab.storyKey = 3;
   UINT p4 = AddPoint(6, 0, 0, 0);
   for (UINT p : {p1, p4, p3, T_MEMB_D::GAP_POINT, p2, p4, p3}) slab.points.Add(p);
   UINT slabKey = 0;
@@ -169,7 +169,7 @@ TEST_F(CmdQueryDlgTest, MemberTextLeavesOutGapsAndShowsAnArc) {
   curve.cx = 0, curve.cy = 3, curve.cz = 9;
   UINT curveKey = 0;
   ASSERT_TRUE(AddRecord<CClassCurv>(curve, curveKey));
-  UINT arc = AddMemb(201, {p1, p3}, {curveKey});
+  UINT arc = AddMemb(MembType::Beam, {p1, p3}, {curveKey});
   UINT slabNo = Table<CClassMemb>()->GetMembNoByKey(slabKey);
   UINT arcNo = Table<CClassMemb>()->GetMembNoByKey(arc);
 

@@ -43,7 +43,8 @@ class MembRowsTest : public ToolsFixture {
   }
   // A member on the test points (all four for a slab, the first two otherwise).
   UINT AddMemb(int type, UINT sect, UINT matl = 0, UINT thik = 0, UINT dsgn = 0) {
-    return AddMember(type, std::vector<UINT>(pts.begin(), pts.begin() + (type == 301 ? 4 : 2)), sect, matl, thik, dsgn);
+    return AddMember(type, std::vector<UINT>(pts.begin(), pts.begin() + (type == MembType::Slab ? 4 : 2)),
+                     sect, matl, thik, dsgn);
   }
   UINT AddDesign(std::initializer_list<int> values, std::initializer_list<int> flags = {}) {
     T_MBTP_D d;
@@ -96,7 +97,7 @@ class MembRowsTest : public ToolsFixture {
 // ---- beams and secondary beams ---------------------------------------------------------
 
 TEST_F(MembRowsTest, BeamRowsInOrderAndASecondaryBeamShowsTheSameRows) {
-  const UINT beam = AddMemb(201, 2);
+  const UINT beam = AddMemb(MembType::Beam, 2);
   Show('m', beam);
   EXPECT_EQ(Page()->GetShownListKind(), CToolsPrePage::LIST_BEAM);
   EXPECT_EQ(Page()->GetAttrCtrl().m_nObjClass, CMembDataCtrl::OBJ_BEAM);
@@ -136,7 +137,7 @@ TEST_F(MembRowsTest, BeamRowsInOrderAndASecondaryBeamShowsTheSameRows) {
   // The same data on a secondary beam: the same rows, another class and list kind.
   T_MEMB_D m;
   ASSERT_TRUE(memb->Get(beam, m));
-  m.type = 205;
+  m.type = MembType::SecondaryBeam;
   ASSERT_TRUE(memb->TR_Modify(beam, m));
   Show('m', beam);
   EXPECT_EQ(Page()->GetShownListKind(), CToolsPrePage::LIST_SBEAM);
@@ -153,9 +154,9 @@ TEST_F(MembRowsTest, BeamDesignRowsFollowTheValuesFlagsAndMode) {
   const std::string frame = Texts({"IDS_CMD_ATTR_AUTO", "IDS_CMD_ATTR_GGR", "IDS_CMD_ATTR_GNR", "IDS_CMD_ATTR_YR"});
   const std::string middle = Texts({"IDS_CMD_ATTR_AUTO", "IDS_CMD_ATTR_BR", "IDS_CMD_ATTR_JR", "IDS_CMD_ATTR_MR"});
   // frame GGR (2), cantilever yes, BJPB no, middle MR (0), transfer yes, protection yes
-  const UINT plain = AddMemb(201, 2, 0, 0, AddDesign({2, 1, 0, 0, 1, 1}));
+  const UINT plain = AddMemb(MembType::Beam, 2, 0, 0, AddDesign({2, 1, 0, 0, 1, 1}));
   // the same values with the automatic flags of frame and protection set; middle BR (2)
-  const UINT flagged = AddMemb(201, 2, 0, 0, AddDesign({2, 1, 0, 2, 1, 1}, {1, 0, 0, 0, 0, 1}));
+  const UINT flagged = AddMemb(MembType::Beam, 2, 0, 0, AddDesign({2, 1, 0, 2, 1, 1}, {1, 0, 0, 0, 0, 1}));
   Show('m', plain);
   EXPECT_EQ(Choices("IDS_CMD_ATTR_MEMB_BEAM_FRAME"), frame + " @1");
   EXPECT_EQ(Choices("IDS_CMD_ATTR_MEMB_BEAM_CANTILEVER"), autoYesNo + " @1");
@@ -186,7 +187,7 @@ TEST_F(MembRowsTest, BeamDesignRowsFollowTheValuesFlagsAndMode) {
 
 TEST_F(MembRowsTest, BeamFactorsCountWhenTheirFlagIsOneWithinTheTolerance) {
   ASSERT_LT(Page()->GetTolerance(), 1.0);
-  const UINT beam = AddMemb(201, 2);
+  const UINT beam = AddMemb(MembType::Beam, 2);
   T_MASG_D m;
   m.momFact = 0.6, m.torFact = 0.7, m.seisFact = 1.3, m.effFact[0] = 1.1, m.effFact[1] = 1.2;
   struct Case {
@@ -215,7 +216,7 @@ TEST_F(MembRowsTest, BeamFactorsCountWhenTheirFlagIsOneWithinTheTolerance) {
 // The release row of beams and braces: the leading digits of the code; a code past the
 // choices selects nothing and shows nothing.
 TEST_F(MembRowsTest, ReleaseCodesSelectTheirEndFixity) {
-  const UINT beam = AddMemb(201, 2), brace = AddMemb(206, 2);
+  const UINT beam = AddMemb(MembType::Beam, 2), brace = AddMemb(MembType::Brace, 2);
   struct Case {
     const char* code;
     int sel;
@@ -255,7 +256,7 @@ TEST(AttrRowText, PointNumbersLeaveOutTheGaps) {
 
 TEST_F(MembRowsTest, ASlabsOutlineGapIsLeftOut) {
   T_MEMB_D m;
-  m.type = 301, m.storyKey = 3, m.thikKey = 1;
+  m.type = MembType::Slab, m.storyKey = 3, m.thikKey = 1;
   for (UINT p : {pts[0], pts[1], pts[2], GAP, pts[0], pts[2], pts[3]}) m.points.Add(p);
   const UINT slab = memb->GetNewKey();
   ASSERT_TRUE(memb->TR_Add(m));
@@ -279,7 +280,7 @@ class WallRowsTest : public MembRowsTest {
     t.dim1 = 1, t.dim2 = 2, t.dim3 = 0;
     window = twop->GetNewKey();
     ASSERT_TRUE(twop->TR_Add(t));
-    wall = AddMemb(202, 0, 0, 1, AddDesign({1, 0, 7, 0, 2}));
+    wall = AddMemb(MembType::Wall, 0, 0, 1, AddDesign({1, 0, 7, 0, 2}));
   }
   void Openings(std::initializer_list<UINT> types, std::initializer_list<double> positions) {
     T_AWOP_D r;
@@ -429,10 +430,10 @@ TEST_F(WallRowsTest, MaterialsDesignModesAndFactors) {
 // ---- slabs -------------------------------------------------------------------------------
 
 TEST_F(MembRowsTest, SlabTypeTextsThicknessLabelsAndTheStairsConvertedThickness) {
-  const UINT roof = AddMemb(301, 0, 0, 1, AddDesign({0, 3}));
-  const UINT landing = AddMemb(301, 0, 0, 1, AddDesign({0, 2}));
-  const UINT stair = AddMemb(301, 0, 0, 1, AddDesign({0, 1}));
-  const UINT plain = AddMemb(301, 0, 0, 1);
+  const UINT roof = AddMemb(MembType::Slab, 0, 0, 1, AddDesign({0, 3}));
+  const UINT landing = AddMemb(MembType::Slab, 0, 0, 1, AddDesign({0, 2}));
+  const UINT stair = AddMemb(MembType::Slab, 0, 0, 1, AddDesign({0, 1}));
+  const UINT plain = AddMemb(MembType::Slab, 0, 0, 1);
   Show('m', roof);
   EXPECT_EQ(Page()->GetShownListKind(), CToolsPrePage::LIST_SLAB);
   EXPECT_EQ(Page()->GetAttrCtrl().m_nObjClass, CMembDataCtrl::OBJ_SLAB);
@@ -483,7 +484,7 @@ TEST_F(MembRowsTest, SlabTypeTextsThicknessLabelsAndTheStairsConvertedThickness)
 }
 
 TEST_F(MembRowsTest, SlabLoadChoicesFromTheCatalogue) {
-  const UINT slab = AddMemb(301, 0, 0, 1);
+  const UINT slab = AddMemb(MembType::Slab, 0, 0, 1);
   auto* sltp = Table<CClassSltp>();
   auto type = [&](double dead, double live) {
     T_SLTP_D t;
@@ -515,8 +516,8 @@ TEST_F(MembRowsTest, SlabLoadChoicesFromTheCatalogue) {
 
 TEST_F(MembRowsTest, SlabProtectionAndFactorGroup) {
   const std::string choices = Texts({"IDS_CMD_ATTR_AUTO", "IDS_CMD_ATTR_IBJP", "IDS_CMD_ATTR_IBLP", "IDS_CMD_ATTR_NO"});
-  const UINT slab = AddMemb(301, 0, 0, 1, AddDesign({2}));
-  const UINT steel = AddMemb(301, 0, 4, 1, AddDesign({0}, {1}));
+  const UINT slab = AddMemb(MembType::Slab, 0, 0, 1, AddDesign({2}));
+  const UINT steel = AddMemb(MembType::Slab, 0, 4, 1, AddDesign({0}, {1}));
   Show('m', slab);
   EXPECT_EQ(Choices("IDS_CMD_ATTR_MEMB_SLAB_PROTECT"), choices + " @2");
   EXPECT_EQ(Page()->GetProtectText(), CString(Text("IDS_CMD_ATTR_IBLP").c_str()));
@@ -543,7 +544,7 @@ TEST_F(MembRowsTest, SlabProtectionAndFactorGroup) {
 // ---- braces and line members -----------------------------------------------------------
 
 TEST_F(MembRowsTest, BraceRowsAndTheirTexts) {
-  const UINT brace = AddMemb(206, 2);
+  const UINT brace = AddMemb(MembType::Brace, 2);
   T_MASG_D m;
   m.unbraced[0] = m.unbraced[1] = 4, m.noThird = 1;
   Assign(brace, m);
@@ -582,7 +583,7 @@ TEST_F(MembRowsTest, BraceRowsAndTheirTexts) {
 
 TEST_F(MembRowsTest, LineMemberRows) {
   T_MEMB_D m;
-  m.type = 200, m.storyKey = 3;
+  m.type = MembType::Line, m.storyKey = 3;
   m.points.Add(pts[2]);
   m.points.Add(pts[3]);
   const UINT line = memb->GetNewKey();
@@ -650,7 +651,7 @@ TEST_F(MembRowsTest, PointRowsWithTheirLoadsAndDeleteButtons) {
   load(1, 0, 2);
   load(2, 0, 0);
   load(2, 1, 1);
-  const UINT beam = AddMemb(201, 2);
+  const UINT beam = AddMemb(MembType::Beam, 2);
   T_MEMB_D m;
   ASSERT_TRUE(memb->Get(beam, m));
   m.points[0] = lone;

@@ -54,7 +54,8 @@ class PrePageEditTest : public ToolsFixture {
     ToolsFixture::TearDown();
   }
   UINT AddMemb(int type, UINT sect, UINT thik = 0, UINT dsgn = 0) {
-    return AddMember(type, std::vector<UINT>(pts.begin(), pts.begin() + (type == 301 ? 4 : 2)), sect, 0, thik, dsgn);
+    return AddMember(type, std::vector<UINT>(pts.begin(), pts.begin() + (type == MembType::Slab ? 4 : 2)),
+                     sect, 0, thik, dsgn);
   }
   void Assign(UINT key, T_MASG_D rec) {
     rec.key = key;
@@ -125,16 +126,16 @@ TEST_F(PrePageEditTest, DesignAndGradeRowsWriteWhatTheModelStoresAndTheRefillSho
     const char* call;
   } cases[] = {
       // Design value 2 of a beam: AUTO 0, YES 1, NO 2; the block goes whole.
-      {201, 2, 0, "IDS_CMD_ATTR_MEMB_BEAM_CANTILEVER", "IDS_CMD_ATTR_NO", "ModifyMembDType 1,0,2,0,0,1,0 -1 =1"},
-      {205, 2, 0, "IDS_CMD_ATTR_MEMB_BEAM_MIDDLE", "IDS_CMD_ATTR_MR", "ModifyMembDType 1,0,0,0,3,1,0 -1 =1"},
-      {101, 1, 0, "IDS_CMD_ATTR_MEMB_COL_CORNER", "IDS_CMD_ATTR_YES", "ModifyMembDType 1,0,1,0,1,0,0 -1 =1"},
+      {MembType::Beam, 2, 0, "IDS_CMD_ATTR_MEMB_BEAM_CANTILEVER", "IDS_CMD_ATTR_NO", "ModifyMembDType 1,0,2,0,0,1,0 -1 =1"},
+      {MembType::SecondaryBeam, 2, 0, "IDS_CMD_ATTR_MEMB_BEAM_MIDDLE", "IDS_CMD_ATTR_MR", "ModifyMembDType 1,0,0,0,3,1,0 -1 =1"},
+      {MembType::Column, 1, 0, "IDS_CMD_ATTR_MEMB_COL_CORNER", "IDS_CMD_ATTR_YES", "ModifyMembDType 1,0,1,0,1,0,0 -1 =1"},
       // The wall's base protection in both codings: IBBOB is value 0, list position 5.
-      {202, 0, 2, "IDS_CMD_ATTR_MEMB_WALL_PROT_BASE", "IDS_CMD_ATTR_IBBOB", "ModifyMembDType 1,0,0,0,0,0,0 5 =1"},
-      {202, 0, 2, "IDS_CMD_ATTR_MEMB_WALL_PROT_BASE", "IDS_CMD_ATTR_IBMB", "ModifyMembDType 1,0,0,0,5,0,0 3 =1"},
-      {301, 0, 2, "IDS_CMD_ATTR_MEMB_SLAB_PROTECT", "IDS_CMD_ATTR_IBLP", "ModifyMembDType 1,2,0,0,0,0,0 -1 =1"},
-      {101, 1, 0, "IDS_CMD_ATTR_MEMB_LVL", "IDS_CMD_ATTR_GRADE2", "ModifyMembLVL 302 =1"},
-      {201, 2, 0, "IDS_CMD_ATTR_MEMB_RELEASE", "IDS_CMD_ATTR_PINEDFIXED", "ModifyMembRelease 1 =1"},
-      {206, 3, 0, "IDS_CMD_ATTR_MEMB_RELEASE", "IDS_CMD_ATTR_FIXEDPINED", "ModifyMembRelease 2 =1"},
+      {MembType::Wall, 0, 2, "IDS_CMD_ATTR_MEMB_WALL_PROT_BASE", "IDS_CMD_ATTR_IBBOB", "ModifyMembDType 1,0,0,0,0,0,0 5 =1"},
+      {MembType::Wall, 0, 2, "IDS_CMD_ATTR_MEMB_WALL_PROT_BASE", "IDS_CMD_ATTR_IBMB", "ModifyMembDType 1,0,0,0,5,0,0 3 =1"},
+      {MembType::Slab, 0, 2, "IDS_CMD_ATTR_MEMB_SLAB_PROTECT", "IDS_CMD_ATTR_IBLP", "ModifyMembDType 1,2,0,0,0,0,0 -1 =1"},
+      {MembType::Column, 1, 0, "IDS_CMD_ATTR_MEMB_LVL", "IDS_CMD_ATTR_GRADE2", "ModifyMembLVL 302 =1"},
+      {MembType::Beam, 2, 0, "IDS_CMD_ATTR_MEMB_RELEASE", "IDS_CMD_ATTR_PINEDFIXED", "ModifyMembRelease 1 =1"},
+      {MembType::Brace, 3, 0, "IDS_CMD_ATTR_MEMB_RELEASE", "IDS_CMD_ATTR_FIXEDPINED", "ModifyMembRelease 2 =1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.row) + " " + c.choice);
@@ -149,7 +150,7 @@ TEST_F(PrePageEditTest, DesignAndGradeRowsWriteWhatTheModelStoresAndTheRefillSho
 }
 
 TEST_F(PrePageEditTest, ProtectionRowsRememberTheAcceptedTextAndShowItAgainAfterARefusal) {
-  const UINT col = AddMemb(101, 1);
+  const UINT col = AddMemb(MembType::Column, 1);
   Show('m', col);
   ASSERT_TRUE(Choose("IDS_CMD_ATTR_MEMB_COL_PROTECT", "IDS_CMD_ATTR_YES"));
   EXPECT_EQ(Page()->GetProtectText().str(), Text("IDS_CMD_ATTR_YES"));
@@ -174,7 +175,7 @@ TEST_F(PrePageEditTest, ProtectionRowsRememberTheAcceptedTextAndShowItAgainAfter
 }
 
 TEST_F(PrePageEditTest, AColumnsSupportRowWritesNothingAndShowsTheStoredChoiceAgain) {
-  const UINT col = AddMemb(101, 1);
+  const UINT col = AddMemb(MembType::Column, 1);
   T_MASG_D a;
   a.support = "2";
   Assign(col, a);
@@ -186,7 +187,7 @@ TEST_F(PrePageEditTest, AColumnsSupportRowWritesNothingAndShowsTheStoredChoiceAg
 }
 
 TEST_F(PrePageEditTest, TheRepeatNoticeIsIgnoredByGuardedRowsOnly) {
-  const UINT col = AddMemb(101, 1);
+  const UINT col = AddMemb(MembType::Column, 1);
   Show('m', col);
   // The material shown is chosen again: the list says so with wParam 1.
   CCmbBtnProp* matl = Row("IDS_CMD_ATTR_MEMB_MATERIAL");
@@ -202,7 +203,7 @@ TEST_F(PrePageEditTest, TheRepeatNoticeIsIgnoredByGuardedRowsOnly) {
   EXPECT_EQ(Calls(), (std::vector<std::string>{"ModifyMembBetaAngle 0 =1", "UpdatePostBetaAngle =1"}));
 
   // A secondary beam's release row is not guarded, a beam's is.
-  for (int type : {201, 205}) {
+  for (int type : {MembType::Beam, MembType::SecondaryBeam}) {
     T_MASG_D a;
     a.release = "3";
     const UINT key = AddMemb(type, 2);
@@ -210,7 +211,7 @@ TEST_F(PrePageEditTest, TheRepeatNoticeIsIgnoredByGuardedRowsOnly) {
     Show('m', key);
     CCmbBtnProp* rel = Row("IDS_CMD_ATTR_MEMB_RELEASE");
     ASSERT_TRUE(List().UserCommitChoice(rel, 3));
-    EXPECT_EQ(Calls().size(), type == 205 ? 1u : 0u) << type;
+    EXPECT_EQ(Calls().size(), type == MembType::SecondaryBeam ? 1u : 0u) << type;
   }
 }
 
@@ -218,7 +219,7 @@ TEST_F(PrePageEditTest, TheRepeatNoticeIsIgnoredByGuardedRowsOnly) {
 // unit system; any other text is refused with the row's one message (as its page lists
 // it), the member untouched.
 TEST_F(PrePageEditTest, ABetaAngleBeyondAFullTurnIsRefused) {
-  const UINT col = AddMemb(101, 1);
+  const UINT col = AddMemb(MembType::Column, 1);
   struct Case {
     const char* text;
     const char* length;
@@ -268,7 +269,7 @@ TEST_F(PrePageEditTest, ABetaAngleBeyondAFullTurnIsRefused) {
 }
 
 TEST_F(PrePageEditTest, MaterialSectionThicknessAndCoordinatesGoToTheControl) {
-  const UINT col = AddMemb(101, 1);
+  const UINT col = AddMemb(MembType::Column, 1);
   Show('m', col);
   CCmbBtnProp* matl = Row("IDS_CMD_ATTR_MEMB_MATERIAL");
   const int other = matl->GetSelected() == 0 ? 1 : 0;
@@ -279,7 +280,7 @@ TEST_F(PrePageEditTest, MaterialSectionThicknessAndCoordinatesGoToTheControl) {
   ASSERT_TRUE(memb->Get(col, m));
   EXPECT_EQ(m.matlKey, otherKey);
 
-  const UINT wall = AddMemb(202, 0, 2);
+  const UINT wall = AddMemb(MembType::Wall, 0, 2);
   Show('m', wall);
   CCmbBtnProp* thik = Row("IDS_CMD_ATTR_MEMB_THICK");
   const int pick = thik->GetSelected() == 0 ? 1 : 0;
@@ -303,7 +304,7 @@ TEST_F(PrePageEditTest, MaterialSectionThicknessAndCoordinatesGoToTheControl) {
 // A change the page did not write (another window, an undo, a redo) shows the object
 // again as the model holds it; an object that goes empties the list and its highlight.
 TEST_F(PrePageEditTest, ModelChangesAndUndoShowTheObjectAsTheModelHoldsIt) {
-  const UINT col = AddMemb(101, 1);
+  const UINT col = AddMemb(MembType::Column, 1);
   Show('m', col);
   I_ModelBase::MEMBKEY = col;
   const std::string before = Value("IDS_CMD_ATTR_MEMB_MATERIAL");
@@ -342,8 +343,8 @@ TEST_F(PrePageEditTest, ModelChangesAndUndoShowTheObjectAsTheModelHoldsIt) {
 // member without rows), no later transaction or undo fills it again, the highlight
 // stays off, and the number edit is not given a number back.
 TEST_F(PrePageEditTest, AnEmptiedListStaysEmptyAfterModelChanges) {
-  const UINT col = AddMemb(101, 1);
-  const UINT lintel = AddMemb(203, 1);
+  const UINT col = AddMemb(MembType::Column, 1);
+  const UINT lintel = AddMemb(MembType::Lintel, 1);
   struct Case {
     const char* what;
     std::function<void()> empty;
@@ -408,7 +409,7 @@ TEST_F(PrePageEditTest, AStairsThicknessRowWritesTheChoiceOrShowsTheStoredOne) {
     T_MBTP_D d;
     d.value[1] = kind;
     ASSERT_TRUE(AddRecord<CClassMbtp>(d, d.key));
-    const UINT stair = AddMemb(301, 0, 1, d.key);
+    const UINT stair = AddMemb(MembType::Slab, 0, 1, d.key);
     Show('m', stair);
     CCmbBtnProp* row = Row("IDS_CMD_PURE_THICK");
     ASSERT_NE(row, nullptr);
@@ -437,7 +438,7 @@ TEST_F(PrePageEditTest, AStairsThicknessRowWritesTheChoiceOrShowsTheStoredOne) {
 // Esc with the focus in the page's number edit is Esc on the window: the highlight goes
 // and the window ends.
 TEST_F(PrePageEditTest, EscapeInTheNumberEditIsEscapeOnTheWindow) {
-  const UINT col = AddMemb(101, 1);
+  const UINT col = AddMemb(MembType::Column, 1);
   Show('m', col);
   I_ModelBase::MEMBKEY = col;
   Page()->GetNumberEdit().SetFocus();
@@ -449,7 +450,7 @@ TEST_F(PrePageEditTest, EscapeInTheNumberEditIsEscapeOnTheWindow) {
 }
 
 TEST_F(PrePageEditTest, WallDetailAndSlabLoadRows) {
-  const UINT wall = AddMemb(202, 0, 2);
+  const UINT wall = AddMemb(MembType::Wall, 0, 2);
   Show('m', wall);
   // YES writes 1 while the flag is 0; the refill shows YES; YES again writes nothing.
   ASSERT_TRUE(Choose("IDS_CMD_ATTR_MEMB_WALL_DETAIL", "IDS_CMD_ATTR_YES"));
@@ -469,7 +470,7 @@ TEST_F(PrePageEditTest, WallDetailAndSlabLoadRows) {
   t.key = 1;
   auto* sltp = static_cast<CClassSltp*>(db->GetClass(CClassSltp::m_nClassID));
   ASSERT_TRUE(sltp->TR_Add(t));
-  const UINT slab = AddMemb(301, 0, 2);
+  const UINT slab = AddMemb(MembType::Slab, 0, 2);
   T_MASG_D a;
   a.slabLoadFlag = 1, a.slabDead = 3, a.slabLive = 1;
   Assign(slab, a);
@@ -512,7 +513,7 @@ TEST_F(PrePageEditTest, SlabLoadTextsAreTwoAreaLoadsInTheCurrentUnit) {
 }
 
 TEST_F(PrePageEditTest, NothingChangesWithoutARowAKnownTextOrAnEditableKind) {
-  const UINT col = AddMemb(101, 1);
+  const UINT col = AddMemb(MembType::Column, 1);
   Show('m', col);
   // No current row: every handler does nothing.
   ASSERT_EQ(List().GetCurSel(), nullptr);
@@ -534,7 +535,7 @@ TEST_F(PrePageEditTest, NothingChangesWithoutARowAKnownTextOrAnEditableKind) {
   }
 
   // A line member's rows change nothing.
-  const UINT line = AddMemb(200, 0);
+  const UINT line = AddMemb(MembType::Line, 0);
   Show('m', line);
   for (int i = 0; i < List().GetRowCount(); ++i) {
     CCmbBtnProp* r = List().GetRow(i);
@@ -548,7 +549,7 @@ TEST_F(PrePageEditTest, NothingChangesWithoutARowAKnownTextOrAnEditableKind) {
 // ---- buttons -----------------------------------------------------------------------------
 
 TEST_F(PrePageEditTest, ButtonsSendTheirCommandsButNeverAnEmptyPlaceOrTheDeleteMessage) {
-  const UINT col = AddMemb(101, 1);
+  const UINT col = AddMemb(MembType::Column, 1);
   Show('m', col);
   Press("IDS_CMD_ATTR_MEMB_TEMPERATURE", 0);  // no dock-bar row: the id goes
   Press("IDS_CMD_ATTR_MEMB_TEMPERATURE", 1);  // the empty middle place
@@ -564,7 +565,7 @@ TEST_F(PrePageEditTest, ButtonsSendTheirCommandsButNeverAnEmptyPlaceOrTheDeleteM
   Press("IDS_CMD_ATTR_PONT_SUPPORT", 2);  // the delete button: no command
   EXPECT_EQ(Commands(), (std::vector<UINT>{34448}));
 
-  const UINT line = AddMemb(200, 0);
+  const UINT line = AddMemb(MembType::Line, 0);
   Show('m', line);
   Press("IDS_CMD_ATTR_MEMB_LINE_LOAD", 0);
   EXPECT_EQ(Commands(), (std::vector<UINT>{32912}));
@@ -578,14 +579,14 @@ TEST_F(PrePageEditTest, TheFirstButtonOpensTheRowsDockBarPresetWithItsValue) {
     const char* choice;  // NULL: the row as shown
     const char* bar;
   } cases[] = {
-      {205, 2, 0, "IDS_CMD_ATTR_MEMB_BEAM_MIDDLE", "IDS_CMD_ATTR_MR", "27111 membtype=1,0,3,0,0,0,3"},
-      {201, 2, 0, "IDS_CMD_ATTR_MEMB_BEAM_CANTILEVER", "IDS_CMD_ATTR_NO", "27111 membtype=1,0,1,0,0,0,1"},
-      {101, 1, 0, "IDS_CMD_ATTR_MEMB_COL_VOLUNTARY", "IDS_CMD_ATTR_YES", "27110 membtype=0,3,0,0,0,0,0"},
-      {101, 1, 0, "IDS_CMD_ATTR_MEMB_COL_PROTECT", "IDS_CMD_ATTR_AUTO", "27118 membtype=0,0,0,0,0,0,2"},
-      {202, 0, 2, "IDS_CMD_ATTR_MEMB_WALL_GJRJ", "IDS_CMD_ATTR_YES", "27112 membtype=2,0,0,2,0,0,0"},
-      {202, 0, 2, "IDS_CMD_ATTR_MEMB_WALL_PROT_BASE", "IDS_CMD_ATTR_IBBOB", "27120 membtype=2,0,0,0,0,0,5"},
-      {301, 0, 2, "IDS_CMD_ATTR_MEMB_SLAB_PROTECT", "IDS_CMD_ATTR_IBJP", "27121 membtype=3,0,0,0,0,0,1"},
-      {301, 0, 2, "IDS_CMD_ATTR_MEMB_SLAB_LOAD", nullptr, "1406 text \"0, 0\""},
+      {MembType::SecondaryBeam, 2, 0, "IDS_CMD_ATTR_MEMB_BEAM_MIDDLE", "IDS_CMD_ATTR_MR", "27111 membtype=1,0,3,0,0,0,3"},
+      {MembType::Beam, 2, 0, "IDS_CMD_ATTR_MEMB_BEAM_CANTILEVER", "IDS_CMD_ATTR_NO", "27111 membtype=1,0,1,0,0,0,1"},
+      {MembType::Column, 1, 0, "IDS_CMD_ATTR_MEMB_COL_VOLUNTARY", "IDS_CMD_ATTR_YES", "27110 membtype=0,3,0,0,0,0,0"},
+      {MembType::Column, 1, 0, "IDS_CMD_ATTR_MEMB_COL_PROTECT", "IDS_CMD_ATTR_AUTO", "27118 membtype=0,0,0,0,0,0,2"},
+      {MembType::Wall, 0, 2, "IDS_CMD_ATTR_MEMB_WALL_GJRJ", "IDS_CMD_ATTR_YES", "27112 membtype=2,0,0,2,0,0,0"},
+      {MembType::Wall, 0, 2, "IDS_CMD_ATTR_MEMB_WALL_PROT_BASE", "IDS_CMD_ATTR_IBBOB", "27120 membtype=2,0,0,0,0,0,5"},
+      {MembType::Slab, 0, 2, "IDS_CMD_ATTR_MEMB_SLAB_PROTECT", "IDS_CMD_ATTR_IBJP", "27121 membtype=3,0,0,0,0,0,1"},
+      {MembType::Slab, 0, 2, "IDS_CMD_ATTR_MEMB_SLAB_LOAD", nullptr, "1406 text \"0, 0\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -604,7 +605,7 @@ TEST_F(PrePageEditTest, TheFirstButtonOpensTheRowsDockBarPresetWithItsValue) {
   // The beta angle of a column: the member-change bar with kind 5 and the angle stored,
   // not the row's rounded text.
   T_MEMB_D m;
-  const UINT col = AddMemb(101, 1);
+  const UINT col = AddMemb(MembType::Column, 1);
   ASSERT_TRUE(memb->Get(col, m));
   m.beta = 45.123456789012;
   ASSERT_TRUE(memb->TR_Modify(col, m));
@@ -625,9 +626,9 @@ TEST_F(PrePageEditTest, DeletionByRowLabelWithTheStiffnessCodeOfTheKind) {
   a.stiffFlag = 1;
   a.stiff[0] = 0.5;
   a.wallStiff[0] = 0.5;
-  const UINT beam = AddMemb(201, 2);
+  const UINT beam = AddMemb(MembType::Beam, 2);
   Assign(beam, a);
-  const UINT wall = AddMemb(202, 0, 2);
+  const UINT wall = AddMemb(MembType::Wall, 0, 2);
   Assign(wall, a);
 
   Show('m', beam);
@@ -661,7 +662,7 @@ TEST_F(PrePageEditTest, AnOpeningRowDeletesTheOpeningItsNumberNames) {
   t.name = "W1", t.dim1 = 1, t.dim2 = 2, t.dim3 = 0.5;
   t.key = 1;
   ASSERT_TRUE(twop->TR_Add(t));
-  const UINT wall = AddMemb(202, 0, 2);
+  const UINT wall = AddMemb(MembType::Wall, 0, 2);
   T_AWOP_D o;
   o.key = wall;
   for (double pos : {1.0, 2.0, 3.0}) o.twop.Add(1), o.pos.Add(pos);

@@ -30,8 +30,8 @@ class ToolsDlgTest : public ToolsFixture {
     ASSERT_TRUE(AddRecord<CClassPont>(p, b));
     StoryGivesC35();
     if (HasFatalFailure()) return;
-    col = AddMemb(101, 1, 0);
-    steel = AddMemb(101, 3, 4);  // Q235 of its own
+    col = AddMemb(MembType::Column, 1, 0);
+    steel = AddMemb(MembType::Column, 3, 4);  // Q235 of its own
     app->GetHostMainWnd().ClearCommands();
   }
   UINT AddMemb(int type, UINT sect, UINT matl) { return AddMember(type, {a, b}, sect, matl); }
@@ -276,7 +276,7 @@ TEST_F(ToolsDlgTest, DataChangeCodesRefillOrLeaveTheList) {
 TEST_F(ToolsDlgTest, AMemberWithoutRowsEmptiesTheListAndItsHighlight) {
   ASSERT_EQ(Open(CMD_TOOL_BY_MENU), 1);
   Pick('m', col);
-  const UINT lintel = AddMemb(203, 1, 0);
+  const UINT lintel = AddMemb(MembType::Lintel, 1, 0);
   Pick('m', lintel);
   EXPECT_EQ(Page()->GetShownListKind(), CToolsPrePage::LIST_MEMB_EMPTY);
   EXPECT_EQ(Items().size(), 5u);
@@ -409,7 +409,7 @@ TEST_F(ToolsDlgTest, AFillStoppedByTheMaterialListLeavesTheGroupsClosed) {
   const UINT oddKey = sects->GetNewKey();
   odd.key = oddKey;
   ASSERT_TRUE(sects->TR_Add(oddKey, odd));
-  const UINT lost = AddMemb(101, oddKey, 0);
+  const UINT lost = AddMemb(MembType::Column, oddKey, 0);
   Pick('m', lost);
   EXPECT_EQ(Page()->GetShownListKind(), CToolsPrePage::LIST_COLUMN);
   EXPECT_EQ(List().GetRowCount(), 3);

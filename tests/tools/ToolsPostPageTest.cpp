@@ -38,12 +38,12 @@ class ToolsPostPageTest : public ToolsFixture {
     ToolsFixture::SetUp();
     AddCorners();
     if (HasFatalFailure()) return;
-    col = AddMember(101, {pts[0], pts[1]}, 1);
-    beam = AddMember(201, {pts[0], pts[1]}, 2);
-    sbeam = AddMember(205, {pts[1], pts[2]}, 2);
-    wall = AddMember(202, {pts[2], pts[3]}, 0, 0, 1);
-    slab = AddMember(301, {pts[0], pts[1], pts[2], pts[3]}, 0, 0, 2);
-    brace = AddMember(206, {pts[3], pts[0]}, 3);
+    col = AddMember(MembType::Column, {pts[0], pts[1]}, 1);
+    beam = AddMember(MembType::Beam, {pts[0], pts[1]}, 2);
+    sbeam = AddMember(MembType::SecondaryBeam, {pts[1], pts[2]}, 2);
+    wall = AddMember(MembType::Wall, {pts[2], pts[3]}, 0, 0, 1);
+    slab = AddMember(MembType::Slab, {pts[0], pts[1], pts[2], pts[3]}, 0, 0, 2);
+    brace = AddMember(MembType::Brace, {pts[3], pts[0]}, 3);
     ASSERT_EQ(ICmdDialog::DoModeless("CToolsDlg", nullptr, &menuMode), 1);
     doc->SetPostMode(TRUE);
     post = doc->GetMDBCtrl()->GetDBPost();
