@@ -97,7 +97,7 @@ TEST_F(Activation, DeletedObjectsLeaveAndNewOnesAreActiveOnlyWhileEverythingIs) 
   ASSERT_TRUE(Table<CClassMemb>()->TR_Del(6u));
   EXPECT_EQ(Members(), "1");
   T_MEMB_D m;
-  m.type = 201;
+  m.type = MembType::Beam;
   m.points.Add(4), m.points.Add(5);
   m.storyKey = 3;
   ASSERT_TRUE(Table<CClassMemb>()->TR_Add(m));
@@ -195,10 +195,10 @@ TEST_F(Activation, ListReadsByLevelByTowerAndByUse) {
   EXPECT_FALSE(Table<CClassPlan>()->IsPlanHavingStory(Table<CClassPlan>()->GetKey("Unused")));
 
   keys = Keys({6, 1, 99, 3, 2});
-  EXPECT_EQ(Table<CClassMemb>()->FilterByMembType(keys, Keys({205, 201}), 1), 3);
+  EXPECT_EQ(Table<CClassMemb>()->FilterByMembType(keys, Keys({MembType::SecondaryBeam, MembType::Beam}), 1), 3);
   EXPECT_EQ(Str(keys), "6,1,2");
   keys = Keys({6, 1, 3});
-  EXPECT_EQ(Table<CClassMemb>()->FilterByMembType(keys, 201, 0), 2);
+  EXPECT_EQ(Table<CClassMemb>()->FilterByMembType(keys, MembType::Beam, 0), 2);
   EXPECT_EQ(Str(keys), "6,3");
 
   ASSERT_TRUE(doc->BuildAnalysisModel());

@@ -374,7 +374,7 @@ TEST_F(SelectionTest, BoundaryGroupKeysByNameFollowWritesAndUndo) {
   ASSERT_TRUE(doc->Undo());
   EXPECT_EQ(bngr->GetKey("A"), 3u);
   // A member's name counted under its type follows renames, deletes and undo.
-  const UINT b1 = AddName("B1", 201);
+  const UINT b1 = AddName("B1", MembType::Beam);
   EXPECT_EQ(names->GetRefCount(b1), 1);
   ASSERT_TRUE(memb->TR_Del(1));
   EXPECT_EQ(names->GetRefCount(b1), 0);

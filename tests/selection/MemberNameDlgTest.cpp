@@ -51,19 +51,19 @@ class MemberNameTest : public SelectionTest {
 };
 
 TEST_F(MemberNameTest, SuffixListAddsEachNumberOnceInOneTransaction) {
-  ChooseType(101);
+  ChooseType(MembType::Column);
   const int steps = db->GetUndoCount();
   Add("C", "1 3 5");
   EXPECT_EQ(db->GetUndoCount(), steps + 1) << "one transaction";
   EXPECT_EQ(Listed(), "C1 C3 C5");
-  for (const char* n : {"C1", "C3", "C5"}) EXPECT_NE(names->GetKey(n, 101), 0u) << n;
+  for (const char* n : {"C1", "C3", "C5"}) EXPECT_NE(names->GetKey(n, MembType::Column), 0u) << n;
   Add("D", "3 3 1to3");
   EXPECT_EQ(Listed(), "C1 C3 C5 D1 D2 D3") << "a number listed again is used once";
   EXPECT_EQ(AfxGetMessageCount(), 0);
 }
 
 TEST_F(MemberNameTest, RefusedInputChangesNothing) {
-  ChooseType(101);
+  ChooseType(MembType::Column);
   Add("C", "3");
   const int count = names->GetCount(), steps = db->GetUndoCount();
   struct Case {
@@ -90,20 +90,20 @@ TEST_F(MemberNameTest, RefusedInputChangesNothing) {
 }
 
 TEST_F(MemberNameTest, OneTextUnderTwoTypesIsListedUnderEachInNaturalOrder) {
-  ChooseType(201);
+  ChooseType(MembType::Beam);
   Add("B", "10 2 1");
-  ChooseType(101);
+  ChooseType(MembType::Column);
   Add("B1", "");
   EXPECT_EQ(AfxGetMessageCount(), 0) << "the test compares name and type";
   EXPECT_EQ(Listed(), "B1");
-  ChooseType(201);
+  ChooseType(MembType::Beam);
   EXPECT_EQ(Listed(), "B1 B2 B10") << "digit runs by value";
 }
 
 TEST_F(MemberNameTest, EditRewritesTheCurrentItemAndRefusesANameTheTypeHolds) {
-  ChooseType(201);
+  ChooseType(MembType::Beam);
   Add("B", "1 2 3");
-  const UINT b2 = names->GetKey("B2", 201);
+  const UINT b2 = names->GetKey("B2", MembType::Beam);
   ASSERT_TRUE(user.SelectRows(IDC_MNAME_LIST, {0, 1}));  // B1 and B2, B2 current
   user.Type(IDC_MNAME_NAME, "B3");
   user.Click(IDC_MNAME_MODIFY);
@@ -135,53 +135,53 @@ TEST_F(MemberNameTest, EditRewritesTheCurrentItemAndRefusesANameTheTypeHolds) {
 }
 
 TEST_F(MemberNameTest, DeletesActOnTheSelectionAndOnlyNamesReachesEveryType) {
-  ChooseType(201);
+  ChooseType(MembType::Beam);
   Add("K", "1 2 3");
-  ChooseType(101);
+  ChooseType(MembType::Column);
   Add("K", "1 2 3");
   const int steps = db->GetUndoCount();
   user.Click(IDC_MNAME_DELETE);
   EXPECT_EQ(db->GetUndoCount(), steps) << "nothing selected: nothing written, no undo step";
   ASSERT_TRUE(user.SelectRows(IDC_MNAME_LIST, {2}));
   user.Click(IDC_MNAME_DELETE);
-  EXPECT_EQ(names->GetKey("K3", 101), 0u);
-  EXPECT_NE(names->GetKey("K3", 201), 0u) << "without only-names, the selected record alone";
+  EXPECT_EQ(names->GetKey("K3", MembType::Column), 0u);
+  EXPECT_NE(names->GetKey("K3", MembType::Beam), 0u) << "without only-names, the selected record alone";
   user.Check(IDC_MNAME_ONLY_NAME, 1);
   ASSERT_TRUE(user.SelectRows(IDC_MNAME_LIST, {0}));  // K1 of the columns
   user.Click(IDC_MNAME_DELETE);
-  EXPECT_EQ(names->GetKey("K1", 101), 0u);
-  EXPECT_EQ(names->GetKey("K1", 201), 0u) << "the text goes under every type";
+  EXPECT_EQ(names->GetKey("K1", MembType::Column), 0u);
+  EXPECT_EQ(names->GetKey("K1", MembType::Beam), 0u) << "the text goes under every type";
   // Delete the unselected, only names: with K2 selected among the beams, K3 goes.
-  ChooseType(201);
+  ChooseType(MembType::Beam);
   EXPECT_EQ(Listed(), "K2 K3");
-  AddName("K3", 101);
+  AddName("K3", MembType::Column);
   ASSERT_TRUE(user.SelectRows(IDC_MNAME_LIST, {0}));
   user.Click(IDC_MNAME_INV_DELETE);
   EXPECT_EQ(Listed(), "K2");
-  EXPECT_EQ(names->GetKey("K3", 101), 0u) << "a listed text goes under every type";
-  EXPECT_NE(names->GetKey("K2", 101), 0u) << "a selected text stays under every type";
+  EXPECT_EQ(names->GetKey("K3", MembType::Column), 0u) << "a listed text goes under every type";
+  EXPECT_NE(names->GetKey("K2", MembType::Column), 0u) << "a selected text stays under every type";
 }
 
 TEST_F(MemberNameTest, PurgesKeepNamesMembersOrSlabLoadsUse) {
-  for (const char* n : {"B1", "B10", "B7"}) AddName(n, 201);
-  for (const char* n : {"C1", "B1"}) AddName(n, 101);
-  AddName("S9", 301);
-  EXPECT_EQ(names->GetRefCount(names->GetKey("B1", 201)), 1);
-  EXPECT_EQ(names->GetRefCount(names->GetKey("B1", 101)), 0) << "no column is named B1";
-  EXPECT_EQ(names->GetRefCount(names->GetKey("S1", 301)), 1) << "a named slab load";
-  ChooseType(201);
+  for (const char* n : {"B1", "B10", "B7"}) AddName(n, MembType::Beam);
+  for (const char* n : {"C1", "B1"}) AddName(n, MembType::Column);
+  AddName("S9", MembType::Slab);
+  EXPECT_EQ(names->GetRefCount(names->GetKey("B1", MembType::Beam)), 1);
+  EXPECT_EQ(names->GetRefCount(names->GetKey("B1", MembType::Column)), 0) << "no column is named B1";
+  EXPECT_EQ(names->GetRefCount(names->GetKey("S1", MembType::Slab)), 1) << "a named slab load";
+  ChooseType(MembType::Beam);
   user.Click(IDC_MNAME_DEL_UNUSED);
   EXPECT_EQ(Listed(), "B1 B10");
-  EXPECT_NE(names->GetKey("B1", 101), 0u) << "one type only";
+  EXPECT_NE(names->GetKey("B1", MembType::Column), 0u) << "one type only";
   AfxClearMessageLog();
   user.Click(IDC_MNAME_DEL_UNUSED);
   EXPECT_EQ(LastMessage(), Key("IDS_CMD_NO_UNUSED_NAMES"));
   user.Click(IDC_MNAME_DEL_ALL_UNUSED);
-  EXPECT_EQ(names->GetKey("B1", 101), 0u);
-  EXPECT_EQ(names->GetKey("S9", 301), 0u);
-  EXPECT_NE(names->GetKey("C1", 101), 0u);
-  EXPECT_NE(names->GetKey("S1", 301), 0u);
-  EXPECT_NE(names->GetKey("S2", 301), 0u);
+  EXPECT_EQ(names->GetKey("B1", MembType::Column), 0u);
+  EXPECT_EQ(names->GetKey("S9", MembType::Slab), 0u);
+  EXPECT_NE(names->GetKey("C1", MembType::Column), 0u);
+  EXPECT_NE(names->GetKey("S1", MembType::Slab), 0u);
+  EXPECT_NE(names->GetKey("S2", MembType::Slab), 0u);
   EXPECT_EQ(names->GetCount(), 5);
   // A member renamed away frees its name.
   T_MEMB_D m;
@@ -193,10 +193,10 @@ TEST_F(MemberNameTest, PurgesKeepNamesMembersOrSlabLoadsUse) {
 }
 
 TEST_F(MemberNameTest, TheListFollowsUndoAndOtherWriters) {
-  ChooseType(201);
+  ChooseType(MembType::Beam);
   Add("B", "1to3");
-  AddName("A7", 201);
-  AddName("Q", 101);
+  AddName("A7", MembType::Beam);
+  AddName("Q", MembType::Column);
   EXPECT_EQ(Listed(), "A7 B1 B2 B3");
   ASSERT_TRUE(doc->Undo());
   ASSERT_TRUE(doc->Undo());
@@ -206,18 +206,18 @@ TEST_F(MemberNameTest, TheListFollowsUndoAndOtherWriters) {
   ASSERT_TRUE(doc->Redo());
   EXPECT_EQ(Listed(), "B1 B2 B3");
   T_NAME_D r;
-  const UINT b1 = names->GetKey("B1", 201);
+  const UINT b1 = names->GetKey("B1", MembType::Beam);
   ASSERT_TRUE(names->Get(b1, r));
-  r.type = 101;
+  r.type = MembType::Column;
   ASSERT_TRUE(names->TR_Modify(b1, r));
   EXPECT_EQ(Listed(), "B2 B3") << "a name moved to another type leaves the list";
 }
 
 TEST_F(MemberNameTest, PickingANameShowsItAndItsType) {
-  ChooseType(101);
+  ChooseType(MembType::Column);
   Add("Q", "1 2");
-  ChooseType(201);
-  ChooseType(101);
+  ChooseType(MembType::Beam);
+  ChooseType(MembType::Column);
   ASSERT_TRUE(user.SelectRows(IDC_MNAME_LIST, {1}));
   EXPECT_EQ(Text(dlg, IDC_MNAME_NAME), "Q2");
   ASSERT_TRUE(user.SelectRows(IDC_MNAME_LIST, {0, 1}));

@@ -23,15 +23,16 @@ class NameQuery : public SelectFixture {
       ASSERT_TRUE(memb->TR_Modify(key, m));
     }
     auto* names = Table<CClassName>(doc->GetModelDB());
-    for (auto [text, type] : {std::pair<const char*, int>{"B1", 201}, {"W1", 202}, {"W1", 301}}) {
+    for (auto [text, type] :
+         {std::pair<const char*, int>{"B1", MembType::Beam}, {"W1", MembType::Wall}, {"W1", MembType::Slab}}) {
       T_NAME_D n;
       n.name = text;
       n.type = type;
       ASSERT_TRUE(names->TR_Add(n));
     }
-    beam = names->GetKey("B1", 201);
-    wall = names->GetKey("W1", 202);
-    slab = names->GetKey("W1", 301);
+    beam = names->GetKey("B1", MembType::Beam);
+    wall = names->GetKey("W1", MembType::Wall);
+    slab = names->GetKey("W1", MembType::Slab);
   }
   UINT beam = 0, wall = 0, slab = 0;
 };

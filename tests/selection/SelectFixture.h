@@ -44,8 +44,9 @@ class SelectFixture : public ::testing::Test {
     }
     ASSERT_TRUE(pont->TR_Add(ps));
     struct M { int type; std::vector<UINT> pts; UINT sect, thik, matl, story, number; };
-    const M ms[] = {{201, {1, 2}, 1, 0, 1, 3, 0}, {201, {2, 3}, 2, 0, 3, 3, 0}, {101, {1, 4}, 1, 0, 3, 3, 0},
-                    {202, {3, 4}, 0, 1, 1, 3, 0}, {301, {4, 5, 6}, 0, 2, 2, 3, 0}, {205, {7, 8}, 3, 0, 4, 9, 60}};
+    const M ms[] = {{MembType::Beam, {1, 2}, 1, 0, 1, 3, 0},    {MembType::Beam, {2, 3}, 2, 0, 3, 3, 0},
+                    {MembType::Column, {1, 4}, 1, 0, 3, 3, 0},  {MembType::Wall, {3, 4}, 0, 1, 1, 3, 0},
+                    {MembType::Slab, {4, 5, 6}, 0, 2, 2, 3, 0}, {MembType::SecondaryBeam, {7, 8}, 3, 0, 4, 9, 60}};
     CArray<T_MEMB_D> recs;
     UINT key = 0;
     for (const M& m : ms) {

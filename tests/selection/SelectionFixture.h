@@ -39,10 +39,10 @@ class SelectionTest : public ::testing::Test {
       p.y = 6.0 * ((i - 1) / 3);
       ASSERT_TRUE(pont->TR_Add(p));
     }
-    AddMemb(1, 101, 201, "B1", 1, 2);
-    AddMemb(2, 102, 201, "B10", 2, 3);
-    AddMemb(3, 103, 101, "C1", 4, 6);
-    AddMemb(4, 104, 201, "", 4, 5);
+    AddMemb(1, 101, MembType::Beam, "B1", 1, 2);
+    AddMemb(2, 102, MembType::Beam, "B10", 2, 3);
+    AddMemb(3, 103, MembType::Column, "C1", 4, 6);
+    AddMemb(4, 104, MembType::Beam, "", 4, 5);
     view = std::make_unique<I_ModelBase>(doc.get());
     I_ModelBase::SetCurMySelfST(view.get());
     AfxClearMessageLog();
