@@ -93,7 +93,7 @@ class MembLoadTest : public ::testing::Test {
       pts.Add(pont->GetKeyAtSeq(pont->GetCount()));
     }
     T_MEMB_D m;
-    m.type = 201;
+    m.type = MembType::Beam;
     m.storyKey = story[i];
     m.points = pts;
     m.name = text;
@@ -144,9 +144,9 @@ class MembLoadTest : public ::testing::Test {
 // ---- rows, choices and the combo ----------------------------------------------------------
 
 TEST_F(MembLoadTest, ThreeNamesAndFourFloorsGiveTwelveRowsByNameThenFloor) {
-  Name("S10", 301);
-  Name("S2", 301);
-  Name("S1", 301);
+  Name("S10", MembType::Slab);
+  Name("S2", MembType::Slab);
+  Name("S1", MembType::Slab);
   Run([&](CMembLoadAssignDlg& d, G& g, CUserDriver&) {
     EXPECT_EQ(d.GetTargetKind(), CMembLoadAssignDlg::KIND_AREA);
     EXPECT_EQ(Rows(g),
@@ -159,7 +159,7 @@ TEST_F(MembLoadTest, ThreeNamesAndFourFloorsGiveTwelveRowsByNameThenFloor) {
 
 TEST_F(MembLoadTest, NoNameOrNoFloorGivesNoRow) {
   Run([&](CMembLoadAssignDlg&, G& g, CUserDriver&) { EXPECT_EQ(g.GetRowCount(), 1u) << "the hidden append row only"; });
-  Name("S1", 301);
+  Name("S1", MembType::Slab);
   CUIntArray stories;
   CArray<T_STOR_D> recs;
   stor->GetList(stories, recs);
@@ -170,8 +170,8 @@ TEST_F(MembLoadTest, NoNameOrNoFloorGivesNoRow) {
 }
 
 TEST_F(MembLoadTest, ChoicesStartWithNoneAndListTheTargetKindsLoadTypesInTableOrder) {
-  Name("S1", 301);
-  Name("C1", 101);
+  Name("S1", MembType::Slab);
+  Name("C1", MembType::Column);
   LoadType("A2", 2);
   LoadType("P1", 0);
   LoadType("A1", 2);
@@ -188,8 +188,9 @@ TEST_F(MembLoadTest, ChoicesStartWithNoneAndListTheTargetKindsLoadTypesInTableOr
 }
 
 TEST_F(MembLoadTest, TheComboOffersTheKindsTypesAndThePointUnionListsEveryPointNameAndOneKeyPerColumnText) {
-  const UINT p1 = Name("N1", 100), p2 = Name("N2", 100), c1 = Name("C1", 101);
-  Name("L1", 200);
+  const UINT p1 = Name("N1", MembType::Point), p2 = Name("N2", MembType::Point),
+             c1 = Name("C1", MembType::Column);
+  Name("L1", MembType::Line);
   Run([&](CMembLoadAssignDlg& d, G& g, CUserDriver& u) {
     u.Click(IDC_MBLD_KIND_LINE);
     EXPECT_EQ(Cell(g, 1, G::COL_NAME), "L1") << "the line-member item is chosen";
@@ -205,7 +206,7 @@ TEST_F(MembLoadTest, TheComboOffersTheKindsTypesAndThePointUnionListsEveryPointN
 // ---- saving ------------------------------------------------------------------------------
 
 TEST_F(MembLoadTest, ALoadTypeIsAssignedChangedAndRemovedPerRow) {
-  const UINT s1 = Name("S1", 301);
+  const UINT s1 = Name("S1", MembType::Slab);
   LoadType("A1", 2);
   LoadType("A2", 2);
   Run([&](CMembLoadAssignDlg&, G& g, CUserDriver& u) {
@@ -232,7 +233,7 @@ TEST_F(MembLoadTest, ALoadTypeIsAssignedChangedAndRemovedPerRow) {
 }
 
 TEST_F(MembLoadTest, BadLoadTypeTextsAndOtherColumnsAreRefusedAndTheAssignmentStays) {
-  const UINT s1 = Name("S1", 301);
+  const UINT s1 = Name("S1", MembType::Slab);
   const UINT a1 = LoadType("A1", 2);
   LoadType("Pt", 0);
   Assign(s1, plan[0], a1);
@@ -263,7 +264,7 @@ TEST_F(MembLoadTest, BadLoadTypeTextsAndOtherColumnsAreRefusedAndTheAssignmentSt
 }
 
 TEST_F(MembLoadTest, DeletingRowsDeletesTheirRecordsInOneTransactionSkippingRowsWithout) {
-  const UINT s1 = Name("S1", 301);
+  const UINT s1 = Name("S1", MembType::Slab);
   const UINT a1 = LoadType("A1", 2);
   Assign(s1, plan[1], a1);
   Assign(s1, plan[3], a1);
@@ -278,7 +279,7 @@ TEST_F(MembLoadTest, DeletingRowsDeletesTheirRecordsInOneTransactionSkippingRows
 }
 
 TEST_F(MembLoadTest, TheLastRowsLoadTypeStaysEditable) {
-  const UINT s1 = Name("S1", 301);
+  const UINT s1 = Name("S1", MembType::Slab);
   LoadType("A1", 2);
   Run([&](CMembLoadAssignDlg&, G&, CUserDriver& u) { EXPECT_TRUE(u.EditCell(GridWnd(u), 4, kLoadCol, "A1")); });
   EXPECT_NE(mbld->GetKey(s1, plan[3]), 0u);
@@ -287,7 +288,7 @@ TEST_F(MembLoadTest, TheLastRowsLoadTypeStaysEditable) {
 // ---- filters, copy, fold -----------------------------------------------------------------
 
 TEST_F(MembLoadTest, LoadFiltersExcludeEachOtherAndRowsFollowTheirPairs) {
-  const UINT s1 = Name("S1", 301);
+  const UINT s1 = Name("S1", MembType::Slab);
   const UINT a1 = LoadType("A1", 2);
   Assign(s1, plan[0], a1);
   Run([&](CMembLoadAssignDlg&, G& g, CUserDriver& u) {
@@ -311,8 +312,8 @@ TEST_F(MembLoadTest, LoadFiltersExcludeEachOtherAndRowsFollowTheirPairs) {
 }
 
 TEST_F(MembLoadTest, FilterOneKeepsTheFloorsWhoseMembersBearTheName) {
-  Name("B1", 201);
-  Name("B2", 201);
+  Name("B1", MembType::Beam);
+  Name("B2", MembType::Beam);
   Beam("B1", 2);
   Run([&](CMembLoadAssignDlg&, G& g, CUserDriver& u) {
     u.Click(IDC_MBLD_KIND_LINE);
@@ -325,7 +326,7 @@ TEST_F(MembLoadTest, FilterOneKeepsTheFloorsWhoseMembersBearTheName) {
 }
 
 TEST_F(MembLoadTest, CopyingLeavesTheHiddenRowsOut) {
-  const UINT s1 = Name("S1", 301);
+  const UINT s1 = Name("S1", MembType::Slab);
   const UINT a1 = LoadType("A1", 2);
   Assign(s1, plan[1], a1);
   Run([&](CMembLoadAssignDlg&, G& g, CUserDriver& u) {
@@ -380,7 +381,7 @@ TEST_F(MembLoadTest, TheFoldButtonDoublesAndHalvesTheGridAndTheDialogAndButtonsF
 }
 
 TEST_F(MembLoadTest, ALoadTypeChangeKeepsTheCurrentCellInTheLoadColumnWithTheNewChoices) {
-  Name("S1", 301);
+  Name("S1", MembType::Slab);
   LoadType("A1", 2);
   Run([&](CMembLoadAssignDlg&, G& g, CUserDriver&) {
     ASSERT_TRUE(g.SetCurrentCell(2, kLoadCol));
@@ -418,7 +419,7 @@ class MembLoadSelectTest : public MembLoadTest {
 };
 
 TEST_F(MembLoadSelectTest, NamesAreListedInNameOrderWithTheirTypeText) {
-  const UINT b2 = Name("B2", 201), b1 = Name("B1", 201);
+  const UINT b2 = Name("B2", MembType::Beam), b1 = Name("B1", MembType::Beam);
   RunSelect(1, {b2, b1}, [&](CMembLoadSelectDlg& d, CUserDriver&) {
     auto* list = static_cast<CListBox*>(d.GetDlgItem(IDC_MBLS_MEMBERS));
     ASSERT_EQ(list->GetCount(), 2);
@@ -430,7 +431,7 @@ TEST_F(MembLoadSelectTest, NamesAreListedInNameOrderWithTheirTypeText) {
 }
 
 TEST_F(MembLoadSelectTest, TwoNamesAndThreeFloorsAddSixRecordsInOneTransactionAndApplyingAgainChangesThem) {
-  const UINT b1 = Name("B1", 201), b2 = Name("B2", 201);
+  const UINT b1 = Name("B1", MembType::Beam), b2 = Name("B2", MembType::Beam);
   const UINT l1 = LoadType("L1", 1), l2 = LoadType("L2", 1);
   Assign(b1, plan[0], l2);
   RunSelect(1, {b1, b2}, [&](CMembLoadSelectDlg&, CUserDriver& u) {
@@ -454,7 +455,7 @@ TEST_F(MembLoadSelectTest, TwoNamesAndThreeFloorsAddSixRecordsInOneTransactionAn
 }
 
 TEST_F(MembLoadSelectTest, AssignByNameMatchesTheTargetKindOnlyAndSkipsNamesWithoutMatch) {
-  const UINT s1 = Name("S1", 301), s2 = Name("S2", 301), s3 = Name("S3", 301);
+  const UINT s1 = Name("S1", MembType::Slab), s2 = Name("S2", MembType::Slab), s3 = Name("S3", MembType::Slab);
   LoadType("S1", 0);  // a point load type of the same name is no match for a slab
   const UINT a1 = LoadType("S1", 2), a2 = LoadType("S2", 2);
   (void)a2;
@@ -483,7 +484,7 @@ TEST_F(MembLoadSelectTest, AssignByNameMatchesTheTargetKindOnlyAndSkipsNamesWith
 }
 
 TEST_F(MembLoadSelectTest, TickingSelectsTheNamedMembersAndClosingLeavesNoSelection) {
-  const UINT b1 = Name("B1", 201), b2 = Name("B2", 201);
+  const UINT b1 = Name("B1", MembType::Beam), b2 = Name("B2", MembType::Beam);
   Beam("B1", 1);
   Beam("B1", 2);
   Beam("B2", 3);

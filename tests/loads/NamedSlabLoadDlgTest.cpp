@@ -35,7 +35,7 @@ class NamedSlabLoadTest : public ::testing::Test {
     names = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
     nsbl = static_cast<CClassNsbl*>(db->GetClass(CClassNsbl::m_nClassID));
     s3 = AddName("S3", CClassName::TYPE_SLAB);
-    AddName("B1", 201);
+    AddName("B1", MembType::Beam);
     AfxClearMessageLog();
   }
   void TearDown() override {
@@ -201,7 +201,7 @@ TEST_F(NamedSlabLoadTest, TheNameChoicesFollowSlabNamesAddedWhileOpenAndNoOtherT
   Run([&](G& g, CWnd*, CUserDriver&) {
     EXPECT_EQ(std::string(g.GetNameChoices().c_str()), "S1\nS2\nS3\n");
     AddName("S4", CClassName::TYPE_SLAB);
-    AddName("W1", 202);
+    AddName("W1", MembType::Wall);
     CGXStyle style;
     g.ComposeStyleRowCol(1, g.GetColumnNoFor(G::COL_NAME), style);
     EXPECT_EQ(std::string(style.GetChoiceList().c_str()), "S1\nS2\nS3\nS4\n");
