@@ -51,11 +51,11 @@ class SlabModelTest : public ThreeStoryTest {
     ASSERT_TRUE(Table<CClassPlan>()->Get(1, plan));
     planName = plan.name.c_str();
     ASSERT_NO_FATAL_FAILURE(AddStories());
-    slab1 = AddMemb(301, stories[0]);
-    beam1 = AddMemb(201, stories[0]);
-    slab2 = AddMemb(301, stories[1]);
-    slab3 = AddMemb(301, stories[1], 2.0);
-    wall2 = AddMemb(202, stories[1]);
+    slab1 = AddMemb(MembType::Slab, stories[0]);
+    beam1 = AddMemb(MembType::Beam, stories[0]);
+    slab2 = AddMemb(MembType::Slab, stories[1]);
+    slab3 = AddMemb(MembType::Slab, stories[1], 2.0);
+    wall2 = AddMemb(MembType::Wall, stories[1]);
     db->ClearUndo();
     AfxClearMessageLog();
     AfxClearScriptQueue();
@@ -138,7 +138,7 @@ class DetailSlabDlgTest : public SlabModelTest {
 };
 
 TEST_F(DetailSlabDlgTest, TheStoryListHoldsTheStoriesWithMembersAndTheSecondIsChosen) {
-  AddMemb(201, stories[2]);
+  AddMemb(MembType::Beam, stories[2]);
   const std::string p = " (" + planName + ")";
   EXPECT_EQ(IDCANCEL, Run([&](CDialog& d, CUserDriver&) {
               EXPECT_EQ("1F" + p + "|2F" + p + "|3F" + p, Items(d)) << "bottom-up, without the base story";
