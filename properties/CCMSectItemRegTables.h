@@ -7,14 +7,7 @@
 
 namespace SectRegPage {
 
-using SectPage::kNoShape;
-using SectPage::kSizeMenu;
-using SectPage::kThickMenu;
-using SectPage::IsThickTitle;
-using SectPage::SelectByName;
-using SectPage::SelText;
-using SectPage::ShowKey;
-using SectPage::WindowText;
+using namespace SectPage;  // what every page of the editor shares
 
 inline const char* const kInvalidShape = "IDS_CMD_SECT_Err_Invalid_SecShape";
 

@@ -6,14 +6,7 @@
 
 namespace SectSrcPage {
 
-using SectPage::kNoShape;
-using SectPage::kSizeMenu;
-using SectPage::kThickMenu;
-using SectPage::IsThickTitle;
-using SectPage::SelectByName;
-using SectPage::SelText;
-using SectPage::ShowKey;
-using SectPage::WindowText;
+using namespace SectPage;  // what every page of the editor shares
 
 inline const char* const kInvalidShape = "IDS_WG_CMD__ADDD__Error___Invalid_SRC_section_shape";
 inline const char* const kInvalidConcShape = "IDS_WG_CMD__ADDD__Error___Invalide_SRC_section_shap";
