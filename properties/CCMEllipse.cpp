@@ -17,17 +17,8 @@ void CCMEllipse::Draw(CDC* pDC, const CCMSecViewRect*, double dScale, POINT ptOr
   const CPoint p1 = MapPoint(m_pt1.x, m_pt1.y, dScale, ptOrg);
   const CPoint p2 = MapPoint(m_pt2.x, m_pt2.y, dScale, ptOrg);
 
-  const int nSaved = pDC->SaveDC();
-  CBrush brush;
-  brush.CreateSolidBrush(crBrush);
-  CPen pen;
-  pen.CreatePen(PS_SOLID, 1, crPen);
-  pDC->SelectObject(&brush);
-  pDC->SelectObject(&pen);
+  const FilledPaint paint(pDC, crPen, crBrush);
   pDC->Ellipse((int)p1.x, (int)p1.y, (int)p2.x, (int)p2.y);
-  pDC->RestoreDC(nSaved);
-  pen.DeleteObject();
-  brush.DeleteObject();
 }
 
 SCMBound2D CCMEllipse::GetBoundRect() const {

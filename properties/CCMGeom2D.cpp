@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include "afx/CDC.h"
 
 namespace {
 
@@ -65,3 +66,12 @@ void CCMGeom2D::RotatePoint(double& x, double& y, double dAngleDeg) {
   x = nx;
   y = ny;
 }
+
+CCMGeom2D::FilledPaint::FilledPaint(CDC* pDC, COLORREF crPen, COLORREF crBrush) : m_pDC(pDC), m_nSaved(pDC->SaveDC()) {
+  m_brush.CreateSolidBrush(crBrush);
+  m_pen.CreatePen(PS_SOLID, 1, crPen);
+  m_pDC->SelectObject(&m_brush);
+  m_pDC->SelectObject(&m_pen);
+}
+
+CCMGeom2D::FilledPaint::~FilledPaint() { m_pDC->RestoreDC(m_nSaved); }

@@ -1,6 +1,7 @@
 // Filled plane figures of a section outline, in section length units (x right, y down).
 #pragma once
 #include "afx/AfxTypes.h"
+#include "afx/CGdiObject.h"
 #include "afx/CGeometry.h"
 
 class CDC;
@@ -54,4 +55,20 @@ class CCMGeom2D {
   static void RotatePoint(double& x, double& y, double dAngleDeg);
   // Below this scale nothing is drawn.
   static constexpr double kMinScale = 1e-7;
+
+  // While it lives, the device outlines with a one-pixel solid pen of crPen and fills with
+  // a solid brush of crBrush; the device is restored when it goes.
+  class FilledPaint {
+   public:
+    FilledPaint(CDC* pDC, COLORREF crPen, COLORREF crBrush);
+    ~FilledPaint();
+    FilledPaint(const FilledPaint&) = delete;
+    FilledPaint& operator=(const FilledPaint&) = delete;
+
+   private:
+    CDC* m_pDC;
+    int m_nSaved;
+    CBrush m_brush;
+    CPen m_pen;
+  };
 };

@@ -10,17 +10,8 @@ void CCMPolygon::Draw(CDC* pDC, const CCMSecViewRect*, double dScale, POINT ptOr
   pts.reserve((size_t)m_aPoint.GetSize());
   for (const SCMPoint2D& p : m_aPoint) pts.push_back(MapPoint(p.x, p.y, dScale, ptOrg));
 
-  const int nSaved = pDC->SaveDC();
-  CBrush brush;
-  brush.CreateSolidBrush(crBrush);
-  CPen pen;
-  pen.CreatePen(PS_SOLID, 1, crPen);
-  pDC->SelectObject(&brush);
-  pDC->SelectObject(&pen);
+  const FilledPaint paint(pDC, crPen, crBrush);
   pDC->Polygon(pts.data(), (int)pts.size());
-  pDC->RestoreDC(nSaved);
-  pen.DeleteObject();
-  brush.DeleteObject();
 }
 
 SCMBound2D CCMPolygon::GetBoundRect() const {

@@ -12,12 +12,14 @@
 #include "db/CSectUtil.h"
 #include "db/DB_CScopedChange.h"
 #include "properties/CCMSectInfo.h"
+#include "properties/CCMSectPageAids.h"
 #include "properties/CCMStiffDlg.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCMSectItemBase, CDlgChild)
+
+using SectPage::ShowKey;
 
 namespace {
 
@@ -25,8 +27,6 @@ const char* const kCantCalc = "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffne
 const char* const kNumberInvalid = "IDS_CMD_SECT_NUMBER_INVALID";
 const char* const kNumberInUse = "IDS_CMD_SECT_NUMBER_IN_USE_u";
 const char* const kNumberHeld = "IDS_CMD_SECT_NUMBER_HELD_u";
-
-void ShowKey(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 
 // The six stiffness scale factors of a block and of a factor record, in the same order.
 double T_SECT_STIFFNESS::* const kStiffFactors[6] = {

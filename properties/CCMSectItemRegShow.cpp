@@ -111,8 +111,7 @@ void CCMSectItemReg::ShowSizeRows() {
     if (!bShow) continue;
     m_aTitle[r].SetWindowText(titles[r]);
     if (m_nMatlKind != SECT_MATL_STEEL) continue;
-    BOOL bThick = FALSE;
-    for (const char* t : kThickTitles) bThick = bThick || titles[r] == t;
+    BOOL bThick = IsThickTitle(titles[r]);
     if (titles[r] == "   c") {
       if (n == 6) continue;  // a box's web distance keeps the menu it had
       bThick = TRUE;

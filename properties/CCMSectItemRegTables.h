@@ -1,16 +1,15 @@
-// What the files of the regular section page share: control ids by row, menus, presets,
-// pictures, the orders of the size rows, and small control helpers.
+// What the files of the regular section page share: control ids by row, presets,
+// pictures and the orders of the size rows (CCMSectPageAids.h: what every page shares).
 #pragma once
-#include "afx/AfxMessageBox.h"
-#include "afx/CComboBox.h"
 #include "afx/CString.h"
+#include "properties/CCMSectPageAids.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 namespace SectRegPage {
 
+using namespace SectPage;  // what every page of the editor shares
+
 inline const char* const kInvalidShape = "IDS_CMD_SECT_Err_Invalid_SecShape";
-inline const char* const kNoShape = "IDS_WG_CMD__ADDD__Error___Shape_is_not_selected_";
 
 inline const UINT kTitleIDs[] = {IDC_SECT_REG_TITLE1, IDC_SECT_REG_TITLE2, IDC_SECT_REG_TITLE3,
                                  IDC_SECT_REG_TITLE4, IDC_SECT_REG_TITLE5, IDC_SECT_REG_TITLE6,
@@ -24,11 +23,6 @@ inline const UINT kUnitIDs[] = {IDC_SECT_REG_UNIT1, IDC_SECT_REG_UNIT2, IDC_SECT
 inline const UINT kCutGroup[] = {IDC_SECT_REG_CUT_FRAME, IDC_SECT_REG_CUT_LABEL, IDC_SECT_REG_CUT_FLAME,
                                  IDC_SECT_REG_CUT_SHEAR};
 
-inline const char* const kSizeMenu[] = {"0.2", "0.25", "0.3", "0.35", "0.4", "0.5",
-                                        "0.6", "0.7",  "0.8", "0.9",  "1.0", "1.1"};
-inline const char* const kThickMenu[] = {"0.01",  "0.011", "0.012", "0.013", "0.014", "0.015",
-                                         "0.016", "0.017", "0.018", "0.019", "0.02"};
-inline const char* const kThickTitles[] = {"   t", "  tw", "  t1", "  t2", "  r1", "  r2"};
 inline const char* const kPresets[] = {"1000x1000", "700x700", "300x500"};
 
 // The shape pictures of the page by shape index 0 to 11: concrete, steel.
@@ -61,29 +55,6 @@ inline const int* RowOrderOf(int nMatlKind, const CString& code) {
       if (code == *c) return r.order;
   }
   return kInitialOrder;
-}
-
-inline void ShowKey(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
-
-inline CString WindowText(const CWnd* w) {
-  CString s;
-  if (w && w->GetSafeHwnd()) w->GetWindowText(s);
-  return s;
-}
-
-inline CString SelText(const CComboBox& cb) {
-  CString s;
-  const int sel = cb.GetCurSel();
-  if (sel >= 0) cb.GetLBText(sel, s);
-  return s;
-}
-
-// Selects the item equal to text, else the first starting with it; -1 when none.
-inline int SelectByName(CComboBox& cb, const CString& text) {
-  int i = cb.FindStringExact(-1, text);
-  if (i < 0) i = cb.FindString(-1, text);
-  cb.SetCurSel(i);
-  return i;
 }
 
 }  // namespace SectRegPage

@@ -26,7 +26,7 @@ BEGIN_MESSAGE_MAP(CCMSectItemSrc, CCMSectItemBase)
   ON_CBN_SELCHANGE(IDC_SECT_SRC_TWO_PROFILE2, &CCMSectItemSrc::OnSelChangeProfile2)
   ON_CONTROL_RANGE(EN_CHANGE, IDC_SECT_SRC_CONC_SIZE1, IDC_SECT_SRC_CONC_SIZE2, &CCMSectItemSrc::OnConcSizeChanged)
   ON_CONTROL_RANGE(EN_CHANGE, IDC_SECT_SRC_SIZE1, IDC_SECT_SRC_SIZE6, &CCMSectItemSrc::OnSteelSizeChanged)
-  ON_CONTROL_RANGE(EN_CHANGE, IDC_SECT_SRC_TWO_SIZE1, IDC_SECT_SRC_TWO_SIZE8, &CCMSectItemSrc::OnTwoSizeChanged)
+  ON_CONTROL_RANGE(EN_CHANGE, IDC_SECT_SRC_TWO_SIZE1, IDC_SECT_SRC_TWO_SIZE8, &CCMSectItemSrc::OnSteelSizeChanged)
   ON_EN_CHANGE(IDC_SECT_SRC_NAME, &CCMSectItemSrc::OnNameChanged)
   ON_EN_SETFOCUS(IDC_SECT_SRC_NAME, &CCMSectItemSrc::OnNameSetFocus)
   ON_EN_UPDATE(IDC_SECT_SRC_NAME, &CCMSectItemSrc::OnUpdateName)
@@ -179,14 +179,13 @@ int CCMSectItemSrc::Dlg2Data() {
     const BOOL bDB = !steel.strDBName.IsEmpty();
     steel.strSectName = bDB ? WindowText(&m_cbProfile1) : CString();
     steel.strSectName2 = bDB ? WindowText(&m_cbProfile2) : CString();
-    const int n = CSectUtil::GetSizeNumFromShapeIndexSrcSteel(nIndex);
-    for (int r = 0; r < n && r < TWO_ROWS; ++r) steel.dSize[r] = m_aTwoSize[r];
     steel.iFabType = 1;
   } else {
     steel.strSectName = steel.strDBName.IsEmpty() ? CString() : WindowText(&m_cbProfile);
-    const int n = CSectUtil::GetSizeNumFromShapeIndexSrcSteel(nIndex);
-    for (int r = 0; r < n && r < STEEL_ROWS; ++r) steel.dSize[SteelSlot(r)] = m_aSize[r];
   }
+  const SteelRows rows = ShownSteelRows();
+  const int n = CSectUtil::GetSizeNumFromShapeIndexSrcSteel(nIndex);
+  for (int r = 0; r < n && r < rows.count; ++r) steel.dSize[SteelSlot(r)] = rows.sizes[r];
   if (IsBoxSteel()) steel.dSize[4] = 0.0;
 
   T_SECT_SECTBASE_D& concrete = part.BaseB;
@@ -330,6 +329,8 @@ void CCMSectItemSrc::InitControls() {
     m_aEdit[i].SetSizeList(m_aSizeMenu);
     m_aEdit[i].SetNext(i + 1 < STEEL_ROWS ? &m_aEdit[i + 1] : nullptr);
   }
+  // The two-steel rows hand the focus on in a ring, the eighth back to the first.
+  for (int i = 0; i < TWO_ROWS; ++i) m_aTwoEdit[i].SetNext(&m_aTwoEdit[(i + 1) % TWO_ROWS]);
   for (int i = 0; i < CONC_ROWS; ++i) m_aConcEdit[i].SetSizeList(m_aSizeMenu);
   m_aConcEdit[0].SetNext(&m_aConcEdit[1]);
 }

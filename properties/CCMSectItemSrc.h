@@ -76,8 +76,8 @@ class CCMSectItemSrc : public CCMSectItemBase {
   void OnSelChangeProfile1();
   void OnSelChangeProfile2();
   void OnConcSizeChanged(UINT nID);
+  // A size edit of either steel group.
   void OnSteelSizeChanged(UINT nID);
-  void OnTwoSizeChanged(UINT nID);
   void OnNameChanged();
   void OnNameSetFocus();
   void OnUpdateName();
@@ -88,10 +88,12 @@ class CCMSectItemSrc : public CCMSectItemBase {
   void ArrangeSteelGroups();
   void ShowSteelGroup(int nMode);
   void Data2Dlg();
+  // The steel group's profile lists and sizes, as the steel mode has them.
+  void ShowSteelPart();
   void FillProfileList();
   void FillTwoProfileLists();
+  // The size rows of the steel group shown: titles, presets, enabled for typed sizes.
   void ShowSteelSizes();
-  void ShowTwoSizes();
   void ShowConcreteSizes();
   void ShowPicture();
   void LoadProfile(const CString& strProfile);
@@ -107,8 +109,22 @@ class CCMSectItemSrc : public CCMSectItemBase {
   CString ChosenDBName() const;
   int ShapeIndex() const;
   BOOL IsBoxSteel() const;
-  // The steel size a single-steel row (0-based) shows: a box's fifth row is dSize[5].
+  // The steel size a steel row (0-based) shows: a box's fifth row is dSize[5].
   int SteelSlot(int nRow) const;
+
+  // The size rows of a steel group: the six of one steel section, each with its unit
+  // label, or the eight of "RH2T" beside the group's one unit label.
+  struct SteelRows {
+    CStatic* titles;
+    CCMSizeEdit* edits;
+    CTextUnit* units;  // NULL: the group's one label
+    double* sizes;
+    const UINT* editIDs;
+    int count;
+  };
+  // The rows of the group the steel mode shows: the two-steel group's in that mode, else
+  // the single group's.
+  SteelRows ShownSteelRows();
 
   CCobxAutoFill m_cbProfile2;
   CCobxAutoFill m_cbProfile1;

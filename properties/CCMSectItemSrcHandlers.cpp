@@ -44,13 +44,7 @@ void CCMSectItemSrc::OnDBChanged() {
     steel.strSectName.Empty();
     steel.strSectName2.Empty();
   }
-  if (m_nSteelMode == STEEL_TWO) {
-    FillTwoProfileLists();
-    ShowTwoSizes();
-  } else {
-    FillProfileList();
-    ShowSteelSizes();
-  }
+  ShowSteelPart();
   Repaint();
 }
 
@@ -107,7 +101,7 @@ void CCMSectItemSrc::LoadTwoProfile(int nWhich, const CString& strProfile) {
     CCMSectTeeList::GetSizes(m_pSectDB, steel.strDBName, strProfile, fresh.dSize);
   }
   for (int i = 0; i < 4; ++i) steel.dSize[4 * nWhich + i] = fresh.dSize[i];
-  ShowTwoSizes();
+  ShowSteelSizes();
   // The section is named after its H, not after the tees beside it.
   if (nWhich == 0) FollowName(strProfile);
   Repaint();
@@ -134,24 +128,14 @@ void CCMSectItemSrc::OnConcSizeChanged(UINT nID) {
 
 void CCMSectItemSrc::OnSteelSizeChanged(UINT nID) {
   if (m_bFilling) return;
-  for (int r = 0; r < STEEL_ROWS; ++r) {
-    if (kEditIDs[r] != nID) continue;
+  const SteelRows rows = ShownSteelRows();
+  for (int r = 0; r < rows.count; ++r) {
+    if (rows.editIDs[r] != nID) continue;
     double v = 0.0;  // what the preview draws: the typed size, 0 for a text no size
-    if (!PeekEdit(kEditIDs[r], v)) v = 0.0;
+    if (!PeekEdit(rows.editIDs[r], v)) v = 0.0;
     T_SECT_SECTBASE_D& steel = m_sect.Part1.BaseA;
     steel.dSize[SteelSlot(r)] = v;
     if (IsBoxSteel()) steel.dSize[4] = 0.0;
-    Repaint();
-  }
-}
-
-void CCMSectItemSrc::OnTwoSizeChanged(UINT nID) {
-  if (m_bFilling) return;
-  for (int r = 0; r < TWO_ROWS; ++r) {
-    if (kTwoEditIDs[r] != nID) continue;
-    double v = 0.0;  // what the preview draws: the typed size, 0 for a text no size
-    if (!PeekEdit(kTwoEditIDs[r], v)) v = 0.0;
-    m_sect.Part1.BaseA.dSize[r] = v;
     Repaint();
   }
 }

@@ -38,18 +38,20 @@ void CCMSectItemSrc::Data2Dlg() {
                    {&m_editPc, "dPc", part.dPc}};
   for (const auto& c : composite) c.edit->SetWindowText(CCmdNumberRule::Of<T_SECT_SECTION_D>(c.field, "%g").Show(c.value));
   m_chkBuiltUp.SetCheck(part.BaseA.iFabType != 2 ? 1 : 0);
-  if (m_nSteelMode == STEEL_TWO) {
-    FillTwoProfileLists();
-    ShowTwoSizes();
-  } else {
-    FillProfileList();
-    ShowSteelSizes();
-  }
+  ShowSteelPart();
   ShowConcreteSizes();
   m_cbOffset.SetCurSel(part.iOffset - 1);
   ShowPicture();
   Repaint();
   --m_bFilling;
+}
+
+void CCMSectItemSrc::ShowSteelPart() {
+  if (m_nSteelMode == STEEL_TWO)
+    FillTwoProfileLists();
+  else
+    FillProfileList();
+  ShowSteelSizes();
 }
 
 void CCMSectItemSrc::FillProfileList() {
@@ -111,46 +113,20 @@ void CCMSectItemSrc::ShowSteelSizes() {
     return;
   }
   ++m_bFilling;
+  const SteelRows rows = ShownSteelRows();
   const T_SECT_SECTBASE_D& steel = m_sect.Part1.BaseA;
   const BOOL bTyped = steel.strDBName.IsEmpty();
-  for (int r = 0; r < STEEL_ROWS; ++r) {
+  for (int r = 0; r < rows.count; ++r) {
     const int show = r < n ? SW_SHOW : SW_HIDE;
-    m_aTitle[r].ShowWindow(show);
-    m_aEdit[r].ShowWindow(show);
-    m_aUnit[r].ShowWindow(show);
-    m_aEdit[r].EnableWindow(r < n && bTyped);
-    m_aSize[r] = steel.dSize[SteelSlot(r)];
-    ShowEdit(kEditIDs[r]);
+    rows.titles[r].ShowWindow(show);
+    rows.edits[r].ShowWindow(show);
+    if (rows.units) rows.units[r].ShowWindow(show);
+    rows.edits[r].EnableWindow(r < n && bTyped);
+    rows.sizes[r] = steel.dSize[SteelSlot(r)];
+    ShowEdit(rows.editIDs[r]);
     if (r >= n) continue;
-    m_aTitle[r].SetWindowText(titles[r]);
-    const BOOL bThick = titles[r].Find('t') >= 0 || titles[r].Find('r') >= 0;
-    m_aEdit[r].SetSizeList(bThick ? m_aThickMenu : m_aSizeMenu);
-  }
-  m_chkBuiltUp.SetCheck(steel.iFabType != 2 ? 1 : 0);
-  --m_bFilling;
-}
-
-void CCMSectItemSrc::ShowTwoSizes() {
-  const int nIndex = ShapeIndex();
-  CStringArray titles;
-  const int n = CSectUtil::GetSizeTitleFromShapeIndexSrcSteel(nIndex, titles);
-  if (nIndex < 0) {
-    ShowKey(kInvalidShape);
-    return;
-  }
-  ++m_bFilling;
-  const T_SECT_SECTBASE_D& steel = m_sect.Part1.BaseA;
-  const BOOL bTyped = steel.strDBName.IsEmpty();
-  for (int r = 0; r < TWO_ROWS; ++r) {
-    m_aTwoSize[r] = steel.dSize[r];
-    ShowEdit(kTwoEditIDs[r]);
-    m_aTwoEdit[r].EnableWindow(r < n && bTyped);
-    if (r >= n) continue;
-    m_aTwoTitle[r].SetWindowText(titles[r]);
-    m_aTwoEdit[r].SetNext(&m_aTwoEdit[(r + 1) % TWO_ROWS]);
-    BOOL bThick = FALSE;
-    for (const char* t : kTwoThickTitles) bThick = bThick || titles[r] == t;
-    m_aTwoEdit[r].SetSizeList(bThick ? m_aThickMenu : m_aSizeMenu);
+    rows.titles[r].SetWindowText(titles[r]);
+    rows.edits[r].SetSizeList(IsThickTitle(titles[r]) ? m_aThickMenu : m_aSizeMenu);
   }
   m_chkBuiltUp.SetCheck(steel.iFabType != 2 ? 1 : 0);
   --m_bFilling;
@@ -210,3 +186,8 @@ int CCMSectItemSrc::ShapeIndex() const { return CSectUtil::GetShapeIndexFromName
 BOOL CCMSectItemSrc::IsBoxSteel() const { return InList(kBoxSteel, ShapeIndex()); }
 
 int CCMSectItemSrc::SteelSlot(int nRow) const { return nRow == 4 && IsBoxSteel() ? 5 : nRow; }
+
+CCMSectItemSrc::SteelRows CCMSectItemSrc::ShownSteelRows() {
+  if (m_nSteelMode == STEEL_TWO) return {m_aTwoTitle, m_aTwoEdit, nullptr, m_aTwoSize, kTwoEditIDs, TWO_ROWS};
+  return {m_aTitle, m_aEdit, m_aUnit, m_aSize, kEditIDs, STEEL_ROWS};
+}

@@ -1,15 +1,13 @@
 // What the files of the SRC section page share: control ids by row, the sizing pictures,
-// presets, messages and small control helpers.
+// messages and shape lists (CCMSectPageAids.h: what every page shares).
 #pragma once
-#include "afx/AfxMessageBox.h"
-#include "afx/CComboBox.h"
-#include "afx/CString.h"
+#include "properties/CCMSectPageAids.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 namespace SectSrcPage {
 
-inline const char* const kNoShape = "IDS_WG_CMD__ADDD__Error___Shape_is_not_selected_";
+using namespace SectPage;  // what every page of the editor shares
+
 inline const char* const kInvalidShape = "IDS_WG_CMD__ADDD__Error___Invalid_SRC_section_shape";
 inline const char* const kInvalidConcShape = "IDS_WG_CMD__ADDD__Error___Invalide_SRC_section_shap";
 inline const char* const kNoSrcMatl = "IDS_CMD_ERROR__NOT_INPUT_SRCMATL";
@@ -38,13 +36,6 @@ inline const UINT kMatlGroup[] = {IDC_SECT_SRC_MATL_FRAME, IDC_SECT_SRC_MATL_DB,
                                   IDC_SECT_SRC_PC,         IDC_SECT_SRC_CONV_LABEL, IDC_SECT_SRC_CONV_STEEL,
                                   IDC_SECT_SRC_CONV_CONC};
 
-inline const char* const kSizeMenu[] = {"0.2", "0.25", "0.3", "0.35", "0.4", "0.5",
-                                        "0.6", "0.7",  "0.8", "0.9",  "1.0", "1.1"};
-inline const char* const kThickMenu[] = {"0.01",  "0.011", "0.012", "0.013", "0.014", "0.015",
-                                         "0.016", "0.017", "0.018", "0.019", "0.02"};
-// Titles of the two-steel rows that take the thickness presets.
-inline const char* const kTwoThickTitles[] = {"   t", "  tw", "  t1", "  t2", " tw1"};
-
 // Sizing pictures by SRC shape index 0 to 13.
 inline const UINT kPictures[14] = {IDB_SECT_SRC_RBO, IDB_SECT_SRC_RBC, IDB_SECT_SRC_RPO, IDB_SECT_SRC_RPC,
                                    IDB_SECT_SRC_CBO, IDB_SECT_SRC_CBC, IDB_SECT_SRC_CPO, IDB_SECT_SRC_CPC,
@@ -60,29 +51,6 @@ inline bool InList(const int (&list)[N], int v) {
   for (int x : list)
     if (x == v) return true;
   return false;
-}
-
-inline void ShowKey(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
-
-inline CString WindowText(const CWnd* w) {
-  CString s;
-  if (w && w->GetSafeHwnd()) w->GetWindowText(s);
-  return s;
-}
-
-inline CString SelText(const CComboBox& cb) {
-  CString s;
-  const int sel = cb.GetSafeHwnd() ? cb.GetCurSel() : -1;
-  if (sel >= 0) cb.GetLBText(sel, s);
-  return s;
-}
-
-// Selects the item equal to text, else the first starting with it; -1 when none.
-inline int SelectByName(CComboBox& cb, const CString& text) {
-  int i = cb.FindStringExact(-1, text);
-  if (i < 0) i = cb.FindString(-1, text);
-  cb.SetCurSel(i);
-  return i;
 }
 
 }  // namespace SectSrcPage

@@ -1,8 +1,8 @@
 #include "properties/CCMSectItemVal.h"
 
-#include "afx/AfxMessageBox.h"
 #include "db/CSectUtil.h"
 #include "properties/CCMSectInfo.h"
+#include "properties/CCMSectPageAids.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
 #include "ui/CMsgDll.h"
@@ -17,9 +17,12 @@ BEGIN_MESSAGE_MAP(CCMSectItemVal, CCMSectItemBase)
   ON_CBN_SELCHANGE(IDC_SECT_VAL_OFFSET, &CCMSectItemVal::OnOffsetChanged)
 END_MESSAGE_MAP()
 
+using SectPage::kNoShape;
+using SectPage::ShowKey;
+using SectPage::WindowText;
+
 namespace {
 
-const char* const kNoShape = "IDS_WG_CMD__ADDD__Error___Shape_is_not_selected_";
 const char* const kInvalidShape = "IDS_CMD_THIK_Err_Invalid_SecShape";
 
 // Material kinds offered, in order: the text key and the kind (T_SECT_D::iMatlType).
@@ -40,14 +43,6 @@ const UINT kPictures[] = {IDB_SECT_VALUE_L, IDB_SECT_VALUE_C,  IDB_SECT_VALUE_H,
 
 // The offset point a new page shows (the centre, the fifth name).
 constexpr int kCentreOffset = 4;
-
-CString WindowText(const CWnd* w) {
-  CString s;
-  if (w && w->GetSafeHwnd()) w->GetWindowText(s);
-  return s;
-}
-
-void ShowKey(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 
 }  // namespace
 

@@ -544,58 +544,67 @@ bool MemberOf(int cls, UINT key, Target& t) {
 
 }  // namespace
 
-BOOL CMembDataCtrl::ModifyPontCoordX(double x) {
+namespace {
+
+// The coordinates a point change sets, by axis: the operation logged, the record's field.
+struct PointCoord {
+  const char* op;
+  double T_PONT_D::*field;
+};
+const PointCoord kPointCoords[] = {
+    {"ModifyPontCoordX", &T_PONT_D::x},
+    {"ModifyPontCoordY", &T_PONT_D::y},
+};
+
+template <class T>
+bool KeyExists(DB_CDataBase* db, UINT key) {
+  const T* t = TableOf<T>(db);
+  return t && t->Exist(key);
+}
+
+// The keys a member change sets, by kind: the operation logged, the record's field, the
+// member types that hold one, the table the key must name a record of.
+struct MembKey {
+  const char* op;
+  UINT T_MEMB_D::*field;
+  BOOL (*holds)(int type);
+  bool (*exists)(DB_CDataBase* db, UINT key);
+};
+const MembKey kMembKeys[] = {
+    {"ModifyMembMaterial", &T_MEMB_D::matlKey, &CClassMemb::IsNeedMaterial, &KeyExists<CClassMatl>},
+    {"ModifyMembSection", &T_MEMB_D::sectKey, &CClassMemb::IsSectionType, &KeyExists<CClassSect>},
+    {"ModifyMembThickness", &T_MEMB_D::thikKey, &CClassMemb::IsThicknessType, &KeyExists<CClassThik>},
+};
+
+}  // namespace
+
+BOOL CMembDataCtrl::ModifyPontCoordX(double x) { return ModifyPontCoord(AXIS_X, x); }
+BOOL CMembDataCtrl::ModifyPontCoordY(double y) { return ModifyPontCoord(AXIS_Y, y); }
+
+BOOL CMembDataCtrl::ModifyPontCoord(int nAxis, double v) {
+  const PointCoord& c = kPointCoords[nAxis];
   Target t;
-  BOOL ok = PointOf(m_nObjClass, m_nObjKey, t) && std::isfinite(x);
+  BOOL ok = PointOf(m_nObjClass, m_nObjKey, t) && std::isfinite(v);
   if (ok) {
-    t.p.x = x;
+    t.p.*c.field = v;
     ok = t.pont->TR_Modify(m_nObjKey, t.p);
   }
-  return Log("ModifyPontCoordX", {Num(x)}, ok) ? (Notify(ATRUP_PONT_COORD), TRUE) : FALSE;
+  return Log(c.op, {Num(v)}, ok) ? (Notify(ATRUP_PONT_COORD), TRUE) : FALSE;
 }
 
-BOOL CMembDataCtrl::ModifyPontCoordY(double y) {
-  Target t;
-  BOOL ok = PointOf(m_nObjClass, m_nObjKey, t) && std::isfinite(y);
-  if (ok) {
-    t.p.y = y;
-    ok = t.pont->TR_Modify(m_nObjKey, t.p);
-  }
-  return Log("ModifyPontCoordY", {Num(y)}, ok) ? (Notify(ATRUP_PONT_COORD), TRUE) : FALSE;
-}
+BOOL CMembDataCtrl::ModifyMembMaterial(UINT key) { return ModifyMembKey(KEY_MATERIAL, key); }
+BOOL CMembDataCtrl::ModifyMembSection(UINT key) { return ModifyMembKey(KEY_SECTION, key); }
+BOOL CMembDataCtrl::ModifyMembThickness(UINT key) { return ModifyMembKey(KEY_THICKNESS, key); }
 
-BOOL CMembDataCtrl::ModifyMembMaterial(UINT key) {
+BOOL CMembDataCtrl::ModifyMembKey(int nKind, UINT key) {
+  const MembKey& k = kMembKeys[nKind];
   Target t;
-  BOOL ok = MemberOf(m_nObjClass, m_nObjKey, t) && CClassMemb::IsNeedMaterial(t.m.type) &&
-            TableOf<CClassMatl>(t.db) && TableOf<CClassMatl>(t.db)->Exist(key);
+  BOOL ok = MemberOf(m_nObjClass, m_nObjKey, t) && k.holds(t.m.type) && k.exists(t.db, key);
   if (ok) {
-    t.m.matlKey = key;
+    t.m.*k.field = key;
     ok = t.memb->TR_Modify(m_nObjKey, t.m);
   }
-  return Log("ModifyMembMaterial", {Int(key)}, ok) ? (Notify(ATRUP_MEMB_PROPERTY), TRUE) : FALSE;
-}
-
-BOOL CMembDataCtrl::ModifyMembSection(UINT key) {
-  Target t;
-  auto* sect = TableOf<CClassSect>(ModelDB());
-  BOOL ok = MemberOf(m_nObjClass, m_nObjKey, t) && CClassMemb::IsSectionType(t.m.type) && sect && sect->Exist(key);
-  if (ok) {
-    t.m.sectKey = key;
-    ok = t.memb->TR_Modify(m_nObjKey, t.m);
-  }
-  return Log("ModifyMembSection", {Int(key)}, ok) ? (Notify(ATRUP_MEMB_PROPERTY), TRUE) : FALSE;
-}
-
-BOOL CMembDataCtrl::ModifyMembThickness(UINT key) {
-  Target t;
-  auto* thik = TableOf<CClassThik>(ModelDB());
-  BOOL ok = MemberOf(m_nObjClass, m_nObjKey, t) && CClassMemb::IsThicknessType(t.m.type) &&
-            thik && thik->Exist(key);
-  if (ok) {
-    t.m.thikKey = key;
-    ok = t.memb->TR_Modify(m_nObjKey, t.m);
-  }
-  return Log("ModifyMembThickness", {Int(key)}, ok) ? (Notify(ATRUP_MEMB_PROPERTY), TRUE) : FALSE;
+  return Log(k.op, {Int(key)}, ok) ? (Notify(ATRUP_MEMB_PROPERTY), TRUE) : FALSE;
 }
 
 BOOL CMembDataCtrl::ModifyMembBetaAngle(double beta) {

@@ -168,6 +168,12 @@ class CMembDataCtrl {
   static void ClearCalls();
 
  private:
+  // A change of one coordinate of the current point, of one key of the current member.
+  enum { AXIS_X, AXIS_Y };
+  enum { KEY_MATERIAL, KEY_SECTION, KEY_THICKNESS };
+  BOOL ModifyPontCoord(int nAxis, double v);
+  BOOL ModifyMembKey(int nKind, UINT key);
+
   BOOL Log(const char* op, std::vector<std::string> args, BOOL result);
   void Notify(int nCode) const;
 

@@ -149,6 +149,15 @@ struct Tracing {
     nodes = w.Nodes(segs);
     return true;
   }
+  // The nodes along segment i, its ends included, from its start.
+  std::vector<T_POINT2D> NodesAlong(CModelerWriter& w, int i) const {
+    std::vector<T_POINT2D> on;
+    for (const auto& piece : w.Pieces(segs[(size_t)i], nodes)) {
+      if (on.empty()) on.push_back(piece.first);
+      on.push_back(piece.second);
+    }
+    return on;
+  }
   std::vector<std::pair<T_POINT2D, T_POINT2D>> AllPieces(CModelerWriter& w) const {
     std::vector<std::pair<T_POINT2D, T_POINT2D>> out;
     for (const auto& s : segs)
@@ -357,12 +366,7 @@ int CModeler2::CreatePointsOnAxis(const T_MEMBDLG_3DPOINT* pos, T_MODELER2_PARAM
   Tracing t;
   int i = pos && t.Load(w, nullptr) ? CModelerWriter::Nearest(t.segs, pos->x, pos->y) : -1;
   if (i < 0) LOG_DONE(log, w.Finish());
-  std::vector<T_POINT2D> on;
-  for (const auto& piece : w.Pieces(t.segs[(size_t)i], t.nodes)) {
-    if (on.empty()) on.push_back(piece.first);
-    on.push_back(piece.second);
-  }
-  LOG_DONE(log, PointsAt(w, on, pos->z));
+  LOG_DONE(log, PointsAt(w, t.NodesAlong(w, i), pos->z));
 }
 
 UINT CModeler2::GetOrCreatePoint(const T_PONT_D* pPoint, int nFlag) {
@@ -400,12 +404,7 @@ int CModeler2::CreateColumnsOnAxis(const T_MEMBDLG_3DPOINT* pos, T_MODELER2_PARA
   Tracing t;
   int i = pos && t.Load(w, nullptr) ? CModelerWriter::Nearest(t.segs, pos->x, pos->y) : -1;
   if (i < 0) LOG_DONE(log, w.Finish());
-  std::vector<T_POINT2D> on;
-  for (const auto& piece : w.Pieces(t.segs[(size_t)i], t.nodes)) {
-    if (on.empty()) on.push_back(piece.first);
-    on.push_back(piece.second);
-  }
-  LOG_DONE(log, ColumnsAt(w, memb, on, pos->z));
+  LOG_DONE(log, ColumnsAt(w, memb, t.NodesAlong(w, i), pos->z));
 }
 
 int CModeler2::CreateColumnAtPos(const T_MEMBDLG_3DPOINT* pos, T_MODELER2_PARAM_MEMB& memb, int nMethod) {
@@ -468,13 +467,7 @@ int CModeler2::CreateBraceBy2Pos(const T_MEMBDLG_3DPOINT* p1, const T_MEMBDLG_3D
 }
 
 int CModeler2::CreatePointsInWindow(const CPoint3DArray& points, T_MODELER2_PARAM_PONT& pont) {
-  Log log("CreatePointsInWindow");
-  log.Text("points", Points(points)).Record("pont", &pont);
-  CModelerWriter w;
-  Tracing t;
-  auto poly = Region(points, true);
-  if (poly.empty() || !t.Load(w, nullptr)) LOG_DONE(log, w.Finish());
-  LOG_DONE(log, PointsAt(w, Inside(t.nodes, poly), points[0].z));
+  return PointsInRegion("CreatePointsInWindow", points, pont, true);
 }
 
 int CModeler2::CreatePointsInWindowOnTracingLines(const CUIntArray& segKeys, double level, const CPoint3DArray& points,
@@ -489,23 +482,22 @@ int CModeler2::CreatePointsInWindowOnTracingLines(const CUIntArray& segKeys, dou
 }
 
 int CModeler2::CreatePointsInPolygon(const CPoint3DArray& points, T_MODELER2_PARAM_PONT& pont) {
-  Log log("CreatePointsInPolygon");
+  return PointsInRegion("CreatePointsInPolygon", points, pont, false);
+}
+
+int CModeler2::PointsInRegion(const char* op, const CPoint3DArray& points, const T_MODELER2_PARAM_PONT& pont,
+                              bool bWindow) {
+  Log log(op);
   log.Text("points", Points(points)).Record("pont", &pont);
   CModelerWriter w;
   Tracing t;
-  auto poly = Region(points, false);
+  auto poly = Region(points, bWindow);
   if (poly.empty() || !t.Load(w, nullptr)) LOG_DONE(log, w.Finish());
   LOG_DONE(log, PointsAt(w, Inside(t.nodes, poly), points[0].z));
 }
 
 int CModeler2::CreateColumnsInWindow(const CPoint3DArray& points, T_MODELER2_PARAM_MEMB& memb) {
-  Log log("CreateColumnsInWindow");
-  log.Text("points", Points(points)).Record("memb", &memb);
-  CModelerWriter w;
-  Tracing t;
-  auto poly = Region(points, true);
-  if (poly.empty() || !t.Load(w, nullptr)) LOG_DONE(log, w.Finish());
-  LOG_DONE(log, ColumnsAt(w, memb, Inside(t.nodes, poly), points[0].z));
+  return ColumnsInRegion("CreateColumnsInWindow", points, memb, true);
 }
 
 int CModeler2::CreateColumnsInWindowOnTracingLines(const CUIntArray& segKeys, double level, const CPoint3DArray& points,
@@ -520,11 +512,16 @@ int CModeler2::CreateColumnsInWindowOnTracingLines(const CUIntArray& segKeys, do
 }
 
 int CModeler2::CreateColumnsInPolygon(const CPoint3DArray& points, T_MODELER2_PARAM_MEMB& memb) {
-  Log log("CreateColumnsInPolygon");
+  return ColumnsInRegion("CreateColumnsInPolygon", points, memb, false);
+}
+
+int CModeler2::ColumnsInRegion(const char* op, const CPoint3DArray& points, const T_MODELER2_PARAM_MEMB& memb,
+                               bool bWindow) {
+  Log log(op);
   log.Text("points", Points(points)).Record("memb", &memb);
   CModelerWriter w;
   Tracing t;
-  auto poly = Region(points, false);
+  auto poly = Region(points, bWindow);
   if (poly.empty() || !t.Load(w, nullptr)) LOG_DONE(log, w.Finish());
   LOG_DONE(log, ColumnsAt(w, memb, Inside(t.nodes, poly), points[0].z));
 }
@@ -541,13 +538,7 @@ std::vector<std::pair<T_POINT2D, T_POINT2D>> PiecesInside(const std::vector<std:
 }  // namespace
 
 int CModeler2::CreateLineMembsInWindow(const CPoint3DArray& points, T_MODELER2_PARAM_MEMB& memb) {
-  Log log("CreateLineMembsInWindow");
-  log.Text("points", Points(points)).Record("memb", &memb);
-  CModelerWriter w;
-  Tracing t;
-  auto poly = Region(points, true);
-  if (poly.empty() || !t.Load(w, nullptr)) LOG_DONE(log, w.Finish());
-  LOG_DONE(log, LinesAt(w, memb, PiecesInside(t.AllPieces(w), poly), points[0].z));
+  return LineMembsInRegion("CreateLineMembsInWindow", points, memb, true);
 }
 
 int CModeler2::CreateLineMembsInWindowOnTracingLines(const CUIntArray& segKeys, double level,
@@ -561,11 +552,16 @@ int CModeler2::CreateLineMembsInWindowOnTracingLines(const CUIntArray& segKeys, 
 }
 
 int CModeler2::CreateLineMembsInPolygon(const CPoint3DArray& points, T_MODELER2_PARAM_MEMB& memb) {
-  Log log("CreateLineMembsInPolygon");
+  return LineMembsInRegion("CreateLineMembsInPolygon", points, memb, false);
+}
+
+int CModeler2::LineMembsInRegion(const char* op, const CPoint3DArray& points, const T_MODELER2_PARAM_MEMB& memb,
+                                 bool bWindow) {
+  Log log(op);
   log.Text("points", Points(points)).Record("memb", &memb);
   CModelerWriter w;
   Tracing t;
-  auto poly = Region(points, false);
+  auto poly = Region(points, bWindow);
   if (poly.empty() || !t.Load(w, nullptr)) LOG_DONE(log, w.Finish());
   LOG_DONE(log, LinesAt(w, memb, PiecesInside(t.AllPieces(w), poly), points[0].z));
 }
@@ -686,16 +682,17 @@ int CModeler2::CreateAreaMembByPosList(const CPoint3DArray& points, T_MODELER2_P
 
 int CModeler2::CreateAreaMembByPointKeys(const CUIntArray& keys, T_MODELER2_PARAM_MEMB& memb, const CUIntArray* pKeys2,
                                          int nOption) {
-  Log log("CreateAreaMembByPointKeys");
-  log.Text("keys", Keys(keys)).Record("memb", &memb).Text("keys2", pKeys2 ? Keys(*pKeys2) : "null").Int("flag", nOption);
-  CModelerWriter w;
-  if (w.Ok()) w.Member(memb, std::vector<UINT>(keys.begin(), keys.end()));
-  LOG_DONE(log, w.Finish());
+  return AreaMembOnPointKeys("CreateAreaMembByPointKeys", keys, memb, pKeys2, nOption);
 }
 
 int CModeler2::CreateAreaMembOnPoints(const CUIntArray& keys, T_MODELER2_PARAM_MEMB& memb, const CUIntArray* pKeys2,
                                       int nOption) {
-  Log log("CreateAreaMembOnPoints");
+  return AreaMembOnPointKeys("CreateAreaMembOnPoints", keys, memb, pKeys2, nOption);
+}
+
+int CModeler2::AreaMembOnPointKeys(const char* op, const CUIntArray& keys, const T_MODELER2_PARAM_MEMB& memb,
+                                   const CUIntArray* pKeys2, int nOption) {
+  Log log(op);
   log.Text("keys", Keys(keys)).Record("memb", &memb).Text("keys2", pKeys2 ? Keys(*pKeys2) : "null").Int("flag", nOption);
   CModelerWriter w;
   if (w.Ok()) w.Member(memb, std::vector<UINT>(keys.begin(), keys.end()));
@@ -703,19 +700,20 @@ int CModeler2::CreateAreaMembOnPoints(const CUIntArray& keys, T_MODELER2_PARAM_M
 }
 
 int CModeler2::CreateAreaMembsInWindow(const CPoint3DArray& points, T_MODELER2_PARAM_MEMB& memb) {
-  Log log("CreateAreaMembsInWindow");
-  log.Text("points", Points(points)).Record("memb", &memb);
-  CModelerWriter w;
-  if (!w.Ok()) LOG_DONE(log, w.Finish());
-  LOG_DONE(log, AreasInRegion(w, memb, Region(points, true), points.IsEmpty() ? 0.0 : points[0].z));
+  return AreaMembsInRegion("CreateAreaMembsInWindow", points, memb, true);
 }
 
 int CModeler2::CreateAreaMembsInPolygon(const CPoint3DArray& points, T_MODELER2_PARAM_MEMB& memb) {
-  Log log("CreateAreaMembsInPolygon");
+  return AreaMembsInRegion("CreateAreaMembsInPolygon", points, memb, false);
+}
+
+int CModeler2::AreaMembsInRegion(const char* op, const CPoint3DArray& points, const T_MODELER2_PARAM_MEMB& memb,
+                                 bool bWindow) {
+  Log log(op);
   log.Text("points", Points(points)).Record("memb", &memb);
   CModelerWriter w;
   if (!w.Ok()) LOG_DONE(log, w.Finish());
-  LOG_DONE(log, AreasInRegion(w, memb, Region(points, false), points.IsEmpty() ? 0.0 : points[0].z));
+  LOG_DONE(log, AreasInRegion(w, memb, Region(points, bWindow), points.IsEmpty() ? 0.0 : points[0].z));
 }
 
 int CModeler2::CreateAreaMembsOnSelection(const CUIntArray& membKeys, T_MODELER2_PARAM_MEMB& memb) {
@@ -759,11 +757,7 @@ int CModeler2::CreateCantileverSlabsOnMembs(const CUIntArray& membKeys, T_MODELE
 
 int CModeler2::CreateCantileverSlabsInWindow(const CPoint3DArray& points, T_MODELER2_PARAM_MEMB& memb,
                                              T_PARAM_CANTI_SLAB& canti) {
-  Log log("CreateCantileverSlabsInWindow");
-  log.Text("points", Points(points)).Record("memb", &memb).Record("canti", &canti);
-  CModelerWriter w;
-  if (!w.Ok()) LOG_DONE(log, w.Finish());
-  LOG_DONE(log, CantileversInRegion(w, memb, canti, Region(points, true), points.IsEmpty() ? 0.0 : points[0].z));
+  return CantileverSlabsInRegion("CreateCantileverSlabsInWindow", points, memb, canti, true);
 }
 
 BOOL CModeler2::GetCantileverMembsInRegion(const CPoint3DArray& points, BOOL bWindow, CUIntArray& keys) const {
@@ -782,9 +776,14 @@ BOOL CModeler2::GetCantileverMembsInRegion(const CPoint3DArray& points, BOOL bWi
 
 int CModeler2::CreateCantileverSlabsInPolygon(const CPoint3DArray& points, T_MODELER2_PARAM_MEMB& memb,
                                               T_PARAM_CANTI_SLAB& canti) {
-  Log log("CreateCantileverSlabsInPolygon");
+  return CantileverSlabsInRegion("CreateCantileverSlabsInPolygon", points, memb, canti, false);
+}
+
+int CModeler2::CantileverSlabsInRegion(const char* op, const CPoint3DArray& points, const T_MODELER2_PARAM_MEMB& memb,
+                                       const T_PARAM_CANTI_SLAB& canti, bool bWindow) {
+  Log log(op);
   log.Text("points", Points(points)).Record("memb", &memb).Record("canti", &canti);
   CModelerWriter w;
   if (!w.Ok()) LOG_DONE(log, w.Finish());
-  LOG_DONE(log, CantileversInRegion(w, memb, canti, Region(points, false), points.IsEmpty() ? 0.0 : points[0].z));
+  LOG_DONE(log, CantileversInRegion(w, memb, canti, Region(points, bWindow), points.IsEmpty() ? 0.0 : points[0].z));
 }

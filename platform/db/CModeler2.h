@@ -153,5 +153,18 @@ class CModeler2 {
   CModeler2() = default;
 
  private:
+  // The window (bWindow) and polygon forms of a request, logged under op.
+  int PointsInRegion(const char* op, const CPoint3DArray& points, const T_MODELER2_PARAM_PONT& pont, bool bWindow);
+  int ColumnsInRegion(const char* op, const CPoint3DArray& points, const T_MODELER2_PARAM_MEMB& memb, bool bWindow);
+  int LineMembsInRegion(const char* op, const CPoint3DArray& points, const T_MODELER2_PARAM_MEMB& memb,
+                        bool bWindow);
+  int AreaMembsInRegion(const char* op, const CPoint3DArray& points, const T_MODELER2_PARAM_MEMB& memb,
+                        bool bWindow);
+  int CantileverSlabsInRegion(const char* op, const CPoint3DArray& points, const T_MODELER2_PARAM_MEMB& memb,
+                              const T_PARAM_CANTI_SLAB& canti, bool bWindow);
+  // An area member on the given points, logged under op (both names of the request).
+  int AreaMembOnPointKeys(const char* op, const CUIntArray& keys, const T_MODELER2_PARAM_MEMB& memb,
+                          const CUIntArray* pKeys2, int nOption);
+
   std::vector<T_MODELER2_REQUEST> m_log;
 };

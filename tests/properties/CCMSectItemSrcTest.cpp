@@ -34,6 +34,7 @@
 #include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
 #include "ui/INumberFieldSet.h"
+#include "uiutil/CMenuEditBase.h"
 
 namespace {
 
@@ -284,6 +285,52 @@ TEST_F(SrcPageTest, EveryShapeStoresItsTypedSizes) {
       EXPECT_EQ(again.Part1.BaseB.dSize[k], s.Part1.BaseB.dSize[k]) << k;
     }
   }
+}
+
+// Each steel row shown takes the thickness presets when its title names a thickness (one
+// steel section: a title with a "t" or an "r"; "RH2T": exactly "   t", "  tw", "  t1",
+// "  t2" or " tw1"), else the size presets; the eight rows of "RH2T" hand the focus on in a
+// ring, the eighth back to the first.
+TEST_F(SrcPageTest, EverySteelRowTakesThePresetsItsTitleNames) {
+  doc->GetUnitCtrl()->SetUnitSystem("kN", "m");
+  const UINT titles[] = {IDC_SECT_SRC_TITLE1, IDC_SECT_SRC_TITLE2, IDC_SECT_SRC_TITLE3,
+                         IDC_SECT_SRC_TITLE4, IDC_SECT_SRC_TITLE5, IDC_SECT_SRC_TITLE6};
+  const UINT twoTitles[] = {IDC_SECT_SRC_TWO_TITLE1, IDC_SECT_SRC_TWO_TITLE2, IDC_SECT_SRC_TWO_TITLE3,
+                            IDC_SECT_SRC_TWO_TITLE4, IDC_SECT_SRC_TWO_TITLE5, IDC_SECT_SRC_TWO_TITLE6,
+                            IDC_SECT_SRC_TWO_TITLE7, IDC_SECT_SRC_TWO_TITLE8};
+  const auto singleThick = [](const CString& t) { return t.Find('t') >= 0 || t.Find('r') >= 0; };
+  const auto twoThick = [](const CString& t) {
+    for (const char* k : {"   t", "  tw", "  t1", "  t2", " tw1"})
+      if (t == k) return true;
+    return false;
+  };
+  RunNew([&](CDialog&, CUserDriver& user) {
+    for (const char* shape : {"IDS_WG_CMD__ADDD__Rect_Box_Close", "IDS_WG_CMD__ADDD__Rect_Pipe_Close",
+                              "IDS_WG_CMD__ADDD__Rect_HBeam", "IDS_WG_CMD__ADDD__Rect_CrossBeam",
+                              "IDS_WG_CMD__ADDD__Rect_H2T"}) {
+      SCOPED_TRACE(shape);
+      EXPECT_TRUE(user.Choose(IDC_SECT_SRC_SHAPE, Key(shape)));
+      const bool two = std::string(shape) == "IDS_WG_CMD__ADDD__Rect_H2T";
+      const int rows = two ? 8 : 6;
+      int shown = 0;
+      for (int r = 0; r < rows; ++r) {
+        const int title = (int)(two ? twoTitles : titles)[r];
+        if (!Visible(user, title)) continue;
+        ++shown;
+        const CString t = Text(user, title);
+        auto* edit = (CMenuEditBase*)user.FindControl((int)(two ? kTwo : kSteel)[r]);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_GT(edit->GetList().GetSize(), 0);
+        const bool thick = two ? twoThick(t) : singleThick(t);
+        EXPECT_EQ(edit->GetList()[0], thick ? "0.01" : "0.2") << "row " << r << " '" << t << "'";
+        if (two) {
+          EXPECT_EQ(edit->GetNext(), user.FindControl((int)kTwo[(r + 1) % 8])) << r;
+        }
+      }
+      EXPECT_GT(shown, 1);
+    }
+    user.Click(IDCANCEL);
+  });
 }
 
 TEST_F(SrcPageTest, TheTwoSteelShapeSwapsTheSteelGroupAndAnotherShapeResetsSizesButKeepsTheDatabase) {
