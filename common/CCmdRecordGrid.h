@@ -5,9 +5,13 @@
 // TextToField only for a column it shows its own way.
 //
 // Rules:
-// - A row is a record: index 0 holds its key, the other columns its fields; row 0, the
+// - A row is a record: index 0 shows its key, the other columns its fields; row 0, the
 //   append row and rows past the end are no records. A formula typed in a cell is read as
 //   its value.
+// - The key of a row's record (GetRowKey) is kept with the row when the row is filled
+//   (RecordToRow), out of sight of its cells: it follows the row through inserts, removes
+//   and moves, and is never read back from what a cell shows or the user typed. A new row
+//   not yet written, row 0, the append row and rows past the end have key 0.
 // - A save is checked as typing is: every required column holds a text that is not blanks
 //   only (else one line per empty column: its title and
 //   "IDS_WG_CMD__ADDD___has_not_been_entered_", or for a
@@ -32,6 +36,12 @@
 //   O(n + k log n) at most, and never shifts the rows once per record.
 // - The selection follows its keys through every change; keys the table no longer holds
 //   are dropped.
+// - A grid beside a window that shows one record (a page's or a dialog's editors) tells it
+//   the record of the current row (OnCurrentRecord) whenever the current row is another
+//   than the one it last told of: after keys, the start of an edit and the presses the
+//   grid's message map lists (OnLButtonDown, OnLButtonDblClk), and when a row is chosen
+//   by its key (SelectRowOfKey). Row 0 and the append row tell nothing; a new row tells
+//   key 0.
 // - Rows are not moved while a cell or a row is being edited
 //   ("IDS_WG_CMD__ADDD__Can_t_Move_row_while_editing_").
 // The table objects are the current document's, fetched once when the grid is made.
@@ -57,6 +67,7 @@
 #include "common/CCmdNumberRule.h"
 #include "db/DBField.h"
 #include "common/CCmdReplayWalk.h"
+#include "common/CmdGridRows.h"
 #include "common/ICmdUpdateMirror.h"
 #include "afx/AfxMessageBox.h"
 #include "afx/CUserDriver.h"
@@ -282,14 +293,14 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     BOOL hasStored = FALSE;
     const BOOL isNew = IsPendingRowNew() && GetPendingRow() == row;
     for (int i = 0; i < GetColInfoCount(); ++i) {
-      ROWCOL c = GetColumnNoFor((LPCTSTR)GetColTitle(i));
-      CString text = c ? GetValueRowCol(row, c) : CString();
-      ConvertFormulaToValue(text);
       if (i == 0) {
-        key = (UINT)std::atol(text.c_str());
+        key = GetRowKey(row);
         hasStored = key && !isNew && m_pTable && m_pTable->Get(key, stored);
         continue;
       }
+      ROWCOL c = GetColumnNoFor((LPCTSTR)GetColTitle(i));
+      CString text = c ? GetValueRowCol(row, c) : CString();
+      ConvertFormulaToValue(text);
       const CCmdNumberRule& rule = GetColumnRule(i);
       if (rule.IsValid()) {
         const BOOL edited = c && IsCellEdited(row, c);
@@ -329,6 +340,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   }
 
   void RecordToRow(ROWCOL row, UINT key, const Rec& rec) {
+    KeepRowKey(row, key);
     for (int i = 0; i < GetColInfoCount(); ++i) {
       ROWCOL c = GetColumnNoFor(i);
       if (!c) continue;
@@ -345,9 +357,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     OnRowWritten(row, key, rec);
   }
 
-  // A pasted row's record. The texts pasted are checked as typed ones (a number column's
-  // empty text too); a number column the paste left alone keeps the value of the record
-  // the row replaces, bit for bit.
+  // A pasted row's record, under the key of the record the row replaces (0 for a new
+  // row). The texts pasted are checked as typed ones (a number column's empty text too); a
+  // number column the paste left alone keeps the value of the record the row replaces, bit
+  // for bit.
   int StringsToRecord(CStringArray& strings, CUIntArray& map, UINT& key, Rec& rec) {
     if (!ValidateRecord(strings, map)) return 0;
     // A pasted text of any other column is checked as a typed one.
@@ -366,12 +379,12 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     Rec stored;
     BOOL hasStored = FALSE;
     for (int i = 0; i < GetColInfoCount(); ++i) {
-      CString text = StringAt(strings, map, i);
       if (i == 0) {
-        key = (UINT)std::atol(text.c_str());
+        key = GetRowKey(GetPastedRow());
         hasStored = key && m_pTable && m_pTable->Get(key, stored);
         continue;
       }
+      CString text = StringAt(strings, map, i);
       const ROWCOL c = i < map.GetSize() ? (ROWCOL)map[i] : 0;
       if (GetColumnRule(i).IsValid() && hasStored && !(c && IsPastedColumn(c))) {
         CopyField(i, stored, rec);
@@ -414,13 +427,15 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     if (!RowToRecord(row, key, rec) || !m_pTable) return 0;
     return m_pTable->TR_Del(key);
   }
-  int ModifyRecords(CStringArray& keyTexts, CPtrArray& keys, CPtrArray& records) override {
+  // The records the paste's rows replace are found by their rows' keys (GetReplacedKey),
+  // not by the key texts.
+  int ModifyRecords(CStringArray&, CPtrArray& keys, CPtrArray& records) override {
     if (!m_pTable) return 0;
     CStringArray names;
     CArray<Rec> recs;
     for (INT_PTR i = 0; i < records.GetSize(); ++i) {
       Rec old;
-      if (!m_pTable->Get((UINT)std::atol(keyTexts[i].c_str()), old)) return 0;
+      if (!m_pTable->Get(GetReplacedKey(i), old)) return 0;
       // A record type without names is written by a grid of its own.
       if constexpr (requires { old.name; }) names.Add(old.name);
       else return 0;
@@ -442,7 +457,9 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   // transaction of the table's database, rolled back when either is refused.
   BOOL OnPasteFromClipboard(const CGXRange& range) override {
     DB_CScopedChange change(m_pTable ? m_pTable->GetDB() : nullptr);
+    m_replacedKeys.clear();
     BOOL ok = CTBCommon::OnPasteFromClipboard(range);
+    m_replacedKeys.clear();
     if (change.IsOpen() && ok) ok = change.Commit();
     return ok;
   }
@@ -451,7 +468,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     CStringArray& d = GetDefaultValues();
     return n >= 0 && n < d.GetSize() ? d[n] : CString();
   }
+  // A row landing on a record row replaces its record: its key is kept for ModifyRecords.
   int NewRecordFromStrings(CStringArray& strings, CUIntArray& map, CPtrArray& keys, CPtrArray& records) override {
+    const ROWCOL at = GetPastedRow();
+    if (at >= 1 && at < GetAppendRowNo()) m_replacedKeys.push_back(GetRowKey(at));
     UINT* key = new UINT(0);
     Rec* rec = new Rec();
     rec->Initialize();
@@ -521,16 +541,27 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     for (UINT k : keys)
       if (m_pTable->Get(k, rec)) RecordToRow(row++, k, rec);
   }
+  // The row shows its record (its own key) from these texts.
   void FillRowFromStrings(ROWCOL row, CStringArray& strings) override {
     Rec rec;
-    rec.Initialize();
-    UINT key = 0;
-    for (int i = 0; i < GetColInfoCount() && i < strings.GetSize(); ++i) {
-      if (i == 0) key = (UINT)std::atol(strings[i].c_str());
-      else TextToField(i, strings[i], rec);
-    }
-    rec.key = key;
+    const UINT key = StringsToFields(row, strings, rec);
     RecordToRow(row, key, rec);
+  }
+  // The fields of the texts of a row (string i: index i; the key's text is not read) into
+  // an initialised record under the row's key, which it answers.
+  UINT StringsToFields(ROWCOL row, CStringArray& strings, Rec& rec) {
+    rec.Initialize();
+    for (int i = 1; i < GetColInfoCount() && i < strings.GetSize(); ++i) TextToField(i, strings[i], rec);
+    rec.key = GetRowKey(row);
+    return rec.key;
+  }
+
+  // ---- the row's key ---------------------------------------------------------------------
+  // The key of the record the row shows, as it was kept when the row was filled; 0 for row
+  // 0, the append row, a new row not yet written and rows past the end.
+  UINT GetRowKey(ROWCOL row) override {
+    if (row == 0 || row >= GetAppendRowNo() || (IsPendingRowNew() && row == GetPendingRow())) return 0;
+    return KeptRowValue(*this, row);
   }
   // ---- change following ------------------------------------------------------------------
   // The framework's entry: the replay of the list of the database the hint names (the
@@ -588,6 +619,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   void AdjustAppendRowNo() override {
     m_bRowMapValid = FALSE;
     CTBCommon::AdjustAppendRowNo();
+    // The append row shows no record, and a new row begun in it none either.
+    if (GetPendingRow() != GetAppendRowNo()) KeepRowKey(GetAppendRowNo(), 0);
   }
 
  protected:
@@ -719,7 +752,64 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     return 1;
   }
 
+  // ---- the current row (see the rules at the top) ------------------------------------------
+  // Tells when the current row is another than the one last told of; non-zero when told.
+  BOOL CheckCurrentRow() {
+    ROWCOL r = 0, c = 0;
+    if (!GetCurrentCell(r, c) || r == m_nToldRow) return FALSE;
+    OnCurrentRowChanged(r);
+    return TRUE;
+  }
+  // The row is the one told of; a row that is no record row tells nothing.
+  void OnCurrentRowChanged(ROWCOL row) {
+    m_nToldRow = row;
+    if (row == 0 || row >= GetAppendRowNo()) return;
+    OnCurrentRecord(GetRowKey(row));
+  }
+  // Makes the row of key current, in the column of index (-1: the current column), and
+  // tells; 0 without a current cell or a row of that key (the current cell stays).
+  int SelectRowOfKey(UINT key, int index = -1) {
+    ROWCOL r = 0, c = 0;
+    if (!GetCurrentCell(r, c)) return 0;
+    const int row = FindRowByKey(key);
+    if (row < 1) return 0;
+    SetCurrentCell((ROWCOL)row, index < 0 ? c : GetColumnNoFor(index));
+    CheckCurrentRow();
+    return 1;
+  }
+  BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT flags = 0) override {
+    const BOOL r = CTBCommon::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
+    CheckCurrentRow();
+    return r;
+  }
+  // The presses a grid that follows its current row lists in its message map.
+  void OnLButtonDown(UINT nFlags, CPoint point) {
+    PressCell(nFlags, point);
+    CheckCurrentRow();
+  }
+  void OnLButtonDblClk(UINT nFlags, CPoint point) {
+    CTBBrowserWndEx::OnLButtonDblClk(nFlags, point);
+    CheckCurrentRow();
+  }
+
  protected:
+  // The record of the current row, for the window beside the grid; nothing by default.
+  virtual void OnCurrentRecord(UINT) {}
+  // The row the window was last told of is row (its record is the one it shows).
+  void SetToldRow(ROWCOL row) { m_nToldRow = row; }
+  BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override {
+    const BOOL r = CTBCommon::OnStartEditing(nRow, nCol);
+    CheckCurrentRow();
+    return r;
+  }
+  // A press on a body cell makes it current (as the grid control does), then the control's
+  // own handling.
+  void PressCell(UINT nFlags, CPoint point) {
+    ROWCOL r = 0, c = 0;
+    if (HitTest(point, r, c) && r >= 1 && c >= 1 && !IsRowHidden(r)) SetCurrentCell(r, c);
+    CTBBrowserWndEx::OnLButtonDown(nFlags, point);
+  }
+
   // A write refused for a row that passed the grid's checks: the reason as the warning
   // text (a refusal text the grid's own write set stands, else the table's reason), and a
   // record row shows its stored record again (a new row keeps what was typed, to be
@@ -756,13 +846,19 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
       default: return generic;
     }
   }
-  // The key of the stored record a record row shows: its key cell as it was before the
-  // edit, else the record of the name it showed.
+  // The key of the stored record a record row shows: the row's key, else the record of the
+  // name it showed before the edit.
   UINT StoredKeyOf(ROWCOL row) {
-    const ROWCOL keyCol = GetColumnNoFor(0);
-    UINT key = keyCol ? (UINT)std::atol(GetValueRowColBeforeEdit(row, keyCol).c_str()) : 0;
+    UINT key = GetRowKey(row);
     if (!key) key = GetKeyByName(GetValueRowColBeforeEdit(row, GetColumnNoFor(GetNameColumnIndex())));
     return key;
+  }
+  // Keeps key with the row (GetRowKey).
+  void KeepRowKey(ROWCOL row, UINT key) { KeepRowValue(*this, row, key); }
+  // During a paste's ModifyRecords: the key of the record the i-th replaced row showed
+  // (the order of its arrays); 0 out of range.
+  UINT GetReplacedKey(INT_PTR i) const {
+    return i >= 0 && (size_t)i < m_replacedKeys.size() ? m_replacedKeys[(size_t)i] : 0;
   }
   // The row's edit dropped and its stored record written into it again.
   void ShowStoredRow(ROWCOL row) {
@@ -830,6 +926,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   std::vector<CCmdNumberRule> m_rules;         // by index; IsValid 0: no number column
   CStringArray m_defaults;                     // entry n: index n + 1
   BOOL m_bMovingRows = FALSE;
+  ROWCOL m_nToldRow = 0;  // the current row the window was last told of
 
  private:
   struct Added {
@@ -860,4 +957,5 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   BOOL m_bReplaying = FALSE;
   std::unordered_map<UINT, ROWCOL> m_rowOfKey;
   BOOL m_bRowMapValid = FALSE;
+  std::vector<UINT> m_replacedKeys;  // the running paste's replaced rows, in order
 };

@@ -130,20 +130,18 @@ void CCmdPlanNameGrid::RefillGrid() {
   DeleteAllRecords();
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
-  m_nCurRow = 0;
+  SetToldRow(0);
   if (!had) return;
-  const ROWCOL keyCol = GetColumnNoFor(COL_KEY);
-  for (ROWCOL r = 1; r < GetRowCount(); ++r)
-    if ((UINT)std::atoi(GetValueRowCol(r, keyCol).c_str()) == key) {
-      SetCurrentCell(r, col);
-      m_nCurRow = r;
-      return;
-    }
+  if (const int r = FindRowByKey(key); r > 0) {
+    SetCurrentCell((ROWCOL)r, col);
+    SetToldRow((ROWCOL)r);
+    return;
+  }
   ROWCOL last = GetRowCount() - 1;
   if (last >= 1 && IsAppendRow(last)) --last;
   if (last < 1) return;
   SetCurrentCell(std::min(row, last), col);
-  CheckCurRowChanged();
+  CheckCurrentRow();
 }
 
 // ---- texts and fields ---------------------------------------------------------------------
@@ -293,41 +291,12 @@ BOOL CCmdPlanNameGrid::TableModify(const CStringArray& oldNames, const CArray<T_
 
 // ---- the current row ----------------------------------------------------------------------
 
-BOOL CCmdPlanNameGrid::CheckCurRowChanged() {
-  ROWCOL r = 0, c = 0;
-  if (!GetCurrentCell(r, c) || r == m_nCurRow) return FALSE;
-  OnCurRowChanged(r);
-  return TRUE;
-}
-
-void CCmdPlanNameGrid::OnCurRowChanged(ROWCOL row) {
-  m_nCurRow = row;
-  if (row == 0 || IsAppendRow(row) || !m_pPage) return;
-  m_pPage->ShowPlanData((UINT)std::atoi(GetValueRowCol(row, GetColumnNoFor(COL_KEY)).c_str()));
-}
-
-int CCmdPlanNameGrid::SelectRowByKey(UINT key) {
-  ROWCOL r = 0, c = 0;
-  if (GetRowCount() <= 1 || !GetCurrentCell(r, c)) return 0;
-  const ROWCOL keyCol = GetColumnNoFor(COL_KEY);
-  for (ROWCOL row = 1; row < GetRowCount(); ++row) {
-    if ((UINT)std::atoi(GetValueRowCol(row, keyCol).c_str()) != key) continue;
-    SetCurrentCell(row, GetColumnNoFor(COL_NAME));
-    CheckCurRowChanged();
-    return 1;
-  }
-  return 0;
-}
-
-BOOL CCmdPlanNameGrid::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
-  BOOL r = CCmdRecordGrid::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
-  CheckCurRowChanged();
-  return r;
+void CCmdPlanNameGrid::OnCurrentRecord(UINT key) {
+  if (m_pPage) m_pPage->ShowPlanData(key);
 }
 
 BOOL CCmdPlanNameGrid::OnStartEditing(ROWCOL nRow, ROWCOL nCol) {
   BOOL r = CCmdRecordGrid::OnStartEditing(nRow, nCol);
-  CheckCurRowChanged();
   if (r) UpdateRowCtrlState(nRow, nCol);
   return r;
 }
@@ -343,33 +312,25 @@ void CCmdPlanNameGrid::OnModifyCell(ROWCOL nRow, ROWCOL nCol) {
 void CCmdPlanNameGrid::OnLButtonDown(UINT nFlags, CPoint point) {
   ROWCOL r = 0, c = 0;
   CRect header;
-  const BOOL hit = HitTest(point, r, c);
-  if (hit && r >= 1 && c == GetColumnNoFor(COL_NO) && CalcRectFromRowCol(r, 0, header))
+  if (HitTest(point, r, c) && r >= 1 && c == GetColumnNoFor(COL_NO) && CalcRectFromRowCol(r, 0, header))
     DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(header.left + header.Width() / 2, point.y));
-  else {
-    if (hit && r >= 1 && c >= 1 && !IsRowHidden(r)) SetCurrentCell(r, c);
-    CTBBrowserWndEx::OnLButtonDown(nFlags, point);
-  }
+  else
+    PressCell(nFlags, point);
   if (!m_bPressed) {
     m_bPressed = TRUE;
     if (GetCurrentCell(r, c)) {
-      OnCurRowChanged(r);
+      OnCurrentRowChanged(r);
       return;
     }
   }
-  CheckCurRowChanged();
-}
-
-void CCmdPlanNameGrid::OnLButtonDblClk(UINT nFlags, CPoint point) {
-  CTBBrowserWndEx::OnLButtonDblClk(nFlags, point);
-  CheckCurRowChanged();
+  CheckCurrentRow();
 }
 
 void CCmdPlanNameGrid::OnRButtonDblClk(UINT nFlags, CPoint point) {
   ROWCOL r = 0, c = 0;
   const BOOL hasCurrent = GetCurrentCell(r, c);
   CTBBrowserWndEx::OnRButtonDblClk(nFlags, point);
-  if (hasCurrent) CheckCurRowChanged();
+  if (hasCurrent) CheckCurrentRow();
 }
 
 // ---- moving rows --------------------------------------------------------------------------

@@ -4,8 +4,9 @@
 // property hidden). Cells are edited in place, rows deleted and dragged; the page fills
 // the list again after every transaction of the table. Whenever the current row changes
 // (a key, a press, a double click of either button, a row header pressed, `rows`) the
-// row's key goes to the page (ShowPlanData). A press on a NO cell selects its whole row,
-// as a press on the row's header does.
+// row's key goes to the page (OnCurrentRecord: ShowPlanData); the first press in the grid
+// tells it even when the row is the one it was told of. A press on a NO cell selects its
+// whole row, as a press on the row's header does.
 //
 // Rules:
 // - Stiffness factors: "-" for slab types 1 and 2, else "%g/%g/%g". A typed text is "-"
@@ -47,9 +48,6 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
 
   // Sets the grid up for its page (subclassed on its control first) and fills it.
   void InitGrid(CCmdPlanStoryDlgPlan* pPage);
-  // Makes the name cell of the row showing key current and tells the page; 0 when the
-  // grid has no rows or no current cell, or no row shows the key (the current cell stays).
-  int SelectRowByKey(UINT key);
   // The rows filled again from the table (the page's refresh), under the drawing lock.
   void RefillGrid();
 
@@ -62,12 +60,9 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
   LPCTSTR GetFieldErrorKey() override { return "IDS_CMD_MEMB_Err_Input_Data"; }
   int ModifyRecord(ROWCOL nRow) override;
   BOOL MoveRows(ROWCOL nFromRow, ROWCOL nToRow, ROWCOL nDestRow, UINT flags = GX_UPDATENOW) override;
-  BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT flags = 0) override;
 
   // Enables the row's stiffness, use and mesh cells after a change of column nCol.
   void UpdateRowCtrlState(ROWCOL nRow, ROWCOL nCol);
-  // Tells the page when the current row is another than the one it was last told of.
-  BOOL CheckCurRowChanged();
 
  protected:
   void OnRowWritten(ROWCOL row, UINT key, const T_PLAN_D& rec) override;
@@ -75,17 +70,16 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
   BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
   void OnModifyCell(ROWCOL nRow, ROWCOL nCol) override;
   void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol) override { UpdateRowCtrlState(nRow, nCol); }
+  // The page shows the standard floor of the current row.
+  void OnCurrentRecord(UINT key) override;
   void OnLButtonDown(UINT nFlags, CPoint point);
-  void OnLButtonDblClk(UINT nFlags, CPoint point);
   // A right double click on a grid with a current cell: the control's handling, then the
   // page is told when the current row changed.
   void OnRButtonDblClk(UINT nFlags, CPoint point);
-  void OnCurRowChanged(ROWCOL nRow);
 
  private:
   // The stored floor with the row's changed cells written over it.
   BOOL RowOverStored(ROWCOL row, T_PLAN_D& rec);
   CCmdPlanStoryDlgPlan* m_pPage = nullptr;
-  ROWCOL m_nCurRow = 0;
   BOOL m_bPressed = FALSE;
 };

@@ -1,8 +1,8 @@
 #include "levels/CCmdPlanStoryDlgGeneral2.h"
 
-#include <cstdlib>
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdGridRows.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMctl.h"
 #include "db/CClassMdul.h"
@@ -295,13 +295,8 @@ BOOL CCmdPlanStoryDlgGeneral2::MakeNewTowers(CArray<T_MDUL_D>& recs) {
 
 UINT CCmdPlanStoryDlgGeneral2::CurrentRowKey(CWnd* pGrid) {
   auto* grid = dynamic_cast<CTBBrowserWndEx*>(pGrid);
-  ROWCOL row = 0, col = 0;
-  if (!grid || !grid->GetCurrentCell(row, col) || row == 0) return 0;
-  ROWCOL keyCol = grid->GetColumnNoFor(0);
-  if (!keyCol) return 0;
-  CString text = grid->GetValueRowCol(row, keyCol);
-  long key = std::atol(text.c_str());
-  return key > 0 ? (UINT)key : 0;
+  UINT key = 0;
+  return grid && GetCurrentRowNumber(*grid, &key) ? key : 0;
 }
 
 namespace {

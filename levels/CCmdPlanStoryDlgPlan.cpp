@@ -108,7 +108,7 @@ BOOL CCmdPlanStoryDlgPlan::OnInitDialog() {
     m_pPlan->Get(m_nCurKey, m_rec);
     m_rec.property = 0;
   } else if (m_nCurKey && m_pPlan && m_pPlan->Get(m_nCurKey, rec)) {
-    m_pGrid->SelectRowByKey(m_nCurKey);
+    m_pGrid->SelectRowOfKey(m_nCurKey, CCmdPlanNameGrid::COL_NAME);
     m_rec = rec;
   } else {
     m_rec.Initialize();
@@ -265,7 +265,7 @@ void CCmdPlanStoryDlgPlan::OnCmdModifyBtn() {
     TellNotWritten();
     return;
   }
-  m_pGrid->SelectRowByKey(key);
+  m_pGrid->SelectRowOfKey(key, CCmdPlanNameGrid::COL_NAME);
   ClearSuffix();
 }
 
@@ -324,6 +324,6 @@ void CCmdPlanStoryDlgPlan::OnDBUpdate(const DB_CDataBase& db) {
     m_nCurKey = 0;  // no floor left to show: Edit says so
     return;
   }
-  if (m_nCurKey) m_pGrid->SelectRowByKey(m_nCurKey);
+  if (m_nCurKey) m_pGrid->SelectRowOfKey(m_nCurKey, CCmdPlanNameGrid::COL_NAME);
   if (shownChanged) ShowStoredRecord();
 }

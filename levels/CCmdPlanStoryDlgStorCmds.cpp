@@ -1,5 +1,4 @@
 // CCmdPlanStoryDlgStor: the commands, the tower box, the grid's selection and the refresh.
-#include <cstdlib>
 #include <unordered_set>
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
@@ -56,7 +55,7 @@ void CCmdPlanStoryDlgStor::OnCmdInsertBtn() {
   if (!current || row == 0 || row >= rows) {
     position = AppendPosition();  // no current row, or the append row
   } else {
-    const UINT key = (UINT)std::atol(m_pGrid->GetValueRowCol(row, m_pGrid->GetColumnNoFor(CCmdPlanStoryGrid::COL_KEY)).c_str());
+    const UINT key = m_pGrid->GetRowKey(row);
     const int seq = key ? m_pStor->GetSeq(key) : -1;
     position = (seq != -1 ? seq : m_pStor->GetCount()) + 1;
   }

@@ -2,7 +2,6 @@
 // CCmdPlanStoryGridLevels.cpp.
 #include "levels/CCmdPlanStoryGrid.h"
 
-#include <cstdlib>
 
 namespace {
 using G = CCmdPlanStoryGrid;
@@ -85,13 +84,7 @@ int CCmdPlanStoryGrid::ValidateField(LPCTSTR text, int index) {
 // unit then to the current one (the loads are taken as they are).
 void CCmdPlanStoryGrid::FillRowFromStrings(ROWCOL row, CStringArray& strings) {
   T_STOR_D rec;
-  rec.Initialize();
-  UINT key = 0;
-  for (int i = 0; i < GetColInfoCount() && i < strings.GetSize(); ++i) {
-    if (i == COL_KEY) key = (UINT)std::atol(strings[i].c_str());
-    else TextToField(i, strings[i], rec);
-  }
-  rec.key = key;
+  const UINT key = StringsToFields(row, strings, rec);
   if (CDBDoc* doc = CDBDoc::m_pDBDoc) rec.height *= doc->GetUnitCtrl()->ConvertUnitLengthPrevious(LengthKind());
   RecordToRow(row, key, rec);
 }

@@ -2,7 +2,6 @@
 // particulars are in CCmdStorGridReplay.cpp; clicks and colours in CCmdStorGridMouse.cpp.
 #include "levels/CCmdStorGrid.h"
 
-#include <cstdlib>
 #include "afx/AfxNumber.h"
 #include "levels/CCmdLevelGridSetup.h"
 
@@ -72,13 +71,7 @@ void CCmdStorGrid::FillAllRows(int n, CUIntArray& colNos) {
 
 void CCmdStorGrid::FillRowFromStrings(ROWCOL row, CStringArray& strings) {
   T_STOR_D rec;
-  rec.Initialize();
-  UINT key = 0;
-  for (int i = 0; i < GetColInfoCount() && i < strings.GetSize(); ++i) {
-    if (i == COL_KEY) key = (UINT)std::atol(strings[i].c_str());
-    else TextToField(i, strings[i], rec);
-  }
-  rec.key = key;
+  const UINT key = StringsToFields(row, strings, rec);
   // The height text was written in the length unit shown before: from it to the current.
   CUnitCtrl* u = Units();
   if (u && m_nShownLength >= 0 && m_nShownLength != u->GetLengthUnit()) {

@@ -1,5 +1,4 @@
 // CCmdStorGrid: left clicks and the tracer colours.
-#include <cstdlib>
 #include "levels/CCmdStorGrid.h"
 
 BEGIN_MESSAGE_MAP(CCmdStorGrid, CTBCommon)
@@ -15,8 +14,7 @@ void CCmdStorGrid::OnLButtonDown(UINT nFlags, CPoint point) {
                                            : !(GetColStyle(c).GetIncludeEnabled() && !GetColStyle(c).GetEnabled()) &&
                                                  !(GetRowStyle(r).GetIncludeEnabled() && !GetRowStyle(r).GetEnabled());
     if (enabled && m_pPageOwner) {
-      UINT key = (UINT)std::atol(GetValueRowCol(r, GetColumnNoFor(COL_KEY)).c_str());
-      m_pPageOwner->ShowStoryDefaults(1, key);
+      m_pPageOwner->ShowStoryDefaults(1, GetRowKey(r));
     }
   }
   CTBBrowserWndEx::OnLButtonDown(nFlags, point);

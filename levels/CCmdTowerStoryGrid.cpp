@@ -3,7 +3,6 @@
 #include "levels/CCmdTowerStoryGrid.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <tuple>
 #include "levels/CCmdLevelGridSetup.h"
 
@@ -200,7 +199,7 @@ BOOL CCmdTowerStoryGrid::MoveRows(ROWCOL first, ROWCOL last, ROWCOL target, UINT
   if (selected.GetSize() != (INT_PTR)(last - first + 1) || selected[0] != first ||
       selected[selected.GetUpperBound()] != last)
     return FALSE;
-  UINT targetKey = (UINT)std::atol(GetValueRowColBeforeEdit(target, GetColumnNoFor(0)).c_str());
+  const UINT targetKey = GetRowKey(target);
   int position = 0;
   if (targetKey && m_pTable->GetSeq(targetKey) != -1) position = m_pTable->GetSeq(targetKey) + 1;
   else position = m_pTable->GetSeq(m_pTable->GetBaseTopStorKey()) + 1;

@@ -1,6 +1,5 @@
 #include "loads/CCMLoadCaseGrid.h"
 
-#include <cstdlib>
 #include "afx/AfxMessageBox.h"
 #include "db/CLoadDB.h"
 #include "loads/CCMLoadCaseDlg.h"
@@ -59,15 +58,11 @@ void CCMLoadCaseGrid::InitGrid(CCMLoadCaseDlg* pOwner) {
   MakeItemEx(nullptr, -2, 0);
 }
 
-UINT CCMLoadCaseGrid::RowKey(ROWCOL row) {
-  return (UINT)std::atoi(GetValueRowCol(row, GetColumnNoFor(COL_KEY)).c_str());
-}
-
 void CCMLoadCaseGrid::Rebuild() {
   CCmdDrawLock lock(*this);
   ROWCOL row = 0, col = 0;
   const BOOL had = GetCurrentCell(row, col);
-  const UINT before = had && row >= 1 && row < GetRowCount() ? RowKey(row) : 0;
+  const UINT before = had ? GetRowKey(row) : 0;
   DeleteAllRecords();
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
@@ -75,9 +70,8 @@ void CCMLoadCaseGrid::Rebuild() {
   if (row >= GetRowCount()) row = GetRowCount() > 1 ? GetRowCount() - 1 : GetRowCount();
   if (row < 1) return;
   SetCurrentCell(row, col);
-  const UINT after = row < GetRowCount() && !IsAppendRow(row) ? RowKey(row) : 0;
-  if (after != before) OnCurrentRowChanged(row);
-  else m_nLastRow = row;
+  if (GetRowKey(row) != before) OnCurrentRowChanged(row);
+  else SetToldRow(row);
 }
 
 // ---- texts and fields ---------------------------------------------------------------------
@@ -147,7 +141,7 @@ int CCMLoadCaseGrid::DeleteRecords(CUIntArray& rows) {
 
 int CCMLoadCaseGrid::DeleteRecord(ROWCOL row) {
   if (row == 0 || IsAppendRow(row) || row >= GetRowCount()) return 0;
-  const UINT key = RowKey(row);
+  const UINT key = GetRowKey(row);
   if (!key || !m_pTable) return 0;
   if (IsKeptKey(key)) {
     TellKept(GetValueRowColBeforeEdit(row, GetColumnNoFor(COL_NAME)));
@@ -162,56 +156,11 @@ void CCMLoadCaseGrid::TellKept(const CString& names) {
 
 // ---- the current row ----------------------------------------------------------------------
 
-BOOL CCMLoadCaseGrid::CheckCurrentRow() {
-  ROWCOL r = 0, c = 0;
-  if (!GetCurrentCell(r, c) || r == m_nLastRow) return FALSE;
-  OnCurrentRowChanged(r);
-  return TRUE;
-}
-
-void CCMLoadCaseGrid::OnCurrentRowChanged(ROWCOL row) {
-  m_nLastRow = row;
-  if (row == 0 || IsAppendRow(row) || row >= GetRowCount() || !m_pOwner) return;
-  m_pOwner->SetData2Dlg(RowKey(row));
-}
-
-int CCMLoadCaseGrid::SelectRowOfKey(UINT key) {
-  ROWCOL r = 0, c = 0;
-  if (!GetCurrentCell(r, c)) return 0;
-  for (ROWCOL row = 1; row < GetRowCount(); ++row) {
-    if (IsAppendRow(row) || RowKey(row) != key) continue;
-    SetCurrentCell(row, c);
-    CheckCurrentRow();
-    return 1;
-  }
-  return 0;
-}
-
-BOOL CCMLoadCaseGrid::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
-  BOOL r = CCmdRecordGrid::ProcessKeys(pSender, nMessage, nChar, nRepCnt, flags);
-  CheckCurrentRow();
-  return r;
-}
-
-BOOL CCMLoadCaseGrid::OnStartEditing(ROWCOL nRow, ROWCOL nCol) {
-  BOOL r = CCmdRecordGrid::OnStartEditing(nRow, nCol);
-  CheckCurrentRow();
-  return r;
+void CCMLoadCaseGrid::OnCurrentRecord(UINT key) {
+  if (m_pOwner) m_pOwner->SetData2Dlg(key);
 }
 
 void CCMLoadCaseGrid::OnChangedSelection(const CGXRange* pRange, BOOL bIsDragging, BOOL bKey) {
   CCmdRecordGrid::OnChangedSelection(pRange, bIsDragging, bKey);
-  CheckCurrentRow();
-}
-
-void CCMLoadCaseGrid::OnLButtonDown(UINT nFlags, CPoint point) {
-  ROWCOL r = 0, c = 0;
-  if (HitTest(point, r, c) && r >= 1 && c >= 1 && !IsRowHidden(r)) SetCurrentCell(r, c);
-  CTBBrowserWndEx::OnLButtonDown(nFlags, point);
-  CheckCurrentRow();
-}
-
-void CCMLoadCaseGrid::OnLButtonDblClk(UINT nFlags, CPoint point) {
-  CTBBrowserWndEx::OnLButtonDblClk(nFlags, point);
   CheckCurrentRow();
 }

@@ -15,8 +15,9 @@
 //   same row and column stay current, clipped to the last row; when another load case now
 //   stands in the current row the dialog's editors follow it.
 // - Rows cannot be dragged.
-// - Whenever the current row changes (click, double click, keys) the owner is told the
-//   row's key (SetData2Dlg); row 0 and the append row tell nothing.
+// - Whenever the current row changes (click, double click, keys, rows selected by their
+//   headers) the owner is told the row's key (OnCurrentRecord: SetData2Dlg); row 0 and the
+//   append row tell nothing.
 #pragma once
 #include "common/CCmdRecordGrid.h"
 #include "db/CClassStld.h"
@@ -35,11 +36,6 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   void InitGrid(CCMLoadCaseDlg* pOwner);
   // The eight load-type names, each followed by "\n".
   static CString TypeChoiceList();
-  // Makes the row of key current (in the current column) and tells the owner; 0 without a
-  // current cell or a row of that key.
-  int SelectRowOfKey(UINT key);
-  BOOL CheckCurrentRow();
-  void OnCurrentRowChanged(ROWCOL row);
   // Fills the rows again, keeping the current cell (see Rules).
   void Rebuild();
 
@@ -58,7 +54,6 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   int DeleteRecord(ROWCOL row) override;
   // Dragged rows are never dropped: the order is the table's.
   BOOL MoveRows(ROWCOL, ROWCOL, ROWCOL, UINT = GX_UPDATENOW) override { return FALSE; }
-  BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT flags = 0) override;
 
   // Keys never deleted.
   static BOOL IsKeptKey(UINT key) { return key == 1 || key == 2; }
@@ -67,14 +62,11 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
 
  protected:
   void OnRowWritten(ROWCOL row, UINT key, const T_STLD_D& rec) override;
-  BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
+  // The dialog's editors show the load case of the current row.
+  void OnCurrentRecord(UINT key) override;
   // Rows selected by their headers: the first one is current, and the editors follow it.
   void OnChangedSelection(const CGXRange* pRange, BOOL bIsDragging, BOOL bKey) override;
-  void OnLButtonDown(UINT nFlags, CPoint point);
-  void OnLButtonDblClk(UINT nFlags, CPoint point);
 
  private:
-  UINT RowKey(ROWCOL row);
   CCMLoadCaseDlg* m_pOwner = nullptr;
-  ROWCOL m_nLastRow = 0;
 };

@@ -45,7 +45,7 @@ int CCmdBeamLoadTypeGrid::ModifyRecords(CStringArray& keyTexts, CPtrArray&, CPtr
   CUIntArray keys;
   CArray<T_BLTP_D> recs;
   for (INT_PTR i = 0; i < records.GetSize() && i < keyTexts.GetSize(); ++i) {
-    const UINT key = KeyOf(keyTexts[i]);
+    const UINT key = GetReplacedKey(i);
     keys.Add(key);
     recs.Add(OverStored(key, *static_cast<T_BLTP_D*>(records[i])));
   }
@@ -54,7 +54,7 @@ int CCmdBeamLoadTypeGrid::ModifyRecords(CStringArray& keyTexts, CPtrArray&, CPtr
 
 int CCmdBeamLoadTypeGrid::ModifyRecord(ROWCOL row) {
   if (!CanSaveData() || !m_pTable) return 0;
-  const UINT key = KeyOf(GetValueRowColBeforeEdit(row, GetColumnNoFor(COL_ID)));
+  const UINT key = GetRowKey(row);
   UINT shownKey = 0;
   T_BLTP_D rec;
   if (!RowToRecord(row, shownKey, rec)) return 0;

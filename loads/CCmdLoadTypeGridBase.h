@@ -1,7 +1,7 @@
 // What the beam load type grid (CCmdBeamLoadTypeGrid) and the named slab load grid
 // (CCmdNamedSlabLoadGrid) share: five columns - the record key (ID, not shown), name,
 // dead and live loads and description - laid out alike, filled from the table in its
-// order, and deleted by the keys the rows' ID cells showed before the edit.
+// order, and deleted by the rows' keys (GetRowKey).
 //
 // Rules:
 // - Initialize: the framework's initialisation, then under the drawing lock standard font
@@ -19,7 +19,6 @@
 //   without a value, "IDS_TB_ERROR_OUT_OF_RANGE" for a number too big for a real (in the
 //   current units or once converted in).
 #pragma once
-#include <cstdlib>
 #include <vector>
 #include "common/CCmdRecordGrid.h"
 
@@ -52,13 +51,12 @@ class CCmdLoadTypeGridBase : public CCmdRecordGrid<TTable> {
   int GetNameColumnIndex() override { return COL_NAME; }
   LPCTSTR GetNotEnteredKey() override { return "IDS_CMD_GRID_ERR_Not_Entered"; }
 
-  // The keys are the rows' ID cells as they were before the edit, last row first.
+  // The keys are the rows' keys, last row first.
   int DeleteRecords(CUIntArray& rows) override {
     if (rows.IsEmpty()) return 1;
     CUIntArray keys;
-    const ROWCOL idCol = this->GetColumnNoFor(COL_ID);
     for (INT_PTR i = rows.GetSize() - 1; i >= 0; --i)
-      if (UINT k = KeyOf(this->GetValueRowColBeforeEdit(rows[i], idCol))) keys.Add(k);
+      if (UINT k = this->GetRowKey(rows[i])) keys.Add(k);
     return this->m_pTable && this->m_pTable->TR_Del(keys) ? 1 : 0;
   }
   int ValidateField(LPCTSTR text, int index) override {
@@ -89,8 +87,6 @@ class CCmdLoadTypeGridBase : public CCmdRecordGrid<TTable> {
   }
 
  protected:
-  // The key an ID cell's text names, 0 for none.
-  static UINT KeyOf(const CString& text) { return (UINT)std::atol(text.c_str()); }
   // The line of a required column left empty: its title and "not entered".
   CString NotEntered(int index) {
     return this->GetColTitle(index) + CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);

@@ -133,7 +133,7 @@ int CCmdNamedSlabLoadGrid::ModifyRecord(ROWCOL row) {
   const ROWCOL nameCol = GetColumnNoFor(COL_NAME);
   const CString before = GetValueRowColBeforeEdit(row, nameCol);
   const CString now = GetValueRowCol(row, nameCol);
-  UINT oldKey = KeyOf(GetValueRowColBeforeEdit(row, GetColumnNoFor(COL_ID)));
+  UINT oldKey = GetRowKey(row);
   if (!oldKey) oldKey = SlabKey(before);
   UINT shownKey = 0;
   T_NSBL_D rec;
@@ -183,7 +183,7 @@ int CCmdNamedSlabLoadGrid::ModifyRecords(CStringArray& keyTexts, CPtrArray& keys
   CUIntArray oldKeys, newKeys;
   CArray<T_NSBL_D> recs;
   for (INT_PTR i = 0; i < records.GetSize() && i < keys.GetSize() && i < keyTexts.GetSize(); ++i) {
-    const UINT oldKey = KeyOf(keyTexts[i]);
+    const UINT oldKey = GetReplacedKey(i);
     oldKeys.Add(oldKey);
     newKeys.Add(*static_cast<UINT*>(keys[i]));
     recs.Add(*static_cast<T_NSBL_D*>(records[i]));

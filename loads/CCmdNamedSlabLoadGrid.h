@@ -17,7 +17,7 @@
 //   name that already has a load refuses the move ("..._already_exists"). A row whose name
 //   is unchanged is modified in place; one saved unchanged writes nothing.
 // - A DL or LL cell the user did not edit keeps its stored value.
-// - A delete of several rows is one transaction, keyed by the rows' IDs before editing.
+// - A delete of several rows is one transaction, keyed by the rows' keys.
 // - The Name choices are the slab names in key order; RefreshNameChoices rebuilds them.
 // - The grid follows every transaction of the table, applied once per transaction.
 #pragma once

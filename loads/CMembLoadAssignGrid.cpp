@@ -1,6 +1,6 @@
 #include "loads/CMembLoadAssignGrid.h"
 
-#include <cstdlib>
+#include "common/CmdGridRows.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassMemb.h"
@@ -140,11 +140,9 @@ void CMembLoadAssignGrid::SetFilter(int flag1, int flag2, int flag3) {
   if (m_nFlag1) BuildFloorTest();
   const BOOL wasLocked = LockUpdate(TRUE);
   CClassMbld* mbld = Mbld();
-  const ROWCOL nameCol = GetColumnNoFor(COL_NAMEK), planCol = GetColumnNoFor(COL_PLANK);
   for (ROWCOL r = 1; r <= GetRowCount(); ++r) {
     if (r == GetAppendRowNo()) continue;
-    const UINT name = (UINT)std::atoi(GetValueRowCol(r, nameCol).c_str());
-    const UINT plan = (UINT)std::atoi(GetValueRowCol(r, planCol).c_str());
+    const UINT name = RowIdsOf(r).nameKey, plan = RowIdsOf(r).plan;
     const BOOL has = mbld && mbld->GetKey(name, plan) != 0;
     const BOOL show = (!m_nFlag1 || FloorTest(name, plan)) && (!m_nFlag2 || has) && (!m_nFlag3 || !has);
     if (IsRowHidden(r) == show) HideRows(r, r, !show);
@@ -156,15 +154,13 @@ void CMembLoadAssignGrid::SetFilter(int flag1, int flag2, int flag3) {
 BOOL CMembLoadAssignGrid::RewritePairs(const std::vector<std::pair<UINT, UINT>>& pairs) {
   if (!m_hWnd) return FALSE;
   const size_t plans = (size_t)m_plans.GetSize();
-  const ROWCOL nameCol = GetColumnNoFor(COL_NAMEK), planCol = GetColumnNoFor(COL_PLANK);
   std::vector<ROWCOL> rows;
   for (const auto& [name, plan] : pairs) {
     auto n = m_nameIndex.find(name);
     auto p = m_planIndex.find(plan);
     if (n == m_nameIndex.end() || p == m_planIndex.end()) return FALSE;
     const ROWCOL r = (ROWCOL)(n->second * plans + p->second + 1);
-    if (r >= GetRowCount() + 1 || r == GetAppendRowNo() || (UINT)std::atoi(GetValueRowCol(r, nameCol).c_str()) != name ||
-        (UINT)std::atoi(GetValueRowCol(r, planCol).c_str()) != plan)
+    if (r >= GetRowCount() + 1 || r == GetAppendRowNo() || RowIdsOf(r).nameKey != name || RowIdsOf(r).plan != plan)
       return FALSE;
     rows.push_back(r);
   }
@@ -274,7 +270,22 @@ int CMembLoadAssignGrid::GetRecordCount() {
   return (int)(m_nameKeys.vec().size() * (size_t)m_plans.GetSize());
 }
 
+CMembLoadAssignGrid::RowIds CMembLoadAssignGrid::RowIdsOf(ROWCOL nRow) const {
+  const UINT i = KeptRowValue(*this, nRow);
+  return i >= 1 && i <= m_rowIds.size() ? m_rowIds[i - 1] : RowIds{};
+}
+
+UINT CMembLoadAssignGrid::GetRowKey(ROWCOL nRow) { return RowIdsOf(nRow).key; }
+
 void CMembLoadAssignGrid::WriteRow(ROWCOL nRow, UINT key, const T_MBLD_D& rec) {
+  if (nRow < 1 || nRow > GetRowCount()) return;
+  const RowIds ids{key, rec.nameKey, rec.plan};
+  if (const UINT i = KeptRowValue(*this, nRow); i >= 1 && i <= m_rowIds.size()) {
+    m_rowIds[i - 1] = ids;
+  } else {
+    m_rowIds.push_back(ids);
+    KeepRowValue(*this, nRow, (UINT)m_rowIds.size());
+  }
   CString text[COL_COUNT];
   if (key) text[COL_KEY].Format("%d", (int)key);
   text[COL_NAMEK].Format("%u", rec.nameKey);
@@ -297,6 +308,7 @@ void CMembLoadAssignGrid::WriteRow(ROWCOL nRow, UINT key, const T_MBLD_D& rec) {
 }
 
 void CMembLoadAssignGrid::FillAllRows(int, CUIntArray&) {
+  m_rowIds.clear();
   const size_t plans = (size_t)m_plans.GetSize();
   const int n = (int)(plans * m_nameKeys.vec().size());
   CClassMbld* mbld = Mbld();
@@ -319,6 +331,7 @@ void CMembLoadAssignGrid::FillAllRows(int, CUIntArray&) {
 }
 
 void CMembLoadAssignGrid::FillRowsForKeys(int n, const UINT* keys, CUIntArray&) {
+  m_rowIds.clear();
   CClassMbld* mbld = Mbld();
   T_MBLD_D rec;
   for (int i = 0; mbld && i < n; ++i)
@@ -326,15 +339,14 @@ void CMembLoadAssignGrid::FillRowsForKeys(int n, const UINT* keys, CUIntArray&) 
 }
 
 void CMembLoadAssignGrid::FillRowFromStrings(ROWCOL nRow, CStringArray& strings) {
-  auto at = [&](int i) { return i < strings.GetSize() ? strings[i] : CString(); };
+  const RowIds ids = RowIdsOf(nRow);
   T_MBLD_D rec;
   rec.Initialize();
-  const UINT key = (UINT)std::atol(at(COL_KEY).c_str());
-  rec.nameKey = (UINT)std::atol(at(COL_NAMEK).c_str());
-  rec.plan = (UINT)std::atol(at(COL_PLANK).c_str());
-  const long load = LoadTypeOfText(at(COL_LOAD));
+  rec.nameKey = ids.nameKey;
+  rec.plan = ids.plan;
+  const long load = LoadTypeOfText(COL_LOAD < strings.GetSize() ? strings[COL_LOAD] : CString());
   rec.loadType = load > 0 ? (UINT)load : 0;
-  WriteRow(nRow, key, rec);
+  WriteRow(nRow, ids.key, rec);
 }
 
 long CMembLoadAssignGrid::LoadTypeOfText(const CString& text) const {
@@ -347,19 +359,16 @@ int CMembLoadAssignGrid::ReadRow(ROWCOL nRow, UINT& key, T_MBLD_D& rec) {
   rec.Initialize();
   key = 0;
   if (nRow == 0 || nRow > GetRowCount() || IsAppendRow(nRow)) return 0;
-  for (int id : {(int)COL_KEY, (int)COL_NAMEK, (int)COL_PLANK, (int)COL_LOAD}) {
-    const ROWCOL c = GetColumnNoFor((LPCTSTR)GetColTitle(id));
-    CString text = c ? GetValueRowCol(nRow, c) : CString();
-    ConvertFormulaToValue(text);
-    if (id == COL_KEY) key = (UINT)std::atol(text.c_str());
-    else if (id == COL_NAMEK) rec.nameKey = (UINT)std::atol(text.c_str());
-    else if (id == COL_PLANK) rec.plan = (UINT)std::atol(text.c_str());
-    else {
-      const long load = LoadTypeOfText(text);
-      if (load < 0) return 0;
-      rec.loadType = (UINT)load;
-    }
-  }
+  const RowIds ids = RowIdsOf(nRow);
+  key = ids.key;
+  rec.nameKey = ids.nameKey;
+  rec.plan = ids.plan;
+  const ROWCOL c = GetColumnNoFor(COL_LOAD);
+  CString text = c ? GetValueRowCol(nRow, c) : CString();
+  ConvertFormulaToValue(text);
+  const long load = LoadTypeOfText(text);
+  if (load < 0) return 0;
+  rec.loadType = (UINT)load;
   return 1;
 }
 
@@ -409,10 +418,9 @@ int CMembLoadAssignGrid::DeleteRecords(CUIntArray& rows) {
   CClassMbld* mbld = Mbld();
   if (rows.IsEmpty()) return 1;
   if (!mbld) return 0;
-  const ROWCOL keyCol = GetColumnNoFor(COL_KEY);
   CUIntArray keys;
   for (UINT r : rows)
-    if (UINT k = (UINT)std::atol(GetValueRowColBeforeEdit(r, keyCol).c_str())) keys.Add(k);
+    if (UINT k = GetRowKey(r)) keys.Add(k);
   return keys.IsEmpty() ? 1 : mbld->TR_Del(keys);
 }
 
@@ -471,9 +479,10 @@ int CMembLoadAssignGrid::ValidateRecord(CStringArray& strings, CUIntArray& map) 
 
 int CMembLoadAssignGrid::StringsToRecord(CStringArray& strings, CUIntArray& map, UINT& key, T_MBLD_D& rec) {
   if (!ValidateRecord(strings, map)) return 0;
-  key = (UINT)std::atol(StringAt(strings, map, COL_KEY).c_str());
-  rec.nameKey = (UINT)std::atol(StringAt(strings, map, COL_NAMEK).c_str());
-  rec.plan = (UINT)std::atol(StringAt(strings, map, COL_PLANK).c_str());
+  const RowIds ids = RowIdsOf(GetPastedRow());
+  key = ids.key;
+  rec.nameKey = ids.nameKey;
+  rec.plan = ids.plan;
   rec.loadType = (UINT)LoadTypeOfText(StringAt(strings, map, COL_LOAD));
   return 1;
 }

@@ -9,6 +9,9 @@
 // grid's target kind in table order.
 //
 // Rules:
+// - A row keeps its pair and its record's key as they were when it was written
+//   (RowIdsOf, GetRowKey), following the row wherever it moves; its hidden cells show
+//   them and are never read back.
 // - Only Load Type cells take edits and pastes. Choosing a load type adds or rewrites the
 //   pair's record; the none text deletes it (nothing to do, and success, without one). An
 //   empty text is refused ("IDS_TB_SPTS__has_not_been_entered_" after the title); a text
@@ -90,17 +93,25 @@ class CMembLoadAssignGrid : public CTBCommon {
   void FillRowsForKeys(int n, const UINT* keys, CUIntArray& colNos) override;
   void FillAllRows(int n, CUIntArray& colNos) override;
   void FillRowFromStrings(ROWCOL nRow, CStringArray& strings) override;
+  // A pasted row's record: the ids of the row it lands on, the load type of its text.
   int StringsToRecord(CStringArray& strings, CUIntArray& map, UINT& key, T_MBLD_D& rec);
 
   // Copies only the rows the filters show.
   BOOL Copy() override;
+  // The key of the row's record (0 without one), as the row was written.
+  UINT GetRowKey(ROWCOL nRow) override;
 
  private:
+  // What a row shows: its record's key (0 without one) and its pair.
+  struct RowIds {
+    UINT key = 0, nameKey = 0, plan = 0;
+  };
+  RowIds RowIdsOf(ROWCOL nRow) const;
   CClassMbld* Mbld() const;
   CClassName* Names() const;
   CClassPlan* Plans() const;
   CClassLdtp* Ldtp() const;
-  // A row's key and record from its cells (ids 0, 1, 4, 6).
+  // A row's key and record: its kept ids and its Load Type cell.
   int ReadRow(ROWCOL nRow, UINT& key, T_MBLD_D& rec);
   void WriteRow(ROWCOL nRow, UINT key, const T_MBLD_D& rec);
   // The load type a Load Type text chooses: 0 for the none text; -1 for a text naming no
@@ -123,6 +134,7 @@ class CMembLoadAssignGrid : public CTBCommon {
   CUIntArray m_nameKeys;
   CStringArray m_defaults;  // entry i: index i + 1
   CString m_strNone;
+  std::vector<RowIds> m_rowIds;  // by the number each written row keeps (from 1)
 
   // The current rebuild's floors, name texts and types, and load type names.
   CUIntArray m_plans;

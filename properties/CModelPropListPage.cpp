@@ -1,7 +1,5 @@
 #include "properties/CModelPropListPage.h"
 
-#include <cstdlib>
-
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "db/CDBDoc.h"
@@ -87,7 +85,7 @@ void CModelPropListPage::UpdateBuffer(const DB_CDataBase& db) {
 UINT CModelPropListPage::GetSelectedKey() const {
   if (!m_list.m_hWnd) return 0;
   const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
-  return row < 0 ? 0 : (UINT)std::atol(m_list.GetItemText(row, 0));
+  return row < 0 ? 0 : (UINT)m_list.GetKey(row);
 }
 
 void CModelPropListPage::OnCmdAdd() { RunEditor(0); }
@@ -107,7 +105,7 @@ void CModelPropListPage::OnCmdDelete() {
     Tell(m_family.noSelection);
     return;
   }
-  if (!DeleteRecord((UINT)std::atol(m_list.GetItemText(s, 0)))) {
+  if (!DeleteRecord((UINT)m_list.GetKey(s))) {
     Tell(m_family.cannotDelete);
     return;
   }

@@ -53,6 +53,7 @@ CGXStyle& CGXStyle::ChangeStyle(const CGXStyle& o, GXModifyType mt) {
   if (take(IncFaceName)) m_faceName = o.m_faceName;
   if (take(IncFormat)) m_format = o.m_format;
   if (take(IncPlaces)) m_places = o.m_places;
+  if (take(IncItemData)) m_pItemData = o.m_pItemData;
   m_inc |= o.m_inc;
   for (auto& [id, text] : o.m_user)
     if (over || !m_user.count(id)) m_user[id] = text;

@@ -85,6 +85,12 @@ class CGXStyle {
   // text as the format shows it (see GXNumberFormat).
   CString FormatText(const CString& text) const;
 
+  // A value of the owner's kept with the cell, row or column (the grid neither reads nor
+  // frees it); on a row it follows the row through inserts, removes and moves.
+  CGXStyle& SetItemDataPtr(void* p) { m_pItemData = p; m_inc |= IncItemData; return *this; }
+  void* GetItemDataPtr() const { return m_pItemData; }
+  BOOL GetIncludeItemDataPtr() const { return (m_inc & IncItemData) != 0; }
+
   CGXStyle& SetUserAttribute(UINT id, LPCTSTR s) { m_user[id] = s ? s : ""; return *this; }
   // The attribute's text; empty when it is not set.
   CString GetUserAttribute(UINT id) const;
@@ -100,7 +106,7 @@ class CGXStyle {
   enum : UINT {
     IncValue = 1, IncReadOnly = 2, IncEnabled = 4, IncInterior = 8, IncTextColor = 16,
     IncControl = 32, IncChoices = 64, IncAlign = 128, IncFontSize = 256, IncFontWeight = 512,
-    IncFaceName = 1024, IncFormat = 2048, IncPlaces = 4096
+    IncFaceName = 1024, IncFormat = 2048, IncPlaces = 4096, IncItemData = 8192
   };
   CGXStyle& Inc(UINT bit, BOOL b) {
     if (b) m_inc |= bit; else m_inc &= ~bit;
@@ -120,5 +126,6 @@ class CGXStyle {
   CString m_faceName;
   UINT m_format = GX_FMT_GEN;
   int m_places = 2;
+  void* m_pItemData = nullptr;
   std::map<UINT, CString> m_user;
 };

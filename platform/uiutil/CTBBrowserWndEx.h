@@ -5,8 +5,8 @@
 //
 // Also: the key-column list, the can-save switch, columns hidden by the program
 // (HideColsByIntend: a user cannot show them), and the selection's keys: when the user
-// selects whole rows, the keys of those rows (atol of their key cells; rows without a key
-// left out) go to OnChangedSelectionPublic, which keeps them for GetSelectedKeys.
+// selects whole rows, the keys of those rows (GetRowKey; rows without a key left out) go
+// to OnChangedSelectionPublic, which keeps them for GetSelectedKeys.
 #pragma once
 #include <unordered_map>
 #include <vector>
@@ -50,8 +50,9 @@ class CTBBrowserWndEx : public CTBBrowserWnd {
   // Selects grid row nRow as a whole row (added to the selection).
   void SelectGridRow(ROWCOL nRow);
 
-  // The key of a row (atol of its key cell), 0 for none.
-  UINT GetRowKey(ROWCOL nRow);
+  // The key of a row (atol of its key cell), 0 for none. A grid that keeps its rows' keys
+  // itself overrides it; the selection's keys are read through it.
+  virtual UINT GetRowKey(ROWCOL nRow);
 
   virtual void OnChangedSelectionPublic(const UINT* keys, int count);
   virtual int GetSelectedKeys(CUIntArray& keys);

@@ -8,6 +8,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxWinDefs.h"
+#include "common/CmdGridRows.h"
 #include "db/CClassMdul.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateListener.h"
@@ -178,23 +179,117 @@ TEST_F(RecordGridTest, ValidateRecordJoinsTheLinesOfEmptyRequiredCells) {
   EXPECT_EQ("Error", std::string(text.c_str()));
 }
 
-TEST_F(RecordGridTest, KeyCellWithAFormulaOrNothingReadsAsItsValue) {
-  struct Case {
-    const char* cell;
-    UINT key;
-  } cases[] = {{"=1+1", 2}, {"", 0}, {"3", 3}, {"=1/0", 0}};
-  for (const Case& c : cases) {
-    grid->SetValueRange(CGXRange(2, 1), c.cell);
+// The key of a row is its record's, kept when the row was filled: what its key cell shows
+// (written by the code; the user cannot reach it) changes nothing that the key steers.
+TEST_F(RecordGridTest, ARowAnswersItsRecordsKeyWhateverItsKeyCellShows) {
+  for (const char* cell : {"=1+1", "", "3", "=1/0", "junk", "-7", "99999999999"}) {
+    grid->SetValueRange(CGXRange(2, 1), cell);
     UINT key = 99;
     T_MDUL_D rec;
-    ASSERT_EQ(1, grid->RowToRecord(2, key, rec)) << c.cell;
-    EXPECT_EQ(c.key, key) << c.cell;
+    ASSERT_EQ(1, grid->RowToRecord(2, key, rec)) << cell;
+    EXPECT_EQ(2u, key) << cell;
+    EXPECT_EQ(2u, grid->GetRowKey(2)) << cell;
+    EXPECT_EQ(2, grid->FindRowByKey(2)) << cell;
   }
   UINT key = 0;
   T_MDUL_D rec;
   EXPECT_EQ(0, grid->RowToRecord(0, key, rec));
   EXPECT_EQ(0, grid->RowToRecord(grid->GetAppendRowNo(), key, rec));
   EXPECT_EQ(0, grid->RowToRecord(99, key, rec));
+  for (ROWCOL r : {ROWCOL(0), grid->GetAppendRowNo(), ROWCOL(99)}) EXPECT_EQ(0u, grid->GetRowKey(r)) << r;
+
+  // The current row, the selection, a paste over the row and a delete of it.
+  grid->SetCurrentCell(2, 2);
+  EXPECT_EQ(1, GetCurrentRowNumber(*grid, &key));
+  EXPECT_EQ(2u, key);
+  ASSERT_EQ(1, grid->UserSelectRows({2}));
+  CUIntArray keys;
+  EXPECT_EQ(1, grid->GetSelectedKeys(keys));
+  EXPECT_EQ((std::vector<UINT>{2}), keys.vec());
+  grid->ClearSelection();
+  ASSERT_EQ(1, grid->UserPaste(2, 2, "Ost"));
+  EXPECT_EQ("Main,Ost,West", Names()) << "the pasted row replaces its own record";
+  grid->SetValueRange(CGXRange(2, 1), "3");
+  ASSERT_EQ(1, grid->DeleteRecord(2));
+  EXPECT_EQ("Main,West", Names());
+}
+
+// Each row's key checked against the record its name names, through the grid's own row
+// moves and the rows the replay inserts and removes; the key cells are written over first,
+// so nothing is read from them.
+TEST_F(RecordGridTest, RowsKeepTheirKeysThroughInsertsDeletesAndMoves) {
+  auto check = [&](const char* step) {
+    for (ROWCOL r = 1; r <= grid->GetRowCount(); ++r) grid->SetValueRange(CGXRange(r, 1), "0");
+    for (ROWCOL r = 1; r < grid->GetAppendRowNo(); ++r)
+      EXPECT_EQ(mdul->GetKey(grid->GetValueRowCol(r, 2)), grid->GetRowKey(r)) << step << " row " << r;
+    EXPECT_EQ(0u, grid->GetRowKey(grid->GetAppendRowNo())) << step;
+    EXPECT_EQ(Names() + ",", grid->Shown()) << step;
+  };
+  check("filled");
+  CArray<T_MDUL_D> recs;
+  for (const char* n : {"North", "South"}) {
+    T_MDUL_D t;
+    t.name = n;
+    recs.Add(t);
+  }
+  ASSERT_TRUE(mdul->TR_Insert(recs, 2));
+  check("two inserted");
+  CUIntArray gone;
+  gone.Add(mdul->GetKey("North"));
+  gone.Add(mdul->GetKey("West"));
+  ASSERT_TRUE(mdul->TR_Del(gone));
+  check("two deleted");
+  // The grid control's own move: the rows go with their keys (the table keeps its order).
+  const CString third = grid->GetValueRowCol(3, 2);
+  ASSERT_EQ(1, grid->UserDragRows(3, 3, 1));
+  EXPECT_EQ(third, grid->GetValueRowCol(1, 2));
+  EXPECT_NE(Names() + ",", grid->Shown()) << "the rows moved";
+  for (ROWCOL r = 1; r < grid->GetAppendRowNo(); ++r)
+    EXPECT_EQ(mdul->GetKey(grid->GetValueRowCol(r, 2)), grid->GetRowKey(r)) << "moved, row " << r;
+  grid->MakeItemEx(nullptr, -2, 0);
+  check("filled again");
+  // A new row has no record until it is written.
+  grid->SetCanSaveData(FALSE);
+  const ROWCOL append = grid->GetAppendRowNo();
+  ASSERT_EQ(1, grid->UserEditCell((int)append, 2, "Typo"));
+  EXPECT_TRUE(grid->IsPendingRowNew());
+  EXPECT_EQ(0u, grid->GetRowKey(append));
+  UINT key = 77;
+  T_MDUL_D rec;
+  ASSERT_EQ(1, grid->RowToRecord(append, key, rec));
+  EXPECT_EQ(0u, key);
+}
+
+// The window beside the grid hears of the current row's record once per change of row:
+// after keys, the start of an edit and a row chosen by its key; row 0 and the append row
+// tell nothing, a new row tells 0.
+TEST_F(RecordGridTest, TheCurrentRowsRecordIsToldOncePerChangeOfRow) {
+  auto key = [&](UINT vk) { grid->ProcessKeys(grid.get(), WM_KEYDOWN, vk); };
+  grid->SetCurrentCell(2, 2);
+  key(VK_ESCAPE);
+  key(VK_ESCAPE);
+  grid->SetCurrentCell(3, 2);
+  ASSERT_TRUE(grid->StartEditing());
+  grid->CancelEditing();
+  EXPECT_EQ(1, grid->SelectRowOfKey(1));
+  EXPECT_EQ(0, grid->SelectRowOfKey(99));
+  EXPECT_EQ(1, grid->SelectRowOfKey(3, 1));
+  ROWCOL r = 0, c = 0;
+  ASSERT_TRUE(grid->GetCurrentCell(r, c));
+  EXPECT_EQ(3u, r);
+  EXPECT_EQ(grid->GetColumnNoFor(1), c) << "the column of the index given";
+  EXPECT_EQ((std::vector<UINT>{2, 3, 1, 3}), grid->told);
+  grid->told.clear();
+  grid->SetCurrentCell(grid->GetAppendRowNo(), 2);
+  key(VK_ESCAPE);
+  EXPECT_TRUE(grid->told.empty()) << "the append row";
+  grid->SetCurrentCell(1, 2);
+  key(VK_ESCAPE);
+  grid->SetCanSaveData(FALSE);
+  ASSERT_EQ(1, grid->UserEditCell((int)grid->GetAppendRowNo(), 2, "Typo"));
+  EXPECT_EQ((std::vector<UINT>{1, 0}), grid->told) << "a new row";
+  grid->ResetCurrentCell();
+  EXPECT_EQ(0, grid->SelectRowOfKey(1)) << "no current cell";
 }
 
 TEST_F(RecordGridTest, TypingInTheAppendRowAddsARecordWithTheNextFreeDefaultName) {

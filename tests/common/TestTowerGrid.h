@@ -11,6 +11,7 @@
 class CTestTowerGrid : public CCmdRecordGrid<CClassMdul> {
  public:
   std::vector<std::string> calls;
+  std::vector<UINT> told;  // the records of the current row the grid told of
 
   CTestTowerGrid() : CCmdRecordGrid<CClassMdul>(nullptr) {
     AddColInfo(CMsgDll::pfuncLoadStr("IDS_WG_CMD_IP_STORY_Grid_ID", 0), TB_COL_INT, 0);
@@ -44,6 +45,8 @@ class CTestTowerGrid : public CCmdRecordGrid<CClassMdul> {
     }();
     return defaults;
   }
+
+  void OnCurrentRecord(UINT key) override { told.push_back(key); }
 
   // Recording wrappers of the write hooks.
   int AddRecords(CPtrArray& keys, CPtrArray& recs) override {

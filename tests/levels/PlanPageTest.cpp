@@ -173,7 +173,7 @@ TEST_F(PlanPageTest, ThePagesFactorAndMeshEditsTakeOnlyNumbersTheirFieldsTake) {
   };
   Run(0, [&](CCmdPlanStoryDlgPlan& page, G& g, CUserDriver& user) {
     g.SetCurrentCell((ROWCOL)RowOf(g, "PA"), g.GetColumnNoFor(G::COL_NAME));
-    g.CheckCurRowChanged();
+    g.CheckCurrentRow();
     const T_PLAN_D before = Plan("PA");
     for (const Case& c : refused) {
       SCOPED_TRACE(c.text);
@@ -341,13 +341,13 @@ TEST_F(PlanPageTest, DraggingTheThirdFloorOntoTheFirstMovesItFirstInOneTransacti
   });
 }
 
-TEST_F(PlanPageTest, CurrentRowNumberAndSelectRowByKey) {
+TEST_F(PlanPageTest, CurrentRowNumberAndSelectRowOfKey) {
   Run(0, [&](CCmdPlanStoryDlgPlan& page, G& g, CUserDriver&) {
     UINT key = 77;
     g.ResetCurrentCell();
     EXPECT_EQ(GetCurrentRowNumber(g, &key), 0);
     EXPECT_EQ(key, 77u);
-    EXPECT_EQ(g.SelectRowByKey(plan->GetKey("PA")), 0) << "no current cell";
+    EXPECT_EQ(g.SelectRowOfKey(plan->GetKey("PA"), G::COL_NAME), 0) << "no current cell";
     g.SetCurrentCell(g.GetRowCount(), g.GetColumnNoFor(G::COL_NAME));  // the append row
     EXPECT_EQ(GetCurrentRowNumber(g, &key), 0);
     EXPECT_EQ(key, 77u);
@@ -355,10 +355,10 @@ TEST_F(PlanPageTest, CurrentRowNumberAndSelectRowByKey) {
     EXPECT_EQ(GetCurrentRowNumber(g, &key), 1);
     EXPECT_EQ(key, plan->GetKey("PB"));
     ROWCOL r = 0, c = 0;
-    EXPECT_EQ(g.SelectRowByKey(4711), 0);
+    EXPECT_EQ(g.SelectRowOfKey(4711, G::COL_NAME), 0);
     ASSERT_TRUE(g.GetCurrentCell(r, c));
     EXPECT_EQ((int)r, RowOf(g, "PB"));
-    EXPECT_EQ(g.SelectRowByKey(plan->GetKey("PC")), 1);
+    EXPECT_EQ(g.SelectRowOfKey(plan->GetKey("PC"), G::COL_NAME), 1);
     EXPECT_EQ(page.GetCurrentKey(), plan->GetKey("PC")) << "the page shows the new row";
     EXPECT_EQ(TextOf(page, IDC_PSD_PLAN_NAME), "PC");
   });
@@ -445,7 +445,7 @@ TEST_F(PlanPageTest, EditWritesOverTheStoredFloorAndDeleteNeedsARecordRow) {
     EXPECT_EQ(LastMessage(), Text("IDS_CMD__Error___No_selected_Plan_Name_"));
 
     g.SetCurrentCell((ROWCOL)RowOf(g, "PC"), g.GetColumnNoFor(G::COL_NAME));
-    g.CheckCurRowChanged();
+    g.CheckCurrentRow();
     ASSERT_EQ(TextOf(page, IDC_PSD_PLAN_NAME), "PC");
     user.Type(IDC_PSD_PLAN_NAME, "PC9");
     user.Click(IDC_PSD_PLAN_EDIT);

@@ -278,6 +278,39 @@ TEST_F(MembLoadTest, DeletingRowsDeletesTheirRecordsInOneTransactionSkippingRows
   });
 }
 
+// A row keeps the pair and the record it was written with: its hidden cells written over,
+// moved by a drag, it still saves, filters and deletes its own.
+TEST_F(MembLoadTest, RowsKeepTheirOwnPairsWhateverTheirHiddenCellsShowAndWhereverTheyMove) {
+  const UINT s1 = Name("S1", 301);
+  const UINT a1 = LoadType("A1", 2);
+  Assign(s1, plan[1], a1);
+  Run([&](CMembLoadAssignDlg&, G& g, CUserDriver& u) {
+    auto scribble = [&] {
+      for (ROWCOL r = 1; r <= g.GetRowCount(); ++r)
+        for (int i : {(int)G::COL_KEY, (int)G::COL_NAMEK, (int)G::COL_PLANK})
+          g.SetValueRange(CGXRange(r, g.GetColumnNoFor(i)), "1");
+    };
+    scribble();
+    EXPECT_EQ(g.GetRowKey(2), mbld->GetKey(s1, plan[1]));
+    EXPECT_EQ(g.GetRowKey(1), 0u);
+    ASSERT_EQ(g.UserDragRows(4, 4, 1), 1);
+    EXPECT_EQ(Rows(g), "S1/P4 S1/Plan1 S1/P2 S1/P3");
+    scribble();
+    ASSERT_TRUE(u.EditCell(GridWnd(u), 1, kLoadCol, "A1"));
+    EXPECT_NE(mbld->GetKey(s1, plan[3]), 0u) << "the moved row writes its own pair";
+    EXPECT_EQ(mbld->GetCount(), 2);
+    scribble();
+    u.Click(static_cast<CButton*>(u.FindControl(IDC_MBLD_FILTER_LOADED)));
+    EXPECT_EQ(Rows(g), "-S1/Plan1 S1/P2 -S1/P3 S1/P4");
+    u.Click(static_cast<CButton*>(u.FindControl(IDC_MBLD_FILTER_LOADED)));
+    scribble();
+    ASSERT_TRUE(u.SelectGridRows(GridWnd(u), {2}));
+    EXPECT_EQ(g.DeleteSelectedRows(), 1);
+    EXPECT_EQ(mbld->GetKey(s1, plan[1]), 0u) << "the row's own record is deleted";
+    EXPECT_NE(mbld->GetKey(s1, plan[3]), 0u);
+  });
+}
+
 TEST_F(MembLoadTest, TheLastRowsLoadTypeStaysEditable) {
   const UINT s1 = Name("S1", MembType::Slab);
   LoadType("A1", 2);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,37 @@ TEST_F(GridTest, RowsInsertRemoveAndMoveKeepCellTexts) {
   EXPECT_EQ("3,1 4,1 1,1 2,1 5,1", Col(g, 1));
   EXPECT_FALSE(g.MoveRows(0, 1, 3));
   EXPECT_FALSE(g.MoveRows(1, 9, 3));
+}
+
+// A row's item data goes with the row through every change of rows, and other attributes
+// set on the row later leave it; each row is checked against the number its text names.
+TEST_F(GridTest, ARowsItemDataGoesWithTheRow) {
+  Fill(g, 6, 1);
+  for (ROWCOL r = 1; r <= 6; ++r)
+    g.SetStyleRange(CGXRange().SetRows(r), CGXStyle().SetItemDataPtr(reinterpret_cast<void*>((uintptr_t)r)));
+  g.SetStyleRange(CGXRange().SetRows(2), CGXStyle().SetEnabled(FALSE));
+  auto check = [&](const char* step) {
+    for (ROWCOL r = 1; r <= g.GetRowCount(); ++r) {
+      const CString text = g.GetValueRowCol(r, 1);
+      const uintptr_t named = text.IsEmpty() ? 0 : (uintptr_t)std::atoi(text.c_str());
+      EXPECT_EQ(named, reinterpret_cast<uintptr_t>(g.GetRowStyle(r).GetItemDataPtr())) << step << " row " << r;
+    }
+  };
+  check("set");
+  EXPECT_TRUE(g.GetRowStyle(2).GetIncludeItemDataPtr());
+  EXPECT_FALSE(g.GetRowStyle(2).GetEnabled());
+  g.InsertRows(2, 2);
+  check("inserted");
+  g.RemoveRows(4, 5);
+  check("removed");
+  EXPECT_TRUE(g.MoveRows(1, 2, 5));
+  check("moved down");
+  EXPECT_TRUE(g.MoveRows(5, 5, 1));
+  check("moved up");
+  EXPECT_TRUE(g.InsertRowSet({1, 4}));
+  check("a set inserted");
+  EXPECT_TRUE(g.RemoveRowSet({2, 5}));
+  check("a set removed");
 }
 
 // Many rows inserted or removed in one pass end up as one row at a time in ascending order
