@@ -73,6 +73,7 @@ void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
   CClassStld* stld = Table(m_pMDB, local);
   T_STLD_D rec;
   if (!stld || !stld->Get(key, rec)) return;
+  m_nShownKey = key;
   m_editName.SetWindowText(rec.name);
   for (INT_PTR i = 0; i < m_typeKeys.GetSize(); ++i)
     if (m_typeKeys[i] == rec.type) {
@@ -106,11 +107,13 @@ void CCMLoadCaseDlg::OnCmdAdd() {
 
 void CCMLoadCaseDlg::OnCmdModify() {
   UINT key = 0;
-  if (!GetCurrentRowNumber(m_grid, &key)) return;
   CClassStld local;
   CClassStld* stld = Table(m_pMDB, local);
   T_STLD_D rec;
-  if (!stld || !stld->Get(key, rec)) return;
+  if (!GetCurrentRowNumber(m_grid, &key) || !stld || !stld->Get(key, rec)) {
+    AfxMessageBox(GMakeMsg("IDS_CMD__Error___No_selected_static_load_case_"));
+    return;
+  }
   if (!EditorsToRecord(rec)) return;
   stld->TR_Modify(key, rec);
 }
@@ -135,11 +138,21 @@ void CCMLoadCaseDlg::OnCmdDelete() {
 
 void CCMLoadCaseDlg::OnCmdClose() { DestroyWindow(); }
 
-void CCMLoadCaseDlg::OnDBUpdate(const DB_CDataBase& db) { m_dispatch.Dispatch(db); }
+void CCMLoadCaseDlg::OnDBUpdate(const DB_CDataBase& db) { Follow(db); }
+
+void CCMLoadCaseDlg::Follow(const DB_CDataBase& db) {
+  BOOL shownWritten = FALSE;
+  POSITION pos = db.GetFirstUpdatePosition();
+  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos))
+    shownWritten = shownWritten || (u->m_nClassID == CClassStld::m_nClassID && m_nShownKey && u->m_nKey == m_nShownKey);
+  m_dispatch.Dispatch(db);  // another load case now in the current row is shown by the grid
+  UINT key = 0;
+  if (shownWritten && GetCurrentRowNumber(m_grid, &key) && key == m_nShownKey) SetData2Dlg(key);
+}
 
 void CCMLoadCaseDlg::OnHint(LPARAM lHint, CObject* pHint) {
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
   if (!m_hWnd || (lHint != 0 && lHint != 1 && lHint != 3) || !hint || !m_pMDB) return;
   const DB_CDataBase* db = m_pMDB->GetDB(hint->m_nDBID);
-  if (db && db->HasUpdateRecords()) m_dispatch.Dispatch(*db);
+  if (db && db->HasUpdateRecords()) Follow(*db);
 }

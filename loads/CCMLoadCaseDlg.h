@@ -4,12 +4,17 @@
 // transaction of the load-case table (this window's, another window's, undo and redo),
 // filled again once per transaction.
 //
+// The editors show the load case as the table holds it now: whenever a transaction (a
+// grid edit, undo or redo, another window) writes the load case they show while its row is
+// current, they are read from the table again; when its row is deleted the row in its
+// place becomes current and is shown.
+//
 // Add writes an initialised load case with the editors' name, type and description (no type
 // chosen: nothing), then makes its row current; the focus goes back to the name edit with
 // its text selected. Modify rewrites the current row's load case with the editors' name,
 // type and description over the stored record, so its number and self-weight factor stay
-// (no type chosen, no record row current: nothing). Delete removes the selected whole rows,
-// else the current row's load case; with neither it tells
+// (no type chosen: nothing). Delete removes the selected whole rows, else the current
+// row's load case. Modify and Delete without a load case's row current tell
 // "IDS_CMD__Error___No_selected_static_load_case_". Load cases 1 and 2 are never deleted.
 // A refused write shows nothing and keeps the editors' texts.
 #pragma once
@@ -55,6 +60,9 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
  private:
   // The editors' name, type and description into rec; FALSE when no type is chosen.
   BOOL EditorsToRecord(T_STLD_D& rec);
+  // The grid replays a transaction of db; the editors read the load case they show again
+  // when the transaction wrote it and its row is still current.
+  void Follow(const DB_CDataBase& db);
 
   CEdit m_editDesc;
   CComboBox m_cobxType;
@@ -62,6 +70,7 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
   CDBDoc* m_pDoc;
   CMDBCtrl* m_pMDB;
   CStringArray m_typeKeys;
+  UINT m_nShownKey = 0;  // the load case the editors show (0: none yet)
   CCMLoadCaseGrid m_grid;
   CCmdUpdateDispatch m_dispatch;
 

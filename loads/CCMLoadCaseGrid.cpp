@@ -67,7 +67,11 @@ void CCMLoadCaseGrid::Rebuild() {
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
   if (!had) return;
-  if (row >= GetRowCount()) row = GetRowCount() > 1 ? GetRowCount() - 1 : GetRowCount();
+  // A load case's row that is gone hands the cursor to the row now in its place: the last
+  // load case's when it was past the end (never the append row, where Modify has nothing).
+  ROWCOL last = GetRowCount() > 0 ? GetRowCount() - 1 : 0;
+  if (before && last >= 1 && IsAppendRow(last)) --last;
+  if (row > last) row = last;
   if (row < 1) return;
   SetCurrentCell(row, col);
   if (GetRowKey(row) != before) OnCurrentRowChanged(row);

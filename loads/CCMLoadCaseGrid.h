@@ -12,8 +12,9 @@
 // - The load cases of keys 1 and 2 are never deleted: a delete that holds them removes the
 //   others and then tells that those are kept ("IDS_CMD_LOADCASE_KEPT_s", their names).
 // - The grid is filled again once per transaction of the load-case table (Rebuild): the
-//   same row and column stay current, clipped to the last row; when another load case now
-//   stands in the current row the dialog's editors follow it.
+//   same row and column stay current; a load case's row past the end goes to the last load
+//   case's row (not the append row); when another load case now stands in the current row
+//   the dialog's editors follow it.
 // - Rows cannot be dragged.
 // - Whenever the current row changes (click, double click, keys, rows selected by their
 //   headers) the owner is told the row's key (OnCurrentRecord: SetData2Dlg); row 0 and the

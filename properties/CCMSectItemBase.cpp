@@ -5,6 +5,7 @@
 #include "afx/CComboBoxEx.h"
 #include "afx/CEdit.h"
 #include "afx/CStatic.h"
+#include "common/CCmdName.h"
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
 #include "db/CClassSecf.h"
@@ -163,10 +164,18 @@ BOOL CCMSectItemBase::SetPicture(CStatic& st, UINT nID) {
   return TRUE;
 }
 
-int CCMSectItemBase::SaveSection() {
+int CCMSectItemBase::SaveSection(UINT nNameID) {
   if (!Dlg2Data()) return 0;
   if (!CheckAndCalc()) {
     ShowKey(kCantCalc);
+    return 0;
+  }
+  if (CCmdName::IsBlank(m_sect.strName)) {
+    ShowKey(CCmdName::kBlankKey);
+    if (CEdit* edit = (CEdit*)GetDlgItem((int)nNameID)) {
+      edit->SetFocus();
+      edit->SetSel(0, -1);
+    }
     return 0;
   }
   if (!m_pMDB) return 0;

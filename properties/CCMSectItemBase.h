@@ -17,6 +17,8 @@
 //   too, where the add would replace it), and in edit mode a new key for a section
 //   members are made of, write nothing: the user is told ("IDS_CMD_SECT_NUMBER_IN_USE_u",
 //   "IDS_CMD_SECT_NUMBER_HELD_u") and the number edit takes the focus.
+// - The name is kept without the blanks around it (CCmdName); a blank one writes nothing:
+//   the user is told (CCmdName::kBlankKey) and the name edit takes the focus.
 // - Sizes the size check refuses (a negative size always) or that cannot be computed write
 //   nothing ("IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"); a page of typed values
 //   has neither step.
@@ -75,7 +77,7 @@ class CCMSectItemBase : public CDlgChild, public CCmdNumberFields {
   // may be made again.
   BOOL OnInitDialog() override;
   virtual void BindFields() {}
-  int SaveSection();
+  int SaveSection(UINT nNameID);
   int ApplySection(UINT nFocusID);
   void CalcSection();
   void InitPageCommon();

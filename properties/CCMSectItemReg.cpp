@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
+#include "common/CCmdName.h"
 #include "db/CInitCtrl.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
@@ -76,7 +77,7 @@ CCMSectItemBase* CCMSectItemReg::NewPage(int nKind) {
 
 // ---- the page contract ---------------------------------------------------------------
 
-BOOL CCMSectItemReg::SaveData() { return SaveSection(); }
+BOOL CCMSectItemReg::SaveData() { return SaveSection(IDC_SECT_REG_NAME); }
 int CCMSectItemReg::OnParentOK() { return SaveData(); }
 int CCMSectItemReg::OnParentApply() { return ApplySection(IDC_SECT_REG_NAME); }
 void CCMSectItemReg::OnParentCalc() { CalcSection(); }
@@ -90,9 +91,7 @@ int CCMSectItemReg::Dlg2Data() {
   // Over the record as read: what the page does not show stays as it was.
   m_sect.iType = SECT_TYPE_REGULAR;
   m_sect.iMatlType = m_nMatlKind;
-  CString name = WindowText(GetDlgItem(IDC_SECT_REG_NAME));
-  name.Trim();
-  m_sect.strName = name;
+  m_sect.strName = CCmdName::Trim(WindowText(GetDlgItem(IDC_SECT_REG_NAME)));
   // The shape chosen; a shape the list does not offer ("CC", "CL") but the page showed
   // stays as it is.
   const int sel = m_cbShape.GetSafeHwnd() ? m_cbShape.GetCurSel() : -1;

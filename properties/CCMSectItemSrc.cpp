@@ -1,5 +1,6 @@
 #include "properties/CCMSectItemSrc.h"
 
+#include "common/CCmdName.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassSect.h"
@@ -101,7 +102,7 @@ CCMSectItemBase* CCMSectItemSrc::NewPage(int) { return new CCMSectItemSrc(nullpt
 
 // ---- the page contract ---------------------------------------------------------------
 
-BOOL CCMSectItemSrc::SaveData() { return SaveSection(); }
+BOOL CCMSectItemSrc::SaveData() { return SaveSection(IDC_SECT_SRC_NAME); }
 int CCMSectItemSrc::OnParentOK() { return SaveData(); }
 int CCMSectItemSrc::OnParentApply() { return ApplySection(IDC_SECT_SRC_CONC_SIZE1); }
 void CCMSectItemSrc::OnParentCalc() { CalcSection(); }
@@ -152,9 +153,7 @@ int CCMSectItemSrc::Dlg2Data() {
   m_sect.iMatlType = SECT_MATL_SRC;
   CopyFactors(kept, part.Stiff);
   part.nSrcMatl = nMatl;
-  CString name = WindowText(GetDlgItem(IDC_SECT_SRC_NAME));
-  name.Trim();
-  m_sect.strName = name;
+  m_sect.strName = CCmdName::Trim(WindowText(GetDlgItem(IDC_SECT_SRC_NAME)));
 
   const int sel = m_cbShape.GetSafeHwnd() ? m_cbShape.GetCurSel() : -1;
   if (sel < 0) {

@@ -1,5 +1,7 @@
 #include "properties/CCMSectItemVal.h"
 
+#include "afx/AfxMessageBox.h"
+#include "common/CCmdName.h"
 #include "db/CSectUtil.h"
 #include "properties/CCMSectInfo.h"
 #include "properties/CCMSectPageAids.h"
@@ -58,7 +60,7 @@ CCMSectItemBase* CCMSectItemVal::NewPage(int) { return new CCMSectItemVal(nullpt
 // ---- the page contract -------------------------------------------------------------------
 
 BOOL CCMSectItemVal::CheckAndCalc() { return TRUE; }
-BOOL CCMSectItemVal::SaveData() { return SaveSection(); }
+BOOL CCMSectItemVal::SaveData() { return SaveSection(IDC_SECT_VAL_NAME); }
 int CCMSectItemVal::OnParentOK() { return SaveData(); }
 int CCMSectItemVal::OnParentApply() { return ApplySection(IDC_SECT_VAL_NAME); }
 void CCMSectItemVal::OnParentCalc() {}
@@ -68,9 +70,7 @@ int CCMSectItemVal::Dlg2Data() {
   // Over the record as read: what the page does not show stays as it was.
   m_sect.iType = SECT_TYPE_VALUE;
   m_sect.iMatlType = (int)CDlgUtil::CobxGetItemDataByCurSel(&m_cbMatl, (DWORD_PTR)m_sect.iMatlType);
-  CString name = WindowText(GetDlgItem(IDC_SECT_VAL_NAME));
-  name.Trim();
-  m_sect.strName = name;
+  m_sect.strName = CCmdName::Trim(WindowText(GetDlgItem(IDC_SECT_VAL_NAME)));
   const int sel = m_cbShape.GetSafeHwnd() ? m_cbShape.GetCurSel() : -1;
   if (sel < 0) {
     ShowKey(kNoShape);

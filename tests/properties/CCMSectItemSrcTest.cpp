@@ -250,6 +250,7 @@ TEST_F(SrcPageTest, EveryShapeStoresItsTypedSizes) {
                 EXPECT_EQ(Enabled(user, IDC_SECT_SRC_CONC_SIZE2), c.concrete.size() == 2);
                 i = 0;
                 for (const char* t : c.concrete) EXPECT_TRUE(user.Type(kConc[i++], t)) << t;
+                user.Type(IDC_SECT_SRC_NAME, c.code);  // a section has a name
                 user.Click(IDOK);
               }));
     const T_SECT_D s = Read(key);
@@ -687,6 +688,7 @@ TEST_F(SrcPageTest, CalculateThenOKInThePropertyTableWritesTheFactorsWithTheNext
                 user.Click(IDC_SECT_SRC_USER);
                 TypeAll(user, kSteel, {"0.2", "0.2", "0.012", "0.012", "0.012"});
                 TypeAll(user, kConc, {"0.4", "0.4"});
+                user.Type(IDC_SECT_SRC_NAME, "SRC1");  // a section has a name
                 AfxQueueDialogScript([answer](CDialog& table) { CUserDriver(&table).Click(answer); });
                 user.Click(IDC_SECT_ITEM_CALC);
                 EXPECT_EQ(Page(dlg)->IsFactorsChanged(), answer != IDCANCEL);

@@ -31,7 +31,7 @@ class TestSectPage : public CCMSectItemBase {
   int OnParentOK() override { return SaveData(); }
   int OnParentApply() override { return ApplySection(IDC_TEST_SECT_NAME); }
   void OnParentCalc() override { CalcSection(); }
-  BOOL SaveData() override { return SaveSection(); }
+  BOOL SaveData() override { return SaveSection(IDC_TEST_SECT_NAME); }
 
   int Dlg2Data() override {
     if (!ReadEdits()) return 0;

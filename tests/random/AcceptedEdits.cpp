@@ -100,12 +100,13 @@ CAcceptedEdits::StepKind CAcceptedEdits::KindOf(const std::string& line, CWnd* p
 void CAcceptedEdits::Start(const CModelSnapshot& snap) {
   m_last = snap;
   m_edits.clear();
-  m_pending = false;
+  m_pending.clear();
+  m_suspects.clear();
 }
 
-void CAcceptedEdits::Ran(StepKind kind, bool wrote) {
-  if (kind == INPUT && !wrote) m_pending = true;
-  if ((kind == COMMIT && wrote) || kind == CANCEL) m_pending = false;
+void CAcceptedEdits::Ran(StepKind kind, bool wrote, const void* input) {
+  if (kind == INPUT && !wrote) m_pending.push_back(input);
+  if ((kind == COMMIT && wrote) || kind == CANCEL) m_pending.clear();
 }
 
 void CAcceptedEdits::Changed(const CModelSnapshot& snap, const std::string& line, StepKind kind,
@@ -125,7 +126,7 @@ void CAcceptedEdits::Changed(const CModelSnapshot& snap, const std::string& line
   }
   // A step that deletes records does so by the user's word (a Delete button), and what the
   // deletion does to the records that named them is its consequence.
-  const bool bare = kind == COMMIT && !m_pending && !removes;
+  const bool bare = kind == COMMIT && !removes;
   for (const CTableChange& c : changed) {
     auto forget = [&](UINT key) {
       auto it = m_edits.lower_bound(FieldId(c.code, key, std::string()));
@@ -158,7 +159,8 @@ void CAcceptedEdits::Changed(const CModelSnapshot& snap, const std::string& line
           v.field = field;
           v.text = "set from " + Cut(edit.before) + " to " + Cut(edit.after) + " by `" + Cut(edit.line) +
                    "`, put back by `" + Cut(line) + "`";
-          out.push_back(v);
+          if (m_pending.empty()) out.push_back(v);
+          else m_suspects.push_back(CSuspect{v, m_pending});
         }
         edit = CEdit{old->second, value, line};
       }

@@ -11,7 +11,10 @@
 // pending: nothing the user gave could have asked for the old value, so the step wrote a
 // copy taken before the change. An input is pending from a step that gave it without
 // writing (a text typed, a radio button set) until a commit writes or a window is
-// cancelled; an input that writes at once (a cell, undo) leaves nothing pending. A
+// cancelled; an input that writes at once (a cell, undo) leaves nothing pending. The same
+// put-back while inputs are pending may be the user's word or a stale copy: it is kept as
+// a suspect, with the pending inputs, for the run to judge by the same steps without them
+// (RandomRun.h), so that a run whose inputs are seldom all written goes on being checked. A
 // window's Cancel, Escape or close may put back what it changed, and is no such commit; nor
 // is a step that deletes records (a Delete button): what it does to the records that named
 // them is the deletion's consequence.
@@ -48,8 +51,17 @@ class CAcceptedEdits {
   // The step that just ran (line, kind) committed a transaction and the model is now snap;
   // a field it put back breaks the promise and is appended to out.
   void Changed(const CModelSnapshot& snap, const std::string& line, StepKind kind, std::vector<CViolation>& out);
-  // After every step (after Changed when it wrote).
-  void Ran(StepKind kind, bool wrote);
+  // After every step (after Changed when it wrote); input names the step (kept while it
+  // is pending, for the suspects).
+  void Ran(StepKind kind, bool wrote, const void* input = nullptr);
+
+  // A field put back by a commit while inputs were pending: the violation it would be
+  // without them, and the pending inputs, in the order given.
+  struct CSuspect {
+    CViolation violation;
+    std::vector<const void*> pending;
+  };
+  const std::vector<CSuspect>& Suspects() const { return m_suspects; }
 
  private:
   struct CEdit {
@@ -59,5 +71,6 @@ class CAcceptedEdits {
 
   CModelSnapshot m_last;
   std::map<FieldId, CEdit> m_edits;
-  bool m_pending = false;  // an input given and not yet written
+  std::vector<const void*> m_pending;  // the inputs given and not yet written
+  std::vector<CSuspect> m_suspects;
 };

@@ -94,4 +94,34 @@ TEST(AcceptedEdits, AFieldPutBackByABareCommitIsFoundAndNothingElse) {
   }
 }
 
+// A put-back while inputs are pending is no violation by itself: it is kept with the
+// inputs then pending, for the run to judge without them; once a commit has written them,
+// the next put-back is a violation again.
+TEST(AcceptedEdits, APutBackWhileInputsArePendingIsASuspectNamingThem) {
+  CAcceptedEdits edits;
+  edits.Start(Table("1 name=A size=1\n"));
+  std::vector<CViolation> found;
+  const int typed = 0, checked = 0, written = 0;
+  auto step = [&](const char* line, const char* records, const void* input) {
+    const CAcceptedEdits::StepKind kind = CAcceptedEdits::KindOf(line, nullptr, false);
+    if (records) edits.Changed(Table(records), line, kind, found);
+    edits.Ran(kind, records != nullptr, input);
+  };
+  step("cell 100 1 1 Z", "1 name=Z size=1\n", &written);
+  step("type 7 A", nullptr, &typed);
+  step("check 9 1", nullptr, &checked);
+  step("key 0 RETURN", "1 name=A size=1\n", nullptr);
+  EXPECT_TRUE(found.empty());
+  ASSERT_EQ(1u, edits.Suspects().size());
+  EXPECT_EQ("name", edits.Suspects()[0].violation.field);
+  EXPECT_EQ(CViolation::EDIT_UNDONE, edits.Suspects()[0].violation.kind);
+  EXPECT_EQ((std::vector<const void*>{&typed, &checked}), edits.Suspects()[0].pending);
+  // The commit wrote: nothing is pending now.
+  step("cell 100 1 1 Y", "1 name=Y size=1\n", &written);
+  step("key 0 RETURN", "1 name=A size=1\n", nullptr);
+  ASSERT_EQ(1u, found.size());
+  EXPECT_EQ("name", found[0].field);
+  EXPECT_EQ(1u, edits.Suspects().size());
+}
+
 }  // namespace

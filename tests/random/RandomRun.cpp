@@ -1,5 +1,7 @@
 #include "RandomRun.h"
 
+#include <algorithm>
+#include <set>
 #include <sstream>
 #include "AcceptedEdits.h"
 #include "afx/AfxScript.h"
@@ -114,7 +116,7 @@ struct CRandomRun::CState {
       RunText(step.line);
       if (step.fixed && step.line == "new sample") Started();
     }
-    if (!step.fixed) edits.Ran(kind, CheckIfChanged(step.line, kind));
+    if (!step.fixed) edits.Ran(kind, CheckIfChanged(step.line, kind), &step);
   }
 
   CScriptStep& Append(CScript& where, const std::string& line, bool isBlock = false) {
@@ -291,6 +293,42 @@ struct CRandomRun::CState {
     result.script = *opt.replay;
     for (CScriptStep& s : result.script) Exec(s);
   }
+
+  // The script without the steps listed, inside blocks too.
+  static CScript Without(const CScript& script, const std::set<const void*>& drop) {
+    CScript out;
+    for (const CScriptStep& step : script) {
+      if (drop.count(&step)) continue;
+      out.push_back(CScriptStep{step.line, step.isBlock, step.fixed, Without(step.block, drop)});
+    }
+    return out;
+  }
+
+  // Judges the run's first suspects by replaying its lines without their pending inputs
+  // (after the run, in a host of its own); the first such replay that fails is this run's
+  // failure.
+  void JudgeSuspects() {
+    const std::vector<CAcceptedEdits::CSuspect>& suspects = edits.Suspects();
+    result.suspects = (int)suspects.size();
+    if (result.failed || !result.badLine.empty()) return;
+    for (size_t i = 0; i < suspects.size() && (int)i < opt.suspectsJudged; ++i) {
+      const CScript without =
+          Without(result.script, std::set<const void*>(suspects[i].pending.begin(), suspects[i].pending.end()));
+      CRunOptions o = opt;
+      o.replay = &without;
+      o.suspectsJudged = 0;
+      CRunResult r = CRandomRun(o).Run();
+      for (const auto& k : r.known)
+        if (std::none_of(result.known.begin(), result.known.end(), [&](const auto& m) { return m.first == k.first; }))
+          result.known.push_back(k);
+      if (!r.failed) continue;
+      r.suspects = result.suspects;
+      r.byReplayWithout = true;
+      r.known = result.known;
+      result = std::move(r);
+      return;
+    }
+  }
 };
 
 CRandomRun::CRandomRun(const CRunOptions& options) : m(std::make_unique<CState>(options)) {}
@@ -359,5 +397,6 @@ CRunResult CRandomRun::Run() {
   s.app->SetOutput(nullptr);
   s.app.reset();
   s.result.output = s.out.str();
+  s.JudgeSuspects();
   return s.result;
 }

@@ -17,6 +17,12 @@
 // gives back the model the run started from. The first violation that no known fault explains
 // (KnownFaults.h) fails the run and ends it; a known fault is counted, and ends the run
 // when nothing further could be checked.
+//
+// A field put back while inputs of the user's were pending (a suspect, AcceptedEdits.h) is
+// judged after the run: the same lines without those inputs are replayed, and when that
+// run fails (the put-back now a bare commit's, or anything else), this run fails with it
+// and its script is the replayed one. A run that has not failed judges its first few
+// suspects so; a replay of that kind judges none of its own.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -36,6 +42,7 @@ struct CRunOptions {
   std::vector<CModelReference> refs = CModelReferences::All();
   std::vector<CKnownFault> known = CKnownFaults::All();
   std::string tempPath;            // the model file of the save-and-open check
+  int suspectsJudged = 2;          // suspects judged by a replay without their inputs
 };
 
 struct CRunResult {
@@ -48,6 +55,8 @@ struct CRunResult {
   int undoSteps = 0;               // undone at the end (an undo violation's repro needs them)
   int lines = 0;                   // lines run
   int checks = 0;                  // invariant checks made
+  int suspects = 0;                // fields put back while inputs were pending
+  bool byReplayWithout = false;    // failed in the replay without a suspect's inputs
   CScript script;                  // the lines run, the starting model's first (fixed)
   std::string output;              // what the lines printed
 

@@ -121,6 +121,7 @@ class RandomUser : public ::testing::Test {
     std::ostringstream text;
     text << "# The random user, seed " << o.seed << ", " << o.entry.name << " (" << o.steps << " actions):\n"
          << "#   " << r.violation.Describe() << "\n";
+    if (r.byReplayWithout) text << "#   (found by the run's lines without the inputs pending at the put-back)\n";
     if (!shrinker.Reproduced()) text << "# NOT reproduced by a replay of the same lines: the whole run follows.\n";
     text << "# " << CountSteps(r.script) << " actions shrunk to " << CountSteps(shrunk) << " in "
          << shrinker.ReplaysMade() << " replays; replay with: cmdhost random-user-" << o.seed << ".scn\n";
@@ -283,6 +284,57 @@ TEST_F(RandomUser, FindsTheEditThatAStalePagePutsBack) {
     std::cout << "found with seed " << seed << ": " << r.violation.Describe() << "\n" << lines.str();
   }
   EXPECT_TRUE(found) << "the planted stale page went unseen";
+}
+
+// The stale page is found although an input of the user's is pending when it writes its
+// copy (a mark checked and a value typed, neither written): the put-back is judged by the
+// same lines without them, whose Save is a bare commit. An input that did ask for the old
+// value (typed, then applied) fails nothing.
+TEST_F(RandomUser, FindsTheStalePageWhileAnInputIsPending) {
+  CFaultFixture fixture(CFaultFixture::STALE);
+  ASSERT_TRUE(fixture.Installed());
+  CDialogEntry entry{CDialogEntry::MODAL, CFaultFixture::kRow, {}};
+  auto script = [](std::initializer_list<const char*> lines) {
+    CScript s;
+    for (const std::string& line : CRandomRun::StartLines()) s.push_back(CScriptStep{line, false, true, {}});
+    CScriptStep open{std::string("modal ") + CFaultFixture::kRow, true, false, {}};
+    for (const char* line : lines) open.block.push_back(CScriptStep{line, false, false, {}});
+    s.push_back(open);
+    return s;
+  };
+  struct Case {
+    const char* what;
+    CScript lines;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"a mark checked and a value typed, pending when Save writes the copy",
+       script({"type 1001 5", "click 1002", "check 1003 1", "type 1001 7", "click 1004", "click IDCANCEL"}), true},
+      {"the old value typed and applied",
+       script({"type 1001 5", "click 1002", "check 1003 1", "type 1001 1", "click 1002", "click IDCANCEL"}), false},
+  };
+  for (const Case& c : cases) {
+    CRunOptions o = Options(entry, 0, 0);
+    o.replay = &c.lines;
+    CRunResult r = CRandomRun(o).Run();
+    EXPECT_EQ("", r.badLine) << c.what;
+    EXPECT_EQ(1, r.suspects) << c.what;
+    EXPECT_EQ(c.fails, r.failed) << c.what << ": " << r.violation.Describe();
+    if (!c.fails) continue;
+    EXPECT_TRUE(r.byReplayWithout) << c.what;
+    EXPECT_EQ("TSTL value", r.violation.table + " " + r.violation.field) << c.what;
+    // The script it hands on fails by itself, as a replay: the pending inputs are gone.
+    std::ostringstream lines;
+    WriteScript(r.script, lines);
+    EXPECT_EQ(std::string::npos, lines.str().find("check 1003 1")) << lines.str();
+    CRunOptions again = Options(entry, 0, 0);
+    again.replay = &r.script;
+    again.suspectsJudged = 0;
+    EXPECT_EQ(r.Signature(), CRandomRun(again).Run().Signature()) << c.what;
+    // Without the judging of suspects the run does not fail: the pending inputs hid it.
+    o.suspectsJudged = 0;
+    EXPECT_FALSE(CRandomRun(o).Run().failed) << c.what;
+  }
 }
 
 // The soak: only with VUR_RANDOM_SECONDS or VUR_RANDOM_RUNS (see the top of this file).
