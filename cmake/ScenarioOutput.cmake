@@ -5,7 +5,8 @@
 # its file name, so that the text holds on every machine), writes nothing to stderr (no
 # sanitizer report), and exits 0 - or, with FAILS, 1 or 2. When the text differs, each file
 # runs again alone and each one that prints another text than its own has it written to
-# NAME.got beside the build's tests.
+# NAME.got beside the build's tests, and shown as a unified diff against its own where
+# `diff` is at hand.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" scns "${SCN}")
 string(REPLACE "|" ";" outs "${OUT}")
@@ -51,8 +52,15 @@ if(NOT out STREQUAL want)
     file(READ ${o} text)
     if(NOT got STREQUAL text)
       get_filename_component(name ${f} NAME)
-      file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.got "${got}")
-      string(APPEND differ "${name}: its output differs from ${o}; it is in ${CMAKE_CURRENT_BINARY_DIR}/${name}.got:\n${got}\n")
+      set(got_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.got)
+      file(WRITE ${got_file} "${got}")
+      # The lines that differ where diff is at hand, else the whole text.
+      set(shown "${got}")
+      find_program(DIFF_EXE diff)
+      if(DIFF_EXE)
+        execute_process(COMMAND ${DIFF_EXE} -u ${o} ${got_file} OUTPUT_VARIABLE shown)
+      endif()
+      string(APPEND differ "${name}: its output differs from ${o}; it is in ${got_file}:\n${shown}\n")
     endif()
   endforeach()
   if(differ STREQUAL "")

@@ -4,47 +4,26 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "afx/AfxMessageBox.h"
-#include "afx/AfxScript.h"
-#include "afx/CUserDriver.h"
 #include "db/CClassErsq.h"
 #include "db/CClassPfct.h"
-#include "db/CDBDoc.h"
-#include "frame/ICmdDialog.h"
-#include "host/CHostApp.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
 #include "ui/INumberFieldSet.h"
 #include "tests/analysis/FieldSays.h"
 #include "tests/common/FieldRefusal.h"
+#include "tests/common/HostDocFixture.h"
 
-class DesignSettingsTest : public ::testing::Test {
+class DesignSettingsTest : public HostDocTest {
  protected:
-  using Script = std::function<void(CDialog&, CUserDriver&)>;
-
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    pfct = static_cast<CClassPfct*>(doc->GetModelDB()->GetClass(CClassPfct::m_nClassID));
-    ersq = static_cast<CClassErsq*>(doc->GetModelDB()->GetClass(CClassErsq::m_nClassID));
-    AfxClearMessageLog();
-    AfxClearScriptQueue();
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
+    HostDocTest::SetUp();
+    pfct = Table<CClassPfct>();
+    ersq = Table<CClassErsq>();
   }
   int Run(const char* name, const Script& script) {
-    AfxQueueDialogScript([script](CDialog& dlg) {
-      CUserDriver user(&dlg);
-      script(dlg, user);
-    });
-    const int r = ICmdDialog::DoModal(name, nullptr);
+    const int r = RunModal(name, script);
     EXPECT_EQ(AfxGetQueuedScriptCount(), 0) << "the dialog took its script";
     AfxClearScriptQueue();
     return r;
@@ -60,13 +39,7 @@ class DesignSettingsTest : public ::testing::Test {
   static std::string Refusal(CWnd& dlg, int id) { return EditRefusal(&dlg, id); }
   // The message the number field of edit id brings up for text ("" when it takes it).
   static std::string FieldSays(CWnd& dlg, int id, const char* text) { return EditSays(&dlg, id, text); }
-  static std::string LastMessage() {
-    const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
-    return m ? std::string(m->text.c_str()) : std::string();
-  }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CClassPfct* pfct = nullptr;
   CClassErsq* ersq = nullptr;
 };

@@ -26,40 +26,26 @@
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
 #include "frame/ICmdDialog.h"
-#include "host/CHostApp.h"
 #include "res/resource.h"
 #include "ui/INumberFieldSet.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/GMsg.h"
 #include "tests/common/FieldRefusal.h"
+#include "tests/common/HostDocFixture.h"
 
 namespace {
 
 using Actions = std::function<void(CDialog&, CUserDriver&)>;
 
-class FiberMatPropTest : public ::testing::Test {
+class FiberMatPropTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    fimp = static_cast<CClassFimp*>(doc->GetModelDB()->GetClass(CClassFimp::m_nClassID));
-    AfxClearMessageLog();
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
-  }
-  static void Queue(const Actions& actions) {
-    AfxQueueDialogScript([actions](CDialog& d) {
-      CUserDriver user(&d);
-      actions(d, user);
-    });
+    HostDocTest::SetUp();
+    fimp = Table<CClassFimp>();
   }
   // The editor through the factory: a key the table holds opens it in modify mode.
   INT_PTR RunEditor(const Actions& actions, UINT key = 0) {
-    Queue(actions);
-    const INT_PTR r = ICmdDialog::DoModal("CCMFiberMatPropItemDlg", (void*)(uintptr_t)key);
+    const INT_PTR r = RunModal("CCMFiberMatPropItemDlg", actions, key);
     EXPECT_EQ(0, AfxGetQueuedScriptCount()) << "the dialog took its script";
     AfxClearScriptQueue();
     return r;
@@ -89,10 +75,6 @@ class FiberMatPropTest : public ::testing::Test {
   static bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != 0; }
   static CComboBox& Combo(CDialog& d, int id) { return *static_cast<CComboBox*>(d.GetDlgItem(id)); }
   static int Picture(CDialog& d) { return static_cast<CStatic*>(d.GetDlgItem(IDC_FIMP_PICTURE))->GetBitmapId(); }
-  static std::string LastMessage() {
-    const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
-    return m ? m->text.c_str() : "";
-  }
   std::string LastOutput() const {
     const CHostMessage* m = app->GetMessages().LastOutput();
     return m ? m->m_strText.c_str() : "";
@@ -102,8 +84,6 @@ class FiberMatPropTest : public ::testing::Test {
     user.ChooseIndex(IDC_FIMP_MODEL, model);
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CClassFimp* fimp = nullptr;
 };
 
@@ -701,8 +681,7 @@ TEST_F(FiberMatPropTest, EachModelsParametersAreTakenOnlyWithinWhatItsCurveTakes
 class FiberMatListTest : public FiberMatPropTest {
  protected:
   INT_PTR RunList(const Actions& actions) {
-    Queue(actions);
-    const INT_PTR r = ICmdDialog::DoModal("CCMFiberMatPropListDlg", nullptr);
+    const INT_PTR r = RunModal("CCMFiberMatPropListDlg", actions);
     AfxClearScriptQueue();
     return r;
   }
@@ -757,7 +736,7 @@ TEST_F(FiberMatListTest, EditAndDeleteActOnTheFirstSelectedRowAndEveryChangeRefi
   for (const char* n : {"a", "b", "c", "d"}) Add(n, 0, 1);
   RunList([&](CDialog& d, CUserDriver& user) {
     EXPECT_TRUE(user.SelectRows(IDC_FIMP_LIST, {1, 3}));
-    Queue([](CDialog& e, CUserDriver& u) {
+    QueueScript([](CDialog& e, CUserDriver& u) {
       EXPECT_EQ("b", Text(e, IDC_FIMP_NAME));
       u.Type(IDC_FIMP_NAME, "B");
       u.Click(IDOK);
@@ -770,14 +749,14 @@ TEST_F(FiberMatListTest, EditAndDeleteActOnTheFirstSelectedRowAndEveryChangeRefi
     EXPECT_EQ((std::vector<std::string>{"a", "B", "d"}), Names(d));
     EXPECT_EQ(std::vector<int>{0}, Selected(d));
     // A double-click edits its row.
-    Queue([](CDialog&, CUserDriver& u) {
+    QueueScript([](CDialog&, CUserDriver& u) {
       u.Type(IDC_FIMP_NAME, "D");
       u.Click(IDOK);
     });
     EXPECT_TRUE(user.DblClick(d.GetDlgItem(IDC_FIMP_LIST), 2));
     EXPECT_EQ((std::vector<std::string>{"a", "B", "D"}), Names(d));
     // Added after a deletion: under a free key, shown last.
-    Queue([](CDialog&, CUserDriver& u) {
+    QueueScript([](CDialog&, CUserDriver& u) {
       u.Type(IDC_FIMP_NAME, "e");
       u.Click(IDOK);
     });
@@ -797,7 +776,7 @@ TEST_F(FiberMatListTest, OtherTablesAndOtherHintsLeaveTheList) {
     EXPECT_TRUE(user.SelectRows(IDC_FIMP_LIST, {1}));
     T_NLLP_D link;
     link.name = "L";
-    auto* nllp = static_cast<CClassNllp*>(doc->GetModelDB()->GetClass(CClassNllp::m_nClassID));
+    auto* nllp = Table<CClassNllp>();
     EXPECT_TRUE(nllp->TR_Add(link));
     EXPECT_EQ(std::vector<int>{1}, Selected(d)) << "a transaction on another table";
     doc->UpdateAllViews(nullptr, 5);
@@ -848,7 +827,7 @@ TEST_F(FiberMatListTest, AConcreteChangedIntoMenegottoPintoSteelIsSavedAndReopen
       {"list", [&](UINT) {
          RunList([&](CDialog& d, CUserDriver& user) {
            EXPECT_TRUE(user.SelectRows(IDC_FIMP_LIST, {List(d).GetItemCount() - 1}));
-           Queue(change);
+           QueueScript(change);
            user.Click(IDC_FIMP_LIST_EDIT);
            EXPECT_EQ(CString("IDS_CMD_FIMP_MENEGOTTO"), List(d).GetItemText(List(d).GetItemCount() - 1, 2));
            user.Click(IDC_FIMP_LIST_CLOSE);

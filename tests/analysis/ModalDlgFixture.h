@@ -4,30 +4,20 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxScript.h"
 #include "afx/CUserDriver.h"
-#include "db/CDBDoc.h"
 #include "db/DB_CUpdateListener.h"
-#include "host/CHostApp.h"
 #include "tests/common/HostDocFixture.h"
 
 template <class Dlg>
 class ModalDlgTest : public HostDocTest {
  protected:
-  using Script = std::function<void(CDialog&, CUserDriver&)>;
-
   INT_PTR Run(const Script& actions) {
-    AfxQueueDialogScript([actions](CDialog& d) {
-      CUserDriver user(&d);
-      actions(d, user);
-    });
     Dlg dlg;
-    return dlg.DoModal();
+    return RunModal(dlg, actions);
   }
   static std::string TextOf(CDialog& d, int id) {
     CString s;
@@ -36,10 +26,6 @@ class ModalDlgTest : public HostDocTest {
   }
   static bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != 0; }
   static bool Checked(CDialog& d, int id) { return d.IsDlgButtonChecked(id) != 0; }
-  static std::string LastMessage() {
-    const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
-    return m ? m->text.c_str() : "";
-  }
 };
 
 // A listener that opens Dlg while the database tells it of a change: the database refuses

@@ -33,20 +33,12 @@ class NLLinkPrtDofDlgTest : public HostDocTest {
     for (size_t i = 0; i < block.size(); ++i) rec.blk[dof].v[i] = block[i];
     dlg.SetDof(dof);
     dlg.SetRecord(rec);
-    AfxQueueDialogScript([actions](CDialog& d) {
-      CUserDriver user(&d);
-      actions(d, user);
-    });
-    return dlg.DoModal();
+    return RunModal(dlg, actions);
   }
   static std::string TextOf(CDialog& d, int id) {
     CString s;
     d.GetDlgItem(id)->GetWindowText(s);
     return s.c_str();
-  }
-  static std::string LastMessage() {
-    const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
-    return m ? m->text.c_str() : "";
   }
 };
 

@@ -18,11 +18,11 @@
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
 #include "frame/ICmdDialog.h"
-#include "host/CHostApp.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
 #include "ui/INumberFieldSet.h"
 #include "tests/common/FieldRefusal.h"
+#include "tests/common/HostDocFixture.h"
 
 namespace {
 
@@ -35,31 +35,17 @@ void OkOrCancel(CUserDriver& user) {
   if (AfxGetMessageCount() > shown) user.Click(IDCANCEL);
 }
 
-class NLLinkPrtEditorTest : public ::testing::Test {
+class NLLinkPrtEditorTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    nllp = static_cast<CClassNllp*>(doc->GetModelDB()->GetClass(CClassNllp::m_nClassID));
-    AfxClearMessageLog();
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
-  }
-  static void Queue(const Actions& actions) {
-    AfxQueueDialogScript([actions](CDialog& d) {
-      CUserDriver user(&d);
-      actions(d, user);
-    });
+    HostDocTest::SetUp();
+    nllp = Table<CClassNllp>();
   }
   INT_PTR RunEditor(const Actions& actions, UINT modifyKey = 0) {
-    Queue(actions);
     CNLLinkPrtItemDlg dlg;
     T_NLLP_D rec;
     if (modifyKey && nllp->Get(modifyKey, rec)) dlg.SetModifyData(modifyKey, rec);
-    return dlg.DoModal();
+    return RunModal(dlg, actions);
   }
   UINT Add(const std::function<void(T_NLLP_D&)>& f) {
     T_NLLP_D r;
@@ -67,16 +53,10 @@ class NLLinkPrtEditorTest : public ::testing::Test {
     EXPECT_TRUE(nllp->TR_Add(r));
     return nllp->GetKey(r.name);
   }
-  static std::string LastMessage() {
-    const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
-    return m ? m->text.c_str() : "";
-  }
   static bool Enabled(CDialog& d, int id) { return d.GetDlgItem(id)->IsWindowEnabled() != 0; }
   // The one message of a bound edit's field.
   static std::string Refusal(CWnd& dlg, int id) { return EditRefusal(&dlg, id); }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CClassNllp* nllp = nullptr;
 };
 
@@ -240,14 +220,14 @@ TEST_F(NLLinkPrtEditorTest, ALeadRubberBearingStoresOnlyStiffnessOnItsAxialAndRo
               user.ChooseIndex(IDC_NLLP_TYPE, 4);
               for (int dof : {0, 1, 3}) user.Check(IDC_NLLP_LIN_DX + dof, 1);
               // Dx: the gap dialog, whose opening (hidden) is typed anyway.
-              Queue([](CDialog& d, CUserDriver& u) {
+              QueueScript([](CDialog& d, CUserDriver& u) {
                 u.Type(IDC_NLDOF_K, "7");
                 EXPECT_FALSE(d.GetDlgItem(IDC_NLDOF_OPEN)->IsWindowVisible());
                 u.Click(IDOK);
               });
               user.Check(IDC_NLLP_NL_DX, 1);
               // Dy: the lead rubber bearing's shear spring.
-              Queue([](CDialog&, CUserDriver& u) {
+              QueueScript([](CDialog&, CUserDriver& u) {
                 for (int id : {IDC_NLDOF_K, IDC_NLDOF_FY}) u.Type(id, "2");
                 u.Click(IDOK);
               });
@@ -283,7 +263,7 @@ TEST_F(NLLinkPrtEditorTest, TheControlsFollowTheTypesAndTheFlags) {
     user.Check(IDC_NLLP_LIN_DY, 1);
     user.Check(IDC_NLLP_SHEAR_LOC, 1);
     user.Type(IDC_NLLP_DIST_DY, "0.2");
-    Queue([](CDialog&, CUserDriver& u) { u.Click(IDCANCEL); });
+    QueueScript([](CDialog&, CUserDriver& u) { u.Click(IDCANCEL); });
     user.Check(IDC_NLLP_NL_DY, 1);
     EXPECT_TRUE(Enabled(d, IDC_NLLP_PROP_DY));
     user.Check(IDC_NLLP_LIN_DY, 0);
@@ -439,9 +419,8 @@ TEST_F(NLLinkPrtEditorTest, ApplyAddsAndASecondApplyOfTheSameNameIsRefused) {
 class NLLinkPrtListTest : public NLLinkPrtEditorTest {
  protected:
   INT_PTR RunList(const Actions& actions) {
-    Queue(actions);
     CNLLinkPrtListDlg dlg;
-    return dlg.DoModal();
+    return RunModal(dlg, actions);
   }
   static CListCtrl& List(CDialog& d) { return *static_cast<CListCtrl*>(d.GetDlgItem(IDC_NLLP_LIST)); }
   static std::vector<std::string> Names(CDialog& d) {
@@ -475,7 +454,7 @@ TEST_F(NLLinkPrtListTest, DeletingSelectsTheRowAtTheSameIndexOrTheNewLast) {
 TEST_F(NLLinkPrtListTest, ARenameRefillsInTableOrderAndTheUndoOfAnAddRemovesItsRow) {
   for (const char* n : {"a", "b"}) Add([n](T_NLLP_D& r) { r.name = n; });
   RunList([&](CDialog& d, CUserDriver& user) {
-    Queue([](CDialog&, CUserDriver& u) {
+    QueueScript([](CDialog&, CUserDriver& u) {
       u.Type(IDC_NLLP_NAME, "z");
       u.Check(IDC_NLLP_LIN_DX, 1);
       u.Click(IDOK);
@@ -484,7 +463,7 @@ TEST_F(NLLinkPrtListTest, ARenameRefillsInTableOrderAndTheUndoOfAnAddRemovesItsR
     user.Click(IDC_NLLP_LIST_EDIT);
     EXPECT_EQ((std::vector<std::string>{"z", "b"}), Names(d));
     EXPECT_EQ(0, Selected(d)) << "the edited row is selected again";
-    Queue([](CDialog&, CUserDriver& u) {
+    QueueScript([](CDialog&, CUserDriver& u) {
       u.Type(IDC_NLLP_NAME, "c");
       u.Check(IDC_NLLP_LIN_DX, 1);
       u.Click(IDOK);

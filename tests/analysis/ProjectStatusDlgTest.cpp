@@ -5,21 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "afx/AfxScript.h"
-#include "afx/CUserDriver.h"
 #include "analysis/CCMEtcPjst.h"
 #include "db/CClassMasg.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
-#include "db/CDBDoc.h"
-#include "frame/ICmdDialog.h"
-#include "host/CHostApp.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 
 namespace {
 
@@ -30,21 +25,14 @@ struct Shown {
   std::string Load(int row, int col) const { return load.at(row).at(col - 1); }
 };
 
-class ProjectStatusDlgTest : public ::testing::Test {
+class ProjectStatusDlgTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    db = doc->GetModelDB();
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    matl = static_cast<CClassMatl*>(db->GetClass(CClassMatl::m_nClassID));
-    masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
+    HostDocTest::SetUp();
+    pont = Table<CClassPont>();
+    memb = Table<CClassMemb>();
+    matl = Table<CClassMatl>();
+    masg = Table<CClassMasg>();
   }
   static std::vector<std::vector<std::string>> Cells(CGXGridWnd* g) {
     std::vector<std::vector<std::string>> rows;
@@ -58,16 +46,14 @@ class ProjectStatusDlgTest : public ::testing::Test {
   Shown Open(const std::function<void(CCMEtcPjst&)>& more = nullptr) {
     Shown s;
     INT_PTR result = 0;
-    AfxQueueDialogScript([&](CDialog& d) {
-      auto& dlg = static_cast<CCMEtcPjst&>(d);
-      s.model = Cells(dlg.GetModelGrid());
-      s.load = Cells(dlg.GetLoadGrid());
-      if (more) more(dlg);
-      CUserDriver user(&d);
+    CCMEtcPjst dlg;
+    result = RunModal(dlg, [&](CDialog& d, CUserDriver& user) {
+      auto& shown = static_cast<CCMEtcPjst&>(d);
+      s.model = Cells(shown.GetModelGrid());
+      s.load = Cells(shown.GetLoadGrid());
+      if (more) more(shown);
       EXPECT_TRUE(user.Click(IDC_PJST_CLOSE));
     });
-    CCMEtcPjst dlg;
-    result = dlg.DoModal();
     EXPECT_EQ(result, IDOK);
     return s;
   }
@@ -79,9 +65,6 @@ class ProjectStatusDlgTest : public ::testing::Test {
     return pont->TR_Add(p) ? key : 0;
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  DB_CDataBase* db = nullptr;
   CClassPont* pont = nullptr;
   CClassMemb* memb = nullptr;
   CClassMatl* matl = nullptr;
@@ -204,12 +187,12 @@ TEST_F(ProjectStatusDlgTest, NoCellCanBeEditedAndNothingIsWritten) {
 
 TEST_F(ProjectStatusDlgTest, TheFactoryOpensItPlaced) {
   CRect rc;
-  AfxQueueDialogScript([&](CDialog& d) {
-    d.GetWindowRect(&rc);
-    CUserDriver user(&d);
-    EXPECT_TRUE(user.Click(IDC_PJST_CLOSE));
-  });
-  EXPECT_EQ(ICmdDialog::DoModal("CCMEtcPjst", nullptr), IDOK);
+  EXPECT_EQ(RunModal("CCMEtcPjst",
+                     [&](CDialog& d, CUserDriver& user) {
+                       d.GetWindowRect(&rc);
+                       EXPECT_TRUE(user.Click(IDC_PJST_CLOSE));
+                     }),
+            IDOK);
   CRect main;
   AfxGetMainWnd()->GetClientRect(&main);
   AfxGetMainWnd()->ClientToScreen(&main);

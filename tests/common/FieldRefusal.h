@@ -1,5 +1,7 @@
 // The one message a window's bound number edit refuses a text with, as the window lists its
-// number fields (UiNumberFields); empty when the window binds no edit of that id.
+// number fields (UiNumberFields); empty when the window binds no edit of that id. The label,
+// unit and range the message is made of come from the field's own declaration, so a test
+// that compares with this cannot see them wrong: tests/fields pins them per dialog.
 #pragma once
 #include <string>
 #include "afx/CWnd.h"

@@ -1,29 +1,102 @@
 // A test on a host application with one current document, both new for every test; the
-// message log is empty at its start, and a dialog script it left unused is dropped at its
-// end (before the document and the application go).
+// message log and the dialog-script queue are empty at its start. At its end a dialog
+// script left unused is dropped, then the model view (when the test made one), the
+// document and the application go, in that order. A derived fixture that holds windows or
+// listeners of its own closes them in its TearDown before calling this one's.
+//
+// Running a dialog: the script acts as the user on the dialog once it is initialised
+// (CUserDriver on it); a dialog that ends with the script still queued never took it, and
+// the script stays queued for the caller to check (AfxGetQueuedScriptCount) or drop.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxScript.h"
+#include "afx/CUserDriver.h"
 #include "db/CDBDoc.h"
+#include "db/DB_CDataBase.h"
+#include "frame/ICmdDialog.h"
 #include "host/CHostApp.h"
+#include "view/I_ModelBase.h"
 
 class HostDocTest : public ::testing::Test {
  protected:
+  using Script = std::function<void(CDialog&, CUserDriver&)>;
+
   void SetUp() override {
     app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
+    NewDocument();
     AfxClearMessageLog();
+    AfxClearScriptQueue();
   }
   void TearDown() override {
     AfxClearScriptQueue();
+    view.reset();
     doc.reset();
+    db = nullptr;
     app.reset();
+  }
+
+  // A new, empty document (the database library's defaults) in place of the current one,
+  // which goes with its model view.
+  void NewDocument() {
+    view.reset();
+    doc.reset();
+    doc = std::make_unique<CDBDoc>();
+    db = doc->GetModelDB();
+  }
+  // The document's model becomes the built-in sample model (towers, standard floors,
+  // stories, materials, sections, thicknesses, members, load cases); the messages its
+  // making left are dropped.
+  void UseSampleModel() {
+    doc->NewSampleModel();
+    AfxClearMessageLog();
+  }
+  // A model view of the document, made the current one (a plan view, as a view starts).
+  I_ModelBase& UseModelView() {
+    view = std::make_unique<I_ModelBase>(doc.get());
+    I_ModelBase::SetCurMySelfST(view.get());
+    return *view;
+  }
+
+  // Table T of database d, the document's model database when d is null.
+  template <class T>
+  T* Table(DB_CDataBase* d = nullptr) const {
+    return static_cast<T*>((d ? d : db)->GetClass(T::m_nClassID));
+  }
+
+  // Queues the script as the user of the next modal dialog that opens (one a running
+  // script's action opens included).
+  static void QueueScript(const Script& script) {
+    AfxQueueDialogScript([script](CDialog& dlg) {
+      CUserDriver user(&dlg);
+      script(dlg, user);
+    });
+  }
+  // Runs the factory's modal dialog NAME with PARAM, the script as the user; its result.
+  static int RunModal(const char* name, const Script& script, UINT param = 0) {
+    QueueScript(script);
+    return ICmdDialog::DoModal(name, (void*)(uintptr_t)param);
+  }
+  // Runs dlg modally with the script as the user; its result.
+  static INT_PTR RunModal(CDialog& dlg, const Script& script) {
+    QueueScript(script);
+    return dlg.DoModal();
+  }
+
+  // The text of the last message box; empty when none was shown.
+  static std::string LastMessage() {
+    const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
+    return m ? std::string(m->text.c_str()) : std::string();
   }
 
   std::unique_ptr<CHostApp> app;
   std::unique_ptr<CDBDoc> doc;
+  DB_CDataBase* db = nullptr;  // the document's model database
+  std::unique_ptr<I_ModelBase> view;
 };

@@ -45,7 +45,6 @@ constexpr Units kNmm = {"N", "mm"};
 class NumberFieldsTest : public HostDocTest {
  protected:
   void SetUnits(const Units& u) { ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem(u.force, u.length)); }
-  static std::string LastMessage() { return AfxGetLastMessage() ? Str(AfxGetLastMessage()->text) : ""; }
 };
 
 // ---- rules ------------------------------------------------------------------------------

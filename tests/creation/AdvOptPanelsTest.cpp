@@ -20,25 +20,23 @@
 #include "creation/CAdvancedOptionDlg_MembCreate.h"
 #include "db/CClassName.h"
 #include "db/CClassPlan.h"
-#include "db/CDBDoc.h"
 #include "db/CDBLib.h"
 #include "db/CFlagCtrl.h"
 #include "db/CIntsDlg.h"
 #include "db/CToleranceDlg.h"
 #include "db/DB_CDataBase.h"
-#include "host/CHostApp.h"
 #include "ui/INumberFieldSet.h"
 #include "creation/AdvOptIds.h"
 #include "res/resource.h"
 #include "tests/common/FieldRefusal.h"
+#include "tests/common/HostDocFixture.h"
 
 namespace {
 
-class AdvOptTest : public ::testing::Test {
+class AdvOptTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
+    HostDocTest::SetUp();
     // A framed window 300 pixels high whose client area is 270 high.
     ASSERT_TRUE(host.CreateEx(0, "#32770", "host", WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE,
                               CRect(0, 0, 400, 300), nullptr, 0));
@@ -49,9 +47,7 @@ class AdvOptTest : public ::testing::Test {
   void TearDown() override {
     opt.reset();
     host.DestroyWindow();
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
   int HostHeight() const {
     CRect r;
@@ -93,7 +89,7 @@ class AdvOptTest : public ::testing::Test {
   static bool Checked(CWnd* panel, int id) { return panel->IsDlgButtonChecked(id) == BST_CHECKED; }
   static bool Enabled(CWnd* panel, int id) { return panel->GetDlgItem(id)->IsWindowEnabled(); }
   void AddPlans(std::initializer_list<const char*> names) {
-    auto* plan = static_cast<CClassPlan*>(doc->GetModelDB()->GetClass(CClassPlan::m_nClassID));
+    auto* plan = Table<CClassPlan>();
     for (const char* n : names) {
       T_PLAN_D p;
       p.name = n;
@@ -107,8 +103,6 @@ class AdvOptTest : public ::testing::Test {
     return keys.vec();
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CWnd host;
   std::unique_ptr<CAdvancedOptionDlg_MembCreate> opt = std::make_unique<CAdvancedOptionDlg_MembCreate>();
 };
@@ -265,7 +259,7 @@ TEST_F(AdvOptTest, DefaultNamesByKindAndPanel) {
 }
 
 TEST_F(AdvOptTest, TheModelsNamesOfTheKindReplaceTheDefault) {
-  auto* names = static_cast<CClassName*>(doc->GetModelDB()->GetClass(CClassName::m_nClassID));
+  auto* names = Table<CClassName>();
   for (auto [n, t] :
        {std::pair{"KL7", MembType::Beam}, std::pair{"KL9", MembType::Beam}, std::pair{"Z1", MembType::Column}}) {
     T_NAME_D rec;
@@ -590,7 +584,7 @@ TEST_F(AdvOptTest, BeamWallAndBraceOptions) {
 }
 
 TEST_F(AdvOptTest, TheSectionsMaterialFollowsItsKey) {
-  auto* sect = static_cast<CClassSect*>(doc->GetModelDB()->GetClass(CClassSect::m_nClassID));
+  auto* sect = Table<CClassSect>();
   T_SECT_D rec;
   rec.iType = 1;
   rec.iMatlType = 2;

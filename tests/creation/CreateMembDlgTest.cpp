@@ -14,9 +14,8 @@
 #include "creation/CCreateMembDlg2.h"
 #include "db/CClassMemb.h"
 #include "db/CClassThik.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/CStringParser.h"
 #include "view/CViewEventController.h"
 #include "view/I_MainFrameBase.h"
@@ -24,23 +23,18 @@
 
 namespace {
 
-class CreateMembTest : public ::testing::Test {
+class CreateMembTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    doc->NewSampleModel();
-    view = std::make_unique<I_ModelBase>(doc.get());
-    I_ModelBase::SetCurMySelfST(view.get());
-    view->SetPlanView();
+    HostDocTest::SetUp();
+    UseSampleModel();
+    UseModelView().SetPlanView();
     frame().SetCheckToolbarButton(I_MainFrameBase::ID_GRID_ENABLE, TRUE);
   }
   void TearDown() override {
     if (CCreateMembDlg2* t = CCreateMembDlg2::GetMySelf())
       if (t->m_hWnd) t->DestroyWindow();
-    view.reset();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
 
   I_MainFrameBase& frame() { return app->GetHostMainWnd(); }
@@ -76,9 +70,6 @@ class CreateMembTest : public ::testing::Test {
   }
   void ChooseBrace(int type) { ASSERT_TRUE(user.ChooseIndex(IDC_CM_BRACE_TYPE, type)); }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  std::unique_ptr<I_ModelBase> view;
   CUserDriver user;
 };
 

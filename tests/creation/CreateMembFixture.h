@@ -4,7 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "afx/AfxMessageBox.h"
@@ -12,26 +11,21 @@
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
 #include "res/resource.h"
-#include "view/I_ModelBase.h"
 #include "tests/common/FieldRefusal.h"
+#include "tests/common/HostDocFixture.h"
 
-class CreateMembFixture : public ::testing::Test {
+class CreateMembFixture : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    doc->NewSampleModel();
-    stor = static_cast<CClassStor*>(doc->GetModelDB()->GetClass(CClassStor::m_nClassID));
-    memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
-    pont = static_cast<CClassPont*>(doc->GetModelDB()->GetClass(CClassPont::m_nClassID));
+    HostDocTest::SetUp();
+    UseSampleModel();
+    stor = Table<CClassStor>();
+    memb = Table<CClassMemb>();
+    pont = Table<CClassPont>();
     f1 = stor->GetKey("1F", 1);
     b1 = stor->GetKey("B1", 1);
-    view = std::make_unique<I_ModelBase>(doc.get());
-    I_ModelBase::SetCurMySelfST(view.get());
-    view->SetPlanView(f1);
+    UseModelView().SetPlanView(f1);
     stor->SetCurStor(f1);
     tool = new CCreateMembDlg2(nullptr);
     EXPECT_TRUE(tool->Create(IDD_CMD_CREATE_MEMB, IDD_CMD_CREATE_MEMB));
@@ -40,19 +34,13 @@ class CreateMembFixture : public ::testing::Test {
   void TearDown() override {
     if (CCreateMembDlg2* t = CCreateMembDlg2::GetMySelf())
       if (t->m_hWnd) t->DestroyWindow();
-    view.reset();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
   static T_MEMBDLG_3DPOINT At(double x, double y, double z = 9.0) { return T_MEMBDLG_3DPOINT{x, y, z}; }
-  std::string LastMessage() { return AfxGetLastMessage() ? std::string(AfxGetLastMessage()->text) : ""; }
   // The one message a text the tool's number field nID does not take brings up; empty when
   // the field is not shown.
   std::string Refusal(int nID) { return EditRefusal(tool, nID); }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  std::unique_ptr<I_ModelBase> view;
   CClassStor* stor = nullptr;
   CClassMemb* memb = nullptr;
   CClassPont* pont = nullptr;

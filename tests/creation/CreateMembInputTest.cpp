@@ -19,9 +19,7 @@
 #include "db/CClassMemb.h"
 #include "db/CClassStor.h"
 #include "db/CClassTrln.h"
-#include "db/CDBDoc.h"
 #include "db/CModeler2.h"
-#include "host/CHostApp.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
 #include "ui/INumberFieldSet.h"
@@ -29,18 +27,16 @@
 #include "view/I_MainFrameBase.h"
 #include "view/I_ModelBase.h"
 #include "tests/common/FieldRefusal.h"
+#include "tests/common/HostDocFixture.h"
 
 namespace {
 
-class CreateMembInputTest : public ::testing::Test {
+class CreateMembInputTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    doc->NewSampleModel();
-    view = std::make_unique<I_ModelBase>(doc.get());
-    I_ModelBase::SetCurMySelfST(view.get());
-    view->SetPlanView();
+    HostDocTest::SetUp();
+    UseSampleModel();
+    UseModelView().SetPlanView();
     app->GetHostMainWnd().SetCheckToolbarButton(I_MainFrameBase::ID_GRID_ENABLE, TRUE);
     auto* t = new CCreateMembDlg2(nullptr);
     EXPECT_TRUE(t->Create(IDD_CMD_CREATE_MEMB, IDD_CMD_CREATE_MEMB));
@@ -53,9 +49,7 @@ class CreateMembInputTest : public ::testing::Test {
   void TearDown() override {
     if (CCreateMembDlg2* t = CCreateMembDlg2::GetMySelf())
       if (t->m_hWnd) t->DestroyWindow();
-    view.reset();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
 
   CViewEventController& events() { return app->GetViewEvents(); }
@@ -84,10 +78,9 @@ class CreateMembInputTest : public ::testing::Test {
     return b;
   }
   int Count() { return CModeler2::Instance()->GetRequestCount(); }
-  static std::string LastMessage() { return AfxGetLastMessage() ? std::string(AfxGetLastMessage()->text) : ""; }
   int MembCount() {
     CUIntArray keys;
-    static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID))->GetKeyList(keys);
+    Table<CClassMemb>()->GetKeyList(keys);
     return (int)keys.GetSize();
   }
   const T_MODELER2_REQUEST& Last() {
@@ -115,9 +108,8 @@ class CreateMembInputTest : public ::testing::Test {
     CModeler2::Instance()->ClearRequests();
   }
   std::vector<Beam> Beams() {
-    auto* db = doc->GetModelDB();
-    auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+    auto* memb = Table<CClassMemb>();
+    auto* stor = Table<CClassStor>();
     CUIntArray keys;
     memb->GetKeyListOfStory(stor->GetCurStor(), keys);
     std::vector<Beam> r;
@@ -129,9 +121,6 @@ class CreateMembInputTest : public ::testing::Test {
     return r;
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  std::unique_ptr<I_ModelBase> view;
   CCreateMembDlg2* tool = nullptr;
   CUserDriver user;
 };
@@ -401,7 +390,7 @@ TEST_F(CreateMembInputTest, EveryKindMadeHoldsTheSectionOrThicknessChosen) {
     tool->ChangeMembType(type);
     ASSERT_TRUE(user.ChooseIndex(id, index)) << type;
   }
-  auto* memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
+  auto* memb = Table<CClassMemb>();
   struct Case {
     int type, method;
     UINT kind;    // 0 or the slab / stair kind radio to check
@@ -671,7 +660,7 @@ TEST_F(CreateMembInputTest, APointIsMadeWhereTheCoordinateEditSaysInTheCurrentUn
 
 TEST_F(CreateMembInputTest, ATypedCoordinateMustBeThreeNumbersWithinTheStory) {
   static const char* const kCoordinate = "IDS_WG_CMD_MC_ERROR_Coordinate";
-  auto* stor = static_cast<CClassStor*>(doc->GetModelDB()->GetClass(CClassStor::m_nClassID));
+  auto* stor = Table<CClassStor>();
   UINT minKey = 0;
   const double h = stor->GetMinStoryHeightInPlan(stor->GetCurStor(), minKey);
   const double tol = 1e-4;
@@ -799,7 +788,7 @@ TEST_F(CreateMembInputTest, APickedBeamIsSentAsACurveAtItsStorysTop) {
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(Last().op, "CreateArcMembByCenter");
   // The beam's line, at the top of its story (the view's level 0).
-  auto* memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
+  auto* memb = Table<CClassMemb>();
   CPoint3DArray pts;
   ASSERT_TRUE(memb->GetPontDList3D(beams[0].key, pts, 0));
   char b[200];
@@ -910,7 +899,7 @@ TEST_F(CreateMembInputTest, TracingLinesSelectedInAPerspectiveViewMakeColumns) {
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(Last().op, "CreateColumnsOnTracingLines");
   EXPECT_EQ(Arg("keys"), "1,2,3,4,5") << "columns keep the segments of kind 1";
-  auto* stor = static_cast<CClassStor*>(doc->GetModelDB()->GetClass(CClassStor::m_nClassID));
+  auto* stor = Table<CClassStor>();
   double top = 0;
   ASSERT_TRUE(stor->GetStorTopLevel(stor->GetCurStor(), top));
   char b[40];

@@ -45,6 +45,7 @@
 #include "levels/CCmdGrndDlg.h"
 #include "levels/CModelCtrlDataDlg.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "selection/CCMGroupDampingDlg.h"
 #include "tools/CCmdQueryDlg.h"
 #include "tools/CToolsDlg.h"
@@ -229,33 +230,27 @@ double Inside(const CNumberFieldInfo& f) {
 
 // ---- the fixture and the places fields show up ------------------------------------------
 
-class NumberFieldConformance : public ::testing::Test {
+class NumberFieldConformance : public HostDocTest {
  protected:
   static constexpr UINT STORY = 3;
 
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
+    HostDocTest::SetUp();
     NewModel();
   }
   void TearDown() override {
     CloseAll();
-    AfxClearScriptQueue();
-    view.reset();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
   // The sample model with a point and one member of each kind on story 3, the view on it.
   void NewModel() {
     CloseAll();
-    view.reset();
-    doc.reset();
-    doc = std::make_unique<CDBDoc>();
-    doc->NewSampleModel();
+    NewDocument();
+    UseSampleModel();
     // The module's settings, made now under the units every model starts with (a module
     // made later takes its defaults in the units of that moment).
     ASSERT_NE(GetCmdDynModule(), nullptr);
-    view = std::make_unique<I_ModelBase>(doc.get());
-    I_ModelBase::SetCurMySelfST(view.get());
+    UseModelView();
     I_ModelBase::PONTKEY = I_ModelBase::MEMBKEY = 0;
     auto* pont = Table<CClassPont>();
     auto* memb = Table<CClassMemb>();
@@ -287,11 +282,6 @@ class NumberFieldConformance : public ::testing::Test {
     if (CToolsDlg* d = CToolsDlg::GetMySelf()) d->DestroyWindow();
     if (CCreateMembDlg2::IsAlive() && CCreateMembDlg2::GetMySelf()) CCreateMembDlg2::GetMySelf()->DestroyWindow();
   }
-  template <class T>
-  T* Table() {
-    return static_cast<T*>(doc->GetModelDB()->GetClass(T::m_nClassID));
-  }
-
   // A place a window with fields is opened as the user opens it: Run opens it, hands it
   // to act while it is open, and closes it (cancelling a modal dialog act left open).
   struct Place {
@@ -476,9 +466,6 @@ class NumberFieldConformance : public ::testing::Test {
     return ids;
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  std::unique_ptr<I_ModelBase> view;
   std::vector<UINT> points, members;
 };
 

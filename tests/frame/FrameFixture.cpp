@@ -21,8 +21,7 @@ const AFX_RESOURCE_TABLE kTable = {"test_frame_rows", kDialogs, 4, nullptr, 0, n
 }  // namespace
 
 void FrameTest::SetUp() {
-  app = std::make_unique<CHostApp>();
-  doc = std::make_unique<CDBDoc>();
+  HostDocTest::SetUp();
   AfxRegisterResourceTable(&kTable);
   ASSERT_TRUE(AfxInitExtensionModule(m_testModule, "test_frame_rows"));
   new CDynLinkLibrary(m_testModule, FALSE);
@@ -37,5 +36,5 @@ void FrameTest::LeaveChain() {
 void FrameTest::TearDown() {
   doc.reset();
   LeaveChain();
-  app.reset();
+  HostDocTest::TearDown();
 }

@@ -4,10 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
 #include "afx/CDynLinkLibrary.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
+#include "tests/common/HostDocFixture.h"
 
 // Templates of the test table: a modal page (900) and the modeless templates below.
 enum : int {
@@ -18,15 +16,12 @@ enum : int {
   IDC_TEST_EDIT = 1001,
 };
 
-class FrameTest : public ::testing::Test {
+class FrameTest : public HostDocTest {
  protected:
   void SetUp() override;
   void TearDown() override;
   // Leaves the test templates out of the chain (Create of the rows then fails).
   void LeaveChain();
-
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
 
  private:
   AFX_EXTENSION_MODULE m_testModule;

@@ -11,10 +11,9 @@
 #include "db/CClassMdul.h"
 #include "db/CClassPlan.h"
 #include "db/CClassStor.h"
-#include "db/CDBDoc.h"
 #include "db/DB_CScopedChange.h"
 #include "db/CUnitCtrl.h"
-#include "host/CHostApp.h"
+#include "tests/common/HostDocFixture.h"
 #include "tests/levels/TestLevelsDlg.h"
 
 namespace {
@@ -40,20 +39,17 @@ std::string Snapshot(CGXGridWnd& g) {
   return s;
 }
 
-class LevelGridsTest : public ::testing::Test {
+class LevelGridsTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    db = doc->GetModelDB();
-    mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
-    plan = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
-    stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+    HostDocTest::SetUp();
+    mdul = Table<CClassMdul>();
+    plan = Table<CClassPlan>();
+    stor = Table<CClassStor>();
   }
   void TearDown() override {
     dlg.reset();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
   void Open() {
     dlg = std::make_unique<CTestLevelsDlg>();
@@ -89,14 +85,7 @@ class LevelGridsTest : public ::testing::Test {
     EXPECT_EQ(Snapshot(fresh.plan), Snapshot(dlg->plan));
     EXPECT_EQ(Snapshot(fresh.stor), Snapshot(dlg->stor));
   }
-  std::string LastMessage() {
-    const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
-    return m ? Str(m->text) : "";
-  }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  DB_CDataBase* db = nullptr;
   CClassMdul* mdul = nullptr;
   CClassPlan* plan = nullptr;
   CClassStor* stor = nullptr;

@@ -18,23 +18,19 @@ void CTransactionCounter::OnUpdate(CView*, LPARAM, CObject* pHint) {
 }
 
 void LevelsTest::SetUp() {
-  app = std::make_unique<CHostApp>();
-  doc = std::make_unique<CDBDoc>();
-  db = doc->GetModelDB();
-  mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
-  plan = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
-  stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-  grnd = static_cast<CClassGrnd*>(db->GetClass(CClassGrnd::m_nClassID));
-  mctl = static_cast<CClassMctl*>(db->GetClass(CClassMctl::m_nClassID));
-  AfxClearMessageLog();
+  HostDocTest::SetUp();
+  mdul = Table<CClassMdul>();
+  plan = Table<CClassPlan>();
+  stor = Table<CClassStor>();
+  grnd = Table<CClassGrnd>();
+  mctl = Table<CClassMctl>();
   counter.ConnectDB(db);
 }
 
 void LevelsTest::TearDown() {
   AfxClearScriptQueue();
   counter.DisconnectDB();
-  doc.reset();
-  app.reset();
+  HostDocTest::TearDown();
 }
 
 void LevelsTest::AddStories(UINT mdulKey, int n) {
@@ -78,9 +74,4 @@ std::string LevelsTest::StoryNames(UINT mdulKey) {
   CUIntArray keys;
   stor->GetKeyList(keys, mdulKey);
   return Names<CClassStor, T_STOR_D>(stor, keys);
-}
-
-std::string LevelsTest::LastMessage() {
-  const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
-  return m ? m->text.c_str() : "";
 }

@@ -5,20 +5,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "afx/AfxMessageBox.h"
-#include "afx/AfxScript.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMctl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassPlan.h"
 #include "db/CClassStor.h"
-#include "db/CDBDoc.h"
 #include "db/DB_CUpdateListener.h"
-#include "host/CHostApp.h"
+#include "tests/common/HostDocFixture.h"
 
 class CTransactionCounter : public DB_CUpdateListener {
  public:
@@ -27,7 +23,7 @@ class CTransactionCounter : public DB_CUpdateListener {
   void OnUpdate(CView*, LPARAM, CObject* pHint) override;
 };
 
-class LevelsTest : public ::testing::Test {
+class LevelsTest : public HostDocTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -38,12 +34,8 @@ class LevelsTest : public ::testing::Test {
   std::string TowerNames();
   std::string PlanNames();
   std::string StoryNames(UINT mdulKey);
-  std::string LastMessage();
   std::string Text(const char* key) { return app->LoadStr(key); }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  DB_CDataBase* db = nullptr;
   CClassMdul* mdul = nullptr;
   CClassPlan* plan = nullptr;
   CClassStor* stor = nullptr;

@@ -16,15 +16,13 @@ void CMatlTransactionCounter::OnUpdate(CView*, LPARAM, CObject*) {
 }
 
 void StorMatlTest::SetUp() {
-  app = std::make_unique<CHostApp>();
+  HostDocTest::SetUp();
   app->GetStrings().Set("IDS_WG_CMD_STORY_MATL_C30", "C30");
   app->GetStrings().Set("IDS_WG_CMD_STORY_MATL_Q235", "Q235");
   app->GetStrings().Set("IDS_WG_CMD_STORY_MATL_C40_Q345", "C40/Q345");
-  doc = std::make_unique<CDBDoc>();
-  DB_CDataBase* db = doc->GetModelDB();
-  mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
-  stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-  matl = static_cast<CClassMatl*>(db->GetClass(CClassMatl::m_nClassID));
+  mdul = Table<CClassMdul>();
+  stor = Table<CClassStor>();
+  matl = Table<CClassMatl>();
   c40 = AddMatl("C40", "C");  // before C30: the first concrete is not the fallback grade
   c30 = AddMatl("C30", "C");
   q355 = AddMatl("Q355", "S");
@@ -58,8 +56,7 @@ void StorMatlTest::SetUp() {
 void StorMatlTest::TearDown() {
   AfxClearScriptQueue();
   counter.DisconnectDB();
-  doc.reset();
-  app.reset();
+  HostDocTest::TearDown();
 }
 
 UINT StorMatlTest::AddMatl(const char* name, const char* type) {
@@ -83,8 +80,3 @@ T_STOR_D StorMatlTest::Story(UINT key) {
 }
 
 std::string StorMatlTest::Text(const char* key) { return app->LoadStr(key); }
-
-std::string StorMatlTest::LastMessage() {
-  const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
-  return m ? m->text.c_str() : "";
-}

@@ -6,16 +6,14 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassStor.h"
-#include "db/CDBDoc.h"
 #include "db/DB_CUpdateListener.h"
-#include "host/CHostApp.h"
+#include "tests/common/HostDocFixture.h"
 
 class CMatlTransactionCounter : public DB_CUpdateListener {
  public:
@@ -24,7 +22,7 @@ class CMatlTransactionCounter : public DB_CUpdateListener {
   void OnUpdate(CView*, LPARAM, CObject*) override;
 };
 
-class StorMatlTest : public ::testing::Test {
+class StorMatlTest : public HostDocTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -35,10 +33,7 @@ class StorMatlTest : public ::testing::Test {
   std::vector<UINT> StoriesTopFirst(UINT tower);
   T_STOR_D Story(UINT key);
   std::string Text(const char* key);
-  std::string LastMessage();
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CClassMdul* mdul = nullptr;
   CClassStor* stor = nullptr;
   CClassMatl* matl = nullptr;

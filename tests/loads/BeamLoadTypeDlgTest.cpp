@@ -17,13 +17,12 @@
 #include "afx/CListCtrl.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassBltp.h"
-#include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
-#include "host/CHostApp.h"
 #include "loads/CCmdBeamLoadTypeDlg.h"
 #include "loads/CMembLoadImport.h"
 #include "res/resource.h"
 #include "ui/CDBUpdateConnector.h"
+#include "tests/common/HostDocFixture.h"
 #include "tests/loads/LoadCellCases.h"
 #include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
@@ -33,20 +32,16 @@ namespace {
 const std::string kExample = std::string(VUR_EXAMPLES_DIR) + "/beam_load_types.zel";
 using G = CCmdBeamLoadTypeGrid;
 
-class BeamLoadTypeTest : public ::testing::Test {
+class BeamLoadTypeTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    bltp.ConnectToDB(doc->GetModelDB());
-    AfxClearMessageLog();
+    HostDocTest::SetUp();
+    bltp.ConnectToDB(db);
   }
   void TearDown() override {
-    AfxClearScriptQueue();
     AfxClearFileAnswers();
     bltp.Disconnect();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
   UINT Store(const char* name, double dead, double live, const char* desc = "") {
     T_BLTP_D r;
@@ -61,23 +56,19 @@ class BeamLoadTypeTest : public ::testing::Test {
   }
   // Runs the beam load type dialog with act as the user.
   void RunTypes(const std::function<void(CCmdBeamLoadTypeDlg&, CUserDriver&)>& act) {
-    AfxQueueDialogScript([act](CDialog& d) {
-      CUserDriver u(&d);
-      act(static_cast<CCmdBeamLoadTypeDlg&>(d), u);
-      if (d.m_hWnd) u.Click(IDC_BLTP_CLOSE);
-    });
     CCmdBeamLoadTypeDlg dlg(nullptr);
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(RunModal(dlg,
+                       [act](CDialog& d, CUserDriver& u) {
+                         act(static_cast<CCmdBeamLoadTypeDlg&>(d), u);
+                         if (d.m_hWnd) u.Click(IDC_BLTP_CLOSE);
+                       }),
+              IDCANCEL);
   }
   // Runs the import dialog on path with act as the user.
   INT_PTR RunImport(const char* path, const std::function<void(CDialog&, CUserDriver&)>& act) {
-    AfxQueueDialogScript([act](CDialog& d) {
-      CUserDriver u(&d);
-      act(d, u);
-    });
     CMembLoadImport dlg(nullptr);
     dlg.ImportFile(path);
-    return dlg.DoModal();
+    return RunModal(dlg, act);
   }
   // The line of a required column left empty: its title and "not entered".
   static std::string NotEntered(G& g, int index) {
@@ -110,10 +101,7 @@ class BeamLoadTypeTest : public ::testing::Test {
     return s;
   }
   static std::string Key(const char* k) { return CMsgDll::pfuncLoadStr(k, 0); }
-  static std::string LastMessage() { return AfxGetLastMessage() ? AfxGetLastMessage()->text.c_str() : ""; }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CClassBltp bltp;
 };
 

@@ -11,23 +11,21 @@
 #include "afx/CComboBox.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassStld.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
 #include "loads/CCMLoadCaseDlg.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
 
 namespace {
 
-class LoadCaseDlgTest : public ::testing::Test {
+class LoadCaseDlgTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    doc->NewSampleModel();
-    stld = static_cast<CClassStld*>(doc->GetModelDB()->GetClass(CClassStld::m_nClassID));
+    HostDocTest::SetUp();
+    UseSampleModel();
+    stld = Table<CClassStld>();
     for (const char* n : {"WX", "WY", "T1"}) Add(n, "W");
     AfxClearMessageLog();
     dlg = new CCMLoadCaseDlg(nullptr);
@@ -38,9 +36,7 @@ class LoadCaseDlgTest : public ::testing::Test {
   }
   void TearDown() override {
     if (CUserDriver::FindDialog(IDD_CMD_LOAD_CASE)) dlg->DestroyWindow();
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
   void Add(const char* name, const char* type) {
     T_STLD_D r;
@@ -63,8 +59,6 @@ class LoadCaseDlgTest : public ::testing::Test {
     dlg->GetDlgItemText(id, s);
     return s.c_str();
   }
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CClassStld* stld = nullptr;
   CCMLoadCaseDlg* dlg = nullptr;
   CUserDriver user;

@@ -18,13 +18,12 @@
 #include "db/CClassPlan.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
-#include "db/CDBDoc.h"
 #include "frame/ICmdDialog.h"
 #include "grid/GXClipboard.h"
-#include "host/CHostApp.h"
 #include "loads/CMembLoadAssignDlg.h"
 #include "loads/CMembLoadSelectDlg.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/CMsgDll.h"
 
 namespace {
@@ -32,12 +31,10 @@ namespace {
 using G = CMembLoadAssignGrid;
 const ROWCOL kLoadCol = G::LOAD_GRID_COL;
 
-class MembLoadTest : public ::testing::Test {
+class MembLoadTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    db = doc->GetModelDB();
+    HostDocTest::SetUp();
     names = Table<CClassName>();
     plans = Table<CClassPlan>();
     stor = Table<CClassStor>();
@@ -59,12 +56,6 @@ class MembLoadTest : public ::testing::Test {
     }
     AfxClearMessageLog();
   }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
-  }
-  template <class T> T* Table() { return static_cast<T*>(db->GetClass(T::m_nClassID)); }
   UINT Name(const char* text, int type) {
     T_NAME_D n;
     n.name = text;
@@ -108,13 +99,13 @@ class MembLoadTest : public ::testing::Test {
   }
   // Runs the member load dialog with act as the user; it is closed afterwards.
   void Run(const std::function<void(CMembLoadAssignDlg&, G&, CUserDriver&)>& act) {
-    AfxQueueDialogScript([act](CDialog& d) {
-      CUserDriver u(&d);
-      auto& dlg = static_cast<CMembLoadAssignDlg&>(d);
-      act(dlg, dlg.GetGrid(), u);
-      if (d.m_hWnd) u.Click(IDC_MBLD_CLOSE);
-    });
-    EXPECT_EQ(ICmdDialog::DoModal("CMembLoadAssignDlg", nullptr), IDCANCEL);
+    EXPECT_EQ(RunModal("CMembLoadAssignDlg",
+                       [act](CDialog& d, CUserDriver& u) {
+                         auto& dlg = static_cast<CMembLoadAssignDlg&>(d);
+                         act(dlg, dlg.GetGrid(), u);
+                         if (d.m_hWnd) u.Click(IDC_MBLD_CLOSE);
+                       }),
+              IDCANCEL);
   }
   static std::string Cell(G& g, ROWCOL row, int index) { return g.GetValueRowCol(row, g.GetColumnNoFor(index)).c_str(); }
   // "NAME/PLAN" of every row, "-" marking the hidden ones.
@@ -126,12 +117,8 @@ class MembLoadTest : public ::testing::Test {
     return s;
   }
   static std::string Key(const char* k) { return CMsgDll::pfuncLoadStr(k, 0); }
-  static std::string LastMessage() { return AfxGetLastMessage() ? AfxGetLastMessage()->text.c_str() : ""; }
   CWnd* GridWnd(CUserDriver& u) { return u.FindControl(IDC_MBLD_GRID); }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  DB_CDataBase* db = nullptr;
   CClassName* names = nullptr;
   CClassPlan* plans = nullptr;
   CClassStor* stor = nullptr;
@@ -435,16 +422,14 @@ class MembLoadSelectTest : public MembLoadTest {
  protected:
   // Runs the multiple assignment on the names with act as the user.
   INT_PTR RunSelect(int kind, std::vector<UINT> keys, const std::function<void(CMembLoadSelectDlg&, CUserDriver&)>& act) {
-    AfxQueueDialogScript([act](CDialog& d) {
-      CUserDriver u(&d);
-      act(static_cast<CMembLoadSelectDlg&>(d), u);
-      if (d.m_hWnd) u.Click(IDC_MBLS_CANCEL);
-    });
     CMembLoadSelectDlg dlg(nullptr);
     CUIntArray k;
     for (UINT v : keys) k.Add(v);
     dlg.SetMembers(kind, k);
-    return dlg.DoModal();
+    return RunModal(dlg, [act](CDialog& d, CUserDriver& u) {
+      act(static_cast<CMembLoadSelectDlg&>(d), u);
+      if (d.m_hWnd) u.Click(IDC_MBLS_CANCEL);
+    });
   }
   static void Tick(CUserDriver& u, int id, std::initializer_list<int> items) {
     for (int i : items) ASSERT_TRUE(u.CheckItem(u.FindControl(id), i, 1)) << i;

@@ -13,11 +13,10 @@
 #include "afx/CUserDriver.h"
 #include "db/CClassName.h"
 #include "db/CClassNsbl.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
 #include "loads/CCmdNamedSlabLoadDlg.h"
 #include "db/CUnitCtrl.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "tests/loads/LoadCellCases.h"
 #include "ui/CMsgDll.h"
 
@@ -25,23 +24,16 @@ namespace {
 
 using G = CCmdNamedSlabLoadGrid;
 
-class NamedSlabLoadTest : public ::testing::Test {
+class NamedSlabLoadTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    doc->NewSampleModel();
-    db = doc->GetModelDB();
-    names = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
-    nsbl = static_cast<CClassNsbl*>(db->GetClass(CClassNsbl::m_nClassID));
+    HostDocTest::SetUp();
+    UseSampleModel();
+    names = Table<CClassName>();
+    nsbl = Table<CClassNsbl>();
     s3 = AddName("S3", CClassName::TYPE_SLAB);
     AddName("B1", MembType::Beam);
     AfxClearMessageLog();
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
   }
   UINT AddName(const char* name, int type) {
     T_NAME_D r;
@@ -52,13 +44,13 @@ class NamedSlabLoadTest : public ::testing::Test {
   }
   // Runs the dialog with act as the user; the grid and the user's driver on it.
   void Run(const std::function<void(G&, CWnd*, CUserDriver&)>& act) {
-    AfxQueueDialogScript([act](CDialog& d) {
-      CUserDriver u(&d);
-      act(static_cast<CCmdNamedSlabLoadDlg&>(d).GetGrid(), u.FindControl(IDC_NSBL_GRID), u);
-      if (d.m_hWnd) u.Click(IDC_NSBL_CLOSE);
-    });
     CCmdNamedSlabLoadDlg dlg(nullptr);
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(RunModal(dlg,
+                       [act](CDialog& d, CUserDriver& u) {
+                         act(static_cast<CCmdNamedSlabLoadDlg&>(d).GetGrid(), u.FindControl(IDC_NSBL_GRID), u);
+                         if (d.m_hWnd) u.Click(IDC_NSBL_CLOSE);
+                       }),
+              IDCANCEL);
   }
   static std::string Cell(G& g, ROWCOL row, int index) { return g.GetValueRowCol(row, g.GetColumnNoFor(index)).c_str(); }
   static int Col(G& g, int index) { return (int)g.GetColumnNoFor(index); }
@@ -76,11 +68,7 @@ class NamedSlabLoadTest : public ::testing::Test {
     return s;
   }
   static std::string Key(const char* k) { return CMsgDll::pfuncLoadStr(k, 0); }
-  static std::string LastMessage() { return AfxGetLastMessage() ? AfxGetLastMessage()->text.c_str() : ""; }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  DB_CDataBase* db = nullptr;
   CClassName* names = nullptr;
   CClassNsbl* nsbl = nullptr;
   UINT s3 = 0;

@@ -20,27 +20,24 @@
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
 #include "db/CCobxStor.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
 #include "loads/COutLineDefineDlg.h"
 #include "loads/CWindRigionDefineDlg.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/CMsgDll.h"
 
 namespace {
 
 template <class Dlg, UINT IDD>
-class WindDlgTest : public ::testing::Test {
+class WindDlgTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    doc->NewSampleModel();
-    db = doc->GetModelDB();
-    otln = static_cast<CClassOtln*>(db->GetClass(CClassOtln::m_nClassID));
-    lwrd = static_cast<CClassLwrd*>(db->GetClass(CClassLwrd::m_nClassID));
-    stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-    auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+    HostDocTest::SetUp();
+    UseSampleModel();
+    otln = Table<CClassOtln>();
+    lwrd = Table<CClassLwrd>();
+    stor = Table<CClassStor>();
+    auto* pont = Table<CClassPont>();
     const UINT numbers[] = {1, 2, 30, 4};
     for (UINT i = 1; i <= 4; ++i) {
       T_PONT_D p;
@@ -61,9 +58,7 @@ class WindDlgTest : public ::testing::Test {
   }
   void TearDown() override {
     if (dlg && CUserDriver::FindDialog(IDD)) dlg->DestroyWindow();
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
   CComboBox* Combo(int id) { return static_cast<CComboBox*>(dlg->GetDlgItem(id)); }
   CListCtrl* List() { return static_cast<CListCtrl*>(dlg->GetDlgItem(IDC_WR_LIST)); }
@@ -100,16 +95,12 @@ class WindDlgTest : public ::testing::Test {
     return s.c_str();
   }
   static std::string Key(const char* k) { return CMsgDll::pfuncLoadStr(k, 0); }
-  static std::string LastMessage() { return AfxGetLastMessage() ? AfxGetLastMessage()->text.c_str() : ""; }
   void Add(const char* from, const char* points) {
     user.Choose(IDC_WR_STORY_FROM, from);
     user.Type(IDC_WR_POINTS, points);
     user.Click(IDC_WR_ADD);
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  DB_CDataBase* db = nullptr;
   CClassOtln* otln = nullptr;
   CClassLwrd* lwrd = nullptr;
   CClassStor* stor = nullptr;
@@ -280,7 +271,7 @@ TEST_F(FaceTest, TheEndBoxListsTheTowersStoriesFromItsLastDownToTheStart) {
 }
 
 TEST_F(FaceTest, WithOneTowerTheEndBoxShowsPlainNames) {
-  auto* mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
+  auto* mdul = Table<CClassMdul>();
   ASSERT_TRUE(mdul->TR_Del(2));
   Open();
   user.Choose(IDC_WR_STORY_FROM, "4F");

@@ -14,14 +14,13 @@
 #include "afx/CUserDriver.h"
 #include "db/CClassSecf.h"
 #include "db/CClassSect.h"
-#include "db/CDBDoc.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
 #include "frame/ICmdDialog.h"
-#include "host/CHostApp.h"
 #include "properties/CCMSectItemDlg.h"
 #include "properties/CCMSectItemReg.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/CMsgDll.h"
 #include "ui/INumberFieldSet.h"
 #include "uiutil/CMenuEditBase.h"
@@ -34,28 +33,16 @@ const int kSteelTab = 1;
 
 const char* Key(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 
-class RegPageTest : public ::testing::Test {
+class RegPageTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    AfxClearMessageLog();
-    AfxClearScriptQueue();
-    sect.ConnectToDB(doc->GetModelDB());
-    secf.ConnectToDB(doc->GetModelDB());
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
+    HostDocTest::SetUp();
+    sect.ConnectToDB(db);
+    secf.ConnectToDB(db);
   }
 
   int Run(UINT key, std::function<void(CDialog&, CUserDriver&)> script) {
-    AfxQueueDialogScript([script](CDialog& dlg) {
-      CUserDriver user(&dlg);
-      script(dlg, user);
-    });
-    const int r = ICmdDialog::DoModal("CCMSectItemDlg", (void*)(uintptr_t)key);
+    const int r = RunModal("CCMSectItemDlg", script, key);
     AfxClearScriptQueue();
     return r;
   }
@@ -102,8 +89,6 @@ class RegPageTest : public ::testing::Test {
     for (const char* s : sizes) EXPECT_TRUE(user.Type(kEdits[i++], s)) << i;
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CClassSect sect;
   CClassSecf secf;
 };

@@ -10,41 +10,30 @@
 #include "afx/AfxStyles.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassMatl.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
 #include "properties/CCMSectItemSrcCheckDlg.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/CMsgDll.h"
 
 namespace {
 
-class SrcMatlDlgTest : public ::testing::Test {
+class SrcMatlDlgTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    AfxClearMessageLog();
-    AfxClearScriptQueue();
-    matl.ConnectToDB(doc->GetModelDB());
-    doc->NewSampleModel();
-    AfxClearMessageLog();
+    HostDocTest::SetUp();
+    matl.ConnectToDB(db);
+    UseSampleModel();
   }
   void TearDown() override {
     EXPECT_EQ(AfxGetQueuedScriptCount(), 0) << "a modal script was never taken by a dialog";
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
 
   // Runs the dialog on a key with a user script; the result, and the key it ends with.
   int Run(UINT& key, std::function<void(CUserDriver&)> script) {
-    AfxQueueDialogScript([script](CDialog& dlg) {
-      CUserDriver user(&dlg);
-      script(user);
-    });
     CCMSectItemSrcCheckDlg dlg(nullptr);
     dlg.m_nMatlKey = key;
-    const int r = (int)dlg.DoModal();
+    const int r = (int)RunModal(dlg, [script](CDialog&, CUserDriver& user) { script(user); });
     if (r == IDOK) key = dlg.m_nMatlKey;
     return r;
   }
@@ -75,8 +64,6 @@ class SrcMatlDlgTest : public ::testing::Test {
     return m ? m->text : CString();
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CClassMatl matl;
 };
 

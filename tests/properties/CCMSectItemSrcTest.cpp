@@ -20,17 +20,16 @@
 #include "db/CClassSecf.h"
 #include "db/CClassSect.h"
 #include "db/CClassStor.h"
-#include "db/CDBDoc.h"
 #include "db/CInitCtrl.h"
 #include "db/CSectDB.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
 #include "frame/ICmdDialog.h"
-#include "host/CHostApp.h"
 #include "properties/CCMSectItemDlg.h"
 #include "properties/CCMSectItemSrc.h"
 #include "properties/CCMSectTeeList.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
 #include "ui/INumberFieldSet.h"
@@ -49,35 +48,25 @@ const char* Key(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 const char* const kCantCalc = "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness";
 const char* const kNoSrc = "IDS_CMD_ERROR__NOT_INPUT_SRCMATL";
 
-class SrcPageTest : public ::testing::Test {
+class SrcPageTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    AfxClearMessageLog();
-    AfxClearScriptQueue();
-    sect.ConnectToDB(doc->GetModelDB());
-    secf.ConnectToDB(doc->GetModelDB());
-    matl.ConnectToDB(doc->GetModelDB());
-    stor.ConnectToDB(doc->GetModelDB());
+    HostDocTest::SetUp();
+    sect.ConnectToDB(db);
+    secf.ConnectToDB(db);
+    matl.ConnectToDB(db);
+    stor.ConnectToDB(db);
     // The sample's materials, stories and three sections; new sections start above them.
-    doc->NewSampleModel();
+    UseSampleModel();
     first = sect.GetNewKey();
-    AfxClearMessageLog();
   }
   void TearDown() override {
     EXPECT_EQ(AfxGetQueuedScriptCount(), 0) << "a modal script was never taken by a dialog";
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
 
   int Run(UINT key, std::function<void(CDialog&, CUserDriver&)> script) {
-    AfxQueueDialogScript([script](CDialog& dlg) {
-      CUserDriver user(&dlg);
-      script(dlg, user);
-    });
-    const int r = ICmdDialog::DoModal("CCMSectItemDlg", (void*)(uintptr_t)key);
+    const int r = RunModal("CCMSectItemDlg", script, key);
     EXPECT_EQ(AfxGetQueuedScriptCount(), 0);
     AfxClearScriptQueue();
     return r;
@@ -158,8 +147,6 @@ class SrcPageTest : public ::testing::Test {
     doc->GetInitCtrl()->SetPreference(pref);
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CClassSect sect;
   CClassSecf secf;
   CClassMatl matl;

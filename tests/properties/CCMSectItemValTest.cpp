@@ -30,6 +30,7 @@
 #include "properties/CCMSectItemGrid.h"
 #include "properties/CCMSectItemVal.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
 #include "ui/INumberFieldSet.h"
@@ -42,33 +43,27 @@ const ROWCOL kArea = 10, kIyy = 14, kCentZ = 25;
 
 const char* Key(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 
-class ValuePageTest : public ::testing::Test {
+class ValuePageTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
+    HostDocTest::SetUp();
     CString error;
     ASSERT_TRUE(doc->OpenModel(VUR_EXAMPLES_DIR "/value_sections.zel", error)) << error.c_str();
     AfxClearMessageLog();
-    AfxClearScriptQueue();
-    sect.ConnectToDB(doc->GetModelDB());
+    sect.ConnectToDB(db);
     stored = Read(1);
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    doc.reset();
-    app.reset();
   }
 
   // Opens section key in the editor with a user script acting on the value page.
   int Run(UINT key, std::function<void(CUserDriver&, CCMSectItemGrid&)> script) {
-    AfxQueueDialogScript([script](CDialog& dlg) {
-      CUserDriver user(&dlg);
-      auto* grid = dynamic_cast<CCMSectItemGrid*>(user.FindControl(IDC_SECT_VAL_GRID));
-      ASSERT_NE(grid, nullptr);
-      script(user, *grid);
-    });
-    const int r = ICmdDialog::DoModal("CCMSectItemDlg", (void*)(uintptr_t)key);
+    const int r = RunModal(
+        "CCMSectItemDlg",
+        [script](CDialog&, CUserDriver& user) {
+          auto* grid = dynamic_cast<CCMSectItemGrid*>(user.FindControl(IDC_SECT_VAL_GRID));
+          ASSERT_NE(grid, nullptr);
+          script(user, *grid);
+        },
+        key);
     AfxClearScriptQueue();
     return r;
   }
@@ -88,8 +83,6 @@ class ValuePageTest : public ::testing::Test {
     return m ? m->text : CString();
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CClassSect sect;
   T_SECT_D stored;
 };
@@ -432,8 +425,8 @@ TEST_F(ValuePageTest, ARenumberingTheTableRefusesIsToldWithTheNumberFocused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.beam && !doc->GetModelDB()->IsInUse(SECT_CLASS_ID, 1)) {
-      auto* pont = static_cast<CClassPont*>(doc->GetModelDB()->GetClass(CClassPont::m_nClassID));
-      auto* memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
+      auto* pont = Table<CClassPont>();
+      auto* memb = Table<CClassMemb>();
       T_PONT_D a, b;
       b.x = 6;
       T_MEMB_D beam;

@@ -142,7 +142,7 @@ TEST_F(ScaleFactorTest, ShowScalesACopyAndLeavesTheSectionAsStored) {
     d.SendMessage(WM_COMMAND, IDC_SSF_SHOW);
     EXPECT_EQ(LastMessage(), Key("IDS_CMD_SECT_No_Selected_Scale_Fact"));
     user.SelectRows(IDC_SSF_FACTOR_LIST, {0});
-    Next([&before](CDialog& table, CUserDriver& u) {
+    QueueScript([&before](CDialog& table, CUserDriver& u) {
       char area[64];
       std::snprintf(area, sizeof area, "%.13g", 2 * before.Part1.BaseA.Stiff.Area);
       EXPECT_STREQ(static_cast<CCMStiffDlg&>(table).GetGrid().GetValueRowCol(1, 1), area);

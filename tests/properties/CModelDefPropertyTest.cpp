@@ -172,7 +172,7 @@ TEST_F(SheetTest, ARenumberedRecordMovesToItsNewKeysPlace) {
 
 TEST_F(SheetTest, AnotherWindowsChangesAndTheEditorsReachTheList) {
   CModelPropListPage& t = Open(2);
-  Next([](CDialog&, CUserDriver& user) {
+  QueueScript([](CDialog&, CUserDriver& user) {
     user.Type(IDC_MP_THIK_THICK, "0.25");
     user.Click(IDC_MP_APPLY);
     user.Type(IDC_MP_THIK_THICK, "0.35");
@@ -181,7 +181,7 @@ TEST_F(SheetTest, AnotherWindowsChangesAndTheEditorsReachTheList) {
   Click(t, IDC_MP_BTN_ADD);
   EXPECT_EQ(Rows(t), "1:120 2:200 3:250 4:350");
   Select(t, 0);
-  Next([](CDialog& d, CUserDriver& user) {
+  QueueScript([](CDialog& d, CUserDriver& user) {
     EXPECT_EQ(Text(d, IDC_MP_THIK_NUMBER), "1");
     user.Type(IDC_MP_THIK_NAME, "slab");
     user.Click(IDOK);

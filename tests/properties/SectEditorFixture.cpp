@@ -28,10 +28,7 @@ const AFX_RESOURCE_TABLE kTable = {"test_sect_page", kDialogs, 2, nullptr, 0, nu
 }  // namespace
 
 void SectEditorTest::SetUp() {
-  app = std::make_unique<CHostApp>();
-  doc = std::make_unique<CDBDoc>();
-  AfxClearMessageLog();
-  AfxClearScriptQueue();
+  HostDocTest::SetUp();
   AfxRegisterResourceTable(&kTable);
   ASSERT_TRUE(AfxInitExtensionModule(m_module, "test_sect_page"));
   new CDynLinkLibrary(m_module, FALSE);
@@ -46,8 +43,7 @@ void SectEditorTest::TearDown() {
   doc.reset();
   AfxTermExtensionModule(m_module, FALSE);
   EXPECT_EQ(AfxGetQueuedScriptCount(), 0) << "a modal script was never taken by a dialog";
-  AfxClearScriptQueue();
-  app.reset();
+  HostDocTest::TearDown();
 }
 
 void SectEditorTest::UsePage(int nKind) {
@@ -90,11 +86,7 @@ T_SECT_D SectEditorTest::Read(UINT key) {
 }
 
 int SectEditorTest::RunFactory(UINT key, std::function<void(CDialog&, CUserDriver&)> script, bool taken) {
-  AfxQueueDialogScript([script](CDialog& dlg) {
-    CUserDriver user(&dlg);
-    script(dlg, user);
-  });
-  const int r = ICmdDialog::DoModal("CCMSectItemDlg", (void*)(uintptr_t)key);
+  const int r = RunModal("CCMSectItemDlg", script, key);
   // A script no dialog took acted as nobody: the test would pass without its steps.
   EXPECT_EQ(AfxGetQueuedScriptCount(), taken ? 0 : 1) << "the dialog took its script: " << taken;
   AfxClearScriptQueue();

@@ -13,13 +13,12 @@
 #include "afx/CUserDriver.h"
 #include "db/CClassSecf.h"
 #include "db/CClassSect.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
 #include "properties/CCMSectItemDlg.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/INumberFieldSet.h"
 
-class SectEditorTest : public ::testing::Test {
+class SectEditorTest : public HostDocTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -27,7 +26,7 @@ class SectEditorTest : public ::testing::Test {
   // Registers the test page for a kind for the rest of the test.
   void UsePage(int nKind);
 
-  DB_CDataBase* DB() { return doc->GetModelDB(); }
+  DB_CDataBase* DB() { return db; }
   CClassSect& Sect();
   CClassSecf& Secf();
   // A regular H section (steel unless given), sizes in metres, added under key.
@@ -49,9 +48,6 @@ class SectEditorTest : public ::testing::Test {
   static CString LastMessage();
   // The one message the bound edit id of the window refuses a text with ("" when none).
   static CString Refusal(CWnd& wnd, int id);
-
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
 
  private:
   AFX_EXTENSION_MODULE m_module;

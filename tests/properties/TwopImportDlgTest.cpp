@@ -12,39 +12,30 @@
 #include "afx/CListCtrl.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassTwop.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
 #include "properties/CModelPropTwopImport.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/CMsgDll.h"
 
 namespace {
 
 const std::string kExample = std::string(VUR_EXAMPLES_DIR) + "/wall_openings.zel";
 
-class TwopImportDlgTest : public ::testing::Test {
+class TwopImportDlgTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    twop.ConnectToDB(doc->GetModelDB());
-    AfxClearMessageLog();
+    HostDocTest::SetUp();
+    twop.ConnectToDB(db);
   }
   void TearDown() override {
-    AfxClearScriptQueue();
     twop.Disconnect();
-    doc.reset();
-    app.reset();
+    HostDocTest::TearDown();
   }
   // Runs the dialog on path (none: ImportFile is not called).
   INT_PTR Run(const char* path, const std::function<void(CDialog&, CUserDriver&)>& act) {
-    AfxQueueDialogScript([act](CDialog& d) {
-      CUserDriver u(&d);
-      act(d, u);
-    });
     CModelPropTwopImport dlg(nullptr);
     if (path) dlg.ImportFile(path);
-    return dlg.DoModal();
+    return RunModal(dlg, act);
   }
   static std::string Rows(CDialog& d, int id) {
     auto* l = dynamic_cast<CListCtrl*>(d.GetDlgItem(id));
@@ -72,8 +63,6 @@ class TwopImportDlgTest : public ::testing::Test {
     ASSERT_TRUE(twop.TR_Add(key, t));
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CClassTwop twop;
 };
 

@@ -147,6 +147,38 @@ class RandomUser : public ::testing::Test {
     PrintKnown();
   }
 
+  // What the search for a planted fault found: the first failing run, and its script shrunk.
+  struct CPlantedFind {
+    bool found = false;
+    std::uint64_t seed = 0;
+    CRunResult run;      // the first run that failed
+    CScript shrunk;      // its script, shrunk
+    CRunResult last;     // the replay of the shrunk script
+    bool reproduced = false;
+    std::string lines;   // the shrunk script as cmdhost lines
+  };
+  // Runs seeds 1 to lastSeed with the options given (each run's seed set) until one fails,
+  // shrinks that run's script and prints what was found; found is false when none failed.
+  CPlantedFind FindPlanted(CRunOptions o, std::uint64_t lastSeed) {
+    CPlantedFind f;
+    for (std::uint64_t seed = 1; seed <= lastSeed && !f.found; ++seed) {
+      o.seed = seed;
+      CRandomRun run(o);
+      f.run = run.Run();
+      if (!f.run.failed) continue;
+      f.found = true;
+      f.seed = seed;
+      CScriptShrinker shrinker(o, f.run.Signature(), kShrinkReplays);
+      f.shrunk = shrinker.Shrink(f.run.script, f.last);
+      f.reproduced = shrinker.Reproduced();
+      std::ostringstream lines;
+      WriteScript(f.shrunk, lines);
+      f.lines = lines.str();
+      std::cout << "found with seed " << seed << ": " << f.run.violation.Describe() << "\n" << f.lines;
+    }
+    return f;
+  }
+
   void PrintKnown() const {
     for (const auto& [name, hit] : knownHits) {
       std::cout << "known fault, " << hit.first << " run(s): " << name << "\n  first: " << hit.second << '\n';
@@ -199,31 +231,19 @@ TEST_F(RandomUser, ExportedClassesAndCreatedWindows) {
 TEST_F(RandomUser, FindsTheDanglingKeyOfAPlantedTable) {
   CFaultFixture fixture(CFaultFixture::DANGLING);
   ASSERT_TRUE(fixture.Installed());
-  CDialogEntry entry{CDialogEntry::MODAL, CFaultFixture::kRow, {}};
-  bool found = false;
-  for (std::uint64_t seed = 1; seed <= 20 && !found; ++seed) {
-    CRunOptions o = Options(entry, seed, 10);
-    o.refs = CFaultFixture::References();
-    CRandomRun run(o);
-    CRunResult r = run.Run();
-    if (!r.failed) continue;
-    found = true;
-    EXPECT_EQ(CViolation::DANGLING_KEY, r.violation.kind) << r.violation.Describe();
-    EXPECT_EQ("TDNG", r.violation.table);
-    EXPECT_EQ("matlKey", r.violation.field);
-    CScriptShrinker shrinker(o, r.Signature(), kShrinkReplays);
-    CRunResult last;
-    CScript shrunk = shrinker.Shrink(r.script, last);
-    EXPECT_TRUE(shrinker.Reproduced());
-    EXPECT_EQ(r.Signature(), last.Signature());
-    // The shortest is the opener's block with a typed key and Apply or OK.
-    EXPECT_LE(CountSteps(shrunk), 3);
-    std::ostringstream lines;
-    WriteScript(shrunk, lines);
-    EXPECT_NE(std::string::npos, lines.str().find("modal CEtcPzefDlg")) << lines.str();
-    std::cout << "found with seed " << seed << ": " << r.violation.Describe() << "\n" << lines.str();
-  }
-  EXPECT_TRUE(found) << "the planted dangling key went unseen";
+  CRunOptions o = Options({CDialogEntry::MODAL, CFaultFixture::kRow, {}}, 0, 10);
+  o.refs = CFaultFixture::References();
+  const CPlantedFind f = FindPlanted(o, 20);
+  ASSERT_TRUE(f.found) << "the planted dangling key went unseen";
+  const CRunResult& r = f.run;
+  EXPECT_EQ(CViolation::DANGLING_KEY, r.violation.kind) << r.violation.Describe();
+  EXPECT_EQ("TDNG", r.violation.table);
+  EXPECT_EQ("matlKey", r.violation.field);
+  EXPECT_TRUE(f.reproduced);
+  EXPECT_EQ(r.Signature(), f.last.Signature());
+  // The shortest is the opener's block with a typed key and Apply or OK.
+  EXPECT_LE(CountSteps(f.shrunk), 3);
+  EXPECT_NE(std::string::npos, f.lines.find("modal CEtcPzefDlg")) << f.lines;
 }
 
 // A write that saves an unreadable file: a 0 the table lets through by a mark the file does
@@ -232,26 +252,14 @@ TEST_F(RandomUser, FindsTheDanglingKeyOfAPlantedTable) {
 TEST_F(RandomUser, FindsTheSaveThatDoesNotOpenOfAPlantedTable) {
   CFaultFixture fixture(CFaultFixture::UNREADABLE);
   ASSERT_TRUE(fixture.Installed());
-  CDialogEntry entry{CDialogEntry::MODAL, CFaultFixture::kRow, {}};
-  bool found = false;
-  for (std::uint64_t seed = 1; seed <= 60 && !found; ++seed) {
-    CRandomRun run(Options(entry, seed, 10));
-    CRunResult r = run.Run();
-    if (!r.failed) continue;
-    found = true;
-    EXPECT_EQ(CViolation::REOPEN_FAILS, r.violation.kind) << r.violation.Describe();
-    EXPECT_EQ("TUNR", r.violation.table);
-    CScriptShrinker shrinker(Options(entry, seed, 10), r.Signature(), kShrinkReplays);
-    CRunResult last;
-    CScript shrunk = shrinker.Shrink(r.script, last);
-    EXPECT_TRUE(shrinker.Reproduced());
-    EXPECT_LE(CountSteps(shrunk), 3);
-    std::ostringstream lines;
-    WriteScript(shrunk, lines);
-    EXPECT_NE(std::string::npos, lines.str().find("0")) << lines.str();
-    std::cout << "found with seed " << seed << ": " << r.violation.Describe() << "\n" << lines.str();
-  }
-  EXPECT_TRUE(found) << "the planted unreadable save went unseen";
+  const CPlantedFind f = FindPlanted(Options({CDialogEntry::MODAL, CFaultFixture::kRow, {}}, 0, 10), 60);
+  ASSERT_TRUE(f.found) << "the planted unreadable save went unseen";
+  const CRunResult& r = f.run;
+  EXPECT_EQ(CViolation::REOPEN_FAILS, r.violation.kind) << r.violation.Describe();
+  EXPECT_EQ("TUNR", r.violation.table);
+  EXPECT_TRUE(f.reproduced);
+  EXPECT_LE(CountSteps(f.shrunk), 3);
+  EXPECT_NE(std::string::npos, f.lines.find("0")) << f.lines;
 }
 
 // A page that writes the copy it read on opening, after another control of its window
@@ -260,30 +268,18 @@ TEST_F(RandomUser, FindsTheSaveThatDoesNotOpenOfAPlantedTable) {
 TEST_F(RandomUser, FindsTheEditThatAStalePagePutsBack) {
   CFaultFixture fixture(CFaultFixture::STALE);
   ASSERT_TRUE(fixture.Installed());
-  CDialogEntry entry{CDialogEntry::MODAL, CFaultFixture::kRow, {}};
-  bool found = false;
-  for (std::uint64_t seed = 1; seed <= 40 && !found; ++seed) {
-    CRandomRun run(Options(entry, seed, 10));
-    CRunResult r = run.Run();
-    if (!r.failed) continue;
-    found = true;
-    EXPECT_EQ(CViolation::EDIT_UNDONE, r.violation.kind) << r.violation.Describe();
-    EXPECT_EQ("TSTL", r.violation.table);
-    EXPECT_EQ("value", r.violation.field);
-    EXPECT_EQ(1u, r.violation.key);
-    CScriptShrinker shrinker(Options(entry, seed, 10), r.Signature(), kShrinkReplays);
-    CRunResult last;
-    CScript shrunk = shrinker.Shrink(r.script, last);
-    EXPECT_TRUE(shrinker.Reproduced());
-    EXPECT_EQ(r.Signature(), last.Signature());
-    // Apply (with whatever the edit holds), then Save or OK.
-    EXPECT_LE(CountSteps(shrunk), 3);
-    std::ostringstream lines;
-    WriteScript(shrunk, lines);
-    EXPECT_NE(std::string::npos, lines.str().find("click 1002")) << lines.str();
-    std::cout << "found with seed " << seed << ": " << r.violation.Describe() << "\n" << lines.str();
-  }
-  EXPECT_TRUE(found) << "the planted stale page went unseen";
+  const CPlantedFind f = FindPlanted(Options({CDialogEntry::MODAL, CFaultFixture::kRow, {}}, 0, 10), 40);
+  ASSERT_TRUE(f.found) << "the planted stale page went unseen";
+  const CRunResult& r = f.run;
+  EXPECT_EQ(CViolation::EDIT_UNDONE, r.violation.kind) << r.violation.Describe();
+  EXPECT_EQ("TSTL", r.violation.table);
+  EXPECT_EQ("value", r.violation.field);
+  EXPECT_EQ(1u, r.violation.key);
+  EXPECT_TRUE(f.reproduced);
+  EXPECT_EQ(r.Signature(), f.last.Signature());
+  // Apply (with whatever the edit holds), then Save or OK.
+  EXPECT_LE(CountSteps(f.shrunk), 3);
+  EXPECT_NE(std::string::npos, f.lines.find("click 1002")) << f.lines;
 }
 
 // The stale page is found although an input of the user's is pending when it writes its

@@ -18,12 +18,7 @@ class Activation : public SelectFixture {
  protected:
   void SetUp() override {
     SelectFixture::SetUp();
-    view = std::make_unique<I_ModelBase>(doc.get());
-    I_ModelBase::SetCurMySelfST(view.get());
-  }
-  void TearDown() override {
-    view.reset();
-    SelectFixture::TearDown();
+    UseModelView();
   }
   std::string Members() {
     CUIntArray m, p;
@@ -56,8 +51,6 @@ class Activation : public SelectFixture {
     else CDBQuery::GetKeyListByAttrPre(db, cond, &p, &m);
     return Str(p) + "|" + Str(m);
   }
-
-  std::unique_ptr<I_ModelBase> view;
 };
 
 TEST_F(Activation, EverythingIsActiveAtFirstAndEachCallSetsAddsOrTakesOut) {

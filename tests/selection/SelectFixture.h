@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,17 +19,14 @@
 #include "db/CClassMemb.h"
 #include "db/CClassPMemb.h"
 #include "db/CClassPont.h"
-#include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
-#include "host/CHostApp.h"
+#include "tests/common/HostDocFixture.h"
 
-class SelectFixture : public ::testing::Test {
+class SelectFixture : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    doc->NewSampleModel();
-    db = doc->GetModelDB();
+    HostDocTest::SetUp();
+    UseSampleModel();
     auto* pont = Table<CClassPont>();
     auto* memb = Table<CClassMemb>();
     CArray<T_PONT_D> ps;
@@ -73,11 +69,7 @@ class SelectFixture : public ::testing::Test {
   }
   void TearDown() override {
     AfxDiscardQueuedMessages();
-    doc.reset();
-    app.reset();
-  }
-  template <class T> T* Table(DB_CDataBase* d = nullptr) {
-    return static_cast<T*>((d ? d : db)->GetClass(T::m_nClassID));
+    HostDocTest::TearDown();
   }
   DB_CDataBase* Post() { return doc->GetMDBCtrl()->GetDBPost(); }
   static CUIntArray Keys(std::initializer_list<UINT> l) {
@@ -103,8 +95,4 @@ class SelectFixture : public ::testing::Test {
     std::sort(a.begin(), a.end());
     return Str(a);
   }
-
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  DB_CDataBase* db = nullptr;
 };

@@ -4,32 +4,24 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "afx/AfxMessageBox.h"
-#include "afx/AfxScript.h"
 #include "afx/CListBox.h"
-#include "afx/CUserDriver.h"
 #include "db/CClassMemb.h"
 #include "db/CClassName.h"
 #include "db/CClassPont.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
 #include "res/resource.h"
+#include "tests/common/HostDocFixture.h"
 #include "ui/CMsgDll.h"
-#include "view/I_ModelBase.h"
 
-class SelectionTest : public ::testing::Test {
+class SelectionTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    doc->NewSampleModel();
-    db = doc->GetModelDB();
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    names = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
+    HostDocTest::SetUp();
+    UseSampleModel();
+    pont = Table<CClassPont>();
+    memb = Table<CClassMemb>();
+    names = Table<CClassName>();
     for (UINT i = 1; i <= 6; ++i) {
       T_PONT_D p;
       p.key = i;
@@ -43,16 +35,8 @@ class SelectionTest : public ::testing::Test {
     AddMemb(2, 102, MembType::Beam, "B10", 2, 3);
     AddMemb(3, 103, MembType::Column, "C1", 4, 6);
     AddMemb(4, 104, MembType::Beam, "", 4, 5);
-    view = std::make_unique<I_ModelBase>(doc.get());
-    I_ModelBase::SetCurMySelfST(view.get());
+    UseModelView();
     AfxClearMessageLog();
-  }
-  void TearDown() override {
-    AfxClearScriptQueue();
-    I_ModelBase::SetCurMySelfST(nullptr);
-    view.reset();
-    doc.reset();
-    app.reset();
   }
   void AddMemb(UINT key, UINT number, int type, const char* name, UINT p1, UINT p2) {
     T_MEMB_D m;
@@ -88,10 +72,6 @@ class SelectionTest : public ::testing::Test {
     dlg->GetDlgItemText(id, s);
     return s.c_str();
   }
-  static std::string LastMessage() {
-    const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();
-    return m ? m->text.c_str() : "";
-  }
   static std::string Key(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
   std::string Selected(bool points) {
     CUIntArray keys;
@@ -102,10 +82,6 @@ class SelectionTest : public ::testing::Test {
     return s;
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  std::unique_ptr<I_ModelBase> view;
-  DB_CDataBase* db = nullptr;
   CClassPont* pont = nullptr;
   CClassMemb* memb = nullptr;
   CClassName* names = nullptr;

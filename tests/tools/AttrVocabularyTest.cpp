@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include "db/CClassCmld.h"
 #include "db/CClassLdct.h"
@@ -12,21 +11,18 @@
 #include "db/CClassPrel.h"
 #include "db/CClassSect.h"
 #include "db/CClassStld.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
+#include "tests/common/HostDocFixture.h"
 #include "tools/AttrChoices.h"
 #include "tools/AttrLoadTexts.h"
 #include "tools/AttrSeismicGrade.h"
 
 namespace {
 
-class AttrVocabulary : public ::testing::Test {
+class AttrVocabulary : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    doc->NewSampleModel();
-    db = doc->GetModelDB();
+    HostDocTest::SetUp();
+    UseSampleModel();
     memb = Table<CClassMemb>();
     auto* pont = Table<CClassPont>();
     T_PONT_D p;
@@ -45,14 +41,6 @@ class AttrVocabulary : public ::testing::Test {
     m.type = MembType::Beam, m.sectKey = 3;
     steel = memb->GetNewKey();
     ASSERT_TRUE(memb->TR_Add(m));
-  }
-  void TearDown() override {
-    doc.reset();
-    app.reset();
-  }
-  template <class T>
-  T* Table() {
-    return static_cast<T*>(db->GetClass(T::m_nClassID));
   }
   std::string Text(const char* key) { return app->LoadStr(key); }
   // A load on the column (selector 0) or as a line load (1) in load case lc.
@@ -81,9 +69,6 @@ class AttrVocabulary : public ::testing::Test {
     return s;
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  DB_CDataBase* db = nullptr;
   CClassMemb* memb = nullptr;
   UINT col = 0, steel = 0;
 };

@@ -6,18 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 #include "afx/AfxScript.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
-#include "db/CDBDoc.h"
-#include "host/CHostApp.h"
+#include "tests/common/HostDocFixture.h"
 #include "tools/CToolsDlg.h"
 #include "uiutil/CPropList.h"
-#include "view/I_ModelBase.h"
 
 // The list readers, for the tests with this fixture and those without.
 
@@ -58,36 +55,22 @@ inline std::vector<std::string> ItemLines(CPropList& list, int parts) {
   return out;
 }
 
-class ToolsFixture : public ::testing::Test {
+class ToolsFixture : public HostDocTest {
  protected:
   // The story every point and member of these tests lies on.
   static constexpr UINT STORY = 3;
 
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
-    doc->NewSampleModel();
-    view = std::make_unique<I_ModelBase>(doc.get());
-    I_ModelBase::SetCurMySelfST(view.get());
+    HostDocTest::SetUp();
+    UseSampleModel();
+    UseModelView();
     I_ModelBase::PONTKEY = I_ModelBase::MEMBKEY = 0;
-    db = doc->GetModelDB();
   }
   void TearDown() override {
     if (CToolsDlg* d = CToolsDlg::GetMySelf()) d->DestroyWindow();
     AfxClearScriptQueue();
     I_ModelBase::PONTKEY = I_ModelBase::MEMBKEY = 0;
-    view.reset();
-    doc.reset();
-    app.reset();
-  }
-
-  template <class T>
-  static T* TableOf(DB_CDataBase* d) {
-    return static_cast<T*>(d->GetClass(T::m_nClassID));
-  }
-  template <class T>
-  T* Table() {
-    return TableOf<T>(db);
+    HostDocTest::TearDown();
   }
 
   // Adds the record under the table's next key, given back in key; false when refused.
@@ -168,9 +151,5 @@ class ToolsFixture : public ::testing::Test {
     return ids;
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
-  std::unique_ptr<I_ModelBase> view;
-  DB_CDataBase* db = nullptr;
   std::vector<UINT> pts;  // AddCorners
 };

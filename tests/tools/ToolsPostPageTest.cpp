@@ -193,7 +193,7 @@ TEST_F(ToolsPostPageTest, AnElementTypeWithoutRowsTakesTheNumberAndTheSelectionB
   line.type = 200, line.storyKey = 3;
   line.nodes.Add(pts[0]);
   line.nodes.Add(pts[2]);
-  auto* pmemb = TableOf<CClassPMemb>(post);
+  auto* pmemb = Table<CClassPMemb>(post);
   const UINT key = pmemb->GetNewKey();
   ASSERT_TRUE(pmemb->TR_Add(key, line));
   CToolsDlg::GetMySelf()->SetInitDataByMenu();
@@ -428,11 +428,10 @@ TEST_F(ToolsPostPageTest, ElementLoadsOfferOneChoicePerLoadCaseWithLoads) {
 
 // ---- rows from an attribute record -------------------------------------------------------
 
-class ElemRowsTest : public ::testing::Test {
+class ElemRowsTest : public HostDocTest {
  protected:
   void SetUp() override {
-    app = std::make_unique<CHostApp>();
-    doc = std::make_unique<CDBDoc>();
+    HostDocTest::SetUp();
     matr.Initialize();
   }
   Lines Fill(int type, int subtype = 0) {
@@ -458,8 +457,6 @@ class ElemRowsTest : public ::testing::Test {
     return out;
   }
 
-  std::unique_ptr<CHostApp> app;
-  std::unique_ptr<CDBDoc> doc;
   CPropList list;
   T_MATR_D matr;
 };
