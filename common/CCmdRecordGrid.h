@@ -834,6 +834,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     const int nameIndex = GetNameColumnIndex();
     switch (why) {
       case DB_WRITE_NAME:
+        // A name given but not taken (too long, a control character) is no empty cell.
+        if constexpr (requires { rec.name; }) {
+          if (!DB_IsBlank(rec.name)) return generic;
+        }
         return GetColTitle(nameIndex) + CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);
       case DB_WRITE_NAME_TAKEN:
         if constexpr (requires { rec.name; }) return GMakeMsg("IDS_CMD_GRID_NAME_IN_USE_s", rec.name.c_str());

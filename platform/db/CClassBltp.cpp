@@ -12,7 +12,7 @@ const DB_CRecordDesc& T_BLTP_D::Desc() {
   using R = T_BLTP_D;
   static const DB_CRecordDesc d("BLTP", DB_CLASS_BLTP, {
       DBField<&R::lead>("lead"),
-      DBField<&R::name>("name"),
+      DBField<&R::name>("name").Name(R::kNameMax),
       DBField<&R::dead>("dead", R::unit[0]),
       DBField<&R::live>("live", R::unit[1]),
       DBField<&R::desc>("desc"),
@@ -20,9 +20,7 @@ const DB_CRecordDesc& T_BLTP_D::Desc() {
   return d;
 }
 
-BOOL T_BLTP_D::IsGoodName(const CString& name) {
-  return name.GetLength() <= kNameMax && !DB_HasControlChar(name) && !DB_IsBlank(name);
-}
+BOOL T_BLTP_D::IsGoodName(const CString& name) { return DB_FindField(Desc(), "name")->nameRule.Accepts(name); }
 
 BOOL CClassBltp::GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_BLTP_D>& recs) {
   if (!pszPath) return FALSE;

@@ -21,10 +21,6 @@ class CClassBltp : public DB_CTable<T_BLTP_D> {
   CClassBltp() : DB_CTable(m_nClassID) {}
 
   static BOOL GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_BLTP_D>& recs);
-
- protected:
-  BOOL CheckRecord(const T_BLTP_D& rec) const override { return T_BLTP_D::IsGoodName(rec.name); }
-  std::string GetBadField(const T_BLTP_D& rec) const override { return CheckRecord(rec) ? "" : "name"; }
 };
 
 class CDataBltp : public DB_CDataImage<T_BLTP_D> {};

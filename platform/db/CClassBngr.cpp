@@ -9,7 +9,7 @@ DB_REGISTER_TABLE(CClassBngr);
 const DB_CRecordDesc& T_BNGR_D::Desc() {
   static const DB_CRecordDesc d("BNGR", DB_CLASS_BNGR, {
       DBField<&T_BNGR_D::lead>("lead"),
-      DBField<&T_BNGR_D::name>("name"),
+      DBField<&T_BNGR_D::name>("name").Name(),
   });
   return d;
 }

@@ -11,7 +11,7 @@ const int T_FIMP_D::unit[5] = {UNIT_STRESS, UNIT_STRESS, UNIT_STRESS, UNIT_AREA,
 
 const DB_CRecordDesc& T_FIMP_D::Desc() {
   static const DB_CRecordDesc d("FIMP", DB_CLASS_FIMP, {
-      DBField<&T_FIMP_D::name>("name"),
+      DBField<&T_FIMP_D::name>("name").Name(),
       DBField<&T_FIMP_D::kind>("kind"),
       DBField<&T_FIMP_D::model>("model"),
       DBField<&T_FIMP_D::param>("param"),

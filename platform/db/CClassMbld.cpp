@@ -23,7 +23,7 @@ const DB_CRecordDesc& T_LDTP_ITEM::Desc() {
 
 const DB_CRecordDesc& T_LDTP_D::Desc() {
   static const DB_CRecordDesc d("LDTP", DB_CLASS_LDTP, {
-      DBField<&T_LDTP_D::name>("name"),
+      DBField<&T_LDTP_D::name>("name").Name(),
       DBField<&T_LDTP_D::kind>("kind"),
       DBField<&T_LDTP_D::items>("items"),
   });
@@ -51,7 +51,7 @@ UINT CClassLdtp::GetKey(const CString& name) const {
 }
 
 BOOL CClassLdtp::CheckRecord(const T_LDTP_D& r) const {
-  return IsName(r.name) && r.kind >= T_LDTP_D::KIND_POINT && r.kind <= T_LDTP_D::KIND_AREA;
+  return r.kind >= T_LDTP_D::KIND_POINT && r.kind <= T_LDTP_D::KIND_AREA;
 }
 
 // ---- the index of the assignments -------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "db/CCobxName.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
-#include "db/DB_CScopedChange.h"
 #include "db/DB_CTableRegistry.h"
 
 DB_REGISTER_TABLE(CClassName);
@@ -14,7 +13,7 @@ DB_REGISTER_TABLE(CClassNsbl);
 
 const DB_CRecordDesc& T_NAME_D::Desc() {
   static const DB_CRecordDesc d("NAME", DB_CLASS_NAME, {
-      DBField<&T_NAME_D::name>("name"),
+      DBField<&T_NAME_D::name>("name").Name(),
       DBField<&T_NAME_D::type>("type"),
   });
   return d;
@@ -59,28 +58,6 @@ BOOL CClassNsbl::CheckRecord(const T_NSBL_D& r) const {
   const DB_CStoreBase* names = m_pDB ? m_pDB->GetStore(CClassName::m_nClassID) : nullptr;
   const auto* name = names ? static_cast<const T_NAME_D*>(names->Record(r.key)) : nullptr;
   return name && name->type == CClassName::TYPE_SLAB;
-}
-
-BOOL CClassNsbl::TR_Add(const CUIntArray& keys, const CArray<T_NSBL_D>& recs) {
-  if (!CanWrite() || keys.GetSize() != recs.GetSize()) return FALSE;
-  if (keys.GetSize() == 0) return TRUE;
-  std::vector<UINT> oldKeys;
-  std::vector<T_NSBL_D> replaced, added;
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
-    T_NSBL_D r = recs[i];
-    r.key = keys[i];
-    if (Exist(keys[i])) {
-      oldKeys.push_back(keys[i]);
-      replaced.push_back(r);
-    } else {
-      added.push_back(r);
-    }
-  }
-  DB_CScopedChange change(m_pDB);
-  if (!change.IsOpen()) return FALSE;
-  if (!replaced.empty() && !ModifyBatch(oldKeys, oldKeys, replaced, nullptr)) return FALSE;
-  if (!added.empty() && !AddBatch(added, -1)) return FALSE;
-  return change.Commit();
 }
 
 namespace {

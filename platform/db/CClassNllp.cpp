@@ -77,7 +77,7 @@ const DB_CRecordDesc& T_NLLP_D::Desc() {
   using R = T_NLLP_D;
   static const DB_CRecordDesc d("NLLP", DB_CLASS_NLLP, {
       DBField<&R::lead>("lead"),
-      DBField<&R::name>("name"),
+      DBField<&R::name>("name").Name(),
       DBField<&R::forceType>("forceType"),
       DBField<&R::linFlags>("linFlags"),
       DBField<&R::stiff>("stiff").Range(DB_CRange::NonNegative()),

@@ -8,7 +8,7 @@ DB_REGISTER_TABLE(CClassNpln);
 const DB_CRecordDesc& T_NPLN_D::Desc() {
   using R = T_NPLN_D;
   static const DB_CRecordDesc d("NPLN", DB_CLASS_NPLN, {
-      DBField<&R::name>("name"),
+      DBField<&R::name>("name").Name(),
       DBField<&R::x>("x", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
       DBField<&R::y>("y", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
       DBField<&R::z>("z", UNIT_LENGTH).Range(DB_CRange::Coordinate()),

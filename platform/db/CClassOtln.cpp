@@ -10,7 +10,7 @@ const DB_CRecordDesc& T_OTLN_D::Desc() {
   using R = T_OTLN_D;
   static const DB_CRecordDesc d("OTLN", DB_CLASS_OTLN, {
       DBField<&R::lead>("lead"),
-      DBField<&R::name>("name"),
+      DBField<&R::name>("name").Name(),
       DBField<&R::startStory>("startStory").Refers(DB_CLASS_STOR),
       DBField<&R::endStory>("endStory").Refers(DB_CLASS_STOR),
       DBField<&R::points>("points").Refers(DB_CLASS_PONT, DB_REF_REFUSE, true),

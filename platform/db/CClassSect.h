@@ -1,5 +1,5 @@
-// Sections (T_SECT_D), keyed by the number the editor gives them. Names need not be
-// unique. Their scale factors (CClassSecf) follow them in the same transaction:
+// Sections (T_SECT_D), keyed by the number the editor gives them. Names are given (the
+// rule of every name, DB_CNameRule) but need not be unique. Their scale factors (CClassSecf) follow them in the same transaction:
 // deleting sections deletes their factors, renumbering a section moves its factors to
 // the new number.
 #pragma once

@@ -1,5 +1,5 @@
 // The catalogue of slab load types (T_SLTP_D): a name and a dead and a live load per
-// area (kN/m^2). Names need be neither unique nor given; the loads are finite.
+// area (kN/m^2). Names are given but need not be unique; the loads are finite.
 #pragma once
 #include "db/DB_CTable.h"
 

@@ -9,7 +9,7 @@ DB_REGISTER_TABLE(CClassStld);
 const DB_CRecordDesc& T_STLD_D::Desc() {
   static const DB_CRecordDesc d("STLD", DB_CLASS_STLD, {
       DBField<&T_STLD_D::number>("number"),
-      DBField<&T_STLD_D::name>("name"),
+      DBField<&T_STLD_D::name>("name").Name(),
       DBField<&T_STLD_D::type>("type"),
       DBField<&T_STLD_D::desc>("desc"),
       DBField<&T_STLD_D::selfWeightFactor>("selfWeightFactor"),

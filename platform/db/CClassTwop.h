@@ -5,7 +5,8 @@
 // it answers 0, with the arrays as they were, for a file that cannot be read as a model
 // (missing, not a file, foreign, damaged). The two array writes are one transaction each:
 // TR_Add(records) adds them under fresh keys from the table, whatever keys they carry;
-// TR_Add(keys, records) puts each record under its key, replacing the type of that key.
+// TR_Add(keys, records), the table's, puts each record under its key, replacing the type
+// of that key.
 #pragma once
 #include "db/DB_CTable.h"
 #include "db/T_TWOP_D.h"
@@ -25,7 +26,6 @@ class CClassTwop : public DB_CTable<T_TWOP_D> {
 
   using DB_CTable::TR_Add;
   BOOL TR_Add(const CArray<T_TWOP_D>& recs);
-  BOOL TR_Add(const CUIntArray& keys, const CArray<T_TWOP_D>& recs);
 };
 
 class CDataTwop : public DB_CDataImage<T_TWOP_D> {};

@@ -36,6 +36,7 @@ void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since, c
       flat.since = fieldSince;
       flat.range = f.range;
       flat.ref = f.ref;
+      flat.nameRule = f.nameRule;
       flat.charCount = f.type == DBF_CHARS ? f.count : 0;
       flat.chain = std::move(c);
       flat.list = list;
@@ -294,13 +295,43 @@ BOOL DB_HasControlChar(const CString& s) {
   return FALSE;
 }
 
+namespace {
+const char kWideSpace[] = "\xE3\x80\x80";  // the full-width space, U+3000
+}  // namespace
+
 BOOL DB_IsBlank(const CString& s) {
-  static const char kWide[] = "\xE3\x80\x80";  // the full-width space
   const std::string t = s.c_str();
   for (size_t i = 0; i < t.size();) {
     if (t[i] == ' ') ++i;
-    else if (t.compare(i, 3, kWide) == 0) i += 3;
+    else if (t.compare(i, 3, kWideSpace) == 0) i += 3;
     else return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL DB_HasBlankEnd(const CString& s) {
+  const std::string t = s.c_str();
+  if (t.empty()) return FALSE;
+  if (t.front() == ' ' || t.back() == ' ') return TRUE;
+  return t.compare(0, 3, kWideSpace) == 0 || (t.size() >= 3 && t.compare(t.size() - 3, 3, kWideSpace) == 0);
+}
+
+bool DB_CNameRule::Accepts(const CString& s) const {
+  if (!given) return true;
+  if (maxBytes > 0 && s.GetLength() > maxBytes) return false;
+  return !DB_IsBlank(s) && !DB_HasBlankEnd(s) && !DB_HasControlChar(s);
+}
+
+BOOL DB_AllNamesGiven(const DB_CRecordDesc& desc, const void* rec, std::string* pBad) {
+  return DB_AllNamesGiven(DB_FlatFields(desc), rec, pBad);
+}
+
+BOOL DB_AllNamesGiven(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad) {
+  for (const DB_CFlatField& f : flat) {
+    if (!f.nameRule.IsSet() || f.type != DBF_STRING) continue;
+    if (f.nameRule.Accepts(*(const CString*)f.Addr(rec))) continue;
+    if (pBad) *pBad = f.path;
+    return FALSE;
   }
   return TRUE;
 }

@@ -111,6 +111,22 @@ struct DB_CRange {
   static constexpr double kMaxLength = 1.0e6;  // m
 };
 
+// The rule of a text field that holds a name the user gives a record (Name()): a name is
+// not empty, not blanks only, has no blank before or after it (a blank is a space or a
+// full-width space, U+3000: the dialogs keep names trimmed of them, so " DL " is the name
+// "DL", and a table that stored it would hold two spellings of one name), holds no control
+// character, and is at most maxBytes bytes long when maxBytes is set. Every table refuses a
+// record whose name breaks its field's rule, on a write and in a model file it opens, as
+// it refuses a number outside its range. Whether names are unique is the table's rule
+// (DB_CRecordSet.h), not the field's. A text field without the rule takes any text.
+struct DB_CNameRule {
+  bool given = false;  // the field holds a name the user gives
+  int maxBytes = 0;    // 0: any length
+
+  bool IsSet() const { return given; }
+  bool Accepts(const CString& s) const;
+};
+
 struct DB_CField {
   const char* name = "";
   DB_FIELD_TYPE type = DBF_INT;
@@ -122,6 +138,7 @@ struct DB_CField {
   int since = 1;                     // the model-file format version that added the field
   DB_CRange range;                   // the values a number may hold; none: any finite one
   DB_CRef ref;                       // the table a key field names, if any
+  DB_CNameRule nameRule;             // a name the user gives, if set (a text field)
   // An array of records: removes element i of n (those after it move up, the last becomes
   // an empty record).
   void (*removeAt)(void* first, int i, int n) = nullptr;
@@ -139,6 +156,12 @@ struct DB_CField {
   DB_CField Range(const DB_CRange& r) const {
     DB_CField f = *this;
     f.range = r;
+    return f;
+  }
+  // The text field holds a name the user gives: DBField<&T::name>("name").Name().
+  DB_CField Name(int maxBytes = 0) const {
+    DB_CField f = *this;
+    f.nameRule = DB_CNameRule{true, maxBytes};
     return f;
   }
   // The field is a key (or key list) naming records of table classId.
@@ -237,6 +260,7 @@ struct DB_CFlatField {
   int since = 1;                             // the latest Since along the path
   DB_CRange range;                           // the declaration's range of the value
   DB_CRef ref;                               // the declaration's reference
+  DB_CNameRule nameRule;                     // the declaration's name rule
   std::vector<std::pair<void* (*)(void*), size_t>> chain;  // member, then byte offset
   // The innermost array of records the value lies in (its entry `index` of `size`), when
   // it lies in one: `parent` reaches the record holding the array, `array` the array in it.
@@ -306,10 +330,16 @@ BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBa
 BOOL DB_AllRealsFinite(const std::vector<DB_CFlatField>& flat, const void* rec);
 void DB_ClearNegativeZeros(const std::vector<DB_CFlatField>& flat, void* rec);
 BOOL DB_AllInRange(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad = nullptr);
+// Whether every name field of the record (Name()) holds a name its rule accepts; the
+// first that does not names its path in *pBad.
+BOOL DB_AllNamesGiven(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr);
+BOOL DB_AllNamesGiven(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad = nullptr);
 // Whether a text holds a control character (below 0x20, or 0x7F): names never do.
 BOOL DB_HasControlChar(const CString& s);
 // Whether a text is empty or blanks only (spaces, full-width spaces): no name is.
 BOOL DB_IsBlank(const CString& s);
+// Whether a text begins or ends with a blank (a space, a full-width space): no name does.
+BOOL DB_HasBlankEnd(const CString& s);
 // What a dump shows: every record, or only that of key; every field, or only those named
 // and beneath them ("Part1.BaseA" names "Part1.BaseA.Stiff.Area", "dSize" names "dSize[0]").
 struct DB_CDumpFilter {

@@ -28,7 +28,8 @@ constexpr UINT DB_MAX_KEY = 2147483647u;
 inline bool DB_IsKey(unsigned long long k) { return k >= 1 && k <= DB_MAX_KEY; }
 
 template <class T> concept DB_HasKeyMember = requires(T t) { { t.key } -> std::convertible_to<UINT>; };
-// A record whose names need be neither unique nor given declares kFreeName = true.
+// A record whose names need not be unique declares kFreeName = true. (Whether a name must be
+// given is its field's declaration: DBField.h, Name().)
 template <class T> concept DB_NameIsFree = requires { requires T::kFreeName; };
 template <class T> concept DB_HasName = requires(T t) { { t.name } -> std::convertible_to<CString>; } && !DB_NameIsFree<T>;
 // A `number` member (the number the user sees) is unique within the table, unless the

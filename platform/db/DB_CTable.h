@@ -5,8 +5,9 @@
 // table's own); what else goes with deleted records only their references declare.
 //
 // Rules every table keeps, in every write: keys are unique and within 1 to DB_MAX_KEY;
-// every real is finite; a record with a `name` member needs a name that is not blanks only (DB_IsBlank), without
-// control characters, unique within its name scope; array writes are
+// every real is finite; every name field keeps its declared rule (DBField.h, Name()); a
+// record with a `name` member has it unique within its name scope, unless its names are
+// free (kFreeName, DB_CRecordSet.h); array writes are
 // all or nothing, judged on the state after the whole write (so a batch may exchange
 // names); an empty array changes nothing and succeeds. TR_Add of a record whose key
 // member is 0 takes the next free key (GetNewKey, then upwards); a non-zero key is used
@@ -38,6 +39,7 @@
 #include "db/DB_CData.h"
 #include "db/DB_CDataBase.h"
 #include "db/DB_CDataClass.h"
+#include "db/DB_CScopedChange.h"
 #include "db/DB_CStore.h"
 #include "db/DB_CTableOp.h"
 
@@ -49,7 +51,7 @@ enum DB_WRITE_REFUSAL {
   DB_WRITE_KEY,           // the new key is not 1 to DB_MAX_KEY
   DB_WRITE_KEY_TAKEN,     // another record holds the new key
   DB_WRITE_KEY_HELD,      // a renumbering of a record that other tables' records refer to
-  DB_WRITE_NAME,          // a name that is empty, blanks only, or holds a control character
+  DB_WRITE_NAME,          // a name its field's rule refuses (DB_CNameRule: empty, blanks only...)
   DB_WRITE_NAME_TAKEN,    // another record of the name's scope has the name
   DB_WRITE_NUMBER_TAKEN,  // another record has the number
   DB_WRITE_FIELD,         // a number that is not finite or outside its field's valid values
@@ -125,6 +127,33 @@ class DB_CTable : public DB_CDataClass {
     else if (key != 1) return FALSE;
     return AddBatch(std::vector<T>{r}, -1);
   }
+  // Each record under its key (1 to DB_MAX_KEY, none twice), added, or replacing the record
+  // of that key; one transaction, all or nothing.
+  BOOL TR_Add(const CUIntArray& keys, const CArray<T>& recs) {
+    if (!CanWrite() || keys.GetSize() != recs.GetSize()) return FALSE;
+    if (keys.GetSize() == 0) return TRUE;
+    std::unordered_set<UINT> seen;
+    std::vector<UINT> oldKeys;
+    std::vector<T> replaced, added;
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
+      const UINT k = keys[i];
+      if (!DB_IsKey(k) || !seen.insert(k).second) return FALSE;
+      T r = recs[i];
+      if constexpr (DB_HasKeyMember<T>) r.key = k;
+      else if (k != 1) return FALSE;
+      if (Exist(k)) {
+        oldKeys.push_back(k);
+        replaced.push_back(std::move(r));
+      } else {
+        added.push_back(std::move(r));
+      }
+    }
+    DB_CScopedChange change(m_pDB);
+    if (!change.IsOpen()) return FALSE;
+    if (!replaced.empty() && !ModifyBatch(oldKeys, oldKeys, replaced, nullptr)) return FALSE;
+    if (!added.empty() && !AddBatch(std::move(added), -1)) return FALSE;
+    return change.Commit();
+  }
   // The new records take positions nPos, nPos + 1... (1-based, up to GetCount() + 1).
   BOOL TR_Insert(const CArray<T>& recs, int nPos) {
     if (nPos < 1 || nPos > GetCount() + 1) return FALSE;
@@ -184,8 +213,9 @@ class DB_CTable : public DB_CDataClass {
 
   // Why TR_Add (oldKey 0) or TR_Modify (from oldKey to newKey) of rec would be refused, as
   // the table stands now; DB_WRITE_OK when it would not. An add under newKey 0 takes the
-  // record's key member, or a fresh key when that is 0 too. For DB_WRITE_FIELD, *pField gets
-  // the path of the field (as DB_FlatFields names it: "matl2.anal.poisson").
+  // record's key member, or a fresh key when that is 0 too. For DB_WRITE_NAME and
+  // DB_WRITE_FIELD, *pField gets the path of the field (as DB_FlatFields names it:
+  // "matl2.anal.poisson").
   DB_WRITE_REFUSAL GetWriteRefusal(UINT oldKey, UINT newKey, const T& rec, std::string* pField = nullptr) const {
     if (!CanWrite()) return DB_WRITE_NO_TABLE;
     T r = rec;
@@ -204,8 +234,11 @@ class DB_CTable : public DB_CDataClass {
       if (key && !DB_IsKey(key)) return DB_WRITE_KEY;
       if (key && Exist(key)) return DB_WRITE_KEY_TAKEN;
     }
+    if (std::string name; !DB_AllNamesGiven(T::Desc(), &r, &name)) {
+      if (pField) *pField = name;
+      return DB_WRITE_NAME;
+    }
     if constexpr (DB_HasName<T>) {
-      if (!IsName(r.name)) return DB_WRITE_NAME;
       const UINT owner = Set()->FindName(DB_CRecordSet<T>::ScopeOf(r), r.name);
       if (owner && owner != oldKey) return DB_WRITE_NAME_TAKEN;
     }
@@ -381,7 +414,6 @@ class DB_CTable : public DB_CDataClass {
   DB_CRecordSet<T>* Set() const { return m_pStore ? &static_cast<DB_CStore<T>*>(m_pStore)->m_set : nullptr; }
   BOOL CanWrite() const { return m_pStore && m_pDB && m_pDB->CanWrite(); }
   std::unique_ptr<DB_CTableOp<T>> NewOp() const { return std::make_unique<DB_CTableOp<T>>(Set(), m_nID); }
-  static bool NeedsName() { return DB_HasName<T>; }
 
   // Hooks.
   virtual BOOL CheckRecord(const T& rec) const { (void)rec; return TRUE; }
@@ -393,7 +425,7 @@ class DB_CTable : public DB_CDataClass {
   virtual BOOL CheckTable(UINT& badKey) const { (void)badKey; return TRUE; }
   // The record's own rules: the table's and those of every table.
   BOOL IsSound(const T& rec) const {
-    return DB_AllRealsFinite(T::Desc(), &rec) && DB_AllInRange(T::Desc(), &rec) &&
+    return DB_AllRealsFinite(T::Desc(), &rec) && DB_AllInRange(T::Desc(), &rec) && DB_AllNamesGiven(T::Desc(), &rec) &&
            (!m_pDB || m_pDB->RefsExist(T::Desc(), &rec)) && CheckRecord(rec);
   }
   // A record kept under another table's key needs that record.
@@ -411,7 +443,6 @@ class DB_CTable : public DB_CDataClass {
       if (s->Refs().FindUse(m_nID, key, DB_REF_NONE)) return TRUE;
     return FALSE;
   }
-  static BOOL IsName(const CString& name) { return !DB_IsBlank(name) && !DB_HasControlChar(name); }
   // Whether every real of the record is finite and every number within its field's range;
   // the first that is not names its path.
   static BOOL FieldsSound(const T& rec, std::string& path) {
@@ -503,13 +534,12 @@ class DB_CTable : public DB_CDataClass {
     }
     return TRUE;
   }
-  // Names of the records after a write: the given records (final) against the records
-  // not touched by it (touched: deleted or rewritten).
+  // Names of the records after a write, unique in their scope: the given records (final,
+  // each sound) against the records not touched by it (touched: deleted or rewritten).
   BOOL CheckNames(const std::vector<const T*>& finals, const std::unordered_set<UINT>& touched) const {
     if constexpr (DB_HasName<T>) {
       std::unordered_set<DB_CNameKey, DB_CNameKeyHash> seen;
       for (const T* r : finals) {
-        if (!IsName(r->name)) return FALSE;
         DB_CNameKey nk{DB_CRecordSet<T>::ScopeOf(*r), r->name.str()};
         if (!seen.insert(nk).second) return FALSE;
         UINT owner = Set()->FindName(nk.scope, r->name);
@@ -627,9 +657,7 @@ class DB_CTable : public DB_CDataClass {
     BOOL ok = TRUE;
     Set()->ForEach([&](UINT k, const T& r) {
       if (!ok) return;
-      BOOL sound = DB_IsKey(k) && IsSound(r) && OwnerExists(k);
-      if constexpr (DB_HasName<T>) sound = sound && IsName(r.name);
-      if (!sound) {
+      if (!DB_IsKey(k) || !IsSound(r) || !OwnerExists(k)) {
         ok = FALSE;
         badKey = k;
       }

@@ -10,7 +10,7 @@ const int T_STOR_D::unit[3] = {UNIT_LENGTH, UNIT_AREA_LOAD, UNIT_AREA_LOAD};
 
 const DB_CRecordDesc& T_MDUL_D::Desc() {
   static const DB_CRecordDesc d("MDUL", DB_CLASS_MDUL, {
-      DBField<&T_MDUL_D::name>("name"),
+      DBField<&T_MDUL_D::name>("name").Name(),
       DBField<&T_MDUL_D::startStorKey>("startStorKey").Refers(DB_CLASS_STOR),
   });
   return d;
@@ -18,7 +18,7 @@ const DB_CRecordDesc& T_MDUL_D::Desc() {
 
 const DB_CRecordDesc& T_PLAN_D::Desc() {
   static const DB_CRecordDesc d("PLAN", DB_CLASS_PLAN, {
-      DBField<&T_PLAN_D::name>("name"),
+      DBField<&T_PLAN_D::name>("name").Name(),
       DBField<&T_PLAN_D::wallType>("wallType"),
       DBField<&T_PLAN_D::slabType>("slabType"),
       DBField<&T_PLAN_D::loadType>("loadType"),
@@ -33,7 +33,7 @@ const DB_CRecordDesc& T_PLAN_D::Desc() {
 
 const DB_CRecordDesc& T_STOR_D::Desc() {
   static const DB_CRecordDesc d("STOR", DB_CLASS_STOR, {
-      DBField<&T_STOR_D::name>("name"),
+      DBField<&T_STOR_D::name>("name").Name(),
       DBField<&T_STOR_D::mdulKey>("mdulKey").Refers(DB_CLASS_MDUL, DB_REF_CASCADE, true),
       DBField<&T_STOR_D::planKey>("planKey").Refers(DB_CLASS_PLAN),
       DBField<&T_STOR_D::height>("height", T_STOR_D::unit[0]).Range(DB_CRange::SizeOrZero()),

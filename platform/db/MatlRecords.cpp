@@ -51,7 +51,7 @@ const DB_CRecordDesc& T_MATL_ALL::Desc() {
 const DB_CRecordDesc& T_MATL_D::Desc() {
   using R = T_MATL_D;
   static const DB_CRecordDesc d("MATL", DB_CLASS_MATL, {
-      DBField<&R::name>("name"),
+      DBField<&R::name>("name").Name(),
       DBField<&R::type>("type"),
       DBField<&R::matl1>("matl1"),
       DBField<&R::matl2>("matl2"),

@@ -50,7 +50,7 @@ const DB_CRecordDesc& T_CURV_D::Desc() {
 
 const DB_CRecordDesc& T_TRLN_D::Desc() {
   static const DB_CRecordDesc d("TRLN", DB_CLASS_TRLN, {
-      DBField<&T_TRLN_D::name>("name"),
+      DBField<&T_TRLN_D::name>("name").Name(),
       DBField<&T_TRLN_D::x>("x", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
       DBField<&T_TRLN_D::y>("y", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
   });
@@ -79,7 +79,7 @@ const int T_THIK_D::unit = UNIT_LENGTH;
 
 const DB_CRecordDesc& T_THIK_D::Desc() {
   static const DB_CRecordDesc d("THIK", DB_CLASS_THIK, {
-      DBField<&T_THIK_D::name>("name"),
+      DBField<&T_THIK_D::name>("name").Name(),
       DBField<&T_THIK_D::type>("type"),
       DBField<&T_THIK_D::thick1>("thick1", T_THIK_D::unit).Range(DB_CRange::Size()),
       DBField<&T_THIK_D::thick2>("thick2", T_THIK_D::unit).Range(DB_CRange::SizeOrZero()),

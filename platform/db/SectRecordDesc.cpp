@@ -92,7 +92,7 @@ const DB_CRecordDesc& T_SECT_D::Desc() {
   static const DB_CRecordDesc d("SECT", SECT_CLASS_ID, {
       DBField<&R::iType>("iType"),
       DBField<&R::iMatlType>("iMatlType"),
-      DBField<&R::strName>("strName"),
+      DBField<&R::strName>("strName").Name(),
       DBField<&R::Part1>("Part1"),
       DBField<&R::Part2>("Part2"),
   });

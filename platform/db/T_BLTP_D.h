@@ -1,8 +1,8 @@
 // A beam load type: a leading word (0 for a new type), a name, the dead and live line loads
 // along the beam (internal units, kN/m) and a description. The loads are finite. Names need
-// not be unique, but each is given: not empty, not blanks only, without control characters,
-// at most kNameMax bytes (the table refuses any other, and a model file holding one does
-// not open).
+// not be unique, but each is given, as every name the user gives (DB_CNameRule), and at most
+// kNameMax bytes long (the table refuses any other, and a model file holding one does not
+// open).
 #pragma once
 #include "db/DBField.h"
 
@@ -17,6 +17,7 @@ struct T_BLTP_D {
   static const int unit[2];  // dead, live: line loads
   static constexpr bool kFreeName = true;  // free of the table's unique-name rule
   static constexpr int kNameMax = 63;
+  // Whether the table takes the name: the rule of the name field.
   static BOOL IsGoodName(const CString& name);
   void Initialize() { *this = T_BLTP_D(); }
   static const DB_CRecordDesc& Desc();

@@ -1,5 +1,5 @@
-// A boundary group: a name (neither unique nor required) and a leading value, 0 when a
-// group is made, that an edit keeps.
+// A boundary group: a name (given, not unique) and a leading value, 0 when a group is made,
+// that an edit keeps.
 #pragma once
 #include <string>
 #include <unordered_map>

@@ -1,5 +1,5 @@
-// A structure group: a name (neither unique nor required), a leading value that is 0 when
-// a group is made, and the keys of its points and members.
+// A structure group: a name (given, not unique), a leading value that is 0 when a group is
+// made, and the keys of its points and members.
 #pragma once
 #include "afx/CArray.h"
 #include "db/DBField.h"

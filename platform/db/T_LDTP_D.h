@@ -1,4 +1,4 @@
-// A member load type: a name (neither unique nor required unique; not empty), the kind of
+// A member load type: a name (given, not unique), the kind of
 // member it loads (0 points, 1 line members, 2 area members) and up to MAX_ITEMS load
 // items, each a static load case and a value. An item with load case 0 is unused. The
 // values are kept as written, in internal units for the kind (kN, kN/m, kN/m^2); this

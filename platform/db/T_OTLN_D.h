@@ -1,4 +1,4 @@
-// A wind-load outline: a name (a capital letter; neither unique nor required), a leading
+// A wind-load outline: a name (a capital letter; given, not unique), a leading
 // value that is 0 when an outline is made and that an edit keeps, the start and end story
 // of the run of stories it holds over, and the keys of its plan points in the order given
 // (a key may repeat).

@@ -4,7 +4,7 @@
 
 struct T_THIK_D {
   UINT key = 0;
-  CString name;          // need not be unique
+  CString name;          // given, need not be unique
   int type = 0;          // 0 a plain plate; others carry a second thickness
   double thick1 = 0.0;   // m
   double thick2 = 0.0;   // m

@@ -1,6 +1,6 @@
 // A wall-opening type: a name and three sizes, in millimetres as the engineer gives them
-// (width, height, sill height; plain numbers, no unit conversion). Names need be neither
-// unique nor given. The sizes are finite and not negative.
+// (width, height, sill height; plain numbers, no unit conversion). Names are given but need
+// not be unique. The sizes are finite and not negative.
 #pragma once
 #include "db/DBField.h"
 

@@ -34,7 +34,7 @@ const Seed kSeeds[] = {
     {"CMLD", 1, {"memb=901", "loadCase=1", "loadType=1"}},
     {"LNLD", 1, {"memb=901", "loadCase=1", "loadType=3", "p[1]=1"}},
     {"NLLP", 1, {"name=Link1"}},
-    {"THIK", 9, {"thick1=0.3"}},
+    {"THIK", 9, {"name=T9", "thick1=0.3"}},
     {"PONT", 903, {"storyKey=2"}},
     {"STIK", 901, {}},
     {"PTLD", 1, {"pont=901", "loadCase=1"}},
@@ -75,10 +75,14 @@ class FieldRanges : public DbTest {
       for (const char* f : s.fields) a.Add(f);
       ASSERT_EQ(doc->PutRecord(s.code, s.key, a, bad), 1) << s.code << " " << bad.c_str();
     }
-    // An initialised record in every other table that has ranges and no record yet.
+    // An initialised record in every other table that has ranges and no record yet (named,
+    // where the table's records need a name).
     for (DB_CStoreBase* s : doc->GetModelDB()->GetStores()) {
       if (s->Count() > 0 || !HasRange(s->GetDesc()) || doc->GetDBOfCode(s->GetDesc().m_code) != db) continue;
-      ASSERT_EQ(doc->PutRecord(s->GetDesc().m_code, 1, CStringArray(), bad), 1) << s->GetDesc().m_code;
+      CStringArray named;
+      for (const DB_CFlatField& f : DB_FlatFields(s->GetDesc()))
+        if (f.nameRule.IsSet()) named.Add((f.path + "=N1").c_str());
+      ASSERT_EQ(doc->PutRecord(s->GetDesc().m_code, 1, named, bad), 1) << s->GetDesc().m_code;
     }
     ASSERT_TRUE(doc->BuildAnalysisModel());
     dir = fs::temp_directory_path() / ("vur_ranges_" + std::to_string(::getpid()));

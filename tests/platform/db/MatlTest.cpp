@@ -77,12 +77,13 @@ TEST_F(MatlTest, WritesKeepTheTableRules) {
     const char* why;
     T_MATL_D rec;
     DB_WRITE_REFUSAL reason;
-    const char* field;  // of DB_WRITE_FIELD
+    const char* field;  // of DB_WRITE_FIELD and DB_WRITE_NAME
   };
   std::vector<Bad> bad;
   bad.push_back({"duplicate name", Matl("C30", "C"), DB_WRITE_NAME_TAKEN, ""});
-  bad.push_back({"empty name", Matl("", "C", 6), DB_WRITE_NAME, ""});
-  bad.push_back({"name with a tab", Matl("C\t1", "C", 6), DB_WRITE_NAME, ""});
+  bad.push_back({"empty name", Matl("", "C", 6), DB_WRITE_NAME, "name"});
+  bad.push_back({"name with a tab", Matl("C\t1", "C", 6), DB_WRITE_NAME, "name"});
+  bad.push_back({"name with a blank after it", Matl("C31 ", "C", 6), DB_WRITE_NAME, "name"});
   bad.push_back({"unknown type", Matl("X", "RC", 6), DB_WRITE_RECORD, ""});
   bad.push_back({"empty type", Matl("X", "", 6), DB_WRITE_RECORD, ""});
   T_MATL_D m = Matl("X", "S", 6);

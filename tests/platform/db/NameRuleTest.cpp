@@ -1,0 +1,285 @@
+// The names the user gives records, one rule declared with the field (DBField.h, Name()):
+// every table that holds one refuses an empty or blank name, and one with blanks around
+// it, on a direct write and in a model file it opens.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DbFixture.h"
+#include "db/CClassName.h"
+#include "db/CClassNsbl.h"
+#include "db/DB_CStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text fields that hold no name the user gives, by table and field (the last part of
+// the path, without its index), and why.
+struct Free {
+  const char* code;
+  const char* field;
+  const char* why;
+};
+const Free kNotNames[] = {
+    {"MEMB", "name", "a member bears a name of the name table, or none"},
+    {"PSTOR", "name", "a copy of the building model's, rebuilt with it"},
+    {"PMDUL", "name", "a copy of the building model's, rebuilt with it"},
+    {"PMATL", "name", "a copy of the building model's, rebuilt with it"},
+    {"PMATL", "type", "a material kind"},
+    {"PSECT", "name", "a copy of the building model's, rebuilt with it"},
+    {"PTHIK", "name", "a copy of the building model's, rebuilt with it"},
+    {"SECT", "strText", "the shape's text"},
+    {"SECT", "strShape", "a shape code"},
+    {"SECT", "strBaseShape", "a shape code"},
+    {"SECT", "strDBName", "the steel table a profile comes from, empty for none"},
+    {"SECT", "strSectName", "a profile of a steel table, empty for none"},
+    {"SECT", "strSectName2", "a profile of a steel table, empty for none"},
+    {"MATL", "type", "a material kind"},
+    {"MATL", "code", "a design code"},
+    {"MATL", "grade", "a grade of the code"},
+    {"MATL", "rebarCode", "a design code"},
+    {"MATL", "mainBarGrade", "a grade of the code"},
+    {"MATL", "stirrupGrade", "a grade of the code"},
+    {"STLD", "type", "a key of the load vocabulary"},
+    {"STLD", "desc", "a description, free text"},
+    {"BLTP", "desc", "a description, free text"},
+    {"NLLP", "desc", "a description, free text"},
+    {"NSBL", "description", "a description, free text"},
+    {"MASG", "support", "a code of the assigned data"},
+    {"MASG", "release", "a code of the assigned data"},
+    {"MASG", "offset", "a text of the assigned data"},
+    {"MASG", "slabEdge", "a text of the assigned data"},
+    {"PASG", "support", "a text of the assigned data"},
+    {"EASG", "pushHinge", "a text of the assigned data"},
+    {"EASG", "inelHinge", "a text of the assigned data"},
+    {"PJCF", "project", "project information, free text"},
+    {"PJCF", "version", "project information, free text"},
+    {"PJCF", "user", "project information, free text"},
+    {"PJCF", "email", "project information, free text"},
+    {"PJCF", "address", "project information, free text"},
+    {"PJCF", "phone", "project information, free text"},
+    {"PJCF", "fax", "project information, free text"},
+    {"PJCF", "client", "project information, free text"},
+    {"PJCF", "title", "project information, free text"},
+    {"PJCF", "signName", "a signature, free text"},
+    {"PJCF", "signDate", "a signature's date, free text"},
+    {"PJCF", "desc", "project information, free text"},
+};
+
+std::string LastPart(const std::string& path) {
+  std::string s = path.substr(path.rfind('.') == std::string::npos ? 0 : path.rfind('.') + 1);
+  return s.substr(0, s.find('['));
+}
+
+bool Listed(const char* code, const std::string& path) {
+  for (const Free& f : kNotNames)
+    if (std::string(f.code) == code && LastPart(path) == f.field) return true;
+  return false;
+}
+
+// Records for the name tables the sample model leaves empty, written by field texts.
+struct Seed {
+  const char* code;
+  UINT key;
+  std::vector<const char*> fields;
+};
+const Seed kSeeds[] = {
+    {"PONT", 901, {"storyKey=2", "x=1", "y=2"}},
+    {"PONT", 902, {"storyKey=2", "x=7", "y=2"}},
+    {"NLLP", 1, {"name=Link1"}},
+    {"TWOP", 1, {"name=W1", "dim1=900"}},
+    {"GRUP", 1, {"name=G1", "points=901"}},
+    {"BNGR", 1, {"name=B1"}},
+    {"OTLN", 1, {"name=A", "startStory=2", "endStory=2", "points=901,902"}},
+    {"SLTP", 1, {"name=Office", "dead=1.5", "live=2"}},
+    {"BLTP", 1, {"name=W100", "dead=1"}},
+    {"LDTP", 1, {"name=P1", "items[0].loadCase=1", "items[0].value=5"}},
+    {"FIMP", 1, {"name=C30"}},
+    {"NPLN", 1, {"name=N1"}},
+};
+
+// Names no table takes, and names every table takes.
+const char* const kRefused[] = {"", " ", "\xE3\x80\x80", " \xE3\x80\x80 ", " DL ", "DL ", " DL",
+                                ("\xE3\x80\x80" "DL"), "DL\xE3\x80\x80", "D\tL", "DL\n"};
+const char* const kTaken[] = {"DL", "D L", "D\xE3\x80\x80L", "\xE6\xA5\xBC\xE6\x9D\xBF"};
+
+std::string Shown(const char* name) {
+  std::string s = "\"";
+  for (const char* p = name; *p; ++p) s += *p == '\t' ? "\\t" : *p == '\n' ? "\\n" : std::string(1, *p);
+  return s + "\"";
+}
+
+class NameRule : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    doc->NewSampleModel();
+    CString bad;
+    for (const Seed& s : kSeeds) {
+      CStringArray a;
+      for (const char* f : s.fields) a.Add(f);
+      ASSERT_EQ(doc->PutRecord(s.code, s.key, a, bad), 1) << s.code << " " << bad.c_str();
+    }
+    dir = fs::temp_directory_path() / ("vur_names_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The name fields of the model's tables: (code, path).
+  std::vector<std::pair<std::string, std::string>> NameFields() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (DB_CStoreBase* s : db->GetStores())
+      for (const DB_CFlatField& f : DB_FlatFields(s->GetDesc()))
+        if (f.nameRule.IsSet()) out.emplace_back(s->GetDesc().m_code, f.path);
+    return out;
+  }
+  UINT FirstKey(const char* code) const {
+    UINT first = 0;
+    db->GetStoreByCode(code)->Walk([](void* ctx, UINT key, const void*) {
+      UINT& k = *static_cast<UINT*>(ctx);
+      if (!k) k = key;
+    }, &first);
+    return first;
+  }
+  int Put(const char* code, UINT key, const std::string& field, const char* name) {
+    CStringArray a;
+    a.Add((field + "=" + name).c_str());
+    CString bad;
+    return doc->PutRecord(code, key, a, bad);
+  }
+  std::string Text(const char* code, UINT key, const std::string& field) {
+    CString t;
+    BOOL real = FALSE;
+    return doc->GetFieldText(code, key, field.c_str(), t, real, TRUE) ? t.c_str() : "(none)";
+  }
+  // A copy of the file at `from` with one text of one record changed.
+  static void SetText(const std::string& from, const std::string& to, const std::string& code, const std::string& field,
+                      UINT key, const char* text) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(to.c_str(), &h), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "UPDATE " + code + " SET \"" + field + "\"=? WHERE key=?";
+    ASSERT_EQ(sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    sqlite3_bind_text(st, 1, text, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, key);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(h);
+    EXPECT_EQ(sqlite3_changes(h), 1) << sql;
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+  }
+  std::string Path(const char* name) const { return (dir / name).string(); }
+  fs::path dir;
+};
+
+// Every text field is either a name the user gives, under the rule, or listed above with
+// its reason: a new table's name cannot slip by unruled.
+TEST_F(NameRule, EveryTextFieldIsANameUnderTheRuleOrListedAsFreeText) {
+  std::set<std::string> seen;
+  for (DB_CStoreBase* s : db->GetStores()) {
+    const char* code = s->GetDesc().m_code;
+    for (const DB_CFlatField& f : DB_FlatFields(s->GetDesc())) {
+      if (f.nameRule.IsSet()) {
+        EXPECT_EQ(f.type, DBF_STRING) << code << " " << f.path << ": only a text holds a name";
+      }
+      if (f.type != DBF_STRING) continue;
+      EXPECT_NE(f.nameRule.IsSet(), Listed(code, f.path))
+          << code << " " << f.path << ": declare it a name (Name()) or list it as free text, with the reason";
+      if (Listed(code, f.path)) seen.insert(std::string(code) + " " + LastPart(f.path));
+    }
+  }
+  for (const Free& f : kNotNames) EXPECT_TRUE(seen.count(std::string(f.code) + " " + f.field)) << f.code << " " << f.field;
+  // The tables whose names the dialogs ask for, unique or not, are all under the rule.
+  std::set<std::string> named;
+  for (const auto& [code, path] : NameFields()) named.insert(code + " " + path);
+  for (const char* want : {"MDUL name", "PLAN name", "STOR name", "MATL name", "NAME name", "STLD name", "NPLN name",
+                           "TRLN name", "NLLP name", "FIMP name", "BLTP name", "LDTP name", "TWOP name", "GRUP name",
+                           "BNGR name", "OTLN name", "THIK name", "SLTP name", "SECT strName"})
+    EXPECT_TRUE(named.count(want)) << want;
+}
+
+// Tables x names through the direct write (cmdhost's put: the stored record with its name
+// changed): a refused name leaves the record as it was; a name with blanks inside it is
+// a name.
+TEST_F(NameRule, ADirectWriteOfABlankOrUntrimmedNameIsRefusedInEveryTable) {
+  const auto fields = NameFields();
+  ASSERT_GE(fields.size(), 19u);
+  for (const auto& [code, path] : fields) {
+    const UINT key = FirstKey(code.c_str());
+    ASSERT_NE(key, 0u) << code << " has no record to try";
+    const std::string stored = Text(code.c_str(), key, path);
+    for (const char* name : kRefused) {
+      EXPECT_EQ(Put(code.c_str(), key, path, name), 0) << code << " " << path << "=" << Shown(name);
+      EXPECT_EQ(Text(code.c_str(), key, path), stored) << code << " " << Shown(name);
+    }
+    // A new record with no name at all is refused as well.
+    CString bad;
+    EXPECT_EQ(doc->PutRecord(code.c_str(), DB_MAX_KEY, CStringArray(), bad), 0) << code;
+  }
+  // A name with blanks inside is taken (tables whose names must be unique take each once).
+  for (const auto& [code, path] : fields) {
+    if (code == "FIMP" || code == "NLLP") continue;  // their own rules read other fields first
+    const UINT key = FirstKey(code.c_str());
+    for (const char* name : kTaken) {
+      EXPECT_EQ(Put(code.c_str(), key, path, name), 1) << code << " " << path << "=" << Shown(name);
+      EXPECT_EQ(Text(code.c_str(), key, path), name) << code;
+    }
+  }
+}
+
+// The same names in a model file: it does not open, and the message says where.
+TEST_F(NameRule, AModelFileHoldingABlankOrUntrimmedNameDoesNotOpen) {
+  CString err;
+  ASSERT_TRUE(doc->SaveModel(Path("good.zel").c_str(), err)) << err.c_str();
+  CDBDoc other(FALSE);
+  for (const auto& [code, path] : NameFields()) {
+    if (doc->GetDBOfCode(code.c_str()) != db) continue;
+    const UINT key = FirstKey(code.c_str());
+    for (const char* name : {"", " ", "\xE3\x80\x80", " DL ", "DL\xE3\x80\x80"}) {
+      SetText(Path("good.zel"), Path("bad.zel"), code, path, key, name);
+      CString where;
+      EXPECT_FALSE(other.OpenModel(Path("bad.zel").c_str(), err, &where)) << code << " " << Shown(name);
+      EXPECT_EQ(where, (code + " key " + std::to_string(key)).c_str()) << code << " " << Shown(name);
+    }
+    SetText(Path("good.zel"), Path("bad.zel"), code, path, key, "D L");
+    EXPECT_TRUE(other.OpenModel(Path("bad.zel").c_str(), err)) << code << " " << err.c_str();
+  }
+  EXPECT_TRUE(other.OpenModel(Path("good.zel").c_str(), err)) << err.c_str();
+}
+
+// The table's one put of records under their keys: each added or replacing, all or none.
+TEST_F(NameRule, RecordsPutUnderTheirKeysAreAllOrNothingAndNeedKeys) {
+  auto* names = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
+  auto* nsbl = static_cast<CClassNsbl*>(db->GetClass(CClassNsbl::m_nClassID));
+  T_NAME_D s3;
+  s3.name = "S3";
+  s3.type = CClassName::TYPE_SLAB;
+  ASSERT_TRUE(names->TR_Add(s3));
+  const UINT s1 = names->GetKey("S1", CClassName::TYPE_SLAB), s2 = names->GetKey("S3", CClassName::TYPE_SLAB);
+  ASSERT_TRUE(s1 && s2 && nsbl->Exist(s1) && !nsbl->Exist(s2));
+  T_NSBL_D l;
+  l.DL = 9.0;
+  const int before = nsbl->GetCount();
+  EXPECT_FALSE(nsbl->TR_Add(Keys({s1, 0}), Arr({l, l}))) << "a load under no name";
+  EXPECT_FALSE(nsbl->TR_Add(Keys({s1, s1}), Arr({l, l}))) << "one name twice";
+  EXPECT_EQ(nsbl->GetCount(), before);
+  T_NSBL_D got;
+  ASSERT_TRUE(nsbl->Get(s1, got));
+  EXPECT_NE(got.DL, 9.0);
+  EXPECT_FALSE(nsbl->TR_Add(Keys({s1, s2, 4711}), Arr({l, l, l}))) << "a load under a key no name has";
+  EXPECT_FALSE(nsbl->Exist(s2));
+  EXPECT_TRUE(nsbl->TR_Add(Keys({s1, s2}), Arr({l, l})));
+  ASSERT_TRUE(nsbl->Get(s1, got));
+  EXPECT_EQ(got.DL, 9.0);
+  EXPECT_EQ(nsbl->GetCount(), before + 1);
+  ASSERT_TRUE(doc->Undo());
+  EXPECT_FALSE(nsbl->Exist(s2)) << "one undo step";
+}
+
+}  // namespace
