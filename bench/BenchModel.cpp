@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <map>
+#include <sqlite3.h>
 #include "db/CClassMdul.h"
 #include "db/CClassMemb.h"
 #include "db/CClassNpln.h"
@@ -308,6 +309,59 @@ void AddSampleBeams(CDBDoc& doc, int n, UINT firstRow, std::vector<T_MEMB_D>* ou
       m.key = first + (UINT)i;
       out->push_back(m);
     }
+}
+
+bool ReadBareRows(const std::string& path, BareRows& out) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return false;
+  }
+  std::vector<std::string> tables;
+  sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'vur_%'",
+               [](void* v, int, char** row, char**) {
+                 static_cast<std::vector<std::string>*>(v)->push_back(row[0]);
+                 return 0;
+               }, &tables, nullptr);
+  for (const std::string& t : tables) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, ("SELECT * FROM \"" + t + "\" ORDER BY seq").c_str(), -1, &st, nullptr);
+    const int n = sqlite3_column_count(st);
+    // Each column's vector, by the kind of its first value.
+    std::vector<std::pair<int, size_t>> into;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      ++out.rows;
+      for (int c = 0; c < n; ++c) {
+        if ((size_t)c == into.size()) {
+          const int type = sqlite3_column_type(st, c);
+          const size_t at = type == SQLITE_INTEGER ? out.ints.size()
+                            : type == SQLITE_FLOAT ? out.reals.size()
+                            : type == SQLITE_TEXT  ? out.texts.size()
+                                                   : out.blobs.size();
+          into.emplace_back(type, at);
+          if (type == SQLITE_INTEGER) out.ints.emplace_back();
+          else if (type == SQLITE_FLOAT) out.reals.emplace_back();
+          else if (type == SQLITE_TEXT) out.texts.emplace_back();
+          else out.blobs.emplace_back();
+        }
+        const auto [type, at] = into[(size_t)c];
+        if (type == SQLITE_INTEGER) {
+          out.ints[at].push_back(sqlite3_column_int64(st, c));
+        } else if (type == SQLITE_FLOAT) {
+          out.reals[at].push_back(sqlite3_column_double(st, c));
+        } else if (type == SQLITE_TEXT) {
+          const unsigned char* p = sqlite3_column_text(st, c);
+          out.texts[at].emplace_back(p ? (const char*)p : "", (size_t)sqlite3_column_bytes(st, c));
+        } else {
+          const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(st, c));
+          out.blobs[at].emplace_back(p, p + (p ? sqlite3_column_bytes(st, c) : 0));
+        }
+      }
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close_v2(db);
+  return out.rows > 0;
 }
 
 }  // namespace bench

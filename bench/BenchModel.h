@@ -94,6 +94,19 @@ Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UI
 Building AddBuilding(CDBDoc& doc, const Size& size, const std::vector<UINT>& beamSects = {},
                      std::vector<T_MEMB_D>* out = nullptr);
 
+// Every table of a model file read, in sequence order, into plain vectors (a vector a
+// column: numbers, texts as strings, lists as byte vectors): what an open cannot do
+// without, the baseline of the benchmarks of opening a model. The caller drops the
+// vectors after its timing. FALSE when the file cannot be read or holds no row.
+struct BareRows {
+  std::vector<std::vector<long long>> ints;
+  std::vector<std::vector<double>> reals;
+  std::vector<std::vector<std::string>> texts;
+  std::vector<std::vector<std::vector<unsigned char>>> blobs;
+  size_t rows = 0;
+};
+bool ReadBareRows(const std::string& path, BareRows& out);
+
 // A story of the main tower on plan 1 named prefix and i in seven digits, its height
 // varying with i (3.0 to 3.6 m).
 T_STOR_D NumberedStory(const char* prefix, int i);

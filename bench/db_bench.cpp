@@ -23,8 +23,10 @@
 // - Save of the building (10^4 and 10^6 members, every table):
 //   save_ratio_vs_bare = its time / a bare prepared-statement insert of the same rows in
 //   one transaction (same page settings) into a new file synced and renamed over the
-//   target, as a save does; open_ratio_vs_bare = its time / a bare select of those rows
-//   (targets: within 2).
+//   target, as a save does; open_ratio_vs_bare = the open's time / reading those rows
+//   into plain vectors (bench::ReadBareRows), like with like: the open reads into a
+//   document made before and dropped after its timing, the bare read into vectors dropped
+//   after its own (targets: save within 2, open within 1.5).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <fcntl.h>
@@ -363,36 +365,6 @@ double BareSave(const DB_CDataBase& src, const std::string& path) {
   return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-// Seconds of a bare read of every table's rows, in sequence order.
-double BareOpen(const std::string& path) {
-  auto t0 = Clock::now();
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  std::vector<std::string> tables;
-  sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type='table'", [](void* v, int, char** row, char**) {
-    static_cast<std::vector<std::string>*>(v)->push_back(row[0]);
-    return 0;
-  }, &tables, nullptr);
-  double sum = 0;
-  size_t bytes = 0;
-  for (const std::string& t : tables) {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT * FROM " + t + " ORDER BY seq").c_str(), -1, &st, nullptr);
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW)
-      for (int c = 0; c < n; ++c) {
-        const int type = sqlite3_column_type(st, c);
-        if (type == SQLITE_TEXT || type == SQLITE_BLOB) bytes += (size_t)sqlite3_column_bytes(st, c);
-        else sum += sqlite3_column_double(st, c);
-      }
-    sqlite3_finalize(st);
-  }
-  benchmark::DoNotOptimize(sum);
-  benchmark::DoNotOptimize(bytes);
-  sqlite3_close(db);
-  return std::chrono::duration<double>(Clock::now() - t0).count();
-}
-
 // The building's save and open at both sizes, each against its bare counterpart of the
 // same rows, wall time (a save waits for the disk), each side the median of three runs
 // after a first.
@@ -414,15 +386,21 @@ void BM_SaveOpen(benchmark::State& state) {
       doc.SaveModel(model.c_str(), err);
     });
   };
+  bool opened = true;
   auto open = [&] {
-    return secs([&] {
-      CString err;
-      CDBDoc other(FALSE);
-      other.OpenModel(model.c_str(), err);
-    });
+    auto other = std::make_unique<CDBDoc>(FALSE);
+    CString err;
+    const auto t0 = Clock::now();
+    opened = other->OpenModel(model.c_str(), err) && opened;
+    return std::chrono::duration<double>(Clock::now() - t0).count();
   };
   auto bareSave = [&] { return BareSave(*doc.GetModelDB(), bare); };
-  auto bareOpen = [&] { return BareOpen(bare); };
+  auto bareOpen = [&] {
+    auto rows = std::make_unique<bench::BareRows>();
+    const auto t0 = Clock::now();
+    opened = bench::ReadBareRows(model, *rows) && opened;
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  };
   double s = 0, o = 0, bs = 0, bo = 0;
   for (auto _ : state) {
     save(), open(), bareSave(), bareOpen();
@@ -433,6 +411,10 @@ void BM_SaveOpen(benchmark::State& state) {
   }
   ::unlink(model.c_str());
   ::unlink(bare.c_str());
+  if (!opened) {
+    state.SkipWithError("the model file was not read");
+    return;
+  }
   state.counters["members"] = (double)sz.members;
   state.counters["save_s"] = s;
   state.counters["open_s"] = o;

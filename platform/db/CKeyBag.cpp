@@ -6,25 +6,33 @@ ptrdiff_t CKeyBag::Live(UINT key) const {
   auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
   if (it == m_keys.end() || *it != key) return -1;
   const ptrdiff_t i = it - m_keys.begin();
-  return m_dead[(size_t)i] ? -1 : i;
+  return !m_dead.empty() && m_dead[(size_t)i] ? -1 : i;
 }
 
 void CKeyBag::Add(UINT key) {
   if (m_keys.empty() || key > m_keys.back()) {
     m_keys.push_back(key);
-    m_dead.push_back(0);
+    if (!m_dead.empty()) m_dead.push_back(0);
     return;
   }
   auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
   if (it != m_keys.end() && *it == key) {
     const size_t i = (size_t)(it - m_keys.begin());
-    if (m_dead[i]) {
+    if (!m_dead.empty() && m_dead[i]) {
       m_dead[i] = 0;
       --m_holes;
     }
     return;
   }
   m_later.push_back(key);
+}
+
+void CKeyBag::Assign(std::vector<UINT>&& ascending) {
+  m_keys = std::move(ascending);
+  m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
+  m_dead.clear();
+  m_holes = 0;
+  m_later.clear();
 }
 
 void CKeyBag::Remove(UINT key) {
@@ -37,6 +45,7 @@ void CKeyBag::Remove(UINT key) {
   const size_t i = (size_t)at;
   if (i + 1 == m_keys.size()) {  // the last: no hole needed
     m_keys.pop_back();
+    if (m_dead.empty()) return;
     m_dead.pop_back();
     while (!m_keys.empty() && m_dead.back()) {
       m_keys.pop_back();
@@ -45,6 +54,7 @@ void CKeyBag::Remove(UINT key) {
     }
     return;
   }
+  if (m_dead.empty()) m_dead.assign(m_keys.size(), 0);
   m_dead[i] = 1;
   if (++m_holes * 2 > m_keys.size()) Pack();
 }
@@ -73,7 +83,7 @@ void CKeyBag::Merge() const {
   m_keys.insert(m_keys.end(), m_later.begin(), m_later.end());
   std::inplace_merge(m_keys.begin(), m_keys.begin() + (ptrdiff_t)mid, m_keys.end());
   m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
-  m_dead.assign(m_keys.size(), 0);
+  m_dead.clear();
   m_later.clear();
   m_later.shrink_to_fit();
 }
@@ -83,6 +93,6 @@ void CKeyBag::Pack() const {
   for (size_t i = 0; i < m_keys.size(); ++i)
     if (!m_dead[i]) m_keys[n++] = m_keys[i];
   m_keys.resize(n);
-  m_dead.assign(n, 0);
+  m_dead.clear();
   m_holes = 0;
 }

@@ -14,6 +14,8 @@ class CKeyBag {
  public:
   void Add(UINT key);
   void Remove(UINT key);
+  // The bag becomes exactly these keys (ascending; a key given twice is kept once).
+  void Assign(std::vector<UINT>&& ascending);
   int Count() const { return (int)(m_keys.size() - m_holes + m_later.size()); }
   BOOL Contains(UINT key) const;
   template <class F> void ForEach(F&& f) const {
@@ -37,7 +39,7 @@ class CKeyBag {
   // Index of a live key in m_keys, or -1.
   ptrdiff_t Live(UINT key) const;
   mutable std::vector<UINT> m_keys;
-  mutable std::vector<char> m_dead;
+  mutable std::vector<char> m_dead;  // by m_keys' index; empty while there is no hole
   mutable size_t m_holes = 0;
   mutable std::vector<UINT> m_later;  // added below the largest, not yet merged
 };

@@ -1,5 +1,7 @@
 #include "db/CNumberSet.h"
 
+#include <algorithm>
+
 namespace {
 constexpr UINT kLow = (1u << 12) - 1;
 }
@@ -14,6 +16,28 @@ void CNumberSet::Add(UINT n) {
   }
   w |= bit;
   ++b.count;
+}
+
+void CNumberSet::AddAll(std::vector<UINT>& numbers) {
+  if (!std::is_sorted(numbers.begin(), numbers.end())) std::sort(numbers.begin(), numbers.end());
+  Block* b = nullptr;
+  UINT id = 0;
+  for (size_t i = 0; i < numbers.size();) {
+    const UINT n = numbers[i];
+    size_t j = i + 1;
+    while (j < numbers.size() && numbers[j] == n) ++j;
+    if (!b || id != n >> kShift) {
+      id = n >> kShift;
+      b = &m_blocks[id];
+    }
+    uint64_t& w = b->words[(n & kLow) >> 6];
+    const uint64_t bit = 1ull << (n & 63);
+    UINT more = (UINT)(j - i - 1);
+    if (w & bit) ++more;
+    else w |= bit, ++b->count;
+    if (more) m_extra[n] += more;
+    i = j;
+  }
 }
 
 void CNumberSet::Remove(UINT n) {

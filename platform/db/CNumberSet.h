@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <vector>
 #include "afx/AfxTypes.h"
 
 class CNumberSet {
@@ -14,6 +15,8 @@ class CNumberSet {
   // two records' numbers holds one twice for a moment); removing one not in does nothing.
   void Add(UINT n);
   void Remove(UINT n);
+  // Adds every number of the list (sorted in place first) at once, as Add of each would.
+  void AddAll(std::vector<UINT>& numbers);
   void Clear() {
     m_blocks.clear();
     m_extra.clear();

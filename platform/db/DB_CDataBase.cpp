@@ -162,8 +162,9 @@ void DB_CDataBase::DropReferences(UINT nClassID, const std::vector<UINT>& keys) 
 BOOL DB_CDataBase::RefsExist(const DB_CRecordDesc& desc, const void* rec, std::string* pBad) const {
   for (const DB_CFlatField* f : DB_RefFields(desc)) {
     const DB_CStoreBase* target = GetStore(f->ref.classId);
+    const DB_CKeyIndex* keys = target ? &target->Keys() : nullptr;
     bool ok = true;
-    DB_ForEachRefValue(*f, rec, [&](UINT v) { ok = ok && v != 0 && target && target->Exist(v); });
+    DB_ForEachRefValue(*f, rec, [&](UINT v) { ok = ok && v != 0 && keys && keys->Contains(v); });
     if (!ok) {
       if (pBad) *pBad = f->path;
       return FALSE;

@@ -40,6 +40,11 @@ template <class T> concept DB_HasNumber = requires(T t) { { t.number } -> std::c
 // Add (key, rec), Remove (key, rec) and Clear (), kept up to date through every write,
 // undo and load alike. (What a record names is its reference fields' to say: DBField.h.)
 template <class T> concept DB_HasIndex = requires { typename T::Index; };
+// An index may also build itself at once from a whole table read in (Build (keys, recs,
+// n): the records in sequence order, replacing what it held), answering exactly as the
+// same records added one by one would; the set then builds it so after a load.
+template <class T> concept DB_HasBulkIndex =
+    DB_HasIndex<T> && requires(typename T::Index& i, const UINT* k, const T* r, size_t n) { i.Build(k, r, n); };
 template <class T> concept DB_HasDesc = requires { T::Desc(); };
 template <class T> concept DB_HasScope = requires(const T& t) { { T::NameScope(t) } -> std::convertible_to<UINT>; };
 
@@ -259,24 +264,28 @@ class DB_CRecordSet {
     m_seq.Clear();
     m_nextKey = 1;
   }
-  // Loading in sequence order: append without building the sequence, then Finish.
-  // Returns FALSE on a zero or repeated key or a repeated name or number.
+  // Loading in sequence order into an empty set: append, then BulkFinish, which builds
+  // the sequence, the references and the record type's indexes in one pass each (nothing
+  // reads them in between). Returns FALSE on a zero or repeated key or a repeated name or
+  // number.
   BOOL BulkAppend(UINT key, T&& rec) {
     if (key == 0 || m_keyIdx.Contains(key)) return FALSE;
+    const uint32_t s = (uint32_t)m_recs.size();
     if constexpr (DB_HasName<T>) {
-      if (m_nameIdx.count(DB_CNameKey{ScopeOf(rec), rec.name.str()})) return FALSE;
+      if (!m_nameIdx.try_emplace(DB_CNameKey{ScopeOf(rec), rec.name.str()}, key).second) return FALSE;
     }
     if constexpr (DB_HasNumber<T>) {
-      if (rec.number == 0 || m_numIdx.count(rec.number)) return FALSE;
+      if (rec.number == 0 || !m_numIdx.try_emplace(rec.number, key).second) {
+        if constexpr (DB_HasName<T>) m_nameIdx.erase(DB_CNameKey{ScopeOf(rec), rec.name.str()});
+        return FALSE;
+      }
+      if (rec.number != key) ++m_renumbered;
     }
     ++m_gen;
-    uint32_t s = (uint32_t)m_recs.size();
     if constexpr (DB_HasKeyMember<T>) rec.key = key;
     m_recs.push_back(std::move(rec));
     m_slotKey.push_back(key);
     m_keyIdx.Insert(key, s);
-    IndexName(s);
-    IndexExtra(s);
     if (key >= m_nextKey) m_nextKey = key + 1;
     return TRUE;
   }
@@ -286,6 +295,12 @@ class DB_CRecordSet {
     for (uint32_t i = 0; i < slots.size(); ++i) slots[i] = i;
     m_seq.Build(slots);
     RebuildScopes();
+    m_refs.AddAll(m_recs.data(), m_recs.size(), sizeof(T));
+    if constexpr (DB_HasBulkIndex<T>) {
+      m_extra.Build(m_slotKey.data(), m_recs.data(), m_recs.size());
+    } else if constexpr (DB_HasIndex<T>) {
+      for (size_t i = 0; i < m_recs.size(); ++i) m_extra.Add(m_slotKey[i], m_recs[i]);
+    }
   }
   void Reserve(size_t n) {
     m_recs.reserve(n);

@@ -1,5 +1,7 @@
 #include "db/DB_CRefIndex.h"
 
+#include "db/DB_SortPacked.h"
+
 namespace {
 uint64_t RefSlot(size_t field, UINT key) { return ((uint64_t)field << 32) | key; }
 }  // namespace
@@ -16,6 +18,29 @@ void DB_CRefIndex::Count(const void* rec, int d) {
       auto it = m_count.find(RefSlot(i, v));
       if (it != m_count.end() && --it->second == 0) m_count.erase(it);
     });
+  }
+}
+
+void DB_CRefIndex::AddAll(const void* first, size_t n, size_t stride) {
+  if (!HasRefs() || n == 0) return;
+  // (key, field) pairs: the keys named, a table's, group closely.
+  std::vector<uint64_t> named;
+  named.reserve(n * m_fields->size());
+  const char* rec = static_cast<const char*>(first);
+  for (size_t r = 0; r < n; ++r, rec += stride)
+    for (size_t i = 0; i < m_fields->size(); ++i)
+      DB_ForEachRefValue(*(*m_fields)[i], rec, [&](UINT v) {
+        if (v) named.push_back((uint64_t)v << 32 | i);
+      });
+  DB_SortPacked(named);
+  size_t distinct = 0;
+  for (size_t i = 0; i < named.size(); ++i) distinct += i == 0 || named[i] != named[i - 1];
+  m_count.reserve(m_count.size() + distinct);
+  for (size_t i = 0; i < named.size();) {
+    size_t j = i + 1;
+    while (j < named.size() && named[j] == named[i]) ++j;
+    m_count[RefSlot((size_t)(uint32_t)named[i], (UINT)(named[i] >> 32))] += (UINT)(j - i);
+    i = j;
   }
 }
 

@@ -14,6 +14,9 @@ class DB_CRefIndex {
   void Bind(const DB_CRecordDesc& desc) { m_fields = &DB_RefFields(desc); }
   BOOL HasRefs() const { return m_fields && !m_fields->empty(); }
   void Add(const void* rec) { Count(rec, +1); }
+  // Adds n records lying stride bytes apart, as Add of each would, counting them in one
+  // pass (a table read in).
+  void AddAll(const void* first, size_t n, size_t stride);
   void Remove(const void* rec) { Count(rec, -1); }
   void Clear() { m_count.clear(); }
   void Swap(DB_CRefIndex& o) {

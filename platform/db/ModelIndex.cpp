@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include "db/DBClassIds.h"
+#include "db/DB_SortPacked.h"
 #include "db/SectRecord.h"
 #include "db/T_MEMB_D.h"
 #include "db/T_PONT_D.h"
@@ -26,6 +27,24 @@ template <class Map> void Drop(Map& m, UINT story, UINT key) {
   it->second.Remove(key);
   if (it->second.Count() == 0) m.erase(it);
 }
+// The bags of keys by group, from (group << 32 | key) pairs: sorted once, every bag made
+// at its size.
+void BuildBags(std::unordered_map<UINT, CKeyBag>& bags, std::vector<uint64_t>& pairs) {
+  DB_SortPacked(pairs);
+  size_t groups = 0;
+  for (size_t i = 0; i < pairs.size(); ++i) groups += i == 0 || pairs[i] >> 32 != pairs[i - 1] >> 32;
+  bags.reserve(groups);
+  for (size_t i = 0; i < pairs.size();) {
+    const UINT group = (UINT)(pairs[i] >> 32);
+    size_t j = i + 1;
+    while (j < pairs.size() && (UINT)(pairs[j] >> 32) == group) ++j;
+    std::vector<UINT> keys(j - i);
+    for (size_t k = i; k < j; ++k) keys[k - i] = (UINT)pairs[k];
+    bags[group].Assign(std::move(keys));
+    i = j;
+  }
+}
+uint64_t Pair(UINT group, UINT key) { return (uint64_t)group << 32 | key; }
 }  // namespace
 
 // ---- CPontIndex ----
@@ -62,8 +81,38 @@ void CPontIndex::Add(UINT key, const T_PONT_D& r) {
   m_story[r.storyKey].Add(key);
   const uint64_t c = CellKey(Cell(r.x), Cell(r.y));
   m_grid[c].push_back(key);
-  m_storyGrid[CStoryCell{r.storyKey, c}].push_back(key);
+  PlaceOnStory(r.storyKey, c, key);
   if (std::isfinite(r.z)) ++m_z[r.z];
+}
+
+void CPontIndex::Build(const UINT* keys, const T_PONT_D* recs, size_t n) {
+  // No journal reaches back before the build: a reader from before rebuilds.
+  Clear();
+  std::vector<UINT> numbers(n);
+  std::vector<uint64_t> byStory(n);
+  m_storyGrid.reserve(n);
+  double lastZ = 0.0;
+  UINT sameZ = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const UINT key = keys[i];
+    const T_PONT_D& r = recs[i];
+    numbers[i] = r.number;
+    byStory[i] = Pair(r.storyKey, key);
+    const uint64_t c = CellKey(Cell(r.x), Cell(r.y));
+    m_grid[c].push_back(key);
+    PlaceOnStory(r.storyKey, c, key);
+    if (!std::isfinite(r.z)) continue;
+    if (sameZ && r.z == lastZ) {
+      ++sameZ;
+      continue;
+    }
+    if (sameZ) m_z[lastZ] += sameZ;
+    lastZ = r.z;
+    sameZ = 1;
+  }
+  if (sameZ) m_z[lastZ] += sameZ;
+  m_numbers.AddAll(numbers);
+  BuildBags(m_story, byStory);
 }
 
 namespace {
@@ -80,13 +129,37 @@ template <class Grid, class K> void TakeOut(Grid& grid, const K& cell, UINT key)
 }
 }  // namespace
 
+void CPontIndex::PlaceOnStory(UINT story, uint64_t cell, UINT key) {
+  auto [it, fresh] = m_storyGrid.try_emplace(CStoryCell{story, cell}, CellPoints{key, {}});
+  if (!fresh) it->second.more.push_back(key);
+}
+
+void CPontIndex::TakeOffStory(UINT story, uint64_t cell, UINT key) {
+  auto it = m_storyGrid.find(CStoryCell{story, cell});
+  if (it == m_storyGrid.end()) return;
+  CellPoints& p = it->second;
+  if (p.first == key) {
+    if (p.more.empty()) {
+      m_storyGrid.erase(it);
+      return;
+    }
+    p.first = p.more.back();
+    p.more.pop_back();
+    return;
+  }
+  auto at = std::find(p.more.begin(), p.more.end(), key);
+  if (at == p.more.end()) return;
+  *at = p.more.back();
+  p.more.pop_back();
+}
+
 void CPontIndex::Remove(UINT key, const T_PONT_D& r) {
   Journal(key);
   m_numbers.Remove(r.number);
   Drop(m_story, r.storyKey, key);
   const uint64_t c = CellKey(Cell(r.x), Cell(r.y));
   TakeOut(m_grid, c, key);
-  TakeOut(m_storyGrid, CStoryCell{r.storyKey, c}, key);
+  TakeOffStory(r.storyKey, c, key);
   if (std::isfinite(r.z)) {
     auto it = m_z.find(r.z);
     if (it != m_z.end() && --it->second == 0) m_z.erase(it);
@@ -201,6 +274,59 @@ void CMembIndex::Add(UINT key, const T_MEMB_D& r) {
   Count(m_matl, r.matlKey, 1);
   Count(m_dsgn, r.dsgnKey, 1);
   if (!r.name.IsEmpty()) ++m_named[NamedKey(r.type, r.name)];
+}
+
+namespace {
+// Counts of one kind of key over records in order: runs of the same key are counted at
+// once.
+class CRunCount {
+ public:
+  explicit CRunCount(std::unordered_map<UINT, UINT>& counts) : m_counts(counts) {}
+  ~CRunCount() { Flush(); }
+  void Add(UINT key) {
+    if (key == m_key) {
+      ++m_run;
+      return;
+    }
+    Flush();
+    m_key = key;
+    m_run = 1;
+  }
+
+ private:
+  void Flush() {
+    if (m_key && m_run) m_counts[m_key] += m_run;
+  }
+  std::unordered_map<UINT, UINT>& m_counts;
+  UINT m_key = 0, m_run = 0;
+};
+}  // namespace
+
+void CMembIndex::Build(const UINT* keys, const T_MEMB_D* recs, size_t n) {
+  Clear();
+  m_count = n;
+  std::vector<UINT> numbers(n);
+  std::vector<uint64_t> byStory(n), byPoint;
+  byPoint.reserve(2 * n);
+  {
+    CRunCount sect(m_sect), thik(m_thik), matl(m_matl), dsgn(m_dsgn), curv(m_curv);
+    for (size_t i = 0; i < n; ++i) {
+      const UINT key = keys[i];
+      const T_MEMB_D& r = recs[i];
+      numbers[i] = r.number;
+      byStory[i] = Pair(r.storyKey, key);
+      ForEachUniquePoint(r, [&](UINT p) { byPoint.push_back(Pair(p, key)); });
+      for (UINT c : r.curves) curv.Add(c);
+      sect.Add(r.sectKey);
+      thik.Add(r.thikKey);
+      matl.Add(r.matlKey);
+      dsgn.Add(r.dsgnKey);
+      if (!r.name.IsEmpty()) ++m_named[NamedKey(r.type, r.name)];
+    }
+  }
+  m_numbers.AddAll(numbers);
+  BuildBags(m_story, byStory);
+  BuildBags(m_atPoint, byPoint);
 }
 
 void CMembIndex::Remove(UINT key, const T_MEMB_D& r) {

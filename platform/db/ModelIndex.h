@@ -15,7 +15,10 @@
 //   after it, not the whole model. The story pairs are built on the first read that
 //   needs them (O(n)) and kept up to date in the same way.
 //   CPontIndex and CMembIndex keep the numbers in use (CNumberSet) for the largest one.
-// Each is a value inside its table's record set and follows every write, undo and load.
+// Each is a value inside its table's record set and follows every write, undo and load;
+// a table read in builds it at once (Build: a sort of each kind of entry, every map and
+// list made at its final size), and it then answers exactly as if each record had been
+// added in sequence order.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -50,6 +53,8 @@ class CPontIndex {
   void Add(UINT key, const T_PONT_D& r);
   void Remove(UINT key, const T_PONT_D& r);
   void Clear();  // a reader of the journal from before rebuilds
+  // Replaces the index by one of n records in sequence order (as Clear, then Add of each).
+  void Build(const UINT* keys, const T_PONT_D* recs, size_t n);
   // Changes with every write (never repeats).
   uint64_t Generation() const { return m_gen; }
   // Appends the points written after generation gen (a key may come twice); 0 when the
@@ -74,8 +79,10 @@ class CPontIndex {
   template <class F> BOOL NearOnStory(UINT story, double x, double y, double r, F&& f) const {
     return Cells(x, y, r, [&](uint64_t c) {
       auto it = m_storyGrid.find(CStoryCell{story, c});
-      if (it != m_storyGrid.end())
-        for (UINT k : it->second) f(k);
+      if (it != m_storyGrid.end()) {
+        f(it->second.first);
+        for (UINT k : it->second.more) f(k);
+      }
     });
   }
 
@@ -91,7 +98,15 @@ class CPontIndex {
   }
   std::unordered_map<UINT, CKeyBag> m_story;
   std::unordered_map<uint64_t, std::vector<UINT>> m_grid;
-  std::unordered_map<CStoryCell, std::vector<UINT>, CStoryCellHash> m_storyGrid;
+  // The points of one cell of one story, nearly always one: the first in place, the
+  // others after it (as a list whose removals move its last entry into the gap).
+  struct CellPoints {
+    UINT first;
+    std::vector<UINT> more;
+  };
+  std::unordered_map<CStoryCell, CellPoints, CStoryCellHash> m_storyGrid;
+  void PlaceOnStory(UINT story, uint64_t cell, UINT key);
+  void TakeOffStory(UINT story, uint64_t cell, UINT key);
   std::map<double, UINT> m_z;  // finite z -> how many points have it
   CNumberSet m_numbers;
   uint64_t m_gen = 0;
@@ -107,6 +122,8 @@ class CMembIndex {
   void Add(UINT key, const T_MEMB_D& r);
   void Remove(UINT key, const T_MEMB_D& r);
   void Clear() { *this = CMembIndex(); }
+  // Replaces the index by one of n records in sequence order (as Clear, then Add of each).
+  void Build(const UINT* keys, const T_MEMB_D* recs, size_t n);
 
   const CKeyBag* OfStory(UINT storyKey) const;
   // The members whose point lists hold the point (each once, ascending), NULL when none.
