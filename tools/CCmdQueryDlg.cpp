@@ -68,7 +68,7 @@ CString LenFormat(const char* key) { return WithUnit(Str(key), UNIT_LENGTH); }
 
 template <class T>
 T* TableOf(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+  return TableOf<T>(db);
 }
 
 T_POINT3D Minus(const T_POINT3D& a, const T_POINT3D& b) { return T_POINT3D{a.x - b.x, a.y - b.y, a.z - b.z}; }

@@ -75,7 +75,7 @@ constexpr MembFill kMembFills[] = {
 
 template <class T>
 T* TableOf(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+  return TableOf<T>(db);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 template <class T>
 T* TableOf(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+  return TableOf<T>(db);
 }
 
 CString UnitLabel(int nKind) {

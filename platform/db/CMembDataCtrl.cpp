@@ -200,7 +200,7 @@ bool IsGradeCode(int code) { return code == 101 || code == 201 || (code >= 301 &
 
 template <class T>
 T* TableOf(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+  return TableOf<T>(db);
 }
 
 DB_CDataBase* ModelDB() { return CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetModelDB() : nullptr; }

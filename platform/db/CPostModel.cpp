@@ -20,7 +20,7 @@ namespace {
 
 template <class T>
 T* TableOf(DB_CDataBase* db) {
-  return static_cast<T*>(db->GetClass(T::m_nClassID));
+  return db->Table<T>();
 }
 
 // The keys of a list that a table holds.

@@ -29,8 +29,8 @@ class DesignSettingsTest : public ::testing::Test {
   void SetUp() override {
     app = std::make_unique<CHostApp>();
     doc = std::make_unique<CDBDoc>();
-    pfct = static_cast<CClassPfct*>(doc->GetModelDB()->GetClass(CClassPfct::m_nClassID));
-    ersq = static_cast<CClassErsq*>(doc->GetModelDB()->GetClass(CClassErsq::m_nClassID));
+    pfct = doc->GetModelDB()->Table<CClassPfct>();
+    ersq = doc->GetModelDB()->Table<CClassErsq>();
     AfxClearMessageLog();
     AfxClearScriptQueue();
   }

@@ -42,7 +42,7 @@ class FiberMatPropTest : public ::testing::Test {
   void SetUp() override {
     app = std::make_unique<CHostApp>();
     doc = std::make_unique<CDBDoc>();
-    fimp = static_cast<CClassFimp*>(doc->GetModelDB()->GetClass(CClassFimp::m_nClassID));
+    fimp = doc->GetModelDB()->Table<CClassFimp>();
     AfxClearMessageLog();
   }
   void TearDown() override {
@@ -797,7 +797,7 @@ TEST_F(FiberMatListTest, OtherTablesAndOtherHintsLeaveTheList) {
     EXPECT_TRUE(user.SelectRows(IDC_FIMP_LIST, {1}));
     T_NLLP_D link;
     link.name = "L";
-    auto* nllp = static_cast<CClassNllp*>(doc->GetModelDB()->GetClass(CClassNllp::m_nClassID));
+    auto* nllp = doc->GetModelDB()->Table<CClassNllp>();
     EXPECT_TRUE(nllp->TR_Add(link));
     EXPECT_EQ(std::vector<int>{1}, Selected(d)) << "a transaction on another table";
     doc->UpdateAllViews(nullptr, 5);

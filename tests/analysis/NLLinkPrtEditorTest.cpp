@@ -40,7 +40,7 @@ class NLLinkPrtEditorTest : public ::testing::Test {
   void SetUp() override {
     app = std::make_unique<CHostApp>();
     doc = std::make_unique<CDBDoc>();
-    nllp = static_cast<CClassNllp*>(doc->GetModelDB()->GetClass(CClassNllp::m_nClassID));
+    nllp = doc->GetModelDB()->Table<CClassNllp>();
     AfxClearMessageLog();
   }
   void TearDown() override {

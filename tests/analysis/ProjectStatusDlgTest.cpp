@@ -36,10 +36,10 @@ class ProjectStatusDlgTest : public ::testing::Test {
     app = std::make_unique<CHostApp>();
     doc = std::make_unique<CDBDoc>();
     db = doc->GetModelDB();
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    matl = static_cast<CClassMatl*>(db->GetClass(CClassMatl::m_nClassID));
-    masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
+    pont = db->Table<CClassPont>();
+    memb = db->Table<CClassMemb>();
+    matl = db->Table<CClassMatl>();
+    masg = db->Table<CClassMasg>();
   }
   void TearDown() override {
     AfxClearScriptQueue();

@@ -93,7 +93,7 @@ class AdvOptTest : public ::testing::Test {
   static bool Checked(CWnd* panel, int id) { return panel->IsDlgButtonChecked(id) == BST_CHECKED; }
   static bool Enabled(CWnd* panel, int id) { return panel->GetDlgItem(id)->IsWindowEnabled(); }
   void AddPlans(std::initializer_list<const char*> names) {
-    auto* plan = static_cast<CClassPlan*>(doc->GetModelDB()->GetClass(CClassPlan::m_nClassID));
+    auto* plan = doc->GetModelDB()->Table<CClassPlan>();
     for (const char* n : names) {
       T_PLAN_D p;
       p.name = n;
@@ -264,7 +264,7 @@ TEST_F(AdvOptTest, DefaultNamesByKindAndPanel) {
 }
 
 TEST_F(AdvOptTest, TheModelsNamesOfTheKindReplaceTheDefault) {
-  auto* names = static_cast<CClassName*>(doc->GetModelDB()->GetClass(CClassName::m_nClassID));
+  auto* names = doc->GetModelDB()->Table<CClassName>();
   for (auto [n, t] : {std::pair{"KL7", 201}, std::pair{"KL9", 201}, std::pair{"Z1", 101}}) {
     T_NAME_D rec;
     rec.name = n;
@@ -588,7 +588,7 @@ TEST_F(AdvOptTest, BeamWallAndBraceOptions) {
 }
 
 TEST_F(AdvOptTest, TheSectionsMaterialFollowsItsKey) {
-  auto* sect = static_cast<CClassSect*>(doc->GetModelDB()->GetClass(CClassSect::m_nClassID));
+  auto* sect = doc->GetModelDB()->Table<CClassSect>();
   T_SECT_D rec;
   rec.iType = 1;
   rec.iMatlType = 2;

@@ -24,9 +24,9 @@ class CreateMembFixture : public ::testing::Test {
     app = std::make_unique<CHostApp>();
     doc = std::make_unique<CDBDoc>();
     doc->NewSampleModel();
-    stor = static_cast<CClassStor*>(doc->GetModelDB()->GetClass(CClassStor::m_nClassID));
-    memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
-    pont = static_cast<CClassPont*>(doc->GetModelDB()->GetClass(CClassPont::m_nClassID));
+    stor = doc->GetModelDB()->Table<CClassStor>();
+    memb = doc->GetModelDB()->Table<CClassMemb>();
+    pont = doc->GetModelDB()->Table<CClassPont>();
     f1 = stor->GetKey("1F", 1);
     b1 = stor->GetKey("B1", 1);
     view = std::make_unique<I_ModelBase>(doc.get());

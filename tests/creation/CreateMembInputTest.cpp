@@ -87,7 +87,7 @@ class CreateMembInputTest : public ::testing::Test {
   static std::string LastMessage() { return AfxGetLastMessage() ? std::string(AfxGetLastMessage()->text) : ""; }
   int MembCount() {
     CUIntArray keys;
-    static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID))->GetKeyList(keys);
+    doc->GetModelDB()->Table<CClassMemb>()->GetKeyList(keys);
     return (int)keys.GetSize();
   }
   const T_MODELER2_REQUEST& Last() {
@@ -116,8 +116,8 @@ class CreateMembInputTest : public ::testing::Test {
   }
   std::vector<Beam> Beams() {
     auto* db = doc->GetModelDB();
-    auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+    auto* memb = db->Table<CClassMemb>();
+    auto* stor = db->Table<CClassStor>();
     CUIntArray keys;
     memb->GetKeyListOfStory(stor->GetCurStor(), keys);
     std::vector<Beam> r;
@@ -400,7 +400,7 @@ TEST_F(CreateMembInputTest, EveryKindMadeHoldsTheSectionOrThicknessChosen) {
     tool->ChangeMembType(type);
     ASSERT_TRUE(user.ChooseIndex(id, index)) << type;
   }
-  auto* memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
+  auto* memb = doc->GetModelDB()->Table<CClassMemb>();
   struct Case {
     int type, method;
     UINT kind;    // 0 or the slab / stair kind radio to check
@@ -670,7 +670,7 @@ TEST_F(CreateMembInputTest, APointIsMadeWhereTheCoordinateEditSaysInTheCurrentUn
 
 TEST_F(CreateMembInputTest, ATypedCoordinateMustBeThreeNumbersWithinTheStory) {
   static const char* const kCoordinate = "IDS_WG_CMD_MC_ERROR_Coordinate";
-  auto* stor = static_cast<CClassStor*>(doc->GetModelDB()->GetClass(CClassStor::m_nClassID));
+  auto* stor = doc->GetModelDB()->Table<CClassStor>();
   UINT minKey = 0;
   const double h = stor->GetMinStoryHeightInPlan(stor->GetCurStor(), minKey);
   const double tol = 1e-4;
@@ -798,7 +798,7 @@ TEST_F(CreateMembInputTest, APickedBeamIsSentAsACurveAtItsStorysTop) {
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(Last().op, "CreateArcMembByCenter");
   // The beam's line, at the top of its story (the view's level 0).
-  auto* memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
+  auto* memb = doc->GetModelDB()->Table<CClassMemb>();
   CPoint3DArray pts;
   ASSERT_TRUE(memb->GetPontDList3D(beams[0].key, pts, 0));
   char b[200];
@@ -909,7 +909,7 @@ TEST_F(CreateMembInputTest, TracingLinesSelectedInAPerspectiveViewMakeColumns) {
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(Last().op, "CreateColumnsOnTracingLines");
   EXPECT_EQ(Arg("keys"), "1,2,3,4,5") << "columns keep the segments of kind 1";
-  auto* stor = static_cast<CClassStor*>(doc->GetModelDB()->GetClass(CClassStor::m_nClassID));
+  auto* stor = doc->GetModelDB()->Table<CClassStor>();
   double top = 0;
   ASSERT_TRUE(stor->GetStorTopLevel(stor->GetCurStor(), top));
   char b[40];

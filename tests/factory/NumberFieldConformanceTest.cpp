@@ -289,7 +289,7 @@ class NumberFieldConformance : public ::testing::Test {
   }
   template <class T>
   T* Table() {
-    return static_cast<T*>(doc->GetModelDB()->GetClass(T::m_nClassID));
+    return doc->GetModelDB()->Table<T>();
   }
 
   // A place a window with fields is opened as the user opens it: Run opens it, hands it

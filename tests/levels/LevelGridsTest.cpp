@@ -46,9 +46,9 @@ class LevelGridsTest : public ::testing::Test {
     app = std::make_unique<CHostApp>();
     doc = std::make_unique<CDBDoc>();
     db = doc->GetModelDB();
-    mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
-    plan = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
-    stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+    mdul = db->Table<CClassMdul>();
+    plan = db->Table<CClassPlan>();
+    stor = db->Table<CClassStor>();
   }
   void TearDown() override {
     dlg.reset();

@@ -22,9 +22,9 @@ void StorMatlTest::SetUp() {
   app->GetStrings().Set("IDS_WG_CMD_STORY_MATL_C40_Q345", "C40/Q345");
   doc = std::make_unique<CDBDoc>();
   DB_CDataBase* db = doc->GetModelDB();
-  mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
-  stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-  matl = static_cast<CClassMatl*>(db->GetClass(CClassMatl::m_nClassID));
+  mdul = db->Table<CClassMdul>();
+  stor = db->Table<CClassStor>();
+  matl = db->Table<CClassMatl>();
   c40 = AddMatl("C40", "C");  // before C30: the first concrete is not the fallback grade
   c30 = AddMatl("C30", "C");
   q355 = AddMatl("Q355", "S");

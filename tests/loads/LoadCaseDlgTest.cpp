@@ -27,7 +27,7 @@ class LoadCaseDlgTest : public ::testing::Test {
     app = std::make_unique<CHostApp>();
     doc = std::make_unique<CDBDoc>();
     doc->NewSampleModel();
-    stld = static_cast<CClassStld*>(doc->GetModelDB()->GetClass(CClassStld::m_nClassID));
+    stld = doc->GetModelDB()->Table<CClassStld>();
     for (const char* n : {"WX", "WY", "T1"}) Add(n, "W");
     AfxClearMessageLog();
     dlg = new CCMLoadCaseDlg(nullptr);

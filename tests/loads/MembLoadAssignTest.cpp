@@ -64,7 +64,7 @@ class MembLoadTest : public ::testing::Test {
     doc.reset();
     app.reset();
   }
-  template <class T> T* Table() { return static_cast<T*>(db->GetClass(T::m_nClassID)); }
+  template <class T> T* Table() { return db->Table<T>(); }
   UINT Name(const char* text, int type) {
     T_NAME_D n;
     n.name = text;

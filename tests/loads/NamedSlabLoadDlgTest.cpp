@@ -32,8 +32,8 @@ class NamedSlabLoadTest : public ::testing::Test {
     doc = std::make_unique<CDBDoc>();
     doc->NewSampleModel();
     db = doc->GetModelDB();
-    names = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
-    nsbl = static_cast<CClassNsbl*>(db->GetClass(CClassNsbl::m_nClassID));
+    names = db->Table<CClassName>();
+    nsbl = db->Table<CClassNsbl>();
     s3 = AddName("S3", CClassName::TYPE_SLAB);
     AddName("B1", 201);
     AfxClearMessageLog();

@@ -37,10 +37,10 @@ class WindDlgTest : public ::testing::Test {
     doc = std::make_unique<CDBDoc>();
     doc->NewSampleModel();
     db = doc->GetModelDB();
-    otln = static_cast<CClassOtln*>(db->GetClass(CClassOtln::m_nClassID));
-    lwrd = static_cast<CClassLwrd*>(db->GetClass(CClassLwrd::m_nClassID));
-    stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-    auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+    otln = db->Table<CClassOtln>();
+    lwrd = db->Table<CClassLwrd>();
+    stor = db->Table<CClassStor>();
+    auto* pont = db->Table<CClassPont>();
     const UINT numbers[] = {1, 2, 30, 4};
     for (UINT i = 1; i <= 4; ++i) {
       T_PONT_D p;
@@ -280,7 +280,7 @@ TEST_F(FaceTest, TheEndBoxListsTheTowersStoriesFromItsLastDownToTheStart) {
 }
 
 TEST_F(FaceTest, WithOneTowerTheEndBoxShowsPlainNames) {
-  auto* mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
+  auto* mdul = db->Table<CClassMdul>();
   ASSERT_TRUE(mdul->TR_Del(2));
   Open();
   user.Choose(IDC_WR_STORY_FROM, "4F");

@@ -432,8 +432,8 @@ TEST_F(ValuePageTest, ARenumberingTheTableRefusesIsToldWithTheNumberFocused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.beam && !doc->GetModelDB()->IsInUse(SECT_CLASS_ID, 1)) {
-      auto* pont = static_cast<CClassPont*>(doc->GetModelDB()->GetClass(CClassPont::m_nClassID));
-      auto* memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
+      auto* pont = doc->GetModelDB()->Table<CClassPont>();
+      auto* memb = doc->GetModelDB()->Table<CClassMemb>();
       T_PONT_D a, b;
       b.x = 6;
       T_MEMB_D beam;

@@ -31,10 +31,10 @@ class PropSheetTest : public ::testing::Test {
     doc = std::make_unique<CDBDoc>();
     doc->NewSampleModel();
     db = doc->GetModelDB();
-    matl = static_cast<CClassMatl*>(db->GetClass(CClassMatl::m_nClassID));
-    sect = static_cast<CClassSect*>(db->GetClass(CClassSect::m_nClassID));
-    thik = static_cast<CClassThik*>(db->GetClass(CClassThik::m_nClassID));
-    secf = static_cast<CClassSecf*>(db->GetClass(CClassSecf::m_nClassID));
+    matl = db->Table<CClassMatl>();
+    sect = db->Table<CClassSect>();
+    thik = db->Table<CClassThik>();
+    secf = db->Table<CClassSecf>();
     AfxClearMessageLog();
     AfxClearScriptQueue();
   }

@@ -76,7 +76,7 @@ class SelectFixture : public ::testing::Test {
     app.reset();
   }
   template <class T> T* Table(DB_CDataBase* d = nullptr) {
-    return static_cast<T*>((d ? d : db)->GetClass(T::m_nClassID));
+    return (d ? d : db)->Table<T>();
   }
   DB_CDataBase* Post() { return doc->GetMDBCtrl()->GetDBPost(); }
   static CUIntArray Keys(std::initializer_list<UINT> l) {

@@ -27,9 +27,9 @@ class SelectionTest : public ::testing::Test {
     doc = std::make_unique<CDBDoc>();
     doc->NewSampleModel();
     db = doc->GetModelDB();
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    names = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
+    pont = db->Table<CClassPont>();
+    memb = db->Table<CClassMemb>();
+    names = db->Table<CClassName>();
     for (UINT i = 1; i <= 6; ++i) {
       T_PONT_D p;
       p.key = i;

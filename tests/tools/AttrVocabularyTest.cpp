@@ -52,7 +52,7 @@ class AttrVocabulary : public ::testing::Test {
   }
   template <class T>
   T* Table() {
-    return static_cast<T*>(db->GetClass(T::m_nClassID));
+    return db->Table<T>();
   }
   std::string Text(const char* key) { return app->LoadStr(key); }
   // A load on the column (selector 0) or as a line load (1) in load case lc.

@@ -83,7 +83,7 @@ class ToolsFixture : public ::testing::Test {
 
   template <class T>
   static T* TableOf(DB_CDataBase* d) {
-    return static_cast<T*>(d->GetClass(T::m_nClassID));
+    return d->Table<T>();
   }
   template <class T>
   T* Table() {
