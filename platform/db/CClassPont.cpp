@@ -38,7 +38,7 @@ BOOL CClassPont::GetPontNoListByKey(const CUIntArray& keys, CUIntArray& numbers)
 
 BOOL CClassPont::Get3DPos(UINT key, T_POINT3D& pos) const {
   const T_PONT_D* p = Set() ? Set()->Find(key) : nullptr;
-  auto* stor = p && TableOf<CClassStor>(m_pDB);
+  auto* stor = p ? TableOf<CClassStor>(m_pDB) : nullptr;
   double top = 0.0;
   if (!stor || !stor->GetTopLevel(p->storyKey, top)) return FALSE;
   pos.x = p->x;
