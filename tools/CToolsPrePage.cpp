@@ -73,11 +73,6 @@ constexpr MembFill kMembFills[] = {
     {200, &CToolsPrePage::FillLineAttrList},
 };
 
-template <class T>
-T* TableOf(DB_CDataBase* db) {
-  return TableOf<T>(db);
-}
-
 }  // namespace
 
 CToolsPrePage::CToolsPrePage(CToolsDlg* pOwner, CWnd* pParent)

@@ -18,11 +18,6 @@
 
 namespace {
 
-template <class T>
-T* TableOf(DB_CDataBase* db) {
-  return db->Table<T>();
-}
-
 // The keys of a list that a table holds.
 template <class Table>
 void KeepExisting(const Table* t, CUIntArray& keys) {
