@@ -98,7 +98,7 @@ CString CAnalLoadCaseListDlg::DataToStr(int col, const CAnalLoadEntry& item) con
   switch (col) {
     case 0: {
       CDBDoc* doc = CDBDoc::m_pDBDoc;
-      auto* stld = doc ? static_cast<CClassStld*>(doc->GetModelDB()->GetClass(CClassStld::m_nClassID)) : nullptr;
+      auto* stld = doc ? doc->GetModelDB()->Table<CClassStld>() : nullptr;
       T_STLD_D rec;
       return stld && stld->Get(item.lc, rec) ? rec.name : CString();
     }

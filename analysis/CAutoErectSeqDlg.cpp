@@ -28,7 +28,7 @@ CAutoErectSeqDlg::~CAutoErectSeqDlg() { delete m_pPicture; }
 CClassErsq* CAutoErectSeqDlg::GetTable() const {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<CClassErsq*>(db->GetClass(CClassErsq::m_nClassID)) : nullptr;
+  return TableOf<CClassErsq>(db);
 }
 
 void CAutoErectSeqDlg::DoDataExchange(CDataExchange* pDX) {

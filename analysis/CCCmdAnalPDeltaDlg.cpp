@@ -32,7 +32,7 @@ constexpr int kIterSpinLow = 1, kIterSpinHigh = 100;
 
 CClassPdel* Table() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? static_cast<CClassPdel*>(doc->GetModelDB()->GetClass(CClassPdel::m_nClassID)) : nullptr;
+  return doc ? doc->GetModelDB()->Table<CClassPdel>() : nullptr;
 }
 
 std::vector<CAnalLoadEntry> EntriesOf(const T_PDEL_D& rec) {

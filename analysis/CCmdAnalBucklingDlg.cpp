@@ -34,7 +34,7 @@ constexpr int kModesSpinLow = 0, kModesSpinHigh = 1000;
 
 CClassBuck* Table() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? static_cast<CClassBuck*>(doc->GetModelDB()->GetClass(CClassBuck::m_nClassID)) : nullptr;
+  return doc ? doc->GetModelDB()->Table<CClassBuck>() : nullptr;
 }
 
 }  // namespace

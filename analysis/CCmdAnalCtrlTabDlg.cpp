@@ -38,7 +38,7 @@ void CCmdAnalCtrlTabDlg::Construct() {
 
 CClassActl* CCmdAnalCtrlTabDlg::GetClassPtr() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? static_cast<CClassActl*>(doc->GetModelDB()->GetClass(CClassActl::m_nClassID)) : nullptr;
+  return doc ? doc->GetModelDB()->Table<CClassActl>() : nullptr;
 }
 
 void CCmdAnalCtrlTabDlg::DoDataExchange(CDataExchange* pDX) {

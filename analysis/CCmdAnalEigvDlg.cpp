@@ -69,7 +69,7 @@ DB_CDataBase* ModelDB() {
 template <class C>
 C* Table() {
   DB_CDataBase* db = ModelDB();
-  return db ? static_cast<C*>(db->GetClass(C::m_nClassID)) : nullptr;
+  return TableOf<C>(db);
 }
 }  // namespace
 

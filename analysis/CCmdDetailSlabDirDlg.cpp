@@ -82,7 +82,7 @@ int CCmdDetailSlabDirDlg::ApplyToSelection() {
   rec.mode = m_nMode;
   rec.angle = angle;
   DB_CDataBase* db = m_pDBDoc ? m_pDBDoc->GetModelDB() : nullptr;
-  auto* table = db ? static_cast<CClassSdir*>(db->GetClass(CClassSdir::m_nClassID)) : nullptr;
+  auto* table = TableOf<CClassSdir>(db);
   if (!table || !table->TR_Replace(slabs, rec)) return 0;
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, CMD_REDRAW, 0);
   return 1;

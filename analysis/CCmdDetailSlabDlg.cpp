@@ -26,7 +26,7 @@ template <class Table>
 Table* ModelTable() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<Table*>(db->GetClass(Table::m_nClassID)) : nullptr;
+  return TableOf<Table>(db);
 }
 
 void Enable(CWnd* pDlg, int id, BOOL bEnable) {

@@ -19,7 +19,7 @@ CCmdPFLevelCtrlDlg::CCmdPFLevelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_PF_LEVE
 CClassPfct* CCmdPFLevelCtrlDlg::GetTable() const {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<CClassPfct*>(db->GetClass(CClassPfct::m_nClassID)) : nullptr;
+  return TableOf<CClassPfct>(db);
 }
 
 void CCmdPFLevelCtrlDlg::DoDataExchange(CDataExchange* pDX) {

@@ -38,7 +38,7 @@ CEtcPzefDlg::CEtcPzefDlg(CWnd* pParent) : CDlgMove(IDD_CMD_PZEF, pParent), CCmdN
   m_pDoc = CDBDoc::m_pDBDoc;
   m_pMDBCtrl = m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr;
   m_pDB = m_pDoc ? m_pDoc->GetModelDB() : nullptr;
-  m_pTable = m_pDB ? static_cast<CClassPzef*>(m_pDB->GetClass(CClassPzef::m_nClassID)) : nullptr;
+  m_pTable = TableOf<CClassPzef>(m_pDB);
 }
 
 void CEtcPzefDlg::DoDataExchange(CDataExchange* pDX) {

@@ -106,7 +106,7 @@ int Fail(const char* key) {
 CNLLinkPrtItemDlg::CNLLinkPrtItemDlg(CWnd* pParent)
     : CDlgMove(IDD_CMD_NLLINK_ITEM, pParent), CCmdNumberFields(this) {
   if (CDBDoc* doc = CDBDoc::m_pDBDoc)
-    m_pTable = static_cast<CClassNllp*>(doc->GetModelDB()->GetClass(CClassNllp::m_nClassID));
+    m_pTable = doc->GetModelDB()->Table<CClassNllp>();
   m_rec.Initialize();
 }
 

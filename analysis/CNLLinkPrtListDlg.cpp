@@ -56,7 +56,7 @@ const char kNoSelection[] = "IDS_CMD_NLNK_Error_No_Select_Property";
 
 CNLLinkPrtListDlg::CNLLinkPrtListDlg(CWnd* pParent) : CDlgMove(IDD_CMD_NLLINK_LIST, pParent) {
   if (CDBDoc* doc = CDBDoc::m_pDBDoc)
-    m_pTable = static_cast<CClassNllp*>(doc->GetModelDB()->GetClass(CClassNllp::m_nClassID));
+    m_pTable = doc->GetModelDB()->Table<CClassNllp>();
 }
 
 void CNLLinkPrtListDlg::DoDataExchange(CDataExchange* pDX) {

@@ -69,10 +69,10 @@ Building AddBuilding(CDBDoc& doc, const Size& size, const std::vector<UINT>& bea
 Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UINT>& beamSects,
                      std::vector<T_MEMB_D>* out) {
   DB_CDataBase* db = doc.GetModelDB();
-  auto* mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
-  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  auto* mdul = db->Table<CClassMdul>();
+  auto* stor = db->Table<CClassStor>();
+  auto* pont = db->Table<CClassPont>();
+  auto* memb = db->Table<CClassMemb>();
   Building b;
   // About three members a point: a beam each way and a column.
   const int perStory = std::max(3, members / std::max(1, stories));
@@ -210,7 +210,7 @@ SizeRatio ReportLargeOverSmallEach(benchmark::State& state, const std::function<
 }
 
 UINT RowZeroPlane(CDBDoc& doc) {
-  auto* npln = static_cast<CClassNpln*>(doc.GetModelDB()->GetClass(CClassNpln::m_nClassID));
+  auto* npln = doc.GetModelDB()->Table<CClassNpln>();
   UINT key = npln->GetKey("Row0");
   if (!key) {
     T_NPLN_D pl;
@@ -237,8 +237,8 @@ void GridReplay::OnUpdate(CView*, LPARAM, CObject* hint) { grid->UpdateBuffer(hi
 
 BeamFrame AddFramePoints(CDBDoc& doc, int n, CArray<T_MEMB_D>& beams) {
   DB_CDataBase* db = doc.GetModelDB();
-  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  auto* stor = db->Table<CClassStor>();
+  auto* pont = db->Table<CClassPont>();
   BeamFrame f;
   T_STOR_D s;
   s.name = "1F";
@@ -271,14 +271,14 @@ BeamFrame AddFramePoints(CDBDoc& doc, int n, CArray<T_MEMB_D>& beams) {
 BeamFrame AddBeamFrame(CDBDoc& doc, int n) {
   CArray<T_MEMB_D> beams;
   const BeamFrame f = AddFramePoints(doc, n, beams);
-  static_cast<CClassMemb*>(doc.GetModelDB()->GetClass(CClassMemb::m_nClassID))->TR_Add(beams);
+  doc.GetModelDB()->Table<CClassMemb>()->TR_Add(beams);
   return f;
 }
 
 void AddSampleBeams(CDBDoc& doc, int n, UINT firstRow, std::vector<T_MEMB_D>* out) {
   DB_CDataBase* db = doc.GetModelDB();
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  auto* pont = db->Table<CClassPont>();
+  auto* memb = db->Table<CClassMemb>();
   const int cols = (int)std::ceil(std::sqrt((double)n)) + 2;
   const int rows = n / (cols - 1) + 1;
   CArray<T_PONT_D> pts;

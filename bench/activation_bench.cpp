@@ -57,8 +57,8 @@ Model& GetModel(const bench::Size& sz) {
     m->doc = std::make_unique<CDBDoc>(FALSE);
     m->b = bench::AddBuilding(*m->doc, sz, {}, &m->membs);
     DB_CDataBase* db = m->doc->GetModelDB();
-    auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+    auto* pont = db->Table<CClassPont>();
+    auto* stor = db->Table<CClassStor>();
     CUIntArray keys;
     pont->GetKeyList(keys);
     m->ponts.reserve((size_t)keys.GetSize());
@@ -234,7 +234,7 @@ void BM_GetActiveEverything(benchmark::State& state) {
 void BM_NamedPlaneQuery(benchmark::State& state) {
   Model& m = Current(state);
   DB_CDataBase* db = m.doc->GetModelDB();
-  auto* npln = static_cast<CClassNpln*>(db->GetClass(CClassNpln::m_nClassID));
+  auto* npln = db->Table<CClassNpln>();
   const UINT key = bench::RowZeroPlane(*m.doc);
   T_NPLN_D pl;
   npln->Get(key, pl);

@@ -44,11 +44,11 @@ Model& GetModel(const bench::Size& sz) {
     std::vector<T_MEMB_D> ms;
     bench::AddBuilding(*f->doc, sz, {1, 2, 3}, &ms);
     DB_CDataBase* db = f->doc->GetModelDB();
-    auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    auto* mbtp = static_cast<CClassMbtp*>(db->GetClass(CClassMbtp::m_nClassID));
-    auto* masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
-    auto* stld = static_cast<CClassStld*>(db->GetClass(CClassStld::m_nClassID));
-    auto* lnld = static_cast<CClassLnld*>(db->GetClass(CClassLnld::m_nClassID));
+    auto* memb = db->Table<CClassMemb>();
+    auto* mbtp = db->Table<CClassMbtp>();
+    auto* masg = db->Table<CClassMasg>();
+    auto* stld = db->Table<CClassStld>();
+    auto* lnld = db->Table<CClassLnld>();
     std::vector<UINT> cases;
     for (const char* name : {"DL", "LL"}) {
       T_STLD_D lc;

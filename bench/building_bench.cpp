@@ -71,7 +71,7 @@ using bench::Size;
 struct Model {
   std::unique_ptr<CDBDoc> doc;
   bench::Building b;
-  template <class T> T* Table() const { return static_cast<T*>(doc->GetModelDB()->GetClass(T::m_nClassID)); }
+  template <class T> T* Table() const { return doc->GetModelDB()->Table<T>(); }
 };
 
 Model& GetModel(const Size& sz) {
@@ -259,7 +259,7 @@ const std::string& SavedPath(const Size& sz) {
 // The members of a story.
 double MembersOf(CDBDoc& doc, UINT story) {
   CUIntArray keys;
-  static_cast<CClassMemb*>(doc.GetModelDB()->GetClass(CClassMemb::m_nClassID))->GetKeyListOfStory(story, keys);
+  doc.GetModelDB()->Table<CClassMemb>()->GetKeyListOfStory(story, keys);
   return (double)keys.GetSize();
 }
 
@@ -364,7 +364,7 @@ BENCHMARK(BM_FirstSnapAfterUndoDeleteAll)->Iterations(1)->Unit(benchmark::kMilli
 // The beams of one story a user edits at once: up to 90 of them.
 class StoryBeams {
  public:
-  StoryBeams(CDBDoc& doc, UINT story) : m_memb(static_cast<CClassMemb*>(doc.GetModelDB()->GetClass(CClassMemb::m_nClassID))) {
+  StoryBeams(CDBDoc& doc, UINT story) : m_memb(doc.GetModelDB()->Table<CClassMemb>()) {
     CUIntArray keys;
     m_memb->GetKeyListOfStory(story, keys);
     for (UINT k : keys) {
@@ -484,7 +484,7 @@ void BM_MembersOnTwoPoints(benchmark::State& state) {
     CDBDoc doc(FALSE);
     CArray<T_MEMB_D> beams;
     bench::AddFramePoints(doc, 1, beams);
-    auto* memb = static_cast<CClassMemb*>(doc.GetModelDB()->GetClass(CClassMemb::m_nClassID));
+    auto* memb = doc.GetModelDB()->Table<CClassMemb>();
     CArray<T_MEMB_D> many;
     for (int i = 0; i < n; ++i) many.Add(beams[0]);
     const double t0 = bench::ThreadCpuNs();
@@ -506,7 +506,7 @@ void BM_InnerSlabRemoval(benchmark::State& state) {
       doc = std::make_unique<CDBDoc>(FALSE);
       CArray<T_MEMB_D> unused;
       const bench::BeamFrame f = bench::AddFramePoints(*doc, 1, unused);
-      auto* pont = static_cast<CClassPont*>(doc->GetModelDB()->GetClass(CClassPont::m_nClassID));
+      auto* pont = doc->GetModelDB()->Table<CClassPont>();
       const int side = (int)std::sqrt(n * 3.0 / 4.0);
       CArray<T_PONT_D> pts;
       UINT next = pont->GetNewKey();
@@ -549,8 +549,8 @@ void BM_ClosedRegions(benchmark::State& state) {
       CArray<T_MEMB_D> unused;
       const bench::BeamFrame f = bench::AddFramePoints(*plan.doc, 1, unused);
       DB_CDataBase* db = plan.doc->GetModelDB();
-      auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-      auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+      auto* pont = db->Table<CClassPont>();
+      auto* memb = db->Table<CClassMemb>();
       // A g x g grid of points 1 m apart (beams each way: 2 g (g - 1), about n / 2), then
       // the chain's points running off the grid's first corner along -y.
       const int g = std::max(2, (int)std::lround((1 + std::sqrt(1.0 + n)) / 2));

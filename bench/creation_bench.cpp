@@ -44,7 +44,7 @@ double MsPerCompletingPress(const bench::Size& sz) {
   Frame& f = GetFrame(sz);
   CHostApp app;
   CDBDoc::m_pDBDoc = f.doc.get();
-  auto* stor = static_cast<CClassStor*>(f.doc->GetModelDB()->GetClass(CClassStor::m_nClassID));
+  auto* stor = f.doc->GetModelDB()->Table<CClassStor>();
   stor->SetCurStor(f.story);
   I_ModelBase view(f.doc.get());
   I_ModelBase::SetCurMySelfST(&view);

@@ -70,8 +70,8 @@ Model& GetModel(const bench::Size& sz) {
     auto m = std::make_unique<Model>();
     m->doc = std::make_unique<CDBDoc>(FALSE);
     m->db = m->doc->GetModelDB();
-    m->memb = static_cast<CClassMemb*>(m->db->GetClass(CClassMemb::m_nClassID));
-    m->stor = static_cast<CClassStor*>(m->db->GetClass(CClassStor::m_nClassID));
+    m->memb = m->db->Table<CClassMemb>();
+    m->stor = m->db->Table<CClassStor>();
     const bench::Building b = bench::AddBuilding(*m->doc, sz, {}, &m->members);
     m->db->ClearUndo();
     // 1024 different members evenly spread over the table, in a random order.

@@ -55,7 +55,7 @@ struct Setup {
     bench::App();
     doc = std::make_unique<CDBDoc>(FALSE);
     bench::AddBuilding(*doc, sz);
-    mdul = static_cast<CClassMdul*>(doc->GetModelDB()->GetClass(CClassMdul::m_nClassID));
+    mdul = doc->GetModelDB()->Table<CClassMdul>();
     CArray<T_MDUL_D> towers;
     for (int i = 0; i < sz.stories; ++i) {
       T_MDUL_D t;

@@ -55,8 +55,8 @@ struct Setup {
     doc = std::make_unique<CDBDoc>(FALSE);
     b = bench::AddBuilding(*doc, sz);
     db = doc->GetModelDB();
-    mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
-    stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+    mdul = db->Table<CClassMdul>();
+    stor = db->Table<CClassStor>();
     if (kind == TOWERS) {
       CArray<T_MDUL_D> t;
       for (int i = 0; i < sz.stories; ++i) t.Add(Tower("T", i));

@@ -42,10 +42,10 @@ struct Model {
     doc = std::make_unique<CDBDoc>(FALSE);
     bench::AddBuilding(*doc, sz);
     DB_CDataBase* db = doc->GetModelDB();
-    auto* name = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
-    auto* plan = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
-    auto* ldtp = static_cast<CClassLdtp*>(db->GetClass(CClassLdtp::m_nClassID));
-    mbld = static_cast<CClassMbld*>(db->GetClass(CClassMbld::m_nClassID));
+    auto* name = db->Table<CClassName>();
+    auto* plan = db->Table<CClassPlan>();
+    auto* ldtp = db->Table<CClassLdtp>();
+    mbld = db->Table<CClassMbld>();
     CArray<T_NAME_D> ns;
     for (int i = 0; i < names; ++i) {
       T_NAME_D n;

@@ -54,9 +54,9 @@ Model& GetModel(const bench::Size& sz) {
     std::vector<T_MEMB_D> ms;
     f->b = bench::AddBuilding(*f->doc, sz, {}, &ms);
     DB_CDataBase* db = f->doc->GetModelDB();
-    f->pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    f->memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+    f->pont = db->Table<CClassPont>();
+    f->memb = db->Table<CClassMemb>();
+    auto* stor = db->Table<CClassStor>();
     stor->SetCurStor(f->b.MidStory());
     stor->GetTopLevel(f->b.MidStory(), f->level);
     db->ClearUndo();

@@ -29,10 +29,10 @@ CDBDoc& GetModel(const bench::Size& sz) {
     auto doc = std::make_unique<CDBDoc>(FALSE);
     bench::AddBuilding(*doc, sz);
     DB_CDataBase* db = doc->GetModelDB();
-    auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    auto* masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
-    auto* pasg = static_cast<CClassPasg*>(db->GetClass(CClassPasg::m_nClassID));
+    auto* pont = db->Table<CClassPont>();
+    auto* memb = db->Table<CClassMemb>();
+    auto* masg = db->Table<CClassMasg>();
+    auto* pasg = db->Table<CClassPasg>();
     CUIntArray keys;
     pont->GetKeyList(keys);
     CArray<T_PASG_D> supports;

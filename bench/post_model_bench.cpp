@@ -47,12 +47,12 @@ Model& GetModel(const Size& sz) {
     bench::AddBuilding(*m->doc, sz, {}, &m->members);
     DB_CDataBase* db = m->doc->GetModelDB();
     db->ClearUndo();
-    auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+    auto* pont = db->Table<CClassPont>();
     pont->ForEachRecord([&](UINT k, const T_PONT_D& p) {
       m->points.push_back(p);
       m->pointKeys.push_back(k);
     });
-    auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+    auto* stor = db->Table<CClassStor>();
     stor->ForEachRecord([&](UINT k, const T_STOR_D&) { stor->GetTopLevel(k, m->tops[k]); });
     return m;
   });
@@ -63,7 +63,7 @@ double Build(Model& m) {
   const double t0 = bench::ThreadCpuNs();
   const BOOL ok = CPostModel::Build(*m.doc);
   const double ns = bench::ThreadCpuNs() - t0;
-  auto* elems = static_cast<CClassPMemb*>(m.doc->GetMDBCtrl()->GetDBPost()->GetClass(CClassPMemb::m_nClassID));
+  auto* elems = m.doc->GetMDBCtrl()->GetDBPost()->Table<CClassPMemb>();
   return ok && elems->GetCount() == (int)m.members.size() ? ns : 0.0;
 }
 

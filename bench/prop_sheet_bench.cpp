@@ -37,7 +37,7 @@ std::unique_ptr<CDBDoc> MakeModel(const bench::Size& sz, bool shuffled) {
   s.Part1.BaseA.dSize[0] = 0.5;
   s.Part1.BaseA.dSize[1] = 0.3;
   CSectUtil::CalcSectData(s);
-  auto* sect = static_cast<CClassSect*>(doc->GetModelDB()->GetClass(CClassSect::m_nClassID));
+  auto* sect = doc->GetModelDB()->Table<CClassSect>();
   const UINT first = sect->GetNewKey();
   std::vector<UINT> keys((size_t)n);
   for (int i = 0; i < n; ++i) keys[(size_t)i] = first + (UINT)i;
@@ -58,7 +58,7 @@ std::unique_ptr<CDBDoc> MakeModel(const bench::Size& sz, bool shuffled) {
 // CPU ns per row of opening the sheet on its section tab; -1 when it shows no row.
 double FillNs(CDBDoc& doc) {
   CDBDoc::m_pDBDoc = &doc;
-  const int rows = static_cast<CClassSect*>(doc.GetModelDB()->GetClass(CClassSect::m_nClassID))->GetCount();
+  const int rows = doc.GetModelDB()->Table<CClassSect>()->GetCount();
   int tab = 1;
   const double t0 = bench::ThreadCpuNs();
   ICmdDialog::DoModeless("CModelDefProperty", nullptr, &tab);

@@ -80,7 +80,7 @@ void BM_CalcSectData_LippedPair(benchmark::State& state) { Run(state, LippedPair
 // CPU ns per section of computing every section of the model's table again; -1 when a
 // section was refused.
 double NsPerSection(CDBDoc& doc) {
-  auto* sect = static_cast<CClassSect*>(doc.GetModelDB()->GetClass(CClassSect::m_nClassID));
+  auto* sect = doc.GetModelDB()->Table<CClassSect>();
   CUIntArray keys;
   sect->GetKeyList(keys);
   bool sound = keys.GetSize() > 0;
@@ -99,7 +99,7 @@ void BM_BuildingSections(benchmark::State& state) {
     bench::App();
     auto owned = std::make_shared<CDBDoc>(FALSE);
     CDBDoc& doc = *owned;
-    auto* sect = static_cast<CClassSect*>(doc.GetModelDB()->GetClass(CClassSect::m_nClassID));
+    auto* sect = doc.GetModelDB()->Table<CClassSect>();
     const T_SECT_D kinds[] = {HSection(), DBSection(), SrcSection(), LippedPair()};
     CArray<T_SECT_D> recs;
     for (int i = 0; i < sz.members / 100; ++i) {

@@ -50,7 +50,7 @@ Model& GetModel(const Size& sz) {
     // The sample's own members first, so that the bare vector holds every member.
     CUIntArray keys;
     CArray<T_MEMB_D> sample;
-    static_cast<CClassMemb*>(m->doc->GetModelDB()->GetClass(CClassMemb::m_nClassID))->GetList(keys, sample);
+    m->doc->GetModelDB()->Table<CClassMemb>()->GetList(keys, sample);
     for (INT_PTR i = 0; i < sample.GetSize(); ++i) m->recs.push_back(sample[i]), m->recs.back().key = keys[i];
     bench::AddBuilding(*m->doc, sz, kSects, &m->recs);
     m->doc->GetModelDB()->ClearUndo();

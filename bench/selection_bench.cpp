@@ -45,9 +45,9 @@ struct Model {
     doc = std::make_unique<CDBDoc>();
     CDBDoc::m_pDBDoc = doc.get();
     db = doc->GetModelDB();
-    names = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+    names = db->Table<CClassName>();
+    memb = db->Table<CClassMemb>();
+    pont = db->Table<CClassPont>();
   }
   // Names P0.. of the type.
   void AddNames(const char* prefix, int count, int type) {
@@ -152,7 +152,7 @@ GroupModel& GetGroupModel(int n) {
   if (g) return *g;
   g = std::make_unique<GroupModel>();
   bench::AddBuilding(*g->m.doc, n <= bench::kSmall.members ? bench::kSmall : bench::kLarge);
-  auto* grup = static_cast<CClassGrup*>(g->m.db->GetClass(CClassGrup::m_nClassID));
+  auto* grup = g->m.db->Table<CClassGrup>();
   T_GRUP_D rec;
   rec.name = "All";
   g->m.memb->GetKeyList(rec.members);

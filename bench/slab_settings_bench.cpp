@@ -52,8 +52,8 @@ std::unique_ptr<Model> MakeModel(const bench::Size& sz) {
   m->db = m->doc->GetModelDB();
   const bench::Building b = bench::AddBuilding(*m->doc, sz);
   m->stories = (int)b.stories.size();
-  auto* pont = static_cast<CClassPont*>(m->db->GetClass(CClassPont::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(m->db->GetClass(CClassMemb::m_nClassID));
+  auto* pont = m->db->Table<CClassPont>();
+  auto* memb = m->db->Table<CClassMemb>();
   CArray<T_MEMB_D> slabs;
   for (size_t si = 0; si < b.stories.size(); si += 10) {
     CUIntArray pts;  // the story's grid of points, row by row
@@ -136,7 +136,7 @@ void BM_ApplyDirections(benchmark::State& state) {
     const double t0 = bench::ThreadCpuNs();
     user.Click(IDC_SDIR_APPLY);
     const double ns = bench::ThreadCpuNs() - t0;
-    auto* sdir = static_cast<CClassSdir*>(m.db->GetClass(CClassSdir::m_nClassID));
+    auto* sdir = m.db->Table<CClassSdir>();
     const bool written = sdir->GetCount() == (int)m.slabs.GetSize();
     dlg->DestroyWindow();
     m.db->GetViewCtrl()->Clear();

@@ -53,8 +53,8 @@ Model& GetModel(const Size& sz) {
     auto m = std::make_unique<Model>();
     m->doc = std::make_unique<CDBDoc>(FALSE);
     m->db = m->doc->GetModelDB();
-    m->stor = static_cast<CClassStor*>(m->db->GetClass(CClassStor::m_nClassID));
-    m->matl = static_cast<CClassMatl*>(m->db->GetClass(CClassMatl::m_nClassID));
+    m->stor = m->db->Table<CClassStor>();
+    m->matl = m->db->Table<CClassMatl>();
     m->b = bench::AddBuilding(*m->doc, sz);
     for (const char* grade : {"C30", "C35", "C40"}) {
       T_MATL_D mt;

@@ -37,10 +37,10 @@ std::unique_ptr<Model> MakeModel(const bench::Size& sz) {
   f->doc->NewSampleModel();
   CDBDoc::m_pDBDoc = nullptr;
   DB_CDataBase* db = f->doc->GetModelDB();
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-  auto* mbtp = static_cast<CClassMbtp*>(db->GetClass(CClassMbtp::m_nClassID));
-  auto* masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
-  auto* cmld = static_cast<CClassCmld*>(db->GetClass(CClassCmld::m_nClassID));
+  auto* memb = db->Table<CClassMemb>();
+  auto* mbtp = db->Table<CClassMbtp>();
+  auto* masg = db->Table<CClassMasg>();
+  auto* cmld = db->Table<CClassCmld>();
   std::vector<T_MEMB_D> added;
   bench::AddBuilding(*f->doc, sz, {1, 2, 3}, &added);
   std::vector<UINT> columns;

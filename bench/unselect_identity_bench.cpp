@@ -60,8 +60,8 @@ double PerMember(const Size& sz, Action action, bool unselect) {
   DB_CDataBase* db = doc.GetModelDB();
   CViewCtrl* vc = db->GetViewCtrl();
   CUIntArray ponts, membs, half;
-  static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID))->GetKeyList(ponts);
-  static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID))->GetKeyList(membs);
+  db->Table<CClassPont>()->GetKeyList(ponts);
+  db->Table<CClassMemb>()->GetKeyList(membs);
   for (INT_PTR i = 0; i < membs.GetSize(); i += 2) half.Add(membs[i]);
   const CUIntArray none;
   auto once = [&] {

@@ -34,7 +34,7 @@ void BM_SelectMembers(benchmark::State& state) {
   CDBDoc& doc = GetModel(sz);
   DB_CDataBase* db = doc.GetModelDB();
   CUIntArray all, none, back;
-  static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID))->GetKeyList(all);
+  db->Table<CClassMemb>()->GetKeyList(all);
   const std::vector<UINT> keys = all.vec();
   std::vector<UINT> a, b;
   auto copy = [&] {

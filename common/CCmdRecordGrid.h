@@ -87,7 +87,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   static T* FetchTable() {
     CDBDoc* doc = CDBDoc::m_pDBDoc;
     DB_CDataBase* db = doc ? doc->GetMDBCtrl()->GetDB(DB_ID_MODEL) : nullptr;
-    return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+    return TableOf<T>(db);
   }
   TTable* GetTable() const { return m_pTable; }
   void* GetOwner() const { return m_pOwner; }

@@ -84,8 +84,7 @@ CDBDoc* Doc() { return CDBDoc::m_pDBDoc; }
 
 template <class T>
 T* Table(CDBDoc* doc) {
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+  return TableOf<T>(doc ? doc->GetModelDB() : nullptr);
 }
 
 template <size_t N>

@@ -23,7 +23,7 @@ template <class T>
 T* ModelTable() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+  return TableOf<T>(db);
 }
 
 void Message(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0), 0, 0); }

@@ -31,7 +31,7 @@ DB_CDataBase* ModelDB() {
 template <class T>
 T* ModelTable() {
   DB_CDataBase* db = ModelDB();
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+  return TableOf<T>(db);
 }
 
 void Message(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0), 0, 0); }

@@ -22,7 +22,7 @@ namespace {
 const CClassMemb* MembTable() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<const CClassMemb*>(db->GetClass(CClassMemb::m_nClassID)) : nullptr;
+  return TableOf<CClassMemb>(db);
 }
 
 // The snapped member when it is a beam kind, else 0.
@@ -38,8 +38,7 @@ UINT SnappedBeam(const I_ViewEventHandlerItem& h) {
 template <class T>
 const T* Table() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<const T*>(db->GetClass(T::m_nClassID)) : nullptr;
+  return TableOf<T>(doc ? doc->GetModelDB() : nullptr);
 }
 
 const int kOrthoState = 501;

@@ -315,12 +315,12 @@ int CCreateMembDlg2::CreateProcessWithSelectedTrLine() {
   UnSelectAll();
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  const auto* stor = db ? static_cast<const CClassStor*>(db->GetClass(CClassStor::m_nClassID)) : nullptr;
+  const auto* stor = TableOf<CClassStor>(db);
   if (!IsUseTracingLineMode() || !stor || !stor->GetCurStor()) return 0;
   const double level = GetCurStoryLevel();
   const int type = GetMembType();
   if (type != MembType::Line) {
-    const auto* dmln = static_cast<const CClassDmln*>(db->GetClass(CClassDmln::m_nClassID));
+    const auto* dmln = db->Table<CClassDmln>();
     for (INT_PTR i = keys.GetSize() - 1; i >= 0; --i) {
       T_DMLN_D seg;
       if (!dmln || !dmln->Get(keys[i], seg)) return 0;

@@ -38,9 +38,9 @@ CCmdGrndDlg::Tables CCmdGrndDlg::GetTables() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
   if (!db) return t;
-  t.grnd = static_cast<CClassGrnd*>(db->GetClass(CClassGrnd::m_nClassID));
-  t.mctl = static_cast<CClassMctl*>(db->GetClass(CClassMctl::m_nClassID));
-  t.stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+  t.grnd = db->Table<CClassGrnd>();
+  t.mctl = db->Table<CClassMctl>();
+  t.stor = db->Table<CClassStor>();
   return t;
 }
 

@@ -53,20 +53,16 @@ const char kStorySeed[] = "50000F";
 const char kPlanSeed[] = "P50000";
 const char kTowerNumber[] = "50000";
 
-template <class T>
-T* Table(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
-}
 }  // namespace
 
 CCmdPlanStoryDlgGeneral2::CCmdPlanStoryDlgGeneral2(CWnd* pParent)
     : CDlgChild(IDD_CMD_PLANSTORY_GENERAL2, pParent), CCmdNumberFields(this) {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  m_pStor = Table<CClassStor>(db);
-  m_pPlan = Table<CClassPlan>(db);
-  m_pMdul = Table<CClassMdul>(db);
-  m_pGrnd = Table<CClassGrnd>(db);
+  m_pStor = TableOf<CClassStor>(db);
+  m_pPlan = TableOf<CClassPlan>(db);
+  m_pMdul = TableOf<CClassMdul>(db);
+  m_pGrnd = TableOf<CClassGrnd>(db);
 }
 
 CCmdPlanStoryDlgGeneral2::~CCmdPlanStoryDlgGeneral2() {
@@ -408,7 +404,7 @@ BOOL CCmdPlanStoryDlgGeneral2::ShowBasement() {
 
 void CCmdPlanStoryDlgGeneral2::ShowReleasedBasement() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
-  auto* mctl = Table<CClassMctl>(doc ? doc->GetModelDB() : nullptr);
+  auto* mctl = TableOf<CClassMctl>(doc ? doc->GetModelDB() : nullptr);
   T_MCTL_D rec;
   rec.Initialize();
   if (!mctl || !mctl->Get(rec)) rec.Initialize();

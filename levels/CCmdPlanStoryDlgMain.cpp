@@ -39,7 +39,7 @@ BOOL CCmdPlanStoryDlgMain::OnInitDialog() {
   if (m_nFirstTab == 0) {
     CDBDoc* doc = CDBDoc::m_pDBDoc;
     DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-    auto* plan = db ? static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID)) : nullptr;
+    auto* plan = TableOf<CClassPlan>(db);
     tab = plan && plan->GetCount() > 1 ? 1 : 0;
   }
   if (tab >= m_tab.GetTabCount()) tab = m_tab.GetTabCount() - 1;

@@ -73,7 +73,7 @@ CCmdPlanStoryDlgPlan::CCmdPlanStoryDlgPlan(CWnd* pParent)
     : CDlgChild(IDD_CMD_PLANSTORY_PLAN, pParent), CCmdNumberFields(this) {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  m_pPlan = db ? static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID)) : nullptr;
+  m_pPlan = TableOf<CClassPlan>(db);
   m_rec.Initialize();
 }
 

@@ -95,10 +95,9 @@ CUIntArray Ids(const UINT (&ids)[N]) {
 }
 
 template <class T>
-T* Table(UINT id) {
+T* Table() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<T*>(db->GetClass(id)) : nullptr;
+  return TableOf<T>(doc ? doc->GetModelDB() : nullptr);
 }
 
 // The top-left corner of a control in the page's client coordinates.
@@ -121,11 +120,11 @@ void T_DLG_STORY_DATA_MATL::Initialize() {
 
 CCmdPlanStoryDlgStor::CCmdPlanStoryDlgStor(CWnd* pParent)
     : CDlgChild(IDD_CMD_PLANSTORY_STORY, pParent), CCmdNumberFields(this) {
-  m_pMdul = Table<CClassMdul>(CClassMdul::m_nClassID);
-  m_pStor = Table<CClassStor>(CClassStor::m_nClassID);
-  m_pGrnd = Table<CClassGrnd>(CClassGrnd::m_nClassID);
-  m_pPlan = Table<CClassPlan>(CClassPlan::m_nClassID);
-  m_pNsbl = Table<CClassNsbl>(CClassNsbl::m_nClassID);
+  m_pMdul = Table<CClassMdul>();
+  m_pStor = Table<CClassStor>();
+  m_pGrnd = Table<CClassGrnd>();
+  m_pPlan = Table<CClassPlan>();
+  m_pNsbl = Table<CClassNsbl>();
   m_data.Initialize();
   m_data.mdulKey = 1;
   ReadGround();

@@ -23,7 +23,7 @@ END_MESSAGE_MAP()
 CClassMdul* CCmdPlanStoryDlgStorMatl2::TowerTable() const {
   DB_CDataBase* db = GetConnectedDB();
   if (!db && CDBDoc::m_pDBDoc) db = CDBDoc::m_pDBDoc->GetModelDB();
-  return db ? static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID)) : nullptr;
+  return TableOf<CClassMdul>(db);
 }
 
 CCmdPlanStoryDlgStorMatl2::CCmdPlanStoryDlgStorMatl2(CWnd* pParent)

@@ -70,7 +70,7 @@ template <class T>
 T* Fetch() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetMDBCtrl()->GetDB(DB_ID_MODEL) : nullptr;
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+  return TableOf<T>(db);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ CModelCtrlDataDlg::~CModelCtrlDataDlg() = default;
 CClassMctl* CModelCtrlDataDlg::GetClassPtr() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<CClassMctl*>(db->GetClass(CClassMctl::m_nClassID)) : nullptr;
+  return TableOf<CClassMctl>(db);
 }
 
 void CModelCtrlDataDlg::DoDataExchange(CDataExchange* pDX) {

@@ -76,7 +76,7 @@ CModelCtrlDataMassDlg::CModelCtrlDataMassDlg(CWnd* pParent) : CDlgChild(IDD_CMD_
 CClassMctl* CModelCtrlDataMassDlg::GetClassPtr() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<CClassMctl*>(db->GetClass(CClassMctl::m_nClassID)) : nullptr;
+  return TableOf<CClassMctl>(db);
 }
 
 void CModelCtrlDataMassDlg::DoDataExchange(CDataExchange* pDX) {
@@ -146,8 +146,8 @@ void CModelCtrlDataMassDlg::SetEndStoryCmb() {
   }
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  auto* stor = db ? static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID)) : nullptr;
-  auto* mdul = db ? static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID)) : nullptr;
+  auto* stor = TableOf<CClassStor>(db);
+  auto* mdul = TableOf<CClassMdul>(db);
   T_STOR_D startRec;
   if (!stor || !mdul || !stor->Get(start, startRec)) return;
   CUIntArray keys;

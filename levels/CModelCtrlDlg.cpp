@@ -106,7 +106,7 @@ CModelCtrlDlg::CModelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_MODEL_CTRL, pPare
 CClassMctl* CModelCtrlDlg::GetClassPtr() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<CClassMctl*>(db->GetClass(CClassMctl::m_nClassID)) : nullptr;
+  return TableOf<CClassMctl>(db);
 }
 
 void CModelCtrlDlg::DoDataExchange(CDataExchange* pDX) {

@@ -23,7 +23,7 @@ CCmdBeamLoadTypeDlg::CCmdBeamLoadTypeDlg(CWnd* pParent)
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr),
       m_pDB(m_pMDB ? m_pMDB->GetModelDB() : nullptr),
-      m_pBltp(m_pDB ? static_cast<CClassBltp*>(m_pDB->GetClass(CClassBltp::m_nClassID)) : nullptr) {}
+      m_pBltp(TableOf<CClassBltp>(m_pDB)) {}
 
 BOOL CCmdBeamLoadTypeDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();

@@ -115,7 +115,7 @@ void CMembLoadAssignDlg::MakeMembTypeInfo() {
   m_namesByType.clear();
   for (UINT c : kCatalogueCodes) m_namesByType[c];
   DB_CDataBase* db = m_pMDB ? m_pMDB->GetModelDB() : nullptr;
-  auto* names = db ? static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID)) : nullptr;
+  auto* names = TableOf<CClassName>(db);
   if (names)
     names->ForEachRecord([&](UINT k, const T_NAME_D& r) {
       auto it = m_namesByType.find((UINT)r.type);

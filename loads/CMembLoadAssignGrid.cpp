@@ -82,7 +82,7 @@ CString CMembLoadAssignGrid::MembTypeText(int type) {
 template <class T>
 static T* TableOf(CMDBCtrl* mdb) {
   DB_CDataBase* db = mdb ? mdb->GetModelDB() : nullptr;
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+  return TableOf<T>(db);
 }
 CClassMbld* CMembLoadAssignGrid::Mbld() const { return TableOf<CClassMbld>(m_pMDB); }
 CClassName* CMembLoadAssignGrid::Names() const { return TableOf<CClassName>(m_pMDB); }

@@ -34,7 +34,7 @@ const char kAssignByName[] = "Assign By Name";
 template <class T>
 T* TableOf(CMDBCtrl* mdb) {
   DB_CDataBase* db = mdb ? mdb->GetModelDB() : nullptr;
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+  return TableOf<T>(db);
 }
 }  // namespace
 

@@ -110,7 +110,7 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   template <class T>
   T* ModelTable() const {
     DB_CDataBase* db = ModelDB();
-    return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
+    return TableOf<T>(db);
   }
   // The selected end story's key, 0 when none.
   UINT GetEndStory() const;

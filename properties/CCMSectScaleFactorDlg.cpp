@@ -66,12 +66,12 @@ CCMSectScaleFactorDlg::CCMSectScaleFactorDlg(CWnd* pParent)
 
 CClassSect* CCMSectScaleFactorDlg::SectTable() const {
   DB_CDataBase* db = m_pDoc ? m_pDoc->GetModelDB() : nullptr;
-  return db ? static_cast<CClassSect*>(db->GetClass(CClassSect::m_nClassID)) : nullptr;
+  return TableOf<CClassSect>(db);
 }
 
 CClassSecf* CCMSectScaleFactorDlg::SecfTable() const {
   DB_CDataBase* db = m_pDoc ? m_pDoc->GetModelDB() : nullptr;
-  return db ? static_cast<CClassSecf*>(db->GetClass(CClassSecf::m_nClassID)) : nullptr;
+  return TableOf<CClassSecf>(db);
 }
 
 void CCMSectScaleFactorDlg::DoDataExchange(CDataExchange* pDX) {

@@ -82,7 +82,7 @@ CString CModelPropMatlDlg::GetTypeCode(int index) {
 CClassMatl* CModelPropMatlDlg::GetClassPtr() const {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<CClassMatl*>(db->GetClass(CClassMatl::m_nClassID)) : nullptr;
+  return TableOf<CClassMatl>(db);
 }
 
 const CMatlDB* CModelPropMatlDlg::MatlDB() const {

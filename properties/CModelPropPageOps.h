@@ -13,7 +13,7 @@
 
 template <class Table, class Rec, class Page>
 struct CModelPropPageOps {
-  static Table* TableOf(DB_CDataBase* db) { return db ? static_cast<Table*>(db->GetClass(Table::m_nClassID)) : nullptr; }
+  static Table* TableOf(DB_CDataBase* db) { return ::TableOf<Table>(db); }
 
   static CStringArray Texts(UINT key, const Rec& rec) {
     CStringArray texts;

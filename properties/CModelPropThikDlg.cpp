@@ -72,7 +72,7 @@ void CModelPropThikDlg::SetThikID(UINT nKey) {
 CClassThik* CModelPropThikDlg::GetClassPtr() const {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<CClassThik*>(db->GetClass(CClassThik::m_nClassID)) : nullptr;
+  return TableOf<CClassThik>(db);
 }
 
 double CModelPropThikDlg::GetSizeTolerance() const {

@@ -19,11 +19,6 @@
 
 namespace {
 
-template <class T>
-T* TableOf(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
-}
-
 void AddItem(CListBox& list, const CString& text, DWORD_PTR data) {
   const int i = list.AddString(text);
   if (i >= 0) list.SetItemData(i, data);

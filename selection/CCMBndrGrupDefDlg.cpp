@@ -28,7 +28,7 @@ CCMBndrGrupDefDlg::CCMBndrGrupDefDlg(CWnd* pParent)
     : CDBDlgBase(IDD_CMD_BNDR_GRUP, pParent),
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pDB(m_pDoc && m_pDoc->GetMDBCtrl() ? m_pDoc->GetMDBCtrl()->GetModelDB() : nullptr),
-      m_pBngr(m_pDB ? static_cast<CClassBngr*>(m_pDB->GetClass(CClassBngr::m_nClassID)) : nullptr) {
+      m_pBngr(TableOf<CClassBngr>(m_pDB)) {
   m_dispatch.AddMirror({CClassBngr::m_nClassID}, [this] { UpdateBngrList(); });
 }
 

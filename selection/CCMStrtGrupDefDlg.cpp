@@ -45,7 +45,7 @@ void CCMStrtGrupDefDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CCMStrtGrupDefDlg::OnInitDialog() {
   m_pDoc = m_pDBDoc ? m_pDBDoc : CDBDoc::m_pDBDoc;
   m_pDB = m_pDoc && m_pDoc->GetMDBCtrl() ? m_pDoc->GetMDBCtrl()->GetModelDB() : nullptr;
-  m_pGrup = m_pDB ? static_cast<CClassGrup*>(m_pDB->GetClass(CClassGrup::m_nClassID)) : nullptr;
+  m_pGrup = TableOf<CClassGrup>(m_pDB);
   CDBDlgBase::OnInitDialog();
   m_editPont.CDBUpdateConnector::Connect(m_pDoc);
   m_editPont.SetTarget(CSelectUpdator::TARGET_PONT);
@@ -123,11 +123,11 @@ void CCMStrtGrupDefDlg::OnSelchangeCmdGroupNameList() {
   const CNumericOptimizer opt;
   CUIntArray numbers;
   if (!rec.points.IsEmpty()) {
-    auto* pont = static_cast<CClassPont*>(m_pDB->GetClass(CClassPont::m_nClassID));
+    auto* pont = m_pDB->Table<CClassPont>();
     if (pont && pont->GetPontNoListByKey(rec.points, numbers)) m_editPont.SelectByStr(opt.Optimize(numbers));
   }
   if (!rec.members.IsEmpty()) {
-    auto* memb = static_cast<CClassMemb*>(m_pDB->GetClass(CClassMemb::m_nClassID));
+    auto* memb = m_pDB->Table<CClassMemb>();
     if (memb && memb->GetMembNoListByKey(rec.members, numbers)) m_editMemb.SelectByStr(opt.Optimize(numbers));
   }
   m_editName.SetWindowText(rec.name);

@@ -93,7 +93,7 @@ BOOL CDefMemberName::OnInitDialog() {
 
 CClassName* CDefMemberName::Table() {
   DB_CDataBase* db = m_pMDB ? m_pMDB->GetModelDB() : nullptr;
-  return db ? static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID)) : nullptr;
+  return TableOf<CClassName>(db);
 }
 
 void CDefMemberName::Refuse(const char* key) { AfxMessageBox(GMakeMsg(key)); }
@@ -313,9 +313,9 @@ BOOL CDefMemberName::AgreeToDelete(const CUIntArray& keys) {
   CClassName* names = Table();
   DB_CDataBase* db = names ? names->GetDB() : nullptr;
   if (!db) return FALSE;
-  const auto* memb = static_cast<const CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-  const auto* mbld = static_cast<const CClassMbld*>(db->GetClass(CClassMbld::m_nClassID));
-  const auto* nsbl = static_cast<const CClassNsbl*>(db->GetClass(CClassNsbl::m_nClassID));
+  const auto* memb = db->Table<CClassMemb>();
+  const auto* mbld = db->Table<CClassMbld>();
+  const auto* nsbl = db->Table<CClassNsbl>();
   CString loads;  // one line a name whose loads would go
   T_NAME_D rec;
   for (UINT k : keys) {

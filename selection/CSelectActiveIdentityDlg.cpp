@@ -184,9 +184,9 @@ BOOL CSelectActiveIdentityDlg::DoActiveOp(CUIntArray& ponts, CUIntArray& membs, 
   if (!m_bPoints || storyScope) objs.RemoveAll();
   if (storyScope && db) {
     if (analysis) {
-      if (auto* t = static_cast<CClassPMemb*>(db->GetClass(CClassPMemb::m_nClassID)))
+      if (auto* t = db->Table<CClassPMemb>())
         t->FilterByPMembType(mems, Types(kStoryScopeElemTypes), 1);
-    } else if (auto* t = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID))) {
+    } else if (auto* t = db->Table<CClassMemb>()) {
       t->FilterByMembType(mems, Types(kStoryScopeTypes), 1);
     }
   }

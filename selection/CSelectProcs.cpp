@@ -23,11 +23,6 @@
 
 namespace {
 
-template <class T>
-T* TableOf(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
-}
-
 // A table's records (the table exists).
 template <class T>
 const DB_CRecordSet<T>* RecordsOf(DB_CDataBase* db, UINT classId) {

@@ -71,7 +71,7 @@ BOOL Shape(const T_MEMBLOAD_D& r, double tol, Group& group, CString& values) {
 
 template <class Table, class Rec>
 BOOL ReadLoad(DB_CDataBase* pDB, UINT key, T_MEMBLOAD_D& out) {
-  auto* t = static_cast<Table*>(pDB->GetClass(Table::m_nClassID));
+  auto* t = pDB->Table<Table>();
   Rec r;
   if (!t || !t->Get(key, r)) return FALSE;
   out = r;
@@ -82,8 +82,8 @@ BOOL ReadLoad(DB_CDataBase* pDB, UINT key, T_MEMBLOAD_D& out) {
 
 void MakeMembLoadTexts(DB_CDataBase* pDB, UINT membKey, int nSelector, double dTol, CStringArray& texts) {
   texts.RemoveAll();
-  auto* memb = pDB ? static_cast<CClassMemb*>(pDB->GetClass(CClassMemb::m_nClassID)) : nullptr;
-  auto* stld = pDB ? static_cast<CClassStld*>(pDB->GetClass(CClassStld::m_nClassID)) : nullptr;
+  auto* memb = TableOf<CClassMemb>(pDB);
+  auto* stld = TableOf<CClassStld>(pDB);
   CArray<CClassStor::T_ATTR_ENTRY> attrs;
   if (memb && stld) memb->GetAttrList(membKey, attrs);
   const int code = nSelector == 0 ? CClassCmld::UR_CMLD_CMD : CClassLnld::UR_LNLD_CMD;

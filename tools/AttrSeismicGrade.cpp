@@ -22,14 +22,9 @@ int PosOf(int code, std::initializer_list<CodePos> table, int otherwise) {
 
 // The material kind of the section; 0 when there is none.
 int MatlKindOf(DB_CDataBase* pDB, UINT sectKey) {
-  auto* sect = pDB ? static_cast<CClassSect*>(pDB->GetClass(CClassSect::m_nClassID)) : nullptr;
+  auto* sect = TableOf<CClassSect>(pDB);
   T_SECT_D s;
   return sect && sect->Get(sectKey, s) ? s.iMatlType : 0;
-}
-
-template <class T>
-T* Table(DB_CDataBase* pDB) {
-  return pDB ? static_cast<T*>(pDB->GetClass(T::m_nClassID)) : nullptr;
 }
 
 void Append(CStringArray& list, std::initializer_list<const char*> keys) {
@@ -62,8 +57,8 @@ void FillSeismicGradeChoices(DB_CDataBase* pDB, CStringArray& list, UINT sectKey
 int GetSeismicGradeIndex(DB_CDataBase* pDB, UINT sectKey, UINT membKey, int nWall) {
   int pos = 0;
   const int kind = nWall == 0 ? MatlKindOf(pDB, sectKey) : 0;
-  auto* prel = Table<CClassPrel>(pDB);
-  auto* lfeg = Table<CClassLfeg>(pDB);
+  auto* prel = TableOf<CClassPrel>(pDB);
+  auto* lfeg = TableOf<CClassLfeg>(pDB);
   CUIntArray links;
   if (!prel || !prel->GetKeyListFromMembK(membKey, links)) {
     GetDefaultSeismicGradeIndex(pDB, pos, nWall);
@@ -87,19 +82,19 @@ int GetSeismicGradeIndex(DB_CDataBase* pDB, UINT sectKey, UINT membKey, int nWal
 }
 
 void GetDefaultSeismicGradeIndex(DB_CDataBase* pDB, int& nPos, int nWall) {
-  auto* ldct = Table<CClassLdct>(pDB);
+  auto* ldct = TableOf<CClassLdct>(pDB);
   T_LDCT_D control;
   if (!ldct || !ldct->Get(control)) return;
   int frame = 0, wall = 0;
   if (control.flag) {
     T_SPCH_D r;
     r.Initialize();
-    if (auto* t = Table<CClassSpch>(pDB)) t->Get(r);
+    if (auto* t = TableOf<CClassSpch>(pDB)) t->Get(r);
     frame = r.frameGrade, wall = r.wallGrade;
   } else {
     T_SSCH_D r;
     r.Initialize();
-    if (auto* t = Table<CClassSsch>(pDB)) t->Get(r);
+    if (auto* t = TableOf<CClassSsch>(pDB)) t->Get(r);
     frame = r.frameGrade, wall = r.wallGrade;
   }
   if (nWall == 1)

@@ -66,11 +66,6 @@ CString WithUnit(const CString& line, int kind) {
 // The line format of a key whose values are lengths.
 CString LenFormat(const char* key) { return WithUnit(Str(key), UNIT_LENGTH); }
 
-template <class T>
-T* TableOf(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
-}
-
 T_POINT3D Minus(const T_POINT3D& a, const T_POINT3D& b) { return T_POINT3D{a.x - b.x, a.y - b.y, a.z - b.z}; }
 
 // The indent and the key's text formatted with the offset.

@@ -76,11 +76,6 @@ constexpr MembFill kMembFills[] = {
     {MembType::Line, &CToolsPrePage::FillLineAttrList},
 };
 
-template <class T>
-T* TableOf(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
-}
-
 }  // namespace
 
 CToolsPrePage::CToolsPrePage(CToolsDlg* pOwner, CWnd* pParent)

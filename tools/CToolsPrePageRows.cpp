@@ -152,7 +152,7 @@ T_MBTP_D CToolsPrePage::ReadDesignTypes(UINT dsgnKey) const {
   T_MBTP_D mbtp;
   mbtp.Initialize();
   if (m_pDB)
-    if (auto* t = static_cast<CClassMbtp*>(m_pDB->GetClass(CClassMbtp::m_nClassID))) t->Get(dsgnKey, mbtp);
+    if (auto* t = m_pDB->Table<CClassMbtp>()) t->Get(dsgnKey, mbtp);
   return mbtp;
 }
 

@@ -13,11 +13,6 @@
 
 namespace {
 
-template <class T>
-T* TableOf(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
-}
-
 CString UnitLabel(int nKind) {
   CString unit;
   if (CDBDoc* doc = CDBDoc::m_pDBDoc) doc->GetUnitCtrl()->GetUnitSystem(nKind, unit);

@@ -8,15 +8,6 @@
 #include "db/CUnitCtrl.h"
 #include "tools/CToolsPrePage.h"
 
-namespace {
-
-template <class T>
-T* TableOf(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
-}
-
-}  // namespace
-
 void CToolsPrePage::FillWallAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) {
   BeginMembFill(CMembDataCtrl::OBJ_WALL, membKey, LIST_WALL, nRefresh);
   AddIdTypeStoryRows(membKey, memb, m_matr.typeText);

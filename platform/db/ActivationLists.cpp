@@ -56,7 +56,7 @@ CUIntArray OneType(int type) {
 
 void CClassMdul::GetKeyListByLevel(CUIntArray& keys) const {
   GetKeyList(keys);
-  auto* stor = m_pDB ? static_cast<CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID)) : nullptr;
+  auto* stor = TableOf<CClassStor>(m_pDB);
   std::vector<double> levels;
   levels.reserve((size_t)keys.GetSize());
   for (UINT k : keys) {
@@ -97,7 +97,7 @@ void CClassPStor::GetKeyListReverse(CUIntArray& keys, UINT mdulKey) const {
 
 BOOL CClassStor::IsEmptyStory(UINT key) const {
   if (!Exist(key)) return FALSE;
-  auto* memb = m_pDB ? static_cast<CClassMemb*>(m_pDB->GetClass(CClassMemb::m_nClassID)) : nullptr;
+  auto* memb = TableOf<CClassMemb>(m_pDB);
   return memb && memb->GetCount() > 0 && memb->GetCountOfStory(key) == 0;
 }
 

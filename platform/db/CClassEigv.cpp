@@ -8,8 +8,8 @@ DB_REGISTER_TABLE(CClassEigv);
 
 int CClassEigv::GetNumEigv() const {
   if (!m_pDB) return 0;
-  auto* stor = static_cast<const CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID));
-  auto* mdul = static_cast<const CClassMdul*>(m_pDB->GetClass(CClassMdul::m_nClassID));
+  auto* stor = m_pDB->Table<CClassStor>();
+  auto* mdul = m_pDB->Table<CClassMdul>();
   int n = 0;
   if (stor && mdul) {
     CUIntArray towers;

@@ -11,7 +11,7 @@ DB_REGISTER_TABLE(CClassMctl);
 
 namespace {
 CClassStor* Stories(DB_CDataBase* pDB) {
-  return pDB ? static_cast<CClassStor*>(pDB->GetClass(CClassStor::m_nClassID)) : nullptr;
+  return TableOf<CClassStor>(pDB);
 }
 }  // namespace
 
@@ -23,7 +23,7 @@ BOOL CClassGrnd::CheckRecord(const T_GRND_D& rec) const {
 BOOL CClassGrnd::TR_Add_All(const T_GRND_D* pGrnd, const T_MCTL_D* pMctl) {
   if (!pGrnd || !pMctl || !CanWrite()) return FALSE;
   if (pMctl->releasedBasementStories < 0 || pMctl->releasedBasementStories > pGrnd->basementCount) return FALSE;
-  auto* pCtl = static_cast<CClassMctl*>(m_pDB->GetClass(CClassMctl::m_nClassID));
+  auto* pCtl = m_pDB->Table<CClassMctl>();
   if (!pCtl) return FALSE;
   DB_CScopedChange change(m_pDB);
   return change.IsOpen() && TR_Add(*pGrnd) && pCtl->TR_Add(*pMctl) && change.Commit();

@@ -13,7 +13,7 @@ BOOL CClassMdul::CheckDelete(const std::vector<UINT>& keys, DB_CRefusal& why) co
       return FALSE;
     }
   // A tower whose stories hold points or members, or that another tower stands on, stays.
-  auto* pStor = static_cast<CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID));
+  auto* pStor = m_pDB->Table<CClassStor>();
   CUIntArray stories;
   for (UINT k : keys) {
     if (pStor) pStor->GetKeyList(stories, k);

@@ -152,7 +152,7 @@ BOOL CClassMemb::GetPontDListOfLineType(UINT key, CArray<T_PONT_D>& points) cons
 BOOL CClassMemb::GetPontDList3D(UINT key, CPoint3DArray& points, int) const {
   points.RemoveAll();
   const T_MEMB_D* m = Set() ? Set()->Find(key) : nullptr;
-  auto* pont = m_pDB ? static_cast<CClassPont*>(m_pDB->GetClass(DB_CLASS_PONT)) : nullptr;
+  auto* pont = TableOf<CClassPont>(m_pDB);
   if (!m || !pont) return FALSE;
   for (UINT p : m->points) {
     if (p == T_MEMB_D::GAP_POINT) continue;
@@ -200,7 +200,7 @@ BOOL CClassMemb::CalcLengthArea(const T_MEMB_D& rec, double& value) const {
     return TRUE;
   }
   if (!IsGeometryArea(rec.type)) return FALSE;
-  auto* pont = m_pDB ? static_cast<CClassPont*>(m_pDB->GetClass(DB_CLASS_PONT)) : nullptr;
+  auto* pont = TableOf<CClassPont>(m_pDB);
   if (!pont) return FALSE;
   std::vector<T_POINT3D> outline;
   for (UINT p : rec.points) {
@@ -255,7 +255,7 @@ BOOL CClassMemb::GetAppliedMatlKey(UINT key, UINT& matl, int& flag, CClassStor*,
     flag = 1;
     return TRUE;
   }
-  auto* stor = static_cast<CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID));
+  auto* stor = m_pDB->Table<CClassStor>();
   T_STOR_D s;
   if (!stor || !stor->Get(m->storyKey, s)) return FALSE;
   int kind = MatlKind(m->type);
@@ -318,7 +318,7 @@ BOOL CClassMemb::GetKeyListWithPolygon2D(CUIntArray& keys, const CPoint2DArray& 
       y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
     DB_CStoreBase* pts = m_pDB->GetStore(DB_CLASS_PONT);
-    auto* pont = static_cast<CClassPont*>(m_pDB->GetClass(DB_CLASS_PONT));
+    auto* pont = m_pDB->Table<CClassPont>();
     auto testPoint = [&](UINT pk) {
       const auto* r = static_cast<const T_PONT_D*>(pts->Record(pk));
       if (!r || !storySet.count(r->storyKey) || !DBGeom::PointInPolygon(poly, r->x, r->y)) return;
@@ -427,7 +427,7 @@ BOOL CClassMemb::GetMembKeyListByPos3D(const T_POINT3D& pos, CUIntArray& keys) c
 
 BOOL CClassMemb::StoriesNearLevel(double z, double tol, const CMembIndex::PlanSource& src,
                                   std::vector<UINT>& stories) const {
-  auto* stor = static_cast<CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID));
+  auto* stor = m_pDB->Table<CClassStor>();
   double zlo = 0.0, zhi = 0.0;
   if (!stor || !std::isfinite(z) || !src.points->ZRange(zlo, zhi)) return FALSE;
   // A member's global z lie between its points' lowest and highest: their stories' tops

@@ -43,11 +43,11 @@ int CClassName::GetRefCount(UINT key) const {
   const T_NAME_D* r = Set() ? Set()->Find(key) : nullptr;
   if (!r || !m_pDB) return 0;
   int n = 0;
-  if (const auto* memb = static_cast<const CClassMemb*>(m_pDB->GetClass(CClassMemb::m_nClassID)))
+  if (const auto* memb = m_pDB->Table<CClassMemb>())
     n += memb->GetCountByName(r->type, r->name);
   if (const DB_CStoreBase* nsbl = m_pDB->GetStore(CClassNsbl::m_nClassID))
     if (nsbl->Record(key)) ++n;
-  if (const auto* mbld = static_cast<const CClassMbld*>(m_pDB->GetClass(CClassMbld::m_nClassID)))
+  if (const auto* mbld = m_pDB->Table<CClassMbld>())
     n += mbld->GetCountOfName(key);
   return n;
 }
@@ -76,7 +76,7 @@ void KindNames(CDBDoc& doc, int nKind, CCobxDBBase::Items& items) {
   for (const auto& k : kNameKinds)
     if (k.kind == nKind) type = k.type;
   DB_CDataBase* db = doc.GetModelDB();
-  auto* names = db ? static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID)) : nullptr;
+  auto* names = TableOf<CClassName>(db);
   if (!names || type < 0) return;
   CUIntArray keys;
   CArray<T_NAME_D> recs;
@@ -94,8 +94,8 @@ const struct KindNameSources {
 // The sample's slab names and their loads (kN/m^2): S1 6.5 and 2.5, S2 4 and 2.
 void AddSlabNames(CDBDoc& doc) {
   DB_CDataBase* db = doc.GetModelDB();
-  auto* names = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
-  auto* nsbl = static_cast<CClassNsbl*>(db->GetClass(CClassNsbl::m_nClassID));
+  auto* names = db->Table<CClassName>();
+  auto* nsbl = db->Table<CClassNsbl>();
   if (!names || !nsbl) return;
   const struct {
     const char* name;

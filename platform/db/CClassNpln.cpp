@@ -27,7 +27,7 @@ namespace {
 
 // The sample model's planes: 1 "Y0" (y = 0) and 2 "X0" (x = 0).
 void AddPlanes(CDBDoc& doc) {
-  auto* npln = static_cast<CClassNpln*>(doc.GetModelDB()->GetClass(CClassNpln::m_nClassID));
+  auto* npln = doc.GetModelDB()->Table<CClassNpln>();
   if (!npln) return;
   CArray<T_NPLN_D> recs;
   T_NPLN_D r;

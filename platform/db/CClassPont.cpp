@@ -38,7 +38,7 @@ BOOL CClassPont::GetPontNoListByKey(const CUIntArray& keys, CUIntArray& numbers)
 
 BOOL CClassPont::Get3DPos(UINT key, T_POINT3D& pos) const {
   const T_PONT_D* p = Set() ? Set()->Find(key) : nullptr;
-  auto* stor = p && m_pDB ? static_cast<CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID)) : nullptr;
+  auto* stor = p ? TableOf<CClassStor>(m_pDB) : nullptr;
   double top = 0.0;
   if (!stor || !stor->GetTopLevel(p->storyKey, top)) return FALSE;
   pos.x = p->x;
@@ -49,7 +49,7 @@ BOOL CClassPont::Get3DPos(UINT key, T_POINT3D& pos) const {
 
 UINT CClassPont::GetSamePointBy3DPos(const T_POINT3D& pos, double tol) const {
   if (!Set() || !m_pDB || !(tol >= 0.0)) return 0;
-  auto* stor = static_cast<CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID));
+  auto* stor = m_pDB->Table<CClassStor>();
   std::unordered_map<UINT, double> tops;  // story top levels met in this call
   UINT best = 0;
   // A difference of exactly tol, as typed, must count though its binary value is a

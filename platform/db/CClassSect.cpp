@@ -12,7 +12,7 @@ BOOL CClassSect::CheckSectSize(int /*nOption*/, const T_SECT_D& rec, int /*nFlag
 }
 
 BOOL CClassSect::TR_Modify(UINT oldKey, UINT newKey, const T_SECT_D& rec) {
-  auto* pSecf = m_pDB ? static_cast<CClassSecf*>(m_pDB->GetClass(CClassSecf::m_nClassID)) : nullptr;
+  auto* pSecf = TableOf<CClassSecf>(m_pDB);
   if (oldKey == newKey || !pSecf || !pSecf->Exist(oldKey))
     return DB_CTable::TR_Modify(oldKey, newKey, rec);
   if (!m_pDB->BeginGroup()) return FALSE;

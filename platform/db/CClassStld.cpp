@@ -22,8 +22,8 @@ namespace {
 // as the dead-load and self-weight case and LL as the live-load case.
 void AddLoadCases(CDBDoc& doc) {
   DB_CDataBase* db = doc.GetModelDB();
-  auto* stld = static_cast<CClassStld*>(db->GetClass(CClassStld::m_nClassID));
-  auto* mctl = static_cast<CClassMctl*>(db->GetClass(CClassMctl::m_nClassID));
+  auto* stld = db->Table<CClassStld>();
+  auto* mctl = db->Table<CClassMctl>();
   if (!stld || !mctl) return;
   CArray<T_STLD_D> recs;
   T_STLD_D dl;

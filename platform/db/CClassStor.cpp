@@ -420,8 +420,8 @@ double CClassStor::GetMinStoryHeightInPlan(UINT key, UINT& minKey) const {
 BOOL CClassStor::GetAttrList(UINT key, CArray<T_ATTR_ENTRY>& list) const {
   list.RemoveAll();
   if (!Exist(key)) return FALSE;
-  auto* pont = static_cast<CClassPont*>(m_pDB->GetClass(CClassPont::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(m_pDB->GetClass(CClassMemb::m_nClassID));
+  auto* pont = m_pDB->Table<CClassPont>();
+  auto* memb = m_pDB->Table<CClassMemb>();
   CUIntArray keys;
   if (pont) pont->GetKeyListOfStory(key, keys);
   for (UINT k : keys) list.Add(T_ATTR_ENTRY{CClassPont::UR_PONT_CMD, k});

@@ -22,7 +22,7 @@ void CCobxMatl::EnableUndefined(BOOL bEnable) {
 
 void CCobxMatl::FillItems(CDBDoc& doc, Items& items) {
   if (m_bUndefined) items.emplace_back(0u, CString("None"));
-  auto* matl = static_cast<CClassMatl*>(doc.GetModelDB()->GetClass(CClassMatl::m_nClassID));
+  auto* matl = doc.GetModelDB()->Table<CClassMatl>();
   if (!matl) return;
   CUIntArray keys;
   CArray<T_MATL_D> recs;

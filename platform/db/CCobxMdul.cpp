@@ -6,7 +6,7 @@
 IMPLEMENT_DYNAMIC(CCobxMdul, CCobxDBBase)
 
 void CCobxMdul::FillItems(CDBDoc& doc, Items& items) {
-  auto* mdul = static_cast<CClassMdul*>(doc.GetModelDB()->GetClass(CClassMdul::m_nClassID));
+  auto* mdul = doc.GetModelDB()->Table<CClassMdul>();
   if (!mdul) return;
   CUIntArray keys;
   CArray<T_MDUL_D> recs;

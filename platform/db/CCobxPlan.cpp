@@ -6,7 +6,7 @@
 IMPLEMENT_DYNAMIC(CCobxPlan, CCobxDBBase)
 
 void CCobxPlan::FillItems(CDBDoc& doc, Items& items) {
-  auto* plan = static_cast<CClassPlan*>(doc.GetModelDB()->GetClass(CClassPlan::m_nClassID));
+  auto* plan = doc.GetModelDB()->Table<CClassPlan>();
   if (!plan) return;
   CUIntArray keys;
   CArray<T_PLAN_D> recs;

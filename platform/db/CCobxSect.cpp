@@ -11,7 +11,7 @@ UINT CCobxSect::GetSelectedSect() const {
 }
 
 void CCobxSect::FillItems(CDBDoc& doc, Items& items) {
-  auto* sect = static_cast<CClassSect*>(doc.GetModelDB()->GetClass(CClassSect::m_nClassID));
+  auto* sect = doc.GetModelDB()->Table<CClassSect>();
   if (!sect) return;
   CUIntArray keys;
   CArray<T_SECT_D> recs;

@@ -25,11 +25,11 @@ void CCobxStor::SetReverseOrder(BOOL bReverse) { m_bReverse = bReverse; Refill()
 
 void CCobxStor::FillItems(CDBDoc& doc, Items& items) {
   DB_CDataBase* db = doc.GetModelDB();
-  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-  auto* mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
-  auto* plan = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
-  auto* grnd = static_cast<CClassGrnd*>(db->GetClass(CClassGrnd::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  auto* stor = db->Table<CClassStor>();
+  auto* mdul = db->Table<CClassMdul>();
+  auto* plan = db->Table<CClassPlan>();
+  auto* grnd = db->Table<CClassGrnd>();
+  auto* memb = db->Table<CClassMemb>();
   if (!stor || !mdul) return;
   // Empty stories go only while the model has members.
   const BOOL exceptEmpty = m_bExceptEmpty && memb && memb->GetCount() > 0;

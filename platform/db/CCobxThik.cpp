@@ -11,7 +11,7 @@ UINT CCobxThik::GetSelectedThik() const {
 }
 
 void CCobxThik::FillItems(CDBDoc& doc, Items& items) {
-  auto* thik = static_cast<CClassThik*>(doc.GetModelDB()->GetClass(CClassThik::m_nClassID));
+  auto* thik = doc.GetModelDB()->Table<CClassThik>();
   if (!thik) return;
   CUIntArray keys;
   CArray<T_THIK_D> recs;

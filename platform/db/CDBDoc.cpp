@@ -122,9 +122,9 @@ void CDBDoc::NewModel() {
   m_bPostMode = FALSE;
   DB_CDataBase* db = GetModelDB();
   DB_CDataBase fresh(db->GetID());
-  auto* mdul = static_cast<CClassMdul*>(fresh.GetClass(CClassMdul::m_nClassID));
-  auto* plan = static_cast<CClassPlan*>(fresh.GetClass(CClassPlan::m_nClassID));
-  auto* stor = static_cast<CClassStor*>(fresh.GetClass(CClassStor::m_nClassID));
+  auto* mdul = fresh.Table<CClassMdul>();
+  auto* plan = fresh.Table<CClassPlan>();
+  auto* stor = fresh.Table<CClassStor>();
   T_MDUL_D m;
   m.key = CClassMdul::MAIN_TOWER;
   m.name = "Tower1";
@@ -147,10 +147,10 @@ void CDBDoc::NewModel() {
 void CDBDoc::NewSampleModel() {
   NewModel();
   DB_CDataBase* db = GetModelDB();
-  auto* mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
-  auto* plan = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
-  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-  auto* grnd = static_cast<CClassGrnd*>(db->GetClass(CClassGrnd::m_nClassID));
+  auto* mdul = db->Table<CClassMdul>();
+  auto* plan = db->Table<CClassPlan>();
+  auto* stor = db->Table<CClassStor>();
+  auto* grnd = db->Table<CClassGrnd>();
 
   // Standard floors: (name, slab type, wall type).
   struct PlanRow { const char* name; int slab; int wall; };

@@ -105,7 +105,7 @@ void QueryPlanes(DB_CDataBase* db, const std::vector<UINT>& planeKeys, std::vect
   // Story tops, once per story, by key (NaN: no such story); a model has few stories.
   std::unordered_map<UINT, double> topOf;
   UINT maxStory = 0;
-  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+  auto* stor = db->Table<CClassStor>();
   if (const auto* stories = Records<T_STOR_D>(db, DB_CLASS_STOR))
     stories->ForEach([&](UINT k, const T_STOR_D&) {
       double top = 0.0;
@@ -140,7 +140,7 @@ void QueryPlanes(DB_CDataBase* db, const std::vector<UINT>& planeKeys, std::vect
   if (!wantMembs || ponts.empty()) return;
   // A member lies in a plane when all its points lie in that one plane: the candidates are
   // the members at the points found (an index), not the whole table.
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  auto* memb = db->Table<CClassMemb>();
   const auto* members = Records<T_MEMB_D>(db, DB_CLASS_MEMB);
   if (!memb || !members) return;
   CKeyBits seen;
@@ -222,7 +222,7 @@ BOOL Query(DB_CDataBase* db, const CQueryCondition& cond, CUIntArray* pPonts, CU
       });
 
   const auto* membSet = Records<typename M::Memb>(db, M::kMemb);
-  auto* membTable = kBuilding ? static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID)) : nullptr;
+  auto* membTable = kBuilding ? db->Table<CClassMemb>() : nullptr;
   auto appliedMatl = [&](UINT k, const typename M::Memb& m) -> UINT {
     if constexpr (kBuilding) {
       UINT matl = m.matlKey;
@@ -283,7 +283,7 @@ BOOL Query(DB_CDataBase* db, const CQueryCondition& cond, CUIntArray* pPonts, CU
 
   if (pPonts && !storyList.empty()) {
     if constexpr (kBuilding) {
-      if (auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID))) {
+      if (auto* pont = db->Table<CClassPont>()) {
         CUIntArray onStory;
         for (UINT s : storyList) {
           pont->GetKeyListOfStory(s, onStory);

@@ -198,11 +198,6 @@ bool IsGradeCode(int code) { return code == 101 || code == 201 || (code >= 301 &
 
 // ---- The current document ----
 
-template <class T>
-T* TableOf(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
-}
-
 DB_CDataBase* ModelDB() { return CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetModelDB() : nullptr; }
 DB_CDataBase* PostDB() { return CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetMDBCtrl()->GetDBPost() : nullptr; }
 

@@ -764,8 +764,8 @@ BOOL CModeler2::GetCantileverMembsInRegion(const CPoint3DArray& points, BOOL bWi
   keys.RemoveAll();
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  auto* memb = db ? static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID)) : nullptr;
-  auto* stor = db ? static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID)) : nullptr;
+  auto* memb = TableOf<CClassMemb>(db);
+  auto* stor = TableOf<CClassStor>(db);
   if (!memb || !stor) return FALSE;
   UINT story = 0;
   double rel = 0;

@@ -14,9 +14,9 @@ CModelerWriter::CModelerWriter() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   m_pDB = doc ? doc->GetModelDB() : nullptr;
   if (!m_pDB) return;
-  m_pPont = static_cast<CClassPont*>(m_pDB->GetClass(CClassPont::m_nClassID));
-  m_pMemb = static_cast<CClassMemb*>(m_pDB->GetClass(CClassMemb::m_nClassID));
-  m_pStor = static_cast<CClassStor*>(m_pDB->GetClass(CClassStor::m_nClassID));
+  m_pPont = m_pDB->Table<CClassPont>();
+  m_pMemb = m_pDB->Table<CClassMemb>();
+  m_pStor = m_pDB->Table<CClassStor>();
   m_dMerge = doc->GetFlagCtrl()->GetMergeToleranceCurrentUnit();
   m_bOk = m_pPont && m_pMemb && m_pStor && m_pDB->CanWrite();
   if (m_bOk) m_bGroup = m_pDB->BeginGroup();
@@ -73,7 +73,7 @@ UINT CModelerWriter::PointRecord(const T_PONT_D& rec) {
 BOOL CModelerWriter::PointPos(UINT key, T_POINT3D& g) const { return m_pPont->Get3DPos(key, g); }
 
 UINT CModelerWriter::Curve(double cx, double cy, double cz) {
-  auto* curv = static_cast<CClassCurv*>(m_pDB->GetClass(CClassCurv::m_nClassID));
+  auto* curv = m_pDB->Table<CClassCurv>();
   if (!m_bOk || m_bFailed || !curv) return 0;
   T_CURV_D c;
   c.key = curv->GetNewKey();
@@ -128,7 +128,7 @@ UINT CModelerWriter::Member(const T_MODELER2_PARAM_MEMB& p, const std::vector<UI
   if (CClassMemb::IsSectionType(type)) m.sectKey = p.key;
   if (CClassMemb::IsThicknessType(type)) m.thikKey = p.key;
   if (p.type == 307 || p.type == 308) {
-    auto* mbtp = static_cast<CClassMbtp*>(m_pDB->GetClass(CClassMbtp::m_nClassID));
+    auto* mbtp = m_pDB->Table<CClassMbtp>();
     T_MBTP_D d;
     d.key = mbtp ? mbtp->GetNewKey() : 0;
     d.value[1] = p.type == 307 ? T_MBTP_D::SLAB_LANDING : T_MBTP_D::SLAB_ROOF;
@@ -143,8 +143,8 @@ UINT CModelerWriter::Member(const T_MODELER2_PARAM_MEMB& p, const std::vector<UI
     return 0;
   }
   if (type == 306) {
-    auto* stik = static_cast<CClassStik*>(m_pDB->GetClass(CClassStik::m_nClassID));
-    auto* thik = static_cast<CClassThik*>(m_pDB->GetClass(CClassThik::m_nClassID));
+    auto* stik = m_pDB->Table<CClassStik>();
+    auto* thik = m_pDB->Table<CClassThik>();
     T_STIK_D s;
     s.key = m.key;
     s.b = p.stairW;
@@ -185,7 +185,7 @@ UINT CModelerWriter::Column(const T_MODELER2_PARAM_MEMB& p, double x, double y, 
 
 BOOL CModelerWriter::Segments(const CUIntArray* keys, std::vector<UINT>& segKeys,
                               std::vector<std::pair<T_POINT2D, T_POINT2D>>& segs) const {
-  auto* dmln = static_cast<CClassDmln*>(m_pDB->GetClass(CClassDmln::m_nClassID));
+  auto* dmln = m_pDB->Table<CClassDmln>();
   if (!dmln) return FALSE;
   CUIntArray all;
   if (!keys) dmln->GetKeyList(all);

@@ -18,11 +18,6 @@
 
 namespace {
 
-template <class T>
-T* TableOf(DB_CDataBase* db) {
-  return static_cast<T*>(db->GetClass(T::m_nClassID));
-}
-
 // The keys of a list that a table holds.
 template <class Table>
 void KeepExisting(const Table* t, CUIntArray& keys) {

@@ -31,7 +31,7 @@ BOOL CSelectLCBase::GetSelectedLoad(int& nKind, UINT& key) const {
 
 void CSelectLCBase::FillItems(CDBDoc& doc, Items& items) {
   if (!m_kinds[0]) return;
-  auto* stld = static_cast<CClassStld*>(doc.GetModelDB()->GetClass(CClassStld::m_nClassID));
+  auto* stld = doc.GetModelDB()->Table<CClassStld>();
   if (!stld) return;
   CUIntArray keys;
   CArray<T_STLD_D> recs;

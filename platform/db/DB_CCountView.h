@@ -22,7 +22,7 @@ class DB_CCountView {
  public:
   // Joins the owning table of that database; non-zero on success.
   BOOL ConnectToDB(DB_CDataBase* pDB) {
-    m_pOwner = pDB ? static_cast<const Owner*>(pDB->GetClass(Owner::m_nClassID)) : nullptr;
+    m_pOwner = TableOf<Owner>(pDB);
     return m_pOwner != nullptr;
   }
   int GetCount() const { return m_pOwner ? Count(*m_pOwner) : 0; }

@@ -47,6 +47,12 @@ class DB_CDataBase {
 
   // Tables.
   DB_CDataClass* GetClass(UINT nClassID) const;
+  // The table of class T (a DB_CDataClass with its m_nClassID); null when this database
+  // has no such table.
+  template <class T>
+  T* Table() const {
+    return static_cast<T*>(GetClass(T::m_nClassID));
+  }
   DB_CStoreBase* GetStore(UINT nClassID) const;
   DB_CStoreBase* GetStoreByCode(const char* pszCode) const;
   const std::vector<DB_CStoreBase*>& GetStores() const { return m_storeList; }
@@ -180,3 +186,9 @@ class DB_CDataBase {
   DB_CRefusal m_lastRefusal;
   CViewCtrl m_viewCtrl{this};
 };
+
+// The table of class T in db; null when db is null or has no such table.
+template <class T>
+T* TableOf(const DB_CDataBase* db) {
+  return db ? db->Table<T>() : nullptr;
+}

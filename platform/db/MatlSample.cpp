@@ -16,7 +16,7 @@ T_MATL_ALL Grade(const CClassMatl& matl, const char* code, const char* grade, BO
 }
 
 void AddMaterials(CDBDoc& doc) {
-  auto* matl = static_cast<CClassMatl*>(doc.GetModelDB()->GetClass(CClassMatl::m_nClassID));
+  auto* matl = doc.GetModelDB()->Table<CClassMatl>();
   if (!matl) return;
   CArray<T_MATL_D> recs;
   for (const char* grade : {"C30", "C35", "C40"}) {

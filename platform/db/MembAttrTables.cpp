@@ -103,7 +103,7 @@ BOOL CClassUccf::GetListByMemb(const CUIntArray& membs, CUIntArray& keys, CArray
 BOOL CClassPrel::TR_SetMembGrade(UINT memb, int slot, int code) {
   if (!CanWrite() || slot < 0 || slot > 2) return FALSE;
   DB_CStoreBase* membs = m_pDB->GetStore(DB_CLASS_MEMB);
-  auto* lfeg = static_cast<CClassLfeg*>(m_pDB->GetClass(CClassLfeg::m_nClassID));
+  auto* lfeg = m_pDB->Table<CClassLfeg>();
   if (!membs || !membs->Record(memb) || !lfeg) return FALSE;
   CUIntArray links;
   GetKeyListByMemb(memb, links);
@@ -135,9 +135,9 @@ BOOL CClassMemb::GetAttrList(UINT key, CArray<CClassStor::T_ATTR_ENTRY>& list) c
   list.RemoveAll();
   if (!Exist(key)) return FALSE;
   CUIntArray keys;
-  if (auto* cmld = static_cast<CClassCmld*>(m_pDB->GetClass(CClassCmld::m_nClassID)); cmld && cmld->GetKeyListByMemb(key, keys))
+  if (auto* cmld = m_pDB->Table<CClassCmld>(); cmld && cmld->GetKeyListByMemb(key, keys))
     for (UINT k : keys) list.Add(CClassStor::T_ATTR_ENTRY{CClassCmld::UR_CMLD_CMD, k});
-  if (auto* lnld = static_cast<CClassLnld*>(m_pDB->GetClass(CClassLnld::m_nClassID)); lnld && lnld->GetKeyListByMemb(key, keys))
+  if (auto* lnld = m_pDB->Table<CClassLnld>(); lnld && lnld->GetKeyListByMemb(key, keys))
     for (UINT k : keys) list.Add(CClassStor::T_ATTR_ENTRY{CClassLnld::UR_LNLD_CMD, k});
   return TRUE;
 }

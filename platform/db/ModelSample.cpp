@@ -26,11 +26,11 @@ T_SECT_D Regular(UINT key, const char* name, const char* shape, int matl, std::i
 
 void AddModelObjects(CDBDoc& doc) {
   DB_CDataBase* db = doc.GetModelDB();
-  auto* sect = static_cast<CClassSect*>(db->GetClass(CClassSect::m_nClassID));
-  auto* thik = static_cast<CClassThik*>(db->GetClass(CClassThik::m_nClassID));
-  auto* trln = static_cast<CClassTrln*>(db->GetClass(CClassTrln::m_nClassID));
-  auto* dmpt = static_cast<CClassDmpt*>(db->GetClass(CClassDmpt::m_nClassID));
-  auto* dmln = static_cast<CClassDmln*>(db->GetClass(CClassDmln::m_nClassID));
+  auto* sect = db->Table<CClassSect>();
+  auto* thik = db->Table<CClassThik>();
+  auto* trln = db->Table<CClassTrln>();
+  auto* dmpt = db->Table<CClassDmpt>();
+  auto* dmln = db->Table<CClassDmln>();
   if (!sect || !thik || !trln || !dmpt || !dmln) return;
   CArray<T_SECT_D> sects;
   sects.Add(Regular(1, "C500x500", "SB", SECT_MATL_RC, {0.5, 0.5}));

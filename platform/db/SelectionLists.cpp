@@ -78,7 +78,7 @@ void CClassPMemb::GetMembTypeList(CUIntArray& codes, CStringArray& names) {
 
 void CClassMatl::GetUsedKeyList(CUIntArray& keys) const {
   keys.RemoveAll();
-  auto* memb = m_pDB ? static_cast<CClassMemb*>(m_pDB->GetClass(CClassMemb::m_nClassID)) : nullptr;
+  auto* memb = TableOf<CClassMemb>(m_pDB);
   if (!memb) return;
   CKeyBits used;
   if (const auto* set = Records<T_MEMB_D>(m_pDB, DB_CLASS_MEMB))

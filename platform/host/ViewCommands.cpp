@@ -146,7 +146,7 @@ Status ViewPlan(CScenarioContext& ctx) {
   I_ModelBase& view = ActOnView(ctx);
   UINT story = 0;
   if (ctx.ArgCount() == 1 && !ctx.ArgUInt(0, story)) return Status::Bad("not a story key: " + ctx.Arg(0));
-  auto* stor = static_cast<CClassStor*>(view.GetDocument()->GetModelDB()->GetClass(CClassStor::m_nClassID));
+  auto* stor = view.GetDocument()->GetModelDB()->Table<CClassStor>();
   if (story && (!stor || !stor->Exist(story))) return ctx.Refused();
   view.SetPlanView(story);
   return Changed(ctx, view);

@@ -14,11 +14,11 @@ void NumbersOf(const DB_CDataBase& db, int target, const CUIntArray& keys, CUInt
   numbers.RemoveAll();
   numbers.vec().reserve((size_t)keys.GetSize());
   if (target == CSelectUpdator::TARGET_PONT) {
-    const auto* t = static_cast<const CClassPont*>(db.GetClass(CClassPont::m_nClassID));
+    const auto* t = db.Table<CClassPont>();
     for (UINT k : keys)
       if (UINT n = t ? t->GetPontNoByKey(k) : 0) numbers.Add(n);
   } else {
-    const auto* t = static_cast<const CClassMemb*>(db.GetClass(CClassMemb::m_nClassID));
+    const auto* t = db.Table<CClassMemb>();
     for (UINT k : keys)
       if (UINT n = t ? t->GetMembNoByKey(k) : 0) numbers.Add(n);
   }
@@ -35,11 +35,11 @@ int CSelectUpdator::SelectByStr(LPCTSTR text) {
   // Candidates: every number the kind's table holds.
   CUIntArray keys, candidates, numbers;
   if (pont) {
-    const auto* t = static_cast<const CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+    const auto* t = db->Table<CClassPont>();
     if (!t) return 0;
     t->GetKeyList(keys);
   } else {
-    const auto* t = static_cast<const CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+    const auto* t = db->Table<CClassMemb>();
     if (!t) return 0;
     t->GetKeyList(keys);
   }
@@ -51,10 +51,10 @@ int CSelectUpdator::SelectByStr(LPCTSTR text) {
     // Every object's number is its key (the usual numbering): the numbers are the keys.
     chosen.vec() = numbers.vec();
   } else if (pont) {
-    const auto* t = static_cast<const CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+    const auto* t = db->Table<CClassPont>();
     for (UINT n : numbers) chosen.Add(t->GetPontKeyByNo(n));
   } else {
-    const auto* t = static_cast<const CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+    const auto* t = db->Table<CClassMemb>();
     for (UINT n : numbers) chosen.Add(t->GetMembKeyByNo(n));
   }
   // The kind's selection becomes exactly the chosen objects; the other kinds stay.

@@ -62,14 +62,3 @@ int TBCheckLong(CString text, int& code, const TBFormulaConverter& convert) {
   }
   return 1;
 }
-
-int TBCheckDouble(CString text, int& code, const TBFormulaConverter& convert) {
-  int r = CommonSteps(text, code, convert);
-  if (r >= 0) return r;
-  double v = AfxStrToDouble(text.c_str(), nullptr);
-  if (v == HUGE_VAL || v == -HUGE_VAL) {
-    code = 3;
-    return 0;
-  }
-  return 1;
-}

@@ -53,13 +53,13 @@ int CEditAttrPick::PickText(CString& text) const {
   UINT value = 0;
   if (doc->IsPostMode() || view->IsADS3DViewMode()) {
     DB_CDataBase* post = doc->GetMDBCtrl()->GetDBPost();
-    auto* elems = static_cast<CClassPMemb*>(post->GetClass(CClassPMemb::m_nClassID));
+    auto* elems = post->Table<CClassPMemb>();
     T_PMEMB_D e;
     if (!elems || !elems->Get(key, e)) return 0;
     const UINT values[] = {e.matlKey, e.sectKey, e.thikKey, e.type > 0 ? (UINT)e.type : 0u};
     value = values[m_attr];
   } else {
-    auto* memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
+    auto* memb = doc->GetModelDB()->Table<CClassMemb>();
     T_MEMB_D m;
     if (!memb || !memb->Get(key, m)) return 0;
     switch (m_attr) {

@@ -28,10 +28,10 @@ UINT ObjectNo(char kind, UINT key) {
   DB_CDataBase* db = ModelDB();
   if (!db) return 0;
   if (kind == 'p') {
-    auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+    auto* pont = db->Table<CClassPont>();
     return pont ? pont->GetPontNoByKey(key) : 0;
   }
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  auto* memb = db->Table<CClassMemb>();
   return memb ? memb->GetMembNoByKey(key) : 0;
 }
 }  // namespace

@@ -32,13 +32,13 @@ struct Model {
     CDBDoc* doc = v ? v->GetDocument() : nullptr;
     db = doc ? doc->GetModelDB() : nullptr;
     if (!db) return;
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+    pont = db->Table<CClassPont>();
+    memb = db->Table<CClassMemb>();
+    stor = db->Table<CClassStor>();
     if (doc->IsPostMode() || v->IsADS3DViewMode()) {
       DB_CDataBase* post = doc->GetMDBCtrl()->GetDBPost();
-      pnode = static_cast<CClassPNode*>(post->GetClass(CClassPNode::m_nClassID));
-      pmemb = static_cast<CClassPMemb*>(post->GetClass(CClassPMemb::m_nClassID));
+      pnode = post->Table<CClassPNode>();
+      pmemb = post->Table<CClassPMemb>();
     }
   }
   bool Post() const { return pnode != nullptr; }
@@ -290,9 +290,9 @@ void CViewEventController::Snap() {
     }
   }
   if (m.Ok() && on(I_MainFrameBase::ID_SNAP_TRLN_CENTRE)) {
-    auto* dmln = static_cast<CClassDmln*>(m.db->GetClass(CClassDmln::m_nClassID));
-    auto* dmpt = static_cast<CClassDmpt*>(m.db->GetClass(CClassDmpt::m_nClassID));
-    auto* trln = static_cast<CClassTrln*>(m.db->GetClass(CClassTrln::m_nClassID));
+    auto* dmln = m.db->Table<CClassDmln>();
+    auto* dmpt = m.db->Table<CClassDmpt>();
+    auto* trln = m.db->Table<CClassTrln>();
     double bestD = std::numeric_limits<double>::infinity();
     T_POINT3D at;
     bool found = false;

@@ -14,7 +14,7 @@ UINT I_ModelBase::MEMBKEY = 0;
 namespace {
 CClassStor* Stories(CDBDoc* doc) {
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db ? static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID)) : nullptr;
+  return TableOf<CClassStor>(db);
 }
 }  // namespace
 
@@ -96,7 +96,7 @@ int I_ModelBase::GetSelectedMemb(CUIntArray& keys, const CUIntArray& types, int 
   GetSelectedMemb(all, nOption);
   keys.RemoveAll();
   DB_CDataBase* db = m_pDoc ? m_pDoc->GetModelDB() : nullptr;
-  auto* memb = db ? static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID)) : nullptr;
+  auto* memb = TableOf<CClassMemb>(db);
   if (!memb) return 0;
   const std::set<UINT> wanted(types.begin(), types.end());
   for (UINT k : all) {

@@ -21,20 +21,15 @@ DB_CDataBase* DBOfKind(CDBDoc* doc, int kind) {
   return kind == CViewCtrl::PONT || kind == CViewCtrl::MEMB ? doc->GetModelDB() : doc->GetMDBCtrl()->GetDBPost();
 }
 
-template <class T>
-T* Table(DB_CDataBase* db) {
-  return db ? static_cast<T*>(db->GetClass(T::m_nClassID)) : nullptr;
-}
-
 // Calls f with the kind's table.
 template <class F>
 void WithTable(CDBDoc* doc, int kind, F&& f) {
   DB_CDataBase* db = DBOfKind(doc, kind);
   switch (kind) {
-    case CViewCtrl::PONT: f(Table<CClassPont>(db)); break;
-    case CViewCtrl::MEMB: f(Table<CClassMemb>(db)); break;
-    case CViewCtrl::PNODE: f(Table<CClassPNode>(db)); break;
-    default: f(Table<CClassPMemb>(db)); break;
+    case CViewCtrl::PONT: f(TableOf<CClassPont>(db)); break;
+    case CViewCtrl::MEMB: f(TableOf<CClassMemb>(db)); break;
+    case CViewCtrl::PNODE: f(TableOf<CClassPNode>(db)); break;
+    default: f(TableOf<CClassPMemb>(db)); break;
   }
 }
 

@@ -21,7 +21,7 @@ class AnalCtrlTest : public DesignSettingsTest {
  protected:
   void SetUp() override {
     DesignSettingsTest::SetUp();
-    actl = static_cast<CClassActl*>(doc->GetModelDB()->GetClass(CClassActl::m_nClassID));
+    actl = doc->GetModelDB()->Table<CClassActl>();
   }
   // Opens the window through the factory; NULL when it did not open.
   CDialog* OpenWindow() {

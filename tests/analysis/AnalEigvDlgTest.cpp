@@ -23,7 +23,7 @@ class EigvDlgTest : public DesignSettingsTest {
  protected:
   void SetUp() override {
     DesignSettingsTest::SetUp();
-    eigv = static_cast<CClassEigv*>(doc->GetModelDB()->GetClass(CClassEigv::m_nClassID));
+    eigv = doc->GetModelDB()->Table<CClassEigv>();
   }
   T_EIGV_D Stored() {
     T_EIGV_D r;
@@ -303,10 +303,10 @@ TEST_F(EigvDlgTest, PaintedControlsKeepTheTextColourTheDialogChose) {
 
 TEST_F(EigvDlgTest, EigenvectorCountsByTypeAndMode) {
   DB_CDataBase* db = doc->GetModelDB();
-  auto* mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
-  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-  auto* nllp = static_cast<CClassNllp*>(db->GetClass(CClassNllp::m_nClassID));
-  auto* nlnk = static_cast<CClassNlnk*>(db->GetClass(CClassNlnk::m_nClassID));
+  auto* mdul = db->Table<CClassMdul>();
+  auto* stor = db->Table<CClassStor>();
+  auto* nllp = db->Table<CClassNllp>();
+  auto* nlnk = db->Table<CClassNlnk>();
   // Two towers: eight stories above the base in the first, three in the second.
   if (!mdul->Exist(1)) {
     T_MDUL_D t;

@@ -43,9 +43,9 @@ class LoadCaseListDlgTest : public DesignSettingsTest {
   void SetUp() override {
     DesignSettingsTest::SetUp();
     DB_CDataBase* db = doc->GetModelDB();
-    buck = static_cast<CClassBuck*>(db->GetClass(CClassBuck::m_nClassID));
-    pdel = static_cast<CClassPdel*>(db->GetClass(CClassPdel::m_nClassID));
-    stld = static_cast<CClassStld*>(db->GetClass(CClassStld::m_nClassID));
+    buck = db->Table<CClassBuck>();
+    pdel = db->Table<CClassPdel>();
+    stld = db->Table<CClassStld>();
     // Load cases L1 .. L17 besides whatever the model holds.
     for (int i = 1; i <= 17; ++i) {
       T_STLD_D r;

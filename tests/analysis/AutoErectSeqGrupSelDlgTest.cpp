@@ -14,7 +14,7 @@ class GrupSelTest : public DesignSettingsTest {
  protected:
   void SetUp() override {
     DesignSettingsTest::SetUp();
-    grup = static_cast<CClassGrup*>(doc->GetModelDB()->GetClass(CClassGrup::m_nClassID));
+    grup = doc->GetModelDB()->Table<CClassGrup>();
     for (const char* n : {"Core", "Frame", "Core"}) {
       T_GRUP_D g;
       g.name = n;
@@ -69,8 +69,8 @@ TEST_F(GrupSelTest, TheButtonsMoveGroupsWithTheirKeysInOrder) {
 }
 
 TEST_F(GrupSelTest, DeletedPointsAndMembersLeaveTheirGroups) {
-  auto* pont = static_cast<CClassPont*>(doc->GetModelDB()->GetClass(CClassPont::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(doc->GetModelDB()->GetClass(CClassMemb::m_nClassID));
+  auto* pont = doc->GetModelDB()->Table<CClassPont>();
+  auto* memb = doc->GetModelDB()->Table<CClassMemb>();
   UINT p[3];
   for (int i = 0; i < 3; ++i) {
     T_PONT_D pt;

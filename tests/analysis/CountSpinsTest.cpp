@@ -24,8 +24,8 @@ class CountSpinsTest : public DesignSettingsTest {
   void SetUp() override {
     DesignSettingsTest::SetUp();
     DB_CDataBase* db = doc->GetModelDB();
-    pdel = static_cast<CClassPdel*>(db->GetClass(CClassPdel::m_nClassID));
-    eigv = static_cast<CClassEigv*>(db->GetClass(CClassEigv::m_nClassID));
+    pdel = db->Table<CClassPdel>();
+    eigv = db->Table<CClassEigv>();
   }
   // Stores the record of the dialog with the count n.
   void Seed(const CountSpin& k, int n) {

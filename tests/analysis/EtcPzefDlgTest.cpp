@@ -28,7 +28,7 @@ class EtcPzefDlgTest : public ModalDlgTest<CEtcPzefDlg> {
  protected:
   void SetUp() override {
     ModalDlgTest::SetUp();
-    pzef = static_cast<CClassPzef*>(doc->GetModelDB()->GetClass(CClassPzef::m_nClassID));
+    pzef = doc->GetModelDB()->Table<CClassPzef>();
   }
   void Store(const std::function<void(T_PZEF_D&)>& f) {
     T_PZEF_D p;

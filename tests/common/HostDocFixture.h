@@ -67,7 +67,7 @@ class HostDocTest : public ::testing::Test {
   // Table T of database d, the document's model database when d is null.
   template <class T>
   T* Table(DB_CDataBase* d = nullptr) const {
-    return static_cast<T*>((d ? d : db)->GetClass(T::m_nClassID));
+    return (d ? d : db)->Table<T>();
   }
 
   // Queues the script as the user of the next modal dialog that opens (one a running

@@ -52,7 +52,7 @@ class RecordGridTest : public ::testing::Test {
     AfxClearMessageLog();
     CGXClipboard::Empty();
     doc = std::make_unique<CDBDoc>();
-    mdul = static_cast<CClassMdul*>(doc->GetModelDB()->GetClass(CClassMdul::m_nClassID));
+    mdul = doc->GetModelDB()->Table<CClassMdul>();
     T_MDUL_D main;
     ASSERT_TRUE(mdul->Get(CClassMdul::MAIN_TOWER, main));
     main.name = "Main";

@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // An opened model behaves as a model: reads, a write, its undo, a save and reopen.
   std::string opened = DumpAll(doc);
   DB_CDataBase* db = doc.GetModelDB();
-  auto* plan = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
-  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+  auto* plan = db->Table<CClassPlan>();
+  auto* stor = db->Table<CClassStor>();
   CUIntArray keys;
   plan->GetKeyList(keys);
   for (UINT k : keys)

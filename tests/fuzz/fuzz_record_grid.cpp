@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   AfxClearMessageLog();
   CGXClipboard::Empty();
   CDBDoc doc;
-  auto* mdul = static_cast<CClassMdul*>(doc.GetModelDB()->GetClass(CClassMdul::m_nClassID));
+  auto* mdul = doc.GetModelDB()->Table<CClassMdul>();
   for (const char* name : {"A", "B"}) {
     T_MDUL_D t;
     t.name = name;

@@ -126,7 +126,7 @@ TEST_F(LevelsDlgTest, CloseAppliesTheMaterialsAndCancelDoesNot) {
 TEST_F(LevelsDlgTest, RefusedMaterialsAreReportedAndKeepTheUserOnTheTab) {
   CInsideNotification inside;
   inside.ConnectDB(doc->GetModelDB());
-  CClassPlan* plan = static_cast<CClassPlan*>(doc->GetModelDB()->GetClass(CClassPlan::m_nClassID));
+  CClassPlan* plan = doc->GetModelDB()->Table<CClassPlan>();
   const UINT story1F = stor->GetKey("1F", CClassMdul::MAIN_TOWER);
   // A write of another table; the user's actions run while the database notifies, when
   // the story table refuses every write.

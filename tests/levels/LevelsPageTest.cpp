@@ -322,7 +322,7 @@ TEST_F(LevelsPageTest, ATowerTheDatabaseKeepsIsNotDeletedAndTheUserIsToldWhy) {
   T_PONT_D point;
   point.number = 7;
   point.storyKey = stor->GetKey("W1", west);
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  auto* pont = db->Table<CClassPont>();
   ASSERT_TRUE(pont->TR_Add(point));
   const CString westOnE1 = GMakeMsg("IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "East:E1", "West");
   const CString pointOnW1 = GMakeMsg("IDS_DB_STORY_IN_USE_BY_POINT_s_s", "West:W1", "7");

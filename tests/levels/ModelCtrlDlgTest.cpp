@@ -365,7 +365,7 @@ TEST_F(ModelCtrlDlgTest, AModelWithoutTheRecordOpensOnTheDefaultsAndOkCreatesIt)
   T_MCTL_D c = Stored();
   EXPECT_EQ(1, c.beamColumnRigidZone);
   EXPECT_EQ(defaults.structType, c.structType);
-  CClassPzef* pzef = static_cast<CClassPzef*>(db->GetClass(CClassPzef::m_nClassID));
+  CClassPzef* pzef = db->Table<CClassPzef>();
   T_PZEF_D p;
   EXPECT_FALSE(pzef->Get(p));
 }

@@ -24,7 +24,7 @@ class StoryMatlDlgTest : public StoryPageTest {
  protected:
   void SetUp() override {
     StoryPageTest::SetUp();
-    matl = static_cast<CClassMatl*>(db->GetClass(CClassMatl::m_nClassID));
+    matl = db->Table<CClassMatl>();
     ASSERT_NE(matl, nullptr);
   }
   // Runs the dialog (for a tower when tower is non-zero) with the user's actions; closed

@@ -208,8 +208,8 @@ TEST_F(SheetTest, EditWithoutASelectionIsTold) {
 }
 
 TEST_F(SheetTest, ARecordInUseIsNotDeleted) {
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  auto* pont = db->Table<CClassPont>();
+  auto* memb = db->Table<CClassMemb>();
   T_PONT_D a, b;
   a.storyKey = b.storyKey = 3;
   b.x = 6;

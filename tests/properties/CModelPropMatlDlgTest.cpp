@@ -335,8 +335,8 @@ TEST_F(MatlDlgTest, AStoredCodeMissingFromTheStandardsIsToldAndCleared) {
 // interval the table takes (checked by its beginning and a bound).
 TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
   // Material 1 (C30) is what a beam is made of.
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  auto* pont = db->Table<CClassPont>();
+  auto* memb = db->Table<CClassMemb>();
   T_PONT_D a, b;
   a.storyKey = b.storyKey = 3;
   b.x = 6;

@@ -170,8 +170,8 @@ TEST_F(ThikDlgTest, AnAddUnderAKeyInUseNeverReplacesIt) {
 // A number the table refuses is told, with the number edit focused, and nothing is
 // written: a number another thickness has, or a new number for a thickness members have.
 TEST_F(ThikDlgTest, ANumberTheTableRefusesIsToldWhy) {
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  auto* pont = db->Table<CClassPont>();
+  auto* memb = db->Table<CClassMemb>();
   CArray<T_PONT_D> corners;
   for (double xy : {0.0, 1.0, 2.0}) {
     T_PONT_D p;

@@ -24,7 +24,7 @@ class BndrGrupTest : public SelectionTest {
  protected:
   void SetUp() override {
     SelectionTest::SetUp();
-    bngr = static_cast<CClassBngr*>(db->GetClass(CClassBngr::m_nClassID));
+    bngr = db->Table<CClassBngr>();
     dlg = new CCMBndrGrupDefDlg(nullptr);
     dlg->m_pDBDoc = doc.get();
     ASSERT_TRUE(dlg->Create(IDD_CMD_BNDR_GRUP, IDD_CMD_BNDR_GRUP));
@@ -100,7 +100,7 @@ class StrtGrupTest : public SelectionTest {
  protected:
   void SetUp() override {
     SelectionTest::SetUp();
-    grup = static_cast<CClassGrup*>(db->GetClass(CClassGrup::m_nClassID));
+    grup = db->Table<CClassGrup>();
     dlg = new CCMStrtGrupDefDlg(nullptr);
     dlg->m_pDBDoc = doc.get();
     ASSERT_TRUE(dlg->Create(IDD_CMD_STRT_GRUP, IDD_CMD_STRT_GRUP));
@@ -349,7 +349,7 @@ TEST_F(SelectionTest, NamesSortNaturallyAndAnEmptyDeleteLeavesNoStep) {
 namespace {
 
 TEST_F(SelectionTest, BoundaryGroupKeysByNameFollowWritesAndUndo) {
-  auto* bngr = static_cast<CClassBngr*>(db->GetClass(CClassBngr::m_nClassID));
+  auto* bngr = db->Table<CClassBngr>();
   CArray<T_BNGR_D> recs;
   for (const char* n : {"A", "B", "A"}) {
     T_BNGR_D r;

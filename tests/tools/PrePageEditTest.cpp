@@ -468,7 +468,7 @@ TEST_F(PrePageEditTest, WallDetailAndSlabLoadRows) {
   T_SLTP_D t;
   t.name = "Office", t.dead = 1.5, t.live = 2.0;
   t.key = 1;
-  auto* sltp = static_cast<CClassSltp*>(db->GetClass(CClassSltp::m_nClassID));
+  auto* sltp = db->Table<CClassSltp>();
   ASSERT_TRUE(sltp->TR_Add(t));
   const UINT slab = AddMemb(MembType::Slab, 0, 2);
   T_MASG_D a;

@@ -24,8 +24,8 @@ typedef CScenarioStatus Status;
 Status RunAutoErectSeqGrupSelDlg(CScenarioContext& ctx) {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  auto* ersq = db ? static_cast<CClassErsq*>(db->GetClass(CClassErsq::m_nClassID)) : nullptr;
-  auto* grup = db ? static_cast<CClassGrup*>(db->GetClass(CClassGrup::m_nClassID)) : nullptr;
+  auto* ersq = TableOf<CClassErsq>(db);
+  auto* grup = TableOf<CClassGrup>(db);
   T_ERSQ_D rec;
   if (!ersq || !ersq->Get(rec)) rec.Initialize();
   int r = HostRunModalBlock(ctx, [&] {
@@ -85,7 +85,7 @@ class CPageFrame : public CDialog {
 
 T_ACTL_D ModelActl() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
-  auto* table = doc ? static_cast<CClassActl*>(doc->GetModelDB()->GetClass(CClassActl::m_nClassID)) : nullptr;
+  auto* table = doc ? doc->GetModelDB()->Table<CClassActl>() : nullptr;
   T_ACTL_D rec;
   if (!table || !table->Get(rec)) rec.Initialize();
   return rec;

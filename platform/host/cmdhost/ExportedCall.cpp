@@ -19,7 +19,7 @@ typedef CScenarioStatus Status;
 
 int EigvNumEigv() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
-  auto* table = static_cast<CClassEigv*>(doc->GetModelDB()->GetClass(CClassEigv::m_nClassID));
+  auto* table = doc->GetModelDB()->Table<CClassEigv>();
   T_EIGV_D rec;
   if (!table || !table->Get(rec)) rec.Initialize();
   CCmdAnalEigvDlg dlg;

@@ -48,7 +48,7 @@ class ControlDialogTest : public ::testing::Test {
     }
     return s;
   }
-  template <class T> T* Table() { return static_cast<T*>(doc->GetModelDB()->GetClass(T::m_nClassID)); }
+  template <class T> T* Table() { return doc->GetModelDB()->Table<T>(); }
 
   std::unique_ptr<CDBDoc> doc;
   Dlg dlg;

@@ -329,7 +329,7 @@ TEST_F(ControlsTest, NameComboListsWhatItsKindsSourceGives) {
       [](CDBDoc& d, int, CCobxName::Items& items) {
         CUIntArray keys;
         CArray<T_MDUL_D> recs;
-        static_cast<CClassMdul*>(d.GetModelDB()->GetClass(CClassMdul::m_nClassID))->GetList(keys, recs);
+        d.GetModelDB()->Table<CClassMdul>()->GetList(keys, recs);
         for (int i = 0; i < keys.GetSize(); ++i) items.emplace_back(keys[i], "N-" + recs[i].name);
       },
       CClassMdul::m_nClassID);

@@ -59,11 +59,11 @@ class DbTest : public ::testing::Test {
   void SetUp() override {
     doc = std::make_unique<CDBDoc>();
     db = doc->GetModelDB();
-    mdul = static_cast<CClassMdul*>(db->GetClass(CClassMdul::m_nClassID));
-    plan = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
-    stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-    grnd = static_cast<CClassGrnd*>(db->GetClass(CClassGrnd::m_nClassID));
-    mctl = static_cast<CClassMctl*>(db->GetClass(CClassMctl::m_nClassID));
+    mdul = db->Table<CClassMdul>();
+    plan = db->Table<CClassPlan>();
+    stor = db->Table<CClassStor>();
+    grnd = db->Table<CClassGrnd>();
+    mctl = db->Table<CClassMctl>();
   }
   static T_MDUL_D Tower(const char* name, UINT key = 0) {
     T_MDUL_D t;

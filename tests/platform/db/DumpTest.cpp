@@ -85,7 +85,7 @@ const CDBDocSampleStep s_step(50, [](CDBDoc& d) {
   if (!g_addStepPlan) return;
   T_PLAN_D p;
   p.name = "FromStep";
-  static_cast<CClassPlan*>(d.GetModelDB()->GetClass(CClassPlan::m_nClassID))->TR_Add(p);
+  d.GetModelDB()->Table<CClassPlan>()->TR_Add(p);
 });
 
 TEST_F(DbTest, SampleStepsAddTheirRecords) {

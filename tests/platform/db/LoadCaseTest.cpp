@@ -23,7 +23,7 @@ class LoadCaseTest : public ::testing::Test {
     AfxDiscardQueuedMessages();
     doc = std::make_unique<CDBDoc>();
     doc->NewSampleModel();
-    stld = static_cast<CClassStld*>(doc->GetModelDB()->GetClass(CClassStld::m_nClassID));
+    stld = doc->GetModelDB()->Table<CClassStld>();
     ASSERT_TRUE(dlg.CreateEx(0, "#32770", "test", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
   }
   void TearDown() override {
@@ -56,7 +56,7 @@ TEST_F(LoadCaseTest, TheSampleHoldsDeadAndLiveCasesNamedByItsModelControlRecord)
   EXPECT_EQ("LL", std::string(ll.name.c_str()));
   EXPECT_EQ(2, stld->GetCount());
   T_MCTL_D c;
-  auto* mctl = static_cast<CClassMctl*>(doc->GetModelDB()->GetClass(CClassMctl::m_nClassID));
+  auto* mctl = doc->GetModelDB()->Table<CClassMctl>();
   ASSERT_TRUE(mctl->Get(c));
   EXPECT_EQ(1u, c.loadMass.dlCase);
   EXPECT_EQ(2u, c.loadMass.llCase);
@@ -98,7 +98,7 @@ TEST_F(LoadCaseTest, TheDropDownListsStaticCasesOnlyOnceAskedAndFollowsTheTable)
 
   // Deleting it, or asking for a case that is not listed or of another kind, selects none.
   // (The model control record names it as the live mass case: it lets go first.)
-  auto* mctl = static_cast<CClassMctl*>(doc->GetModelDB()->GetClass(CClassMctl::m_nClassID));
+  auto* mctl = doc->GetModelDB()->Table<CClassMctl>();
   T_MCTL_D c;
   ASSERT_TRUE(mctl->Get(c));
   c.loadMass.llCase = 0;
@@ -132,7 +132,7 @@ TEST_F(LoadCaseTest, NamesAreUniqueAndTheCasesSurviveAModelFile) {
 }
 
 TEST_F(LoadCaseTest, TheRigidZoneRecordIsOneRecordWithItsDefaults) {
-  auto* pzef = static_cast<CClassPzef*>(doc->GetModelDB()->GetClass(CClassPzef::m_nClassID));
+  auto* pzef = doc->GetModelDB()->Table<CClassPzef>();
   T_PZEF_D rec;
   EXPECT_FALSE(pzef->Get(rec));
   rec.Initialize();

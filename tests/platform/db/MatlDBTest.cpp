@@ -85,7 +85,7 @@ TEST(MatlDBTest, GradeValuesFollowTheTables) {
 
 TEST(MatlDBTest, TableReadsGradeValuesIntoAnalysis) {
   CDBDoc doc;
-  auto* matl = static_cast<CClassMatl*>(doc.GetModelDB()->GetClass(CClassMatl::m_nClassID));
+  auto* matl = doc.GetModelDB()->Table<CClassMatl>();
   EXPECT_EQ(doc.GetMatlDB(), CMatlDB::GetDefault());
   T_MATL_ANALYSIS a;
   a.fck = 99.0;

@@ -17,7 +17,7 @@ class MatlTest : public DbTest {
  protected:
   void SetUp() override {
     DbTest::SetUp();
-    matl = static_cast<CClassMatl*>(db->GetClass(CClassMatl::m_nClassID));
+    matl = db->Table<CClassMatl>();
     ASSERT_NE(matl, nullptr);
   }
   static T_MATL_D Matl(const char* name, const char* type, UINT key = 0) {
@@ -279,7 +279,7 @@ TEST_F(MatlTest, SrcMaterialFillsTheSectionRatios) {
 
 TEST_F(MatlTest, SectionsOfferMaterialsOfTheirKind) {
   doc->NewSampleModel();
-  auto* sect = static_cast<CClassSect*>(db->GetClass(CClassSect::m_nClassID));
+  auto* sect = db->Table<CClassSect>();
   struct Case { int kind; std::vector<UINT> keys; };
   const Case cases[] = {{SECT_MATL_RC, {1, 2, 3}}, {SECT_MATL_STEEL, {4, 5}}, {SECT_MATL_SRC, {6}},
                         {SECT_MATL_USER, {}}};
@@ -313,7 +313,7 @@ TEST_F(MatlTest, ModelFileKeepsMaterials) {
   ASSERT_TRUE(other.DumpTable("MATL", b));
   EXPECT_EQ(a, b);
   EXPECT_EQ(other.GetRecordCount("MATL"), 6);
-  auto* m2 = static_cast<CClassMatl*>(other.GetModelDB()->GetClass(CClassMatl::m_nClassID));
+  auto* m2 = other.GetModelDB()->Table<CClassMatl>();
   EXPECT_EQ(m2->GetNewKey(), 7u);
 }
 

@@ -19,13 +19,13 @@ class MembAttrTables : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     doc->NewSampleModel();
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    cmld = static_cast<CClassCmld*>(db->GetClass(CClassCmld::m_nClassID));
-    lnld = static_cast<CClassLnld*>(db->GetClass(CClassLnld::m_nClassID));
-    prel = static_cast<CClassPrel*>(db->GetClass(CClassPrel::m_nClassID));
-    lfeg = static_cast<CClassLfeg*>(db->GetClass(CClassLfeg::m_nClassID));
-    uccf = static_cast<CClassUccf*>(db->GetClass(CClassUccf::m_nClassID));
+    pont = db->Table<CClassPont>();
+    memb = db->Table<CClassMemb>();
+    cmld = db->Table<CClassCmld>();
+    lnld = db->Table<CClassLnld>();
+    prel = db->Table<CClassPrel>();
+    lfeg = db->Table<CClassLfeg>();
+    uccf = db->Table<CClassUccf>();
     ASSERT_TRUE(pont && memb && cmld && lnld && prel && lfeg && uccf);
     T_PONT_D p;
     p.storyKey = 3;
@@ -206,8 +206,8 @@ TEST_F(MembAttrTables, DumpsNameTheFieldsAsTheScenariosDo) {
   ASSERT_TRUE(prel->TR_SetMembGrade(col, 2, 308));
   EXPECT_EQ(Dump("LFEG"), "table LFEG 1\n1 code[0]=0 code[1]=0 code[2]=308\n");
   EXPECT_EQ(Dump("PREL"), "table PREL 1\n1 memb=" + std::to_string(col) + " lfeg=1\n");
-  auto* ldct = static_cast<CClassLdct*>(db->GetClass(CClassLdct::m_nClassID));
-  auto* spch = static_cast<CClassSpch*>(db->GetClass(CClassSpch::m_nClassID));
+  auto* ldct = db->Table<CClassLdct>();
+  auto* spch = db->Table<CClassSpch>();
   T_LDCT_D c;
   c.flag = 1;
   ASSERT_TRUE(ldct->TR_Add(c));

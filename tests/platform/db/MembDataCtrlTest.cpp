@@ -62,7 +62,7 @@ class MembData : public DbTest {
   }
   template <class T>
   T* Table() {
-    return static_cast<T*>(db->GetClass(T::m_nClassID));
+    return db->Table<T>();
   }
   UINT Point(double x, double y) {
     T_PONT_D p;
@@ -368,7 +368,7 @@ TEST_F(MembData, ABetaChangeIsHandedToTheBuiltAnalysisModel) {
   ctrl.m_nObjClass = CMembDataCtrl::OBJ_BEAM, ctrl.m_nObjKey = beam;
   EXPECT_TRUE(ctrl.UpdatePostBetaAngle()) << "no analysis model: nothing stale";
   ASSERT_TRUE(CPostModel::Build(*doc));
-  auto* pmemb = static_cast<CClassPMemb*>(doc->GetMDBCtrl()->GetDBPost()->GetClass(CClassPMemb::m_nClassID));
+  auto* pmemb = doc->GetMDBCtrl()->GetDBPost()->Table<CClassPMemb>();
   ASSERT_TRUE(ctrl.ModifyMembBetaAngle(45));
   T_PMEMB_D e;
   ASSERT_TRUE(pmemb->Get(beam, e));
@@ -546,8 +546,8 @@ TEST_F(MembData, TheAnalysisModelOfASmallFrame) {
   ASSERT_TRUE(CPostModel::Build(*doc));
   post->GetViewCtrl()->Select(nullptr, {}, {}, nodes, elems, 0, 0, 1);
   ASSERT_TRUE(CPostModel::Build(*doc));
-  auto* pnode = static_cast<CClassPNode*>(post->GetClass(CClassPNode::m_nClassID));
-  auto* pmemb = static_cast<CClassPMemb*>(post->GetClass(CClassPMemb::m_nClassID));
+  auto* pnode = post->Table<CClassPNode>();
+  auto* pmemb = post->Table<CClassPMemb>();
   EXPECT_EQ(pnode->GetCount(), pont->GetCount());
   EXPECT_EQ(pmemb->GetCount(), memb->GetCount());
   // Nodes are global: the story's top level.

@@ -29,10 +29,10 @@ class MembGradeWrite : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     doc->NewSampleModel();
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    prel = static_cast<CClassPrel*>(db->GetClass(CClassPrel::m_nClassID));
-    lfeg = static_cast<CClassLfeg*>(db->GetClass(CClassLfeg::m_nClassID));
-    auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+    memb = db->Table<CClassMemb>();
+    prel = db->Table<CClassPrel>();
+    lfeg = db->Table<CClassLfeg>();
+    auto* pont = db->Table<CClassPont>();
     T_PONT_D p;
     p.storyKey = 3;
     UINT a = pont->GetNewKey();

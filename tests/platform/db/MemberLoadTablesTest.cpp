@@ -15,10 +15,10 @@ struct MemberLoadTables : ::testing::Test {
   void SetUp() override {
     doc = std::make_unique<CDBDoc>(FALSE);
     db = doc->GetModelDB();
-    names = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
-    plans = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
-    ldtp = static_cast<CClassLdtp*>(db->GetClass(CClassLdtp::m_nClassID));
-    mbld = static_cast<CClassMbld*>(db->GetClass(CClassMbld::m_nClassID));
+    names = db->Table<CClassName>();
+    plans = db->Table<CClassPlan>();
+    ldtp = db->Table<CClassLdtp>();
+    mbld = db->Table<CClassMbld>();
     T_PLAN_D p;
     p.name = "P2";
     ASSERT_TRUE(plans->TR_Add(p));

@@ -23,8 +23,8 @@ T_NAME_D Name(const char* name, int type) {
 struct MemberNamesTest : ::testing::Test {
   void SetUp() override {
     doc = std::make_unique<CDBDoc>(FALSE);
-    names = static_cast<CClassName*>(doc->GetModelDB()->GetClass(CClassName::m_nClassID));
-    nsbl = static_cast<CClassNsbl*>(doc->GetModelDB()->GetClass(CClassNsbl::m_nClassID));
+    names = doc->GetModelDB()->Table<CClassName>();
+    nsbl = doc->GetModelDB()->Table<CClassNsbl>();
   }
   std::unique_ptr<CDBDoc> doc;
   CClassName* names = nullptr;
@@ -108,8 +108,8 @@ TEST_F(MemberNamesTest, ADeletedSlabNameTakesItsLoadAlongAndUndoBringsBothBack) 
 TEST(MemberNamesSample, TheSampleHoldsSlabNamesWithTheirLoads) {
   CDBDoc doc;
   doc.NewSampleModel();
-  auto* names = static_cast<CClassName*>(doc.GetModelDB()->GetClass(CClassName::m_nClassID));
-  auto* nsbl = static_cast<CClassNsbl*>(doc.GetModelDB()->GetClass(CClassNsbl::m_nClassID));
+  auto* names = doc.GetModelDB()->Table<CClassName>();
+  auto* nsbl = doc.GetModelDB()->Table<CClassNsbl>();
   const UINT s1 = names->GetKey("S1", CClassName::TYPE_SLAB), s2 = names->GetKey("S2", CClassName::TYPE_SLAB);
   ASSERT_NE(s1, 0u);
   ASSERT_NE(s2, 0u);

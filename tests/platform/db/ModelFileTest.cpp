@@ -77,12 +77,12 @@ TEST_F(ModelFile, SaveThenOpenGivesBackEveryRecord) {
   CDBDoc other(FALSE);
   ASSERT_TRUE(other.OpenModel(Path("m.zel").c_str(), err)) << err.c_str();
   EXPECT_EQ(DumpAll(other), before);
-  auto* plan2 = static_cast<CClassPlan*>(other.GetModelDB()->GetClass(CClassPlan::m_nClassID));
+  auto* plan2 = other.GetModelDB()->Table<CClassPlan>();
   EXPECT_EQ(plan2->GetNewKey(), nextPlan);
   EXPECT_EQ(plan2->GetCurPlan(), 5u);
   EXPECT_FALSE(other.GetModelDB()->CanUndo());
   // The tables work after opening: sequence, names, scopes.
-  auto* stor2 = static_cast<CClassStor*>(other.GetModelDB()->GetClass(CClassStor::m_nClassID));
+  auto* stor2 = other.GetModelDB()->Table<CClassStor>();
   EXPECT_EQ(stor2->GetCountWithoutBase(1), 7);
   EXPECT_TRUE(stor2->TR_Add(Story("6F", 1)));
   EXPECT_EQ(stor2->GetSeq(stor2->GetKey("6F", 1)), 9);
@@ -95,7 +95,7 @@ TEST_F(ModelFile, NegativeZeroIsStoredAsZero) {
   mctl->Get(c);
   c.ugStory.waterLevel = -0.0;
   ASSERT_TRUE(mctl->TR_Add(c));
-  auto* pont = static_cast<CClassPont*>(doc->GetModelDB()->GetClass(CClassPont::m_nClassID));
+  auto* pont = doc->GetModelDB()->Table<CClassPont>();
   T_PONT_D pt;
   pt.x = -0.0;
   pt.y = 2.0;

@@ -23,10 +23,10 @@ class ModelObjects : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     doc->NewSampleModel();
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    thik = static_cast<CClassThik*>(db->GetClass(CClassThik::m_nClassID));
-    sect = static_cast<CClassSect*>(db->GetClass(CClassSect::m_nClassID));
+    pont = db->Table<CClassPont>();
+    memb = db->Table<CClassMemb>();
+    thik = db->Table<CClassThik>();
+    sect = db->Table<CClassSect>();
   }
   UINT Point(double x, double y, UINT story, double z = 0.0, UINT number = 0) {
     T_PONT_D p;
@@ -100,7 +100,7 @@ TEST_F(ModelObjects, RefusedWritesLeaveTheModelAsItWas) {
   withMatl.matlKey = 1;
   ASSERT_TRUE(memb->TR_Modify(m, withMatl));
   const std::string used = Dump("PONT") + Dump("MEMB") + Dump("SECT") + Dump("THIK") + Dump("MATL");
-  auto* matl = static_cast<CClassMatl*>(db->GetClass(CClassMatl::m_nClassID));
+  auto* matl = db->Table<CClassMatl>();
   EXPECT_FALSE(thik->TR_Del(1u));
   EXPECT_FALSE(matl->TR_Del(1u));
   T_MATL_D used1;
@@ -333,7 +333,7 @@ TEST_F(ModelObjects, StairThicknessAndTypeTexts) {
 TEST_F(ModelObjects, DeletingAMemberTakesItsCurveAndStairRecord) {
   UINT f1 = stor->GetKey("1F", 1);
   UINT a = Point(0, 0, f1), b = Point(6, 0, f1);
-  auto* curv = static_cast<CClassCurv*>(db->GetClass(CClassCurv::m_nClassID));
+  auto* curv = db->Table<CClassCurv>();
   T_CURV_D c;
   c.cx = 3;
   c.cy = -3;
@@ -373,11 +373,11 @@ TEST_F(ModelObjects, SaveThenOpenKeepsObjectsAndTheirIndexes) {
     after += out.c_str();
   }
   EXPECT_EQ(after, before);
-  auto* memb2 = static_cast<CClassMemb*>(other.GetModelDB()->GetClass(CClassMemb::m_nClassID));
+  auto* memb2 = other.GetModelDB()->Table<CClassMemb>();
   CUIntArray keys;
   memb2->GetKeyListOfPoint(c, keys);
   EXPECT_EQ(keys.GetSize(), 1);
-  auto* pont2 = static_cast<CClassPont*>(other.GetModelDB()->GetClass(CClassPont::m_nClassID));
+  auto* pont2 = other.GetModelDB()->Table<CClassPont>();
   EXPECT_FALSE(pont2->TR_Del(c));
 
   // A file whose objects break the tables' rules is refused, naming the record.

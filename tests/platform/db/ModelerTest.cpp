@@ -22,8 +22,8 @@ class Modeler : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     doc->NewSampleModel();
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+    pont = db->Table<CClassPont>();
+    memb = db->Table<CClassMemb>();
     m = CModeler2::Instance();
     m->ClearRequests();
     f1 = stor->GetKey("1F", 1);
@@ -119,7 +119,7 @@ TEST_F(Modeler, TwoPositionsGiveOneMemberOrItsRectangle) {
   double area = 0;
   ASSERT_TRUE(memb->CalcLengthArea(r, area));
   EXPECT_DOUBLE_EQ(area, 18.0);
-  auto* mbtp = static_cast<CClassMbtp*>(db->GetClass(CClassMbtp::m_nClassID));
+  auto* mbtp = db->Table<CClassMbtp>();
   T_MBTP_D d;
   ASSERT_TRUE(mbtp->Get(r.dsgnKey, d));
   EXPECT_EQ(d.value[1], T_MBTP_D::SLAB_ROOF);
@@ -388,7 +388,7 @@ TEST_F(Modeler, ArcsAndAreasFromPointsAndLines) {
   T_MEMB_D r;
   ASSERT_TRUE(memb->Get(1u, r));
   ASSERT_EQ(r.curves.GetSize(), 1);
-  auto* curv = static_cast<CClassCurv*>(db->GetClass(CClassCurv::m_nClassID));
+  auto* curv = db->Table<CClassCurv>();
   T_CURV_D c;
   ASSERT_TRUE(curv->Get(r.curves[0], c));
   EXPECT_NEAR(c.cx, 3.0, 1e-12);
@@ -467,7 +467,7 @@ TEST_F(Modeler, StairSlabsKeepTheirStepsAndCantileversStandOffTheirBeam) {
   T_MODELER2_PARAM_MEMB stair = Param(306, 1);
   stair.stairW = 0.3, stair.stairH = 0.15;
   ASSERT_EQ(m->CreateAreaMembBy2Pos(&a, &b, stair, 1), 1);
-  auto* stik = static_cast<CClassStik*>(db->GetClass(CClassStik::m_nClassID));
+  auto* stik = db->Table<CClassStik>();
   T_STIK_D s;
   ASSERT_TRUE(stik->Get(1u, s));
   EXPECT_NEAR(s.extra, CClassStik::GetConvertThickness(0.3, 0.15, 0.12) - 0.12, 1e-15);

@@ -255,8 +255,8 @@ TEST_F(NameRule, AModelFileHoldingABlankOrUntrimmedNameDoesNotOpen) {
 
 // The table's one put of records under their keys: each added or replacing, all or none.
 TEST_F(NameRule, RecordsPutUnderTheirKeysAreAllOrNothingAndNeedKeys) {
-  auto* names = static_cast<CClassName*>(db->GetClass(CClassName::m_nClassID));
-  auto* nsbl = static_cast<CClassNsbl*>(db->GetClass(CClassNsbl::m_nClassID));
+  auto* names = db->Table<CClassName>();
+  auto* nsbl = db->Table<CClassNsbl>();
   T_NAME_D s3;
   s3.name = "S3";
   s3.type = CClassName::TYPE_SLAB;

@@ -15,8 +15,8 @@ namespace {
 
 class AtPosition : public DbTest {
  protected:
-  CClassPont* Pont() { return static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID)); }
-  CClassMemb* Memb() { return static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID)); }
+  CClassPont* Pont() { return db->Table<CClassPont>(); }
+  CClassMemb* Memb() { return db->Table<CClassMemb>(); }
 
   // Tower1: Base and S1..S40 of 3 m; Tower2 (key 2) standing on S10: T1..T12, also of 3 m,
   // so that its tops are Tower1's tops too.

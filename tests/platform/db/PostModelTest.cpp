@@ -27,7 +27,7 @@ class PostModel : public DbTest {
  protected:
   template <class T>
   T* Table(DB_CDataBase* in = nullptr) const {
-    return static_cast<T*>((in ? in : db)->GetClass(T::m_nClassID));
+    return (in ? in : db)->Table<T>();
   }
   DB_CDataBase* Post() const { return doc->GetMDBCtrl()->GetDBPost(); }
 

@@ -25,11 +25,11 @@ class ProjectCounts : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     doc->NewSampleModel();
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
-    masg = static_cast<CClassMasg*>(db->GetClass(CClassMasg::m_nClassID));
-    pasg = static_cast<CClassPasg*>(db->GetClass(CClassPasg::m_nClassID));
-    ptld = static_cast<CClassPtld*>(db->GetClass(CClassPtld::m_nClassID));
+    pont = db->Table<CClassPont>();
+    memb = db->Table<CClassMemb>();
+    masg = db->Table<CClassMasg>();
+    pasg = db->Table<CClassPasg>();
+    ptld = db->Table<CClassPtld>();
     dir = std::filesystem::temp_directory_path() / ("vur_pjst_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
   }

@@ -323,7 +323,7 @@ TEST_F(References, APlainDeleteKeepsTheDeclaredRules) {
   Write(kBase);
   Write({{"PLAN", 9, {"name=P9"}}, {"PLAN", 10, {"name=P10"}}, {"MBLD", 1, {"name=1", "plan=9"}},
          {"STOR", 3, {"planKey=10"}}});
-  auto* plan = static_cast<CClassPlan*>(db->GetClass(CClassPlan::m_nClassID));
+  auto* plan = db->Table<CClassPlan>();
   const int undo = db->GetUndoCount();
   const std::string before = Dump();
   AfxClearMessageLog();
@@ -340,7 +340,7 @@ TEST_F(References, APlainDeleteKeepsTheDeclaredRules) {
 // away a load case their list names takes the entry out of the list.
 TEST_F(References, AnUndoneLoadCaseLeavesAListWrittenAfterIt) {
   Write({{"STLD", 4, {"name=E", "number=4"}}});
-  auto* buck = static_cast<CClassBuck*>(db->GetClass(CClassBuck::m_nClassID));
+  auto* buck = db->Table<CClassBuck>();
   T_BUCK_D r;
   r.count = 2;
   r.entry[0] = {4, 1.0, 0};
@@ -360,7 +360,7 @@ TEST_F(References, TheBaseStoryAndTheBasementsStay) {
   ASSERT_NE(AfxGetLastMessage(), nullptr);
   EXPECT_STREQ(AfxGetLastMessage()->text.c_str(), "IDS_DB_DELETE_BASE_STORY");
   // As many basements as the main tower has stories above its base: none of them may go.
-  auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+  auto* stor = db->Table<CClassStor>();
   const int above = stor->GetCountWithoutBase(CClassMdul::MAIN_TOWER);
   ASSERT_GT(above, 0);
   const std::string count = "basementCount=" + std::to_string(above);
@@ -417,7 +417,7 @@ TEST_F(References, ATowerAndItsStoriesStayWhileAStoryIsKept) {
     AfxClearMessageLog();
     BOOL done = FALSE;
     if (c.replace) {
-      auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
+      auto* stor = db->Table<CClassStor>();
       CArray<T_STOR_D> recs;
       T_STOR_D s;
       s.name = "N1";

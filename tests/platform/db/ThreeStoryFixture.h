@@ -32,7 +32,7 @@ class ThreeStoryTest : public ::testing::Test {
       stories.push_back(Table<CClassStor>()->GetKey(name, 1));
     }
   }
-  template <class T> T* Table() { return static_cast<T*>(db->GetClass(T::m_nClassID)); }
+  template <class T> T* Table() { return db->Table<T>(); }
 
   // A member of that type on the story: a square outline for an area member, else a line.
   UINT AddMemb(int type, UINT story, double x = 0.0) {

@@ -134,7 +134,7 @@ TEST_F(Updates, ClearingUndoLetsGoOfTheLastList) {
 TEST_F(Updates, ImagesAreTheRecordsAsStored) {
   ASSERT_TRUE(stor->TR_Add(Story("1F")));
   const UINT story = stor->GetKey("1F", 1);
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
+  auto* pont = db->Table<CClassPont>();
   auto point = [&](double x, UINT key = 0) {
     T_PONT_D p;
     p.key = key;
@@ -240,8 +240,8 @@ TEST(PackedRecords, ReadBackAsTheyWere) {
 TEST_F(Updates, PackedImagesAreTheRecordsAsTheTableHeldThem) {
   ASSERT_TRUE(stor->TR_Add(Story("1F")));
   const UINT story = stor->GetKey("1F", 1);
-  auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-  auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+  auto* pont = db->Table<CClassPont>();
+  auto* memb = db->Table<CClassMemb>();
   CArray<T_PONT_D> pts;
   for (int i = 0; i < 6; ++i) {
     T_PONT_D p;

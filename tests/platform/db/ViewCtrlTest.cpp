@@ -19,8 +19,8 @@ class ViewCtrl : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     doc->NewSampleModel();
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+    pont = db->Table<CClassPont>();
+    memb = db->Table<CClassMemb>();
     // Points 1 to 12 on story 3, members 1 to 10 from point k to point k + 1.
     CArray<T_PONT_D> ps;
     for (UINT k = 1; k <= 12; ++k) {
@@ -230,7 +230,7 @@ TEST_F(ViewCtrl, DeletedObjectsLeaveTheSelectionAndTheWindowsHearIt) {
   T_GRUP_D g;
   g.name = "G";
   g.points.Add(2), g.members.Add(3);
-  auto* grup = static_cast<CClassGrup*>(db->GetClass(CClassGrup::m_nClassID));
+  auto* grup = db->Table<CClassGrup>();
   ASSERT_TRUE(grup->TR_Add(g));
   vc->Select(nullptr, none, Keys({2, 3, 4}), none, none, 0, 0, 1);
   std::vector<LPARAM> hints;

@@ -65,8 +65,8 @@ TEST(HostMainWnd, IsTheMainFrameAndDropsTheViewsSelectionOnItsCommand) {
     m.points.Add(k), m.points.Add(k + 1);
     ms.Add(m);
   }
-  ASSERT_TRUE(static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID))->TR_Add(ps));
-  ASSERT_TRUE(static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID))->TR_Add(ms));
+  ASSERT_TRUE(db->Table<CClassPont>()->TR_Add(ps));
+  ASSERT_TRUE(db->Table<CClassMemb>()->TR_Add(ms));
   I_ModelBase view(&doc);
   I_ModelBase::SetCurMySelfST(&view);
   CViewCtrl* sel = db->GetViewCtrl();

@@ -53,9 +53,9 @@ class MouseEdit : public ::testing::Test {
   void SetUp() override {
     doc.NewSampleModel();
     DB_CDataBase* db = doc.GetModelDB();
-    auto* stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-    auto* pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    auto* memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+    auto* stor = db->Table<CClassStor>();
+    auto* pont = db->Table<CClassPont>();
+    auto* memb = db->Table<CClassMemb>();
     const UINT f1 = stor->GetKey("1F", 1);
     model.SetPlanView(f1);
     I_ModelBase::SetCurMySelfST(&model);

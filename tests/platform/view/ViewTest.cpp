@@ -135,9 +135,9 @@ class Snapping : public ::testing::Test {
   void SetUp() override {
     doc.NewSampleModel();
     DB_CDataBase* db = doc.GetModelDB();
-    stor = static_cast<CClassStor*>(db->GetClass(CClassStor::m_nClassID));
-    pont = static_cast<CClassPont*>(db->GetClass(CClassPont::m_nClassID));
-    memb = static_cast<CClassMemb*>(db->GetClass(CClassMemb::m_nClassID));
+    stor = db->Table<CClassStor>();
+    pont = db->Table<CClassPont>();
+    memb = db->Table<CClassMemb>();
     f1 = stor->GetKey("1F", 1);
     b1 = stor->GetKey("B1", 1);
     model.SetPlanView(f1);
