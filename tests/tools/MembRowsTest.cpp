@@ -274,10 +274,10 @@ class WallRowsTest : public MembRowsTest {
     // Opening types: 1.2 by 2.1 with 0.9, and 1 by 2 with 0.
     auto* twop = Table<CClassTwop>();
     T_TWOP_D t;
-    t.dim1 = 1.2, t.dim2 = 2.1, t.dim3 = 0.9;
+    t.name = "D1", t.dim1 = 1.2, t.dim2 = 2.1, t.dim3 = 0.9;
     door = twop->GetNewKey();
     ASSERT_TRUE(twop->TR_Add(t));
-    t.dim1 = 1, t.dim2 = 2, t.dim3 = 0;
+    t.name = "W1", t.dim1 = 1, t.dim2 = 2, t.dim3 = 0;
     window = twop->GetNewKey();
     ASSERT_TRUE(twop->TR_Add(t));
     wall = AddMemb(MembType::Wall, 0, 0, 1, AddDesign({1, 0, 7, 0, 2}));
@@ -488,7 +488,7 @@ TEST_F(MembRowsTest, SlabLoadChoicesFromTheCatalogue) {
   auto* sltp = Table<CClassSltp>();
   auto type = [&](double dead, double live) {
     T_SLTP_D t;
-    t.dead = dead, t.live = live;
+    t.name = "S", t.dead = dead, t.live = live;
     ASSERT_TRUE(sltp->TR_Add(t));
   };
   type(1.5, 2);
