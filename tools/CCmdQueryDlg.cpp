@@ -83,7 +83,7 @@ double AngleFromGX(const T_POINT3D& v) {
 
 // Walls of the analysis model are asked as walls of the building model.
 int BuildingTypeOf(int elemType) {
-  return elemType == T_PMEMB_D::WALL || elemType == 204 || elemType == 210 ? MembType::Wall : elemType;
+  return T_PMEMB_D::IsWall(elemType) ? MembType::Wall : elemType;
 }
 
 template <class Rec>

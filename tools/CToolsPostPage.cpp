@@ -8,6 +8,8 @@
 #include "afx/CWinApp.h"
 #include "db/CClassPMemb.h"
 #include "db/CDBDoc.h"
+#include "db/MembType.h"
+#include "db/T_PMEMB_D.h"
 #include "db/CViewCtrl.h"
 #include "res/resource.h"
 #include "tools/AttrPageShared.h"
@@ -80,14 +82,14 @@ struct ElemFill {
   int listKind;
 };
 constexpr ElemFill kElemFills[] = {
-    {101, CMembDataCtrl::OBJ_P_COLUMN, P::LIST_COLUMN},
-    {201, CMembDataCtrl::OBJ_P_BEAM, P::LIST_BEAM},
-    {205, CMembDataCtrl::OBJ_P_SBEAM, P::LIST_SBEAM},
-    {209, CMembDataCtrl::OBJ_P_WALL, P::LIST_WALL},
-    {204, CMembDataCtrl::OBJ_P_WALL_HEIGHT, P::LIST_WALL},
-    {210, CMembDataCtrl::OBJ_P_WALL_HEIGHT, P::LIST_WALL},
-    {301, CMembDataCtrl::OBJ_P_SLAB, P::LIST_SLAB},
-    {206, CMembDataCtrl::OBJ_P_BRACE, P::LIST_BRACE},
+    {MembType::Column, CMembDataCtrl::OBJ_P_COLUMN, P::LIST_COLUMN},
+    {MembType::Beam, CMembDataCtrl::OBJ_P_BEAM, P::LIST_BEAM},
+    {MembType::SecondaryBeam, CMembDataCtrl::OBJ_P_SBEAM, P::LIST_SBEAM},
+    {T_PMEMB_D::WALL, CMembDataCtrl::OBJ_P_WALL, P::LIST_WALL},
+    {T_PMEMB_D::WALL_204, CMembDataCtrl::OBJ_P_WALL_HEIGHT, P::LIST_WALL},
+    {T_PMEMB_D::WALL_210, CMembDataCtrl::OBJ_P_WALL_HEIGHT, P::LIST_WALL},
+    {MembType::Slab, CMembDataCtrl::OBJ_P_SLAB, P::LIST_SLAB},
+    {MembType::Brace, CMembDataCtrl::OBJ_P_BRACE, P::LIST_BRACE},
 };
 
 void SendToMain(UINT id) {

@@ -4,6 +4,8 @@
 #include "db/CDBDoc.h"
 #include "common/CCmdNumberRule.h"
 #include "db/CUnitCtrl.h"
+#include "db/MembType.h"
+#include "db/T_PMEMB_D.h"
 #include "tools/AttrChoices.h"
 #include "ui/CMsgDll.h"
 #include "ui/CNumericOptimizer.h"
@@ -22,8 +24,10 @@ struct TypeKind {
   int type;
   ElemKind kind;
 };
-constexpr TypeKind kTypes[] = {{101, COL},   {201, BEAM}, {205, SBEAM}, {204, WALLH},
-                               {210, WALLH}, {209, WALL}, {301, SLAB},  {206, BRACE}};
+constexpr TypeKind kTypes[] = {
+    {MembType::Column, COL},        {MembType::Beam, BEAM},          {MembType::SecondaryBeam, SBEAM},
+    {T_PMEMB_D::WALL_204, WALLH},   {T_PMEMB_D::WALL_210, WALLH},    {T_PMEMB_D::WALL, WALL},
+    {MembType::Slab, SLAB},         {MembType::Brace, BRACE}};
 
 bool KindOf(int type, ElemKind& kind) {
   for (const TypeKind& t : kTypes)

@@ -7,6 +7,7 @@
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
 #include "db/DB_CTableRegistry.h"
+#include "db/MembType.h"
 
 DB_REGISTER_TABLE(CClassName);
 DB_REGISTER_TABLE(CClassNsbl);
@@ -66,9 +67,11 @@ namespace {
 const struct {
   int kind;
   int type;
-} kNameKinds[] = {{1, 100},   {2, 101},   {4, 200},    {8, 201},    {16, 202},
-                  {32, 203},  {64, 204},  {128, 205},  {256, 206},  {512, 208},
-                  {1024, 300}, {2048, CClassName::TYPE_SLAB}, {4096, 302}};
+} kNameKinds[] = {{1, MembType::Point},   {2, MembType::Column},         {4, MembType::Line},
+                  {8, MembType::Beam},    {16, MembType::Wall},          {32, MembType::Lintel},
+                  {64, MembType::Line204}, {128, MembType::SecondaryBeam}, {256, MembType::Brace},
+                  {512, MembType::Line208}, {1024, MembType::Area},       {2048, CClassName::TYPE_SLAB},
+                  {4096, MembType::Area302}};
 
 // The names of one kind's member type, in key order.
 void KindNames(CDBDoc& doc, int nKind, CCobxDBBase::Items& items) {

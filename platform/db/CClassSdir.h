@@ -9,12 +9,13 @@
 // Cost: O(k log n) for k keys, plus the notification.
 #pragma once
 #include "db/DB_CTable.h"
+#include "db/MembType.h"
 #include "db/T_SDIR_D.h"
 
 class CClassSdir : public DB_CTable<T_SDIR_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_SDIR;
-  static constexpr int SLAB_TYPE = 301;
+  static constexpr int SLAB_TYPE = MembType::Slab;
   enum {
     UR_SDIR_ADD = DB_UR_CODE(DB_CLASS_SDIR, DB_UR_ADD),
     UR_SDIR_DEL = DB_UR_CODE(DB_CLASS_SDIR, DB_UR_DEL),

@@ -21,6 +21,7 @@
 #include "db/CDBDoc.h"
 #include "db/DBText.h"
 #include "db/DB_CScopedChange.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -46,15 +47,15 @@ struct DesignLayout {
 
 // The building model's blocks, by member type.
 const DesignLayout kLayouts[] = {
-    {101, {AUTO_YN, YN, YN, YN, AUTO_YN, NONE}},
-    {201, {FRAME, AUTO_YN, AUTO_YN, MIDDLE, YN, AUTO_YN}},
-    {205, {FRAME, AUTO_YN, AUTO_YN, MIDDLE, YN, AUTO_YN}},
-    {202, {AUTO_YN, AUTO_YN, AUTO_YN, WALL_BASE, NONE, NONE}},
-    {301, {SLAB_PROT, NONE, NONE, NONE, NONE, NONE}},
+    {MembType::Column, {AUTO_YN, YN, YN, YN, AUTO_YN, NONE}},
+    {MembType::Beam, {FRAME, AUTO_YN, AUTO_YN, MIDDLE, YN, AUTO_YN}},
+    {MembType::SecondaryBeam, {FRAME, AUTO_YN, AUTO_YN, MIDDLE, YN, AUTO_YN}},
+    {MembType::Wall, {AUTO_YN, AUTO_YN, AUTO_YN, WALL_BASE, NONE, NONE}},
+    {MembType::Slab, {SLAB_PROT, NONE, NONE, NONE, NONE, NONE}},
 };
 
 const DesignLayout* LayoutOf(int type) {
-  if (type == 204 || type == 209 || type == 210) type = 202;
+  if (T_PMEMB_D::IsWall(type)) type = MembType::Wall;
   for (const DesignLayout& l : kLayouts)
     if (l.type == type) return &l;
   return nullptr;
@@ -452,8 +453,8 @@ BOOL CMembDataCtrl::GetPostMemberAttr(T_MATR_D& rec, int) {
   rec.number = (int)m_nObjKey;
   T_PSTOR_D s;
   if (auto* t = TableOf<CClassPStor>(post); t && t->Get(e.storyKey, s)) rec.storyText = s.name;
-  const bool wall = e.type == T_PMEMB_D::WALL || e.type == 204 || e.type == 210;
-  rec.typeText = CClassMemb::GetMembTypeName(wall ? 202 : e.type);
+  const bool wall = T_PMEMB_D::IsWall(e.type);
+  rec.typeText = CClassMemb::GetMembTypeName(wall ? MembType::Wall : e.type);
   // Geometry from the nodes: the chord of a line element (its gaps passed over), the
   // outline's area (up to its first gap) of an area element, the height a wall spans.
   std::vector<T_PNODE_D> nodes;
@@ -604,7 +605,7 @@ BOOL CMembDataCtrl::ModifyMembKey(int nKind, UINT key) {
 
 BOOL CMembDataCtrl::ModifyMembBetaAngle(double beta) {
   Target t;
-  BOOL ok = MemberOf(m_nObjClass, m_nObjKey, t) && CClassMemb::IsGeometryLine(t.m.type) && t.m.type != 202 &&
+  BOOL ok = MemberOf(m_nObjClass, m_nObjKey, t) && CClassMemb::IsGeometryLine(t.m.type) && t.m.type != MembType::Wall &&
             std::isfinite(beta);
   if (ok) {
     t.m.beta = beta;
@@ -671,7 +672,7 @@ BOOL CMembDataCtrl::ModifyMembLVL(int nCode) {
   if (ok) {
     int slot = 0;
     T_SECT_D sect;
-    if (t.m.type != 202) {
+    if (t.m.type != MembType::Wall) {
       auto* sects = TableOf<CClassSect>(t.db);
       ok = sects && sects->Get(t.m.sectKey, sect);
       if (ok) slot = T_LFEG_D::SlotOfMatlKind(sect.iMatlType);
@@ -684,7 +685,7 @@ BOOL CMembDataCtrl::ModifyMembLVL(int nCode) {
 
 BOOL CMembDataCtrl::ModifyMembWDtail(int nFlag) {
   Target t;
-  BOOL ok = MemberOf(m_nObjClass, m_nObjKey, t) && t.m.type == 202 && (nFlag == 0 || nFlag == 1);
+  BOOL ok = MemberOf(m_nObjClass, m_nObjKey, t) && t.m.type == MembType::Wall && (nFlag == 0 || nFlag == 1);
   if (ok) {
     auto* masg = TableOf<CClassMasg>(t.db);
     T_MASG_D a = AssignedOf<T_MASG_D>(masg, m_nObjKey);
@@ -771,8 +772,8 @@ struct LoadKind {
 const LoadKind kLoadKinds[] = {
     {ATRUP_COL_LOAD, true, &CClassMemb::IsColumn},
     {ATRUP_BEAM_LOAD, false, &CClassMemb::IsBeam},
-    {ATRUP_WALL_LOAD, false, [](int type) -> BOOL { return type == 202; }},
-    {ATRUP_LINE_LOAD, false, [](int type) -> BOOL { return type == 200; }},
+    {ATRUP_WALL_LOAD, false, [](int type) -> BOOL { return type == MembType::Wall; }},
+    {ATRUP_LINE_LOAD, false, [](int type) -> BOOL { return type == MembType::Line; }},
 };
 
 }  // namespace
@@ -793,7 +794,7 @@ BOOL CMembDataCtrl::DeleteMembData(int nCode, int nIndex) {
     // The opening at the index; the record goes with its last opening.
     auto* awop = TableOf<CClassAwop>(t.db);
     T_AWOP_D r;
-    ok = ok && t.m.type == 202 && awop && awop->Get(m_nObjKey, r) && nIndex >= 0 && nIndex < r.twop.GetSize();
+    ok = ok && t.m.type == MembType::Wall && awop && awop->Get(m_nObjKey, r) && nIndex >= 0 && nIndex < r.twop.GetSize();
     if (ok) {
       r.twop.RemoveAt(nIndex);
       r.pos.RemoveAt(nIndex);

@@ -7,6 +7,7 @@
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CModelerWriter.h"
+#include "db/MembType.h"
 #include "db/T_MEMB_D.h"
 
 // ---- The request log ----
@@ -206,7 +207,7 @@ bool SlabOnSide(CModelerWriter& w, const T_MEMB_D& member, double x, double y) {
 void Cantilever(CModelerWriter& w, const T_MODELER2_PARAM_MEMB& m, const T_PARAM_CANTI_SLAB& c, UINT membKey) {
   T_MEMB_D member;
   CPoint3DArray pts;
-  if (!w.Memb()->Get(membKey, member) || (member.type != 201 && member.type != 202 && member.type != 205) ||
+  if (!w.Memb()->Get(membKey, member) || (member.type != MembType::Beam && member.type != MembType::Wall && member.type != MembType::SecondaryBeam) ||
       !w.Memb()->GetPontDList3D(membKey, pts) || pts.GetSize() < 2)
     return;
   const T_POINT3D a = pts[0], b = pts[pts.GetSize() - 1];
@@ -238,7 +239,7 @@ std::vector<UINT> CantileverMembs(const CClassMemb& memb, UINT story, const std:
   for (UINT k : keys) {
     int type = 0;
     CPoint3DArray pts;
-    if (!memb.GetMembType(k, type) || (type != 201 && type != 202 && type != 205) || !memb.GetPontDList3D(k, pts))
+    if (!memb.GetMembType(k, type) || (type != MembType::Beam && type != MembType::Wall && type != MembType::SecondaryBeam) || !memb.GetPontDList3D(k, pts))
       continue;
     bool all = true;
     for (const T_POINT3D& q : pts) all = all && DBGeom::PointInPolygon(poly, q.x, q.y);
@@ -574,7 +575,7 @@ int CModeler2::CreateLineMembBy2Pos(const T_MEMBDLG_3DPOINT* p1, const T_MEMBDLG
   log.Int("a0", a0).Int("a1", a1).Int("a2", a2).Int("a3", a3);
   CModelerWriter w;
   if (!p1 || !p2 || !w.Ok() || Same(*p1, *p2, w.MergeTol())) LOG_DONE(log, w.Finish());
-  if (CClassMemb::IsGeometryArea(memb.type == 307 || memb.type == 308 ? 301 : memb.type)) {
+  if (CClassMemb::IsGeometryArea(memb.type == MembType::StairLanding || memb.type == MembType::RoofSlab ? MembType::Slab : memb.type)) {
     // The rectangle the two positions span, at the first one's level.
     if (std::fabs(p1->x - p2->x) <= w.MergeTol() || std::fabs(p1->y - p2->y) <= w.MergeTol()) LOG_DONE(log, w.Finish());
     double z = p1->z;

@@ -9,6 +9,7 @@
 #include "db/CClassThik.h"
 #include "db/CClassTrln.h"
 #include "db/CDBDoc.h"
+#include "db/MembType.h"
 
 CModelerWriter::CModelerWriter() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
@@ -89,7 +90,7 @@ UINT CModelerWriter::Curve(double cx, double cy, double cz) {
 UINT CModelerWriter::Member(const T_MODELER2_PARAM_MEMB& p, const std::vector<UINT>& points,
                             const std::vector<UINT>& curves) {
   if (!m_bOk || m_bFailed) return 0;
-  int type = p.type == 307 || p.type == 308 ? 301 : p.type;
+  int type = p.type == MembType::StairLanding || p.type == MembType::RoofSlab ? MembType::Slab : p.type;
   bool area = CClassMemb::IsGeometryArea(type);
   if (!CClassMemb::IsValidType(type) || points.size() < (area ? 3u : 2u)) return 0;
   for (size_t i = 0; i < points.size(); ++i)
@@ -127,11 +128,11 @@ UINT CModelerWriter::Member(const T_MODELER2_PARAM_MEMB& p, const std::vector<UI
   m.beta = p.beta;
   if (CClassMemb::IsSectionType(type)) m.sectKey = p.key;
   if (CClassMemb::IsThicknessType(type)) m.thikKey = p.key;
-  if (p.type == 307 || p.type == 308) {
+  if (p.type == MembType::StairLanding || p.type == MembType::RoofSlab) {
     auto* mbtp = m_pDB->Table<CClassMbtp>();
     T_MBTP_D d;
     d.key = mbtp ? mbtp->GetNewKey() : 0;
-    d.value[1] = p.type == 307 ? T_MBTP_D::SLAB_LANDING : T_MBTP_D::SLAB_ROOF;
+    d.value[1] = p.type == MembType::StairLanding ? T_MBTP_D::SLAB_LANDING : T_MBTP_D::SLAB_ROOF;
     if (!mbtp || !mbtp->TR_Add(d)) {
       m_bFailed = TRUE;
       return 0;
@@ -142,7 +143,7 @@ UINT CModelerWriter::Member(const T_MODELER2_PARAM_MEMB& p, const std::vector<UI
     m_bFailed = TRUE;
     return 0;
   }
-  if (type == 306) {
+  if (type == MembType::StairSlab) {
     auto* stik = m_pDB->Table<CClassStik>();
     auto* thik = m_pDB->Table<CClassThik>();
     T_STIK_D s;
@@ -179,7 +180,7 @@ UINT CModelerWriter::Column(const T_MODELER2_PARAM_MEMB& p, double x, double y, 
       s.height <= m_dMerge)
     return 0;
   T_MODELER2_PARAM_MEMB col = p;
-  col.type = 101;
+  col.type = MembType::Column;
   return MemberAt(col, {T_POINT3D{x, y, top - s.height}, T_POINT3D{x, y, top}});
 }
 

@@ -15,6 +15,7 @@
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CStore.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -206,9 +207,9 @@ BOOL CPostModel::Build(CDBDoc& doc) {
     const UINT k = order[i].first;
     const T_MEMB_D& m = *order[i].second;
     T_PMEMB_D e;
-    e.type = m.type == 202 ? T_PMEMB_D::WALL : m.type;
+    e.type = m.type == MembType::Wall ? T_PMEMB_D::WALL : m.type;
     T_MBTP_D d;
-    if (m.type == 301 && m.dsgnKey && mbtp->Get(m.dsgnKey, d) && d.value[1] >= 1 && d.value[1] <= 3)
+    if (m.type == MembType::Slab && m.dsgnKey && mbtp->Get(m.dsgnKey, d) && d.value[1] >= 1 && d.value[1] <= 3)
       e.subtype = d.value[1];
     e.nodes = m.points;
     e.curves = m.curves;

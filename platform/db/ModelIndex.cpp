@@ -5,12 +5,13 @@
 #include <iterator>
 #include "db/DBClassIds.h"
 #include "db/DB_SortPacked.h"
+#include "db/MembType.h"
 #include "db/SectRecord.h"
 #include "db/T_MEMB_D.h"
 #include "db/T_PONT_D.h"
 #include "db/T_TRLN_D.h"
 
-static bool CMembIndexIsArea(int type) { return type >= 300 && type <= 308; }
+static bool CMembIndexIsArea(int type) { return type >= MembType::Area && type <= MembType::RoofSlab; }
 
 namespace {
 uint64_t NextGeneration() {

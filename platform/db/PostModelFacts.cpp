@@ -13,7 +13,6 @@ const T* RecordOf(DB_CDataBase* db, UINT classId, UINT key) {
   return store ? static_cast<const T*>(store->Record(key)) : nullptr;
 }
 
-bool IsWallElement(int type) { return type == T_PMEMB_D::WALL || type == 204 || type == 210; }
 
 }  // namespace
 
@@ -54,7 +53,7 @@ BOOL CClassPMemb::GetLineInfo(const T_PMEMB_D& rec, T_LINE_G& line) const {
 
 int CClassPMemb::GetLengthArea(UINT, const T_PMEMB_D& rec, double& value) const {
   value = 0.0;
-  if (CClassMemb::IsGeometryLine(rec.type) || IsWallElement(rec.type)) {
+  if (CClassMemb::IsGeometryLine(rec.type) || T_PMEMB_D::IsWall(rec.type)) {
     T_LINE_G line;
     if (!GetLineInfo(rec, line)) return 0;
     value = line.Length();

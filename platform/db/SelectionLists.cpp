@@ -13,10 +13,13 @@
 #include "db/CViewCtrl.h"
 #include "db/DBText.h"
 #include "db/DB_CStore.h"
+#include "db/MembType.h"
 
 namespace {
 
-constexpr int kMembTypes[] = {101, 200, 201, 202, 203, 205, 206, 300, 301, 306};
+constexpr int kMembTypes[] = {MembType::Column, MembType::Line,          MembType::Beam,  MembType::Wall,
+                               MembType::Lintel, MembType::SecondaryBeam, MembType::Brace, MembType::Area,
+                               MembType::Slab,   MembType::StairSlab};
 
 template <class T>
 const DB_CRecordSet<T>* Records(DB_CDataBase* db, UINT classId) {
@@ -68,7 +71,7 @@ void CClassPMemb::GetMembTypeList(CUIntArray& codes, CStringArray& names) {
   codes.RemoveAll();
   names.RemoveAll();
   for (int t : kMembTypes) {
-    const int code = t == 202 ? T_PMEMB_D::WALL : t;
+    const int code = t == MembType::Wall ? T_PMEMB_D::WALL : t;
     CString key;
     key.Format("IDS_PMEMB_TYPE_%d", code);
     codes.Add((UINT)code);

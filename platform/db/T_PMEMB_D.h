@@ -34,6 +34,10 @@ struct T_PMEMB_D {
   UINT storyKey = 0;
 
   static constexpr int WALL = 209;
+  static constexpr int WALL_204 = 204;  // walls with a height
+  static constexpr int WALL_210 = 210;
+  // Whether an element type is a wall's (any of the three codes).
+  static constexpr bool IsWall(int t) { return t == WALL || t == WALL_204 || t == WALL_210; }
   void Initialize() { *this = T_PMEMB_D(); }
   static const DB_CRecordDesc& Desc();
 };
