@@ -599,6 +599,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     CCmdDrawLock lock(*this);
     ApplyReplay();
     m_batch = Batch();
+    DropGoneSelection();
   }
 
   // The row showing key, or -1: the row of the key's sequence when it shows the key
@@ -766,6 +767,23 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     if (row == 0 || row >= GetAppendRowNo()) return;
     OnCurrentRecord(GetRowKey(row));
   }
+  // Selects the whole record row in place of row (the last record row when row is past
+  // it; never row 0 nor the append row), makes it current and reports the selection as a
+  // press on its header does; 0 without a record row.
+  int SelectRecordRowAt(ROWCOL row) {
+    const ROWCOL append = GetAppendRowNo();
+    if (append <= 1 || row < 1) return 0;
+    if (row >= append) row = append - 1;
+    ROWCOL r = 0, c = 0;
+    if (!GetCurrentCell(r, c) || c < 1) c = GetColumnNoFor(GetNameColumnIndex());
+    ClearSelection();
+    SelectRange(CGXRange().SetRows(row));
+    SetCurrentCell(row, c);
+    const CGXRange range = CGXRange().SetRows(row);
+    OnChangedSelection(&range, FALSE, FALSE);
+    CheckCurrentRow();
+    return 1;
+  }
   // Makes the row of key current, in the column of index (-1: the current column), and
   // tells; 0 without a current cell or a row of that key (the current cell stays).
   int SelectRowOfKey(UINT key, int index = -1) {
@@ -856,6 +874,16 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     UINT key = GetRowKey(row);
     if (!key) key = GetKeyByName(GetValueRowColBeforeEdit(row, GetColumnNoFor(GetNameColumnIndex())));
     return key;
+  }
+  // The selected keys the table no longer holds leave the selection (no row shows them
+  // once a replay is done), without telling: what a window shows of the selection stays
+  // until the user selects again or the window asks.
+  void DropGoneSelection() {
+    if (!m_pTable || m_selectedKeys.IsEmpty()) return;
+    CUIntArray kept;
+    for (UINT k : m_selectedKeys)
+      if (m_pTable->Exist(k)) kept.Add(k);
+    if (kept.GetSize() != m_selectedKeys.GetSize()) m_selectedKeys.Copy(kept);
   }
   // Keeps key with the row (GetRowKey).
   void KeepRowKey(ROWCOL row, UINT key) { KeepRowValue(*this, row, key); }

@@ -54,7 +54,10 @@
 //   tables: the grid replays it, the ground level is read again and shown, and after a
 //   tower entry the tower typed last is selected (else the main tower). What the user
 //   typed into the generating controls stays; a story selected alone whose record the
-//   transaction wrote shows its name, standard floor and height as they are now.
+//   transaction wrote shows its name, standard floor and height as they are now. Selected
+//   stories the transaction deleted leave the selection; when it deleted every selected
+//   story, the row now in the place of the topmost one is selected and shown (never the
+//   append row), as a press on its header would, so Edit writes the story the page shows.
 #pragma once
 #include <memory>
 #include "common/CCmdNumberFields.h"

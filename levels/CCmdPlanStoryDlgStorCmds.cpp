@@ -270,7 +270,17 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
     m_cobxMdul.ChangeSelect(m_data.mdulKey);
     OnSelchangeTowerCombo();
   } else {
+    // Selected stories the transaction deleted leave the selection; when none is left,
+    // the row in the place of the topmost one is selected (and shown), so Edit writes
+    // the story the page shows.
+    CUIntArray before, after;
+    m_pGrid->GetSelectedKeys(before);
+    int place = -1;
+    for (UINT key : before)
+      if (const int row = m_pGrid->FindRowByKey(key); row > 0 && (place < 0 || row < place)) place = row;
     m_pGrid->Replay(db);
+    m_pGrid->GetSelectedKeys(after);
+    if (place > 0 && after.IsEmpty()) m_pGrid->SelectRecordRowAt((ROWCOL)place);
   }
   // What the model gives the page is shown again; what the user typed stays. A story
   // shown alone is shown as it is now.

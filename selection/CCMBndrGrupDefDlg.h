@@ -13,7 +13,8 @@
 //   its leading value stays.
 // - Delete removes the selected groups; Delete the unselected every group not selected
 //   (all of them with nothing selected). Nothing selected: Delete writes nothing.
-// - The list follows every transaction of the table, refilled once per transaction.
+// - The list follows every transaction of the table, refilled once per transaction; the
+//   selected groups and the current one stay selected and current while they exist.
 #pragma once
 #include "afx/CEdit.h"
 #include "afx/CListBox.h"

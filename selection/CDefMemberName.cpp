@@ -141,8 +141,20 @@ void CDefMemberName::UpdateNameList() {
 }
 
 void CDefMemberName::FillList() {
+  // The selected names and the current one stay selected and current while they are
+  // listed: the items follow their keys, so Edit and Delete act on what the user chose.
+  std::unordered_set<UINT> selected;
+  for (int i = 0; i < m_listName.GetCount(); ++i)
+    if (m_listName.GetSel(i) > 0) selected.insert((UINT)m_listName.GetItemData(i));
+  const int cur = m_listName.GetCurSel();
+  const UINT curKey = cur < 0 ? 0 : (UINT)m_listName.GetItemData(cur);
   m_listName.ResetContent();
   for (const Entry& e : m_shown) m_listName.SetItemData(m_listName.AddString(e.first), e.second);
+  for (int i = 0; i < m_listName.GetCount(); ++i) {
+    const UINT key = (UINT)m_listName.GetItemData(i);
+    if (selected.count(key)) m_listName.SetSel(i, TRUE);
+    if (curKey && key == curKey) m_listName.SetCaretIndex(i);
+  }
 }
 
 int CDefMemberName::IsExistName(const CString& name, int type) {
@@ -420,4 +432,8 @@ void CDefMemberName::EndReplay(const DB_CDataBase&) {
              NaturalLess);
   m_shown.swap(merged);
   FillList();
+  // A name shown alone that the transaction wrote is shown as it is now.
+  const int cur = m_listName.GetSelCount() == 1 ? m_listName.GetCurSel() : -1;
+  if (cur >= 0 && m_listName.GetSel(cur) > 0 && touched.count((UINT)m_listName.GetItemData(cur)))
+    ShowNameData((UINT)m_listName.GetItemData(cur));
 }

@@ -28,7 +28,9 @@
 // - The list shows every name of the chosen type in natural order (CDBLib::CompareNatural,
 //   then key), item data the key. It follows every transaction of the name table once,
 //   merging the records the transaction touched into what it shows (no re-sort of the
-//   untouched names).
+//   untouched names). The selected names and the current one stay selected and current
+//   while they are listed; a name shown alone that a transaction wrote (an undo, another
+//   window) is shown again as it is now, so Edit never writes back what was read before.
 #pragma once
 #include <utility>
 #include <vector>
