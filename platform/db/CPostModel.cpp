@@ -45,17 +45,25 @@ class CFill {
       if (f.type == DBF_DOUBLE || f.type == DBF_REALLIST) m_reals.push_back(f);
       if (f.range.IsSet()) m_ranged.push_back(f);
     }
-    m_set.Reserve(count);
+    if (count) m_set.Reserve(count);
   }
   // FALSE when the table would refuse the record; the table is then left unfinished.
   BOOL Add(UINT key, T&& rec) {
-    if (!DB_IsKey(key) || !DB_AllRealsFinite(m_reals, &rec) || !DB_AllInRange(m_ranged, &rec) ||
-        (m_refs && !m_db.RefsExist(T::Desc(), &rec)))
-      return FALSE;
+    if (!Fits(key, rec)) return FALSE;
     DB_ClearNegativeZeros(m_reals, &rec);
     return m_set.BulkAppend(key, std::move(rec));
   }
   void Finish() { m_set.BulkFinish(); }
+  // Whether the table would take the record under key (but for a repeated key).
+  BOOL Fits(UINT key, const T& rec) const {
+    return DB_IsKey(key) && DB_AllRealsFinite(m_reals, &rec) && DB_AllInRange(m_ranged, &rec) &&
+           (!m_refs || m_db.RefsExist(T::Desc(), &rec));
+  }
+  // Refilling over the storage of the records the table holds (DB_CRecordSet::BeginRefill):
+  // the caller has checked every record with Fits and hands over distinct keys.
+  void BeginRefill(size_t n) { m_set.BeginRefill(n); }
+  T& RefillNext(UINT key) { return m_set.RefillNext(key); }
+  void EndRefill(T& rec) { DB_ClearNegativeZeros(m_reals, &rec); }
 
  private:
   DB_CDataBase& m_db;
@@ -194,7 +202,9 @@ BOOL CPostModel::Build(CDBDoc& doc) {
     ok = nodes.Add(k, std::move(n));
   });
   nodes.Finish();
-  CFill<T_PMEMB_D> elems(fresh, (size_t)memb->GetCount());
+  // The elements go over the storage of the old ones (their point lists keep their
+  // capacity), once every one has been checked: a refused element leaves the old
+  // analysis model whole.
   CStoryMatl applied(memb);
   // The members in order, so that each one's point list, which lies apart from it, is
   // fetched a few members ahead of its copy.
@@ -202,12 +212,13 @@ BOOL CPostModel::Build(CDBDoc& doc) {
   order.reserve((size_t)memb->GetCount());
   memb->ForEachRecord([&](UINT k, const T_MEMB_D& m) { order.emplace_back(k, &m); });
   constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < order.size() && ok; ++i) {
+  auto element = [&](size_t i, T_PMEMB_D& e) {
     if (i + kAhead < order.size()) __builtin_prefetch(order[i + kAhead].second->points.GetData());
     const UINT k = order[i].first;
     const T_MEMB_D& m = *order[i].second;
-    T_PMEMB_D e;
     e.type = m.type == MembType::Wall ? T_PMEMB_D::WALL : m.type;
+    e.key = k;
+    e.subtype = 0;
     T_MBTP_D d;
     if (m.type == MembType::Slab && m.dsgnKey && mbtp->Get(m.dsgnKey, d) && d.value[1] >= 1 && d.value[1] <= 3)
       e.subtype = d.value[1];
@@ -218,14 +229,28 @@ BOOL CPostModel::Build(CDBDoc& doc) {
     e.thikKey = m.thikKey;
     e.beta = m.beta;
     e.storyKey = m.storyKey;
-    ok = elems.Add(k, std::move(e));
+  };
+  CFill<T_PMEMB_D> check(fresh, 0);
+  T_PMEMB_D scratch;
+  for (size_t i = 0; i < order.size() && ok; ++i) {
+    element(i, scratch);
+    ok = check.Fits(order[i].first, scratch);
   }
-  elems.Finish();
   if (!ok) return FALSE;
-
   CUIntArray selNodes, selElems, none;
   post->GetViewCtrl()->GetAllSelectedPNode(selNodes);
   post->GetViewCtrl()->GetAllSelectedPMemb(selElems);
+  const UINT elemClass = T_PMEMB_D::Desc().m_classId;
+  fresh.GetStore(elemClass)->SwapContents(*post->GetStore(elemClass));
+  CFill<T_PMEMB_D> elems(fresh, 0);
+  elems.BeginRefill(order.size());
+  for (size_t i = 0; i < order.size(); ++i) {
+    T_PMEMB_D& e = elems.RefillNext(order[i].first);
+    element(i, e);
+    elems.EndRefill(e);
+  }
+  elems.Finish();
+
   post->SwapContents(fresh);
   KeepExisting(TableOf<CClassPNode>(post), selNodes);
   KeepExisting(TableOf<CClassPMemb>(post), selElems);

@@ -74,6 +74,12 @@ class DB_CKeyIndex {
   // Room for n keys counted up from 1.
   void Reserve(size_t n) { m_direct.reserve(DirectLimit(n)); }
   void Clear() { *this = DB_CKeyIndex(); }
+  // Empty, keeping the memory it holds (for a refill of about as many keys).
+  void Reset() {
+    std::fill(m_direct.begin(), m_direct.end(), NIL);
+    if (m_hashed) std::fill(m_t.begin(), m_t.end(), Entry{0, 0});
+    m_n = m_hashed = 0;
+  }
   void Swap(DB_CKeyIndex& o) {
     m_direct.swap(o.m_direct);
     m_t.swap(o.m_t);

@@ -302,6 +302,33 @@ class DB_CRecordSet {
       for (size_t i = 0; i < m_recs.size(); ++i) m_extra.Add(m_slotKey[i], m_recs[i]);
     }
   }
+  // Refilling in sequence order over the storage of the records held, for record types
+  // without names, numbers, scopes or indexes of their own: BeginRefill (n), then
+  // RefillNext (key) for each of the n records, the caller overwriting every member of
+  // the record it returns (its arrays keep their capacity), then BulkFinish. Keys must be
+  // non-zero and distinct (the caller has checked).
+  void BeginRefill(size_t n) {
+    static_assert(!DB_HasName<T> && !DB_HasNumber<T> && !DB_HasScope<T> && !DB_HasIndex<T>,
+                  "a refill rebuilds the key, sequence and reference indexes only");
+    ++m_gen;
+    m_recs.resize(n);
+    m_slotKey.clear();
+    m_slotKey.reserve(n);
+    m_free.clear();
+    m_keyIdx.Reset();
+    m_keyIdx.Reserve(n);
+    m_refs.Clear();
+    m_seq.Clear();
+    m_nextKey = 1;
+  }
+  T& RefillNext(UINT key) {
+    const uint32_t s = (uint32_t)m_slotKey.size();
+    m_slotKey.push_back(key);
+    m_keyIdx.Insert(key, s);
+    if (key >= m_nextKey) m_nextKey = key + 1;
+    if constexpr (DB_HasKeyMember<T>) m_recs[s].key = key;
+    return m_recs[s];
+  }
   void Reserve(size_t n) {
     m_recs.reserve(n);
     m_slotKey.reserve(n);

@@ -260,6 +260,12 @@ TEST_F(PostModel, ARebuildReplacesTheWholeAnalysisModel) {
   ExpectAsWalked();
   ASSERT_TRUE(CPostModel::Build(*doc));
   ExpectAsWalked();
+  // The deleted members back: more elements than the analysis model holds, in another
+  // order of point lists than its records had.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(doc->GetModelDB()->Undo());
+  ASSERT_EQ(Table<CClassMemb>()->GetCount(), (int)keys.GetSize());
+  ASSERT_TRUE(CPostModel::Build(*doc));
+  ExpectAsWalked();
 }
 
 }  // namespace
