@@ -73,8 +73,7 @@ struct RandomModel {
     std::vector<UINT> k((size_t)n * 3);
     for (size_t i = 0; i < k.size(); ++i) k[i] = (UINT)i + 1;
     std::shuffle(k.begin(), k.end(), rng);
-    k.resize((size_t)n);
-    return k;
+    return std::vector<UINT>(k.begin(), k.begin() + n);
   }
 };
 
