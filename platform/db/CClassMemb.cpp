@@ -58,12 +58,9 @@ void CClassMemb::GetMembTypeForClosedArea(CUIntArray& types) {
 }
 
 BOOL CClassMemb::CheckRecord(const T_MEMB_D& r) const {
+  // That its story, points, curves, section, thickness and material exist, its reference
+  // fields' declarations say (every write and every model read check them first).
   if (!IsValidType(r.type) || !std::isfinite(r.beta)) return FALSE;
-  auto has = [&](UINT classId, UINT key) {
-    DB_CStoreBase* s = m_pDB->GetStore(classId);
-    return s && s->Exist(key);
-  };
-  if (!has(DB_CLASS_STOR, r.storyKey)) return FALSE;
   // Points in runs parted by gaps: each run (a piece of a line member, a loop of an area
   // member's outline) holds at least two points, three for an area member.
   const INT_PTR n = r.points.GetSize();
@@ -73,17 +70,10 @@ BOOL CClassMemb::CheckRecord(const T_MEMB_D& r) const {
     if (i == n || r.points[i] == T_MEMB_D::GAP_POINT) {
       if (run < least) return FALSE;
       run = 0;
-    } else if (!has(DB_CLASS_PONT, r.points[i])) {
-      return FALSE;
     } else {
       ++run;
     }
   }
-  for (UINT c : r.curves)
-    if (c && !has(DB_CLASS_CURV, c)) return FALSE;
-  if (r.sectKey && !has(SECT_CLASS_ID, r.sectKey)) return FALSE;
-  if (r.thikKey && !has(DB_CLASS_THIK, r.thikKey)) return FALSE;
-  if (r.matlKey && !has(DB_CLASS_MATL, r.matlKey)) return FALSE;
   return TRUE;
 }
 

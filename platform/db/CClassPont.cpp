@@ -11,12 +11,6 @@
 
 DB_REGISTER_TABLE(CClassPont);
 
-BOOL CClassPont::CheckRecord(const T_PONT_D& rec) const {
-  if (!std::isfinite(rec.x) || !std::isfinite(rec.y) || !std::isfinite(rec.z)) return FALSE;
-  DB_CStoreBase* stories = m_pDB->GetStore(CClassStor::m_nClassID);
-  return stories && stories->Exist(rec.storyKey);
-}
-
 UINT CClassPont::GetPontNoByKey(UINT key) const {
   if (!Set()) return 0;
   // Where every number is its key, the key index answers without reading the record.

@@ -44,9 +44,6 @@ class CClassPont : public DB_CTable<T_PONT_D> {
   // The points of a story, ascending keys.
   void GetKeyListOfStory(UINT storyKey, CUIntArray& keys) const;
   int GetCountOfStory(UINT storyKey) const;
-
- protected:
-  BOOL CheckRecord(const T_PONT_D& rec) const override;
 };
 
 class CDataPont : public DB_CDataImage<T_PONT_D> {};

@@ -21,6 +21,7 @@ class DB_CKeyIndex {
     if (key < m_direct.size()) return m_direct[key] == NIL ? nullptr : &m_direct[key];
     return FindHashed(key);
   }
+  uint32_t* Find(uint32_t key) { return const_cast<uint32_t*>(static_cast<const DB_CKeyIndex*>(this)->Find(key)); }
   bool Contains(uint32_t key) const { return Find(key) != nullptr; }
   // Appends every key, ascending: the direct array in order, then the hashed keys (all
   // above it) sorted. O(direct size + hashed keys log hashed keys).

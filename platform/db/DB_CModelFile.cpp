@@ -151,32 +151,15 @@ bool SyncPath(const std::string& path, bool dir) {
 }
 
 // ---- Opening ----
-// Whether a value read from a file can be the field's: numbers are stored as numbers (a
-// whole number where the field is whole, within its storage), texts as texts, lists and
-// fixed characters as blobs (or nothing, for an empty list), fixed characters no longer
-// than the field. Anything else (a load stored as text, a value missing) is damage: the
-// reader never converts it.
-// The value is the row's own (sqlite3_column_value): the file is read on one thread,
-// its connection without a mutex, so its values are read in place.
-bool Fits(const DB_CFlatField& f, sqlite3_value* v) {
-  const int storage = sqlite3_value_type(v);
-  switch (f.type) {
-    case DBF_INT:
-    case DBF_UINT: {
-      if (storage != SQLITE_INTEGER) return false;
-      const sqlite3_int64 i = sqlite3_value_int64(v);
-      return f.type == DBF_INT ? i >= INT_MIN && i <= INT_MAX : i >= 0 && i <= (sqlite3_int64)UINT_MAX;
-    }
-    case DBF_DOUBLE: return storage == SQLITE_FLOAT || storage == SQLITE_INTEGER;
-    case DBF_STRING: return storage == SQLITE_TEXT;
-    case DBF_CHARS: return storage == SQLITE_NULL || (storage == SQLITE_BLOB && sqlite3_value_bytes(v) <= f.charCount);
-    case DBF_UINTLIST:
-    case DBF_REALLIST: return storage == SQLITE_NULL || storage == SQLITE_BLOB;
-    case DBF_RECORD: return true;
-  }
-  return false;
-}
-
+// A value read from a file is the field's only as the field's kind: numbers as numbers (a
+// whole number where the field is whole, within its storage; a real may be stored whole),
+// texts as texts, lists and fixed characters as blobs (or nothing, for an empty list),
+// fixed characters no longer than the field, key lists in whole keys and real lists in
+// whole reals. Anything else (a load stored as text, a value missing) is damage: the
+// reader never converts it. Reals must be finite.
+// The values are the row's own (sqlite3_column_value): the file is read on one thread,
+// its connection without a mutex, so its values are read in place, each written straight
+// to its field's place in the record (the fields' offsets, taken off the first record).
 class RowSource : public DB_CRecordSource {
  public:
   RowSource(sqlite3_stmt* st, const std::vector<const DB_CFlatField*>& cols) : m_st(st), m_cols(cols) {}
@@ -195,82 +178,106 @@ class RowSource : public DB_CRecordSource {
       return FALSE;
     }
     key = (UINT)k;
-    for (size_t i = 0; i < m_cols.size(); ++i) {
-      const DB_CFlatField* f = m_cols[i];
-      if (!f) continue;
-      sqlite3_value* v = sqlite3_column_value(m_st, (int)i);
-      if (!Fits(*f, v)) {
+    if (m_places.empty()) Place(rec);
+    char* base = static_cast<char*>(rec);
+    for (const Column& c : m_places) {
+      sqlite3_value* v = sqlite3_column_value(m_st, c.index);
+      const Read r = ReadValue(*c.field, v, base + c.offset);
+      if (r != READ_OK) {
         failed = true;
-        badKey = key;
+        if (r == READ_BAD) badKey = key;
         return FALSE;
-      }
-      void* p = f->Addr(rec);
-      switch (f->type) {
-        case DBF_INT: *(int*)p = (int)sqlite3_value_int64(v); break;
-        case DBF_UINT: *(unsigned*)p = (unsigned)sqlite3_value_int64(v); break;
-        case DBF_DOUBLE: {
-          double d = sqlite3_value_double(v);
-          if (!std::isfinite(d)) {  // a model holds finite reals only
-            failed = true;
-            badKey = key;
-            return FALSE;
-          }
-          *(double*)p = d;
-          break;
-        }
-        case DBF_STRING: {
-          const unsigned char* t = sqlite3_value_text(v);
-          int n = sqlite3_value_bytes(v);
-          *(CString*)p = t ? CString((const char*)t, n) : CString();
-          break;
-        }
-        case DBF_CHARS: {
-          const void* b = sqlite3_value_blob(v);
-          int n = sqlite3_value_bytes(v);
-          std::memset(p, 0, (size_t)f->charCount);
-          if (b) std::memcpy(p, b, (size_t)std::min(n, f->charCount));
-          break;
-        }
-        case DBF_UINTLIST: {  // 32-bit keys, least significant byte first
-          const unsigned char* b = (const unsigned char*)sqlite3_value_blob(v);
-          int n = b ? sqlite3_value_bytes(v) : 0;
-          if (n % 4) {
-            failed = true;
-            return FALSE;
-          }
-          CUIntArray& a = *(CUIntArray*)p;
-          a.SetSize(n / 4);
-          UINT* out = a.GetData();
-          for (int i = 0; i < n; i += 4)
-            *out++ = (UINT)b[i] | (UINT)b[i + 1] << 8 | (UINT)b[i + 2] << 16 | (UINT)b[i + 3] << 24;
-          break;
-        }
-        case DBF_REALLIST: {  // 64-bit IEEE doubles, least significant byte first
-          const unsigned char* b = (const unsigned char*)sqlite3_value_blob(v);
-          int n = b ? sqlite3_value_bytes(v) : 0;
-          if (n % 8) {
-            failed = true;
-            return FALSE;
-          }
-          CArray<double>& a = *(CArray<double>*)p;
-          a.SetSize(n / 8);
-          double* out = a.GetData();
-          for (int i = 0; i < n; i += 8) {
-            std::uint64_t bits = 0;
-            for (int j = 0; j < 8; ++j) bits |= (std::uint64_t)b[i + j] << (8 * j);
-            std::memcpy(out++, &bits, 8);
-          }
-          break;
-        }
-        case DBF_RECORD: break;
       }
     }
     return TRUE;
   }
 
  private:
+  enum Read { READ_OK, READ_BAD, READ_BAD_LIST };  // a list of broken length names no key
+  struct Column {
+    int index;
+    size_t offset;
+    const DB_CFlatField* field;
+  };
+  void Place(const void* rec) {
+    for (size_t i = 0; i < m_cols.size(); ++i)
+      if (const DB_CFlatField* f = m_cols[i])
+        m_places.push_back({(int)i, (size_t)((const char*)f->Addr(rec) - (const char*)rec), f});
+  }
+  static Read ReadValue(const DB_CFlatField& f, sqlite3_value* v, void* p) {
+    const int storage = sqlite3_value_type(v);
+    switch (f.type) {
+      case DBF_INT:
+      case DBF_UINT: {
+        if (storage != SQLITE_INTEGER) return READ_BAD;
+        const sqlite3_int64 i = sqlite3_value_int64(v);
+        if (f.type == DBF_INT) {
+          if (i < INT_MIN || i > INT_MAX) return READ_BAD;
+          *(int*)p = (int)i;
+        } else {
+          if (i < 0 || i > (sqlite3_int64)UINT_MAX) return READ_BAD;
+          *(unsigned*)p = (unsigned)i;
+        }
+        return READ_OK;
+      }
+      case DBF_DOUBLE: {
+        if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) return READ_BAD;
+        const double d = sqlite3_value_double(v);
+        if (!std::isfinite(d)) return READ_BAD;  // a model holds finite reals only
+        *(double*)p = d;
+        return READ_OK;
+      }
+      case DBF_STRING: {
+        if (storage != SQLITE_TEXT) return READ_BAD;
+        const unsigned char* t = sqlite3_value_text(v);
+        const int n = sqlite3_value_bytes(v);
+        *(CString*)p = t ? CString((const char*)t, n) : CString();
+        return READ_OK;
+      }
+      case DBF_CHARS: {
+        if (storage != SQLITE_NULL && storage != SQLITE_BLOB) return READ_BAD;
+        const void* b = storage == SQLITE_BLOB ? sqlite3_value_blob(v) : nullptr;
+        const int n = b ? sqlite3_value_bytes(v) : 0;
+        if (n > f.charCount) return READ_BAD;
+        std::memset(p, 0, (size_t)f.charCount);
+        if (b) std::memcpy(p, b, (size_t)n);
+        return READ_OK;
+      }
+      case DBF_UINTLIST: {  // 32-bit keys, least significant byte first
+        if (storage != SQLITE_NULL && storage != SQLITE_BLOB) return READ_BAD;
+        const unsigned char* b = storage == SQLITE_BLOB ? (const unsigned char*)sqlite3_value_blob(v) : nullptr;
+        const int n = b ? sqlite3_value_bytes(v) : 0;
+        if (n % 4) return READ_BAD_LIST;
+        CUIntArray& a = *(CUIntArray*)p;
+        a.SetSize(n / 4);
+        UINT* out = a.GetData();
+        for (int i = 0; i < n; i += 4)
+          *out++ = (UINT)b[i] | (UINT)b[i + 1] << 8 | (UINT)b[i + 2] << 16 | (UINT)b[i + 3] << 24;
+        return READ_OK;
+      }
+      case DBF_REALLIST: {  // 64-bit IEEE doubles, least significant byte first
+        if (storage != SQLITE_NULL && storage != SQLITE_BLOB) return READ_BAD;
+        const unsigned char* b = storage == SQLITE_BLOB ? (const unsigned char*)sqlite3_value_blob(v) : nullptr;
+        const int n = b ? sqlite3_value_bytes(v) : 0;
+        if (n % 8) return READ_BAD_LIST;
+        CArray<double>& a = *(CArray<double>*)p;
+        a.SetSize(n / 8);
+        double* out = a.GetData();
+        for (int i = 0; i < n; i += 8) {
+          std::uint64_t bits = 0;
+          for (int j = 0; j < 8; ++j) bits |= (std::uint64_t)b[i + j] << (8 * j);
+          std::memcpy(out++, &bits, 8);
+        }
+        return READ_OK;
+      }
+      case DBF_RECORD: return READ_OK;
+    }
+    return READ_BAD;
+  }
+
   sqlite3_stmt* m_st;
   const std::vector<const DB_CFlatField*>& m_cols;
+  std::vector<Column> m_places;  // the columns read, with their fields' offsets
 };
 
 enum Failure { OK, NOT_MODEL, CORRUPT, NEWER };
@@ -325,14 +332,24 @@ Failure ReadTable(sqlite3* db, DB_CStoreBase& store, sqlite3_int64 count, sqlite
   if (!st.Ok()) return CORRUPT;
   int n = sqlite3_column_count(st.st);
   if (n < 2 || std::strcmp(sqlite3_column_name(st.st, 1), "key") != 0) return CORRUPT;
+  // A file holds the columns in field order: each is looked for where the last one
+  // found leaves off, then among all.
+  const std::vector<DB_CFlatField>& flat = DB_FlatFields(store.GetDesc());
   std::vector<const DB_CFlatField*> cols((size_t)n, nullptr);
-  for (int i = 2; i < n; ++i) cols[(size_t)i] = FindColumn(store, sqlite3_column_name(st.st, i));
+  std::vector<char> found(flat.size(), 0);
+  size_t next = 0;
+  for (int i = 2; i < n; ++i) {
+    const char* name = sqlite3_column_name(st.st, i);
+    const DB_CFlatField* f = name && next < flat.size() && flat[next].path == name ? &flat[next] : FindColumn(store, name);
+    if (!f) continue;
+    cols[(size_t)i] = f;
+    next = (size_t)(f - flat.data()) + 1;
+    found[next - 1] = 1;
+  }
   if (IsRequired(store)) {
-    for (const DB_CFlatField& f : DB_FlatFields(store.GetDesc())) {
+    for (const DB_CFlatField& f : flat) {
       if (f.since > version) continue;
-      bool found = false;
-      for (const DB_CFlatField* c : cols) found = found || c == &f;
-      if (!found) {
+      if (!found[(size_t)(&f - flat.data())]) {
         Where(where, store, ("column " + f.path).c_str());
         return CORRUPT;
       }

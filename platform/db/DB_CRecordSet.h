@@ -122,8 +122,8 @@ class DB_CRecordSet {
   }
   UINT FindNumber(UINT number) const {
     if constexpr (DB_HasNumber<T>) {
-      auto it = m_numIdx.find(number);
-      return it == m_numIdx.end() ? 0 : it->second;
+      const uint32_t* k = number ? m_numIdx.Find(number) : nullptr;
+      return k ? *k : 0;
     } else {
       (void)number;
       return 0;
@@ -256,7 +256,7 @@ class DB_CRecordSet {
     m_free.clear();
     m_keyIdx.Clear();
     m_nameIdx.clear();
-    m_numIdx.clear();
+    m_numIdx.Clear();
     m_renumbered = 0;
     if constexpr (DB_HasIndex<T>) m_extra.Clear();
     m_refs.Clear();
@@ -271,14 +271,14 @@ class DB_CRecordSet {
   BOOL BulkAppend(UINT key, T&& rec) {
     if (key == 0 || m_keyIdx.Contains(key)) return FALSE;
     const uint32_t s = (uint32_t)m_recs.size();
+    if constexpr (DB_HasNumber<T>) {
+      if (rec.number == 0 || m_numIdx.Contains(rec.number)) return FALSE;
+    }
     if constexpr (DB_HasName<T>) {
       if (!m_nameIdx.try_emplace(DB_CNameKey{ScopeOf(rec), rec.name.str()}, key).second) return FALSE;
     }
     if constexpr (DB_HasNumber<T>) {
-      if (rec.number == 0 || !m_numIdx.try_emplace(rec.number, key).second) {
-        if constexpr (DB_HasName<T>) m_nameIdx.erase(DB_CNameKey{ScopeOf(rec), rec.name.str()});
-        return FALSE;
-      }
+      m_numIdx.Insert(rec.number, key);
       if (rec.number != key) ++m_renumbered;
     }
     ++m_gen;
@@ -334,7 +334,7 @@ class DB_CRecordSet {
     m_slotKey.reserve(n);
     m_keyIdx.Reserve(n);
     if constexpr (DB_HasName<T>) m_nameIdx.reserve(n);
-    if constexpr (DB_HasNumber<T>) m_numIdx.reserve(n);
+    if constexpr (DB_HasNumber<T>) m_numIdx.Reserve(n);
   }
   void Swap(DB_CRecordSet& o) {
     ++m_gen;
@@ -344,7 +344,7 @@ class DB_CRecordSet {
     m_free.swap(o.m_free);
     m_keyIdx.Swap(o.m_keyIdx);
     m_nameIdx.swap(o.m_nameIdx);
-    m_numIdx.swap(o.m_numIdx);
+    m_numIdx.Swap(o.m_numIdx);
     std::swap(m_renumbered, o.m_renumbered);
     std::swap(m_extra, o.m_extra);
     m_refs.Swap(o.m_refs);
@@ -387,7 +387,11 @@ class DB_CRecordSet {
   }
   void IndexExtra(uint32_t s) {
     if constexpr (DB_HasNumber<T>) {
-      m_numIdx.insert_or_assign(m_recs[s].number, m_slotKey[s]);
+      // The newest owner wins, as for names.
+      if (const UINT number = m_recs[s].number) {
+        if (uint32_t* owner = m_numIdx.Find(number)) *owner = m_slotKey[s];
+        else m_numIdx.Insert(number, m_slotKey[s]);
+      }
       if (m_recs[s].number != m_slotKey[s]) ++m_renumbered;
     }
     if constexpr (DB_HasIndex<T>) m_extra.Add(m_slotKey[s], m_recs[s]);
@@ -395,8 +399,8 @@ class DB_CRecordSet {
   }
   void UnindexExtra(const T& r, UINT key) {
     if constexpr (DB_HasNumber<T>) {
-      auto it = m_numIdx.find(r.number);
-      if (it != m_numIdx.end() && it->second == key) m_numIdx.erase(it);
+      const uint32_t* owner = r.number ? m_numIdx.Find(r.number) : nullptr;
+      if (owner && *owner == key) m_numIdx.Erase(r.number);
       if (r.number != key) --m_renumbered;
     }
     if constexpr (DB_HasIndex<T>) m_extra.Remove(key, r);
@@ -440,7 +444,7 @@ class DB_CRecordSet {
   std::vector<uint32_t> m_free;
   DB_CKeyIndex m_keyIdx;
   std::unordered_map<DB_CNameKey, UINT, DB_CNameKeyHash> m_nameIdx;
-  std::unordered_map<UINT, UINT> m_numIdx;  // number to key
+  DB_CKeyIndex m_numIdx;  // number to key: numbers are mostly the keys, dense
   size_t m_renumbered = 0;                   // records whose number is not their key
   struct NoIndex {};
   template <class U> struct IndexOf { using type = NoIndex; };

@@ -1,62 +1,69 @@
 #include "db/DB_CRefIndex.h"
 
-#include "db/DB_SortPacked.h"
-
-namespace {
-uint64_t RefSlot(size_t field, UINT key) { return ((uint64_t)field << 32) | key; }
-}  // namespace
-
 void DB_CRefIndex::Count(const void* rec, int d) {
   if (!HasRefs()) return;
   for (size_t i = 0; i < m_fields->size(); ++i) {
+    DB_CKeyIndex& counts = m_count[i];
     DB_ForEachRefValue(*(*m_fields)[i], rec, [&](UINT v) {
       if (v == 0) return;
+      uint32_t* n = counts.Find(v);
       if (d > 0) {
-        ++m_count[RefSlot(i, v)];
+        if (n) ++*n;
+        else counts.Insert(v, 1);
         return;
       }
-      auto it = m_count.find(RefSlot(i, v));
-      if (it != m_count.end() && --it->second == 0) m_count.erase(it);
+      if (n && --*n == 0) counts.Erase(v);
     });
   }
 }
 
 void DB_CRefIndex::AddAll(const void* first, size_t n, size_t stride) {
   if (!HasRefs() || n == 0) return;
-  // (key, field) pairs: the keys named, a table's, group closely.
-  std::vector<uint64_t> named;
-  named.reserve(n * m_fields->size());
-  const char* rec = static_cast<const char*>(first);
-  for (size_t r = 0; r < n; ++r, rec += stride)
-    for (size_t i = 0; i < m_fields->size(); ++i)
-      DB_ForEachRefValue(*(*m_fields)[i], rec, [&](UINT v) {
-        if (v) named.push_back((uint64_t)v << 32 | i);
-      });
-  DB_SortPacked(named);
-  size_t distinct = 0;
-  for (size_t i = 0; i < named.size(); ++i) distinct += i == 0 || named[i] != named[i - 1];
-  m_count.reserve(m_count.size() + distinct);
-  for (size_t i = 0; i < named.size();) {
-    size_t j = i + 1;
-    while (j < named.size() && named[j] == named[i]) ++j;
-    m_count[RefSlot((size_t)(uint32_t)named[i], (UINT)(named[i] >> 32))] += (UINT)(j - i);
-    i = j;
+  // The fields by their offsets (the same in every record), each record read once.
+  const char* base = static_cast<const char*>(first);
+  struct Place {
+    size_t offset;
+    DB_FIELD_TYPE type;
+    DB_CKeyIndex* counts;
+  };
+  std::vector<Place> places;
+  for (size_t i = 0; i < m_fields->size(); ++i) {
+    const DB_CFlatField& f = *(*m_fields)[i];
+    places.push_back({(size_t)(static_cast<const char*>(f.Addr(first)) - base), f.type, &m_count[i]});
   }
+  // As DB_ForEachRefValue: neither 0 nor the gap mark names a record.
+  auto add = [](DB_CKeyIndex& counts, UINT v) {
+    if (v == 0 || v == 0xFFFFFFFFu) return;
+    if (uint32_t* c = counts.Find(v)) ++*c;
+    else counts.Insert(v, 1);
+  };
+  for (size_t r = 0; r < n; ++r, base += stride)
+    for (const Place& f : places) {
+      const char* p = base + f.offset;
+      switch (f.type) {
+        case DBF_UINT: add(*f.counts, *(const unsigned*)p); break;
+        case DBF_INT: add(*f.counts, (unsigned)*(const int*)p); break;
+        case DBF_UINTLIST:
+          for (UINT v : *(const CUIntArray*)p) add(*f.counts, v);
+          break;
+        default: break;
+      }
+    }
 }
 
 const DB_CFlatField* DB_CRefIndex::FindUse(UINT classId, UINT key, DB_REF_RULE rule) const {
-  if (!HasRefs() || m_count.empty()) return nullptr;
+  if (!HasRefs()) return nullptr;
   for (size_t i = 0; i < m_fields->size(); ++i) {
     const DB_CFlatField* f = (*m_fields)[i];
     if (f->ref.classId != classId || (rule != DB_REF_NONE && f->ref.rule != rule)) continue;
-    if (m_count.count(RefSlot(i, key))) return f;
+    if (key && m_count[i].Contains(key)) return f;
   }
   return nullptr;
 }
 
 UINT DB_CRefIndex::CountOf(size_t field, UINT key) const {
-  auto it = m_count.find(RefSlot(field, key));
-  return it == m_count.end() ? 0 : it->second;
+  const uint32_t* n = field < m_count.size() && key ? m_count[field].Find(key) : nullptr;
+  return n ? *n : 0;
 }
 
 BOOL DB_CRefIndex::RefersTo(UINT classId, DB_REF_RULE rule) const {

@@ -39,6 +39,7 @@
 #include "db/DB_CData.h"
 #include "db/DB_CDataBase.h"
 #include "db/DB_CDataClass.h"
+#include "db/DB_CFieldRules.h"
 #include "db/DB_CScopedChange.h"
 #include "db/DB_CStore.h"
 #include "db/DB_CTableOp.h"
@@ -652,12 +653,17 @@ class DB_CTable : public DB_CDataClass {
 
  public:
   // A model just read: every record keeps the rules of a write, the table its own.
+  // (IsSound and OwnerExists of each record, with the field rules and the owner's table
+  // looked up once for the walk.)
   BOOL CheckLoaded(UINT& badKey) const override {
-    if (!Set()) return TRUE;
+    if (!Set() || !m_pDB) return TRUE;
+    const DB_CFieldRules::Check fields(DB_CFieldRules::Of<T>(), *m_pDB);
+    const UINT ownerId = T::Desc().m_keyOf;
+    const DB_CStoreBase* owner = ownerId ? m_pDB->GetStore(ownerId) : nullptr;
     BOOL ok = TRUE;
     Set()->ForEach([&](UINT k, const T& r) {
       if (!ok) return;
-      if (!DB_IsKey(k) || !IsSound(r) || !OwnerExists(k)) {
+      if (!DB_IsKey(k) || !fields.Keeps(&r) || !CheckRecord(r) || (ownerId && !(owner && owner->Exist(k)))) {
         ok = FALSE;
         badKey = k;
       }

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "DbFixture.h"
+#include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/DB_CModelFile.h"
 #include "db/DB_CStore.h"
@@ -264,6 +265,74 @@ TEST_F(ModelFile, DamagedFilesAreRefusedNamingThePlace) {
 
 // Saving replaces only a regular file the user may write, through a link its target, and
 // keeps the target's permission bits; whatever it refuses stays as it was.
+// Points and members that break their tables' rules in a file: refused, the record named,
+// the open model kept; renumbered ones open with their numbers.
+TEST_F(ModelFile, DamagedPointsAndMembersAreRefused) {
+  CString err;
+  CDBDoc good(FALSE);
+  good.NewSampleModel();
+  DB_CDataBase* model = good.GetModelDB();
+  CArray<T_PONT_D> pts;
+  for (int i = 0; i < 3; ++i) {
+    T_PONT_D p;
+    p.x = i, p.storyKey = 2;
+    pts.Add(p);
+  }
+  ASSERT_TRUE(model->Table<CClassPont>()->TR_Add(pts));
+  CArray<T_MEMB_D> membs;
+  for (UINT a : {1u, 2u}) {
+    T_MEMB_D m;
+    m.type = 201, m.storyKey = 2;
+    m.points.Add(a);
+    m.points.Add(a + 1);
+    membs.Add(m);
+  }
+  ASSERT_TRUE(model->Table<CClassMemb>()->TR_Add(membs));
+  ASSERT_TRUE(good.SaveModel(Path("good.zel").c_str(), err));
+  struct Case { const char* sql; const char* where; };
+  const Case cases[] = {
+      {"UPDATE PONT SET storyKey=77 WHERE key=2", "PONT key 2"},
+      {"UPDATE PONT SET x=2e6 WHERE key=2", "PONT key 2"},
+      {"UPDATE PONT SET number=1 WHERE key=3", "PONT"},
+      {"UPDATE PONT SET number=0 WHERE key=3", "PONT"},
+      {"UPDATE MEMB SET points=x'0100000063000000' WHERE key=2", "MEMB key 2"},
+      {"UPDATE MEMB SET points=x'0100000000000000' WHERE key=2", "MEMB key 2"},
+      {"UPDATE MEMB SET points=x'01000000' WHERE key=2", "MEMB key 2"},
+      {"UPDATE MEMB SET points=x'0100000002' WHERE key=2", "MEMB"},
+      {"UPDATE MEMB SET points=x'01000000FFFFFFFF02000000' WHERE key=2", "MEMB key 2"},
+      {"UPDATE MEMB SET storyKey=77 WHERE key=2", "MEMB key 2"},
+      {"UPDATE MEMB SET sectKey=99 WHERE key=2", "MEMB key 2"},
+      {"UPDATE MEMB SET curves=x'63000000' WHERE key=2", "MEMB key 2"},
+      {"UPDATE MEMB SET type=999 WHERE key=2", "MEMB key 2"},
+      {"UPDATE MEMB SET number=1 WHERE key=2", "MEMB"},
+  };
+  std::string before = DumpAll(*doc);
+  for (const Case& c : cases) {
+    fs::copy_file(Path("good.zel"), Path("bad.zel"), fs::copy_options::overwrite_existing);
+    Sql(Path("bad.zel"), c.sql);
+    CString where("unchanged");
+    err = "unchanged";
+    EXPECT_FALSE(doc->OpenModel(Path("bad.zel").c_str(), err, &where)) << c.sql;
+    EXPECT_EQ(err, IDS_DB_MODEL_FILE_CORRUPT) << c.sql;
+    EXPECT_EQ(where, c.where) << c.sql;
+    EXPECT_EQ(DumpAll(*doc), before) << c.sql;
+  }
+  // Numbers other than the keys, and points parted by a gap, open as they were written.
+  fs::copy_file(Path("good.zel"), Path("renumbered.zel"), fs::copy_options::overwrite_existing);
+  Sql(Path("renumbered.zel"), "UPDATE PONT SET number=40 WHERE key=3; UPDATE MEMB SET number=7 WHERE key=1; "
+                              "UPDATE MEMB SET points=x'0100000002000000FFFFFFFF0200000003000000' WHERE key=2");
+  ASSERT_TRUE(doc->OpenModel(Path("renumbered.zel").c_str(), err)) << err.c_str();
+  const CClassPont* pont = doc->GetModelDB()->Table<CClassPont>();
+  const CClassMemb* memb = doc->GetModelDB()->Table<CClassMemb>();
+  EXPECT_EQ(pont->GetPontKeyByNo(40), 3u);
+  EXPECT_EQ(pont->GetPontKeyByNo(3), 0u);
+  EXPECT_EQ(memb->GetMembKeyByNo(7), 1u);
+  EXPECT_EQ(memb->GetMembKeyByNo(1), 0u);
+  EXPECT_EQ(memb->GetMembKeyByNo(2), 2u);
+  EXPECT_TRUE(doc->GetModelDB()->IsInUse(CClassPont::m_nClassID, 3));
+  EXPECT_FALSE(doc->GetModelDB()->IsInUse(CClassPont::m_nClassID, 99));
+}
+
 TEST_F(ModelFile, SaveByKindOfTarget) {
   CString err;
   doc->NewSampleModel();

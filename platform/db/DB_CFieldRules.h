@@ -1,0 +1,48 @@
+// The rules every table keeps on each field of a record (DB_CTable.h): every real finite,
+// every number within its field's range, every name by its field's rule, every reference
+// naming a record that exists (a required one never 0). The same verdict as
+// DB_AllRealsFinite, DB_AllInRange, DB_AllNamesGiven and DB_CDataBase::RefsExist together,
+// for a walk over many records of one type: the fields that carry a rule are found once
+// per record type, reached by their byte offsets, and the tables named once per walk.
+#pragma once
+#include <cstddef>
+#include <vector>
+#include "db/DBField.h"
+
+class DB_CDataBase;
+class DB_CKeyIndex;
+
+class DB_CFieldRules {
+ public:
+  // The rules of record type T (built once).
+  template <class T>
+  static const DB_CFieldRules& Of() {
+    static const DB_CFieldRules rules = [] {
+      const T probe{};
+      return DB_CFieldRules(T::Desc(), &probe);
+    }();
+    return rules;
+  }
+  // The rules of desc; probe is a record of that type (the fields' offsets are read off it).
+  DB_CFieldRules(const DB_CRecordDesc& desc, const void* probe);
+
+  // The rules with the tables of one database: the keys each reference field may name.
+  class Check {
+   public:
+    Check(const DB_CFieldRules& rules, const DB_CDataBase& db);
+    // Whether rec keeps every rule.
+    bool Keeps(const void* rec) const;
+
+   private:
+    const DB_CFieldRules& m_rules;
+    std::vector<const DB_CKeyIndex*> m_targets;  // by reference rule; NULL: no such table
+  };
+
+ private:
+  struct Rule {
+    size_t offset;
+    const DB_CFlatField* field;
+  };
+  std::vector<Rule> m_values;  // reals, ranges and names
+  std::vector<Rule> m_refs;    // references
+};
