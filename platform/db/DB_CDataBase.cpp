@@ -198,8 +198,8 @@ BOOL DB_CDataBase::GetNextUpdate(POSITION& pos, int& nCode, UINT& nKey) const {
 
 BOOL DB_CDataBase::ReadUpdateImage(const DB_CUpdateRecord* pEntry, DB_CData& image) const {
   if (!pEntry || !pEntry->m_pOp || image.GetClassID() != pEntry->m_nClassID) return FALSE;
+  if (!pEntry->m_pOp->ReadImage(pEntry->m_nImage, pEntry->m_nKey, image.GetRecordPtr())) return FALSE;
   image.m_nKey = pEntry->m_nKey;
-  pEntry->m_pOp->ReadImage(pEntry->m_nImage, image.GetRecordPtr());
   return TRUE;
 }
 

@@ -91,7 +91,9 @@ class DB_CDataBase {
   const DB_CUpdateRecord* GetNextUpdate(POSITION& pos) const;
   BOOL GetNextUpdate(POSITION& pos, int& nCode, UINT& nKey) const;
   // Fills an image of the entry's table with the entry's key and record; 0 when the
-  // image belongs to another table.
+  // image belongs to another table, or the entry has no record (a deletion redone after
+  // its record had gone). The entries of an undone deletion read their records from the
+  // table, where the undo put them back as they were: read the list before writing again.
   BOOL ReadUpdateImage(const DB_CUpdateRecord* pEntry, DB_CData& image) const;
   int GetUpdateCount() const { return (int)m_updates.size(); }
 

@@ -8,6 +8,11 @@
 // kPackedImages keep their images packed in blocks of bytes (DB_CImages): a journal of
 // many of them costs a few blocks to make and to free, not an allocation per record, and
 // the table takes a record handed over as it is.
+//
+// A journal of deletions alone lets go of its images when it is undone: the records are
+// back in the table, which its update records then read, and its redo takes them from the
+// table again. So the redo list holds no copy of a large deletion it could bring back,
+// and the write that drops it frees little: the images go at the undo, which walked them.
 #pragma once
 #include <algorithm>
 #include <cstring>
@@ -27,8 +32,9 @@ class DB_CTableOpBase {
   virtual bool Empty() const = 0;
   // Called once when the change is complete.
   virtual void Finish() = 0;
-  // Copies the image into rec, a record of the table's type.
-  virtual void ReadImage(uint32_t idx, void* rec) const = 0;
+  // Copies the image of the record of that key into rec, a record of the table's type;
+  // false when there is none (an undone deletion's record no longer in the table).
+  virtual bool ReadImage(uint32_t idx, UINT key, void* rec) const = 0;
   // How many update records AddUpdates appends.
   virtual size_t UpdateCount() const = 0;
   // Appends the update records of this change (forward), or of its undo.
@@ -76,6 +82,8 @@ class DB_CImages {
   }
   T Get(uint32_t i) const { return m_recs[i]; }
   void Read(uint32_t i, T& out) const { out = m_recs[i]; }
+  // Lets go of every image (and their room); the next one made has index 0.
+  void Clear() { std::vector<T>().swap(m_recs); }
 
  private:
   std::vector<T> m_recs;
@@ -109,6 +117,11 @@ class DB_CImages<T, true> {
     out.Initialize();
     if constexpr (DB_HasKeyMember<T>) out.key = key;
     DB_UnpackRecord(Fields(), in + sizeof key, &out);
+  }
+  void Clear() {
+    std::vector<std::unique_ptr<unsigned char[]>>().swap(m_blocks);
+    std::vector<Loc>().swap(m_at);
+    m_used = m_size = 0;
   }
 
  private:
@@ -160,6 +173,7 @@ class DB_CTableOp : public DB_CTableOpBase {
       m_set->Insert(pos0, key, rec);
       a = m_img.Take(std::move(rec));
     }
+    m_deletesOnly = false;
     m_e.push_back(E{INS, key, key, pos0, pos0, a, 0});
   }
   void Erase(UINT key) {
@@ -179,11 +193,13 @@ class DB_CTableOp : public DB_CTableOpBase {
       m_set->Replace(oldKey, newKey, rec);
       b = m_img.Take(std::move(rec));
     }
+    m_deletesOnly = false;
     m_e.push_back(E{MOD, oldKey, newKey, 0, 0, a, b});
   }
   void Move(UINT key, int newPos0) {
     int from = m_set->Pos(key);
     m_set->Move(key, newPos0);
+    m_deletesOnly = false;
     m_e.push_back(E{MOVE, key, key, from, newPos0, m_img.Keep(*m_set->Find(key)), 0});
   }
   void Finish() override { m_nextAfter = m_set->NextKey(); }
@@ -192,27 +208,37 @@ class DB_CTableOp : public DB_CTableOpBase {
   // undoable) write of the same table have changed that state since, a step that no
   // longer fits is skipped rather than applied to the wrong record.
   void Redo() override {
-    for (const E& e : m_e) {
+    if (m_released) m_img.Reserve(m_e.size());
+    for (E& e : m_e) {
       switch (e.kind) {
         case INS: Add(e.pos, e.key, e.a); break;
-        case DEL: Remove(e.key); break;
+        case DEL:
+          if (m_released) e.a = Retake(e.key);
+          else Remove(e.key);
+          break;
         case MOD: Rewrite(e.key, e.key2, e.b); break;
         case MOVE: Place(e.key, e.pos2); break;
       }
     }
+    m_released = false;
     m_set->SetNextKey(std::max(m_nextAfter, m_set->NextKey()));
   }
   void Undo() override {
+    bool restored = true;  // every deleted record is back as it was
     for (auto it = m_e.rbegin(); it != m_e.rend(); ++it) {
       const E& e = *it;
       switch (e.kind) {
         case INS: Remove(e.key); break;
-        case DEL: Add(e.pos, e.key, e.a); break;
+        case DEL: restored = Add(e.pos, e.key, e.a) && restored; break;
         case MOD: Rewrite(e.key2, e.key, e.a); break;
         case MOVE: Place(e.key, e.pos); break;
       }
     }
     m_set->SetNextKey(m_nextBefore);
+    if (m_deletesOnly && restored) {
+      m_img.Clear();
+      m_released = true;
+    }
   }
   bool Empty() const override { return m_e.empty(); }
   size_t UpdateCount() const override {
@@ -220,7 +246,18 @@ class DB_CTableOp : public DB_CTableOpBase {
     for (const E& e : m_e) n += e.kind == INS || e.kind == DEL ? 1 : 2;
     return n;
   }
-  void ReadImage(uint32_t idx, void* rec) const override { m_img.Read(idx, *static_cast<T*>(rec)); }
+  bool ReadImage(uint32_t idx, UINT key, void* rec) const override {
+    T& out = *static_cast<T*>(rec);
+    if (idx == kNoImage) return false;
+    if (!m_released) {
+      m_img.Read(idx, out);
+      return true;
+    }
+    const T* p = m_set->Find(key);
+    if (!p) return false;
+    out = *p;
+    return true;
+  }
   void AddUpdates(std::vector<DB_CUpdateRecord>& out, bool forward) const override {
     auto add = [&](int kind, UINT key, uint32_t img) {
       out.push_back(DB_CUpdateRecord{DB_UR_CODE(m_classId, kind), key, m_classId, this, img});
@@ -246,12 +283,22 @@ class DB_CTableOp : public DB_CTableOpBase {
     int pos, pos2;   // 0-based positions before and after
     uint32_t a, b;   // images: the record (before), the record after
   };
+  // The image of a deletion whose record was gone when it was redone.
+  static constexpr uint32_t kNoImage = 0xFFFFFFFFu;
   int Clamp(int pos) const { return std::max(0, std::min(pos, m_set->Count())); }
-  void Add(int pos, UINT key, uint32_t img) {
-    if (!m_set->Exist(key)) m_set->Insert(Clamp(pos), key, m_img.Get(img));
+  // False when the record could not come back (its key taken, or no image).
+  bool Add(int pos, UINT key, uint32_t img) {
+    if (img == kNoImage || m_set->Exist(key)) return false;
+    m_set->Insert(Clamp(pos), key, m_img.Get(img));
+    return true;
   }
   void Remove(UINT key) {
     if (m_set->Exist(key)) m_set->Erase(key);
+  }
+  // Erases the record of key into a new image (kNoImage when it is gone).
+  uint32_t Retake(UINT key) {
+    if (!m_set->Exist(key)) return kNoImage;
+    return m_img.Take(m_set->Erase(key));
   }
   void Rewrite(UINT from, UINT to, uint32_t img) {
     if (m_set->Exist(from) && (from == to || !m_set->Exist(to))) m_set->Replace(from, to, m_img.Get(img));
@@ -278,4 +325,6 @@ class DB_CTableOp : public DB_CTableOpBase {
   using Images = DB_CImages<T>;
   std::vector<E> m_e;
   Images m_img;
+  bool m_deletesOnly = true;  // every change a deletion
+  bool m_released = false;    // undone, its images let go of
 };

@@ -236,7 +236,8 @@ TEST(PackedRecords, ReadBackAsTheyWere) {
 
 // Members, whose journals keep their images packed: every entry's image is the record as
 // the table held it before (deleted, rewritten) or holds it after (added, rewritten) the
-// write, and undo and redo put back each record as it was.
+// write, its undo or its redo (a deletion's images let go of at its undo and taken again
+// at its redo), and undo and redo put back each record as it was.
 TEST_F(Updates, PackedImagesAreTheRecordsAsTheTableHeldThem) {
   ASSERT_TRUE(stor->TR_Add(Story("1F")));
   const UINT story = stor->GetKey("1F", 1);
@@ -297,21 +298,62 @@ TEST_F(Updates, PackedImagesAreTheRecordsAsTheTableHeldThem) {
       {"change sequence", [&] { return memb->TR_ChangeSeq(Keys({2}), 1); }},
       {"delete", [&] { return memb->TR_Del(Keys({1, 2})); }},
   };
-  ASSERT_TRUE(cases[0].write());  // keys 1, 2
-  for (const auto& c : cases) {
+  // The step, its list's images checked against the table around it.
+  auto step = [&](const std::function<BOOL()>& f) {
     before = dumps();
     matched = true;
-    ASSERT_TRUE(c.write()) << c.what;
-    EXPECT_TRUE(matched) << c.what;
+    return f() && matched;
+  };
+  ASSERT_TRUE(cases[0].write());  // keys 1, 2
+  for (const auto& c : cases) {
+    const std::map<UINT, std::string> unwritten = dumps();
+    ASSERT_TRUE(step(c.write)) << c.what;
     const std::map<UINT, std::string> written = after;
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_TRUE(step([&] { return db->Undo(); })) << c.what << round;
+      EXPECT_EQ(dumps(), unwritten) << c.what << round;
+      ASSERT_TRUE(step([&] { return db->Redo(); })) << c.what << round;
+      EXPECT_EQ(dumps(), written) << c.what << round;
+    }
     ASSERT_TRUE(db->Undo()) << c.what;
-    EXPECT_EQ(dumps(), before) << c.what;
-    ASSERT_TRUE(db->Redo()) << c.what;
-    EXPECT_EQ(dumps(), written) << c.what;
-    ASSERT_TRUE(db->Undo()) << c.what;
-    EXPECT_EQ(dumps(), before) << c.what;
   }
   listener.onCall = nullptr;
+}
+
+// An undone deletion reads its records from the table, where the undo put them back, and
+// its redo takes them from there again; a record that could not come back or was gone by
+// the redo has its step skipped, as every journal does, and is read as it was or not at all.
+TEST_F(Updates, AnUndoneDeletionReadsTheRecordsItPutBack) {
+  const int PDEL = CClassPlan::UR_PLAN_DEL;
+  ASSERT_TRUE(plan->TR_Add(Arr({Plan("P2"), Plan("P3"), Plan("P4")})));  // keys 2, 3, 4
+  ASSERT_TRUE(plan->TR_Del(Keys({2, 3, 4})));
+  EXPECT_EQ(listener.seen, (V{{PDEL, 2, "P2"}, {PDEL, 3, "P3"}, {PDEL, 4, "P4"}}));
+  ASSERT_TRUE(db->Undo());
+  EXPECT_EQ(listener.seen, (V{{PADD, 4, "P4"}, {PADD, 3, "P3"}, {PADD, 2, "P2"}}));
+  // Read again after the notification, as the list stands until the next write.
+  CDataPlan img;
+  POSITION pos = db->GetFirstUpdatePosition();
+  ASSERT_TRUE(db->ReadUpdateImage(db->GetNextUpdate(pos), img));
+  EXPECT_EQ(img.m_nKey, 4u);
+  EXPECT_EQ(img.m_Data.name, "P4");
+  // A plain deletion between the undo and the redo: the redo skips that record, and the
+  // undo after it has nothing to bring back for it.
+  ASSERT_TRUE(plan->Del(3));
+  ASSERT_TRUE(db->Redo());
+  EXPECT_EQ(listener.seen, (V{{PDEL, 2, "P2"}, {PDEL, 3, ""}, {PDEL, 4, "P4"}}));
+  EXPECT_EQ(Names(plan), "Plan1");
+  ASSERT_TRUE(db->Undo());
+  EXPECT_EQ(listener.seen, (V{{PADD, 4, "P4"}, {PADD, 3, ""}, {PADD, 2, "P2"}}));
+  EXPECT_EQ(Names(plan), "Plan1,P2,P4");
+  // An undo that cannot bring a record back (its key taken meanwhile) lists the deleted
+  // record, not the one under its key now, and its redo deletes what it deleted.
+  ASSERT_TRUE(db->Redo());
+  ASSERT_TRUE(plan->TR_Add(Plan("P5", 5)));
+  ASSERT_TRUE(plan->TR_Del(Keys({5})));
+  ASSERT_TRUE(plan->Add(5, Plan("Z")));
+  ASSERT_TRUE(db->Undo());
+  EXPECT_EQ(listener.seen, (V{{PADD, 5, "P5"}}));
+  EXPECT_EQ(Names(plan), "Plan1,Z");
 }
 
 TEST_F(Updates, WritesDuringNotificationAreRefused) {
