@@ -41,21 +41,40 @@ void SortUnique(std::vector<UINT>& v) {
   v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
+// A text written item by item: room for the longest item (a space and
+// "4294967295to4294967295by4294967295") is made before each, the buffer doubling, so that
+// a long list of numbers that prints short takes no room for the numbers one by one.
+class CItemText {
+ public:
+  static constexpr size_t kItem = 36;
+  char* Room() {
+    if (m_s.size() - m_len < kItem) [[unlikely]]
+      m_s.resize(std::max(2 * m_s.size(), m_len + kItem));
+    return m_s.data() + m_len;
+  }
+  void Done(const char* end) { m_len = (size_t)(end - m_s.data()); }
+  bool IsEmpty() const { return m_len == 0; }
+  std::string Take() {
+    m_s.resize(m_len);
+    return std::move(m_s);
+  }
+
+ private:
+  std::string m_s;
+  size_t m_len = 0;
+};
+
 // The compact text of ascending, distinct numbers. Greedy: at each number take the longest
 // run of constant difference that starts there, when its range text is shorter than its
 // numbers one by one. A rejected run [i, j] is written one by one up to j - 1: every later
 // start inside it has the same end, a range text no shorter and fewer numbers, so it
-// would be rejected too; j may start a run of its own. The text is written into room for
-// every number one by one (it is never longer), then cut.
+// would be rejected too; j may start a run of its own.
 std::string Compact(const UINT* v, size_t n) {
-  std::string out;
-  if (!n) return out;
-  out.resize(n * (Digits(v[n - 1]) + 1));
-  char* const begin = out.data();
-  char* p = begin;
+  CItemText text;
   size_t i = 0;
   while (i < n) {
-    if (p != begin) *p++ = ' ';
+    char* p = text.Room();
+    if (!text.IsEmpty()) *p++ = ' ';
     if (i + 2 < n) {
       const UINT d = v[i + 1] - v[i];
       size_t j = i + 1;
@@ -72,20 +91,22 @@ std::string Compact(const UINT* v, size_t n) {
             *p++ = 'b', *p++ = 'y';
             p = WriteNumber(p, d);
           }
+          text.Done(p);
           i = j + 1;
           continue;
         }
         for (; i + 1 < j; ++i) {
           p = WriteNumber(p, v[i]);
           *p++ = ' ';
+          text.Done(p);
+          p = text.Room();
         }
       }
     }
-    p = WriteNumber(p, v[i]);
+    text.Done(WriteNumber(p, v[i]));
     ++i;
   }
-  out.resize((size_t)(p - begin));
-  return out;
+  return text.Take();
 }
 
 }  // namespace
