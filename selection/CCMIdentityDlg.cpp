@@ -356,8 +356,7 @@ DB_CDataClass* CCMIdentityDlg::KindTable(CViewCtrl::Kind kind) const {
   return db ? db->GetClass(kKindClass[kind]) : nullptr;
 }
 
-BOOL CCMIdentityDlg::GetList(EIdentityList what, CViewCtrl::Kind kind, const CUIntArray& result,
-                             CUIntArray& keys) const {
+BOOL CCMIdentityDlg::GetList(EIdentityList what, CViewCtrl::Kind kind, CUIntArray& result, CUIntArray& keys) const {
   keys.RemoveAll();
   switch (what) {
     case IDLIST_NONE: return TRUE;
@@ -374,7 +373,7 @@ BOOL CCMIdentityDlg::GetList(EIdentityList what, CViewCtrl::Kind kind, const CUI
     }
     case IDLIST_SELECTED: GetSet(kind, TRUE, keys); return TRUE;
     case IDLIST_UNSELECTED: GetSet(kind, FALSE, keys); return TRUE;
-    case IDLIST_RESULT: keys.vec() = result.vec(); return TRUE;
+    case IDLIST_RESULT: keys.vec().swap(result.vec()); return TRUE;
     case IDLIST_SELECTED_RESULT:
     case IDLIST_UNSELECTED_RESULT: {
       CUIntArray set;

@@ -164,7 +164,9 @@ class CCMIdentityDlg : public CModeFollowDlg {
   void RunButton(EButton button);
   // The two kinds of the mode (object, member) and their flags.
   void ModeKinds(CViewCtrl::Kind kinds[2], int flags[2]) const;
-  BOOL GetList(EIdentityList what, CViewCtrl::Kind kind, const CUIntArray& result, CUIntArray& keys) const;
+  // The list a button hands over for the kind; IDLIST_RESULT takes the result over (it is
+  // left empty).
+  BOOL GetList(EIdentityList what, CViewCtrl::Kind kind, CUIntArray& result, CUIntArray& keys) const;
   void GetSet(CViewCtrl::Kind kind, BOOL bSelected, CUIntArray& keys) const;
   DB_CDataClass* KindTable(CViewCtrl::Kind kind) const;
   // The kind whose objects the table holds; -1 for any other table.

@@ -161,7 +161,8 @@ BOOL CSelectProcs::ApplyTypedList(DB_CDataBase* pDB, CViewCtrl::Kind kind, const
 }
 
 BOOL CSelectProcs::GetKeysText(DB_CDataBase* pDB, CViewCtrl::Kind kind, const CUIntArray& keys, CString& text) {
-  CUIntArray numbers;
+  // The optimizer sorts (a copy) only when the numbers do not ascend already.
+  const CNumericOptimizer opt;
   if (kind == CViewCtrl::PONT || kind == CViewCtrl::MEMB) {
     auto* pont = TableOf<CClassPont>(pDB);
     auto* memb = TableOf<CClassMemb>(pDB);
@@ -169,17 +170,15 @@ BOOL CSelectProcs::GetKeysText(DB_CDataBase* pDB, CViewCtrl::Kind kind, const CU
     // Where every number is its key the keys are the numbers: no record is read.
     const BOOL same = kind == CViewCtrl::PONT ? RecordsOf<T_PONT_D>(pDB, CClassPont::m_nClassID)->NumbersAreKeys()
                                               : RecordsOf<T_MEMB_D>(pDB, CClassMemb::m_nClassID)->NumbersAreKeys();
-    if (same) {
-      numbers.vec() = keys.vec();
-    } else {
+    if (!same) {
+      CUIntArray numbers;
       numbers.vec().reserve(keys.vec().size());
       for (UINT k : keys) numbers.Add(kind == CViewCtrl::PONT ? pont->GetPontNoByKey(k) : memb->GetMembNoByKey(k));
+      text = opt.Optimize(numbers);
+      return TRUE;
     }
-  } else {
-    numbers.vec() = keys.vec();
   }
-  if (!std::is_sorted(numbers.begin(), numbers.end())) std::sort(numbers.begin(), numbers.end());
-  text = CNumericOptimizer().Optimize(numbers);
+  text = opt.Optimize(keys);
   return TRUE;
 }
 

@@ -51,6 +51,11 @@ BOOL ReadKeys(const CQueryCondition& cond, CKeyBits& keys, std::vector<UINT>& li
 // table keys are) go through a bitmap in O(n + max / 64), others are sorted.
 void Finish(std::vector<UINT>& v, CUIntArray* out) {
   if (!out) return;
+  // Strictly ascending already (a walk in key order): one pass, no copy.
+  if (std::adjacent_find(v.begin(), v.end(), [](UINT a, UINT b) { return a >= b; }) == v.end()) {
+    out->vec().swap(v);
+    return;
+  }
   if (!std::is_sorted(v.begin(), v.end())) {
     const UINT top = *std::max_element(v.begin(), v.end());
     if (v.size() >= 1024 && (size_t)top / 64 <= v.size() * 4) {
@@ -170,6 +175,33 @@ void QueryPlanes(DB_CDataBase* db, const std::vector<UINT>& planeKeys, std::vect
   }
 }
 
+// One walk of the members in storage order with a category's test inlined into it: the
+// keys that pass go to membs, their points (gaps left out) into points, each when given.
+// A function of its own for each test, so that the loop stays small enough for the list
+// and set inserts to inline into it.
+template <class M, class Test>
+[[gnu::noinline]] void WalkMembers(const DB_CRecordSet<typename M::Memb>& set, const Test& test,
+                                   std::vector<UINT>* membs, CKeyBits* points) {
+  CKeyBits none;
+  CKeyBits::CInserter in(points ? *points : none);
+  std::vector<UINT> unused;
+  std::vector<UINT>& keys = membs ? *membs : unused;
+  // The keys written by index into room grown by doubling, cut to size at the end.
+  size_t n = keys.size();
+  set.ForEachStored([&](UINT k, const typename M::Memb& m) {
+    if (!test(k, m)) return;
+    if (membs) {
+      if (n == keys.size()) [[unlikely]]
+        keys.resize(std::max<size_t>(1024, 2 * n));
+      keys[n++] = k;
+    }
+    if (points)
+      for (UINT p : M::Points(m))
+        if (p != T_MEMB_D::GAP_POINT) in.Insert(p);
+  });
+  keys.resize(n);
+}
+
 template <class M>
 BOOL Query(DB_CDataBase* db, const CQueryCondition& cond, CUIntArray* pPonts, CUIntArray* pMembs) {
   if (!db) return FALSE;
@@ -239,16 +271,9 @@ BOOL Query(DB_CDataBase* db, const CQueryCondition& cond, CUIntArray* pPonts, CU
                               cat == QUERY_THICKNESS);
   // The points as a set (members share them), read back ascending.
   CKeyBits pontSet;
-  // One walk of the members with the category's test inlined into it, in storage order
-  // (the keys are sorted at the end).
+  // One walk of the members in storage order (the keys are sorted at the end).
   auto walk = [&](auto test) {
-    membSet->ForEachStored([&](UINT k, const typename M::Memb& m) {
-      if (!test(k, m)) return;
-      if (pMembs) membs.push_back(k);
-      if (pPonts)
-        for (UINT p : M::Points(m))
-          if (p != T_MEMB_D::GAP_POINT) pontSet.Insert(p);
-    });
+    WalkMembers<M>(*membSet, test, pMembs ? &membs : nullptr, pPonts ? &pontSet : nullptr);
   };
   // A field's test (the field -1 where the member has none): against the one key asked
   // for, or the set of them.

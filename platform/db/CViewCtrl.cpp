@@ -46,33 +46,46 @@ void CViewCtrl::GetUnselected(Kind kind, CUIntArray& keys) const {
   v.erase(std::remove_if(v.begin(), v.end(), [&](UINT k) { return in.Contains(k) != 0; }), v.end());
 }
 
+void CViewCtrl::GetCurrent(Kind kind, CUIntArray& keys) const {
+  Copy(m_cur[kind], keys);
+  const std::vector<UINT>& order = m_sel[kind].order;
+  if (m_curTail[kind] != NO_TAIL)
+    keys.vec().insert(keys.vec().end(), order.begin() + (std::ptrdiff_t)m_curTail[kind], order.end());
+}
+
+void CViewCtrl::SettleCurrent(int kind) {
+  if (m_curTail[kind] == NO_TAIL) return;
+  const std::vector<UINT>& order = m_sel[kind].order;
+  m_cur[kind].insert(m_cur[kind].end(), order.begin() + (std::ptrdiff_t)m_curTail[kind], order.end());
+  m_curTail[kind] = NO_TAIL;
+}
+
 void CViewCtrl::Add(Kind kind, const CUIntArray& keys) {
   Set& s = m_sel[kind];
   const DB_CStoreBase* store = m_pDB ? m_pDB->GetStore(kTable[kind]) : nullptr;
-  if (!store) return;
+  if (!store || keys.IsEmpty()) return;
   // Room for every key at once (grown geometrically, so that many small calls stay linear).
-  auto room = [&](std::vector<UINT>& v) {
-    const size_t want = v.size() + (size_t)keys.GetSize();
-    if (want > v.capacity()) v.reserve(std::max(want, 2 * v.capacity()));
-  };
-  room(s.order);
-  room(m_cur[kind]);
-  const DB_CKeyIndex& known = store->Keys();
   const size_t before = s.order.size();
+  const size_t want = before + (size_t)keys.GetSize();
+  if (want > s.order.capacity()) s.order.reserve(std::max(want, 2 * s.order.capacity()));
+  const DB_CKeyIndex& known = store->Keys();
   // Written through a pointer into room made at once, so that the loop is a lookup and a
   // bit test a key.
-  s.order.resize(before + (size_t)keys.GetSize());
-  UINT* out = s.order.data() + before;
+  s.order.resize(want);
+  UINT* const first = s.order.data() + before;
+  UINT* out = first;
+  CKeyBits::CInserter in(s.in);
   for (UINT k : keys)
-    if (known.Contains(k) && s.in.Insert(k)) *out++ = k;
-  s.order.resize((size_t)(out - s.order.data()));
-  // What was added is the tail of the selection.
-  m_cur[kind].insert(m_cur[kind].end(), s.order.begin() + (std::ptrdiff_t)before, s.order.end());
+    if (known.Contains(k) && in.Insert(k)) *out++ = k;
+  s.order.resize(before + (size_t)(out - first));
+  // What was added is the tail of the selection: the current list's end.
+  if (m_curTail[kind] == NO_TAIL) m_curTail[kind] = before;
 }
 
 void CViewCtrl::Remove(Kind kind, const CKeyBits& keys, BOOL any) {
   Set& s = m_sel[kind];
   if (!any || s.order.empty()) return;
+  SettleCurrent(kind);
   auto gone = [&](UINT k) { return keys.Contains(k) != 0; };
   for (UINT k : s.order)
     if (gone(k)) m_cur[kind].push_back(k), s.in.Erase(k);
@@ -112,7 +125,7 @@ void CViewCtrl::Select(CView*, const CUIntArray& ponts, const CUIntArray& membs,
   const CUIntArray* lists[KINDS] = {&ponts, &membs, &nodes, &elems};
   Remember();
   for (int k = 0; k < KINDS; ++k) {
-    m_cur[k].clear();
+    ClearCurrent(k);
     if (bReplace) ReplaceOne((Kind)k, *lists[k]);
     else Add((Kind)k, *lists[k]);
   }
@@ -121,7 +134,7 @@ void CViewCtrl::Select(CView*, const CUIntArray& ponts, const CUIntArray& membs,
 
 void CViewCtrl::Replace(Kind kind, const CUIntArray& keys) {
   Remember();
-  for (auto& c : m_cur) c.clear();
+  for (int k = 0; k < KINDS; ++k) ClearCurrent(k);
   ReplaceOne(kind, keys);
   Tell(HINT_SELECT);
 }
@@ -129,7 +142,7 @@ void CViewCtrl::Replace(Kind kind, const CUIntArray& keys) {
 void CViewCtrl::SelectAllOf(unsigned kinds) {
   Remember();
   for (int k = 0; k < KINDS; ++k) {
-    m_cur[k].clear();
+    ClearCurrent(k);
     if (!(kinds >> k & 1)) continue;
     CUIntArray all;
     TableKeys((Kind)k, all);
@@ -143,7 +156,7 @@ void CViewCtrl::Unselect(CView*, const CUIntArray& ponts, const CUIntArray& memb
   const CUIntArray* lists[KINDS] = {&ponts, &membs, &nodes, &elems};
   Remember();
   for (int k = 0; k < KINDS; ++k) {
-    m_cur[k].clear();
+    ClearCurrent(k);
     CKeyBits gone;
     for (UINT key : *lists[k]) gone.Insert(key);
     Remove((Kind)k, gone, !lists[k]->IsEmpty());
@@ -153,7 +166,7 @@ void CViewCtrl::Unselect(CView*, const CUIntArray& ponts, const CUIntArray& memb
 
 void CViewCtrl::UnselectKind(Kind kind, const CUIntArray& keys) {
   Remember();
-  for (auto& c : m_cur) c.clear();
+  for (int k = 0; k < KINDS; ++k) ClearCurrent(k);
   CKeyBits gone;
   for (UINT key : keys) gone.Insert(key);
   Remove(kind, gone, !keys.IsEmpty());
@@ -164,6 +177,7 @@ void CViewCtrl::UnselectAll(CView*) {
   Remember();
   for (int k = 0; k < KINDS; ++k) {
     // The selection becomes the current list; its room stays for the next selection.
+    ClearCurrent(k);
     m_cur[k].swap(m_sel[k].order);
     m_sel[k].order.clear();
     m_sel[k].in.Clear();
@@ -173,7 +187,7 @@ void CViewCtrl::UnselectAll(CView*) {
 
 void CViewCtrl::SelectPrevious() {
   for (int k = 0; k < KINDS; ++k) {
-    m_cur[k].clear();
+    ClearCurrent(k);
     Set& s = m_sel[k];
     // What leaves, then what comes back (objects deleted since stay away).
     CKeyBits back;
@@ -218,7 +232,7 @@ BOOL CViewCtrl::DropDeleted() {
   for (int k = 0; k < KINDS; ++k) any = any || hit[k];
   if (!any) return FALSE;
   for (int k = 0; k < KINDS; ++k) {
-    m_cur[k].clear();
+    ClearCurrent(k);
     Remove((Kind)k, gone[k], hit[k]);
   }
   return TRUE;
@@ -229,7 +243,7 @@ void CViewCtrl::Clear() {
   for (int k = 0; k < KINDS; ++k) {
     m_sel[k].order.clear();
     m_sel[k].in.Clear();
-    m_cur[k].clear();
+    ClearCurrent(k);
     m_prev[k].clear();
   }
 }

@@ -44,6 +44,31 @@ class CKeyBits {
     const size_t p = key >> 16;
     if (p < m_pages.size() && m_pages[p]) m_pages[p][(key & 0xFFFF) >> 6] &= ~((uint64_t)1 << (key & 63));
   }
+  // Inserts keys one after another with the page of the last one at hand: keys that stay
+  // within a page (ascending or clustered runs) cost a bit test and set each. Pages stay
+  // where they are, so the set must only outlive it and not be assigned meanwhile.
+  class CInserter {
+   public:
+    explicit CInserter(CKeyBits& bits) : m_bits(bits) {}
+    // Non-zero when the key was not in the set.
+    BOOL Insert(UINT key) {
+      if ((key >> 16) != m_page) [[unlikely]] {
+        m_page = key >> 16;
+        m_words = m_bits.Page(m_page);
+      }
+      uint64_t& w = m_words[(key & 0xFFFF) >> 6];
+      const uint64_t bit = (uint64_t)1 << (key & 63);
+      if (w & bit) return FALSE;
+      w |= bit;
+      return TRUE;
+    }
+
+   private:
+    CKeyBits& m_bits;
+    UINT m_page = 0x10000;  // no page yet
+    uint64_t* m_words = nullptr;
+  };
+
   // Empties the set; its pages stay for the next keys.
   void Clear() {
     for (auto& page : m_pages)
@@ -61,14 +86,14 @@ class CKeyBits {
   }
 
  private:
-  // The word of the key, its page made when missing (out of line, so that the rest
-  // inlines where keys are inserted one by one).
-  uint64_t& Word(UINT key) {
-    const size_t p = key >> 16;
+  // The word of the key and the page, the page made when missing (that out of line, so
+  // that the rest inlines where keys are inserted one by one).
+  uint64_t& Word(UINT key) { return Page(key >> 16)[(key & 0xFFFF) >> 6]; }
+  uint64_t* Page(size_t p) {
     uint64_t* page = p < m_pages.size() ? m_pages[p].get() : nullptr;
     if (!page) [[unlikely]]
       page = NewPage(p);
-    return page[(key & 0xFFFF) >> 6];
+    return page;
   }
   [[gnu::noinline]] uint64_t* NewPage(size_t p) {
     if (p >= m_pages.size()) m_pages.resize(p + 1);
@@ -146,10 +171,10 @@ class CViewCtrl {
   void GetAllSelectedMemb(CUIntArray& keys) const { Copy(m_sel[MEMB].order, keys); }
   void GetAllSelectedPNode(CUIntArray& keys) const { Copy(m_sel[PNODE].order, keys); }
   void GetAllSelectedPMemb(CUIntArray& keys) const { Copy(m_sel[PMEMB].order, keys); }
-  void GetCurrentPont(CUIntArray& keys) const { Copy(m_cur[PONT], keys); }
-  void GetCurrentMemb(CUIntArray& keys) const { Copy(m_cur[MEMB], keys); }
-  void GetCurrentPNode(CUIntArray& keys) const { Copy(m_cur[PNODE], keys); }
-  void GetCurrentPMemb(CUIntArray& keys) const { Copy(m_cur[PMEMB], keys); }
+  void GetCurrentPont(CUIntArray& keys) const { GetCurrent(PONT, keys); }
+  void GetCurrentMemb(CUIntArray& keys) const { GetCurrent(MEMB, keys); }
+  void GetCurrentPNode(CUIntArray& keys) const { GetCurrent(PNODE, keys); }
+  void GetCurrentPMemb(CUIntArray& keys) const { GetCurrent(PMEMB, keys); }
   BOOL IsSelected(Kind kind, UINT key) const { return m_sel[kind].in.Contains(key); }
   int GetSelectedCount(Kind kind) const { return (int)m_sel[kind].order.size(); }
   // Every object of the kind's table that is not selected, in table order.
@@ -168,6 +193,15 @@ class CViewCtrl {
     CKeyBits in;
   };
   static void Copy(const std::vector<UINT>& from, CUIntArray& to);
+  void GetCurrent(Kind kind, CUIntArray& keys) const;
+  // Empties the kind's current list.
+  void ClearCurrent(int kind) {
+    m_cur[kind].clear();
+    m_curTail[kind] = NO_TAIL;
+  }
+  // The current list wholly in m_cur (before the selection's order changes other than
+  // at its end).
+  void SettleCurrent(int kind);
   void Remember();
   void Replace(Kind kind, const CUIntArray& keys);
   void SelectAllOf(unsigned kinds);
@@ -184,7 +218,11 @@ class CViewCtrl {
 
   DB_CDataBase* m_pDB;
   Set m_sel[KINDS];
+  // A kind's current list: m_cur, then the selection's keys from m_curTail on (what the
+  // change added is the selection's tail, kept there rather than copied); NO_TAIL: none.
+  static constexpr size_t NO_TAIL = ~(size_t)0;
   std::vector<UINT> m_cur[KINDS];
+  size_t m_curTail[KINDS] = {NO_TAIL, NO_TAIL, NO_TAIL, NO_TAIL};
   std::vector<UINT> m_prev[KINDS];
   int m_nStep = 0;
   BOOL m_bStepRemembered = FALSE;  // the open step has set the previous selection

@@ -156,9 +156,13 @@ class DB_CRecordSet {
   }
   // Every record in storage order, not sequence order (a straight pass over the records,
   // for walks whose order does not matter).
+  // f must not change the set.
   template <class F> void ForEachStored(F&& f) const {
-    for (size_t s = 0; s < m_recs.size(); ++s)
-      if (m_slotKey[s]) f(m_slotKey[s], m_recs[s]);
+    const T* const recs = m_recs.data();
+    const UINT* const keys = m_slotKey.data();
+    const size_t n = m_recs.size();
+    for (size_t s = 0; s < n; ++s)
+      if (keys[s]) f(keys[s], recs[s]);
   }
   // The records of one name scope in sequence order (scoped types only).
   template <class F> void ForEachInScope(UINT scope, F&& f) const {

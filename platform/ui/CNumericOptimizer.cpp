@@ -1,6 +1,7 @@
 #include "ui/CNumericOptimizer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,21 +9,31 @@
 
 namespace {
 
-size_t Digits(UINT n) {
-  size_t d = 1;
-  while (n >= 10) n /= 10, ++d;
-  return d;
+// Decimal digits of n: the bit length gives the count or one more, a power of ten tells.
+[[gnu::always_inline]] inline size_t Digits(UINT n) {
+  static constexpr UINT kPow10[] = {1u,      10u,      100u,      1000u,      10000u,
+                                    100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
+  const UINT t = ((UINT)(32 - __builtin_clz(n | 1)) * 1233u) >> 12;  // floor(log10(2^bits))
+  return (size_t)t + ((n | 1) >= kPow10[t] ? 1 : 0);  // n | 1: 0 has a digit too
 }
 
-void AppendNumber(std::string& s, UINT n) {
-  char buf[16];
-  char* end = buf + sizeof buf;
-  char* p = end;
-  do {
-    *--p = (char)('0' + n % 10);
-    n /= 10;
-  } while (n);
-  s.append(p, (size_t)(end - p));
+// Writes the digits of n at p, two at a time; returns the end.
+[[gnu::always_inline]] inline char* WriteNumber(char* p, UINT n) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* const end = p + Digits(n);
+  char* q = end;
+  while (n >= 100) {
+    const UINT r = n % 100;
+    n /= 100;
+    q -= 2;
+    std::memcpy(q, kPairs + 2 * r, 2);
+  }
+  if (n >= 10) std::memcpy(q - 2, kPairs + 2 * n, 2);
+  else q[-1] = (char)('0' + n);
+  return end;
 }
 
 void SortUnique(std::vector<UINT>& v) {
@@ -30,41 +41,72 @@ void SortUnique(std::vector<UINT>& v) {
   v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
+// A text written item by item: room for the longest item (a space and
+// "4294967295to4294967295by4294967295") is made before each, the buffer doubling, so that
+// a long list of numbers that prints short takes no room for the numbers one by one.
+class CItemText {
+ public:
+  static constexpr size_t kItem = 36;
+  char* Room() {
+    if (m_s.size() - m_len < kItem) [[unlikely]]
+      m_s.resize(std::max(2 * m_s.size(), m_len + kItem));
+    return m_s.data() + m_len;
+  }
+  void Done(const char* end) { m_len = (size_t)(end - m_s.data()); }
+  bool IsEmpty() const { return m_len == 0; }
+  std::string Take() {
+    m_s.resize(m_len);
+    return std::move(m_s);
+  }
+
+ private:
+  std::string m_s;
+  size_t m_len = 0;
+};
+
 // The compact text of ascending, distinct numbers. Greedy: at each number take the longest
 // run of constant difference that starts there, when its range text is shorter than its
-// numbers one by one; a rejected run has at most 17 numbers, so the work is linear.
+// numbers one by one. A rejected run [i, j] is written one by one up to j - 1: every later
+// start inside it has the same end, a range text no shorter and fewer numbers, so it
+// would be rejected too; j may start a run of its own.
 std::string Compact(const UINT* v, size_t n) {
-  std::string out;
-  // Room for every number one by one: the text is never longer.
-  out.reserve(n * (Digits(n ? v[n - 1] : 0) + 1));
+  CItemText text;
   size_t i = 0;
   while (i < n) {
-    if (!out.empty()) out += ' ';
+    char* p = text.Room();
+    if (!text.IsEmpty()) *p++ = ' ';
     if (i + 2 < n) {
-      UINT d = v[i + 1] - v[i];
+      const UINT d = v[i + 1] - v[i];
       size_t j = i + 1;
       while (j + 1 < n && v[j + 1] - v[j] == d) ++j;
       if (j - i + 1 >= 3) {
-        size_t rangeLen = Digits(v[i]) + 2 + Digits(v[j]) + (d == 1 ? 0 : 2 + Digits(d));
+        const size_t rangeLen = Digits(v[i]) + 2 + Digits(v[j]) + (d == 1 ? 0 : 2 + Digits(d));
         size_t singlesLen = j - i;
         for (size_t k = i; k <= j && singlesLen <= rangeLen; ++k) singlesLen += Digits(v[k]);
         if (rangeLen < singlesLen) {
-          AppendNumber(out, v[i]);
-          out += "to";
-          AppendNumber(out, v[j]);
+          p = WriteNumber(p, v[i]);
+          *p++ = 't', *p++ = 'o';
+          p = WriteNumber(p, v[j]);
           if (d != 1) {
-            out += "by";
-            AppendNumber(out, d);
+            *p++ = 'b', *p++ = 'y';
+            p = WriteNumber(p, d);
           }
+          text.Done(p);
           i = j + 1;
           continue;
         }
+        for (; i + 1 < j; ++i) {
+          p = WriteNumber(p, v[i]);
+          *p++ = ' ';
+          text.Done(p);
+          p = text.Room();
+        }
       }
     }
-    AppendNumber(out, v[i]);
+    text.Done(WriteNumber(p, v[i]));
     ++i;
   }
-  return out;
+  return text.Take();
 }
 
 }  // namespace

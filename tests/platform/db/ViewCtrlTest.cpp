@@ -121,6 +121,23 @@ TEST_F(ViewCtrl, AnEmptiedSelectionTakesTheSameKeysAgain) {
   EXPECT_EQ(Sel(CViewCtrl::MEMB), (std::vector<UINT>{7})) << "a key of no member is ignored";
 }
 
+TEST_F(ViewCtrl, TheCurrentListIsWhatTheLastChangeAddedUntilTheNextChange) {
+  vc->Select(nullptr, none, Keys({7, 8}), none, none, 0, 0, 0);
+  vc->Select(nullptr, none, Keys({8, 10, 9, 10}), none, none, 0, 0, 0);
+  EXPECT_EQ(CurMemb(), (std::vector<UINT>{10, 9})) << "added on top of a selection";
+  ASSERT_TRUE(memb->TR_Del(Keys({1})));
+  EXPECT_EQ(CurMemb(), (std::vector<UINT>{10, 9})) << "deleting nothing selected changes nothing";
+  ASSERT_TRUE(memb->TR_Del(Keys({7})));
+  EXPECT_EQ(Sel(CViewCtrl::MEMB), (std::vector<UINT>{8, 10, 9}));
+  EXPECT_EQ(CurMemb(), (std::vector<UINT>{7}));
+  vc->Select(nullptr, none, Keys({9, 2}), none, none, 0, 0, 1);
+  EXPECT_EQ(CurMemb(), (std::vector<UINT>{8, 10, 2})) << "what left, then what came";
+  vc->Select(nullptr, none, Keys({99}), none, none, 0, 0, 0);
+  EXPECT_TRUE(CurMemb().empty()) << "nothing known added";
+  vc->UnselectAll(nullptr);
+  EXPECT_EQ(CurMemb(), (std::vector<UINT>{9, 2}));
+}
+
 TEST(KeyBits, ReadsBackAscendingAcrossPagesAndEmpties) {
   CKeyBits bits;
   const std::vector<UINT> keys{70000, 3, 0xFFFFFFFFu, 64, 65535, 65536, 3};
@@ -134,6 +151,21 @@ TEST(KeyBits, ReadsBackAscendingAcrossPagesAndEmpties) {
   EXPECT_TRUE(back.empty());
   EXPECT_FALSE(bits.Contains(65536));
   EXPECT_TRUE(bits.Insert(65536)) << "new again after emptying";
+}
+
+TEST(KeyBits, AnInserterKeepsItsPageAndAgreesWithTheSet) {
+  CKeyBits bits;
+  bits.Insert(70000);
+  CKeyBits::CInserter in(bits);
+  const struct {
+    UINT key;
+    BOOL added;
+  } steps[] = {{5, TRUE}, {6, TRUE}, {5, FALSE}, {70000, FALSE}, {70001, TRUE}, {7, TRUE}, {0xFFFFFFFFu, TRUE},
+               {0, TRUE}, {0xFFFFFFFFu, FALSE}};
+  for (const auto& s : steps) EXPECT_EQ(in.Insert(s.key), s.added) << s.key;
+  std::vector<UINT> back;
+  bits.ForEachAscending([&](UINT k) { back.push_back(k); });
+  EXPECT_EQ(back, (std::vector<UINT>{0, 5, 6, 7, 70000, 70001, 0xFFFFFFFFu}));
 }
 
 TEST_F(ViewCtrl, AModelReadFromAFileStartsWithNothingSelected) {

@@ -39,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{{1, 3, 4, 5, 6}, "1 3to6"},
         PrintCase{{10, 20, 30, 40, 50}, "10to50by10"},
         PrintCase{{100, 200, 300}, "100 200 300"},
+        // A run too short for a range gives way to the run its last number starts.
+        PrintCase{{1, 3, 5, 7, 8, 9, 10}, "1 3 5 7to10"},
+        PrintCase{{99, 100, 101}, "99to101"}, PrintCase{{9, 10, 11, 1000, 100000}, "9to11 1000 100000"},
         PrintCase{{0, 4294967295u}, "0 4294967295"},
         PrintCase{{4294967293u, 4294967294u, 4294967295u}, "4294967293to4294967295"},
         // Any order, duplicates allowed: the set is printed.
