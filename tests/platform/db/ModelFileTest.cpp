@@ -48,6 +48,21 @@ class ModelFile : public DbTest {
     EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
     sqlite3_close(h);
   }
+  // A copy of good.zel with sql run on it: refused as damaged, the place named, and the
+  // open model left as it was.
+  struct Damage { const char* sql; const char* where; };
+  template <size_t N> void ExpectDamaged(const Damage (&cases)[N]) {
+    const std::string before = DumpAll(*doc);
+    for (const Damage& c : cases) {
+      fs::copy_file(Path("good.zel"), Path("bad.zel"), fs::copy_options::overwrite_existing);
+      Sql(Path("bad.zel"), c.sql);
+      CString err("unchanged"), where("unchanged");
+      EXPECT_FALSE(doc->OpenModel(Path("bad.zel").c_str(), err, &where)) << c.sql;
+      EXPECT_EQ(err, IDS_DB_MODEL_FILE_CORRUPT) << c.sql;
+      EXPECT_EQ(where, c.where) << c.sql;
+      EXPECT_EQ(DumpAll(*doc), before) << c.sql;
+    }
+  }
   fs::path dir;
 };
 
@@ -205,8 +220,7 @@ TEST_F(ModelFile, DamagedFilesAreRefusedNamingThePlace) {
   CDBDoc good(FALSE);
   good.NewSampleModel();
   ASSERT_TRUE(good.SaveModel(Path("good.zel").c_str(), err));
-  struct Case { const char* sql; const char* where; };
-  const Case cases[] = {
+  const Damage cases[] = {
       {"DROP TABLE MDUL; DELETE FROM vur_tables WHERE code='MDUL'", "MDUL"},
       {"DROP TABLE STOR; DELETE FROM vur_tables WHERE code='STOR'", "STOR"},
       {"DELETE FROM vur_tables WHERE code='PLAN'", "PLAN"},
@@ -240,17 +254,7 @@ TEST_F(ModelFile, DamagedFilesAreRefusedNamingThePlace) {
        "UPDATE vur_tables SET count=1, nextkey=2 WHERE code='LCUG'",
        "LCUG key 1"},
   };
-  std::string before = DumpAll(*doc);
-  for (const Case& c : cases) {
-    fs::copy_file(Path("good.zel"), Path("bad.zel"), fs::copy_options::overwrite_existing);
-    Sql(Path("bad.zel"), c.sql);
-    CString where("unchanged");
-    err = "unchanged";
-    EXPECT_FALSE(doc->OpenModel(Path("bad.zel").c_str(), err, &where)) << c.sql;
-    EXPECT_EQ(err, IDS_DB_MODEL_FILE_CORRUPT) << c.sql;
-    EXPECT_EQ(where, c.where) << c.sql;
-    EXPECT_EQ(DumpAll(*doc), before) << c.sql;
-  }
+  ExpectDamaged(cases);
   // The largest key, and the gap marker in a field that is no key, open.
   fs::copy_file(Path("good.zel"), Path("edge.zel"), fs::copy_options::overwrite_existing);
   Sql(Path("edge.zel"), "UPDATE PLAN SET key=2147483647 WHERE key=2; UPDATE STOR SET planKey=2147483647 "
@@ -263,8 +267,6 @@ TEST_F(ModelFile, DamagedFilesAreRefusedNamingThePlace) {
   EXPECT_EQ(text, "4294967295");
 }
 
-// Saving replaces only a regular file the user may write, through a link its target, and
-// keeps the target's permission bits; whatever it refuses stays as it was.
 // Points and members that break their tables' rules in a file: refused, the record named,
 // the open model kept; renumbered ones open with their numbers.
 TEST_F(ModelFile, DamagedPointsAndMembersAreRefused) {
@@ -282,15 +284,14 @@ TEST_F(ModelFile, DamagedPointsAndMembersAreRefused) {
   CArray<T_MEMB_D> membs;
   for (UINT a : {1u, 2u}) {
     T_MEMB_D m;
-    m.type = 201, m.storyKey = 2;
+    m.type = MembType::Beam, m.storyKey = 2;
     m.points.Add(a);
     m.points.Add(a + 1);
     membs.Add(m);
   }
   ASSERT_TRUE(model->Table<CClassMemb>()->TR_Add(membs));
   ASSERT_TRUE(good.SaveModel(Path("good.zel").c_str(), err));
-  struct Case { const char* sql; const char* where; };
-  const Case cases[] = {
+  const Damage cases[] = {
       {"UPDATE PONT SET storyKey=77 WHERE key=2", "PONT key 2"},
       {"UPDATE PONT SET x=2e6 WHERE key=2", "PONT key 2"},
       {"UPDATE PONT SET number=1 WHERE key=3", "PONT"},
@@ -306,17 +307,7 @@ TEST_F(ModelFile, DamagedPointsAndMembersAreRefused) {
       {"UPDATE MEMB SET type=999 WHERE key=2", "MEMB key 2"},
       {"UPDATE MEMB SET number=1 WHERE key=2", "MEMB"},
   };
-  std::string before = DumpAll(*doc);
-  for (const Case& c : cases) {
-    fs::copy_file(Path("good.zel"), Path("bad.zel"), fs::copy_options::overwrite_existing);
-    Sql(Path("bad.zel"), c.sql);
-    CString where("unchanged");
-    err = "unchanged";
-    EXPECT_FALSE(doc->OpenModel(Path("bad.zel").c_str(), err, &where)) << c.sql;
-    EXPECT_EQ(err, IDS_DB_MODEL_FILE_CORRUPT) << c.sql;
-    EXPECT_EQ(where, c.where) << c.sql;
-    EXPECT_EQ(DumpAll(*doc), before) << c.sql;
-  }
+  ExpectDamaged(cases);
   // Numbers other than the keys, and points parted by a gap, open as they were written.
   fs::copy_file(Path("good.zel"), Path("renumbered.zel"), fs::copy_options::overwrite_existing);
   Sql(Path("renumbered.zel"), "UPDATE PONT SET number=40 WHERE key=3; UPDATE MEMB SET number=7 WHERE key=1; "
@@ -333,6 +324,8 @@ TEST_F(ModelFile, DamagedPointsAndMembersAreRefused) {
   EXPECT_FALSE(doc->GetModelDB()->IsInUse(CClassPont::m_nClassID, 99));
 }
 
+// Saving replaces only a regular file the user may write, through a link its target, and
+// keeps the target's permission bits; whatever it refuses stays as it was.
 TEST_F(ModelFile, SaveByKindOfTarget) {
   CString err;
   doc->NewSampleModel();
