@@ -86,6 +86,20 @@ class DbTest : public ::testing::Test {
     s.height = h;
     return s;
   }
+  // A record written by its field texts ("name=W1", "points=901,902") under its key.
+  struct Seed {
+    const char* code;
+    UINT key;
+    std::vector<const char*> fields;
+  };
+  template <size_t N> void PutSeeds(const Seed (&seeds)[N]) {
+    CString bad;
+    for (const Seed& s : seeds) {
+      CStringArray a;
+      for (const char* f : s.fields) a.Add(f);
+      ASSERT_EQ(doc->PutRecord(s.code, s.key, a, bad), 1) << s.code << " " << bad.c_str();
+    }
+  }
   template <class T> static CArray<T> Arr(std::initializer_list<T> l) {
     CArray<T> a;
     for (const T& x : l) a.Add(x);

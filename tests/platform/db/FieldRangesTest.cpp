@@ -22,12 +22,7 @@ namespace fs = std::filesystem;
 // Records for the tables the sample model leaves empty, written by field texts in this
 // order: two points and a beam between them, and what hangs on the beam or a point.
 // Tables whose initialised record is sound need none.
-struct Seed {
-  const char* code;
-  UINT key;
-  std::vector<const char*> fields;
-};
-const Seed kSeeds[] = {
+const DbTest::Seed kSeeds[] = {
     {"PONT", 901, {"storyKey=2", "x=1", "y=2"}},
     {"PONT", 902, {"storyKey=2", "x=7", "y=2"}},
     {"MEMB", 901, {"type=201", "storyKey=2", "points=901,902", "sectKey=2"}},
@@ -69,17 +64,14 @@ class FieldRanges : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     doc->NewSampleModel();
-    CString bad;
-    for (const Seed& s : kSeeds) {
-      CStringArray a;
-      for (const char* f : s.fields) a.Add(f);
-      ASSERT_EQ(doc->PutRecord(s.code, s.key, a, bad), 1) << s.code << " " << bad.c_str();
-    }
+    PutSeeds(kSeeds);
+    ASSERT_FALSE(HasFatalFailure());
     // An initialised record in every other table that has ranges and no record yet (named,
     // where the table's records need a name).
     for (DB_CStoreBase* s : doc->GetModelDB()->GetStores()) {
       if (s->Count() > 0 || !HasRange(s->GetDesc()) || doc->GetDBOfCode(s->GetDesc().m_code) != db) continue;
       CStringArray named;
+      CString bad;
       for (const DB_CFlatField& f : DB_FlatFields(s->GetDesc()))
         if (f.nameRule.IsSet()) named.Add((f.path + "=N1").c_str());
       ASSERT_EQ(doc->PutRecord(s->GetDesc().m_code, 1, named, bad), 1) << s->GetDesc().m_code;

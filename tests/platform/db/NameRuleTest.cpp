@@ -83,12 +83,7 @@ bool Listed(const char* code, const std::string& path) {
 }
 
 // Records for the name tables the sample model leaves empty, written by field texts.
-struct Seed {
-  const char* code;
-  UINT key;
-  std::vector<const char*> fields;
-};
-const Seed kSeeds[] = {
+const DbTest::Seed kSeeds[] = {
     {"PONT", 901, {"storyKey=2", "x=1", "y=2"}},
     {"PONT", 902, {"storyKey=2", "x=7", "y=2"}},
     {"NLLP", 1, {"name=Link1"}},
@@ -119,12 +114,8 @@ class NameRule : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     doc->NewSampleModel();
-    CString bad;
-    for (const Seed& s : kSeeds) {
-      CStringArray a;
-      for (const char* f : s.fields) a.Add(f);
-      ASSERT_EQ(doc->PutRecord(s.code, s.key, a, bad), 1) << s.code << " " << bad.c_str();
-    }
+    PutSeeds(kSeeds);
+    ASSERT_FALSE(HasFatalFailure());
     dir = fs::temp_directory_path() / ("vur_names_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
