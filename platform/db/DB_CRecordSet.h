@@ -155,8 +155,7 @@ class DB_CRecordSet {
     m_seq.ForEachSlot([&](uint32_t s) { f(m_slotKey[s], m_recs[s]); });
   }
   // Every record in storage order, not sequence order (a straight pass over the records,
-  // for walks whose order does not matter).
-  // f must not change the set.
+  // for walks whose order does not matter); f must not change the set.
   template <class F> void ForEachStored(F&& f) const {
     const T* const recs = m_recs.data();
     const UINT* const keys = m_slotKey.data();

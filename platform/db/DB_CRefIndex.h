@@ -19,8 +19,8 @@ class DB_CRefIndex {
   }
   BOOL HasRefs() const { return m_fields && !m_fields->empty(); }
   void Add(const void* rec) { Count(rec, +1); }
-  // Adds n records lying stride bytes apart, as Add of each would, one field at a time (a
-  // table read in).
+  // Adds n records lying stride bytes apart, as Add of each would, in one pass over the
+  // records (a table read in).
   void AddAll(const void* first, size_t n, size_t stride);
   void Remove(const void* rec) { Count(rec, -1); }
   void Clear() {
