@@ -133,14 +133,14 @@ void ProfileSizes(const SectProfile& p, double* s) {
 }
 
 // Rolled outline (outline frame) with its radii; the formula properties are those
-// of the sharp-cornered shape.
-bool RolledModel(const SectProfile& p, SectModel& m) {
+// of the sharp-cornered shape (withExtras; they cost a torsion solve for thick plates).
+bool RolledModel(const SectProfile& p, SectModel& m, bool withExtras = true) {
   const double h = p.h * kMm, b = p.b * kMm, tw = p.tw * kMm, t = p.tf * kMm;
   const double r = p.r * kMm, r1 = p.r1 * kMm;
   const double u = (b - tw) / 2, w = (b + tw) / 2;
   std::vector<SectPt> v;
   if (std::strcmp(p.shape, "H") == 0) {
-    m = SectShapeH(h, b, tw, t, b, t, true);
+    m = withExtras ? SectShapeH(h, b, tw, t, b, t, true) : SectModel();
     m.polys.clear();
     v = {{0, 0}, {0, t}, {u, t}, {u, h - t}, {0, h - t}, {0, h},
          {b, h}, {b, h - t}, {w, h - t}, {w, t}, {b, t}, {b, 0}};
@@ -148,13 +148,13 @@ bool RolledModel(const SectProfile& p, SectModel& m) {
     for (size_t i : {9u, 8u, 3u, 2u})
       if (!SectRoundCorner(v, i, r)) return false;
   } else if (std::strcmp(p.shape, "T") == 0) {
-    m = SectShapeT(h, b, tw, t, true);
+    m = withExtras ? SectShapeT(h, b, tw, t, true) : SectModel();
     m.polys.clear();
     v = {{0, 0}, {0, t}, {u, t}, {u, h}, {w, h}, {w, t}, {b, t}, {b, 0}};
     // Re-entrant corners: vertices 2 and 5.
     if (!SectRoundCorner(v, 5, r) || !SectRoundCorner(v, 2, r)) return false;
   } else if (std::strcmp(p.shape, "C") == 0) {
-    m = SectShapeChannel(h, b, tw, t, b, t, false, true);
+    m = withExtras ? SectShapeChannel(h, b, tw, t, b, t, false, true) : SectModel();
     m.polys.clear();
     const double tRoot = t + (b - tw) / 20, tToe = t - (b - tw) / 20;
     v = {{0, 0}, {b, 0}, {b, tToe}, {tw, tRoot}, {tw, h - tRoot}, {b, h - tToe}, {b, h}, {0, h}};
@@ -162,7 +162,7 @@ bool RolledModel(const SectProfile& p, SectModel& m) {
         !SectRoundCorner(v, 2, r1))
       return false;
   } else if (std::strcmp(p.shape, "L") == 0) {
-    m = SectShapeAngle(b, b, tw, tw, false, true);
+    m = withExtras ? SectShapeAngle(b, b, tw, tw, false, true) : SectModel();
     m.polys.clear();
     v = {{0, 0}, {0, b}, {tw, b}, {tw, tw}, {b, tw}, {b, 0}};
     if (!SectRoundCorner(v, 4, r1) || !SectRoundCorner(v, 3, r) || !SectRoundCorner(v, 2, r1))
@@ -284,6 +284,13 @@ BOOL CSectDB::CalcSectData(T_SECT_D& sect) const { return CSectUtil::CalcSectDat
 BOOL CSectDB::CalcRolled(const SectProfile& p, T_SECT_STIFFNESS& st, T_SECT_DESIGN& de) {
   SectModel m;
   return RolledModel(p, m) && SectFillProps(m, st, de) ? TRUE : FALSE;
+}
+
+BOOL CSectDB::RolledGeometry(const SectProfile& p, SectGeomProps& g) {
+  SectModel m;
+  if (!RolledModel(p, m, false)) return FALSE;
+  m.ToSectionFrame();
+  return SectGeomIntegrate(m, g) ? TRUE : FALSE;
 }
 
 const SectProfile* CSectDB::NamedProfile(const CString& shape, const T_SECT_SECTBASE_D& base,

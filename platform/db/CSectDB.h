@@ -82,6 +82,9 @@ class CSectDB {
   static CString SplitTeeName(const char* dbName, const char* hName);
   // Properties of a profile from its rolled geometry alone (no published values).
   static BOOL CalcRolled(const SectProfile& p, T_SECT_STIFFNESS& st, T_SECT_DESIGN& de);
+  // The area, centroid and second moments of a profile's rolled outline alone (section
+  // frame), without the formula properties: what checks a row of the table, cheaply.
+  static BOOL RolledGeometry(const SectProfile& p, SectGeomProps& g);
   // The stored profile that a shape names: base's database and profile names, a profile
   // of this shape code (a pair: its single), and the profile's sizes in base's first n
   // sizes (at most the sizes the profile gives). Null otherwise.

@@ -9,7 +9,7 @@
 // The H rows agree, sizes and weight, with a second transcription of the same tables. Left
 // out where the two disagree or only one holds a size: HN500x150 (r 20), and the HN650x300
 // series (646x299, 650x300, 656x301 against 646x299x12x18, 650x300x13x20, 654x301x14x22).
-// Every row is checked by the tests against its rolled geometry (within 1.5 %).
+// Every row is checked by the tests against its rolled geometry (within 1 %).
 #include "db/CSectDB.h"
 
 namespace {

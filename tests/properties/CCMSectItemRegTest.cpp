@@ -381,7 +381,11 @@ TEST_F(RegPageTest, ADoubleAngleTakesItsSingleAngleFromTheDatabase) {
               EXPECT_TRUE(user.Click(IDC_SECT_REG_USER));
               EXPECT_EQ(Text(user, IDC_SECT_REG_SINGLE_LABEL), Key("IDS_WG_CMD__ADDD__Get_Data_from_Single_Angle"));
               EXPECT_FALSE(Visible(user, IDC_SECT_REG_CUT_FRAME));
-              user.Type(IDC_SECT_REG_SIZE5, "0.01");  // the gap; no size name without the others
+              // User keeps the sizes of the pair the database list showed; the typed gap
+              // names the section by its sizes, and an emptied name follows the singles.
+              user.Type(IDC_SECT_REG_SIZE5, "0.01");
+              EXPECT_EQ(Text(user, IDC_SECT_REG_NAME), "2L40x40x4x4x10");
+              user.Type(IDC_SECT_REG_NAME, "");
               EXPECT_TRUE(user.Choose(IDC_SECT_REG_SINGLE_SECT, "L50x5"));
               EXPECT_EQ(Text(user, IDC_SECT_REG_NAME), "2L50x5");
               EXPECT_TRUE(user.Choose(IDC_SECT_REG_SINGLE_SECT, "L63x6"));

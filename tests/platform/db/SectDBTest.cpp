@@ -33,17 +33,14 @@ T_SECT_D FromDB(const char* shape, const char* name, double gap = 0) {
 // printed to three or four digits, the outline's fillets and flange slopes are exact.
 void ExpectAgrees(const SectProfile& p) {
   SCOPED_TRACE(p.name);
-  T_SECT_STIFFNESS st;
-  T_SECT_DESIGN de;
-  st.Initialize();
-  de.Initialize();
-  ASSERT_TRUE(CSectDB::CalcRolled(p, st, de));
+  SectGeomProps g;
+  ASSERT_TRUE(CSectDB::RolledGeometry(p, g));
   const double cm2 = kCm * kCm, cm4 = cm2 * cm2;
   EXPECT_GT(p.A, 0);
-  EXPECT_LT(Rel(st.Area, p.A * cm2), 0.01) << st.Area / cm2;
-  if (p.Ix > 0) EXPECT_LT(Rel(st.Iyy, p.Ix * cm4), 0.01) << st.Iyy / cm4;
-  if (p.Iy > 0) EXPECT_LT(Rel(st.Izz, p.Iy * cm4), 0.01) << st.Izz / cm4;
-  if (p.z0 > 0) EXPECT_LT(Rel(de.Cent_Y, p.z0 * kCm), 0.01) << de.Cent_Y / kCm;
+  EXPECT_LT(Rel(g.A, p.A * cm2), 0.01) << g.A / cm2;
+  if (p.Ix > 0) EXPECT_LT(Rel(g.Iyy, p.Ix * cm4), 0.01) << g.Iyy / cm4;
+  if (p.Iy > 0) EXPECT_LT(Rel(g.Izz, p.Iy * cm4), 0.01) << g.Izz / cm4;
+  if (p.z0 > 0) EXPECT_LT(Rel(g.yc - g.box.minX, p.z0 * kCm), 0.01) << (g.yc - g.box.minX) / kCm;
 }
 
 }  // namespace
