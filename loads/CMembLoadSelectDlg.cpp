@@ -1,6 +1,7 @@
 #include "loads/CMembLoadSelectDlg.h"
 
 #include <functional>
+#include <iterator>
 #include <set>
 #include <vector>
 #include "afx/AfxMessageBox.h"
@@ -290,20 +291,18 @@ void CMembLoadSelectDlg::RefillPlans() {
 void CMembLoadSelectDlg::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd) return;
   // The tables whose entries refill a list, and the refill (once per transaction).
-  const struct {
+  static constexpr struct {
     UINT classId;
     void (CMembLoadSelectDlg::*refill)();
   } kFollowed[] = {{CClassName::m_nClassID, &CMembLoadSelectDlg::RefillMembers},
                    {CClassPlan::m_nClassID, &CMembLoadSelectDlg::RefillPlans},
                    {CClassLdtp::m_nClassID, &CMembLoadSelectDlg::FillLoadTypeCombo}};
-  for (const auto& f : kFollowed) {
-    POSITION pos = db.GetFirstUpdatePosition();
-    while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos))
-      if (u->m_nClassID == f.classId) {
-        (this->*f.refill)();
-        break;
-      }
-  }
+  bool met[std::size(kFollowed)] = {};
+  POSITION pos = db.GetFirstUpdatePosition();
+  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos))
+    for (size_t i = 0; i < std::size(kFollowed); ++i) met[i] = met[i] || u->m_nClassID == kFollowed[i].classId;
+  for (size_t i = 0; i < std::size(kFollowed); ++i)
+    if (met[i]) (this->*kFollowed[i].refill)();
 }
 
 void CMembLoadSelectDlg::OnHint(LPARAM lHint, CObject* pHint) {
