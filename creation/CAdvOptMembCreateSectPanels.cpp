@@ -74,9 +74,10 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
   auto* beta = dynamic_cast<CComboBox*>(GetDlgItem(BetaId()));
   if (beta)
     for (const char* item : kBetaItems) beta->AddString(item);
-  // The panel reads the angle itself (no commit button); a text that is no angle, or an
-  // angle beyond a full turn either way, leaves the angle as it was, without a word (no
-  // panel shows a message).
+  // The panel reads the angle itself (no commit button): when its options are read, and on
+  // Return in the angle. A text that is no number leaves the angle as it was, without a
+  // word; a number beyond a full turn either way (or too big to hold) is refused with the
+  // field's message, and the options are not handed over.
   SetCommitId(0);
   BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange::Angle(), "%g").Says({.quiet = true}),
            m_kind == BEAM ? CCmdFieldLabel(IDC_ADVOPT_BEAM_BETA_LABEL) : CCmdFieldLabel(IDC_ADVOPT_DIR_BETA));
@@ -120,21 +121,50 @@ void CAdvOptMembCreateSectDlg::Data2Dlg() {
   CAdvOptMembCreateDlg::Data2Dlg();
 }
 
-void CAdvOptMembCreateSectDlg::ReadRefPoint() {
-  if (!m_editRef.m_hWnd || !m_editRef.GetModify()) return;
+BOOL CAdvOptMembCreateSectDlg::ReadRefPoint() {
+  if (!m_editRef.m_hWnd || !m_editRef.GetModify()) return TRUE;
+  CString text;
+  m_editRef.GetWindowText(text);
   double xyz[3];
-  if (!m_refText.Peek(m_editRef, xyz)) return;
+  const CCmdNumberRule::Verdict verdict = m_refText.Judge(text, xyz);
+  if (verdict == CCmdNumberRule::NOT_NUMBER || verdict == CCmdNumberRule::EMPTY) return TRUE;
+  if (verdict != CCmdNumberRule::TAKEN) {
+    AfxMessageBox(m_refText.GetRule().RefusalMessage(CCmdFieldLabel(IDC_ADVOPT_DIR_REF).Resolve(this)));
+    m_editRef.SetFocus();
+    m_editRef.SetSel(0, -1);
+    return FALSE;
+  }
   m_sect.dRefX = xyz[0];
   m_sect.dRefY = xyz[1];
   m_sect.dRefZ = xyz[2];
+  return TRUE;
+}
+
+BOOL CAdvOptMembCreateSectDlg::ReadDirection() {
+  // The angle or the reference point, whichever the direction shows.
+  const bool direction = HasDirection() && CDlgUtil::CtrlRadioGetCheck(this, m_dirIds) == 1;
+  if (m_kind != WALL && !direction) return ReadEdit(BetaId());
+  return direction ? ReadRefPoint() : TRUE;
+}
+
+BOOL CAdvOptMembCreateSectDlg::PreTranslateMessage(MSG* pMsg) {
+  const BOOL bReturn = pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN;
+  const HWND target = bReturn ? pMsg->hwnd : nullptr;
+  const BOOL handled = CAdvOptMembCreateDlg::PreTranslateMessage(pMsg);
+  // Return in the angle or the reference point reads it (a refusal told now).
+  if (target && m_hWnd) {
+    const CWnd* beta = m_kind != WALL ? GetDlgItem(BetaId()) : nullptr;
+    const bool inBeta = beta && (target == beta->m_hWnd || beta->IsChild(CWnd::FromHandle(target)));
+    const bool inRef = HasDirection() && m_editRef.m_hWnd && target == m_editRef.m_hWnd;
+    if (inBeta || inRef) ReadDirection();
+  }
+  return handled;
 }
 
 int CAdvOptMembCreateSectDlg::Dlg2Data() {
-  // The angle or the reference point, whichever the direction shows; a text that is none
-  // leaves its value as it was.
+  // A number the angle or the point cannot take is told, and nothing is read.
+  if (!ReadDirection()) return 0;
   const bool direction = HasDirection() && CDlgUtil::CtrlRadioGetCheck(this, m_dirIds) == 1;
-  if (m_kind != WALL && !direction) ReadEdit(BetaId());
-  if (direction) ReadRefPoint();
   CAdvOptMembCreateDlg::Dlg2Data();
   switch (m_kind) {
     case BEAM:
