@@ -16,6 +16,7 @@
 BEGIN_MESSAGE_MAP(CAdvOptMembCreateSectDlg, CAdvOptMembCreateDlg)
   ON_BN_CLICKED(IDC_ADVOPT_DIR_BETA, &CAdvOptMembCreateSectDlg::OnDirection)
   ON_BN_CLICKED(IDC_ADVOPT_DIR_REF, &CAdvOptMembCreateSectDlg::OnDirection)
+  ON_REGISTERED_MESSAGE(CMouseEdit2::WM_MOUSEEDITENTER2, &CAdvOptMembCreateSectDlg::OnRefEnter)
 END_MESSAGE_MAP()
 
 namespace {
@@ -66,6 +67,7 @@ void CAdvOptMembCreateSectDlg::DoDataExchange(CDataExchange* pDX) {
   if (HasDirection()) {
     DDX_Control(pDX, IDC_ADVOPT_REF, m_editRef);
     DDX_Control(pDX, IDC_ADVOPT_REF_UNIT, m_unitRef);
+    m_editRef.SetEnterNotifyWindow(this);
   }
 }
 
@@ -151,14 +153,18 @@ BOOL CAdvOptMembCreateSectDlg::PreTranslateMessage(MSG* pMsg) {
   const BOOL bReturn = pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN;
   const HWND target = bReturn ? pMsg->hwnd : nullptr;
   const BOOL handled = CAdvOptMembCreateDlg::PreTranslateMessage(pMsg);
-  // Return in the angle or the reference point reads it (a refusal told now).
-  if (target && m_hWnd) {
-    const CWnd* beta = m_kind != WALL ? GetDlgItem(BetaId()) : nullptr;
-    const bool inBeta = beta && (target == beta->m_hWnd || beta->IsChild(CWnd::FromHandle(target)));
-    const bool inRef = HasDirection() && m_editRef.m_hWnd && target == m_editRef.m_hWnd;
-    if (inBeta || inRef) ReadDirection();
+  // Return in the angle reads it (a refusal told now); the reference point's edit keeps
+  // Return for itself and tells the panel (OnRefEnter).
+  if (target && m_hWnd && m_kind != WALL) {
+    const CWnd* beta = GetDlgItem(BetaId());
+    if (beta && (target == beta->m_hWnd || beta->IsChild(CWnd::FromHandle(target)))) ReadDirection();
   }
   return handled;
+}
+
+LRESULT CAdvOptMembCreateSectDlg::OnRefEnter(WPARAM, LPARAM) {
+  ReadDirection();
+  return 0;
 }
 
 int CAdvOptMembCreateSectDlg::Dlg2Data() {

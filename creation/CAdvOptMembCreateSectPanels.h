@@ -52,6 +52,8 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg, public CCmdNumberF
   void Data2Dlg() override;
   void UpdateCtrlState() override;
   void OnDirection() { UpdateCtrlState(); }
+  // Return in the reference point's edit: the point is read (a refusal told now).
+  LRESULT OnRefEnter(WPARAM wParam, LPARAM lParam);
   bool HasDirection() const { return m_kind == COLUMN || m_kind == BRACE; }
   // The reference point: the stored one while the user has not typed there, else the typed
   // text, each coordinate one a point's coordinate takes in the current length unit; a

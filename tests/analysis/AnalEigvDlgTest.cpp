@@ -16,7 +16,6 @@
 #include "db/CClassNllp.h"
 #include "db/CClassStor.h"
 #include "tests/analysis/DesignSettingsFixture.h"
-#include "tests/common/FieldRefusal.h"
 
 namespace {
 
@@ -318,10 +317,11 @@ TEST_F(EigvDlgTest, AStoredCountOrToleranceOutsideItsRangeIsAskedForBeforeOk) {
     const char* value;
     int edit;
     const char* typed;
+    const char* stored;  // as a record dump writes it
   } cases[] = {
-      {"numFreq", "-4", IDC_EIGV_NUM, "6"},
-      {"iterCount", "-7", IDC_EIGV_ITER, "30"},
-      {"tol", "-1", IDC_EIGV_TOL, "1e-8"},
+      {"numFreq", "-4", IDC_EIGV_NUM, "6", "6"},
+      {"iterCount", "-7", IDC_EIGV_ITER, "30", "30"},
+      {"tol", "-1", IDC_EIGV_TOL, "1e-8", "1e-08"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -337,7 +337,8 @@ TEST_F(EigvDlgTest, AStoredCountOrToleranceOutsideItsRangeIsAskedForBeforeOk) {
       user.Click(IDOK);
       EXPECT_EQ(AfxGetMessageCount(), 1);
       refusal = LastMessage();
-      EXPECT_EQ(refusal, EditRefusal(&d, c.edit)) << "the field's one message";
+      EXPECT_EQ(refusal, FieldSays(d, c.edit, c.value)) << "the field's one message, as for the value typed";
+      EXPECT_NE(refusal, "");
       EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.edit));
       user.Click(IDOK);
       EXPECT_EQ(AfxGetMessageCount(), 2) << "asked again";
@@ -346,8 +347,8 @@ TEST_F(EigvDlgTest, AStoredCountOrToleranceOutsideItsRangeIsAskedForBeforeOk) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(AfxGetMessageCount(), 2);
-    T_EIGV_D s = Stored();
-    EXPECT_EQ(std::string(DB_FieldText(*DB_FindField(T_EIGV_D::Desc(), c.field), &s, TRUE).c_str()), c.typed);
+    const T_EIGV_D s = Stored();
+    EXPECT_EQ(std::string(DB_FieldText(*DB_FindField(T_EIGV_D::Desc(), c.field), &s, TRUE).c_str()), c.stored);
   }
 }
 

@@ -42,6 +42,13 @@ class EtcPzefDlgTest : public ModalDlgTest<CEtcPzefDlg> {
     return p;
   }
 
+  // The one message of a factor refused, the factor named by its box.
+  static std::string Refused(const char* box) {
+    return std::string(GMakeMsg("IDS_CMD_NUMBER_FIELD_REFUSED_s_s", (std::string(box) + " 刚域长度修正系数").c_str(),
+                                GMakeMsg("IDS_CMD_NUMBER_ACCEPTS_REAL_s_s", "[0,1]", "").c_str())
+                           .c_str());
+  }
+
   CClassPzef* pzef = nullptr;
 };
 
@@ -188,7 +195,7 @@ TEST_F(EtcPzefDlgTest, AStoredFactorOutsideZeroToOneOpensAsStoredAndIsAskedForBe
     AfxClearMessageLog();
     INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
       EXPECT_EQ(c.value, TextOf(d, c.edit)) << "opens as stored";
-      const std::string refusal = EditRefusal(&d, c.edit);
+      const std::string refusal = Refused(c.edit == IDC_PZEF_BEAM_FACTOR ? "梁" : "柱");
       for (int i = 1; i <= 2; ++i) {
         EXPECT_TRUE(user.Click(IDOK));
         EXPECT_EQ(i, AfxGetMessageCount()) << "asked at every OK";
@@ -266,11 +273,6 @@ TEST_F(EtcPzefDlgTest, AFactorThatIsNoFiniteNumberIsTold) {
 
 TEST_F(EtcPzefDlgTest, AFactorLiesInZeroToOneAndAnyOtherIsRefusedOnOk) {
   // The part of the rigid-zone length taken as rigid: 0 to 1, both ends included.
-  const auto refused = [](const char* box) {
-    return std::string(GMakeMsg("IDS_CMD_NUMBER_FIELD_REFUSED_s_s", (std::string(box) + " 刚域长度修正系数").c_str(),
-                                GMakeMsg("IDS_CMD_NUMBER_ACCEPTS_REAL_s_s", "[0,1]", "").c_str())
-                           .c_str());
-  };
   struct Case {
     int edit;
     const char* text;
@@ -298,7 +300,7 @@ TEST_F(EtcPzefDlgTest, AFactorLiesInZeroToOneAndAnyOtherIsRefusedOnOk) {
       EXPECT_TRUE(user.Type(c.edit, c.text));
       EXPECT_TRUE(user.Click(IDOK));
       if (!c.refused) return;
-      EXPECT_EQ(refused(c.refused), LastMessage());
+      EXPECT_EQ(Refused(c.refused), LastMessage());
       EXPECT_EQ(d.GetDlgItem(c.edit), CWnd::GetFocus());
       EXPECT_EQ(c.text, TextOf(d, c.edit)) << "the text stays as typed";
       EXPECT_TRUE(user.Click(IDCANCEL));
