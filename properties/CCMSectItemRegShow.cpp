@@ -1,9 +1,11 @@
 // The regular section page: showing its record in the controls.
 #include "properties/CCMSectItemReg.h"
 
+#include <climits>
 #include <cstdlib>
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
+#include "common/CmdLeadingNumber.h"
 #include "db/CInitCtrl.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
@@ -231,7 +233,8 @@ void CCMSectItemReg::ShowLightSteel() {
     FillComboTypes(1);
     return;
   }
-  const int n = std::atoi(code);
+  // The piece count the code begins with ("2IS"), held within an int whatever it holds.
+  const int n = CmdLeadingNumber(code, INT_MAX);
   m_cbPieces.SetCurSel(n - 1);
   FillComboTypes(n);
   m_cbComboType.SelectString(-1, code.Mid(1));
