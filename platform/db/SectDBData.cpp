@@ -15,11 +15,11 @@
 //
 // Channels and equal angles: every size of the 2016 tables, in their order. Sizes as two
 // transcriptions give them; radii and areas as one of them gives (the 2008 edition's
-// four-figure areas, which the other's 2016 weights confirm to their three figures). Where an area transcribed disagrees
-// with its outline and weight, the row takes the printed weight over 7.85 g/cm3 (noted on
-// the row). Moments and z0 are published here for the rows that give them; no source with
-// the others was found, so the outline gives them. Left out: L250x22 (the 2016 table only;
-// neither its radius nor its area was found).
+// four-figure areas, which the other's 2016 weights confirm to their three figures). Where
+// an area transcribed disagrees with its outline and its weight, the row takes the printed
+// weight over 7.85 g/cm3 (noted on the row). Moments and z0 are published here for the rows
+// that give them; no source with the others was found, so the outline gives them. Left out:
+// L250x22 (the 2016 table only; neither its radius nor its area was found).
 //
 // Every row is checked by the tests against its rolled geometry (within 1 %).
 #include "db/CSectDB.h"
@@ -134,7 +134,7 @@ const SectProfile kProfiles[] = {
     {"HT95x48", "H", 95, 48, 3.2, 4.5, 8, 0, 7.62, 115, 8.39, 0},
     {"HT97x49", "H", 97, 49, 4, 5.5, 8, 0, 9.37, 143, 10.9, 0},
     {"HT96x99", "H", 96, 99, 4.5, 6, 8, 0, 16.2, 272, 97.2, 0},
-    // Channels (flange slope 1:10).
+    // Channels (flange slope 1:10, r1 = r / 2 to the tenth of a mm printed).
     {"C5", "C", 50, 37, 4.5, 7, 7, 3.5, 6.928, 26.0, 8.30, 1.35},
     {"C6.3", "C", 63, 40, 4.8, 7.5, 7.5, 3.8, 8.451, 0, 0, 0},
     {"C6.5", "C", 65, 40, 4.3, 7.5, 7.5, 3.8, 8.29, 0, 0, 0},  // 6.51 kg/m / 0.785
