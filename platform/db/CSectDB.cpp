@@ -41,6 +41,14 @@ std::string SeriesOf(const char* hName) {
   return s;
 }
 
+// Whether an H is of a series the tee tables split (wide, medium and narrow flange); the
+// thin-walled series splits into none.
+bool SplitsIntoTee(const SectProfile& h) {
+  if (std::strcmp(h.shape, "H") != 0) return false;
+  const std::string series = SeriesOf(h.name);
+  return series == "W" || series == "M" || series == "N";
+}
+
 std::string TeeName(const SectProfile& h) {
   CString name;
   name.Format("T%s%gx%g", SeriesOf(h.name).c_str(), h.h / 2, h.b);
@@ -64,7 +72,7 @@ struct Catalog {
     tees.reserve((size_t)n);
     for (int i = 0; i < n; ++i) {
       const SectProfile& h = all[i];
-      if (std::strcmp(h.shape, "H") != 0) continue;
+      if (!SplitsIntoTee(h)) continue;
       teeNames.push_back(TeeName(h));
       // Cut along the middle of its web: half the area and the moment about the web.
       tees.push_back({teeNames.back().c_str(), "T", h.h / 2, h.b, h.tw, h.tf, h.r, 0, h.A / 2, 0,
@@ -255,7 +263,7 @@ const SectProfile* CSectDB::SplitTees(int& count) {
 
 CString CSectDB::SplitTeeName(const char* dbName, const char* hName) {
   const SectProfile* p = FindProfile(dbName, hName);
-  if (!p || std::strcmp(p->shape, "H") != 0) return CString();
+  if (!p || !SplitsIntoTee(*p)) return CString();
   return CString(TeeName(*p).c_str());
 }
 
@@ -321,10 +329,11 @@ BOOL CSectDB::ApplyPublished(const CString& shape, T_SECT_SECTBASE_D& base) {
   const double b = p->b * kMm, h = p->h * kMm, z0 = p->z0 * kCm;
   const bool angle = std::strcmp(p->shape, "L") == 0;
   if (PairOf(shape)) {
-    if (p->A > 0 && p->Ix > 0 && p->Iy > 0 && p->z0 > 0) {
+    // Each value published for the single gives the pair's; the outline the others.
+    st.Area = Published(p->A, 2 * cm2, st.Area);
+    st.Iyy = Published(p->Ix, 2 * cm4, st.Iyy);
+    if (p->A > 0 && p->Iy > 0 && p->z0 > 0) {
       const double A1 = p->A * cm2, half = b + base.dSize[4] / 2, arm = z0 + base.dSize[4] / 2;
-      st.Area = 2 * A1;
-      st.Iyy = 2 * p->Ix * cm4;
       st.Izz = 2 * (p->Iy * cm4 + A1 * arm * arm);
       de.Cent_Y = st.Cym = st.Cyp = half;
       if (angle) {

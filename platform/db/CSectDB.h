@@ -2,13 +2,15 @@
 // radii and published properties.
 //
 // One database, "GB-YB05", holds Chinese hot-rolled profiles: wide, medium and narrow
-// flange H sections ("HW100x100", "HM194x150", "HN200x100"; shape "H"), channels
-// ("C10", "C14a"; shape "C", flange slope 1:10) and equal angles ("L50x5"; shape "L").
+// flange and thin-walled H sections ("HW100x100", "HM194x150", "HN200x100", "HT95x48";
+// shape "H"), channels ("C10", "C14a"; shape "C", flange slope 1:10) and equal angles
+// ("L50x5"; shape "L").
 // Three more shapes are made from these, so that every shape with profiles is offered:
-// - tees ("T") split from the rolled H's: an H cut along the middle of its web, its depth
-//   half the H's, its flange, web and root radius the H's; named after the series as the
-//   tables name split tees, "T" and the H's series letter, then the depth by the flange
-//   width in mm: "HW200x200" gives "TW100x200", "HM194x150" "TM97x150";
+// - tees ("T") split from the wide, medium and narrow flange H's (the tee tables split no
+//   thin-walled H): an H cut along the middle of its web, its depth half the H's, its
+//   flange, web and root radius the H's; named after the series as the tables name split
+//   tees, "T" and the H's series letter, then the depth by the flange width in mm:
+//   "HW200x200" gives "TW100x200", "HM194x150" "TM97x150";
 // - double angles ("2L") and double channels ("2C"): two of a single profile back to back,
 //   named "2" and the single's name ("2L50x5", "2C10"). The profile gives the single's four
 //   sizes; the gap between the backs (the fifth size, "c") is the user's.
@@ -17,15 +19,17 @@
 // L: b, b, t, t; 2L and 2C: the single's first four. The profile's iFabType is 2 (rolled).
 //
 // Properties of a database profile: the published area and second moments and (channels,
-// angles) centroid distance, the elastic moduli and radii of gyration that follow from
-// them; the others are computed from the rolled geometry: the outline with root radius r
-// rounding the web-to-flange corners, toe radius r1 rounding the inner toes of channels
-// and angles, and the 1:10 inner slope of channel flanges (t measured halfway along the
-// flange outstand). A split tee has half its H's published area and second moment about
+// angles) centroid distance where the table gives them, the elastic moduli and radii of
+// gyration that follow from them; the others are computed from the rolled geometry (so are
+// the moments and centroid of a row that publishes only its area): the outline with root
+// radius r rounding the web-to-flange corners, toe radius r1 rounding the inner toes of
+// channels and angles, and the 1:10 inner slope of channel flanges (t measured halfway along
+// the flange outstand). A split tee has half its H's published area and second moment about
 // the web; its moment about the flange axis comes from its rolled outline. A pair has
 // twice its single's area and moment about the axis along the backs' edges, and, about
 // the axis between the backs, twice the single's own moment plus its area times the
-// square of its centroid's distance from that axis (z0 + c / 2).
+// square of its centroid's distance from that axis (z0 + c / 2); each where its single's
+// figures are published, else the pair's rolled outline gives it.
 //
 // Costs: the profiles are static data; lookups by name take O(log n) through an index
 // built once, listing a shape walks only that shape's profiles.
@@ -76,9 +80,10 @@ class CSectDB {
   static const SectProfile* FindProfile(const char* dbName, const char* sectName);
   // The profiles of the table (H, C and L; no split tees).
   static const SectProfile* Profiles(int& count);
-  // The tees split from the table's H's, in the order of their H's.
+  // The tees split from the table's HW, HM and HN profiles, in the order of their H's.
   static const SectProfile* SplitTees(int& count);
-  // The name of the tee split from H profile hName of dbName; empty when hName is no H of it.
+  // The name of the tee split from H profile hName of dbName; empty when hName is no H of it
+  // or one that splits into no tee (HT).
   static CString SplitTeeName(const char* dbName, const char* hName);
   // Properties of a profile from its rolled geometry alone (no published values).
   static BOOL CalcRolled(const SectProfile& p, T_SECT_STIFFNESS& st, T_SECT_DESIGN& de);

@@ -384,7 +384,7 @@ TEST_F(RegPageTest, ADoubleAngleTakesItsSingleAngleFromTheDatabase) {
               // User keeps the sizes of the pair the database list showed; the typed gap
               // names the section by its sizes, and an emptied name follows the singles.
               user.Type(IDC_SECT_REG_SIZE5, "0.01");
-              EXPECT_EQ(Text(user, IDC_SECT_REG_NAME), "2L40x40x4x4x10");
+              EXPECT_EQ(Text(user, IDC_SECT_REG_NAME), "2L20x20x3x3x10");
               user.Type(IDC_SECT_REG_NAME, "");
               EXPECT_TRUE(user.Choose(IDC_SECT_REG_SINGLE_SECT, "L50x5"));
               EXPECT_EQ(Text(user, IDC_SECT_REG_NAME), "2L50x5");

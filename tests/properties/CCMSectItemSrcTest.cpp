@@ -344,10 +344,15 @@ TEST_F(SrcPageTest, TheTwoSteelShapeSwapsTheSteelGroupAndAnotherShapeResetsSizes
     EXPECT_FALSE(Visible(user, IDC_SECT_SRC_SIZE1));
     EXPECT_EQ(Text(user, IDC_SECT_SRC_TWO_TITLE7), " tw1");
     EXPECT_EQ(Text(user, IDC_SECT_SRC_DBNAME), "GB-YB05");
-    // The H list offers the database's H profiles, the T list the tees split from them.
-    EXPECT_GT(((CComboBox*)user.FindControl(IDC_SECT_SRC_TWO_PROFILE1))->GetCount(), 0);
-    EXPECT_EQ(((CComboBox*)user.FindControl(IDC_SECT_SRC_TWO_PROFILE2))->GetCount(),
-              ((CComboBox*)user.FindControl(IDC_SECT_SRC_TWO_PROFILE1))->GetCount());
+    // The H list offers the database's H profiles, the T list the tees split from them (a
+    // thin-walled H splits into none).
+    CStringArray hs;
+    CSectDB::GetDefault()->GetSectNameList("GB-YB05", "H", hs);
+    int split = 0;
+    for (const CString& h : hs) split += CSectDB::SplitTeeName("GB-YB05", h).IsEmpty() ? 0 : 1;
+    EXPECT_EQ(((CComboBox*)user.FindControl(IDC_SECT_SRC_TWO_PROFILE1))->GetCount(), hs.GetSize());
+    EXPECT_EQ(((CComboBox*)user.FindControl(IDC_SECT_SRC_TWO_PROFILE2))->GetCount(), split);
+    EXPECT_GT(split, 0);
     EXPECT_TRUE(user.Choose(IDC_SECT_SRC_TWO_PROFILE1, "HW300x300"));
     EXPECT_EQ(Text(user, IDC_SECT_SRC_TWO_SIZE1), "0.3");
     EXPECT_EQ(Text(user, IDC_SECT_SRC_NAME), "HW300x300");

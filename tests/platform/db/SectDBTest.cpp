@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "db/CSectDB.h"
 #include "db/CSectUtil.h"
@@ -55,6 +58,78 @@ TEST(SectDBTest, EveryProfileAgreesWithItsGeometry) {
   const SectProfile* split = CSectDB::SplitTees(tees);
   ASSERT_GT(tees, 90);
   for (int i = 0; i < tees; ++i) ExpectAgrees(split[i]);
+}
+
+// What the geometry check cannot see: a root or toe radius misprinted shifts the area by
+// less than the tables' rounding, and a name may disagree with its sizes. The series' own
+// rules: a channel's root radius is its flange thickness and its toe radius half that (to
+// the tenth of a mm the tables print); an angle's legs and thicknesses are equal and its toe
+// radius a third of the thickness; a name gives the depth (channels: in cm, "C12.6" is 126
+// mm deep) and, for H's and angles, the width and thickness it names.
+TEST(SectDBTest, EveryRowFollowsTheRulesOfItsSeries) {
+  int n = 0;
+  const SectProfile* all = CSectDB::Profiles(n);
+  std::set<std::string> names;
+  for (int i = 0; i < n; ++i) {
+    const SectProfile& p = all[i];
+    SCOPED_TRACE(p.name);
+    EXPECT_TRUE(names.insert(p.name).second);
+    EXPECT_EQ(CSectDB::FindProfile(CSectDB::kDBName, p.name), &p);
+    double a = 0, b = 0;
+    char series = 0, grade = 0, end = 0;
+    if (std::strcmp(p.shape, "H") == 0) {
+      ASSERT_EQ(std::sscanf(p.name, "H%c%lfx%lf%c", &series, &a, &b, &end), 3);
+      EXPECT_NE(std::strchr("WMNT", series), nullptr);
+      EXPECT_EQ(a, p.h);
+      EXPECT_EQ(b, p.b);
+      EXPECT_EQ(p.r1, 0);
+    } else if (std::strcmp(p.shape, "C") == 0) {
+      const int got = std::sscanf(p.name, "C%lf%c%c", &a, &grade, &end);
+      ASSERT_TRUE(got == 1 || (got == 2 && std::strchr("abc", grade)));
+      EXPECT_NEAR(a * 10, p.h, 1e-9);
+      EXPECT_EQ(p.r, p.tf);
+      EXPECT_NEAR(p.r1, p.r / 2, 0.05 + 1e-9);
+    } else {
+      ASSERT_STREQ(p.shape, "L");
+      ASSERT_EQ(std::sscanf(p.name, "L%lfx%lf%c", &a, &b, &end), 2);
+      EXPECT_EQ(a, p.b);
+      EXPECT_EQ(p.h, p.b);
+      EXPECT_EQ(b, p.tw);
+      EXPECT_EQ(p.tf, p.tw);
+      EXPECT_NEAR(p.r1, p.tw / 3, 1e-12);
+    }
+  }
+}
+
+// A profile whose moments are not published takes its published area and its outline's
+// moments and centroid; so does a pair of it, with twice the area.
+TEST(SectDBTest, MomentsNotPublishedComeFromTheOutline) {
+  CSectDB db;
+  const double cm2 = kCm * kCm;
+  const SectProfile* p = CSectDB::FindProfile(CSectDB::kDBName, "C6.3");
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->Ix, 0);
+  ASSERT_EQ(p->z0, 0);
+  SectGeomProps g;
+  ASSERT_TRUE(CSectDB::RolledGeometry(*p, g));
+  const double back = g.yc - g.box.minX;  // centroid from the back of the web
+
+  T_SECT_D s = FromDB("C", "C6.3");
+  ASSERT_TRUE(db.CalcSectData(s));
+  const T_SECT_STIFFNESS& st = s.Part1.BaseA.Stiff;
+  EXPECT_LT(Rel(st.Area, p->A * cm2), 1e-9);
+  EXPECT_LT(Rel(st.Iyy, g.Iyy), 1e-9);
+  EXPECT_LT(Rel(st.Izz, g.Izz), 1e-9);
+  EXPECT_LT(Rel(st.Cym, back), 1e-9);
+  EXPECT_LT(Rel(s.Part1.BaseA.Design.iy, std::sqrt(st.Iyy / st.Area)), 1e-9);
+
+  const double gap = 0.012;
+  T_SECT_D pair = FromDB("2C", "2C6.3", gap);
+  ASSERT_TRUE(db.CalcSectData(pair));
+  const T_SECT_STIFFNESS& sp = pair.Part1.BaseA.Stiff;
+  EXPECT_LT(Rel(sp.Area, 2 * p->A * cm2), 1e-9);
+  EXPECT_LT(Rel(sp.Iyy, 2 * g.Iyy), 1e-9);
+  EXPECT_LT(Rel(sp.Izz, 2 * (g.Izz + g.A * (back + gap / 2) * (back + gap / 2))), 1e-9);
 }
 
 // Each shape the database offers, with DB checked: the section takes the published row
@@ -133,8 +208,8 @@ TEST(SectDBTest, ShapesAndTheirLists) {
     const char* shape;
     const char* first;  // empty: the database has none
   };
-  const Case cases[] = {{"H", "HW100x100"}, {"T", "TW50x100"}, {"C", "C5"},  {"L", "L40x4"},
-                        {"2C", "2C5"},      {"2L", "2L40x4"},  {"B", ""},    {"P", ""},
+  const Case cases[] = {{"H", "HW100x100"}, {"T", "TW50x100"}, {"C", "C5"},  {"L", "L20x3"},
+                        {"2C", "2C5"},      {"2L", "2L20x3"},  {"B", ""},    {"P", ""},
                         {"SB", ""},         {"SR", ""},        {"CR", ""},   {"CC", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
@@ -173,7 +248,8 @@ TEST(SectDBTest, ShapesAndTheirLists) {
 
   T_SECT_SECTBASE_D b;
   b.Initialize();
-  for (const char* missing : {"HW999x999", "2HW100x100", "2", "TW999x1", ""})
+  // No tee splits from a thin-walled H: the tee tables have no such series.
+  for (const char* missing : {"HW999x999", "2HW100x100", "2", "TW999x1", "TT47.5x48", ""})
     EXPECT_FALSE(db.GetSectData("GB-YB05", missing, b)) << missing;
   ASSERT_TRUE(db.GetSectData("GB-YB05", "HW150x150", b));
   const double want[6] = {0.150, 0.150, 0.007, 0.010, 0.150, 0.010};
