@@ -48,7 +48,8 @@
 //   transaction) right after the building was made and its undo list cleared (as a new
 //   model is); the unit is one beam; nine builds of the small building, five of the
 //   large. held_mb_large: the heap that edit released, which the model had held without
-//   need.
+//   need; journal_given_mb_large: the resident memory given back when the building's undo
+//   list was cleared.
 // - BM_FirstEditAfterUndoDeleteAll: that edit right after the undo of deleting every
 //   member (the edit drops what redo would have brought back), the building freshly
 //   opened each time; nine states of the small building, five of the large.
@@ -377,9 +378,10 @@ BENCHMARK(BM_DeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One first interaction and, as its baseline, a warm one of the same kind right after
 // it (CPU ns), each of `units` units of work; held: the heap bytes the first one released
-// (what the model held without need before it).
+// (what the model held without need before it); given: resident bytes the preparation of
+// the state gave back at its end (a case's own measure, reported when it names it).
 struct FirstAndWarm {
-  double first = 0.0, warm = 0.0, held = 0.0, units = 1.0;
+  double first = 0.0, warm = 0.0, held = 0.0, units = 1.0, given = 0.0;
 };
 
 // Bytes of the heap in use (malloc'd and mapped).
@@ -393,23 +395,27 @@ double HeapInUse() {
 // the medians of all their samples are reported: first_ms_small, first_ms_large (target
 // at 10^6: within 100 ms), warm_ms_large, ratio = the first's time per unit on the large
 // building / on the small one (target: within 2), first_vs_warm = first_large /
-// warm_large, held_mb_large; samples_small, samples_large: how many.
+// warm_large, held_mb_large; samples_small, samples_large: how many; and, when given a
+// name, the median of given on the large building in MiB under it.
 using FirstRun = std::function<bool(const Size&, std::vector<FirstAndWarm>&)>;
-void ReportFirst(benchmark::State& state, int smallStates, int largeStates, const FirstRun& run) {
+void ReportFirst(benchmark::State& state, int smallStates, int largeStates, const FirstRun& run,
+                 const char* givenName = nullptr) {
   bool ok = true;
   struct Medians {
-    double first = 0.0, warm = 0.0, held = 0.0, perUnit = 0.0, samples = 0.0;
+    double first = 0.0, warm = 0.0, held = 0.0, perUnit = 0.0, samples = 0.0, given = 0.0;
   };
   auto at = [&](const Size& sz, int states) {
     std::vector<FirstAndWarm> samples;
     for (int i = 0; i < states; ++i) ok = run(sz, samples) && ok;
-    std::vector<double> first, warm, held, perUnit;
+    std::vector<double> first, warm, held, perUnit, given;
     for (const FirstAndWarm& r : samples) {
       ok = ok && r.first > 0 && r.warm > 0 && r.units > 0;
       first.push_back(r.first), warm.push_back(r.warm), held.push_back(r.held), perUnit.push_back(r.first / r.units);
+      given.push_back(r.given);
     }
     ok = ok && !samples.empty();
-    return Medians{MedianOf(first), MedianOf(warm), MedianOf(held), MedianOf(perUnit), (double)samples.size()};
+    return Medians{MedianOf(first),   MedianOf(warm),           MedianOf(held),
+                   MedianOf(perUnit), (double)samples.size(), MedianOf(given)};
   };
   Medians small, large;
   for (auto _ : state) {
@@ -428,6 +434,7 @@ void ReportFirst(benchmark::State& state, int smallStates, int largeStates, cons
   state.counters["held_mb_large"] = large.held / 1048576.0;
   state.counters["samples_small"] = small.samples;
   state.counters["samples_large"] = large.samples;
+  if (givenName) state.counters[givenName] = large.given / 1048576.0;
 }
 
 // The first snapped move onto a beam in the plan view of each of eight stories in turn,
@@ -538,11 +545,14 @@ void BM_FirstSnapAfterUndoDeleteAll(benchmark::State& state) {
 BENCHMARK(BM_FirstSnapAfterUndoDeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The first edit of the beams of the middle story and, as its baseline, the same edit
-// warm (each undone), in the state given; the unit is one beam.
-bool FirstEdit(CDBDoc& doc, const bench::Building& b, const std::string& name, std::vector<FirstAndWarm>& samples) {
+// warm (each undone), in the state given (given: what its preparation gave back); the
+// unit is one beam.
+bool FirstEdit(CDBDoc& doc, const bench::Building& b, const std::string& name, std::vector<FirstAndWarm>& samples,
+               double given = 0.0) {
   DB_CDataBase* db = doc.GetModelDB();
   StoryBeams beams(doc, b.MidStory());
   FirstAndWarm r;
+  r.given = given;
   const double before = HeapInUse();
   r.first = beams.Edit(name + "/first");
   r.held = std::max(0.0, before - HeapInUse());
@@ -559,14 +569,17 @@ bool FirstEdit(CDBDoc& doc, const bench::Building& b, const std::string& name, s
 
 // The first edit of the beams of the middle story right after the building was made and
 // its undo list cleared (as a new model is); held_mb_large: the heap the model held until
-// that first edit.
+// that first edit; journal_given_mb_large: the resident memory that clearing the undo list
+// gave back (the journal of the building's writes).
 void BM_FirstEditAfterBuild(benchmark::State& state) {
   ReportFirst(state, 9, 5, [](const Size& sz, std::vector<FirstAndWarm>& samples) {
     auto doc = std::make_unique<CDBDoc>(FALSE);
     const bench::Building b = bench::AddBuilding(*doc, sz);
+    const double before = bench::ResidentBytes();
     doc->GetModelDB()->ClearUndo();
-    return FirstEdit(*doc, b, std::string("FirstEditAfterBuild/") + SizeName(sz), samples);
-  });
+    const double given = before - bench::ResidentBytes();
+    return FirstEdit(*doc, b, std::string("FirstEditAfterBuild/") + SizeName(sz), samples, given);
+  }, "journal_given_mb_large");
 }
 BENCHMARK(BM_FirstEditAfterBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -75,11 +75,10 @@ void CViewCtrl::Add(Kind kind, const CUIntArray& keys) {
   UINT* const first = s.order.data() + before;
   UINT* out = first;
   CKeyBits::CInserter in(s.in);
-  for (UINT k : keys) {
-    if (!known.Contains(k)) continue;
+  known.ForEachHeld(keys.GetData(), (size_t)keys.GetSize(), [&](UINT k) {
     *out = k;
     out += in.Insert(k) ? 1 : 0;
-  }
+  });
   s.order.resize(before + (size_t)(out - first));
   // What was added is the tail of the selection: the current list's end.
   if (m_curTail[kind] == NO_TAIL) m_curTail[kind] = before;
