@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <sqlite3.h>
+#include <unistd.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VUR_CALLGRIND 1
+#else
+#define VUR_CALLGRIND 0
+#endif
 #include "db/CClassMdul.h"
 #include "db/CClassMemb.h"
 #include "db/CClassNpln.h"
@@ -25,6 +33,32 @@ double ThreadCpuNs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return ts.tv_sec * 1e9 + ts.tv_nsec;
 }
+
+double ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return (double)resident * (double)::sysconf(_SC_PAGESIZE);
+}
+
+#if VUR_CALLGRIND
+Counted::Counted(std::string name) : m_name(std::move(name)) {
+  if (!RUNNING_ON_VALGRIND) return;
+  CALLGRIND_START_INSTRUMENTATION;
+  CALLGRIND_ZERO_STATS;
+}
+
+Counted::~Counted() {
+  if (!RUNNING_ON_VALGRIND) return;
+  CALLGRIND_STOP_INSTRUMENTATION;
+  CALLGRIND_DUMP_STATS_AT(m_name.c_str());
+}
+#else
+Counted::Counted(std::string name) : m_name(std::move(name)) {}
+Counted::~Counted() = default;
+#endif
 
 double Best(const std::function<double()>& run, int times) {
   double best = run();

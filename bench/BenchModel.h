@@ -31,6 +31,33 @@ CHostApp& App();
 // The thread's CPU time in ns: the machine's other work (a shared build host) does not count.
 double ThreadCpuNs();
 
+// The resident memory of the process, in bytes (/proc/self/statm).
+double ResidentBytes();
+
+// The instructions of a region of a benchmark, counted under callgrind
+// (scripts/bench-instructions runs a benchmark so, instrumented only inside these
+// regions): while one is in scope its instructions are collected, and dumped under its
+// name when it ends. Outside callgrind it costs a test of a flag. Regions do not nest.
+class Counted {
+ public:
+  explicit Counted(std::string name);
+  ~Counted();
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
+
+ private:
+  std::string m_name;
+};
+
+// The thread's CPU ns of f (), counted under callgrind as the region name.
+template <class F>
+double CountedNs(const std::string& name, F&& f) {
+  Counted c(name);
+  const double t0 = ThreadCpuNs();
+  f();
+  return ThreadCpuNs() - t0;
+}
+
 // The smallest of times runs of run, so that one slow run (another process) does not
 // decide a ratio.
 double Best(const std::function<double()>& run, int times);

@@ -1,8 +1,16 @@
 // The paths a user takes on a building of many stories (bench::AddBuilding), at two sizes:
-// 10^2 stories of 10^4 members and 10^3 stories of 10^6 members. Each case is timed on
-// the small building (warm: once first, then the median of five runs) and on the large
-// one (warm, median of three), and reports ratio = the large building's cost per unit of
-// work / the small one's (target: within 2; 1 is linear):
+// 10^2 stories of 10^4 members and 10^3 stories of 10^6 members.
+//
+// The state each case measures: the building as made (built once and kept for the
+// process, its undo list cleared; only the story edits below write to it, each undone),
+// or a document of its own: the building's model file freshly opened (the cases of a large
+// edit, which would otherwise leave the kept building reworked for the cases after them),
+// or built afresh. Such documents are dropped after each run.
+//
+// On the building as made, each case is timed on the small building (warm: once first,
+// then the median of five runs) and on the large one (warm, median of three), and reports
+// ratio = the large building's cost per unit of work / the small one's (target: within 2;
+// 1 is linear):
 // - BM_SnapInPlanView: a snapped pointer move (point and member snapping on) in the plan
 //   view of a story near the middle; the unit is one move.
 // - BM_EditStoryBeams: editing the beams of that story (up to 90, one transaction) with
@@ -11,33 +19,40 @@
 // - BM_PostModelBuild: building the analysis model; the unit is one member.
 // - BM_NamedPlaneQuery: the named-plane query of a plane through the first row of points
 //   of every story; the unit is one point of the model.
-// - BM_UndoDeleteAll: the undo of deleting every member in one step; the unit is one
-//   member.
 // - BM_MembersOnTwoPoints: adding, then deleting, members that all join the same two
-//   points (10^4 and 10^5 members); the unit is one member.
+//   points (10^4 and 10^5 members, a document of its own); the unit is one member.
 // - BM_InnerSlabRemoval: removing the regions inside others from 10^4 and 10^5 regions (a
 //   grid of bays, every third holding a smaller one); the unit is one region.
 // - BM_ClosedRegions: finding the closed regions of 10^4 and 10^5 beams, half of them a
 //   square grid of bays, half a chain of loose beams running off its corner (pruned from
 //   its loose end back); the unit is one beam.
-// The first interaction after open, after a large edit and after building: each run
-// prepares the state afresh (untimed), times the first interaction, then the same one
-// again warm as its baseline; five runs on the small building, three on the large, the
-// medians reported: first_ms_small, first_ms_large (target at 10^6: within 100 ms),
-// warm_ms_large, ratio = the first's cost per unit on the large building / on the small
-// one (target: within 2), first_vs_warm = first_large / warm_large:
-// - BM_FirstSnapAfterOpen: the first snapped move onto a beam in the plan view of the
-//   middle story, right after the building's model file was opened; the unit is one
-//   member of that story (the first move reads the story's members: the large building's
-//   stories hold ten times the small one's).
-// - BM_FirstSnapAfterUndoDeleteAll: the same in the plan view in use before, right after
-//   the undo of deleting every member.
+// BM_DeleteAll: deleting every member in one step (the building freshly opened), then
+// its undo, then one story edit and the undo list cleared; its counters are told at the
+// benchmark, among them the resident memory at each stage.
+// The first interaction after open, after a large edit and after building: each fresh
+// state is prepared untimed, the first interaction timed in it, then the same one again
+// warm as its baseline; the medians over every fresh state are reported:
+// first_ms_small, first_ms_large (target at 10^6: within 100 ms), warm_ms_large, ratio =
+// the first's cost per unit on the large building / on the small one (target: within 2),
+// first_vs_warm = first_large / warm_large. Each event is one sub-millisecond interaction,
+// so each is repeated on many fresh states (its count told below) and counted in
+// instructions too (bench::Counted: scripts/bench-instructions):
+// - BM_FirstSnapAfterOpen: the first snapped move onto a beam in the plan view, right
+//   after the building's model file was opened, of each of eight stories spread over the
+//   building in turn (each story's first move reads that story's members: the state is
+//   fresh for each); three opens of the small building, three of the large; the unit is
+//   one member of the story.
+// - BM_FirstSnapAfterUndoDeleteAll: the same, right after the undo of deleting every
+//   member, with the plan view in use before (it had shown each of those stories).
 // - BM_FirstEditAfterBuild: editing the beams of the middle story (up to 90, one
 //   transaction) right after the building was made and its undo list cleared (as a new
-//   model is); the unit is one beam.
-//   held_mb_large: the heap that edit released, which the model had held without need.
+//   model is); the unit is one beam; nine builds of the small building, five of the
+//   large. held_mb_large: the heap that edit released, which the model had held without
+//   need; journal_given_mb_large: the resident memory given back when the building's undo
+//   list was cleared.
 // - BM_FirstEditAfterUndoDeleteAll: that edit right after the undo of deleting every
-//   member (the edit drops what redo would have brought back).
+//   member (the edit drops what redo would have brought back), the building freshly
+//   opened each time; nine states of the small building, five of the large.
 // BM_OpenBuilding: opening the building's model file against reading the same rows into
 // plain vectors, at each size (its counters are told at the benchmark).
 #include <benchmark/benchmark.h>
@@ -120,11 +135,19 @@ class PlanView {
   // CPU ns of one move to the i-th position (odd: the middle of a beam, which the member
   // snapping finds).
   double MoveTo(int i, size_t& snapped) { return Moves(i, 1, snapped); }
-  // CPU ns of a warm move to the i-th position: the median of 15 after the first.
-  double WarmMoveTo(int i, size_t& snapped) {
+  // The same, counted as the region name.
+  double CountedMoveTo(const std::string& name, int i, size_t& snapped) {
+    return bench::CountedNs(name, [&] { MoveTo(i, snapped); });
+  }
+  // CPU ns of a warm move to the i-th position: the median of 15 after the first (the
+  // first of them counted as the region name, when given).
+  double WarmMoveTo(int i, size_t& snapped, const std::string& name = {}) {
     MoveTo(i, snapped);
+    if (!name.empty()) return bench::Median([&] { return CountedMoveTo(name, i, snapped); }, 15);
     return bench::Median([&] { return MoveTo(i, snapped); }, 15);
   }
+  // The plan view shows that story now.
+  void Show(UINT story) { m_view.SetPlanView(story); }
 
  private:
   I_ModelBase m_view;
@@ -170,75 +193,7 @@ void BM_NamedPlaneQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_NamedPlaneQuery)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_UndoDeleteAll(benchmark::State& state) {
-  Judge(state, [](const Size& sz) {
-    Model& m = GetModel(sz);
-    CUIntArray all;
-    m.Table<CClassMemb>()->GetKeyList(all);
-    m.Table<CClassMemb>()->TR_Del(all);
-    const double t0 = bench::ThreadCpuNs();
-    m.doc->GetModelDB()->Undo();
-    const double ns = bench::ThreadCpuNs() - t0;
-    m.doc->GetModelDB()->ClearUndo();
-    return std::make_pair(ns, (double)all.GetSize());
-  });
-}
-BENCHMARK(BM_UndoDeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// ---- The first interaction after open, after a large edit and after building ----
-
-// A first interaction and, as its baseline, a warm one of the same kind right after it
-// (CPU ns), each of `units` units of work; held: the heap bytes the first one released
-// (what the model held without need before it).
-struct FirstAndWarm {
-  double first = 0.0, warm = 0.0, held = 0.0, units = 1.0;
-  bool ok = false;
-};
-
-double MedianOf(std::vector<double> v) {
-  std::nth_element(v.begin(), v.begin() + (ptrdiff_t)(v.size() / 2), v.end());
-  return v[v.size() / 2];
-}
-
-// Bytes of the heap in use (malloc'd and mapped).
-double HeapInUse() {
-  const struct mallinfo2 mi = mallinfo2();
-  return (double)mi.uordblks + (double)mi.hblkhd;
-}
-
-// run (size) prepares the state the user meets (untimed) and measures in it; each size is
-// run five times (small) or three (large) and the medians reported: first_ms_small,
-// first_ms_large (target at 10^6: within 100 ms), warm_ms_large, ratio = the first's
-// time per unit on the large building / on the small one (target: within 2),
-// first_vs_warm = first_large / warm_large, held_mb_large.
-void ReportFirst(benchmark::State& state, const std::function<FirstAndWarm(const Size&)>& run) {
-  bool ok = true;
-  auto at = [&](const Size& sz, int times) {
-    std::vector<double> first, warm, held;
-    double units = 1.0;
-    for (int i = 0; i < times; ++i) {
-      const FirstAndWarm r = run(sz);
-      ok = ok && r.ok && r.first > 0 && r.warm > 0 && r.units > 0;
-      first.push_back(r.first), warm.push_back(r.warm), held.push_back(r.held), units = r.units;
-    }
-    return FirstAndWarm{MedianOf(first), MedianOf(warm), MedianOf(held), units, ok};
-  };
-  FirstAndWarm small, large;
-  for (auto _ : state) {
-    small = at(bench::kSmall, 5);
-    large = at(bench::kLarge, 3);
-  }
-  if (!ok) {
-    state.SkipWithError(bench::kWrongResult);
-    return;
-  }
-  state.counters["first_ms_small"] = small.first / 1e6;
-  state.counters["first_ms_large"] = large.first / 1e6;
-  state.counters["warm_ms_large"] = large.warm / 1e6;
-  state.counters["ratio"] = (large.first / large.units) / (small.first / small.units);
-  state.counters["first_vs_warm"] = large.first / large.warm;
-  state.counters["held_mb_large"] = large.held / 1048576.0;
-}
+// ---- Documents of their own ----
 
 // The kept building of a size in a model file, saved once and removed at the end.
 struct SavedBuilding {
@@ -256,6 +211,17 @@ const std::string& SavedPath(const Size& sz) {
   }).path;
 }
 
+// The building's model file opened into a new document; null when it could not be.
+std::unique_ptr<CDBDoc> OpenBuilding(const Size& sz) {
+  const std::string& path = SavedPath(sz);
+  auto doc = std::make_unique<CDBDoc>(FALSE);
+  CString err;
+  if (path.empty() || !doc->OpenModel(path.c_str(), err)) return nullptr;
+  return doc;
+}
+
+const char* SizeName(const Size& sz) { return sz.members == kSmall.members ? "small" : "large"; }
+
 // The members of a story.
 double MembersOf(CDBDoc& doc, UINT story) {
   CUIntArray keys;
@@ -263,23 +229,241 @@ double MembersOf(CDBDoc& doc, UINT story) {
   return (double)keys.GetSize();
 }
 
-// The first snapped move in the plan view of the middle story, right after the building's
+// k stories spread over the building, in table order.
+std::vector<UINT> SpreadStories(const bench::Building& b, int k) {
+  std::vector<UINT> out;
+  for (int i = 0; i < k; ++i) out.push_back(b.stories[(size_t)(i + 1) * b.stories.size() / (size_t)(k + 1)]);
+  return out;
+}
+
+// Every member deleted in one step (as selecting all and deleting does): CPU ns, counted
+// as the region name; 0 when the deletion was refused or left a member.
+double DeleteAllMembers(CDBDoc& doc, const std::string& name) {
+  auto* memb = doc.GetModelDB()->Table<CClassMemb>();
+  CUIntArray all;
+  memb->GetKeyList(all);
+  BOOL ok = FALSE;
+  const double ns = bench::CountedNs(name, [&] { ok = memb->TR_Del(all); });
+  return ok && memb->GetCount() == 0 ? ns : 0.0;
+}
+
+// The beams of one story a user edits at once: up to 90 of them.
+class StoryBeams {
+ public:
+  StoryBeams(CDBDoc& doc, UINT story) : m_memb(doc.GetModelDB()->Table<CClassMemb>()) {
+    CUIntArray keys;
+    m_memb->GetKeyListOfStory(story, keys);
+    for (UINT k : keys) {
+      T_MEMB_D r;
+      if (m_keys.GetSize() < 90 && m_memb->Get(k, r) && r.type == 201) m_keys.Add(k);
+    }
+  }
+  int Count() const { return (int)m_keys.GetSize(); }
+  // CPU ns of reading the beams and turning each by a degree in one transaction, counted
+  // as the region name (when given); 0 when the write was refused.
+  double Edit(const std::string& name = {}) {
+    std::unique_ptr<bench::Counted> counted;
+    if (!name.empty()) counted = std::make_unique<bench::Counted>(name);
+    const double t0 = bench::ThreadCpuNs();
+    CArray<T_MEMB_D> recs;
+    for (UINT k : m_keys) {
+      T_MEMB_D r;
+      m_memb->Get(k, r);
+      r.beta += 1.0;
+      recs.Add(std::move(r));
+    }
+    const BOOL ok = m_memb->TR_Modify(m_keys, recs);
+    const double ns = bench::ThreadCpuNs() - t0;
+    return ok ? ns : 0.0;
+  }
+
+ private:
+  CClassMemb* m_memb;
+  CUIntArray m_keys;
+};
+
+double MedianOf(std::vector<double> v) {
+  if (v.empty()) return 0.0;
+  std::nth_element(v.begin(), v.begin() + (ptrdiff_t)(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+// ---- A large edit and its undo ----
+
+// Deleting every member in one step and its undo, each run on the building freshly
+// opened (untimed), at both sizes: once to warm, then five runs (small) or three (large),
+// the medians reported. After the undo, one story edit and the undo list cleared: the
+// state a user is in after a large edit taken back. Counters:
+// - delete_ms_small, delete_ms_large, undo_ms_small, undo_ms_large;
+// - delete_vs_undo_small, delete_vs_undo_large: the deletion's time over its undo's
+//   (target at 10^6: within 2);
+// - ratio: the deletion's time per member on the large building over the small one's;
+// - the resident memory per member on the large building, in bytes: the process's
+//   resident memory over what it was before the document was made (what the allocator
+//   held free is given back first, untimed, so that the open cannot reuse it unseen),
+//   over the members: rss_open_b, rss_deleted_b, rss_undone_b, rss_cleared_b (after the
+//   edit and the undo list cleared); cleared_over_open_mb: what the process keeps
+//   resident after the whole cycle beyond what it held after the open (the memory the
+//   cycle freed, given back or not).
+void BM_DeleteAll(benchmark::State& state) {
+  struct Cycle {
+    double del = 0.0, undo = 0.0, rss[4] = {0, 0, 0, 0};
+  };
+  bool ok = true;
+  auto once = [&](const Size& sz) {
+    Cycle c;
+    ::malloc_trim(0);
+    const double base = bench::ResidentBytes();
+    std::unique_ptr<CDBDoc> doc = OpenBuilding(sz);
+    ok = ok && doc;
+    if (!doc) return c;
+    DB_CDataBase* db = doc->GetModelDB();
+    auto* memb = db->Table<CClassMemb>();
+    const int n = memb->GetCount();
+    const std::string name = std::string("DeleteAll/") + SizeName(sz);
+    c.rss[0] = bench::ResidentBytes() - base;
+    c.del = DeleteAllMembers(*doc, name + "/delete");
+    c.rss[1] = bench::ResidentBytes() - base;
+    BOOL undone = FALSE;
+    c.undo = bench::CountedNs(name + "/undo", [&] { undone = db->Undo(); });
+    c.rss[2] = bench::ResidentBytes() - base;
+    StoryBeams beams(*doc, GetModel(sz).b.MidStory());
+    ok = ok && c.del > 0 && undone && memb->GetCount() == n && beams.Edit() > 0;
+    db->ClearUndo();
+    c.rss[3] = bench::ResidentBytes() - base;
+    for (double& r : c.rss) r /= std::max(1, n);
+    return c;
+  };
+  auto at = [&](const Size& sz, int times) {
+    once(sz);
+    std::vector<Cycle> runs;
+    for (int i = 0; i < times; ++i) runs.push_back(once(sz));
+    Cycle m;
+    auto median = [&](auto field) {
+      std::vector<double> v;
+      for (const Cycle& c : runs) v.push_back(field(c));
+      return MedianOf(v);
+    };
+    m.del = median([](const Cycle& c) { return c.del; });
+    m.undo = median([](const Cycle& c) { return c.undo; });
+    for (int i = 0; i < 4; ++i) m.rss[i] = median([i](const Cycle& c) { return c.rss[i]; });
+    return m;
+  };
+  Cycle small, large;
+  for (auto _ : state) {
+    small = at(kSmall, 5);
+    large = at(bench::kLarge, 3);
+  }
+  if (!ok) {
+    state.SkipWithError(bench::kWrongResult);
+    return;
+  }
+  const double ns = GetModel(kSmall).b.members, nl = GetModel(bench::kLarge).b.members;
+  state.counters["delete_ms_small"] = small.del / 1e6;
+  state.counters["delete_ms_large"] = large.del / 1e6;
+  state.counters["undo_ms_small"] = small.undo / 1e6;
+  state.counters["undo_ms_large"] = large.undo / 1e6;
+  state.counters["delete_vs_undo_small"] = small.del / small.undo;
+  state.counters["delete_vs_undo_large"] = large.del / large.undo;
+  state.counters["ratio"] = (large.del / nl) / (small.del / ns);
+  state.counters["rss_open_b"] = large.rss[0];
+  state.counters["rss_deleted_b"] = large.rss[1];
+  state.counters["rss_undone_b"] = large.rss[2];
+  state.counters["rss_cleared_b"] = large.rss[3];
+  state.counters["cleared_over_open_mb"] = (large.rss[3] - large.rss[0]) * nl / 1048576.0;
+}
+BENCHMARK(BM_DeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- The first interaction after open, after a large edit and after building ----
+
+// One first interaction and, as its baseline, a warm one of the same kind right after
+// it (CPU ns), each of `units` units of work; held: the heap bytes the first one released
+// (what the model held without need before it); given: resident bytes the preparation of
+// the state gave back at its end (a case's own measure, reported when it names it).
+struct FirstAndWarm {
+  double first = 0.0, warm = 0.0, held = 0.0, units = 1.0, given = 0.0;
+};
+
+// Bytes of the heap in use (malloc'd and mapped).
+double HeapInUse() {
+  const struct mallinfo2 mi = mallinfo2();
+  return (double)mi.uordblks + (double)mi.hblkhd;
+}
+
+// state (size, samples) prepares one fresh state (untimed) and appends the samples of its
+// first interactions (false: something went wrong); each size gets that many states, and
+// the medians of all their samples are reported: first_ms_small, first_ms_large (target
+// at 10^6: within 100 ms), warm_ms_large, ratio = the first's time per unit on the large
+// building / on the small one (target: within 2), first_vs_warm = first_large /
+// warm_large, held_mb_large; samples_small, samples_large: how many; and, when given a
+// name, the median of given on the large building in MiB under it.
+using FirstRun = std::function<bool(const Size&, std::vector<FirstAndWarm>&)>;
+void ReportFirst(benchmark::State& state, int smallStates, int largeStates, const FirstRun& run,
+                 const char* givenName = nullptr) {
+  bool ok = true;
+  struct Medians {
+    double first = 0.0, warm = 0.0, held = 0.0, perUnit = 0.0, samples = 0.0, given = 0.0;
+  };
+  auto at = [&](const Size& sz, int states) {
+    std::vector<FirstAndWarm> samples;
+    for (int i = 0; i < states; ++i) ok = run(sz, samples) && ok;
+    std::vector<double> first, warm, held, perUnit, given;
+    for (const FirstAndWarm& r : samples) {
+      ok = ok && r.first > 0 && r.warm > 0 && r.units > 0;
+      first.push_back(r.first), warm.push_back(r.warm), held.push_back(r.held), perUnit.push_back(r.first / r.units);
+      given.push_back(r.given);
+    }
+    ok = ok && !samples.empty();
+    return Medians{MedianOf(first),   MedianOf(warm),           MedianOf(held),
+                   MedianOf(perUnit), (double)samples.size(), MedianOf(given)};
+  };
+  Medians small, large;
+  for (auto _ : state) {
+    small = at(bench::kSmall, smallStates);
+    large = at(bench::kLarge, largeStates);
+  }
+  if (!ok) {
+    state.SkipWithError(bench::kWrongResult);
+    return;
+  }
+  state.counters["first_ms_small"] = small.first / 1e6;
+  state.counters["first_ms_large"] = large.first / 1e6;
+  state.counters["warm_ms_large"] = large.warm / 1e6;
+  state.counters["ratio"] = large.perUnit / small.perUnit;
+  state.counters["first_vs_warm"] = large.first / large.warm;
+  state.counters["held_mb_large"] = large.held / 1048576.0;
+  state.counters["samples_small"] = small.samples;
+  state.counters["samples_large"] = large.samples;
+  if (givenName) state.counters[givenName] = large.given / 1048576.0;
+}
+
+// The first snapped move onto a beam in the plan view of each of eight stories in turn,
+// its regions named after name; before (when given) runs once the view is made.
+bool FirstSnaps(CDBDoc& doc, const bench::Building& b, const std::string& name,
+                std::vector<FirstAndWarm>& samples, const std::function<bool(PlanView&)>& before = {}) {
+  const std::vector<UINT> stories = SpreadStories(b, 8);
+  PlanView view(doc, b, stories.front());
+  if (before && !before(view)) return false;
+  bool ok = true;
+  for (UINT story : stories) {
+    view.Show(story);
+    FirstAndWarm r;
+    size_t snapped = 0;
+    r.first = view.CountedMoveTo(name + "/first", 1, snapped);
+    r.warm = view.WarmMoveTo(1, snapped, name + "/warm");
+    r.units = MembersOf(doc, story);
+    ok = ok && snapped == 17;
+    samples.push_back(r);
+  }
+  return ok;
+}
+
+// The first snapped move in the plan view of eight stories, right after the building's
 // file was opened; the unit is one member of the story.
 void BM_FirstSnapAfterOpen(benchmark::State& state) {
-  ReportFirst(state, [](const Size& sz) {
-    const bench::Building b = GetModel(sz).b;
-    const std::string& path = SavedPath(sz);
-    FirstAndWarm r;
-    CDBDoc doc(FALSE);
-    CString err;
-    if (path.empty() || !doc.OpenModel(path.c_str(), err)) return r;
-    PlanView view(doc, b, b.MidStory());
-    size_t snapped = 0;
-    r.first = view.MoveTo(1, snapped);
-    r.warm = view.WarmMoveTo(1, snapped);
-    r.units = MembersOf(doc, b.MidStory());
-    r.ok = snapped == 17;
-    return r;
+  ReportFirst(state, 3, 3, [](const Size& sz, std::vector<FirstAndWarm>& samples) {
+    std::unique_ptr<CDBDoc> doc = OpenBuilding(sz);
+    return doc && FirstSnaps(*doc, GetModel(sz).b, std::string("FirstSnapAfterOpen/") + SizeName(sz), samples);
   });
 }
 BENCHMARK(BM_FirstSnapAfterOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -301,17 +485,19 @@ void BM_OpenBuilding(benchmark::State& state) {
     auto open = [&] {
       auto doc = std::make_unique<CDBDoc>(FALSE);
       CString err;
-      const double t0 = bench::ThreadCpuNs();
-      ok = ok && !path.empty() && doc->OpenModel(path.c_str(), err);
-      const double ns = bench::ThreadCpuNs() - t0;
-      ok = ok && MembersOf(*doc, GetModel(sz).b.MidStory()) > 0;
+      BOOL opened = FALSE;
+      const double ns = bench::CountedNs(std::string("OpenBuilding/") + SizeName(sz) + "/open",
+                                         [&] { opened = !path.empty() && doc->OpenModel(path.c_str(), err); });
+      ok = ok && opened && MembersOf(*doc, GetModel(sz).b.MidStory()) > 0;
       return ns;
     };
     auto bare = [&] {
       auto rows = std::make_unique<bench::BareRows>();
-      const double t0 = bench::ThreadCpuNs();
-      ok = ok && bench::ReadBareRows(path, *rows);
-      return bench::ThreadCpuNs() - t0;
+      bool read = false;
+      const double ns = bench::CountedNs(std::string("OpenBuilding/") + SizeName(sz) + "/bare",
+                                         [&] { read = bench::ReadBareRows(path, *rows); });
+      ok = ok && read;
+      return ns;
     };
     Sides r;
     open(), bare();
@@ -337,113 +523,74 @@ void BM_OpenBuilding(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenBuilding)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The first snapped move in the plan view of the middle story, in use before, right after
-// the undo of deleting every member; the unit is one member of the story.
+// The first snapped move in the plan view, which had shown each of eight stories, right
+// after the undo of deleting every member (the building freshly opened); the unit is one
+// member of the story.
 void BM_FirstSnapAfterUndoDeleteAll(benchmark::State& state) {
-  ReportFirst(state, [](const Size& sz) {
-    Model& m = GetModel(sz);
-    PlanView view(*m.doc, m.b, m.b.MidStory());
-    size_t snapped = 0;
-    view.Moves(0, 64, snapped);
-    CUIntArray all;
-    m.Table<CClassMemb>()->GetKeyList(all);
-    m.Table<CClassMemb>()->TR_Del(all);
-    m.doc->GetModelDB()->Undo();
-    FirstAndWarm r;
-    snapped = 0;
-    r.first = view.MoveTo(1, snapped);
-    r.warm = view.WarmMoveTo(1, snapped);
-    r.units = MembersOf(*m.doc, m.b.MidStory());
-    r.ok = snapped == 17;
-    m.doc->GetModelDB()->ClearUndo();
-    return r;
+  ReportFirst(state, 3, 3, [](const Size& sz, std::vector<FirstAndWarm>& samples) {
+    std::unique_ptr<CDBDoc> doc = OpenBuilding(sz);
+    if (!doc) return false;
+    const bench::Building& b = GetModel(sz).b;
+    const std::string name = std::string("FirstSnapAfterUndoDeleteAll/") + SizeName(sz);
+    return FirstSnaps(*doc, b, name, samples, [&](PlanView& view) {
+      size_t snapped = 0;
+      for (UINT story : SpreadStories(b, 8)) {
+        view.Show(story);
+        view.Moves(0, 64, snapped);
+      }
+      return DeleteAllMembers(*doc, name + "/delete") > 0 && doc->GetModelDB()->Undo();
+    });
   });
 }
 BENCHMARK(BM_FirstSnapAfterUndoDeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The beams of one story a user edits at once: up to 90 of them.
-class StoryBeams {
- public:
-  StoryBeams(CDBDoc& doc, UINT story) : m_memb(doc.GetModelDB()->Table<CClassMemb>()) {
-    CUIntArray keys;
-    m_memb->GetKeyListOfStory(story, keys);
-    for (UINT k : keys) {
-      T_MEMB_D r;
-      if (m_keys.GetSize() < 90 && m_memb->Get(k, r) && r.type == 201) m_keys.Add(k);
-    }
-  }
-  int Count() const { return (int)m_keys.GetSize(); }
-  // CPU ns of reading the beams and turning each by a degree in one transaction; 0 when
-  // the write was refused.
-  double Edit() {
-    const double t0 = bench::ThreadCpuNs();
-    CArray<T_MEMB_D> recs;
-    for (UINT k : m_keys) {
-      T_MEMB_D r;
-      m_memb->Get(k, r);
-      r.beta += 1.0;
-      recs.Add(std::move(r));
-    }
-    const BOOL ok = m_memb->TR_Modify(m_keys, recs);
-    const double ns = bench::ThreadCpuNs() - t0;
-    return ok ? ns : 0.0;
-  }
-
- private:
-  CClassMemb* m_memb;
-  CUIntArray m_keys;
-};
+// The first edit of the beams of the middle story and, as its baseline, the same edit
+// warm (each undone), in the state given (given: what its preparation gave back); the
+// unit is one beam.
+bool FirstEdit(CDBDoc& doc, const bench::Building& b, const std::string& name, std::vector<FirstAndWarm>& samples,
+               double given = 0.0) {
+  DB_CDataBase* db = doc.GetModelDB();
+  StoryBeams beams(doc, b.MidStory());
+  FirstAndWarm r;
+  r.given = given;
+  const double before = HeapInUse();
+  r.first = beams.Edit(name + "/first");
+  r.held = std::max(0.0, before - HeapInUse());
+  bool ok = db->Undo();
+  r.warm = bench::Median([&] {
+    const double ns = beams.Edit();
+    ok = db->Undo() && ok;
+    return ns;
+  }, 5);
+  r.units = beams.Count();
+  samples.push_back(r);
+  return ok && beams.Count() > 0;
+}
 
 // The first edit of the beams of the middle story right after the building was made and
-// its undo list cleared (as a new model is), against the same edit warm; held_mb_large:
-// the heap the model held until that first edit.
+// its undo list cleared (as a new model is); held_mb_large: the heap the model held until
+// that first edit; journal_given_mb_large: the resident memory that clearing the undo list
+// gave back (the journal of the building's writes).
 void BM_FirstEditAfterBuild(benchmark::State& state) {
-  ReportFirst(state, [](const Size& sz) {
-    FirstAndWarm r;
+  ReportFirst(state, 9, 5, [](const Size& sz, std::vector<FirstAndWarm>& samples) {
     auto doc = std::make_unique<CDBDoc>(FALSE);
     const bench::Building b = bench::AddBuilding(*doc, sz);
-    DB_CDataBase* db = doc->GetModelDB();
-    db->ClearUndo();
-    StoryBeams beams(*doc, b.MidStory());
-    const double before = HeapInUse();
-    r.first = beams.Edit();
-    r.held = std::max(0.0, before - HeapInUse());
-    db->Undo();
-    r.warm = bench::Median([&] {
-      const double ns = beams.Edit();
-      db->Undo();
-      return ns;
-    }, 5);
-    r.units = beams.Count();
-    r.ok = beams.Count() > 0;
-    return r;
-  });
+    const double before = bench::ResidentBytes();
+    doc->GetModelDB()->ClearUndo();
+    const double given = before - bench::ResidentBytes();
+    return FirstEdit(*doc, b, std::string("FirstEditAfterBuild/") + SizeName(sz), samples, given);
+  }, "journal_given_mb_large");
 }
 BENCHMARK(BM_FirstEditAfterBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The first edit of the beams of the middle story right after the undo of deleting every
-// member (the edit drops what redo would have brought back), against the same edit warm.
+// member (the edit drops what redo would have brought back), the building freshly opened.
 void BM_FirstEditAfterUndoDeleteAll(benchmark::State& state) {
-  ReportFirst(state, [](const Size& sz) {
-    FirstAndWarm r;
-    Model& m = GetModel(sz);
-    DB_CDataBase* db = m.doc->GetModelDB();
-    CUIntArray all;
-    m.Table<CClassMemb>()->GetKeyList(all);
-    m.Table<CClassMemb>()->TR_Del(all);
-    db->Undo();
-    StoryBeams beams(*m.doc, m.b.MidStory());
-    r.first = beams.Edit();
-    db->Undo();
-    r.warm = bench::Median([&] {
-      const double ns = beams.Edit();
-      db->Undo();
-      return ns;
-    }, 5);
-    db->ClearUndo();
-    r.units = beams.Count();
-    r.ok = beams.Count() > 0;
-    return r;
+  ReportFirst(state, 9, 5, [](const Size& sz, std::vector<FirstAndWarm>& samples) {
+    std::unique_ptr<CDBDoc> doc = OpenBuilding(sz);
+    const std::string name = std::string("FirstEditAfterUndoDeleteAll/") + SizeName(sz);
+    return doc && DeleteAllMembers(*doc, name + "/delete") > 0 && doc->GetModelDB()->Undo() &&
+           FirstEdit(*doc, GetModel(sz).b, name, samples);
   });
 }
 BENCHMARK(BM_FirstEditAfterUndoDeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -9,8 +9,9 @@
 // - ratio: the large building's time per member over the small one's (target: within 2);
 // - vs_bare_small, vs_bare_large: a build's time over a bare one at the same size, in
 //   the same run and warmed alike: the points and members, read from plain vectors, turned
-//   into node and element records in fresh plain vectors (each element with its own copy
-//   of the point list), which then replace those of the run before.
+//   into node and element records in plain vectors, as the build does: the nodes in a
+//   fresh vector, which then replaces that of the run before, the elements over those of
+//   the run before (each element's point list copied into the room its list had).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -35,7 +36,7 @@ struct Model {
   std::vector<UINT> pointKeys;
   std::vector<T_MEMB_D> members;
   std::unordered_map<UINT, double> tops;
-  // What the bare build made the run before.
+  // What the bare build made the run before (its elements are rewritten in place).
   std::vector<T_PNODE_D> nodes;
   std::vector<T_PMEMB_D> elems;
 };
@@ -67,7 +68,8 @@ double Build(Model& m) {
   return ok && elems->GetCount() == (int)m.members.size() ? ns : 0.0;
 }
 
-// CPU ns of the bare build: plain vectors in, fresh plain vectors out.
+// CPU ns of the bare build: plain vectors in; the nodes into a fresh vector, the
+// elements over those of the run before.
 double Bare(Model& m) {
   const double t0 = bench::ThreadCpuNs();
   std::vector<T_PNODE_D> nodes;
@@ -81,20 +83,17 @@ double Bare(Model& m) {
     n.key = m.pointKeys[i], n.x = p.x, n.y = p.y, n.z = top + p.z, n.storyKey = p.storyKey;
     nodes.push_back(n);
   }
-  std::vector<T_PMEMB_D> elems;
-  elems.reserve(m.members.size());
-  for (const T_MEMB_D& r : m.members) {
-    T_PMEMB_D e;
-    e.key = r.key, e.type = r.type == 202 ? T_PMEMB_D::WALL : r.type;
+  m.elems.resize(m.members.size());
+  for (size_t i = 0; i < m.members.size(); ++i) {
+    const T_MEMB_D& r = m.members[i];
+    T_PMEMB_D& e = m.elems[i];
+    e.key = r.key, e.type = r.type == 202 ? T_PMEMB_D::WALL : r.type, e.subtype = 0;
     e.nodes = r.points, e.curves = r.curves;
     e.matlKey = r.matlKey, e.sectKey = r.sectKey, e.thikKey = r.thikKey, e.beta = r.beta, e.storyKey = r.storyKey;
-    elems.push_back(std::move(e));
   }
   m.nodes.swap(nodes);
-  m.elems.swap(elems);
-  // The run before's records go as the old analysis model does.
+  // The run before's nodes go as the old analysis model's do.
   nodes = {};
-  elems = {};
   benchmark::DoNotOptimize(m.elems.data());
   return bench::ThreadCpuNs() - t0;
 }

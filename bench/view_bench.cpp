@@ -5,7 +5,8 @@
 // Reported ratio (counter): selecting every member and reading them back
 // (CViewCtrl::Select with replace, from nothing selected, then GetAllSelectedMemb):
 // ratio_vs_copy = its time / a bare loop that pushes the same keys into a vector one by one
-// and copies it back (target: within 3 at 10^6).
+// and copies it back (target: within 2 at both sizes). Both reuse their room: the bare
+// vectors are cleared, not freed, as the selection is.
 #include <benchmark/benchmark.h>
 
 #include <map>

@@ -16,7 +16,7 @@ constexpr int kDelCode[CViewCtrl::KINDS] = {CClassPont::UR_PONT_DEL, CClassMemb:
                                             CClassPNode::UR_PNODE_DEL, CClassPMemb::UR_PMEMB_DEL};
 }  // namespace
 
-void CViewCtrl::Copy(const std::vector<UINT>& from, CUIntArray& to) {
+void CViewCtrl::Copy(const CKeyList& from, CUIntArray& to) {
   to.RemoveAll();
   to.vec().assign(from.begin(), from.end());
 }
@@ -48,14 +48,14 @@ void CViewCtrl::GetUnselected(Kind kind, CUIntArray& keys) const {
 
 void CViewCtrl::GetCurrent(Kind kind, CUIntArray& keys) const {
   Copy(m_cur[kind], keys);
-  const std::vector<UINT>& order = m_sel[kind].order;
+  const CKeyList& order = m_sel[kind].order;
   if (m_curTail[kind] != NO_TAIL)
     keys.vec().insert(keys.vec().end(), order.begin() + (std::ptrdiff_t)m_curTail[kind], order.end());
 }
 
 void CViewCtrl::SettleCurrent(int kind) {
   if (m_curTail[kind] == NO_TAIL) return;
-  const std::vector<UINT>& order = m_sel[kind].order;
+  const CKeyList& order = m_sel[kind].order;
   m_cur[kind].insert(m_cur[kind].end(), order.begin() + (std::ptrdiff_t)m_curTail[kind], order.end());
   m_curTail[kind] = NO_TAIL;
 }
@@ -69,14 +69,16 @@ void CViewCtrl::Add(Kind kind, const CUIntArray& keys) {
   const size_t want = before + (size_t)keys.GetSize();
   if (want > s.order.capacity()) s.order.reserve(std::max(want, 2 * s.order.capacity()));
   const DB_CKeyIndex& known = store->Keys();
-  // Written through a pointer into room made at once, so that the loop is a lookup and a
-  // bit test a key.
+  // Written through a pointer into room made at once (left unset), so that the loop is a
+  // lookup and a bit test a key, each key written and kept when it is new.
   s.order.resize(want);
   UINT* const first = s.order.data() + before;
   UINT* out = first;
   CKeyBits::CInserter in(s.in);
-  for (UINT k : keys)
-    if (known.Contains(k) && in.Insert(k)) *out++ = k;
+  known.ForEachHeld(keys.GetData(), (size_t)keys.GetSize(), [&](UINT k) {
+    *out = k;
+    out += in.Insert(k) ? 1 : 0;
+  });
   s.order.resize(before + (size_t)(out - first));
   // What was added is the tail of the selection: the current list's end.
   if (m_curTail[kind] == NO_TAIL) m_curTail[kind] = before;
@@ -194,11 +196,11 @@ void CViewCtrl::SelectPrevious() {
     for (UINT key : m_prev[k]) back.Insert(key);
     for (UINT key : s.order)
       if (!back.Contains(key)) m_cur[k].push_back(key);
-    std::vector<UINT> now;
+    CKeyList now;
     now.swap(s.order);
     s.in = CKeyBits();
-    CUIntArray prev;
-    prev.vec().swap(m_prev[k]);
+    CKeyList prev;
+    prev.swap(m_prev[k]);
     for (UINT key : prev) {
       if (s.in.Contains(key) || !Exists((Kind)k, key)) continue;
       s.in.Insert(key);

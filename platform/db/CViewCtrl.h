@@ -21,91 +21,28 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 #include "afx/CArray.h"
-
-// A set of keys as bits in pages of 65536 keys, the page table indexed by the key's high
-// half: a test, an insert or an erase is a few instructions whatever the count.
-class CKeyBits {
- public:
-  BOOL Contains(UINT key) const {
-    const size_t p = key >> 16;
-    return p < m_pages.size() && m_pages[p] && (m_pages[p][(key & 0xFFFF) >> 6] >> (key & 63) & 1);
-  }
-  // Non-zero when the key was not in the set.
-  BOOL Insert(UINT key) {
-    uint64_t& w = Word(key);
-    const uint64_t bit = (uint64_t)1 << (key & 63);
-    if (w & bit) return FALSE;
-    w |= bit;
-    return TRUE;
-  }
-  void Erase(UINT key) {
-    const size_t p = key >> 16;
-    if (p < m_pages.size() && m_pages[p]) m_pages[p][(key & 0xFFFF) >> 6] &= ~((uint64_t)1 << (key & 63));
-  }
-  // Inserts keys one after another with the page of the last one at hand: keys that stay
-  // within a page (ascending or clustered runs) cost a bit test and set each. Pages stay
-  // where they are, so the set must only outlive it and not be assigned meanwhile.
-  class CInserter {
-   public:
-    explicit CInserter(CKeyBits& bits) : m_bits(bits) {}
-    // Non-zero when the key was not in the set.
-    BOOL Insert(UINT key) {
-      if ((key >> 16) != m_page) [[unlikely]] {
-        m_page = key >> 16;
-        m_words = m_bits.Page(m_page);
-      }
-      uint64_t& w = m_words[(key & 0xFFFF) >> 6];
-      const uint64_t bit = (uint64_t)1 << (key & 63);
-      if (w & bit) return FALSE;
-      w |= bit;
-      return TRUE;
-    }
-
-   private:
-    CKeyBits& m_bits;
-    UINT m_page = 0x10000;  // no page yet
-    uint64_t* m_words = nullptr;
-  };
-
-  // Empties the set; its pages stay for the next keys.
-  void Clear() {
-    for (auto& page : m_pages)
-      if (page) std::fill(page.get(), page.get() + 1024, uint64_t{0});
-  }
-  // Calls f(key) for every key of the set, ascending: O(keys + pages in use x 1024).
-  template <class F>
-  void ForEachAscending(F&& f) const {
-    for (size_t p = 0; p < m_pages.size(); ++p) {
-      if (!m_pages[p]) continue;
-      for (size_t w = 0; w < 1024; ++w)
-        for (uint64_t b = m_pages[p][w]; b; b &= b - 1)
-          f((UINT)((p << 16) | (w << 6) | (size_t)__builtin_ctzll(b)));
-    }
-  }
-
- private:
-  // The word of the key and the page, the page made when missing (that out of line, so
-  // that the rest inlines where keys are inserted one by one).
-  uint64_t& Word(UINT key) { return Page(key >> 16)[(key & 0xFFFF) >> 6]; }
-  uint64_t* Page(size_t p) {
-    uint64_t* page = p < m_pages.size() ? m_pages[p].get() : nullptr;
-    if (!page) [[unlikely]]
-      page = NewPage(p);
-    return page;
-  }
-  [[gnu::noinline]] uint64_t* NewPage(size_t p) {
-    if (p >= m_pages.size()) m_pages.resize(p + 1);
-    m_pages[p] = std::make_unique<uint64_t[]>(1024);
-    return m_pages[p].get();
-  }
-
-  std::vector<std::unique_ptr<uint64_t[]>> m_pages;
-};
+#include "db/CKeyBits.h"
 
 class CView;
 class DB_CDataBase;
+
+// A list of keys whose room, when it grows, is left unset for the keys written next (no
+// pass clearing it first).
+template <class T>
+struct CUnsetRoom : std::allocator<T> {
+  template <class U> struct rebind {
+    using other = CUnsetRoom<U>;
+  };
+  CUnsetRoom() = default;
+  template <class U> CUnsetRoom(const CUnsetRoom<U>&) noexcept {}
+  template <class U> void construct(U* p) noexcept { ::new ((void*)p) U; }
+  template <class U, class... A> void construct(U* p, A&&... a) { ::new ((void*)p) U(std::forward<A>(a)...); }
+};
+using CKeyList = std::vector<UINT, CUnsetRoom<UINT>>;
 
 class CViewCtrl {
  public:
@@ -189,10 +126,10 @@ class CViewCtrl {
 
  private:
   struct Set {
-    std::vector<UINT> order;
+    CKeyList order;
     CKeyBits in;
   };
-  static void Copy(const std::vector<UINT>& from, CUIntArray& to);
+  static void Copy(const CKeyList& from, CUIntArray& to);
   void GetCurrent(Kind kind, CUIntArray& keys) const;
   // Empties the kind's current list.
   void ClearCurrent(int kind) {
@@ -221,9 +158,9 @@ class CViewCtrl {
   // A kind's current list: m_cur, then the selection's keys from m_curTail on (what the
   // change added is the selection's tail, kept there rather than copied); NO_TAIL: none.
   static constexpr size_t NO_TAIL = ~(size_t)0;
-  std::vector<UINT> m_cur[KINDS];
+  CKeyList m_cur[KINDS];
   size_t m_curTail[KINDS] = {NO_TAIL, NO_TAIL, NO_TAIL, NO_TAIL};
-  std::vector<UINT> m_prev[KINDS];
+  CKeyList m_prev[KINDS];
   int m_nStep = 0;
   BOOL m_bStepRemembered = FALSE;  // the open step has set the previous selection
 };

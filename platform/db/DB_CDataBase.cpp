@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include "afx/AfxMessageBox.h"
+#include "db/DBField.h"
 #include "db/DB_CData.h"
 #include "db/DB_CDataClass.h"
 #include "db/DB_CStore.h"
@@ -18,6 +19,15 @@ DB_CDataBase::DB_CDataBase(UINT nID) : m_nID(nID) {
     }
     m_stores[t.classId] = t.newStore();
     m_storeList.push_back(m_stores[t.classId].get());
+  }
+  // Who names whom, from the declarations.
+  for (DB_CStoreBase* s : m_storeList) {
+    const std::vector<const DB_CFlatField*>& fields = DB_RefFields(s->GetDesc());
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const UINT named = fields[i]->ref.classId;
+      if (named >= m_referrers.size()) m_referrers.resize(named + 1);
+      m_referrers[named].push_back(Referrer{s, i, fields[i]});
+    }
   }
   // Tables after stores: a table joins its store when connected.
   for (const DB_CTableType& t : DB_CTableRegistry::All()) {
@@ -86,20 +96,55 @@ struct DB_CUseFinder {
 };
 }  // namespace
 
-BOOL DB_CDataBase::IsInUse(UINT nClassID, UINT key) const {
-  for (DB_CStoreBase* s : m_storeList)
-    if (s->Refs().FindUse(nClassID, key, DB_REF_REFUSE)) return TRUE;
+const std::vector<DB_CDataBase::Referrer>& DB_CDataBase::ReferrersOf(UINT nClassID) const {
+  static const std::vector<Referrer> none;
+  return nClassID < m_referrers.size() ? m_referrers[nClassID] : none;
+}
+
+const DB_CFlatField* DB_CDataBase::FindUse(UINT nClassID, UINT key, DB_REF_RULE rule,
+                                           const DB_CStoreBase** pUser) const {
+  if (!key) return nullptr;
+  for (const Referrer& r : ReferrersOf(nClassID)) {
+    if (rule != DB_REF_NONE && r.decl->ref.rule != rule) continue;
+    if (!r.store->Refs().Names(r.field).Contains(key)) continue;
+    if (pUser) *pUser = r.store;
+    return r.decl;
+  }
+  return nullptr;
+}
+
+BOOL DB_CDataBase::IsInUse(UINT nClassID, UINT key) const { return FindUse(nClassID, key, DB_REF_REFUSE) != nullptr; }
+
+UINT DB_CDataBase::FirstInUse(UINT nClassID, const std::vector<UINT>& keys) const {
+  size_t first = keys.size();
+  for (const Referrer& r : ReferrersOf(nClassID)) {
+    if (r.decl->ref.rule != DB_REF_REFUSE) continue;
+    const DB_CKeyIndex& named = r.store->Refs().Names(r.field);
+    if (named.Size() == 0) continue;
+    for (size_t i = 0; i < first; ++i)
+      if (keys[i] && named.Contains(keys[i])) {
+        first = i;
+        break;
+      }
+  }
+  return first < keys.size() ? keys[first] : 0;
+}
+
+BOOL DB_CDataBase::NamesAny(const DB_CStoreBase* s, UINT nClassID, const std::vector<UINT>& keys,
+                            unsigned ruleBits) const {
+  for (const Referrer& r : ReferrersOf(nClassID)) {
+    if (r.store != s || !(ruleBits >> r.decl->ref.rule & 1)) continue;
+    const DB_CKeyIndex& named = r.store->Refs().Names(r.field);
+    if (named.Size() == 0) continue;
+    for (UINT k : keys)
+      if (k && named.Contains(k)) return TRUE;
+  }
   return FALSE;
 }
 
 BOOL DB_CDataBase::DescribeUse(UINT nClassID, UINT key, DB_CRefusal& why) const {
   const DB_CStoreBase* user = nullptr;
-  const DB_CFlatField* field = nullptr;
-  for (DB_CStoreBase* s : m_storeList)
-    if ((field = s->Refs().FindUse(nClassID, key, DB_REF_REFUSE))) {
-      user = s;
-      break;
-    }
+  const DB_CFlatField* field = FindUse(nClassID, key, DB_REF_REFUSE, &user);
   if (!user) return FALSE;
   // Only when a deletion is refused: one walk of the table that keeps it.
   const BOOL every = DB_CRefusal::NamesEveryUser(nClassID, user->GetClassID());
@@ -148,12 +193,8 @@ void DB_CDataBase::DropReferences(UINT nClassID, const std::vector<UINT>& keys) 
     if (!table || !s->Count()) continue;
     std::vector<UINT> erased;
     if (s->GetDesc().m_keyOf == nClassID) table->EraseOwned(keys, erased);
-    const DB_CRefIndex& refs = s->Refs();
-    bool named = false;
-    for (UINT k : keys)
-      named = named || refs.FindUse(nClassID, k, DB_REF_CASCADE) || refs.FindUse(nClassID, k, DB_REF_RELEASE) ||
-              refs.FindUse(nClassID, k, DB_REF_REMOVE);
-    if (named) table->DropRefsTo(nClassID, keys, erased);
+    constexpr unsigned dropped = 1u << DB_REF_CASCADE | 1u << DB_REF_RELEASE | 1u << DB_REF_REMOVE;
+    if (NamesAny(s, nClassID, keys, dropped)) table->DropRefsTo(nClassID, keys, erased);
     // What went with them lets go of what names it in turn (the stories of a tower).
     if (!erased.empty()) DropReferences(s->GetClassID(), erased);
   }
@@ -298,7 +339,7 @@ void DB_CDataBase::ClearUndo() {
 
 void DB_CDataBase::DropUpdates() {
   m_bDropUpdates = false;
-  std::vector<DB_CUpdateRecord>().swap(m_updates);
+  DB_CUpdateList().swap(m_updates);
   m_updateSource.reset();
 }
 

@@ -27,7 +27,9 @@
 #include "db/DB_CUpdateRecord.h"
 
 class DB_CData;
+struct DB_CFlatField;
 struct DB_CRecordDesc;
+enum DB_REF_RULE : unsigned char;
 class DB_CDataClass;
 class DB_CStoreBase;
 class DB_CTableOpBase;
@@ -56,10 +58,33 @@ class DB_CDataBase {
   DB_CStoreBase* GetStore(UINT nClassID) const;
   DB_CStoreBase* GetStoreByCode(const char* pszCode) const;
   const std::vector<DB_CStoreBase*>& GetStores() const { return m_storeList; }
+  // A reference field of one table's records that names records of another (DBField.h):
+  // the store holding those records, and the field's index in DB_RefFields order there.
+  struct Referrer {
+    DB_CStoreBase* store;
+    size_t field;
+    const DB_CFlatField* decl;
+  };
+  // The reference fields of every table that name records of table nClassID, stores in
+  // table order and each store's fields in declaration order: found once from the
+  // declarations, when the database is made.
+  const std::vector<Referrer>& ReferrersOf(UINT nClassID) const;
+  // The first of those fields declared with that rule (DB_REF_NONE: any) whose records
+  // name that record, and (pUser) the store of those records; NULL when none does.
+  const DB_CFlatField* FindUse(UINT nClassID, UINT key, DB_REF_RULE rule,
+                               const DB_CStoreBase** pUser = nullptr) const;
   // Non-zero when a record of any table names that record (a member its points, section,
   // story...) through a reference declared DB_REF_REFUSE: such a record may not be
   // deleted nor take another key. The declarations alone decide.
   BOOL IsInUse(UINT nClassID, UINT key) const;
+  // The first of keys, in their order, that IsInUse; 0 when none is. Each field that may
+  // name them is asked about the keys in one pass (of the keys before the first found so
+  // far), so that a deletion of k keys costs O(k) a referring field whatever the number of
+  // tables and fields that name other tables.
+  UINT FirstInUse(UINT nClassID, const std::vector<UINT>& keys) const;
+  // Whether a reference field declared with one of the rules (a bit for each DB_REF_RULE)
+  // in the records of store s names one of keys of table nClassID.
+  BOOL NamesAny(const DB_CStoreBase* s, UINT nClassID, const std::vector<UINT>& keys, unsigned ruleBits) const;
   // What keeps that record: a DB_REFUSAL_IN_USE refusal naming the record and the first
   // record that names it (every one, up to a few, where the use's wording lists them:
   // DB_CRefusal), with the field; 0 (why untouched) when nothing does. Walks the table of
@@ -172,6 +197,7 @@ class DB_CDataBase {
   std::vector<std::unique_ptr<DB_CStoreBase>> m_stores;  // by class id
   std::vector<std::unique_ptr<DB_CDataClass>> m_tables;  // by class id
   std::vector<DB_CStoreBase*> m_storeList;
+  std::vector<std::vector<Referrer>> m_referrers;         // by the class id named
   std::vector<DB_CDataClass*> m_attached;                // local tables joined here
   std::vector<DB_CUpdateListener*> m_listeners;
   std::vector<std::shared_ptr<DB_CTransaction>> m_undo, m_redo;
@@ -179,7 +205,7 @@ class DB_CDataBase {
   int m_nGroupDepth = 0;
   bool m_bGroupFailed = false;
   bool m_bGroupUndoable = true;
-  std::vector<DB_CUpdateRecord> m_updates;
+  DB_CUpdateList m_updates;
   std::shared_ptr<DB_CTransaction> m_updateSource;       // keeps the images alive
   bool m_bNotifying = false;
   bool m_bDropUpdates = false;                           // ClearUndo asked while notifying

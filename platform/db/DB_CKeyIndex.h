@@ -23,6 +23,17 @@ class DB_CKeyIndex {
   }
   uint32_t* Find(uint32_t key) { return const_cast<uint32_t*>(static_cast<const DB_CKeyIndex*>(this)->Find(key)); }
   bool Contains(uint32_t key) const { return Find(key) != nullptr; }
+  // Calls f (key) for each of the n keys that the index holds, in their order (a key
+  // given twice, twice), with the direct array at hand for the whole walk.
+  template <class F>
+  void ForEachHeld(const uint32_t* keys, size_t n, F&& f) const {
+    const uint32_t* const direct = m_direct.data();
+    const size_t dense = m_direct.size();
+    for (size_t i = 0; i < n; ++i) {
+      const uint32_t k = keys[i];
+      if (k < dense ? direct[k] != NIL : FindHashed(k) != nullptr) f(k);
+    }
+  }
   // Appends every key, ascending: the direct array in order, then the hashed keys (all
   // above it) sorted. O(direct size + hashed keys log hashed keys).
   void AppendKeysAscending(std::vector<uint32_t>& out) const {

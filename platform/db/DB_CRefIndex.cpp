@@ -51,24 +51,7 @@ void DB_CRefIndex::AddAll(const void* first, size_t n, size_t stride) {
     }
 }
 
-const DB_CFlatField* DB_CRefIndex::FindUse(UINT classId, UINT key, DB_REF_RULE rule) const {
-  if (!HasRefs()) return nullptr;
-  for (size_t i = 0; i < m_fields->size(); ++i) {
-    const DB_CFlatField* f = (*m_fields)[i];
-    if (f->ref.classId != classId || (rule != DB_REF_NONE && f->ref.rule != rule)) continue;
-    if (key && m_count[i].Contains(key)) return f;
-  }
-  return nullptr;
-}
-
 UINT DB_CRefIndex::CountOf(size_t field, UINT key) const {
   const uint32_t* n = field < m_count.size() && key ? m_count[field].Find(key) : nullptr;
   return n ? *n : 0;
-}
-
-BOOL DB_CRefIndex::RefersTo(UINT classId, DB_REF_RULE rule) const {
-  if (!HasRefs()) return FALSE;
-  for (const DB_CFlatField* f : *m_fields)
-    if (f->ref.classId == classId && (rule == DB_REF_NONE || f->ref.rule == rule)) return TRUE;
-  return FALSE;
 }

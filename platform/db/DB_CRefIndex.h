@@ -30,14 +30,12 @@ class DB_CRefIndex {
     std::swap(m_fields, o.m_fields);
     m_count.swap(o.m_count);
   }
-  // The first reference field of that rule (DB_REF_NONE: any) that names record key of
-  // table classId, or NULL.
-  const DB_CFlatField* FindUse(UINT classId, UINT key, DB_REF_RULE rule) const;
   // How many times the records name key through their reference field of that index (in
   // DB_RefFields order).
   UINT CountOf(size_t field, UINT key) const;
-  // Whether some reference field of this type names records of table classId.
-  BOOL RefersTo(UINT classId, DB_REF_RULE rule) const;
+  // The keys that reference field names (each with its count): Contains tells whether a
+  // record names the key through it.
+  const DB_CKeyIndex& Names(size_t field) const { return m_count[field]; }
 
  private:
   void Count(const void* rec, int d);

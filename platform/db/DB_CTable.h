@@ -35,6 +35,7 @@
 #include <unordered_set>
 #include <vector>
 #include "afx/CArray.h"
+#include "db/CKeyBits.h"
 #include "db/DBText.h"
 #include "db/DB_CData.h"
 #include "db/DB_CDataBase.h"
@@ -311,7 +312,11 @@ class DB_CTable : public DB_CDataClass {
   }
   void DropRefsTo(UINT classId, const std::vector<UINT>& keys, std::vector<UINT>& erased) override {
     if (!m_pStore || !m_pDB) return;
-    const std::unordered_set<UINT> gone(keys.begin(), keys.end());
+    CKeyBits gone;
+    {
+      CKeyBits::CInserter in(gone);
+      for (UINT k : keys) in.Insert(k);
+    }
     const auto& fields = DB_RefFields(T::Desc());
     std::vector<UINT> erase;
     std::vector<std::pair<UINT, T>> keep;
@@ -320,7 +325,7 @@ class DB_CTable : public DB_CDataClass {
       for (const DB_CFlatField* f : fields) {
         if (f->ref.classId != classId || f->ref.rule == DB_REF_REFUSE) continue;
         DB_ForEachRefValue(*f, &r, [&](UINT v) {
-          if (!gone.count(v)) return;
+          if (!gone.Contains(v)) return;
           (f->ref.rule == DB_REF_CASCADE ? cascade : release) = true;
         });
       }
@@ -350,19 +355,19 @@ class DB_CTable : public DB_CDataClass {
         const DB_CFlatField* f = *it;
         if (f->ref.classId != classId || f->ref.rule != DB_REF_REMOVE) continue;
         bool named = false;
-        DB_ForEachRefValue(*f, &r, [&](UINT v) { named = named || gone.count(v) > 0; });
+        DB_ForEachRefValue(*f, &r, [&](UINT v) { named = named || gone.Contains(v); });
         if (named) DB_RemoveListEntry(*f, &r);
       }
       for (const DB_CFlatField* f : fields) {
         if (f->ref.classId != classId || f->ref.rule != DB_REF_RELEASE) continue;
         void* p = f->Addr(&r);
-        if (f->type == DBF_UINT && gone.count(*(unsigned*)p)) *(unsigned*)p = 0;
-        if (f->type == DBF_INT && gone.count((UINT) * (int*)p)) *(int*)p = 0;
+        if (f->type == DBF_UINT && gone.Contains(*(unsigned*)p)) *(unsigned*)p = 0;
+        if (f->type == DBF_INT && gone.Contains((UINT) * (int*)p)) *(int*)p = 0;
         if (f->type == DBF_UINTLIST) {
           CUIntArray& a = *(CUIntArray*)p;
           CUIntArray left;
           for (UINT v : a)
-            if (!gone.count(v)) left.Add(v);
+            if (!gone.Contains(v)) left.Add(v);
           a = left;
         }
       }
@@ -438,12 +443,7 @@ class DB_CTable : public DB_CDataClass {
   }
   // Whether a record's field names the record (by any rule): it keeps its key. (What
   // is kept under its key the owner's table moves along, as sections do their factors.)
-  BOOL IsNamed(UINT key) const {
-    if (m_pDB->IsInUse(m_nID, key)) return TRUE;
-    for (DB_CStoreBase* s : m_pDB->GetStores())
-      if (s->Refs().FindUse(m_nID, key, DB_REF_NONE)) return TRUE;
-    return FALSE;
-  }
+  BOOL IsNamed(UINT key) const { return m_pDB->FindUse(m_nID, key, DB_REF_NONE) != nullptr; }
   // Whether every real of the record is finite and every number within its field's range;
   // the first that is not names its path.
   static BOOL FieldsSound(const T& rec, std::string& path) {
@@ -484,7 +484,8 @@ class DB_CTable : public DB_CDataClass {
     const auto& fields = DB_RefFields(T::Desc());
     for (size_t i = 0; i < fields.size(); ++i) {
       const DB_CFlatField* f = fields[i];
-      if (!f->ref.parts) continue;
+      // Nothing of the table names a part through that field: nothing to ask.
+      if (!f->ref.parts || Set()->Refs().Names(i).Size() == 0) continue;
       std::unordered_map<UINT, UINT> named;  // a part, and how often the records going name it
       for (UINT k : keys)
         if (const T* r = Set()->Find(k)) DB_ForEachRefValue(*f, r, [&](UINT v) { ++named[v]; });
@@ -622,13 +623,13 @@ class DB_CTable : public DB_CDataClass {
   BOOL DeleteBatch(const std::vector<UINT>& keys, BOOL bUndoable) {
     if (!CanWrite()) return FALSE;
     if (keys.empty()) return TRUE;
-    std::unordered_set<UINT> seen;
+    CKeyBits seen;
+    CKeyBits::CInserter in(seen);
     for (UINT k : keys)
-      if (!Exist(k) || !seen.insert(k).second) return FALSE;
+      if (!Exist(k) || !in.Insert(k)) return FALSE;
     DB_CRefusal why;
-    for (UINT k : keys) {
-      if (!m_pDB->IsInUse(m_nID, k)) continue;
-      m_pDB->DescribeUse(m_nID, k, why);
+    if (const UINT used = m_pDB->FirstInUse(m_nID, keys)) {
+      m_pDB->DescribeUse(m_nID, used, why);
       m_pDB->Refuse(why, bUndoable);
       return FALSE;
     }
@@ -645,6 +646,7 @@ class DB_CTable : public DB_CDataClass {
     DropParts(keys);
     m_pDB->DropReferences(m_nID, keys);
     auto op = NewOp();
+    op->Reserve(keys.size());
     for (UINT k : keys) op->Erase(k);
     m_pDB->CommitOp(std::move(op), bUndoable || inGroup);
     if (group) m_pDB->CommitGroup();

@@ -5,9 +5,10 @@
 // never regrow; images of records the writer hands over (T&&) take the record's own
 // arrays, the table a copy, so that a journal dropped later frees memory allocated in one
 // run rather than holes between the table's records. Records that declare
-// kPackedImages keep their images packed in blocks of bytes (DB_CImages): a journal of
-// many of them costs a few blocks to make and to free, not an allocation per record, and
-// the table takes a record handed over as it is.
+// kPackedImages keep their images packed in an arena of bytes (DB_CImages, DB_CArena): a
+// journal of many of them costs a few chunks to make and to free, not an allocation per
+// record, a large one's chunks go back to the system when it lets go of them, and the
+// table takes a record handed over as it is.
 //
 // A journal of deletions alone lets go of its images when it is undone: the records are
 // back in the table, which its update records then read, and its redo takes them from the
@@ -21,6 +22,7 @@
 #include <vector>
 #include "db/DBClassIds.h"
 #include "db/DBField.h"
+#include "db/DB_CArena.h"
 #include "db/DB_CRecordSet.h"
 #include "db/DB_CUpdateRecord.h"
 
@@ -38,7 +40,7 @@ class DB_CTableOpBase {
   // How many update records AddUpdates appends.
   virtual size_t UpdateCount() const = 0;
   // Appends the update records of this change (forward), or of its undo.
-  virtual void AddUpdates(std::vector<DB_CUpdateRecord>& out, bool forward) const = 0;
+  virtual void AddUpdates(DB_CUpdateList& out, bool forward) const = 0;
 };
 
 // A transaction: the journals of the tables it changed, in order.
@@ -52,7 +54,7 @@ class DB_CTransaction {
     for (auto& op : m_ops) if (!op->Empty()) return false;
     return true;
   }
-  void AddUpdates(std::vector<DB_CUpdateRecord>& out, bool forward) const {
+  void AddUpdates(DB_CUpdateList& out, bool forward) const {
     size_t n = out.size();
     for (auto& op : m_ops) n += op->UpdateCount();
     out.reserve(n);
@@ -83,14 +85,15 @@ class DB_CImages {
   T Get(uint32_t i) const { return m_recs[i]; }
   void Read(uint32_t i, T& out) const { out = m_recs[i]; }
   // Lets go of every image (and their room); the next one made has index 0.
-  void Clear() { std::vector<T>().swap(m_recs); }
+  void Clear() { decltype(m_recs)().swap(m_recs); }
 
  private:
-  std::vector<T> m_recs;
+  std::vector<T, DB_CMappedAlloc<T>> m_recs;
 };
 
 // Packed: the key (when the record has a key member), then the record's fields
-// (DB_PackRecord), in blocks that grow to 64 KiB and never move.
+// (DB_PackRecord), laid in an arena (DB_CArena: a large journal's images are mapped
+// apart from the heap and go back to the system when the journal lets go of them).
 template <class T>
 class DB_CImages<T, true> {
  public:
@@ -99,7 +102,8 @@ class DB_CImages<T, true> {
   uint32_t Keep(const T& r) {
     UINT key = 0;
     if constexpr (DB_HasKeyMember<T>) key = r.key;
-    unsigned char* out = Room(sizeof key + DB_PackedSize(Fields(), &r));
+    unsigned char* out = m_room.Room(sizeof key + DB_PackedSize(Fields(), &r));
+    m_at.push_back(out);
     std::memcpy(out, &key, sizeof key);
     DB_PackRecord(Fields(), &r, out + sizeof key);
     return (uint32_t)(m_at.size() - 1);
@@ -111,7 +115,7 @@ class DB_CImages<T, true> {
     return r;
   }
   void Read(uint32_t i, T& out) const {
-    const unsigned char* in = m_blocks[m_at[i].block].get() + m_at[i].offset;
+    const unsigned char* in = m_at[i];
     UINT key = 0;
     std::memcpy(&key, in, sizeof key);
     out.Initialize();
@@ -119,34 +123,17 @@ class DB_CImages<T, true> {
     DB_UnpackRecord(Fields(), in + sizeof key, &out);
   }
   void Clear() {
-    std::vector<std::unique_ptr<unsigned char[]>>().swap(m_blocks);
-    std::vector<Loc>().swap(m_at);
-    m_used = m_size = 0;
+    m_room.Release();
+    decltype(m_at)().swap(m_at);
   }
 
  private:
-  static constexpr size_t kFirstBlock = 256, kLargestBlock = 64 * 1024;
   const std::vector<DB_CFlatField>& Fields() const {
     if (!m_fields) m_fields = &DB_FlatFields(T::Desc());
     return *m_fields;
   }
-  unsigned char* Room(size_t n) {
-    if (m_blocks.empty() || m_used + n > m_size) {
-      m_size = std::max(n, m_blocks.empty() ? kFirstBlock : std::min(kLargestBlock, 2 * m_size));
-      m_blocks.push_back(std::make_unique_for_overwrite<unsigned char[]>(m_size));
-      m_used = 0;
-    }
-    m_at.push_back(Loc{(uint32_t)(m_blocks.size() - 1), (uint32_t)m_used});
-    unsigned char* p = m_blocks.back().get() + m_used;
-    m_used += n;
-    return p;
-  }
-  struct Loc {
-    uint32_t block, offset;
-  };
-  std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
-  std::vector<Loc> m_at;  // by image
-  size_t m_used = 0, m_size = 0;  // of the last block
+  DB_CArena m_room;
+  std::vector<const unsigned char*, DB_CMappedAlloc<const unsigned char*>> m_at;  // by image
   mutable const std::vector<DB_CFlatField>* m_fields = nullptr;
 };
 
@@ -258,9 +245,10 @@ class DB_CTableOp : public DB_CTableOpBase {
     out = *p;
     return true;
   }
-  void AddUpdates(std::vector<DB_CUpdateRecord>& out, bool forward) const override {
+  void AddUpdates(DB_CUpdateList& out, bool forward) const override {
     auto add = [&](int kind, UINT key, uint32_t img) {
-      out.push_back(DB_CUpdateRecord{DB_UR_CODE(m_classId, kind), key, m_classId, this, img});
+      out.push_back(DB_CUpdateRecord{.m_pOp = this, .m_nCode = DB_UR_CODE(m_classId, kind), .m_nKey = key,
+                                     .m_nClassID = m_classId, .m_nImage = img});
     };
     if (forward) {
       for (const E& e : m_e) Emit(e, true, add);
@@ -323,7 +311,7 @@ class DB_CTableOp : public DB_CTableOpBase {
   UINT m_nextBefore;
   UINT m_nextAfter = 0;
   using Images = DB_CImages<T>;
-  std::vector<E> m_e;
+  std::vector<E, DB_CMappedAlloc<E>> m_e;
   Images m_img;
   bool m_deletesOnly = true;  // every change a deletion
   bool m_released = false;    // undone, its images let go of

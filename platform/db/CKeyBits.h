@@ -1,0 +1,94 @@
+// A set of keys as bits in pages of 65536 keys, the page table indexed by the key's high
+// half: a test, an insert or an erase is a few instructions whatever the count.
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+#include "afx/AfxTypes.h"
+
+class CKeyBits {
+ public:
+  BOOL Contains(UINT key) const {
+    const size_t p = key >> 16;
+    return p < m_pages.size() && m_pages[p] && (m_pages[p][(key & 0xFFFF) >> 6] >> (key & 63) & 1);
+  }
+  // Non-zero when the key was not in the set.
+  BOOL Insert(UINT key) {
+    uint64_t& w = Word(key);
+    const uint64_t bit = (uint64_t)1 << (key & 63);
+    if (w & bit) return FALSE;
+    w |= bit;
+    return TRUE;
+  }
+  void Erase(UINT key) {
+    const size_t p = key >> 16;
+    if (p < m_pages.size() && m_pages[p]) m_pages[p][(key & 0xFFFF) >> 6] &= ~((uint64_t)1 << (key & 63));
+  }
+  // Inserts keys one after another with the word of the last one at hand: keys that stay
+  // within a word of 64 (ascending or clustered runs) cost a bit test and set in a
+  // register each, written through to the set, so that neither waits on the write before
+  // it. The set is up to date after every insert, but while an inserter is in use the set
+  // takes keys through it alone (it does not see other writes to its word). Pages stay
+  // where they are, so the set must only outlive it and not be assigned meanwhile.
+  class CInserter {
+   public:
+    explicit CInserter(CKeyBits& bits) : m_bits(bits) {}
+    // Non-zero when the key was not in the set.
+    BOOL Insert(UINT key) {
+      const UINT word = key >> 6;
+      if (word != m_word) [[unlikely]]
+        Load(word);
+      const uint64_t bit = (uint64_t)1 << (key & 63);
+      const BOOL fresh = (m_cur & bit) == 0;
+      m_cur |= bit;
+      *m_at = m_cur;
+      return fresh;
+    }
+
+   private:
+    void Load(UINT word) {
+      m_word = word;
+      m_at = m_bits.Page(word >> 10) + (word & 1023);
+      m_cur = *m_at;
+    }
+    CKeyBits& m_bits;
+    UINT m_word = 0xFFFFFFFFu;  // no word yet (a key's word is below 2^26)
+    uint64_t* m_at = nullptr;
+    uint64_t m_cur = 0;
+  };
+
+  // Empties the set; its pages stay for the next keys.
+  void Clear() {
+    for (auto& page : m_pages)
+      if (page) std::fill(page.get(), page.get() + 1024, uint64_t{0});
+  }
+  // Calls f(key) for every key of the set, ascending: O(keys + pages in use x 1024).
+  template <class F>
+  void ForEachAscending(F&& f) const {
+    for (size_t p = 0; p < m_pages.size(); ++p) {
+      if (!m_pages[p]) continue;
+      for (size_t w = 0; w < 1024; ++w)
+        for (uint64_t b = m_pages[p][w]; b; b &= b - 1)
+          f((UINT)((p << 16) | (w << 6) | (size_t)__builtin_ctzll(b)));
+    }
+  }
+
+ private:
+  // The word of the key and the page, the page made when missing (that out of line, so
+  // that the rest inlines where keys are inserted one by one).
+  uint64_t& Word(UINT key) { return Page(key >> 16)[(key & 0xFFFF) >> 6]; }
+  uint64_t* Page(size_t p) {
+    uint64_t* page = p < m_pages.size() ? m_pages[p].get() : nullptr;
+    if (!page) [[unlikely]]
+      page = NewPage(p);
+    return page;
+  }
+  [[gnu::noinline]] uint64_t* NewPage(size_t p) {
+    if (p >= m_pages.size()) m_pages.resize(p + 1);
+    m_pages[p] = std::make_unique<uint64_t[]>(1024);
+    return m_pages[p].get();
+  }
+
+  std::vector<std::unique_ptr<uint64_t[]>> m_pages;
+};
