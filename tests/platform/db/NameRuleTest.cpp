@@ -1,6 +1,6 @@
 // The names the user gives records, one rule declared with the field (DBField.h, Name()):
 // every table that holds one refuses an empty or blank name, and one with blanks around
-// it, on a direct write and in a model file it opens.
+// it, on a direct write; a model file that holds one opens with the name mended.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include "DbFixture.h"
 #include "db/CClassName.h"
 #include "db/CClassNsbl.h"
+#include "db/DB_COpenReport.h"
 #include "db/DB_CStore.h"
 
 namespace {
@@ -224,24 +225,48 @@ TEST_F(NameRule, ADirectWriteOfABlankOrUntrimmedNameIsRefusedInEveryTable) {
   }
 }
 
-// The same names in a model file: it does not open, and the message says where.
-TEST_F(NameRule, AModelFileHoldingABlankOrUntrimmedNameDoesNotOpen) {
+// The same names in a model file written before the rule: it opens, each name mended as
+// the rule says (control characters made blanks, blanks at the ends trimmed, a name left
+// empty given as the table's editor gives one, one another record holds suffixed) and
+// told; saved and opened again, nothing more is told.
+TEST_F(NameRule, AModelFileHoldingABlankOrUntrimmedNameOpensWithTheNameMended) {
   CString err;
   ASSERT_TRUE(doc->SaveModel(Path("good.zel").c_str(), err)) << err.c_str();
-  CDBDoc other(FALSE);
+  CDBDoc other(FALSE), again(FALSE);
+  auto text = [](CDBDoc& d, const std::string& code, UINT key, const std::string& path) {
+    CString t;
+    BOOL real = FALSE;
+    return d.GetFieldText(code.c_str(), key, path.c_str(), t, real, TRUE) ? t : CString("(none)");
+  };
   for (const auto& [code, path] : NameFields()) {
     if (doc->GetDBOfCode(code.c_str()) != db) continue;
     const UINT key = FirstKey(code.c_str());
-    for (const char* name : {"", " ", "\xE3\x80\x80", " DL ", "DL\xE3\x80\x80"}) {
+    const DB_CFlatField& field = *DB_FindField(db->GetStoreByCode(code.c_str())->GetDesc(), path.c_str());
+    for (const char* name : kRefused) {
+      const std::string what = code + " " + path + "=" + Shown(name);
       SetText(Path("good.zel"), Path("bad.zel"), code, path, key, name);
-      CString where;
-      EXPECT_FALSE(other.OpenModel(Path("bad.zel").c_str(), err, &where)) << code << " " << Shown(name);
-      EXPECT_EQ(where, (code + " key " + std::to_string(key)).c_str()) << code << " " << Shown(name);
+      DB_COpenReport report;
+      ASSERT_TRUE(other.OpenModel(Path("bad.zel").c_str(), err, report)) << what << " " << err.c_str();
+      ASSERT_EQ(report.notes.size(), 1u) << what;
+      const DB_COpenNote& n = report.notes[0];
+      const CString now = text(other, code, key, path);
+      EXPECT_EQ(n.breach, DB_BREACH_NAME) << what;
+      EXPECT_EQ(n.key, key) << what;
+      EXPECT_EQ(n.field, path) << what;
+      EXPECT_EQ(n.was, name) << what;
+      EXPECT_EQ(n.now, now) << what;
+      EXPECT_TRUE(field.nameRule.Accepts(now)) << what << " gave " << now.c_str();
+      const CString mended = DB_CNameRule::Mend(name);
+      if (!mended.IsEmpty()) {
+        EXPECT_TRUE(now == mended || now == mended + "_1") << what << " gave " << now.c_str();
+      }
+      ASSERT_TRUE(other.SaveModel(Path("again.zel").c_str(), err)) << what;
+      DB_COpenReport second;
+      ASSERT_TRUE(again.OpenModel(Path("again.zel").c_str(), err, second)) << what;
+      EXPECT_TRUE(second.notes.empty()) << what << ": " << second.ChangesText().c_str();
+      EXPECT_EQ(text(again, code, key, path), now) << what;
     }
-    SetText(Path("good.zel"), Path("bad.zel"), code, path, key, "D L");
-    EXPECT_TRUE(other.OpenModel(Path("bad.zel").c_str(), err)) << code << " " << err.c_str();
   }
-  EXPECT_TRUE(other.OpenModel(Path("good.zel").c_str(), err)) << err.c_str();
 }
 
 // The table's one put of records under their keys: each added or replacing, all or none.
