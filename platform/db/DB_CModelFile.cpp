@@ -183,13 +183,14 @@ class RowSource : public DB_CRecordSource {
     }
     key = (UINT)k;
     char* base = static_cast<char*>(rec);
-    for (size_t i = 0; i < m_places.size(); ++i) {
-      const Column& c = m_places[i];
-      sqlite3_value* v = sqlite3_column_value(m_st, c.index);
-      const Read r = ReadValue(*c.field, v, base + c.offset);
+    const Column* const first = m_places.data();
+    const Column* const end = first + m_places.size();  // read once: the writes below may alias
+    for (const Column* c = first; c != end; ++c) {
+      sqlite3_value* v = sqlite3_column_value(m_st, c->index);
+      const Read r = ReadValue(*c->field, v, base + c->offset);
       if (r != READ_OK)
-        return Fail(r == READ_NOT_FINITE ? DB_BREACH_NOT_FINITE : DB_BREACH_VALUE_KIND, k, rec, i + 1, c.field,
-                    StoredText(v));
+        return Fail(r == READ_NOT_FINITE ? DB_BREACH_NOT_FINITE : DB_BREACH_VALUE_KIND, k, rec,
+                    (size_t)(c - first) + 1, c->field, StoredText(v));
     }
     return TRUE;
   }
@@ -212,8 +213,9 @@ class RowSource : public DB_CRecordSource {
     const DB_CFlatField* field;
   };
   // The row breaks a sound rule: the rest of it is read as far as it reads (so that the
-  // record can be named as the user knows it: its number, its name), and told.
-  BOOL Fail(DB_BREACH why, sqlite3_int64 k, void* rec, size_t from, const DB_CFlatField* f, const CString& value) {
+  // record can be named as the user knows it: its number, its name), and told. Out of the
+  // way of the rows that read (ReadValue stays inline in Next).
+  [[gnu::cold, gnu::noinline]] BOOL Fail(DB_BREACH why, sqlite3_int64 k, void* rec, size_t from, const DB_CFlatField* f, const CString& value) {
     char* base = static_cast<char*>(rec);
     for (size_t i = from; i < m_places.size(); ++i) {
       const Column& c = m_places[i];
@@ -223,7 +225,7 @@ class RowSource : public DB_CRecordSource {
     Tell(why, k, rec, f, value);
     return FALSE;
   }
-  void Tell(DB_BREACH why, sqlite3_int64 k, const void* rec, const DB_CFlatField* f, const CString& value) {
+  [[gnu::cold, gnu::noinline]] void Tell(DB_BREACH why, sqlite3_int64 k, const void* rec, const DB_CFlatField* f, const CString& value) {
     m_damage.breach = why;
     m_damage.classId = m_store.GetClassID();
     m_damage.code = m_store.GetCode();
@@ -239,7 +241,7 @@ class RowSource : public DB_CRecordSource {
   }
   // A value as the file stores it, for the message: a number, a quoted text (its start),
   // a blob in hexadecimal (its start), or none.
-  static CString StoredText(sqlite3_value* v) {
+  [[gnu::cold, gnu::noinline]] static CString StoredText(sqlite3_value* v) {
     CString t;
     switch (sqlite3_value_type(v)) {
       case SQLITE_INTEGER: t.Format("%lld", (long long)sqlite3_value_int64(v)); break;
@@ -273,7 +275,7 @@ class RowSource : public DB_CRecordSource {
       if (const DB_CFlatField* f = m_cols[i])
         m_places.push_back({(int)i, (size_t)((const char*)f->Addr(rec) - (const char*)rec), f});
   }
-  static Read ReadValue(const DB_CFlatField& f, sqlite3_value* v, void* p) {
+  [[gnu::always_inline]] static Read ReadValue(const DB_CFlatField& f, sqlite3_value* v, void* p) {
     const int storage = sqlite3_value_type(v);
     switch (f.type) {
       case DBF_INT:
@@ -656,6 +658,7 @@ BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strErro
                : result == NEWER   ? IDS_DB_MODEL_FILE_NEWER
                                    : IDS_DB_MODEL_FILE_CORRUPT;
     report.notes.clear();
+    report.more = 0;
     if (result != CORRUPT) report.damage = DB_CModelDamage();
     return FALSE;
   }

@@ -143,5 +143,10 @@ CString DB_COpenReport::ChangesText() const {
     if (!lines.IsEmpty()) lines += "\n";
     lines += n.Text();
   }
+  if (more > 0) {
+    CString rest;
+    rest.Format(DB_LoadText("IDS_DB_MODEL_OPEN_MORE_d").c_str(), more);
+    lines += "\n" + rest;
+  }
   return Formatted("IDS_DB_MODEL_OPEN_CHANGES_s", lines);
 }

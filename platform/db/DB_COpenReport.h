@@ -60,10 +60,19 @@ struct DB_COpenNote {
 
 class DB_COpenReport {
  public:
+  // The changes one message tells line by line; those past them are counted, and told as
+  // one more line ("IDS_DB_MODEL_OPEN_MORE_d").
+  static constexpr size_t kMostNotes = 200;
+
   DB_CModelDamage damage;
   std::vector<DB_COpenNote> notes;
+  int more = 0;  // the changes past kMostNotes
 
   void Clear() { *this = DB_COpenReport(); }
+  void Add(DB_COpenNote note) {
+    if (notes.size() < kMostNotes) notes.push_back(std::move(note));
+    else ++more;
+  }
   // The one message of the changes; empty when there are none.
   CString ChangesText() const;
 };

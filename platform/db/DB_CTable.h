@@ -27,6 +27,10 @@
 //
 // GetWriteRefusal tells why a one-record write would be refused, by the same rules, so
 // that an editor can name the reason and the control concerned.
+//
+// A model file is held to these rules as each declares (DB_RULE, DBField.h): those the
+// model cannot be read soundly without refuse the file; those of input are mended or kept
+// on open (ReviewLoaded), and hold again on the record's next write.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -670,9 +674,9 @@ class DB_CTable : public DB_CDataClass {
   }
 
  public:
-  // A model just read: every record keeps the rules of a write, the table its own.
-  // (IsSound and OwnerExists of each record, with the field rules and the owner's table
-  // looked up once for the walk.)
+  // Whether every record keeps the rules of a write, the table its own (a model's
+  // invariant). (IsSound and OwnerExists of each record, with the field rules and the
+  // owner's table looked up once for the walk.)
   BOOL CheckLoaded(UINT& badKey) const override {
     if (!Set() || !m_pDB) return TRUE;
     const DB_CFieldRules::Check fields(DB_CFieldRules::Of<T>(), *m_pDB);
@@ -726,7 +730,7 @@ class DB_CTable : public DB_CDataClass {
         n.unitKind = b.field->unitKind;
         n.bWhole = b.field->type != DBF_DOUBLE && b.field->type != DBF_REALLIST;
         n.range = b.field->range;
-        report.notes.push_back(n);
+        report.Add(std::move(n));
       }
     }
     UINT bad = 0;
@@ -823,7 +827,7 @@ class DB_CTable : public DB_CDataClass {
           n.field = f->path;
           n.was = was;
           n.now = now;
-          report.notes.push_back(n);
+          report.Add(std::move(n));
         }
         if (f->nameRule.TooLong(now)) {
           DB_COpenNote n;
@@ -833,7 +837,7 @@ class DB_CTable : public DB_CDataClass {
           n.field = f->path;
           n.was = now;
           n.maxBytes = f->nameRule.maxBytes;
-          report.notes.push_back(n);
+          report.Add(std::move(n));
         }
       }
       if (changed) Set()->Replace(k, k, std::move(r));

@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "DbFixture.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
+#include "db/CClassThik.h"
 #include "db/DB_CModelFile.h"
 #include "db/DB_CNameProposal.h"
 #include "db/DB_COpenReport.h"
@@ -437,6 +439,28 @@ TEST_F(ModelFile, MendedNamesStayMendedAndKeptValuesAskToBeMended) {
   EXPECT_EQ(s.name, "1F_1");
   s.name = "2F";
   EXPECT_TRUE(stor2->TR_Modify(4, s));
+}
+
+// Many changes: every record is mended, each blank name given a name of its own, and the
+// message tells the first DB_COpenReport::kMostNotes of them and counts the rest.
+TEST_F(ModelFile, ManyChangesAreAllMadeAndTheMessageCountsThoseItDoesNotList) {
+  CString err;
+  CDBDoc good(FALSE);
+  good.NewSampleModel();
+  ASSERT_TRUE(good.SaveModel(Path("old.zel").c_str(), err));
+  Sql(Path("old.zel"),
+      "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 259) "
+      "INSERT INTO THIK (seq, key, name, type, thick1, thick2) SELECT i, i, '', 0, 0.25, 0 FROM n;"
+      "UPDATE vur_tables SET count=count+250, nextkey=260 WHERE code='THIK'");
+  CDBDoc other(FALSE);
+  DB_COpenReport report;
+  ASSERT_TRUE(other.OpenModel(Path("old.zel").c_str(), err, report)) << err.c_str();
+  EXPECT_EQ(report.notes.size(), DB_COpenReport::kMostNotes);
+  EXPECT_EQ(report.more, 250 - (int)DB_COpenReport::kMostNotes);
+  std::set<std::string> names;
+  other.GetModelDB()->Table<CClassThik>()->ForEachRecord([&](UINT, const T_THIK_D& t) { names.insert(t.name.str()); });
+  EXPECT_EQ(names.size(), 252u) << "every thickness a name of its own";
+  EXPECT_TRUE(names.count("250") && names.count("250_249") && !names.count("250_250"));
 }
 
 // A damaged file's message names the table, the record as the user knows it (a story's
