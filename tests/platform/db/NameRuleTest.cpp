@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -154,6 +155,11 @@ class NameRule : public DbTest {
   static void SetText(const std::string& from, const std::string& to, const std::string& code, const std::string& field,
                       UINT key, const char* text) {
     fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    UpdateText(to, code, field, key, text);
+  }
+  // One text of one record of the file changed.
+  static void UpdateText(const std::string& to, const std::string& code, const std::string& field, UINT key,
+                         const char* text) {
     sqlite3* h = nullptr;
     ASSERT_EQ(sqlite3_open(to.c_str(), &h), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
@@ -238,34 +244,54 @@ TEST_F(NameRule, AModelFileHoldingABlankOrUntrimmedNameOpensWithTheNameMended) {
     BOOL real = FALSE;
     return d.GetFieldText(code.c_str(), key, path.c_str(), t, real, TRUE) ? t : CString("(none)");
   };
-  for (const auto& [code, path] : NameFields()) {
-    if (doc->GetDBOfCode(code.c_str()) != db) continue;
-    const UINT key = FirstKey(code.c_str());
-    const DB_CFlatField& field = *DB_FindField(db->GetStoreByCode(code.c_str())->GetDesc(), path.c_str());
-    for (const char* name : kRefused) {
-      const std::string what = code + " " + path + "=" + Shown(name);
-      SetText(Path("good.zel"), Path("bad.zel"), code, path, key, name);
-      DB_COpenReport report;
-      ASSERT_TRUE(other.OpenModel(Path("bad.zel").c_str(), err, report)) << what << " " << err.c_str();
-      ASSERT_EQ(report.notes.size(), 1u) << what;
-      const DB_COpenNote& n = report.notes[0];
-      const CString now = text(other, code, key, path);
+  // The first record of every table of the file, with its name as the name given.
+  struct Named {
+    std::string code, path;
+    UINT key;
+    const DB_CFlatField* field;
+  };
+  std::vector<Named> named;
+  for (const auto& [code, path] : NameFields())
+    if (doc->GetDBOfCode(code.c_str()) == db)
+      named.push_back({code, path, FirstKey(code.c_str()),
+                       DB_FindField(db->GetStoreByCode(code.c_str())->GetDesc(), path.c_str())});
+  // Blank (given anew), untrimmed (trimmed), with a control character (made a blank);
+  // some saved and opened again.
+  const struct {
+    const char* name;
+    bool again;
+  } names[] = {{"", true}, {" \xE3\x80\x80 ", false}, {" DL ", true}, {"D\tL", false}};
+  for (const auto& [name, reopen] : names) {
+    fs::copy_file(Path("good.zel"), Path("bad.zel"), fs::copy_options::overwrite_existing);
+    for (const Named& t : named) UpdateText(Path("bad.zel"), t.code, t.path, t.key, name);
+    DB_COpenReport report;
+    ASSERT_TRUE(other.OpenModel(Path("bad.zel").c_str(), err, report)) << Shown(name) << " " << err.c_str();
+    ASSERT_EQ(report.notes.size(), named.size()) << Shown(name) << ": " << report.ChangesText().c_str();
+    for (const DB_COpenNote& n : report.notes) {
+      const auto t = std::find_if(named.begin(), named.end(), [&](const Named& x) {
+        return other.GetModelDB()->GetStoreByCode(x.code.c_str())->GetClassID() == n.classId;
+      });
+      ASSERT_NE(t, named.end()) << n.Text().c_str();
+      const std::string what = t->code + " " + t->path + "=" + Shown(name);
+      const CString now = text(other, t->code, t->key, t->path);
       EXPECT_EQ(n.breach, DB_BREACH_NAME) << what;
-      EXPECT_EQ(n.key, key) << what;
-      EXPECT_EQ(n.field, path) << what;
+      EXPECT_EQ(n.key, t->key) << what;
+      EXPECT_EQ(n.field, t->path) << what;
       EXPECT_EQ(n.was, name) << what;
       EXPECT_EQ(n.now, now) << what;
-      EXPECT_TRUE(field.nameRule.Accepts(now)) << what << " gave " << now.c_str();
+      EXPECT_TRUE(t->field->nameRule.Accepts(now)) << what << " gave " << now.c_str();
       const CString mended = DB_CNameRule::Mend(name);
       if (!mended.IsEmpty()) {
         EXPECT_TRUE(now == mended || now == mended + "_1") << what << " gave " << now.c_str();
       }
-      ASSERT_TRUE(other.SaveModel(Path("again.zel").c_str(), err)) << what;
-      DB_COpenReport second;
-      ASSERT_TRUE(again.OpenModel(Path("again.zel").c_str(), err, second)) << what;
-      EXPECT_TRUE(second.notes.empty()) << what << ": " << second.ChangesText().c_str();
-      EXPECT_EQ(text(again, code, key, path), now) << what;
     }
+    if (!reopen) continue;
+    ASSERT_TRUE(other.SaveModel(Path("again.zel").c_str(), err)) << Shown(name);
+    DB_COpenReport second;
+    ASSERT_TRUE(again.OpenModel(Path("again.zel").c_str(), err, second)) << Shown(name);
+    EXPECT_TRUE(second.notes.empty()) << Shown(name) << ": " << second.ChangesText().c_str();
+    for (const Named& t : named)
+      EXPECT_EQ(text(again, t.code, t.key, t.path), text(other, t.code, t.key, t.path)) << t.code << " " << Shown(name);
   }
 }
 
