@@ -1,5 +1,6 @@
 // The tees of the steel table for the tee of a two-steel section: one split from each rolled
-// H, named by its series, depth and flange width, with the sizes the H implies.
+// H of the wide, medium and narrow flange series, named by its series, depth and flange
+// width, with the sizes the H implies.
 #include <gtest/gtest.h>
 
 #include "db/CSectDB.h"
@@ -29,12 +30,20 @@ TEST(CCMSectTeeList, EveryRolledHGivesOneSplitTeeWithHalfItsDepth) {
     for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(s[i], c.sizes[i]) << c.tee << " size " << i;
   }
 
-  // The list: one tee per H, in the table's order of the H's.
+  // The list: one tee per wide, medium or narrow flange H, in the table's order of the H's;
+  // a thin-walled H splits into none (the tee tables have no such series).
   CStringArray hs, tees;
   db->GetSectNameList(kDB, "H", hs);
   CCMSectTeeList::GetNames(db, kDB, "T", tees);
-  ASSERT_EQ(tees.GetSize(), hs.GetSize());
-  for (INT_PTR i = 0; i < hs.GetSize(); ++i) EXPECT_EQ(tees[i], CCMSectTeeList::SplitName(kDB, hs[i])) << hs[i];
+  INT_PTR next = 0;
+  for (INT_PTR i = 0; i < hs.GetSize(); ++i) {
+    const CString tee = CCMSectTeeList::SplitName(kDB, hs[i]);
+    EXPECT_EQ(tee.IsEmpty(), hs[i].Left(2) == "HT") << hs[i];
+    if (tee.IsEmpty()) continue;
+    ASSERT_LT(next, tees.GetSize());
+    EXPECT_EQ(tees[next++], tee) << hs[i];
+  }
+  EXPECT_EQ(next, tees.GetSize());
 }
 
 TEST(CCMSectTeeList, NamesThatAreNoTeeOfTheTableGiveNothing) {
