@@ -46,7 +46,8 @@ class DB_CFieldRules {
     // Whether rec keeps every rule.
     bool Keeps(const void* rec) const;
     // Every breach of rec's fields (a record that Keeps refuses), in field order,
-    // references after the values; one per field (its first value that breaks a rule).
+    // references after the values: a number field's first value that breaks its rule, a
+    // name's spelling and its length each.
     void Breaches(const void* rec, std::vector<DB_CFieldBreach>& out) const;
 
    private:

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "DbFixture.h"
+#include "db/CClassBltp.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CClassThik.h"
@@ -337,8 +338,10 @@ TEST_F(ModelFile, OlderFilesOpenWithNamesMendedAndValuesKept) {
   good.NewSampleModel();
   ASSERT_TRUE(good.SaveModel(Path("good.zel").c_str(), err));
   const std::string tower = DB_LoadText(DB_kTowerNamingKey).str() + "50001";
+  // A beam load type's name one byte longer than its limit: kept as stored.
+  const std::string tooLong(T_BLTP_D::kNameMax + 1, 'W');
   struct Older {
-    const char* sql;
+    std::string sql;
     const char* code;  // NULL: nothing is told
     UINT key;
     const char* field;
@@ -368,10 +371,13 @@ TEST_F(ModelFile, OlderFilesOpenWithNamesMendedAndValuesKept) {
       {"UPDATE MATL SET name='' WHERE key=6", "MATL", 6, "name", DB_BREACH_NAME, "", "C40/Q355"},
       {"UPDATE STOR SET height=-0.5 WHERE key=4", "STOR", 4, "height", DB_BREACH_RANGE, nullptr, "-0.5"},
       {"UPDATE MCTL SET midBeamFactor=3", "MCTL", 1, "midBeamFactor", DB_BREACH_RANGE, nullptr, "3"},
+      {"INSERT INTO BLTP (seq, key, lead, name, dead, live, desc) VALUES (1, 1, 0, '" + tooLong +
+           "', 1, 0, ''); UPDATE vur_tables SET count=1, nextkey=2 WHERE code='BLTP'",
+       "BLTP", 1, "name", DB_BREACH_NAME_LONG, tooLong.c_str(), tooLong},
   };
   for (const Older& c : cases) {
     fs::copy_file(Path("good.zel"), Path("old.zel"), fs::copy_options::overwrite_existing);
-    Sql(Path("old.zel"), c.sql);
+    Sql(Path("old.zel"), c.sql.c_str());
     CDBDoc other(FALSE);
     DB_COpenReport report;
     ASSERT_TRUE(other.OpenModel(Path("old.zel").c_str(), err, report)) << c.sql << " " << err.c_str();
@@ -390,10 +396,8 @@ TEST_F(ModelFile, OlderFilesOpenWithNamesMendedAndValuesKept) {
     BOOL real = FALSE;
     ASSERT_TRUE(other.GetFieldText(c.code, c.key, c.field, text, real, TRUE)) << c.sql;
     EXPECT_EQ(text.str(), c.now) << c.sql;
-    if (c.was) {
-      EXPECT_EQ(n.was, c.was) << c.sql;
-      EXPECT_EQ(n.now.str(), c.now) << c.sql;
-    }
+    if (c.was) EXPECT_EQ(n.was, c.was) << c.sql;
+    if (c.breach == DB_BREACH_NAME || c.breach == DB_BREACH_NAME_TWICE) EXPECT_EQ(n.now.str(), c.now) << c.sql;
   }
 }
 
