@@ -2,31 +2,9 @@
 
 #include <string>
 #include <unordered_set>
+#include "db/DBField.h"
 
-namespace {
-const char kWide[] = "\xE3\x80\x80";  // the full-width space, UTF-8
-
-// The length of the blank at i, 0 when none.
-size_t BlankAt(const std::string& s, size_t i) {
-  if (s[i] == ' ') return 1;
-  return s.compare(i, 3, kWide) == 0 ? 3 : 0;
-}
-}  // namespace
-
-CString CCmdName::Trim(const CString& text) {
-  const std::string s = text.str();
-  size_t b = 0;
-  while (b < s.size())
-    if (size_t n = BlankAt(s, b)) b += n;
-    else break;
-  size_t e = s.size();
-  while (e > b) {
-    if (s[e - 1] == ' ') --e;
-    else if (e - b >= 3 && s.compare(e - 3, 3, kWide) == 0) e -= 3;
-    else break;
-  }
-  return CString(s.substr(b, e - b));
-}
+CString CCmdName::Trim(const CString& text) { return DB_TrimBlanks(text); }
 
 std::vector<CString> CCmdName::Refused(const std::vector<CString>& names, const std::vector<CString>& taken) {
   std::unordered_set<std::string> seen;

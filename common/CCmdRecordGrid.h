@@ -24,7 +24,8 @@
 // - A write the table refuses for a row that passed these checks says why (a name in use,
 //   an empty name, a field out of its range: OnWriteRefused) and the row shows the stored
 //   record again; a new row keeps what was typed.
-// - A new row's name is the first free name of "IDS_WG_CMD__ADD2__New_d".
+// - A new row's name is the first free name of "IDS_WG_CMD__ADD2__New_d" (DB_kNewNameKey,
+//   which names a record opened without a name where its editor proposes none).
 // - The grid mirrors its table (ICmdUpdateMirror): each transaction is gathered from its
 //   update list (a record added and deleted again is never shown; a modification of a
 //   record added in the same transaction changes what is added) and applied once under the
@@ -58,6 +59,7 @@
 #include "db/DBClassIds.h"
 #include "db/DB_CData.h"
 #include "db/DB_CDataBase.h"
+#include "db/DB_CNameProposal.h"
 #include "db/DB_CScopedChange.h"
 #include "db/DB_CTable.h"
 #include "db/DB_CUpdateListener.h"
@@ -742,8 +744,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     ROWCOL nameCol = GetColumnNoFor(GetNameColumnIndex());
     if (!GetCurrentCell(r, c) || c == nameCol) return 1;
     // A text without its number placeholder gets one, so that the names can differ.
-    CString fmt = CMsgDll::pfuncLoadStr("IDS_WG_CMD__ADD2__New_d", 0);
-    if (fmt.Find("%d") < 0) fmt += "%d";
+    const CString fmt = DB_NewNameFormat();
     CString name;
     for (int n = 1;; ++n) {
       name.Format((LPCTSTR)fmt, n);

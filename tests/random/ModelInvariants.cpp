@@ -6,6 +6,7 @@
 #include "db/DB_CDataBase.h"
 #include "db/DB_CDataClass.h"
 #include "db/DB_CModelFile.h"
+#include "db/DB_COpenReport.h"
 #include "db/DB_CStore.h"
 
 namespace {
@@ -136,8 +137,9 @@ void CModelInvariants::CheckSaveAndOpen(const DB_CDataBase& db, const CModelSnap
     return;
   }
   DB_CDataBase read(DB_ID_MODEL);
-  CString where;
-  if (!DB_CModelFile::Open(read, m_tempPath.c_str(), err, &where)) {
+  DB_COpenReport report;
+  if (!DB_CModelFile::Open(read, m_tempPath.c_str(), err, &report)) {
+    const CString where = report.damage.IsSet() ? report.damage.Where() : CString();
     CViolation v;
     v.kind = CViolation::REOPEN_FAILS;
     const std::vector<std::string> w = Words(where.str());

@@ -1,9 +1,11 @@
 // The ranges declared with the fields: every table refuses a number outside its field's
-// range on a write and in a model file it opens, and stores a closed bound itself.
+// range on a write and stores a closed bound itself; a model file holding one opens with
+// the value kept and told, unless the range is one the model cannot be read without.
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -13,6 +15,7 @@
 
 #include "DbFixture.h"
 #include "db/DB_CModelFile.h"
+#include "db/DB_COpenReport.h"
 #include "db/DB_CStore.h"
 
 namespace {
@@ -123,7 +126,7 @@ TEST_F(FieldRanges, EveryTableRefusesAValueJustPastABoundAndStoresAClosedBound) 
   CString err;
   ASSERT_TRUE(doc->SaveModel(Path("good.zel").c_str(), err)) << err.c_str();
 
-  // Opening a file checks every field of every record as a write does; it is tried once
+  // Opening a file reads every field of every record against its range; it is tried once
   // per table and side, on the first field with a bound on that side.
   std::set<std::string> opened;
   CDBDoc other(FALSE);
@@ -158,15 +161,42 @@ TEST_F(FieldRanges, EveryTableRefusesAValueJustPastABoundAndStoresAClosedBound) 
         fs::copy_file(Path("good.zel"), Path("bad.zel"), fs::copy_options::overwrite_existing);
         Sql(Path("bad.zel"), "UPDATE " + std::string(code) + " SET \"" + f.path + "\"=" + past +
                                  " WHERE key=" + std::to_string(key));
-        CString where;
-        EXPECT_FALSE(other.OpenModel(Path("bad.zel").c_str(), err, &where)) << what;
-        EXPECT_EQ(where, (std::string(code) + " key " + std::to_string(key)).c_str()) << what;
+        DB_COpenReport report;
+        const BOOL ok = other.OpenModel(Path("bad.zel").c_str(), err, report);
+        if (f.range.rule == DB_RULE_SOUND) {
+          // A range the model cannot be read without: refused, the record and field named.
+          EXPECT_FALSE(ok) << what;
+          EXPECT_EQ(report.damage.breach, DB_BREACH_RANGE) << what;
+          EXPECT_EQ(report.damage.Where(), (std::string(code) + " key " + std::to_string(key)).c_str()) << what;
+          EXPECT_EQ(report.damage.field, f.path) << what;
+          continue;
+        }
+        // A range of input: the file opens with the value kept as stored and told; the
+        // record then keeps the range on its next write.
+        ASSERT_TRUE(ok) << what << " " << err.c_str();
+        ASSERT_EQ(report.notes.size(), 1u) << what;
+        EXPECT_EQ(report.notes[0].breach, DB_BREACH_RANGE) << what;
+        EXPECT_EQ(report.notes[0].key, key) << what;
+        EXPECT_EQ(report.notes[0].field, f.path) << what;
+        CString kept;
+        BOOL real = FALSE;
+        ASSERT_TRUE(other.GetFieldText(code, key, f.path.c_str(), kept, real, TRUE)) << what;
+        const double value = std::strtod(past.c_str(), nullptr);
+        EXPECT_EQ(report.notes[0].value, value) << what;
+        char shown[64];
+        std::snprintf(shown, sizeof shown, "%.15g", value);  // as a dump shows it
+        EXPECT_EQ(kept, shown) << what;
+        CStringArray same;
+        CString bad;
+        EXPECT_EQ(other.PutRecord(code, key, same, bad), 0) << what << ": the stored record written back";
       }
     }
   }
   EXPECT_GT(bounds, 0);
-  // The file with every value inside its range opens.
-  EXPECT_TRUE(other.OpenModel(Path("good.zel").c_str(), err)) << err.c_str();
+  // The file with every value inside its range opens, with nothing to tell.
+  DB_COpenReport report;
+  EXPECT_TRUE(other.OpenModel(Path("good.zel").c_str(), err, report)) << err.c_str();
+  EXPECT_TRUE(report.notes.empty());
 }
 
 // The limits the dialogs and the engineer's sense give, at their edges.
