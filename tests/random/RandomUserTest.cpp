@@ -5,6 +5,9 @@
 // (ModelInvariants.h). A failing run prints its seed, the violation and the shortest script
 // that still fails, as cmdhost lines, and writes it as random-user-SEED.scn in the working
 // folder (the build's tests folder, where `cmdhost random-user-SEED.scn` replays it).
+// Each run, and each replay that shrinks a failing one, runs in a child process of its own
+// (ChildRun.h): a run the sanitizers abort fails that seed alone, with the sanitizer's
+// report, and the soak goes on.
 //
 // In CI: a fixed set of seeds, each window opened at least once with a short run, and the
 // planted faults (FaultFixtures.h) that the driver must find.
@@ -19,6 +22,8 @@
 //   VUR_RANDOM_FAIL_FAST=1 stop at the first failure
 //   VUR_RANDOM_VERBOSE=1   print every run's lines and what they printed
 //   VUR_RANDOM_SHRINK=N    replays a failure may spend on shrinking (default 250)
+//   VUR_RANDOM_RUN_SECONDS=N  the time a run may take before it counts as stopped (300)
+//   VUR_RANDOM_FORK=0      runs in this process (under a debugger; an abort ends all)
 // e.g. VUR_RANDOM_SECONDS=600 build/asan/bin/test_random --gtest_filter='RandomUser.Soak'
 // Known faults (KnownFaults.h) are counted and listed, not failed.
 #include <gtest/gtest.h>
@@ -32,6 +37,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include "ChildRun.h"
 #include "db/CDBDoc.h"
 #include "FaultFixtures.h"
 #include "host/CHostApp.h"
@@ -73,6 +79,20 @@ void WhatBroke(const CViolation& v, int undoSteps, const std::string& file, std:
   }
 }
 
+// A stopped process's report as comment lines, its first kReportLines.
+void WriteReport(const std::string& report, std::ostream& out) {
+  constexpr int kReportLines = 40;
+  std::istringstream in(report);
+  std::string line;
+  for (int n = 0; std::getline(in, line); ++n) {
+    if (n == kReportLines) {
+      out << "#   ...\n";
+      break;
+    }
+    out << "#   " << line << '\n';
+  }
+}
+
 long EnvLong(const char* name, long fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::strtol(v, nullptr, 10) : fallback;
@@ -100,10 +120,10 @@ class RandomUser : public ::testing::Test {
     return o;
   }
 
-  // Runs one seed; a failure is shrunk, printed and written, and fails the test.
+  // Runs one seed in a child process; a failure is shrunk, printed and written, and fails
+  // the test.
   CRunResult RunSeed(const CRunOptions& o) {
-    CRandomRun run(o);
-    CRunResult r = run.Run();
+    CRunResult r = CChildRun::Run(o);
     EXPECT_EQ("", r.badLine) << "seed " << o.seed << " on " << o.entry.name << " drew a line cmdhost refuses";
     for (const auto& [name, example] : r.known) {
       auto& hit = knownHits[name];
@@ -113,14 +133,17 @@ class RandomUser : public ::testing::Test {
     return r;
   }
 
-  // Shrinks the failing run, prints it and writes random-user-SEED.scn.
+  // Shrinks the failing run (each replay in a child process), prints it and writes
+  // random-user-SEED.scn; a stopped run's report follows it as comment lines.
   void Report(const CRunOptions& o, const CRunResult& r) {
-    CScriptShrinker shrinker(o, r.Signature(), (int)EnvLong("VUR_RANDOM_SHRINK", kShrinkReplays));
+    CScriptShrinker shrinker(o, r.Signature(), (int)EnvLong("VUR_RANDOM_SHRINK", kShrinkReplays),
+                             CChildRun::Runner());
     CRunResult last;
     CScript shrunk = shrinker.Shrink(r.script, last);
     std::ostringstream text;
     text << "# The random user, seed " << o.seed << ", " << o.entry.name << " (" << o.steps << " actions):\n"
          << "#   " << r.violation.Describe() << "\n";
+    WriteReport(shrinker.Reproduced() ? last.report : r.report, text);
     if (r.byReplayWithout) text << "#   (found by the run's lines without the inputs pending at the put-back)\n";
     if (!shrinker.Reproduced()) text << "# NOT reproduced by a replay of the same lines: the whole run follows.\n";
     text << "# " << CountSteps(r.script) << " actions shrunk to " << CountSteps(shrunk) << " in "
@@ -159,16 +182,17 @@ class RandomUser : public ::testing::Test {
   };
   // Runs seeds 1 to lastSeed with the options given (each run's seed set) until one fails,
   // shrinks that run's script and prints what was found; found is false when none failed.
-  CPlantedFind FindPlanted(CRunOptions o, std::uint64_t lastSeed) {
+  // runner: how each run and replay runs (empty: in this process).
+  CPlantedFind FindPlanted(CRunOptions o, std::uint64_t lastSeed,
+                           const CScriptShrinker::CRunner& runner = CScriptShrinker::CRunner()) {
     CPlantedFind f;
     for (std::uint64_t seed = 1; seed <= lastSeed && !f.found; ++seed) {
       o.seed = seed;
-      CRandomRun run(o);
-      f.run = run.Run();
+      f.run = runner ? runner(o) : CRandomRun(o).Run();
       if (!f.run.failed) continue;
       f.found = true;
       f.seed = seed;
-      CScriptShrinker shrinker(o, f.run.Signature(), kShrinkReplays);
+      CScriptShrinker shrinker(o, f.run.Signature(), kShrinkReplays, runner);
       f.shrunk = shrinker.Shrink(f.run.script, f.last);
       f.reproduced = shrinker.Reproduced();
       std::ostringstream lines;
@@ -280,6 +304,30 @@ TEST_F(RandomUser, FindsTheEditThatAStalePagePutsBack) {
   // Apply (with whatever the edit holds), then Save or OK.
   EXPECT_LE(CountSteps(f.shrunk), 3);
   EXPECT_NE(std::string::npos, f.lines.find("click 1002")) << f.lines;
+}
+
+// A write that aborts the process, as the sanitizers do: the run in its child process comes
+// back failed with what the report sums up and the script that led there, which shrinks
+// (each replay in a child) to the lines that type a text and write it; this process goes on.
+TEST_F(RandomUser, FindsThePlantedAbortInAChildProcessAndShrinksIt) {
+  CFaultFixture fixture(CFaultFixture::ABORT);
+  ASSERT_TRUE(fixture.Installed());
+  const CPlantedFind f =
+      FindPlanted(Options({CDialogEntry::MODAL, CFaultFixture::kRow, {}}, 0, 10), 20, CChildRun::Runner());
+  ASSERT_TRUE(f.found) << "the planted abort went unseen";
+  const CRunResult& r = f.run;
+  EXPECT_EQ(CViolation::STOPPED, r.violation.kind) << r.violation.Describe();
+  EXPECT_EQ(CFaultFixture::kAbortSummary, r.violation.field);
+  EXPECT_NE(std::string::npos, r.violation.text.find("the fault fixture wrote")) << r.violation.text;
+  EXPECT_NE(std::string::npos, r.report.find(CFaultFixture::kAbortSummary)) << r.report;
+  // The script the child had reached ends with the write that stopped it.
+  std::ostringstream whole;
+  WriteScript(r.script, whole);
+  EXPECT_NE(std::string::npos, whole.str().find("modal CEtcPzefDlg")) << whole.str();
+  EXPECT_TRUE(f.reproduced);
+  EXPECT_EQ(r.Signature(), f.last.Signature());
+  EXPECT_LE(CountSteps(f.shrunk), 3);
+  EXPECT_NE(std::string::npos, f.lines.find("type 1001")) << f.lines;
 }
 
 // The stale page is found although an input of the user's is pending when it writes its
