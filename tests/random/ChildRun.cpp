@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -133,7 +134,8 @@ int EnvInt(const char* name, int fallback) {
   return v && *v ? std::atoi(v) : fallback;
 }
 
-[[noreturn]] void ChildMain(const CRunOptions& o, const std::string& result, const std::string& report, int seconds) {
+// The child's side: stderr to the report file, no core file, each run's time limited.
+void StartChild(const std::string& report) {
   const int fd = open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (fd >= 0) {
     dup2(fd, STDERR_FILENO);
@@ -141,20 +143,62 @@ int EnvInt(const char* name, int fallback) {
   }
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);  // a stopped run leaves its report, not a core file
-  alarm((unsigned)seconds);
-  CRunResult r = CChildRun::RunHere(o);
-#ifdef VUR_RANDOM_LEAK_CHECK
-  // The run's leaks, which the end of this process would otherwise never look for.
-  if (__lsan_do_recoverable_leak_check()) _exit(23);
-#endif
-  {
-    std::ofstream f(result, std::ios::trunc | std::ios::binary);
-    Write(r, f);
-    f.flush();
-    if (!f) _exit(3);
-  }
-  _exit(0);
 }
+
+// The files of one child, and the fork; the child runs body and ends with its exit code.
+struct CChild {
+  std::string script, result, report;
+  int status = 0;
+
+  CChild(const CRunOptions& o) {
+    static int count = 0;
+    const int n = ++count;
+    script = ChildFile(o, n, "script");
+    result = ChildFile(o, n, "result");
+    report = ChildFile(o, n, "report");
+  }
+  ~CChild() {
+    for (const std::string& f : {script, result, report}) std::remove(f.c_str());
+  }
+  // False when no child could be made.
+  template <class F>
+  bool Fork(F body) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+      StartChild(report);
+      _exit(body());
+    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return true;
+  }
+  bool Ended() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+  // The run of o, which the child was in when it stopped.
+  CRunResult Stopped(const CRunOptions& o, int seconds) const {
+    CRunResult r;
+    r.failed = true;
+    r.report = ReadFile(report);
+    r.violation.kind = CViolation::STOPPED;
+    r.violation.field = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM
+                            ? "no end within " + std::to_string(seconds) + " s"
+                            : CChildRun::WhatStopped(r.report, status);
+    r.violation.text = FirstError(r.report);
+    if (o.replay) {
+      r.script = *o.replay;
+    } else {
+      std::ifstream steps(script);
+      LoadScript(steps, r.script);
+    }
+    return r;
+  }
+};
+
+int Seconds(int seconds) { return seconds > 0 ? seconds : EnvInt("VUR_RANDOM_RUN_SECONDS", CChildRun::kSeconds); }
+bool InProcess() { return EnvInt("VUR_RANDOM_FORK", 1) == 0; }
 
 }  // namespace
 
@@ -182,42 +226,79 @@ std::string CChildRun::WhatStopped(const std::string& report, int status) {
 }
 
 CRunResult CChildRun::Run(const CRunOptions& options, int seconds) {
-  if (EnvInt("VUR_RANDOM_FORK", 1) == 0) return RunHere(options);
-  if (seconds <= 0) seconds = EnvInt("VUR_RANDOM_RUN_SECONDS", kSeconds);
-  static int count = 0;
-  const int n = ++count;
+  if (InProcess()) return RunHere(options);
+  seconds = Seconds(seconds);
+  CChild child(options);
   CRunOptions o = options;
-  o.scriptPath = ChildFile(o, n, "script");
-  const std::string result = ChildFile(o, n, "result"), report = ChildFile(o, n, "report");
-  std::cout.flush();
-  std::cerr.flush();
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid < 0) return RunHere(options);
-  if (pid == 0) ChildMain(o, result, report, seconds);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  o.scriptPath = child.script;
+  const bool forked = child.Fork([&]() {
+    alarm((unsigned)seconds);
+    const CRunResult r = RunHere(o);
+    std::ofstream f(child.result, std::ios::trunc | std::ios::binary);
+    Write(r, f);
+    f.flush();
+    return f ? 0 : 3;
+  });
+  if (!forked) return RunHere(options);
   CRunResult r;
-  std::ifstream in(result, std::ios::binary);
-  const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0 && in && Read(in, r);
-  if (!ended) {
-    r = CRunResult();
-    r.failed = true;
-    r.report = ReadFile(report);
-    r.violation.kind = CViolation::STOPPED;
-    r.violation.field = WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM
-                            ? "no end within " + std::to_string(seconds) + " s"
-                            : WhatStopped(r.report, status);
-    r.violation.text = FirstError(r.report);
-    if (o.replay) {
-      r.script = *o.replay;
-    } else {
-      std::ifstream steps(o.scriptPath);
-      LoadScript(steps, r.script);
-    }
+  std::ifstream in(child.result, std::ios::binary);
+  if (child.Ended() && in && Read(in, r)) return r;
+  return child.Stopped(o, seconds);
+}
+
+std::string CChildRun::RunAll(const std::vector<CRunOptions>& runs, const std::function<bool(size_t, const CRunResult&)>& each,
+                              std::chrono::steady_clock::time_point deadline, int seconds) {
+  const auto late = [&]() { return std::chrono::steady_clock::now() >= deadline; };
+  if (InProcess()) {
+    for (size_t i = 0; i < runs.size() && !late(); ++i)
+      if (!each(i, RunHere(runs[i]))) break;
+    return std::string();
   }
-  in.close();
-  for (const std::string& f : {o.scriptPath, result, report}) std::remove(f.c_str());
-  return r;
+  seconds = Seconds(seconds);
+  std::string leaks;
+  for (size_t i = 0; i < runs.size() && !late();) {
+    CChild child(runs[i]);
+    // The child: the runs from i on, each result appended as it ends, until one fails.
+    const bool forked = child.Fork([&]() {
+      std::ofstream f(child.result, std::ios::trunc | std::ios::binary);
+      for (size_t j = i; j < runs.size() && !late(); ++j) {
+        CRunOptions o = runs[j];
+        o.scriptPath = child.script;
+        alarm((unsigned)seconds);
+        const CRunResult r = RunHere(o);
+        alarm(0);
+        Write(r, f);
+        f.flush();
+        if (!f) return 3;
+        if (r.failed) break;
+      }
+#ifdef VUR_RANDOM_LEAK_CHECK
+      // What the runs leaked, which the end of this process would otherwise never look for.
+      if (__lsan_do_recoverable_leak_check()) return 23;
+#endif
+      return 0;
+    });
+    if (!forked) {
+      if (!each(i, RunHere(runs[i]))) break;
+      ++i;
+      continue;
+    }
+    std::ifstream in(child.result, std::ios::binary);
+    size_t read = 0;
+    bool go = true;
+    for (CRunResult r; go && in && Read(in, r); r = CRunResult(), ++read) go = each(i++, r);
+    if (!go) break;
+    if (child.Ended()) {
+      if (read == 0) break;  // the deadline came
+      continue;
+    }
+    if (WIFEXITED(child.status) && WEXITSTATUS(child.status) == 23) {
+      leaks += ReadFile(child.report);
+      continue;
+    }
+    // Stopped inside run i.
+    if (i < runs.size() && !each(i, child.Stopped(runs[i], seconds))) break;
+    ++i;
+  }
+  return leaks;
 }

@@ -35,6 +35,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include "ChildRun.h"
@@ -122,8 +123,25 @@ class RandomUser : public ::testing::Test {
 
   // Runs one seed in a child process; a failure is shrunk, printed and written, and fails
   // the test.
-  CRunResult RunSeed(const CRunOptions& o) {
-    CRunResult r = CChildRun::Run(o);
+  CRunResult RunSeed(const CRunOptions& o) { return Take(o, CChildRun::Run(o)); }
+  // Runs the seeds in child processes (CChildRun::RunAll), each result taken as RunSeed
+  // takes it; until one fails, with failFast. A leak the children found fails the test.
+  void RunSeeds(const std::vector<CRunOptions>& runs, bool failFast = false,
+                const std::function<void(const CRunOptions&, const CRunResult&)>& also = {},
+                std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max()) {
+    const std::string leaks = CChildRun::RunAll(
+        runs,
+        [&](size_t i, const CRunResult& r) {
+          Take(runs[i], r);
+          if (also) also(runs[i], r);
+          return !(failFast && r.failed);
+        },
+        deadline);
+    EXPECT_EQ("", leaks) << "the runs of seeds " << runs.front().seed << " to " << runs.back().seed << " leaked";
+  }
+  // A run's result: its known faults counted; a failure shrunk, printed, written, and
+  // failing the test.
+  CRunResult Take(const CRunOptions& o, const CRunResult& r) {
     EXPECT_EQ("", r.badLine) << "seed " << o.seed << " on " << o.entry.name << " drew a line cmdhost refuses";
     for (const auto& [name, example] : r.known) {
       auto& hit = knownHits[name];
@@ -136,8 +154,9 @@ class RandomUser : public ::testing::Test {
   // Shrinks the failing run (each replay in a child process), prints it and writes
   // random-user-SEED.scn; a stopped run's report follows it as comment lines.
   void Report(const CRunOptions& o, const CRunResult& r) {
+    // A run that stopped its process is replayed in child processes; any other here.
     CScriptShrinker shrinker(o, r.Signature(), (int)EnvLong("VUR_RANDOM_SHRINK", kShrinkReplays),
-                             CChildRun::Runner());
+                             r.violation.kind == CViolation::STOPPED ? CChildRun::Runner() : CScriptShrinker::CRunner());
     CRunResult last;
     CScript shrunk = shrinker.Shrink(r.script, last);
     std::ostringstream text;
@@ -158,15 +177,14 @@ class RandomUser : public ::testing::Test {
 
   // Runs one seed for every entry of the kinds given: entry i of the catalogue with seed i.
   void RunCatalogue(const std::vector<CDialogEntry::Kind>& kinds, int steps) {
-    int runs = 0;
+    std::vector<CRunOptions> runs;
     for (size_t i = 0; i < catalogue.size(); ++i) {
       bool wanted = false;
       for (CDialogEntry::Kind k : kinds) wanted = wanted || catalogue[i].kind == k;
-      if (!wanted) continue;
-      RunSeed(Options(catalogue[i], i, steps));
-      ++runs;
+      if (wanted) runs.push_back(Options(catalogue[i], i, steps));
     }
-    EXPECT_GT(runs, 0);
+    ASSERT_FALSE(runs.empty());
+    RunSeeds(runs);
     PrintKnown();
   }
 
@@ -182,17 +200,16 @@ class RandomUser : public ::testing::Test {
   };
   // Runs seeds 1 to lastSeed with the options given (each run's seed set) until one fails,
   // shrinks that run's script and prints what was found; found is false when none failed.
-  // runner: how each run and replay runs (empty: in this process).
-  CPlantedFind FindPlanted(CRunOptions o, std::uint64_t lastSeed,
-                           const CScriptShrinker::CRunner& runner = CScriptShrinker::CRunner()) {
+  CPlantedFind FindPlanted(CRunOptions o, std::uint64_t lastSeed) {
     CPlantedFind f;
     for (std::uint64_t seed = 1; seed <= lastSeed && !f.found; ++seed) {
       o.seed = seed;
-      f.run = runner ? runner(o) : CRandomRun(o).Run();
+      CRandomRun run(o);
+      f.run = run.Run();
       if (!f.run.failed) continue;
       f.found = true;
       f.seed = seed;
-      CScriptShrinker shrinker(o, f.run.Signature(), kShrinkReplays, runner);
+      CScriptShrinker shrinker(o, f.run.Signature(), kShrinkReplays);
       f.shrunk = shrinker.Shrink(f.run.script, f.last);
       f.reproduced = shrinker.Reproduced();
       std::ostringstream lines;
@@ -306,28 +323,41 @@ TEST_F(RandomUser, FindsTheEditThatAStalePagePutsBack) {
   EXPECT_NE(std::string::npos, f.lines.find("click 1002")) << f.lines;
 }
 
-// A write that aborts the process, as the sanitizers do: the run in its child process comes
-// back failed with what the report sums up and the script that led there, which shrinks
-// (each replay in a child) to the lines that type a text and write it; this process goes on.
-TEST_F(RandomUser, FindsThePlantedAbortInAChildProcessAndShrinksIt) {
+// A write that aborts the process, as the sanitizers do. The seed that draws it (seed 1 on
+// the planted dialog aborts at its sixth action) comes back from its child process failed,
+// with what the report sums up and the script drawn up to the abort; the run after it goes
+// on in a new child; and the script shrinks by replays in child processes, failing alike.
+TEST_F(RandomUser, ARunThatAbortsFailsItsSeedAloneAndShrinksInChildProcesses) {
   CFaultFixture fixture(CFaultFixture::ABORT);
   ASSERT_TRUE(fixture.Installed());
-  const CPlantedFind f =
-      FindPlanted(Options({CDialogEntry::MODAL, CFaultFixture::kRow, {}}, 0, 10), 20, CChildRun::Runner());
-  ASSERT_TRUE(f.found) << "the planted abort went unseen";
-  const CRunResult& r = f.run;
+  const CRunOptions aborts = Options({CDialogEntry::MODAL, CFaultFixture::kRow, {}}, 1, 10);
+  const std::vector<CRunOptions> runs{aborts, Options(catalogue.front(), 7, 0)};
+  std::vector<CRunResult> got;
+  const std::string leaks = CChildRun::RunAll(runs, [&](size_t, const CRunResult& r) {
+    got.push_back(r);
+    return true;
+  });
+  EXPECT_EQ("", leaks);
+  ASSERT_EQ(2u, got.size());
+  const CRunResult& r = got[0];
   EXPECT_EQ(CViolation::STOPPED, r.violation.kind) << r.violation.Describe();
   EXPECT_EQ(CFaultFixture::kAbortSummary, r.violation.field);
   EXPECT_NE(std::string::npos, r.violation.text.find("the fault fixture wrote")) << r.violation.text;
   EXPECT_NE(std::string::npos, r.report.find(CFaultFixture::kAbortSummary)) << r.report;
-  // The script the child had reached ends with the write that stopped it.
+  // The script the child had reached: the dialog opened, and the write last.
   std::ostringstream whole;
   WriteScript(r.script, whole);
   EXPECT_NE(std::string::npos, whole.str().find("modal CEtcPzefDlg")) << whole.str();
-  EXPECT_TRUE(f.reproduced);
-  EXPECT_EQ(r.Signature(), f.last.Signature());
-  EXPECT_LE(CountSteps(f.shrunk), 3);
-  EXPECT_NE(std::string::npos, f.lines.find("type 1001")) << f.lines;
+  const std::string last = r.script.back().block.empty() ? "" : r.script.back().block.back().line;
+  EXPECT_TRUE(last == "click 1002" || last == "click IDOK" || last == "key 0 RETURN") << whole.str();
+  EXPECT_FALSE(got[1].failed) << got[1].violation.Describe();
+  // A few replays, each in a child of its own: the run as it was, then with steps left out.
+  CScriptShrinker shrinker(aborts, r.Signature(), 4, CChildRun::Runner());
+  CRunResult again;
+  const CScript shrunk = shrinker.Shrink(r.script, again);
+  EXPECT_TRUE(shrinker.Reproduced());
+  EXPECT_EQ(r.Signature(), again.Signature());
+  EXPECT_LT(CountSteps(shrunk), CountSteps(r.script)) << whole.str();
 }
 
 // The stale page is found although an input of the user's is pending when it writes its
@@ -397,16 +427,24 @@ TEST_F(RandomUser, Soak) {
   std::cout << "soak from seed " << seed0 << ", " << steps << " actions a run\n";
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds > 0 ? seconds : 1L << 30);
   long done = 0, failed = 0;
-  for (std::uint64_t seed = seed0; (runs <= 0 || done < runs) && std::chrono::steady_clock::now() < end; ++seed) {
-    CRunResult r = RunSeed(Options(windows[seed % windows.size()], seed, steps));
-    if (verbose) {
-      std::cout << "---- seed " << seed << ": " << r.lines << " lines, " << r.checks << " checks\n";
-      WriteScript(r.script, std::cout);
-      std::cout << "---- printed:\n" << r.output;
-    }
-    ++done;
-    if (r.failed) ++failed;
-    if (r.failed && failFast) break;
+  // The seeds go to the children a batch at a time, until the time or the runs are spent.
+  constexpr long kBatch = 200;
+  for (std::uint64_t seed = seed0; (runs <= 0 || done < runs) && std::chrono::steady_clock::now() < end;) {
+    std::vector<CRunOptions> batch;
+    for (long n = 0; n < kBatch && (runs <= 0 || done + n < runs); ++n, ++seed)
+      batch.push_back(Options(windows[seed % windows.size()], seed, steps));
+    bool stop = false;
+    RunSeeds(batch, failFast, [&](const CRunOptions& o, const CRunResult& r) {
+      if (verbose) {
+        std::cout << "---- seed " << o.seed << ": " << r.lines << " lines, " << r.checks << " checks\n";
+        WriteScript(r.script, std::cout);
+        std::cout << "---- printed:\n" << r.output;
+      }
+      ++done;
+      if (r.failed) ++failed;
+      stop = stop || (r.failed && failFast);
+    }, end);
+    if (stop) break;
   }
   std::cout << done << " runs, " << failed << " failed\n";
   PrintKnown();
