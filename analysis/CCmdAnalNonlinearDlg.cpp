@@ -1,8 +1,9 @@
 #include "analysis/CCmdAnalNonlinearDlg.h"
 
-#include <cctype>
+#include <climits>
 
 #include "afx/CDataExchange.h"
+#include "common/CmdLeadingNumber.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CCmdAnalNonlinearDlg, CDlgChild)
@@ -20,14 +21,8 @@ const UINT kChoice0[] = {IDC_ANL_ITER_LABEL, IDC_ANL_ITER, IDC_ANL_ITER_SPIN,
 const UINT kChoice1[] = {IDC_ANL_LC_ITER_LABEL, IDC_ANL_LC_ITER, IDC_ANL_LC_ITER_SPIN, IDC_ANL_LC_TOL_LABEL,
                          IDC_ANL_LC_TOL};
 
-// The whole number a text begins with (after blanks); 0 when it begins with no digit.
-int LeadingNumber(const CString& text) {
-  const char* p = text.c_str();
-  while (*p == ' ' || *p == '\t') ++p;
-  long long n = 0;
-  while (std::isdigit((unsigned char)*p) && n < 1000000000) n = n * 10 + (*p++ - '0');
-  return (int)n;
-}
+// The iteration counts a spin steps through: 1 to the largest int.
+constexpr int kIterHigh = INT_MAX;
 }  // namespace
 
 CCmdAnalNonlinearDlg::CCmdAnalNonlinearDlg(CWnd* pParent) : CDlgChild(IDD_CMD_ANAL_NONLINEAR, pParent) {}
@@ -65,9 +60,10 @@ void CCmdAnalNonlinearDlg::Step(UINT nEdit, NMHDR* pNMHDR, LRESULT* pResult) {
   const auto* nm = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
   CString text;
   GetDlgItemText(nEdit, text);
-  const int n = LeadingNumber(text);
+  // Read and stepped within the counts' range: an up step at the top stays there.
+  const int n = CmdLeadingNumber(text, kIterHigh);
   CString shown;
-  if (nm && nm->iDelta < 0) shown.Format("%d", n + 1);
+  if (nm && nm->iDelta < 0) shown.Format("%d", n < kIterHigh ? n + 1 : kIterHigh);
   else if (n >= 2) shown.Format("%d", n - 1);
   else shown = "1";
   SetDlgItemText(nEdit, shown);

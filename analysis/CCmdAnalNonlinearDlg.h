@@ -2,8 +2,9 @@
 // out of work (choice 0 or 1), each with an iteration count (a formula edit with a spin)
 // and a convergence tolerance in mm. The parameters of the other choice are disabled. The
 // spins keep no position: a step reads the whole number the edit's text begins with (0
-// when none); an up step (negative delta) writes it plus 1, a down step minus 1 when it is
-// at least 2, else "1". The page binds no record field and stores nothing; the analysis
+// when none; digits past the largest int read as the largest int, never wrapped); an up
+// step (negative delta) writes it plus 1, held at the largest int, a down step minus 1 when
+// it is at least 2, else "1". The page binds no record field and stores nothing; the analysis
 // control window keeps it without making its window, and the application can host it.
 #pragma once
 #include "db/CEditUnit.h"

@@ -39,6 +39,9 @@ BOOL CCmdDetailSlabDirDlg::OnInitDialog() {
 void CCmdDetailSlabDirDlg::EnableAngle() {
   for (int id : {IDC_SDIR_ANGLE, IDC_SDIR_ANGLE_UNIT})
     if (CWnd* w = GetDlgItem(id)) w->EnableWindow(m_nMode == 1);
+  // Automatic: the disabled edit is read all the same; a text that is no number is passed
+  // over (it stands for 0), a number it cannot hold is told.
+  SetEditSays(IDC_SDIR_ANGLE, m_nMode == 1 ? CCmdFieldSays{} : CCmdFieldSays{.readDisabled = true, .quiet = true});
 }
 
 void CCmdDetailSlabDirDlg::Data2Dlg() {
@@ -54,13 +57,11 @@ void CCmdDetailSlabDirDlg::OnCmdDetailSlabDirType() {
 
 BOOL CCmdDetailSlabDirDlg::Dlg2Data(double& dAngle) {
   UpdateData(TRUE);
-  if (m_nMode == 1) {
-    if (!ReadEdits()) return FALSE;
-    dAngle = m_dAngle;
-    return TRUE;
-  }
-  // Automatic: the disabled edit's angle, whatever it holds.
-  if (!PeekEdit(IDC_SDIR_ANGLE, dAngle)) dAngle = 0.0;
+  EnableAngle();
+  if (!ReadEdits()) return FALSE;
+  // Automatic: the disabled edit's angle as it shows, 0 for a text that is no number.
+  double shown = 0.0;
+  dAngle = m_nMode == 1 || PeekEdit(IDC_SDIR_ANGLE, shown) ? m_dAngle : 0.0;
   return TRUE;
 }
 

@@ -6,15 +6,16 @@
 // view) and writes one T_SDIR_D, the chosen mode and the edit's angle, to every one of
 // them in one undoable transaction (CClassSdir::TR_Replace on the dialog's document), then
 // sends command 33041 (redraw the views) to the main window. Refused, writing nothing, in
-// this order: in user-input mode an angle the field does not take (its one message, the
-// focus on it); no slab among the selected members ("IDS_TM_No_Selected_Member"). A transaction the
+// this order: an angle the field does not take (its one message, the focus on it; in
+// automatic mode only a number too big to hold); no slab among the selected members
+// ("IDS_TM_No_Selected_Member"). A transaction the
 // table refuses writes nothing and sends nothing, without a message.
 //
 // The angle is the window's number field: degrees, no unit kind, any finite real (an
 // angle has no range of its own). It opens showing 0, the angle a first Apply stores
 // when the user types nothing; Apply is its commit. In automatic mode the edit is disabled
-// and the angle is stored as the edit holds it (what was typed when the field takes it,
-// else 0): it means nothing to the slabs then.
+// and the angle is stored as the edit holds it (what was typed when the field takes it, 0
+// for a text that is no number): it means nothing to the slabs then.
 //
 // Close destroys the window. "按输入的方向输出结果" writes nothing, destroys the window as
 // Close does, then posts command 34486 (output results in the given directions). The

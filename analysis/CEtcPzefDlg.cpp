@@ -60,7 +60,9 @@ BOOL CEtcPzefDlg::OnInitDialog() {
     GetDlgItemText(f.box, box);
     box.Trim();
     const CString label = box + " " + CCmdFieldLabel(f.label).Resolve(this);
-    BindEdit(f.edit, *f.value, CCmdNumberRule::Of<T_PZEF_D>(f.field), CCmdFieldLabel::Text(label));
+    // An unchecked box disables its factor; OK stores the factor shown all the same.
+    BindEdit(f.edit, *f.value, CCmdNumberRule::Of<T_PZEF_D>(f.field).Says({.readDisabled = true}),
+             CCmdFieldLabel::Text(label));
   }
   m_boxBeam.Initialize(this, IDD_CMD_PZEF, IDC_PZEF_BEAM_BOX, TRUE, TRUE);
   m_boxColm.Initialize(this, IDD_CMD_PZEF, IDC_PZEF_COLM_BOX, TRUE, TRUE);

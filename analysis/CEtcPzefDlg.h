@@ -9,8 +9,10 @@
 // "IDS_CMD_PZEF_APPLY_ERROR" and the dialog stays open. The factors are number fields
 // (CCmdNumberFields, the record's declarations: a factor lies in [0, 1]): a changed text
 // that is no number or lies outside [0, 1] is refused on OK with the field's one message,
-// the focus on it, the dialog open; a factor left alone, or whose box is unchecked (its
-// edit disabled), keeps every bit. Cancel writes nothing.
+// the focus on it, the dialog open; a factor left alone keeps every bit. A factor whose box
+// is unchecked (its edit and radios disabled) is read and stored as shown, as are the
+// positions. A stored factor outside [0, 1] (a model saved before the range) is refused on
+// OK the same way until one in range is typed. Cancel writes nothing.
 #pragma once
 #include "afx/CArray.h"
 #include "common/CCmdNumberFields.h"

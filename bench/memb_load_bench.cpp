@@ -8,13 +8,17 @@
 // - BM_Choice: one Load Type choice in the dialog's grid, per grid row; the small building
 //   has 100 slab names x 10 standard floors, the large 2,000 x 50. Every pair holds an
 //   assignment, filter 1 and "with load" are ticked; a choice rewrites one assignment
-//   (TR_Modify) and the dialog rebuilds every row and applies the filters again. The
-//   choices go round 16 rows spread over the grid; each run starts from every pair
-//   assigned A1.
+//   (TR_Modify), and the dialog rewrites the row of that pair and shows or hides it by the
+//   filters (a transaction of assignments alone touches only their rows). The choices go
+//   round 16 rows spread over the grid; each run starts from every pair assigned A1.
+// - BM_Follow: a standard floor added to the model while the dialog is open, then deleted,
+//   per grid row; each change rebuilds every row (floors, names and assignments read
+//   again) and applies the filters. The same buildings and grids as BM_Choice.
 // - BM_Apply: applying 100 names x 50 floors, per record written, into a table that
 //   holds 10^3 other assignments (small) or 10^5 (large). Each apply is undone outside
 //   the timing.
-// A run whose choices or applies leave other assignments than they should is an error.
+// A run whose choices or applies leave other assignments than they should, or whose grid
+// does not show the floor added, is an error.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -107,12 +111,26 @@ struct Model {
   CUIntArray nameKeys, planKeys;
 };
 
-std::pair<double, double> Choice(const bench::Size& sz) {
+// The names and floors of BM_Choice and BM_Follow at a size, and its model (made once).
+struct GridSize {
+  int names, floors, reps;
+};
+GridSize GridSizeOf(const bench::Size& sz) {
   const bool large = sz.members == bench::kLarge.members;
-  const int names = large ? 2000 : 100, floors = large ? 50 : 10, reps = large ? 4 : 40;
+  return large ? GridSize{2000, 50, 4} : GridSize{100, 10, 40};
+}
+Model& GridModel(const bench::Size& sz) {
   static std::map<int, std::unique_ptr<Model>> cache;
   auto& m = cache[sz.members];
-  if (!m) m = std::make_unique<Model>(sz, names, floors, names);
+  const GridSize g = GridSizeOf(sz);
+  if (!m) m = std::make_unique<Model>(sz, g.names, g.floors, g.names);
+  return *m;
+}
+
+std::pair<double, double> Choice(const bench::Size& sz) {
+  const GridSize g = GridSizeOf(sz);
+  const int names = g.names, floors = g.floors, reps = g.reps;
+  Model* m = &GridModel(sz);
   m->ResetToA1();
   CDBDoc::m_pDBDoc = m->doc.get();
   const int rows = names * floors;
@@ -139,6 +157,39 @@ std::pair<double, double> Choice(const bench::Size& sz) {
   for (const auto& [row, isA2] : lastIsA2) a2 += isA2 ? 1 : 0;
   const int changed = m->ResetToA1();
   return {changed == a2 && a2 > 0 ? ns : 0.0, (double)reps * rows};
+}
+
+std::pair<double, double> Follow(const bench::Size& sz) {
+  const GridSize g = GridSizeOf(sz);
+  const int names = g.names, floors = g.floors, reps = g.reps;
+  Model& m = GridModel(sz);
+  CDBDoc::m_pDBDoc = m.doc.get();
+  auto* plan = m.doc->GetModelDB()->Table<CClassPlan>();
+  const ROWCOL rowsWithFloor = (ROWCOL)names * (ROWCOL)(floors + 1) + 1;  // and the append row
+  double ns = 0;
+  bool shown = true;
+  AfxQueueDialogScript([&](CDialog& d) {
+    CUserDriver u(&d);
+    u.Click(IDC_MBLD_FILTER_LOADED);
+    auto& grid = static_cast<CMembLoadAssignDlg&>(d).GetGrid();
+    const double t0 = bench::ThreadCpuNs();
+    for (int i = 0; i < reps; ++i) {
+      T_PLAN_D p;
+      p.name = "Added";
+      plan->TR_Add(p);
+      shown = shown && grid.GetRowCount() == rowsWithFloor;
+      plan->TR_Del(plan->GetKey(p.name));
+    }
+    ns = bench::ThreadCpuNs() - t0;
+    u.Click(IDC_MBLD_CLOSE);
+  });
+  CMembLoadAssignDlg dlg(nullptr);
+  dlg.DoModal();
+  AfxClearScriptQueue();
+  m.doc->GetModelDB()->ClearUndo();
+  CDBDoc::m_pDBDoc = nullptr;
+  const bool same = plan->GetCount() == floors && m.ResetToA1() == 0;
+  return {shown && same ? ns : 0.0, 2.0 * reps * names * floors};
 }
 
 std::pair<double, double> Apply(const bench::Size& sz) {
@@ -196,8 +247,10 @@ void Report(benchmark::State& state, const bench::SizeRun& run) {
 }
 
 void BM_Choice(benchmark::State& state) { Report(state, Choice); }
+void BM_Follow(benchmark::State& state) { Report(state, Follow); }
 void BM_Apply(benchmark::State& state) { Report(state, Apply); }
 BENCHMARK(BM_Choice)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Follow)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Apply)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

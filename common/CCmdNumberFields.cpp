@@ -135,6 +135,10 @@ void CCmdNumberFields::SetEditCommitId(int nEditID, int nCommitID) {
     if (f.id == nEditID) f.commit = nCommitID;
 }
 
+void CCmdNumberFields::SetEditSays(int nID, const CCmdFieldSays& says) {
+  if (EditField* f = FindEdit(nID)) f->rule.Says(says);
+}
+
 BOOL CCmdNumberFields::IsReadable(const EditField& f, CWnd* w) {
   if (!w) return FALSE;
   if (f.rule.GetSays().readDisabled) return !(w->GetStyle() & ES_READONLY);
@@ -156,15 +160,23 @@ void CCmdNumberFields::RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::V
   w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
 }
 
-BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
+BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v, BOOL bCommit) {
   changed = FALSE;
   CWnd* w = Edit(f.id);
-  if (!IsReadable(f, w) || w->SendMessage(EM_GETMODIFY) == 0) return TRUE;
+  if (!IsReadable(f, w)) return TRUE;
+  if (w->SendMessage(EM_GETMODIFY) == 0) {
+    // A value the user left alone is kept, every bit; on commit one outside the range
+    // (stored before the range was declared) is asked for again.
+    const CCmdNumberRule::Verdict stored = bCommit ? f.rule.JudgeStored(Get(f)) : CCmdNumberRule::TAKEN;
+    if (stored == CCmdNumberRule::TAKEN) return TRUE;
+    RefuseEdit(f, w, stored, f.rule.Message(stored, f.label.Resolve(m_pOwner, w)));
+    return FALSE;
+  }
   CString text;
   w->GetWindowText(text);
   const CCmdNumberRule::Verdict verdict = f.rule.Judge(text, v);
-  // A text its dialog passes over without a word leaves the value as it was.
-  if (verdict != CCmdNumberRule::TAKEN && f.rule.GetSays().quiet) return TRUE;
+  // A text that is no number, where its dialog passes such texts over, leaves the value.
+  if (f.rule.PassesOver(verdict)) return TRUE;
   if (verdict != CCmdNumberRule::TAKEN) {
     RefuseEdit(f, w, verdict, f.rule.Message(verdict, f.label.Resolve(m_pOwner, w)));
     return FALSE;
@@ -188,7 +200,7 @@ BOOL CCmdNumberFields::OnFieldChange(int nID) {
   CString text;
   w->GetWindowText(text);
   const CCmdNumberRule::Verdict verdict = f->rule.JudgeTyping(text);
-  if (verdict == CCmdNumberRule::TAKEN || f->rule.GetSays().quiet) return TRUE;
+  if (verdict == CCmdNumberRule::TAKEN || f->rule.PassesOver(verdict)) return TRUE;
   RefuseEdit(*f, w, verdict, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)), TRUE);
   return FALSE;
 }
@@ -198,7 +210,7 @@ BOOL CCmdNumberFields::OnFieldLeave(int nID) {
   if (!f || f->rule.GetSays().moment != CCmdFieldSays::ON_LEAVE) return TRUE;
   BOOL changed = FALSE;
   double v = 0.0;
-  return ReadTyped(*f, changed, v);
+  return ReadTyped(*f, changed, v, FALSE);
 }
 
 BOOL CCmdNumberFields::PeekEdit(int nID, double& value) const {
@@ -222,7 +234,7 @@ BOOL CCmdNumberFields::ReadEdits() {
     if (f.commit) continue;
     BOOL changed = FALSE;
     double v = 0.0;
-    if (!ReadTyped(f, changed, v)) return FALSE;
+    if (!ReadTyped(f, changed, v, TRUE)) return FALSE;
     if (changed) typed.emplace_back(&f, v);
   }
   for (const auto& [f, v] : typed) Set(*f, v);
@@ -234,7 +246,7 @@ BOOL CCmdNumberFields::ReadEdit(int nID) {
     if (f.id != nID) continue;
     BOOL changed = FALSE;
     double v = 0.0;
-    if (!ReadTyped(f, changed, v)) return FALSE;
+    if (!ReadTyped(f, changed, v, TRUE)) return FALSE;
     if (changed) Set(f, v);
     return TRUE;
   }
@@ -263,17 +275,15 @@ BOOL CCmdNumberFields::IsBoundRow(const CCmbBtnProp* pRow) const {
 BOOL CCmdNumberFields::ReadRow(CCmbBtnProp* pRow, double& value) {
   for (const RowField& r : m_rows) {
     if (r.row != pRow) continue;
-    if (!pRow->IsEdited()) {
-      value = r.value;
-      return TRUE;
-    }
-    double v = 0.0;
-    const CCmdNumberRule::Verdict verdict = r.rule.Judge(pRow->GetTypedText(), v);
+    double v = r.value;
+    // A row left alone stands for its stored value, unless that lies outside the range.
+    const CCmdNumberRule::Verdict verdict =
+        pRow->IsEdited() ? r.rule.Judge(pRow->GetTypedText(), v) : r.rule.JudgeStored(r.value);
     if (verdict == CCmdNumberRule::TAKEN) {
       value = v;
       return TRUE;
     }
-    if (r.rule.GetSays().quiet) {
+    if (r.rule.PassesOver(verdict)) {
       value = r.value;
       return TRUE;
     }
@@ -334,14 +344,16 @@ CString CCmdNumberFields::CellText(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, 
 BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double& value) {
   const ColumnField* c = FindCell(pGrid, nRow, nCol);
   if (!c) return FALSE;
-  if (!pGrid->IsCellEdited(nRow, nCol)) return TRUE;
-  double v = 0.0;
-  const CCmdNumberRule::Verdict verdict = c->rule.Judge(pGrid->GetValueRowCol(nRow, nCol), v);
+  double v = value;
+  // A cell left alone stands for its stored value, unless that lies outside the range.
+  const CCmdNumberRule::Verdict verdict = pGrid->IsCellEdited(nRow, nCol)
+                                              ? c->rule.Judge(pGrid->GetValueRowCol(nRow, nCol), v)
+                                              : c->rule.JudgeStored(value);
   if (verdict == CCmdNumberRule::TAKEN) {
     value = v;
     return TRUE;
   }
-  if (c->rule.GetSays().quiet) return TRUE;
+  if (c->rule.PassesOver(verdict)) return TRUE;
   AfxMessageBox(c->rule.Message(verdict, c->label.Resolve(m_pOwner)));
   pGrid->SetCurrentCell(nRow, nCol);
   pGrid->SetFocus();

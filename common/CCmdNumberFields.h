@@ -17,7 +17,10 @@
 // - "Changed" is what the user typed: an edit's modify flag (typing, Delete, a spin on its
 //   buddy), a property row's edited state, a grid cell's edited state (a typed edit, a
 //   paste, Delete). A field the user did not change keeps its value bit for bit; retyping
-//   the shown text is a change and stores the typed value.
+//   the shown text is a change and stores the typed value. A value the user did not change
+//   that lies outside the field's range (a model saved before the range was declared) is
+//   refused where the field is read (ReadEdits, ReadEdit, ReadRow, ReadCell) as a typed
+//   one would be (CCmdNumberRule::JudgeStored), until the user types one in range.
 // - Read: a changed text must be a whole number or a real as the rule says, finite, in the
 //   range, in current units (CCmdNumberRule::Judge, with what the field's dialog says of
 //   it). ReadEdits reads every bound edit the user can type into (enabled, not read-only;
@@ -27,8 +30,9 @@
 //   the dialog says (kept, emptied, reset), takes the focus to the edit with its text
 //   selected (after ShowNumberField, which a tabbed dialog overrides to bring the edit's
 //   page up), writes no value and answers 0; the dialog stays open. A field whose dialog
-//   passes such texts over (CCmdFieldSays::quiet) tells nothing, keeps its value and lets
-//   the reading go on. ReadRow and ReadCell
+//   passes over texts that are no number (CCmdFieldSays::quiet) tells nothing of such a
+//   text, keeps its value and lets the reading go on; a number it cannot take it refuses
+//   as any field does. ReadRow and ReadCell
 //   answer for one row or cell: a refused row shows its value again and stays the current
 //   row, a refused cell stays the current cell.
 // - The label is what the user reads beside the field: a text key, the text of a control
@@ -121,6 +125,9 @@ class CCmdNumberFields : public INumberFieldSet {
   void SetCommitId(int nID) { m_nCommitId = nID; }
   // An edit that a button of its own reads (ReadEdit), not the dialog's commit.
   void SetEditCommitId(int nEditID, int nCommitID);
+  // What the dialog says of a bound edit (an edit bound by its record's path), in place of
+  // what its rule said.
+  void SetEditSays(int nID, const CCmdFieldSays& says);
 
   // ---- property-list rows ------------------------------------------------------------------
   // value: the internal value the row stands for (the fill gave the row ToCurrent of it).
@@ -179,8 +186,9 @@ class CCmdNumberFields : public INumberFieldSet {
   static double Get(const EditField& f);
   static void Set(const EditField& f, double v);
   // The typed value of a changed edit in v (1, also for an edit left alone or disabled:
-  // then changed 0); 0 after the field's refusal, the focus on it.
-  BOOL ReadTyped(const EditField& f, BOOL& changed, double& v);
+  // then changed 0); 0 after the field's refusal, the focus on it. bCommit: the dialog's
+  // commit reads it, and a value left alone outside the range is refused too.
+  BOOL ReadTyped(const EditField& f, BOOL& changed, double& v, BOOL bCommit);
   // Tells a refusal and does to the text what the field's dialog says of that verdict, as
   // the user types or on commit, the focus on it.
   void RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::Verdict verdict, const CString& message,

@@ -180,23 +180,38 @@ CCmdNumberRule::Verdict CCmdNumberRule::Judge(const CString& text, double& inter
     v = DB_CurrentUnitCtrl().ConvertIn(m_nUnitKind, v);
   }
   if (!std::isfinite(v)) return TOO_BIG;
-  const DB_CRange range = GetEffectiveRange();
-  if (!range.Contains(v)) {
-    const DB_CRange storage = GetEffectiveRange(DB_CRange());
-    const bool below = range.loKind != DB_CRange::NONE &&
-                       (v < range.lo || (v == range.lo && range.loKind == DB_CRange::OPEN));
-    switch (m_says.outside) {
-      case CCmdFieldSays::REFUSE: return below ? BELOW : ABOVE;
-      case CCmdFieldSays::STORE:
-        if (!storage.Contains(v)) return below ? BELOW : ABOVE;
-        break;
-      case CCmdFieldSays::HOLD:
-        v = below ? range.lo : range.hi;
-        break;
-    }
+  const Verdict outside = JudgeOutside(v, m_says.outside);
+  if (outside != TAKEN) return outside;
+  if (m_says.outside == CCmdFieldSays::HOLD && !GetEffectiveRange().Contains(v)) {
+    const DB_CRange range = GetEffectiveRange();
+    v = IsBelow(range, v) ? range.lo : range.hi;
   }
   internal = v == 0.0 ? 0.0 : v;
   return TAKEN;
+}
+
+BOOL CCmdNumberRule::IsBelow(const DB_CRange& range, double v) {
+  return range.loKind != DB_CRange::NONE && (v < range.lo || (v == range.lo && range.loKind == DB_CRange::OPEN));
+}
+
+CCmdNumberRule::Verdict CCmdNumberRule::JudgeOutside(double v, CCmdFieldSays::Outside outside) const {
+  const DB_CRange range = GetEffectiveRange();
+  if (range.Contains(v)) return TAKEN;
+  const Verdict verdict = IsBelow(range, v) ? BELOW : ABOVE;
+  switch (outside) {
+    case CCmdFieldSays::REFUSE: return verdict;
+    case CCmdFieldSays::STORE: return GetEffectiveRange(DB_CRange()).Contains(v) ? TAKEN : verdict;
+    case CCmdFieldSays::HOLD: return TAKEN;
+  }
+  return verdict;
+}
+
+CCmdNumberRule::Verdict CCmdNumberRule::JudgeStored(double internal) const {
+  if (!m_bValid) return NOT_NUMBER;
+  if (!std::isfinite(internal)) return TOO_BIG;
+  const CCmdFieldSays::Outside outside =
+      m_says.outside == CCmdFieldSays::STORE ? CCmdFieldSays::STORE : CCmdFieldSays::REFUSE;
+  return JudgeOutside(internal, outside);
 }
 
 CCmdNumberRule::Verdict CCmdNumberRule::JudgeTyping(const CString& text) const {
@@ -215,7 +230,7 @@ CCmdNumberRule::Verdict CCmdNumberRule::JudgeTyping(const CString& text) const {
 
 CString CCmdNumberRule::Message(Verdict v, const CString& label) const {
   const CCmdFieldSays& s = m_says;
-  if (s.quiet) return CString();
+  if (PassesOver(v)) return CString();
   const char* key = nullptr;
   switch (v) {
     case TAKEN: return CString();
@@ -249,8 +264,8 @@ CString CCmdNumberRule::RefusalOf(const CString& text, const CString& label) con
 }
 
 CString CCmdNumberRule::FirstRefusalOf(const CString& text, const CString& label) const {
-  if (m_says.moment == CCmdFieldSays::ON_CHANGE && !m_says.quiet)
-    if (const Verdict v = JudgeTyping(text); v != TAKEN) return TypingMessage(v, label);
+  if (m_says.moment == CCmdFieldSays::ON_CHANGE)
+    if (const Verdict v = JudgeTyping(text); v != TAKEN && !PassesOver(v)) return TypingMessage(v, label);
   return RefusalOf(text, label);
 }
 

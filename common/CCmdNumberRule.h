@@ -24,8 +24,15 @@
 //   message for each kind of refusal, when it is checked, what a refusal does to the text,
 //   and what becomes of an empty text, a fraction in a whole field or a value outside the
 //   range. What it says wins; what it leaves unsaid is the layer's rule above. A value that
-//   is no finite number, or does not fit the field's storage, is refused whatever it says
-//   (without a word where it says it passes such texts over: the value is then kept).
+//   is no finite number, or does not fit the field's storage, is refused whatever it says.
+// - A field whose dialog passes over a text it cannot read (quiet) passes over only a text
+//   that is no number at all: an empty one, letters, a bad formula. A number the field
+//   cannot take (a fraction in a whole field, one too big to hold, one outside the range)
+//   is refused with the field's message like any other field's: a number the user typed is
+//   never dropped while the dialog goes on.
+// - A stored value (one the user did not type: a model saved before the range was
+//   declared) is judged by JudgeStored: outside the range it gets the verdict a typed one
+//   would (BELOW, ABOVE), so that its dialog asks for a value in range before it writes.
 #pragma once
 #include "afx/CString.h"
 #include "db/DBField.h"
@@ -67,9 +74,10 @@ struct CCmdFieldSays {
   bool emptyTaken = false;    // an empty text reads as emptyValue
   double emptyValue = 0.0;    // internal units
   bool readDisabled = false;  // read and stored while its edit is disabled
-  // A text the field does not take is passed over without a word: nothing is told, the
-  // text stays as typed and the value as it was (a dialog whose parser leaves its output
-  // alone). Message and RefusalOf then give an empty text.
+  // A text that is no number (empty, letters, a bad formula) is passed over without a
+  // word: nothing is told, the text stays as typed and the value as it was (a dialog whose
+  // parser leaves its output alone); Message and RefusalOf then give an empty text. A
+  // number the field cannot take is still refused with its message (PassesOver).
   bool quiet = false;
   // The check as the user types, where it differs from the one on commit: its own range
   // (internal units) and message; the commit check still follows on OK.
@@ -138,6 +146,16 @@ class CCmdNumberRule {
   Verdict Judge(const CString& text, double& internal) const;
   // The check as the user types: TAKEN, or why not (the typing range where one is said).
   Verdict JudgeTyping(const CString& text) const;
+  // The verdict on a value the field shows but the user did not type (internal units): not
+  // finite TOO_BIG; outside the range BELOW or ABOVE, but where the field's dialog stores a
+  // value outside as it is (within the storage); else TAKEN. A value held to the range when
+  // typed is not held here: it is refused, for the user to say which value is meant.
+  Verdict JudgeStored(double internal) const;
+  // Whether the field's dialog passes a text of this verdict over without a word: a quiet
+  // field's text that is no number.
+  BOOL PassesOver(Verdict v) const {
+    return m_says.quiet && (v == EMPTY || v == NOT_NUMBER || v == BAD_FORMULA);
+  }
   // The message of a refusal: the dialog's own key where it names one, else RefusalMessage.
   CString Message(Verdict v, const CString& label) const;
   CString TypingMessage(Verdict v, const CString& label) const;
@@ -171,6 +189,10 @@ class CCmdNumberRule {
   DB_CRange GetEffectiveRange() const;
 
  private:
+  // BELOW or ABOVE for a value outside the range, as the dialog's outside rule says (HOLD
+  // and, within the storage, STORE: TAKEN, the value to be held or kept by the caller).
+  Verdict JudgeOutside(double v, CCmdFieldSays::Outside outside) const;
+  static BOOL IsBelow(const DB_CRange& range, double v);
   // The text of one of the dialog's keys (formatted with its number where it says so).
   CString KeyText(const char* key) const;
   // A range narrowed by the storage's limits.

@@ -4,6 +4,7 @@
 #include <vector>
 #include "afx/AfxMessageBox.h"
 #include "afx/CEdit.h"
+#include "db/DBUnitText.h"
 
 namespace {
 
@@ -41,14 +42,24 @@ CString CCmdPositionText::Show(const double xyz[3]) const {
   return m_rule.Show(xyz[0]) + ", " + m_rule.Show(xyz[1]) + ", " + m_rule.Show(xyz[2]);
 }
 
-BOOL CCmdPositionText::Read(const CString& text, double xyz[3]) const {
+CCmdNumberRule::Verdict CCmdPositionText::Judge(const CString& text, double xyz[3]) const {
   std::vector<std::string> parts;
-  if (!SplitCoordinates(text.str(), parts) || parts.size() < 2 || parts.size() > 3) return FALSE;
+  if (!SplitCoordinates(text.str(), parts)) return CCmdNumberRule::NOT_NUMBER;
+  if (parts.empty()) return CCmdNumberRule::EMPTY;
+  if (parts.size() < 2 || parts.size() > 3) return CCmdNumberRule::NOT_NUMBER;
+  for (const std::string& p : parts)
+    if (!DB_IsDecimalText(CString(p.c_str()))) return CCmdNumberRule::NOT_NUMBER;
   double v[3] = {0, 0, 0};
   for (size_t i = 0; i < parts.size(); ++i)
-    if (!m_rule.Read(CString(parts[i].c_str()), v[i])) return FALSE;
+    if (const CCmdNumberRule::Verdict verdict = m_rule.Judge(CString(parts[i].c_str()), v[i]);
+        verdict != CCmdNumberRule::TAKEN)
+      return verdict;
   for (int i = 0; i < 3; ++i) xyz[i] = v[i];
-  return TRUE;
+  return CCmdNumberRule::TAKEN;
+}
+
+BOOL CCmdPositionText::Read(const CString& text, double xyz[3]) const {
+  return Judge(text, xyz) == CCmdNumberRule::TAKEN;
 }
 
 CString CCmdPositionText::Remember(const double xyz[3]) {

@@ -27,6 +27,10 @@ class CCmdPositionText {
   const CCmdNumberRule& GetRule() const { return m_rule; }
   CString Show(const double xyz[3]) const;
   BOOL Read(const CString& text, double xyz[3]) const;
+  // The verdict on a text: EMPTY for nothing, NOT_NUMBER for one that is no position of two
+  // or three decimal numbers, else the first refusal among its coordinates (BELOW, ABOVE,
+  // TOO_BIG), TAKEN with xyz set.
+  CCmdNumberRule::Verdict Judge(const CString& text, double xyz[3]) const;
 
   // The program's own position in the edit (SetWindowText: the modify flag is cleared).
   void Put(CEdit& edit, const double xyz[3]);

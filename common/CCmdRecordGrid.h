@@ -851,13 +851,19 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   // an empty required cell is told, a name or number another record holds, a field out of
   // its range as its column's refusal; anything else "IDS_CMD_GRID_WRITE_REFUSED".
   CString WriteRefusalText(ROWCOL row, BOOL isNew) {
-    const CString generic = CMsgDll::pfuncLoadStr("IDS_CMD_GRID_WRITE_REFUSED", 0);
     UINT key = 0;
     Rec rec;
-    if (!m_pTable || !RowToRecord(row, key, rec)) return generic;
+    if (!m_pTable || !RowToRecord(row, key, rec)) return CMsgDll::pfuncLoadStr("IDS_CMD_GRID_WRITE_REFUSED", 0);
     const UINT oldKey = isNew ? 0 : StoredKeyOf(row);
+    return RecordRefusalText(oldKey, isNew ? key : (key ? key : oldKey), rec);
+  }
+  // The same for a record written from elsewhere (a dialog's editors): TR_Add (oldKey 0)
+  // or TR_Modify from oldKey to newKey, the columns' titles and rules telling it.
+  CString RecordRefusalText(UINT oldKey, UINT newKey, const Rec& rec) {
+    const CString generic = CMsgDll::pfuncLoadStr("IDS_CMD_GRID_WRITE_REFUSED", 0);
+    if (!m_pTable) return generic;
     std::string field;
-    const DB_WRITE_REFUSAL why = m_pTable->GetWriteRefusal(oldKey, isNew ? key : (key ? key : oldKey), rec, &field);
+    const DB_WRITE_REFUSAL why = m_pTable->GetWriteRefusal(oldKey, newKey, rec, &field);
     const int nameIndex = GetNameColumnIndex();
     switch (why) {
       case DB_WRITE_NAME:

@@ -73,10 +73,11 @@ class CAdvOptMembCreateDlg : public CInternationalDlg {
   CString DefaultName(int nKind) const;
 
   const Options& GetOptions() const { return m_opt; }
-  // Controls to record; 1 (a typed value no panel reports: one that is no number leaves
-  // its value).
+  // Controls to record; 1 (a text that is no number leaves its value), 0 where a panel
+  // refused a number its field cannot take.
   virtual int Dlg2Data();
-  // Writes the read options into the application's records (Dlg2Data first); 1.
+  // Writes the read options into the application's records (Dlg2Data first); 1, 0 when
+  // Dlg2Data refused.
   virtual int WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop);
 
   BOOL OnInitDialog() override;

@@ -16,6 +16,7 @@
 BEGIN_MESSAGE_MAP(CAdvOptMembCreateSectDlg, CAdvOptMembCreateDlg)
   ON_BN_CLICKED(IDC_ADVOPT_DIR_BETA, &CAdvOptMembCreateSectDlg::OnDirection)
   ON_BN_CLICKED(IDC_ADVOPT_DIR_REF, &CAdvOptMembCreateSectDlg::OnDirection)
+  ON_REGISTERED_MESSAGE(CMouseEdit2::WM_MOUSEEDITENTER2, &CAdvOptMembCreateSectDlg::OnRefEnter)
 END_MESSAGE_MAP()
 
 namespace {
@@ -66,6 +67,7 @@ void CAdvOptMembCreateSectDlg::DoDataExchange(CDataExchange* pDX) {
   if (HasDirection()) {
     DDX_Control(pDX, IDC_ADVOPT_REF, m_editRef);
     DDX_Control(pDX, IDC_ADVOPT_REF_UNIT, m_unitRef);
+    m_editRef.SetEnterNotifyWindow(this);
   }
 }
 
@@ -74,9 +76,10 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
   auto* beta = dynamic_cast<CComboBox*>(GetDlgItem(BetaId()));
   if (beta)
     for (const char* item : kBetaItems) beta->AddString(item);
-  // The panel reads the angle itself (no commit button); a text that is no angle, or an
-  // angle beyond a full turn either way, leaves the angle as it was, without a word (no
-  // panel shows a message).
+  // The panel reads the angle itself (no commit button): when its options are read, and on
+  // Return in the angle. A text that is no number leaves the angle as it was, without a
+  // word; a number beyond a full turn either way (or too big to hold) is refused with the
+  // field's message, and the options are not handed over.
   SetCommitId(0);
   BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange::Angle(), "%g").Says({.quiet = true}),
            m_kind == BEAM ? CCmdFieldLabel(IDC_ADVOPT_BEAM_BETA_LABEL) : CCmdFieldLabel(IDC_ADVOPT_DIR_BETA));
@@ -120,21 +123,54 @@ void CAdvOptMembCreateSectDlg::Data2Dlg() {
   CAdvOptMembCreateDlg::Data2Dlg();
 }
 
-void CAdvOptMembCreateSectDlg::ReadRefPoint() {
-  if (!m_editRef.m_hWnd || !m_editRef.GetModify()) return;
+BOOL CAdvOptMembCreateSectDlg::ReadRefPoint() {
+  if (!m_editRef.m_hWnd || !m_editRef.GetModify()) return TRUE;
+  CString text;
+  m_editRef.GetWindowText(text);
   double xyz[3];
-  if (!m_refText.Peek(m_editRef, xyz)) return;
+  const CCmdNumberRule::Verdict verdict = m_refText.Judge(text, xyz);
+  if (verdict == CCmdNumberRule::NOT_NUMBER || verdict == CCmdNumberRule::EMPTY) return TRUE;
+  if (verdict != CCmdNumberRule::TAKEN) {
+    AfxMessageBox(m_refText.GetRule().RefusalMessage(CCmdFieldLabel(IDC_ADVOPT_DIR_REF).Resolve(this)));
+    m_editRef.SetFocus();
+    m_editRef.SetSel(0, -1);
+    return FALSE;
+  }
   m_sect.dRefX = xyz[0];
   m_sect.dRefY = xyz[1];
   m_sect.dRefZ = xyz[2];
+  return TRUE;
+}
+
+BOOL CAdvOptMembCreateSectDlg::ReadDirection() {
+  // The angle or the reference point, whichever the direction shows.
+  const bool direction = HasDirection() && CDlgUtil::CtrlRadioGetCheck(this, m_dirIds) == 1;
+  if (m_kind != WALL && !direction) return ReadEdit(BetaId());
+  return direction ? ReadRefPoint() : TRUE;
+}
+
+BOOL CAdvOptMembCreateSectDlg::PreTranslateMessage(MSG* pMsg) {
+  const BOOL bReturn = pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN;
+  const HWND target = bReturn ? pMsg->hwnd : nullptr;
+  const BOOL handled = CAdvOptMembCreateDlg::PreTranslateMessage(pMsg);
+  // Return in the angle reads it (a refusal told now); the reference point's edit keeps
+  // Return for itself and tells the panel (OnRefEnter).
+  if (target && m_hWnd && m_kind != WALL) {
+    const CWnd* beta = GetDlgItem(BetaId());
+    if (beta && (target == beta->m_hWnd || beta->IsChild(CWnd::FromHandle(target)))) ReadDirection();
+  }
+  return handled;
+}
+
+LRESULT CAdvOptMembCreateSectDlg::OnRefEnter(WPARAM, LPARAM) {
+  ReadDirection();
+  return 0;
 }
 
 int CAdvOptMembCreateSectDlg::Dlg2Data() {
-  // The angle or the reference point, whichever the direction shows; a text that is none
-  // leaves its value as it was.
+  // A number the angle or the point cannot take is told, and nothing is read.
+  if (!ReadDirection()) return 0;
   const bool direction = HasDirection() && CDlgUtil::CtrlRadioGetCheck(this, m_dirIds) == 1;
-  if (m_kind != WALL && !direction) ReadEdit(BetaId());
-  if (direction) ReadRefPoint();
   CAdvOptMembCreateDlg::Dlg2Data();
   switch (m_kind) {
     case BEAM:

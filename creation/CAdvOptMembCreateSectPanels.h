@@ -7,10 +7,13 @@
 // The Beta angle is a number field (degrees, any finite value): its combo shows it and
 // reads it back when the options are read. The reference point is three coordinates in the
 // current length unit (its unit label shows it), read when the user changed them, handed
-// over in internal units. No panel shows a message: a text that is no angle, or no
-// position a point takes (T_PONT_D), leaves the value as it was, and the options are
-// handed over all the same. The value of the direction mode not shown keeps what was read
-// last. The brace's tension-only box and gap edit are disabled: the panel hands over
+// over in internal units. Both are read when the options are read and on Return in them.
+// A text that is no number (letters, nothing), or no position made of numbers, leaves the
+// value as it was without a word, and the options are handed over all the same. A number
+// the field cannot take (an angle beyond a full turn either way, a coordinate a point
+// cannot have, one too big to hold) is refused with the field's one message, the focus on
+// it, and the options are not handed over (GetOptDlgData 0). The value of the direction
+// mode not shown keeps what was read last. The brace's tension-only box and gap edit are disabled: the panel hands over
 // tension-only 0 and gap 0.
 #pragma once
 #include "common/CCmdNumberFields.h"
@@ -37,8 +40,10 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg, public CCmdNumberF
 
   CAdvOptMembCreateSectDlg(const Traits& traits, Kind kind);
 
-  // 1: the options read (a text that is no angle or position leaves its value).
+  // 1: the options read (a text that is no angle or position leaves its value); 0 after
+  // the refusal of a number the angle or the point cannot take.
   int Dlg2Data() override;
+  BOOL PreTranslateMessage(MSG* pMsg) override;
   int WriteOptions(T_ADVOPT_DLG_COMMON_DATA* common, PARAM_MPROP* prop) override;
 
  protected:
@@ -47,11 +52,16 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg, public CCmdNumberF
   void Data2Dlg() override;
   void UpdateCtrlState() override;
   void OnDirection() { UpdateCtrlState(); }
+  // Return in the reference point's edit: the point is read (a refusal told now).
+  LRESULT OnRefEnter(WPARAM wParam, LPARAM lParam);
   bool HasDirection() const { return m_kind == COLUMN || m_kind == BRACE; }
   // The reference point: the stored one while the user has not typed there, else the typed
   // text, each coordinate one a point's coordinate takes in the current length unit; a
-  // text that is no such position leaves it as it was.
-  void ReadRefPoint();
+  // text that is no position of numbers leaves it as it was; 0 after the refusal of one
+  // whose number a point cannot take.
+  BOOL ReadRefPoint();
+  // The angle or the reference point, whichever the direction shows; 0 after a refusal.
+  BOOL ReadDirection();
   // The Beta combo of the panel.
   int BetaId() const;
 

@@ -201,10 +201,9 @@ void CCreateMembDlg2::InitCtrl() {
   BindEdit(IDC_CM_STAIR_EQ, m_stairT, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairT"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_E1, m_e1, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("e1"), CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_E2, m_e2, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("e2"), CCmdFieldLabel::Beside());
-  // A beta text that is no angle counts as 0, without a word (GetBetaAngle); a number
+  // A beta text that is no number counts as 0, without a word (GetBetaAngle); a number
   // beyond a full turn is told when a request would take it (CheckBetaAngle).
-  BindEdit(IDC_CM_BETA, m_beta, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("beta").Says({.quiet = true}),
-           IDC_CM_BETA_LABEL);
+  BindEdit(IDC_CM_BETA, m_beta, BetaRule(), IDC_CM_BETA_LABEL);
   // A cantilever length or width that is no number or below the zero tolerance: the tool's
   // "invalid input"; one beyond the model's extent the layer's message.
   const CCmdFieldSays cantiSize{.notNumber = kInvalidInput, .below = kInvalidInput};
@@ -498,14 +497,13 @@ double CCreateMembDlg2::GetBetaAngle() const {
   return PeekEdit(IDC_CM_BETA, d) ? d : 0.0;
 }
 
+CCmdNumberRule CCreateMembDlg2::BetaRule() {
+  return CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("beta").Says({.quiet = true});
+}
+
 CString CCreateMembDlg2::BetaRefusal(const CString& text) const {
-  if (!DB_IsDecimalText(text)) return CString();
-  const CCmdNumberRule rule = CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("beta");
-  double beta = 0.0;
-  const CCmdNumberRule::Verdict verdict = rule.Judge(text, beta);
-  if (verdict == CCmdNumberRule::TAKEN) return CString();
   auto* self = const_cast<CCreateMembDlg2*>(this);
-  return rule.Message(verdict, CCmdFieldLabel(IDC_CM_BETA_LABEL).Resolve(self, &self->m_cbBeta));
+  return BetaRule().RefusalOf(text, CCmdFieldLabel(IDC_CM_BETA_LABEL).Resolve(self, &self->m_cbBeta));
 }
 
 BOOL CCreateMembDlg2::CheckBetaAngle() const {
@@ -519,14 +517,6 @@ BOOL CCreateMembDlg2::CheckBetaAngle() const {
   self->m_cbBeta.SetFocus();
   self->m_cbBeta.SetEditSel(0, -1);
   return FALSE;
-}
-
-CString CCreateMembDlg2::GetNumberFieldRefusal(int index, const CString& text) {
-  CNumberFieldInfo info;
-  if (GetNumberField(index, info) && info.kind == CNumberFieldInfo::EDIT && info.pControl &&
-      info.pControl->GetDlgCtrlID() == IDC_CM_BETA)
-    return BetaRefusal(text);
-  return CCmdNumberFields::GetNumberFieldRefusal(index, text);
 }
 
 BOOL CCreateMembDlg2::IsBetaAngleAuto() const {

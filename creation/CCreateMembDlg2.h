@@ -114,8 +114,6 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // to hold), told with the field's message, the focus on the combo. A text that is no
   // number counts as 0 (GetBetaAngle) and is no refusal.
   BOOL CheckBetaAngle() const;
-  // The beta field tells what CheckBetaAngle tells; the other fields as bound.
-  CString GetNumberFieldRefusal(int index, const CString& text) override;
   BOOL IsBetaAngleAuto() const;
   BOOL GetTensionOnly() const;
   BOOL GetConsiderBending() const;
@@ -361,6 +359,8 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   void SetMethodButtonState(int nMethod);
   void OnChangeMembTypeMethod();
   void ComputeStairThickness();
+  // The beta angle's rule: a text that is no number is passed over (it counts as 0).
+  static CCmdNumberRule BetaRule();
   // The message a beta text that is a number its field does not take brings up; empty for
   // one it takes and for one that is no number.
   CString BetaRefusal(const CString& text) const;

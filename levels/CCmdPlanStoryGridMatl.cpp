@@ -2,7 +2,9 @@
 // the rows written over the stored story.
 #include "levels/CCmdPlanStoryGridMatl.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <string>
 
 namespace {
 using G = CCmdPlanStoryGridMatl;
@@ -83,7 +85,12 @@ void CCmdPlanStoryGridMatl::Initialize() {
 UINT CCmdPlanStoryGridMatl::ParseMaterialKey(const CString& text) {
   if (text == kVariable || text == kNone) return 0;
   const int colon = text.Find(':');
-  return colon < 0 ? 0 : (UINT)std::atol(text.Left(colon).c_str());
+  if (colon < 0) return 0;
+  // The key before the colon, whole: one past a key's range is no key (never wrapped).
+  const std::string key = text.Left(colon).Trim().str();
+  UINT k = 0;
+  const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), k, 10);
+  return ec == std::errc() && end == key.data() + key.size() ? k : 0;
 }
 
 void CCmdPlanStoryGridMatl::FieldToText(int index, const T_STOR_D& rec, CString& text) {

@@ -106,7 +106,11 @@ void CModelCtrlDataMassDlg::InitCtrl() {
 void CModelCtrlDataMassDlg::SetUnitType() {
   if (m_bBound) return;
   m_bBound = TRUE;
-  for (const MassField& f : kMassFields) BindEdit((int)f.edit, m_mass, f.field, (int)f.label);
+  // Every value is read back, also one whose check leaves its edit disabled.
+  for (const MassField& f : kMassFields) {
+    BindEdit((int)f.edit, m_mass, f.field, (int)f.label);
+    SetEditSays((int)f.edit, {.readDisabled = true});
+  }
   m_textConstLoad.SetUnitType(T_MCTL_LOAD_MASS::unit[0]);
 }
 
@@ -218,7 +222,7 @@ int CModelCtrlDataMassDlg::Data2Dlg() {
 
 int CModelCtrlDataMassDlg::Dlg2Data() {
   if (!m_pLoadMass) return 0;
-  // The numbers first, all or nothing (a disabled edit keeps its value).
+  // The numbers first, all or nothing (a disabled edit too: the value it shows is stored).
   if (!ReadEdits()) return 0;
   T_MCTL_LOAD_MASS& g = *m_pLoadMass;
   int kind = 0;

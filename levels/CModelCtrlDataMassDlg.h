@@ -16,7 +16,8 @@
 // representative-load factors are number fields (CCmdNumberFields, the group's
 // declarations): Dlg2Data reads them first and answers 0, with the group as it was, after
 // the one message of a changed text its field does not take; a value left alone keeps
-// every bit.
+// every bit. An edit its check disables is read all the same: the value it shows is
+// stored.
 #pragma once
 #include "afx/CComboBox.h"
 #include "db/CCobxStor.h"

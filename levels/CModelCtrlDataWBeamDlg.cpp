@@ -47,6 +47,8 @@ BOOL CModelCtrlDataWBeamDlg::OnInitDialog() {
     SetCommitId(IDC_WO_OK);
     for (const SizeRow& r : kSizes) BindEdit((int)r.edit, m_open, r.field, CCmdFieldLabel::Text(r.label));
     BindEdit(IDC_WO_RATIO, m_open, "frameBeamRatio", CCmdFieldLabel::Beside());
+    // OK reads the ratio shown also while its check is clear (the edit disabled).
+    SetEditSays(IDC_WO_RATIO, {.readDisabled = true});
     ShowEdits();
     CheckDlgButton(IDC_WO_FRAME_BEAM, m_pGroup->frameBeamByRatio ? BST_CHECKED : BST_UNCHECKED);
   }

@@ -5,8 +5,8 @@
 // leaves it as it was. The four sizes (lengths 0 or above, in the current length unit) and
 // the ratio are number fields (CCmdNumberFields, the group's declarations): a changed text
 // its field does not take is refused with the field's one message, the focus on it, and
-// the dialog stays open; a value left alone keeps every bit. The ratio is not read while
-// its check is clear (its edit disabled).
+// the dialog stays open; a value left alone keeps every bit. The ratio is read also while
+// its check is clear (its edit disabled): OK stores the ratio shown.
 #pragma once
 #include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"

@@ -101,6 +101,7 @@ void CCMLoadCaseDlg::OnCmdAdd() {
   CClassStld local;
   CClassStld* stld = Table(m_pMDB, local);
   if (stld && stld->TR_Add(rec)) m_grid.SelectRowOfKey(stld->GetKey(rec.name));
+  else AfxMessageBox(m_grid.RecordRefusalText(0, 0, rec), MB_ICONEXCLAMATION);
   m_editName.SetFocus();
   m_editName.SetSel(0, -1);
 }
@@ -115,7 +116,7 @@ void CCMLoadCaseDlg::OnCmdModify() {
     return;
   }
   if (!EditorsToRecord(rec)) return;
-  stld->TR_Modify(key, rec);
+  if (!stld->TR_Modify(key, rec)) AfxMessageBox(m_grid.RecordRefusalText(key, key, rec), MB_ICONEXCLAMATION);
 }
 
 void CCMLoadCaseDlg::OnCmdDelete() {

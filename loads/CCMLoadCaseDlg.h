@@ -16,7 +16,8 @@
 // (no type chosen: nothing). Delete removes the selected whole rows, else the current
 // row's load case. Modify and Delete without a load case's row current tell
 // "IDS_CMD__Error___No_selected_static_load_case_". Load cases 1 and 2 are never deleted.
-// A refused write shows nothing and keeps the editors' texts.
+// A write the table refuses (a name in use or left empty) says why, as the grid says it of
+// a row, and keeps the editors' texts.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CComboBox.h"

@@ -190,3 +190,9 @@ int CCmdNamedSlabLoadGrid::ModifyRecords(CStringArray& keyTexts, CPtrArray& keys
   }
   return WriteMoves(oldKeys, newKeys, recs);
 }
+
+void CCmdNamedSlabLoadGrid::ReplayOther(int code, UINT key) {
+  T_NSBL_D rec;
+  if (code == CClassName::UR_NAME_MFS && m_pTable && m_pTable->Get(key, rec))
+    QueueModify(key, rec);
+}

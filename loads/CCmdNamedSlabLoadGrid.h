@@ -19,7 +19,8 @@
 // - A DL or LL cell the user did not edit keeps its stored value.
 // - A delete of several rows is one transaction, keyed by the rows' keys.
 // - The Name choices are the slab names in key order; RefreshNameChoices rebuilds them.
-// - The grid follows every transaction of the table, applied once per transaction.
+// - The grid follows every transaction of the table, applied once per transaction; a
+//   slab name renamed in it rewrites the row of its load (the row shows the name stored).
 #pragma once
 #include "db/CClassName.h"
 #include "db/CClassNsbl.h"
@@ -47,6 +48,8 @@ class CCmdNamedSlabLoadGrid : public CCmdLoadTypeGridBase<CClassNsbl> {
  protected:
   void FieldToText(int index, const T_NSBL_D& rec, CString& text) override;
   void OnModifyCell(ROWCOL row, ROWCOL col) override;
+  // A member name modified: the row of the load stored under its key is rewritten.
+  void ReplayOther(int code, UINT key) override;
 
  private:
   // The key of a slab name, 0 when it names no slab.

@@ -6,7 +6,10 @@
 #include "afx/CDataExchange.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
+#include "db/CClassMemb.h"
 #include "db/CClassName.h"
+#include "db/CClassPlan.h"
+#include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
 #include "loads/CMembLoadSelectDlg.h"
@@ -67,13 +70,27 @@ const struct {
 const UINT kCatalogueCodes[] = {MembType::Point, MembType::Column, MembType::Line, MembType::Beam,
                                 MembType::Wall, MembType::Lintel, MembType::Area, MembType::Slab};
 
-bool IsLoadTypeCode(int code) {
-  return code == CClassLdtp::UR_LDTP_ADD || code == CClassLdtp::UR_LDTP_DEL || code == CClassLdtp::UR_LDTP_MFD ||
-         code == CClassLdtp::UR_LDTP_MFS;
-}
-bool IsAssignCode(int code) {
-  return code == CClassMbld::UR_MBLD_ADD || code == CClassMbld::UR_MBLD_DEL || code == CClassMbld::UR_MBLD_MFD ||
-         code == CClassMbld::UR_MBLD_MFS;
+// What the entries of a table ask of the window (UpdateBuffer), by the table.
+enum Follow : int {
+  kLoadTypes = 1,    // the Load Type choices, and every row (a load type's name shows)
+  kAssignments = 2,  // the rows of the pairs written, else every row
+  kNames = 4,        // the name catalogue and every row
+  kFloors = 8,       // every row
+  kFloorTest = 16,   // the filters again (the members and stories filter 1 reads)
+};
+const struct {
+  UINT classId;
+  int follow;
+} kFollowed[] = {
+    {CClassLdtp::m_nClassID, kLoadTypes}, {CClassMbld::m_nClassID, kAssignments},
+    {CClassName::m_nClassID, kNames},     {CClassPlan::m_nClassID, kFloors},
+    {CClassMemb::m_nClassID, kFloorTest}, {CClassStor::m_nClassID, kFloorTest},
+};
+
+int FollowOf(UINT classId) {
+  for (const auto& f : kFollowed)
+    if (f.classId == classId) return f.follow;
+  return 0;
 }
 
 }  // namespace
@@ -308,36 +325,55 @@ void CMembLoadAssignDlg::OnHint(LPARAM lHint, CObject* pHint) {
 
 void CMembLoadAssignDlg::UpdateBuffer(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid->m_hWnd || !db.HasUpdateRecords()) return;
-  bool loadTypes = false, assignments = false;
+  int follow = 0;
   POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) {
-    loadTypes = loadTypes || IsLoadTypeCode(u->m_nCode);
-    assignments = assignments || IsAssignCode(u->m_nCode);
-  }
+  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) follow |= FollowOf(u->m_nClassID);
+  if (!follow) return;
   ROWCOL row = 0, col = 0;
   const BOOL had = m_pGrid->GetCurrentCell(row, col);
-  if (loadTypes) {
+  if (follow & kLoadTypes) {
     const bool inLoad = had && col == CMembLoadAssignGrid::LOAD_GRID_COL;
     if (inLoad) m_pGrid->SetCurrentCell(row, col - 1);
     m_pGrid->RefreshLoadTypeChoices(CMembLoadAssignGrid::LOAD_GRID_COL);
     if (inLoad) m_pGrid->SetCurrentCell(row, col);
   }
-  // Assignments written, and nothing else: only their rows (old and new pair of each).
-  if (assignments && !loadTypes) {
-    std::vector<std::pair<UINT, UINT>> pairs;
-    CDataMbld image;
-    pos = db.GetFirstUpdatePosition();
-    while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos))
-      if (IsAssignCode(u->m_nCode) && db.ReadUpdateImage(u, image))
-        pairs.emplace_back(image.m_Data.nameKey, image.m_Data.plan);
-    std::sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-    if (m_pGrid->RewritePairs(pairs)) return;
-  }
-  // A load type renamed or deleted shows in the rows too. The rebuild keeps the current
-  // cell where it was.
-  if (assignments || loadTypes) {
+  if (follow & kNames) {
+    ReadNamesAgain();
+  } else if ((follow & (kLoadTypes | kFloors)) != 0 || ((follow & kAssignments) != 0 && !RewriteAssignments(db))) {
+    // A load type renamed or deleted, a floor added, renamed or deleted: every row.
     m_pGrid->MakeItemEx(nullptr, -2, 0);
-    if (had && row < m_pGrid->GetRowCount()) m_pGrid->SetCurrentCell(row, col);
+  } else {
+    // Assignments written, and nothing else, rewrote their rows; members or stories
+    // changed what filter 1 keeps.
+    if (follow & kFloorTest) m_pGrid->ApplyFiltersAgain();
+    return;
   }
+  // A rebuild keeps the current cell where it was.
+  if (had && row < m_pGrid->GetRowCount()) m_pGrid->SetCurrentCell(row, col);
+}
+
+// Assignments written, and nothing else: only their rows (old and new pair of each).
+BOOL CMembLoadAssignDlg::RewriteAssignments(const DB_CDataBase& db) {
+  std::vector<std::pair<UINT, UINT>> pairs;
+  CDataMbld image;
+  POSITION pos = db.GetFirstUpdatePosition();
+  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos))
+    if (u->m_nClassID == CClassMbld::m_nClassID && db.ReadUpdateImage(u, image))
+      pairs.emplace_back(image.m_Data.nameKey, image.m_Data.plan);
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  return m_pGrid->RewritePairs(pairs);
+}
+
+void CMembLoadAssignDlg::ReadNamesAgain() {
+  // A cell being edited belongs to a row that is going; its text is dropped, not saved.
+  if (m_pGrid->IsEditing()) m_pGrid->CancelEditing();
+  MakeMembTypeInfo();
+  ChangeMemberType();
+}
+
+void CMembLoadAssignDlg::ReadTablesAgain() {
+  if (!m_hWnd || !m_pGrid->m_hWnd) return;
+  m_pGrid->RefreshLoadTypeChoices(CMembLoadAssignGrid::LOAD_GRID_COL);
+  ReadNamesAgain();
 }

@@ -6,14 +6,20 @@
 // opens the multiple assignment (CMembLoadSelectDlg).
 //
 // Rules:
-// - The name maps are built once when the dialog opens: the names of the codes 100, 101,
-//   200 to 203, 300 and 301 in table order, and for columns, beams, walls and lintels the
-//   keys of each name text. The standard floors are read at every rebuild of the grid.
+// - The name maps hold the names of the codes 100, 101, 200 to 203, 300 and 301 in table
+//   order, and for columns, beams, walls and lintels the keys of each name text; they are
+//   built when the dialog opens and again after every change of the member names, which
+//   also gives the grid the chosen type's names again. The standard floors are read at
+//   every rebuild of the grid.
 // - Member keys of a code: 101, 201, 202, 203 one key per name text (the first);
 //   199, 299, 399 the union of their kind's codes (CArrayUtil::UnionUINT); others every
 //   name of the type.
-// - Any change of the member load table rebuilds every row; a change of the load types
-//   rebuilds the Load Type choices and keeps the current cell in that column.
+// - The grid shows what the tables hold while the dialog is open: a change of the load
+//   types rebuilds the Load Type choices (the current cell stays in that column) and
+//   every row; a change of the standard floors rebuilds every row; a transaction that
+//   wrote assignments and nothing else the grid follows rewrites only the rows of their
+//   pairs (every row when a pair has no row in place); a change of the members or stories
+//   applies the filters again. A rebuild keeps the current cell.
 #pragma once
 #include <map>
 #include "afx/CArray.h"
@@ -62,6 +68,9 @@ class CMembLoadAssignDlg : public CDlgMove, public CDBUpdateConnector {
 
   // keys := the member-name keys of a code (see the rules); their number.
   int GetMemberKeyList(UINT code, CUIntArray& keys);
+  // Reads the member names, the load types and every row again from the tables (the
+  // grid, after a write the table refused). A cell being edited is dropped.
+  void ReadTablesAgain();
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -77,6 +86,11 @@ class CMembLoadAssignDlg : public CDlgMove, public CDBUpdateConnector {
   void ChangeMemberType();
   void ChangeFormat(int bFold);
   void UpdateBuffer(const DB_CDataBase& db);
+  // The rows of the pairs of the transaction's assignments; FALSE when the grid must
+  // rebuild every row instead.
+  BOOL RewriteAssignments(const DB_CDataBase& db);
+  // The name catalogue built again and the chosen type's names given to the grid.
+  void ReadNamesAgain();
 
  private:
   using NameMap = std::map<CString, MEMB_TYPE_INFO>;

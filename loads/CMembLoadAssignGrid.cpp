@@ -11,6 +11,7 @@
 #include "db/CDBLib.h"
 #include "db/CMDBCtrl.h"
 #include "loads/CMembLoadAssignDlg.h"
+#include "loads/CMembLoadRefusal.h"
 #include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CMembLoadAssignGrid, CTBCommon)
@@ -393,10 +394,43 @@ int CMembLoadAssignGrid::SavePairs(CPtrArray& keys, CPtrArray& records) {
   if (!db || keys.GetSize() != records.GetSize()) return 0;
   const BOOL group = db->BeginGroup();
   int ok = 1;
-  for (INT_PTR i = 0; ok && i < records.GetSize(); ++i)
-    ok = SaveRow(*static_cast<UINT*>(keys[i]), *static_cast<T_MBLD_D*>(records[i]));
+  CString why;
+  for (INT_PTR i = 0; ok && i < records.GetSize(); ++i) {
+    const T_MBLD_D& rec = *static_cast<T_MBLD_D*>(records[i]);
+    ok = SaveRow(*static_cast<UINT*>(keys[i]), rec);
+    if (!ok) why = RefusalText(rec);
+  }
   if (group && !db->CommitGroup()) ok = 0;
+  if (!ok) {
+    ReadTablesAgain();
+    SetWarningText(why.IsEmpty() ? MembLoadRefusedText() : why);
+  }
   return ok;
+}
+
+CString CMembLoadAssignGrid::RefusalText(const T_MBLD_D& rec) const {
+  // The texts the rows showed: those of the last rebuild.
+  auto n = m_nameIndex.find(rec.nameKey);
+  auto p = m_planIndex.find(rec.plan);
+  const CString name = n != m_nameIndex.end() && n->second < m_nameTexts.size() ? m_nameTexts[n->second] : CString();
+  const CString plan = p != m_planIndex.end() ? m_planNames[p->second] : CString();
+  const CString why = MembLoadMissingText(m_pMDB ? m_pMDB->GetModelDB() : nullptr, rec, name, plan);
+  return why.IsEmpty() ? MembLoadRefusedText() : why;
+}
+
+void CMembLoadAssignGrid::OnWriteRefused(ROWCOL nRow, BOOL) {
+  UINT key = 0;
+  T_MBLD_D rec;
+  const CString why = ReadRow(nRow, key, rec) ? RefusalText(rec) : MembLoadRefusedText();
+  RevertPendingRow();
+  ReadTablesAgain();
+  SetWarningText(why);
+  DisplayWarningText();
+}
+
+void CMembLoadAssignGrid::ReadTablesAgain() {
+  if (m_pOwner) m_pOwner->ReadTablesAgain();
+  else if (m_hWnd) MakeItemEx(nullptr, -2, 0);
 }
 
 int CMembLoadAssignGrid::AddRecords(CPtrArray& keys, CPtrArray& records) { return SavePairs(keys, records); }

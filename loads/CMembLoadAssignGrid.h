@@ -17,6 +17,11 @@
 //   empty text is refused ("IDS_TB_SPTS__has_not_been_entered_" after the title); a text
 //   naming no load type of the target kind is refused with
 //   "IDS_CMD_MEMB_Load_Type_Not_Found" and the assignment stays.
+// - A choice or paste the table refuses says why (RefusalText: the row's member name or
+//   standard floor gone, its load type gone, else "IDS_CMD_GRID_WRITE_REFUSED"), and the
+//   rows are read again from the tables (the owner's ReadTablesAgain): the row shows what
+//   is stored, or goes with its name or floor. A paste keeps the pairs saved before the
+//   refused one.
 // - Deleting rows deletes their records in one transaction; rows without record add
 //   nothing.
 // - Filters (SetFilter): 1 keeps the rows whose floor has members bearing the name (see
@@ -68,6 +73,10 @@ class CMembLoadAssignGrid : public CTBCommon {
   // assignment refreshes its own row). FALSE, having changed nothing, when a pair has no
   // row of its own in the shown order: the caller rebuilds every row.
   BOOL RewritePairs(const std::vector<std::pair<UINT, UINT>>& pairs);
+  // Shows or hides every row by the stored flags, the floor test read again.
+  void ApplyFiltersAgain() { SetFilter(m_nFlag1, m_nFlag2, m_nFlag3); }
+  // Why the table refuses to save rec, as the user reads it (see the rules).
+  CString RefusalText(const T_MBLD_D& rec) const;
 
   int GetTargetKind() const { return m_nTargetKind; }
   // The member-type text of a member-type code (empty for a code of no name kind).
@@ -101,6 +110,10 @@ class CMembLoadAssignGrid : public CTBCommon {
   // The key of the row's record (0 without one), as the row was written.
   UINT GetRowKey(ROWCOL nRow) override;
 
+ protected:
+  // A choice the table refused: the reason, and the rows read again (see the rules).
+  void OnWriteRefused(ROWCOL nRow, BOOL bNew) override;
+
  private:
   // What a row shows: its record's key (0 without one) and its pair.
   struct RowIds {
@@ -125,6 +138,8 @@ class CMembLoadAssignGrid : public CTBCommon {
   void BuildFloorTest();
   // What a rebuild reads once: the floors, the names' texts and the load type names.
   void ReadRebuildData();
+  // The rows read again from the tables after a refused write.
+  void ReadTablesAgain();
 
   CDBDoc* m_pDoc;
   CMDBCtrl* m_pMDB;

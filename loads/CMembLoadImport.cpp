@@ -9,6 +9,7 @@
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
 #include "res/resource.h"
+#include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CMembLoadImport, CDlgMove)
@@ -103,10 +104,15 @@ void CMembLoadImport::OnOK() {
     const INT_PTR i = (INT_PTR)m_listChosen.GetItemData(item);
     if (i < 0 || i >= m_recs.GetSize()) continue;
     m_recs[i].name = CCmdName::Trim(m_strPrefix + m_recs[i].name + m_strSuffix);
-    if (!T_BLTP_D::IsGoodName(m_recs[i].name)) cannot += GMakeMsg(kCannotImport, m_recs[i].name.c_str());
-    else names.push_back(m_recs[i].name);
     T_BLTP_D r = m_recs[i];
     r.key = 0;
+    // A name the table would not take, or a type it would refuse for a rule of its own
+    // (a load out of its range); a name in use is found below, for all of them at once.
+    const DB_WRITE_REFUSAL why = connected ? bltp.GetWriteRefusal(0, 0, r) : DB_WRITE_OK;
+    const bool refused = why != DB_WRITE_OK && why != DB_WRITE_NAME_TAKEN && why != DB_WRITE_NO_TABLE;
+    if (!T_BLTP_D::IsGoodName(r.name) || refused)
+      cannot += GMakeMsg(kCannotImport, r.name.c_str());
+    else names.push_back(r.name);
     recs.Add(r);
   }
   // A name another type of the model has, or two chosen types share, cannot be imported.
@@ -123,6 +129,8 @@ void CMembLoadImport::OnOK() {
     EndDialog(IDOK);
     return;
   }
+  // Refused for another reason (the database takes no write now): told as well.
+  if (cannot.IsEmpty()) AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_GRID_WRITE_REFUSED", 0));
   // Not added: the names as the file has them, no affixes, the lists as they were.
   ImportFile(m_strPath.c_str());
   m_strPrefix.Empty();

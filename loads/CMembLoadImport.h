@@ -9,11 +9,12 @@
 // leading word; the table gives the keys. Nothing chosen adds nothing. A name is taken
 // without the blanks around it (CCmdName). A chosen type whose name with the affixes the
 // table would not take (T_BLTP_D::IsGoodName: too long, blanks only, a control character),
-// or that another type of the model has, or that another chosen type has too, cannot be
+// or that another type of the model has, or that another chosen type has too, or whose
+// record the table would refuse by a rule of its own (a load out of its range), cannot be
 // imported: one message tells every such name, a line of "IDS_WG_CMD_Can_t_import_s_n"
-// each, and nothing is added. Then, as after a write
-// the database refuses (told by nothing), the dialog stays open with its lists as they
-// were, the names as read from the file and both affixes emptied. A file ImportFile could not read is told when
+// each, and nothing is added. A write the database refuses for another reason is told
+// with "IDS_CMD_GRID_WRITE_REFUSED". Either way the dialog stays open with its lists as
+// they were, the names as read from the file and both affixes emptied. A file ImportFile could not read is told when
 // the dialog opens ("IDS_CMD_BLTP_Cannot_Read_File_s" with the path); its lists stay empty.
 #pragma once
 #include "afx/CArray.h"

@@ -1,5 +1,8 @@
 #include "loads/CMembLoadSelectDlg.h"
 
+#include <functional>
+#include <iterator>
+#include <set>
 #include <vector>
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
@@ -14,6 +17,7 @@
 #include "db/CMDBCtrl.h"
 #include "db/DB_CScopedChange.h"
 #include "loads/CMembLoadAssignGrid.h"
+#include "loads/CMembLoadRefusal.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
 
@@ -36,6 +40,27 @@ T* TableOf(CMDBCtrl* mdb) {
   DB_CDataBase* db = mdb ? mdb->GetModelDB() : nullptr;
   return TableOf<T>(db);
 }
+
+// Fills list again by fill and ticks again the items whose data was ticked.
+void RefillKeepingTicks(CCheckListBox& list, const std::function<void()>& fill) {
+  std::set<DWORD_PTR> ticked;
+  for (int i = 0; i < list.GetCount(); ++i)
+    if (list.GetCheck(i) == 1) ticked.insert(list.GetItemData(i));
+  fill();
+  for (int i = 0; i < list.GetCount(); ++i)
+    if (ticked.count(list.GetItemData(i))) list.SetCheck(i, 1);
+}
+
+// The text of the item whose data is data; empty when none has it.
+CString TextOfItem(const CListBox& list, DWORD_PTR data) {
+  CString text;
+  for (int i = 0; i < list.GetCount(); ++i)
+    if (list.GetItemData(i) == data) {
+      list.GetText(i, text);
+      break;
+    }
+  return text;
+}
 }  // namespace
 
 CMembLoadSelectDlg::CMembLoadSelectDlg(CWnd* pParent)
@@ -57,6 +82,8 @@ int CMembLoadSelectDlg::SetMembers(int kind, const CUIntArray& keys) {
   }
   CDBLib::QSortNameKey(names, sorted);
   m_nameKeys.vec().swap(sorted.vec());
+  m_nameTexts.RemoveAll();
+  for (UINT k : m_nameKeys) m_nameTexts.Add(table && table->Get(k, rec) ? rec.name : CString());
   return 1;
 }
 
@@ -88,8 +115,11 @@ void CMembLoadSelectDlg::FillMemberList() {
   if (m_nameKeys.IsEmpty()) return;
   auto* names = TableOf<CClassName>(m_pMDB);
   T_NAME_D rec;
-  for (UINT k : m_nameKeys) {
+  m_nameTexts.SetSize(m_nameKeys.GetSize());
+  for (INT_PTR n = 0; n < m_nameKeys.GetSize(); ++n) {
+    const UINT k = m_nameKeys[n];
     if (!names || !names->Get(k, rec)) continue;
+    m_nameTexts[n] = rec.name;
     CString text;
     text.Format("%s (%s)", rec.name.c_str(), CMembLoadAssignGrid::MembTypeText(rec.type).c_str());
     const int i = m_listMemb.AddString(text);
@@ -179,11 +209,31 @@ int CMembLoadSelectDlg::ApplyAssign() {
     return 0;
   }
   if (adds.IsEmpty() && mods.IsEmpty()) return 1;
-  DB_CScopedChange change(mbld->GetDB());
-  if (!change.IsOpen()) return 0;
-  if (!mods.IsEmpty() && !mbld->TR_Modify(modKeys, mods)) return 0;
-  if (!adds.IsEmpty() && !mbld->TR_Add(adds)) return 0;
-  return change.Commit();
+  int ok = 0;
+  {
+    DB_CScopedChange change(mbld->GetDB());
+    ok = change.IsOpen() && (mods.IsEmpty() || mbld->TR_Modify(modKeys, mods)) &&
+         (adds.IsEmpty() || mbld->TR_Add(adds)) && change.Commit();
+  }
+  if (!ok) {
+    mods.Append(adds);
+    TellRefusal(mods);
+  }
+  return ok;
+}
+
+void CMembLoadSelectDlg::TellRefusal(const CArray<T_MBLD_D>& recs) {
+  CString why;
+  for (INT_PTR i = 0; i < recs.GetSize() && why.IsEmpty(); ++i) {
+    const T_MBLD_D& r = recs[i];
+    INT_PTR n = 0;
+    while (n < m_nameKeys.GetSize() && m_nameKeys[n] != r.nameKey) ++n;
+    const CString name = n < m_nameTexts.GetSize() ? m_nameTexts[n] : CString();
+    why = MembLoadMissingText(m_pMDB ? m_pMDB->GetModelDB() : nullptr, r, name, TextOfItem(m_listPlan, r.plan));
+  }
+  RefillMembers();
+  RefillPlans();
+  AfxMessageBox(why.IsEmpty() ? MembLoadRefusedText() : why, MB_ICONEXCLAMATION);
 }
 
 void CMembLoadSelectDlg::OnCmdOkBtn() {
@@ -230,24 +280,34 @@ void CMembLoadSelectDlg::SelectCheckedMembers(const CUIntArray& nameKeys) {
 
 // ---- following the model ------------------------------------------------------------------
 
-void CMembLoadSelectDlg::RefillOnLoadTypes(const DB_CDataBase& db) {
-  if (!m_hWnd) return;
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) {
-    const int c = u->m_nCode;
-    if (c == CClassLdtp::UR_LDTP_ADD || c == CClassLdtp::UR_LDTP_DEL || c == CClassLdtp::UR_LDTP_MFD ||
-        c == CClassLdtp::UR_LDTP_MFS) {
-      FillLoadTypeCombo();
-      return;
-    }
-  }
+void CMembLoadSelectDlg::RefillMembers() {
+  RefillKeepingTicks(m_listMemb, [this] { FillMemberList(); });
 }
 
-void CMembLoadSelectDlg::OnDBUpdate(const DB_CDataBase& db) { RefillOnLoadTypes(db); }
+void CMembLoadSelectDlg::RefillPlans() {
+  RefillKeepingTicks(m_listPlan, [this] { FillPlanList(); });
+}
+
+void CMembLoadSelectDlg::OnDBUpdate(const DB_CDataBase& db) {
+  if (!m_hWnd) return;
+  // The tables whose entries refill a list, and the refill (once per transaction).
+  static constexpr struct {
+    UINT classId;
+    void (CMembLoadSelectDlg::*refill)();
+  } kFollowed[] = {{CClassName::m_nClassID, &CMembLoadSelectDlg::RefillMembers},
+                   {CClassPlan::m_nClassID, &CMembLoadSelectDlg::RefillPlans},
+                   {CClassLdtp::m_nClassID, &CMembLoadSelectDlg::FillLoadTypeCombo}};
+  bool met[std::size(kFollowed)] = {};
+  POSITION pos = db.GetFirstUpdatePosition();
+  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos))
+    for (size_t i = 0; i < std::size(kFollowed); ++i) met[i] = met[i] || u->m_nClassID == kFollowed[i].classId;
+  for (size_t i = 0; i < std::size(kFollowed); ++i)
+    if (met[i]) (this->*kFollowed[i].refill)();
+}
 
 void CMembLoadSelectDlg::OnHint(LPARAM lHint, CObject* pHint) {
   if (lHint != 0 && lHint != 1 && lHint != 3) return;
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
   const DB_CDataBase* db = hint && m_pMDB ? m_pMDB->GetDB(hint->m_nDBID) : nullptr;
-  if (db) RefillOnLoadTypes(*db);
+  if (db) OnDBUpdate(*db);
 }

@@ -15,11 +15,18 @@
 //   name's box replaces the selection with the members of the ticked names (their
 //   points, or in the analysis model their elements and nodes), or empties it when no
 //   item of the list is selected.
-// - A change of the load types refills the combo (back to "Assign By Name").
+// - The lists show what the tables hold while the dialog is open: a change of the member
+//   names drops the names handed over that are gone and shows the others' texts again, a
+//   change of the standard floors lists them again; the ticks of the items that stay are
+//   kept. A change of the load types refills the combo (back to "Assign By Name").
+// - An apply the table refuses says why (the first name, floor or load type of it that
+//   is gone, loads/CMembLoadRefusal.h), writes nothing and leaves the dialog open, its
+//   lists read again.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CCheckListBox.h"
 #include "afx/CComboBox.h"
+#include "db/T_MBLD_D.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
 
@@ -64,7 +71,11 @@ class CMembLoadSelectDlg : public CDlgMove, public CDBUpdateConnector {
   DB_CDataBase* SelectionDB(BOOL& bAnalysis) const;
   void ClearViewSelection();
   void SelectCheckedMembers(const CUIntArray& nameKeys);
-  void RefillOnLoadTypes(const DB_CDataBase& db);
+  // The member list (the plan list) filled again, its ticked items ticked again.
+  void RefillMembers();
+  void RefillPlans();
+  // Why the table refused recs, and the lists read again.
+  void TellRefusal(const CArray<T_MBLD_D>& recs);
 
   CCheckListBox m_listPlan;
   CCheckListBox m_listMemb;
@@ -74,6 +85,7 @@ class CMembLoadSelectDlg : public CDlgMove, public CDBUpdateConnector {
   int m_nTargetKind = 0;
   UINT m_nLoadType = 0;
   CUIntArray m_nameKeys;
+  CStringArray m_nameTexts;  // the texts of m_nameKeys as last read (a gone name keeps its)
   CUIntArray m_checkedMembs;
   CUIntArray m_checkedPlans;
 

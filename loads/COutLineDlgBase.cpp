@@ -190,7 +190,10 @@ void COutLineDlgBase::OnCmdAdd() {
   T_WIND_RANGE rec;
   if (!ReadPoints(rec.points) || !ReadStories(rec)) return;
   ReadName(rec);
-  if (!AddRecord(rec)) return;
+  if (!AddRecord(rec)) {
+    TellRefused();
+    return;
+  }
   if (m_listRegion.GetItemCount() > 0) SelectRow(std::max(GetKeyRow(m_nLastKey), 0));
 }
 
@@ -204,12 +207,18 @@ void COutLineDlgBase::OnCmdModify() {
   }
   const UINT key = GetRowKey(rows.front());
   T_WIND_RANGE rec;
-  if (!key || !ReadRecord(key, rec)) return;
+  if (!key || !ReadRecord(key, rec)) {  // the row's record has gone
+    TellRefused();
+    return;
+  }
   CUIntArray points;
   if (!ReadPoints(points) || !ReadStories(rec)) return;
   rec.points.Copy(points);
   ReadName(rec);
-  if (!ModifyRecord(key, rec)) return;
+  if (!ModifyRecord(key, rec)) {
+    TellRefused();
+    return;
+  }
   SelectRow(std::max(GetKeyRow(m_nLastKey), 0));
 }
 
@@ -226,6 +235,11 @@ void COutLineDlgBase::OnCmdDelete() {
     if (UINT k = GetRowKey(r)) keys.Add(k);
   if (keys.IsEmpty() || !DeleteRecords(keys)) return;
   if (m_listRegion.GetItemCount() > 0) SelectRow(rows.back() > 0 ? rows.back() - 1 : 0);
+}
+
+void COutLineDlgBase::TellRefused() {
+  UpdateNameList();
+  Tell("IDS_CMD_GRID_WRITE_REFUSED");
 }
 
 void COutLineDlgBase::OnCmdClose() { DestroyWindow(); }

@@ -16,7 +16,8 @@
 //   be read (else it stops without writing) and keeps the record's key and leading value;
 //   Delete needs a selected row ("IDS_CMD_WR_Select_items") and removes every selected
 //   row's record in one transaction. A refused input leaves records and controls as they
-//   were.
+//   were. An Add or Modify the table refuses, or a Modify of a row whose record has gone,
+//   says so ("IDS_CMD_GRID_WRITE_REFUSED") and the list is read again from the table.
 // - After Add or Modify the row of the changed record is selected; after Delete, the row
 //   above the last deleted one (the first row when that was the first).
 // - Selecting a row shows its points and stories (the name box is left alone).
@@ -130,6 +131,8 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   BOOL ReadStories(T_WIND_RANGE& rec);
   // Selects and focuses one row (clamped into the list); nothing for an empty list.
   void SelectRow(int row);
+  // A write refused: the list read again, then the message.
+  void TellRefused();
   CString PointsText(const CUIntArray& keys) const;
   void ShowRecord(int row);
 

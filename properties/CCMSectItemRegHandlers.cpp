@@ -80,7 +80,11 @@ void CCMSectItemReg::LoadProfile(const CString& strProfile) {
   T_SECT_SECTBASE_D fresh;
   fresh.Initialize();
   if (m_pSectDB && !strProfile.IsEmpty()) m_pSectDB->GetSectData(base.strDBName, strProfile, fresh);
-  for (int i = 0; i < SIZE_ROWS; ++i) base.dSize[i] = fresh.dSize[i];
+  // The sizes the profile gives; a pair keeps the gap the user typed.
+  const CString& code = m_sect.Part1.strShape;
+  const int nGiven = CSectDB::ProfileSizeCount(code), n = CSectUtil::GetSizeCountByRegShape(code, m_nMatlKind);
+  for (int i = 0; i < SIZE_ROWS; ++i)
+    if (i < nGiven || i >= n) base.dSize[i] = fresh.dSize[i];
   base.iFabType = fresh.iFabType;
   ++m_bFilling;
   m_chkBuiltUp.SetCheck(base.iFabType != 2 ? 1 : 0);

@@ -1,9 +1,11 @@
 // The regular section page: showing its record in the controls.
 #include "properties/CCMSectItemReg.h"
 
+#include <climits>
 #include <cstdlib>
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
+#include "common/CmdLeadingNumber.h"
 #include "db/CInitCtrl.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
@@ -25,9 +27,11 @@ void CCMSectItemReg::FillControls() {
 
   CWnd* dbRadio = GetDlgItem(IDC_SECT_REG_DB);
   if (m_nMatlKind == SECT_MATL_STEEL) {
-    const BOOL bSolid = nIndex == 8 || nIndex == 9;
-    dbRadio->EnableWindow(!bSolid);
-    if (bSolid) base.strDBName.Empty();
+    // The database is offered for the shapes it has profiles of (not the solids): a shape
+    // without any would leave an empty list and sizes nobody can type.
+    const BOOL bOffered = m_pSectDB && m_pSectDB->HasProfiles(m_sect.Part1.strShape);
+    dbRadio->EnableWindow(bOffered);
+    if (!bOffered) base.strDBName.Empty();
   }
   if (!base.strDBName.IsEmpty()) {
     SetSourceRadio(TRUE);
@@ -99,13 +103,14 @@ void CCMSectItemReg::ShowSizeRows() {
   CStringArray titles;
   const int n = CSectUtil::GetSizeTitleFromShapeIndexReg(nIndex, titles, m_nMatlKind);
   if (m_nMatlKind == SECT_MATL_RC && nIndex == 4) base.dSize[4] = 0.0;
-  const BOOL bEditable = base.strDBName.IsEmpty();
+  // A profile gives its sizes; a pair's gap stays the user's.
+  const int nGiven = base.strDBName.IsEmpty() ? 0 : CSectDB::ProfileSizeCount(m_sect.Part1.strShape);
   for (int r = 0; r < SIZE_ROWS; ++r) {
     const BOOL bShow = r < n;
     m_aTitle[r].ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     m_aEdit[r].ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     // A hidden row is no field: disabled, it is neither read nor listed.
-    m_aEdit[r].EnableWindow(bShow && bEditable);
+    m_aEdit[r].EnableWindow(bShow && r >= nGiven);
     m_aSize[r] = base.dSize[SizeSlot(r)];
     ShowEdit(kEditIDs[r]);
     if (!bShow) continue;
@@ -228,7 +233,8 @@ void CCMSectItemReg::ShowLightSteel() {
     FillComboTypes(1);
     return;
   }
-  const int n = std::atoi(code);
+  // The piece count the code begins with ("2IS"), held within an int whatever it holds.
+  const int n = CmdLeadingNumber(code, INT_MAX);
   m_cbPieces.SetCurSel(n - 1);
   FillComboTypes(n);
   m_cbComboType.SelectString(-1, code.Mid(1));

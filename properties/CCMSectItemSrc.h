@@ -90,6 +90,8 @@ class CCMSectItemSrc : public CCMSectItemBase {
   void Data2Dlg();
   // The steel group's profile lists and sizes, as the steel mode has them.
   void ShowSteelPart();
+  // Whether the database has profiles of the shape's steel (both steels of "RH2T").
+  BOOL SteelOffered() const;
   void FillProfileList();
   void FillTwoProfileLists();
   // The size rows of the steel group shown: titles, presets, enabled for typed sizes.
@@ -160,6 +162,7 @@ class CCMSectItemSrc : public CCMSectItemBase {
   CStringArray m_aThickMenu;
   int m_nSteelMode;
   CSectDB* m_pSectDB;
+  CString m_strDBChoice;  // the source the user chose: a database name, or empty for typed sizes
   int m_bNameFollows;
   int m_bFilling;  // the page is writing its controls: their notifications change nothing
 

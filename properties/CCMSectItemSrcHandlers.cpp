@@ -17,11 +17,10 @@ void CCMSectItemSrc::OnSelChangeShape() {
   if (nIndex == ShapeIndex()) return;
   T_SECT_SECTION_D& part = m_sect.Part1;
   part.strShape = CSectUtil::GetShapeNameFromIndexSrc(nIndex);
-  // A new shape keeps the database choice; every size, profile name and build of both
-  // parts starts again.
-  const CString db = part.BaseA.strDBName;
+  // A new shape keeps the database choice (also the one a shape without profiles put
+  // aside); every size, profile name and build of both parts starts again.
   part.BaseA.Initialize();
-  part.BaseA.strDBName = db;
+  part.BaseA.strDBName = m_strDBChoice;
   part.BaseA.strBaseShape = CSectUtil::GetShapeNameFromIndexSrcSteel(nIndex);
   part.BaseB.Initialize();
   part.BaseB.strBaseShape = CSectUtil::GetShapeNameFromIndexSrcConcr(nIndex);
@@ -33,6 +32,7 @@ void CCMSectItemSrc::OnDBChanged() {
   T_SECT_SECTION_D& part = m_sect.Part1;
   T_SECT_SECTBASE_D& steel = part.BaseA;
   const CString name = ChosenDBName();
+  if (SteelOffered()) m_strDBChoice = name;  // where both sources are offered, a choice
   if (name == steel.strDBName) return;
   if (!name.IsEmpty()) {
     steel.Initialize();

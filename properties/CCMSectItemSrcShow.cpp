@@ -20,6 +20,12 @@ void CCMSectItemSrc::Data2Dlg() {
     if ((int)m_cbShape.GetItemData(i) == nIndex) found = i;
   m_cbShape.SetCurSel(found);
 
+  // The database is offered for the shapes whose steel it has profiles of; for the others
+  // the sizes are typed, and the choice made comes back with a shape that has profiles.
+  const BOOL bOffered = SteelOffered();
+  if (bOffered || !part.BaseA.strDBName.IsEmpty()) m_strDBChoice = part.BaseA.strDBName;
+  if (!bOffered) part.BaseA.strDBName.Empty();
+  GetDlgItem(IDC_SECT_SRC_DB)->EnableWindow(bOffered);
   const BOOL bDB = !part.BaseA.strDBName.IsEmpty();
   CDlgUtil::CtrlRadioSetCheck(this, m_aSourceIDs, bDB ? 1 : 0);
   m_cbDBName.EnableWindow(bDB);
@@ -44,6 +50,14 @@ void CCMSectItemSrc::Data2Dlg() {
   ShowPicture();
   Repaint();
   --m_bFilling;
+}
+
+BOOL CCMSectItemSrc::SteelOffered() const {
+  if (!m_pSectDB) return FALSE;
+  const CString steel = CSectUtil::GetSteelShapeFromSRCShape(m_sect.Part1.strShape);
+  if (m_sect.Part1.strShape != "RH2T") return m_pSectDB->HasProfiles(steel);
+  return m_pSectDB->HasProfiles(CSectUtil::GetFirstShapeFromComShape(steel)) &&
+         m_pSectDB->HasProfiles(CSectUtil::GetSecondShapeFromComShape(steel));
 }
 
 void CCMSectItemSrc::ShowSteelPart() {

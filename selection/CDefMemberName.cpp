@@ -39,6 +39,8 @@ namespace {
 
 // A name that is empty or blanks only (Add without a suffix list, Edit).
 const char kEmptyName[] = "IDS_CMD_MEMB_NAME_EMPTY";
+// A name the table refuses for another rule of its own (a control character).
+const char kWriteRefused[] = "IDS_CMD_GRID_WRITE_REFUSED";
 // A delete of names that members bear is refused (the name, how many members bear it).
 const char kNameBorne[] = "IDS_CMD_MEMB_NAME_BORNE_s_d";
 // The loads that go with the deleted names, one line a name, in the question asked first.
@@ -216,14 +218,14 @@ void CDefMemberName::OnCmdAddButton() {
     r.name = m_strName;
     r.type = GetCurType();
     if (IsExistName(r.name, r.type)) return Refuse("IDS_CMD_MEMB_SAME_NAME");
-    names->TR_Add(r);
+    if (!names->TR_Add(r)) Refuse(kWriteRefused);
     return;
   }
   CArray<T_NAME_D> recs;
   if (!GenBysuffixButton(recs)) return Refuse("IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid");
   for (const T_NAME_D& r : recs)
     if (names->GetKey(r.name, r.type)) return Refuse("IDS_CMD_MEMB_SAME_NAME");
-  names->TR_Add(recs);
+  if (!names->TR_Add(recs)) Refuse(kWriteRefused);
 }
 
 void CDefMemberName::OnCmdModifyButton() {
@@ -242,7 +244,7 @@ void CDefMemberName::OnCmdModifyButton() {
   if (!m_bOnlyName) {
     const UINT holder = names->GetKey(rec.name, rec.type);
     if (holder && holder != key) return Refuse("IDS_CMD_MEMB_SAME_NAME");
-    if (!names->TR_Modify(key, rec)) return;
+    if (!names->TR_Modify(key, rec)) return Refuse(kWriteRefused);
   }
   // The edited record's item becomes the current, only selected one.
   int at = -1;

@@ -1,9 +1,11 @@
 #include "tools/AttrRowText.h"
 
 #include <charconv>
+#include <climits>
 #include <string>
 
 #include "common/CCmdNumberRule.h"
+#include "common/CmdLeadingNumber.h"
 #include "db/CUnitCtrl.h"
 #include "db/T_MASG_D.h"
 #include "db/T_MATR_D.h"
@@ -28,11 +30,7 @@ CString AttrFmt(const char* format, double a, double b) {
   return s;
 }
 
-int AttrLeadingNumber(const CString& text) {
-  int n = 0;
-  for (const char* p = text.c_str(); *p >= '0' && *p <= '9' && n < 100000; ++p) n = n * 10 + (*p - '0');
-  return n;
-}
+int AttrLeadingNumber(const CString& text) { return CmdLeadingNumber(text, INT_MAX); }
 
 CString AttrPointNumbersText(const CUIntArray& numbers) {
   CString text;

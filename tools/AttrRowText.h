@@ -16,7 +16,8 @@ CUIntArray AttrStrip(std::initializer_list<UINT> ids);
 CString AttrFmt(const char* format, double a);
 CString AttrFmt(const char* format, double a, double b);
 
-// The value of the leading decimal digits of a code text, 0 when it has none.
+// The value of the leading decimal digits of a code text, 0 when it has none, held at the
+// largest int (CmdLeadingNumber).
 int AttrLeadingNumber(const CString& text);
 // Point numbers "%d" joined by ", ", leaving out the gaps of the list (4294967295).
 CString AttrPointNumbersText(const CUIntArray& numbers);

@@ -3,6 +3,7 @@
 #include "afx/CSliderCtrl.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,7 +30,8 @@ bool ParseId(const char* s, int& out) {
     }
   char* end = nullptr;
   long v = std::strtol(s, &end, 10);
-  if (!*s || !end || *end != '\0') return false;
+  // A number past an int names no control (never wrapped onto one).
+  if (!*s || !end || *end != '\0' || v < INT_MIN || v > INT_MAX) return false;
   out = (int)v;
   return true;
 }
@@ -424,13 +426,16 @@ int CUserDriver::Spin(CWnd* pCtl, int delta) {
     return 1;
   }
   if (!(w = AfxWnd(h))) return 1;
-  int lo = std::min(w->rangeMin, w->rangeMax), hi = std::max(w->rangeMin, w->rangeMax);
-  int step = w->rangeMin <= w->rangeMax ? nm.iDelta : -nm.iDelta;
-  int pos = w->pos + step;
+  // Stepped in 64 bits, then held to the range (or wrapped past an end): no step, however
+  // large, overflows an int.
+  const long long lo = std::min(w->rangeMin, w->rangeMax), hi = std::max(w->rangeMin, w->rangeMax);
+  const long long step = w->rangeMin <= w->rangeMax ? (long long)nm.iDelta : -(long long)nm.iDelta;
+  long long next = (long long)w->pos + step;
   if (w->style & UDS_WRAP)
-    pos = pos > hi ? lo : pos < lo ? hi : pos;
+    next = next > hi ? lo : next < lo ? hi : next;
   else
-    pos = std::clamp(pos, lo, hi);
+    next = std::clamp(next, lo, hi);
+  const int pos = (int)next;
   w->pos = pos;
   if ((w->style & UDS_SETBUDDYINT) && AfxWnd(w->buddy)) {
     HWND buddy = w->buddy;

@@ -30,7 +30,9 @@
 //                         to the parent, the capture released at the end
 //   Spin:                 the position taken from the buddy's text (UDS_SETBUDDYINT; see
 //                         CSpinButtonCtrl), UDN_DELTAPOS from it (nonzero answer vetoes),
-//                         the position and the buddy's text (a buddy edit then counts as
+//                         the position stepped by the delta and held to the range (wrapped
+//                         past an end with UDS_WRAP; no delta overflows), and the buddy's
+//                         text (a buddy edit then counts as
 //                         typed: its modify flag is set), WM_VSCROLL/WM_HSCROLL
 //                         SB_THUMBPOSITION to the parent
 //   DblClick (list box):  the first click's selection (the item alone, or the item added in

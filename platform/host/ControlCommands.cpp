@@ -42,7 +42,8 @@ Status Spin(CScenarioContext& ctx) {
   ctx.Session().MarkDialogAction();
   if (!w || w == drv.GetDialog()) return ctx.Refused();
   const int step = n < 0 ? -1 : 1;
-  for (int i = 0; i < (n < 0 ? -n : n); ++i)
+  const long long steps = n < 0 ? -(long long)n : (long long)n;
+  for (long long i = 0; i < steps; ++i)
     if (!drv.Spin(w, step)) return ctx.Refused();
   return Status::Ok();
 }

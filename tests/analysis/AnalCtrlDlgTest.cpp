@@ -418,15 +418,29 @@ TEST_F(AnalCtrlTest, IterationPageEnablesByChoiceAndItsSpinsStepTheText) {
       const char* text;
       int delta;
       const char* want;
-    } steps[] = {{"7abc", -1, "8"}, {"7abc", 1, "6"}, {"1", 1, "1"}, {"", -1, "1"}, {"2", 1, "1"}};
-    for (const Step& s : steps) {
-      p.SetDlgItemText(IDC_ANL_ITER, s.text);
-      user.Spin(p.GetDlgItem(IDC_ANL_ITER_SPIN), s.delta);
+    } steps[] = {{"7abc", -1, "8"},
+                 {"7abc", 1, "6"},
+                 {"1", 1, "1"},
+                 {"", -1, "1"},
+                 {"2", 1, "1"},
+                 {" 12", -1, "13"},
+                 // Read and stepped within an int: never wrapped, never past the largest.
+                 {"2147483647", -1, "2147483647"},
+                 {"2147483647", 1, "2147483646"},
+                 {"6442450943", -1, "2147483647"},
+                 {"4294967297", -1, "2147483647"},
+                 {"4294967297", 1, "2147483646"},
+                 {"99999999999999999999999999", -1, "2147483647"}};
+    auto step = [&](int edit, int spin, const Step& s) {
+      p.SetDlgItemText(edit, s.text);
+      user.Spin(p.GetDlgItem(spin), s.delta);
       CString t;
-      p.GetDlgItemText(IDC_ANL_ITER, t);
+      p.GetDlgItemText(edit, t);
       EXPECT_EQ(std::string(t.c_str()), s.want) << s.text << " " << s.delta;
-    }
+    };
+    for (const Step& s : steps) step(IDC_ANL_ITER, IDC_ANL_ITER_SPIN, s);
     user.Check(p.GetDlgItem(IDC_ANL_EXCLUDE), 1);
+    for (const Step& s : steps) step(IDC_ANL_LC_ITER, IDC_ANL_LC_ITER_SPIN, s);
     EXPECT_EQ(page.GetChoice(), 1);
     EXPECT_FALSE(p.GetDlgItem(IDC_ANL_ITER)->IsWindowEnabled());
     EXPECT_TRUE(p.GetDlgItem(IDC_ANL_LC_ITER)->IsWindowEnabled());

@@ -140,21 +140,24 @@ TEST_F(EigvDlgTest, MassParticipationAndDirectionsDecideWhetherOkStores) {
   }
 }
 
-TEST_F(EigvDlgTest, TheToleranceIsStoredAsTypedOrKeptBitForBitWithoutAWord) {
-  // A tolerance the field does not take (no number, not above 0) is passed over: OK goes
-  // on and the stored tolerance stays, every bit.
+TEST_F(EigvDlgTest, TheToleranceIsStoredAsTypedKeptBitForBitOrRefusedWhenItIsANumberItCannotTake) {
+  // A tolerance text that is no number is passed over: OK goes on and the stored tolerance
+  // stays, every bit. A number the field cannot take (not above 0, too big to hold) is
+  // refused with the field's message, the focus on it, nothing stored.
   struct Case {
     const char* typed;  // nullptr: left alone
     double stored;
+    bool refused;
   } cases[] = {
-      {nullptr, 1.23456789e-10},
-      {"1.23457e-10", 1.23457e-10},  // the shown text retyped: stored as typed
-      {"2e-6", 2e-6},
-      {"-5", 1.23456789e-10},
-      {"0", 1.23456789e-10},
-      {"abc", 1.23456789e-10},
-      {"1e400", 1.23456789e-10},
-      {"", 1.23456789e-10},
+      {nullptr, 1.23456789e-10, false},
+      {"1.23457e-10", 1.23457e-10, false},  // the shown text retyped: stored as typed
+      {"2e-6", 2e-6, false},
+      {"abc", 1.23456789e-10, false},
+      {"", 1.23456789e-10, false},
+      {"-5", 1.23456789e-10, true},
+      {"0", 1.23456789e-10, true},
+      {"-1", 1.23456789e-10, true},
+      {"1e400", 1.23456789e-10, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed ? c.typed : "(left alone)");
@@ -162,17 +165,36 @@ TEST_F(EigvDlgTest, TheToleranceIsStoredAsTypedOrKeptBitForBitWithoutAWord) {
     r.type = 0;
     r.freqMode = 1;
     r.tol = 1.23456789e-10;
+    r.numFreq = 9;
     ASSERT_TRUE(eigv->Add(r));
     AfxClearMessageLog();
+    std::string says;
     const int result = Open([&](CDialog& d, CUserDriver& user) {
       EXPECT_EQ(Text(d, IDC_EIGV_TOL), "1.23457e-10");
-      if (c.typed) user.Type(IDC_EIGV_TOL, c.typed);
+      user.Type(IDC_EIGV_NUM, "15");  // typed beside it: stored only with it
+      if (c.typed) {
+        says = FieldSays(d, IDC_EIGV_TOL, c.typed);
+        user.Type(IDC_EIGV_TOL, c.typed);
+      }
       user.Click(IDOK);
+      if (c.refused) {
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_EIGV_TOL)) << "the focus on the tolerance";
+      }
     });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(AfxGetMessageCount(), 0);
-    const double tol = Stored().tol;
-    EXPECT_EQ(std::memcmp(&tol, &c.stored, sizeof tol), 0) << tol;
+    const T_EIGV_D s = Stored();
+    EXPECT_EQ(std::memcmp(&s.tol, &c.stored, sizeof s.tol), 0) << s.tol;
+    if (c.refused) {
+      EXPECT_EQ(result, IDCANCEL) << "the dialog stayed open";
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_NE(says, "") << "the sweep finds the refusal";
+      EXPECT_EQ(LastMessage(), says);
+      EXPECT_EQ(s.numFreq, 9) << "nothing stored";
+    } else {
+      EXPECT_EQ(result, IDOK);
+      EXPECT_EQ(AfxGetMessageCount(), 0);
+      EXPECT_EQ(says, "");
+      EXPECT_EQ(s.numFreq, 15);
+    }
   }
 }
 
@@ -212,28 +234,42 @@ TEST_F(EigvDlgTest, StoredValuesReopenAndFieldsWithoutControlsAreKept) {
   EXPECT_EQ(Stored().numFreq, 250);
 }
 
-TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinAndPassedOverWithoutAWordWhenItIsNoCount) {
-  // The four counts of the subspace method (the maximum number of modes with Lanczos); a
-  // text that is no count leaves the stored count (12 frequencies, 30 iterations, a
-  // subspace of 0, 100 modes) and OK goes on, the count typed beside it stored.
+TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinPassedOverWhenItIsNoNumberAndRefusedWhenItCannotBeACount) {
+  // The four counts of the subspace method (the maximum number of modes with Lanczos). A
+  // count beyond the spin is stored as typed; a text that is no number leaves the stored
+  // count (12 frequencies, 30 iterations, a subspace of 0, 100 modes) and OK goes on, the
+  // count typed beside it stored; a number that cannot be a count (below 0, a fraction,
+  // past an int) is refused with the field's message, the focus on it, nothing stored.
   struct Case {
     int edit;
     const char* typed;
     int stored;
     int T_EIGV_D::*field;
+    bool refused;
   } cases[] = {
-      {IDC_EIGV_NUM, "1001", 1001, &T_EIGV_D::numFreq},    {IDC_EIGV_NUM, "0", 0, &T_EIGV_D::numFreq},
-      {IDC_EIGV_ITER, "5000", 5000, &T_EIGV_D::iterCount}, {IDC_EIGV_SIZE, "2000", 2000, &T_EIGV_D::subspace},
-      {IDC_EIGV_MAX, "1500", 1500, &T_EIGV_D::maxModes},   {IDC_EIGV_NUM, "-3", 12, &T_EIGV_D::numFreq},
-      {IDC_EIGV_NUM, "99999999999", 12, &T_EIGV_D::numFreq}, {IDC_EIGV_NUM, "2.5", 12, &T_EIGV_D::numFreq},
-      {IDC_EIGV_ITER, "x", 30, &T_EIGV_D::iterCount},       {IDC_EIGV_SIZE, "", 0, &T_EIGV_D::subspace},
-      {IDC_EIGV_MAX, "many", 100, &T_EIGV_D::maxModes},
+      {IDC_EIGV_NUM, "1001", 1001, &T_EIGV_D::numFreq, false},
+      {IDC_EIGV_NUM, "0", 0, &T_EIGV_D::numFreq, false},
+      {IDC_EIGV_ITER, "5000", 5000, &T_EIGV_D::iterCount, false},
+      {IDC_EIGV_SIZE, "2000", 2000, &T_EIGV_D::subspace, false},
+      {IDC_EIGV_MAX, "1500", 1500, &T_EIGV_D::maxModes, false},
+      {IDC_EIGV_ITER, "x", 30, &T_EIGV_D::iterCount, false},
+      {IDC_EIGV_SIZE, "", 0, &T_EIGV_D::subspace, false},
+      {IDC_EIGV_MAX, "many", 100, &T_EIGV_D::maxModes, false},
+      {IDC_EIGV_NUM, "-4", 12, &T_EIGV_D::numFreq, true},
+      {IDC_EIGV_NUM, "99999999999", 12, &T_EIGV_D::numFreq, true},
+      {IDC_EIGV_NUM, "2147483648", 12, &T_EIGV_D::numFreq, true},
+      {IDC_EIGV_NUM, "2.5", 12, &T_EIGV_D::numFreq, true},
+      {IDC_EIGV_NUM, "1e400", 12, &T_EIGV_D::numFreq, true},
+      {IDC_EIGV_ITER, "-7", 30, &T_EIGV_D::iterCount, true},
+      {IDC_EIGV_SIZE, "-3", 0, &T_EIGV_D::subspace, true},
+      {IDC_EIGV_MAX, "-1", 100, &T_EIGV_D::maxModes, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     eigv->Del();
     AfxClearMessageLog();
     int beside = 0;  // the count typed beside it, 40
+    std::string says;
     const int result = Open([&](CDialog& d, CUserDriver& user) {
       int lo = -1, hi = -1;
       static_cast<CSpinButtonCtrl*>(d.GetDlgItem(IDC_EIGV_NUM_SPIN))->GetRange32(lo, hi);
@@ -246,17 +282,73 @@ TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinAndPassedOverWithoutAWordW
         beside = c.edit == IDC_EIGV_ITER ? IDC_EIGV_SIZE : IDC_EIGV_ITER;
         user.Type(beside, "40");
       }
-      EXPECT_EQ(FieldSays(d, c.edit, c.typed), "") << "no refusal";
+      says = FieldSays(d, c.edit, c.typed);
       user.Type(c.edit, c.typed);
       user.Click(IDOK);
+      if (c.refused) {
+        EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.edit)) << "the focus on the count";
+        EXPECT_EQ(Text(d, c.edit), c.typed) << "the text kept";
+      }
     });
+    if (c.refused) {
+      EXPECT_EQ(result, IDCANCEL) << "the dialog stayed open";
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_NE(says, "");
+      EXPECT_EQ(LastMessage(), says);
+      EXPECT_EQ(eigv->GetCount(), 0) << "nothing stored";
+      continue;
+    }
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(AfxGetMessageCount(), 0);
+    EXPECT_EQ(says, "") << "no refusal";
     const T_EIGV_D s = Stored();
     EXPECT_EQ(s.*c.field, c.stored);
     if (beside) {
       EXPECT_EQ(beside == IDC_EIGV_ITER ? s.iterCount : s.subspace, 40);
     }
+  }
+}
+
+TEST_F(EigvDlgTest, AStoredCountOrToleranceOutsideItsRangeIsAskedForBeforeOk) {
+  // A record written before the ranges were declared (put past the table's check): OK with
+  // the field left alone refuses with its message until a value in range is typed.
+  struct Case {
+    const char* field;
+    const char* value;
+    int edit;
+    const char* typed;
+    const char* stored;  // as a record dump writes it
+  } cases[] = {
+      {"numFreq", "-4", IDC_EIGV_NUM, "6", "6"},
+      {"iterCount", "-7", IDC_EIGV_ITER, "30", "30"},
+      {"tol", "-1", IDC_EIGV_TOL, "1e-8", "1e-08"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    T_EIGV_D r;
+    r.type = 0;
+    r.freqMode = 1;
+    ASSERT_TRUE(eigv->Add(r));
+    ASSERT_TRUE(StoreUnchecked("EIGV", 1, c.field, c.value));
+    AfxClearMessageLog();
+    std::string refusal;
+    const int result = Open([&](CDialog& d, CUserDriver& user) {
+      EXPECT_EQ(Text(d, c.edit), c.value) << "opens as stored";
+      user.Click(IDOK);
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      refusal = LastMessage();
+      EXPECT_EQ(refusal, FieldSays(d, c.edit, c.value)) << "the field's one message, as for the value typed";
+      EXPECT_NE(refusal, "");
+      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.edit));
+      user.Click(IDOK);
+      EXPECT_EQ(AfxGetMessageCount(), 2) << "asked again";
+      user.Type(c.edit, c.typed);
+      user.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(AfxGetMessageCount(), 2);
+    const T_EIGV_D s = Stored();
+    EXPECT_EQ(std::string(DB_FieldText(*DB_FindField(T_EIGV_D::Desc(), c.field), &s, TRUE).c_str()), c.stored);
   }
 }
 

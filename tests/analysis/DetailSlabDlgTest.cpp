@@ -415,6 +415,14 @@ TEST_F(DetailSlabDirDlgTest, AnAngleTheFieldDoesNotTakeIsRefusedInUserInputOnly)
   EXPECT_EQ(1, d->ApplyToSelection());
   EXPECT_EQ(nullptr, AfxGetLastMessage());
   EXPECT_EQ("0/0.00", Dir(slab1));
+  // But a number it cannot hold, typed before automatic was chosen, is told, not dropped.
+  ASSERT_TRUE(user.Check(IDC_SDIR_USER, 1));
+  ASSERT_TRUE(user.Type(IDC_SDIR_ANGLE, "1e400"));
+  ASSERT_TRUE(user.Check(IDC_SDIR_AUTO, 1));
+  AfxClearMessageLog();
+  EXPECT_EQ(0, d->ApplyToSelection());
+  EXPECT_EQ(refusal, LastMessage());
+  EXPECT_EQ("0/0.00", Dir(slab1));
 }
 
 TEST_F(DetailSlabDirDlgTest, AnyFiniteAngleIsStoredAsTyped) {

@@ -42,6 +42,13 @@ class EtcPzefDlgTest : public ModalDlgTest<CEtcPzefDlg> {
     return p;
   }
 
+  // The one message of a factor refused, the factor named by its box.
+  static std::string Refused(const char* box) {
+    return std::string(GMakeMsg("IDS_CMD_NUMBER_FIELD_REFUSED_s_s", (std::string(box) + " 刚域长度修正系数").c_str(),
+                                GMakeMsg("IDS_CMD_NUMBER_ACCEPTS_REAL_s_s", "[0,1]", "").c_str())
+                           .c_str());
+  }
+
   CClassPzef* pzef = nullptr;
 };
 
@@ -112,6 +119,105 @@ TEST_F(EtcPzefDlgTest, AClearedGroupDisablesItsControlsAndKeepsTheirValues) {
   EXPECT_EQ(2, p.beamForcePos);
 }
 
+TEST_F(EtcPzefDlgTest, AClearedGroupStoresTheFactorAndPositionItShows) {
+  // What the user set before clearing the box is what OK stores; a factor the field cannot
+  // take is refused all the same, its box cleared or not.
+  struct Case {
+    const char* what;
+    const char* typed;  // the beam factor typed before the box is cleared; nullptr: none
+    bool after;         // "after the correction" chosen before
+    double factor;      // stored
+    int position;       // stored
+    bool refused;
+  } cases[] = {
+      {"factor typed", "0.6", false, 0.6, 1, false},
+      {"position chosen", nullptr, true, 1.0, 2, false},
+      {"both", "0.25", true, 0.25, 2, false},
+      {"factor past one", "1.5", false, 1.0, 1, true},
+      {"no number", "half", false, 1.0, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Store([](T_PZEF_D&) {});
+    const int undo = doc->GetModelDB()->GetUndoCount();
+    AfxClearMessageLog();
+    std::string refusal;
+    INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
+      refusal = EditRefusal(&d, IDC_PZEF_BEAM_FACTOR);
+      if (c.typed) EXPECT_TRUE(user.Type(IDC_PZEF_BEAM_FACTOR, c.typed));
+      if (c.after) EXPECT_TRUE(user.Check(IDC_PZEF_BEAM_AFTER, 1));
+      EXPECT_TRUE(user.Click(IDC_PZEF_BEAM_BOX));
+      EXPECT_FALSE(Enabled(d, IDC_PZEF_BEAM_FACTOR));
+      EXPECT_TRUE(user.Click(IDOK));
+      if (!c.refused) return;
+      EXPECT_EQ(refusal, LastMessage());
+      EXPECT_EQ(d.GetDlgItem(IDC_PZEF_BEAM_FACTOR), CWnd::GetFocus());
+      EXPECT_TRUE(user.Click(IDCANCEL));
+    });
+    const T_PZEF_D p = Stored();
+    EXPECT_EQ(c.factor, p.beamFactor);
+    EXPECT_EQ(c.position, p.beamForcePos);
+    if (c.refused) {
+      EXPECT_EQ(IDCANCEL, r);
+      EXPECT_EQ(1, AfxGetMessageCount());
+      EXPECT_EQ(undo, doc->GetModelDB()->GetUndoCount()) << "nothing written";
+    } else {
+      EXPECT_EQ(IDOK, r);
+      EXPECT_EQ(0, AfxGetMessageCount());
+      EXPECT_EQ(0, p.beamRigidZone);
+    }
+  }
+}
+
+TEST_F(EtcPzefDlgTest, AStoredFactorOutsideZeroToOneOpensAsStoredAndIsAskedForBeforeOk) {
+  // A record saved before the factors' range (written past the table's check): the dialog
+  // shows it, and OK refuses it with its field's message until a factor in range is typed;
+  // the other factor, left alone, keeps every bit. With its box cleared the factor is read
+  // too (the table would refuse the record), so the box must be checked to type it.
+  struct Case {
+    const char* field;
+    const char* value;
+    int edit, box;
+    bool zoneOff;
+  } cases[] = {
+      {"beamFactor", "1.5", IDC_PZEF_BEAM_FACTOR, IDC_PZEF_BEAM_BOX, false},
+      {"colmFactor", "-0.2", IDC_PZEF_COLM_FACTOR, IDC_PZEF_COLM_BOX, false},
+      {"beamFactor", "2", IDC_PZEF_BEAM_FACTOR, IDC_PZEF_BEAM_BOX, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.value);
+    Store([&](T_PZEF_D& p) {
+      p.beamFactor = p.colmFactor = 0.1 + 0.2;
+      p.beamRigidZone = c.zoneOff ? 0 : 1;
+    });
+    ASSERT_TRUE(StoreUnchecked("PZEF", 1, c.field, c.value));
+    const int undo = doc->GetModelDB()->GetUndoCount();
+    AfxClearMessageLog();
+    INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
+      EXPECT_EQ(c.value, TextOf(d, c.edit)) << "opens as stored";
+      const std::string refusal = Refused(c.edit == IDC_PZEF_BEAM_FACTOR ? "梁" : "柱");
+      for (int i = 1; i <= 2; ++i) {
+        EXPECT_TRUE(user.Click(IDOK));
+        EXPECT_EQ(i, AfxGetMessageCount()) << "asked at every OK";
+        EXPECT_EQ(refusal, LastMessage());
+        EXPECT_EQ(d.GetDlgItem(c.edit), CWnd::GetFocus());
+      }
+      if (c.zoneOff) EXPECT_TRUE(user.Click(c.box));
+      EXPECT_TRUE(user.Type(c.edit, "0.8"));
+      if (c.zoneOff) EXPECT_TRUE(user.Click(c.box));
+      EXPECT_TRUE(user.Click(IDOK));
+    });
+    EXPECT_EQ(IDOK, r);
+    EXPECT_EQ(2, AfxGetMessageCount());
+    EXPECT_EQ(undo + 1, doc->GetModelDB()->GetUndoCount());
+    const T_PZEF_D p = Stored();
+    const bool beam = c.edit == IDC_PZEF_BEAM_FACTOR;
+    EXPECT_EQ(0.8, beam ? p.beamFactor : p.colmFactor);
+    EXPECT_EQ(0.1 + 0.2, beam ? p.colmFactor : p.beamFactor) << "the other factor, every bit";
+    EXPECT_EQ(c.zoneOff ? 0 : 1, p.beamRigidZone);
+  }
+}
+
 TEST_F(EtcPzefDlgTest, APositionOtherThanOneOrTwoShowsAfterAndIsStoredAsTwo) {
   Store([](T_PZEF_D& p) { p.beamForcePos = 3; });
   INT_PTR r = Run([](CDialog& d, CUserDriver& user) {
@@ -167,11 +273,6 @@ TEST_F(EtcPzefDlgTest, AFactorThatIsNoFiniteNumberIsTold) {
 
 TEST_F(EtcPzefDlgTest, AFactorLiesInZeroToOneAndAnyOtherIsRefusedOnOk) {
   // The part of the rigid-zone length taken as rigid: 0 to 1, both ends included.
-  const auto refused = [](const char* box) {
-    return std::string(GMakeMsg("IDS_CMD_NUMBER_FIELD_REFUSED_s_s", (std::string(box) + " 刚域长度修正系数").c_str(),
-                                GMakeMsg("IDS_CMD_NUMBER_ACCEPTS_REAL_s_s", "[0,1]", "").c_str())
-                           .c_str());
-  };
   struct Case {
     int edit;
     const char* text;
@@ -199,7 +300,7 @@ TEST_F(EtcPzefDlgTest, AFactorLiesInZeroToOneAndAnyOtherIsRefusedOnOk) {
       EXPECT_TRUE(user.Type(c.edit, c.text));
       EXPECT_TRUE(user.Click(IDOK));
       if (!c.refused) return;
-      EXPECT_EQ(refused(c.refused), LastMessage());
+      EXPECT_EQ(Refused(c.refused), LastMessage());
       EXPECT_EQ(d.GetDlgItem(c.edit), CWnd::GetFocus());
       EXPECT_EQ(c.text, TextOf(d, c.edit)) << "the text stays as typed";
       EXPECT_TRUE(user.Click(IDCANCEL));

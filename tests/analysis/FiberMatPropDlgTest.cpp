@@ -733,7 +733,8 @@ TEST_F(FiberMatListTest, RowsShowTheKindAndModelTextsAndNothingPastTheModels) {
 }
 
 TEST_F(FiberMatListTest, EditAndDeleteActOnTheFirstSelectedRowAndEveryChangeRefillsTheList) {
-  for (const char* n : {"a", "b", "c", "d"}) Add(n, 0, 1);
+  // Materials whose parameters lie in their ranges: the editor's OK asks for any other.
+  for (const char* n : {"a", "b", "c", "d"}) Add(n, 0, 1, {30000, 0.002});
   RunList([&](CDialog& d, CUserDriver& user) {
     EXPECT_TRUE(user.SelectRows(IDC_FIMP_LIST, {1, 3}));
     QueueScript([](CDialog& e, CUserDriver& u) {

@@ -20,6 +20,8 @@
 #include "afx/CUserDriver.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CDataBase.h"
+#include "db/DB_CStore.h"
+#include "db/DBField.h"
 #include "frame/ICmdDialog.h"
 #include "host/CHostApp.h"
 #include "view/I_ModelBase.h"
@@ -68,6 +70,16 @@ class HostDocTest : public ::testing::Test {
   template <class T>
   T* Table(DB_CDataBase* d = nullptr) const {
     return (d ? d : db)->Table<T>();
+  }
+
+  // Writes one field of a stored record of the model database past the table's write
+  // checks, as a model saved before a rule was declared holds it: TABLE its four-letter
+  // code, TEXT as `show table` writes the field. 1 when written.
+  BOOL StoreUnchecked(const char* table, UINT key, const char* path, const char* text) const {
+    DB_CStoreBase* s = db->GetStoreByCode(table);
+    const DB_CFlatField* f = s ? DB_FindField(s->GetDesc(), path) : nullptr;
+    void* rec = s ? const_cast<void*>(s->Record(key)) : nullptr;
+    return f && rec && DB_SetFieldText(*f, rec, text);
   }
 
   // Queues the script as the user of the next modal dialog that opens (one a running

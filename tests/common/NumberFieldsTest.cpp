@@ -549,27 +549,103 @@ TEST_F(BoundPage, ADisabledEditItsDialogStoresIsReadOnCommit) {
   EXPECT_EQ(page->thick, 0.7);
 }
 
-TEST_F(BoundPage, AFieldItsDialogPassesOverKeepsItsValueWithoutAWordAndTheOthersAreRead) {
+// A field whose dialog passes over a text it cannot read: a text that is no number keeps the
+// value without a word and the other fields are read; a number it cannot take is refused
+// with its one message like any field's, nothing read.
+TEST_F(BoundPage, AFieldItsDialogPassesOverKeepsItsValueForATextThatIsNoNumberAndRefusesANumberItCannotTake) {
   page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.quiet = true}));
-  ASSERT_TRUE(u.Type(IDC_MESH, "2"));
-  for (const char* text : {"abc", "", "-1", "1e400", "nan"}) {
-    SCOPED_TRACE(text);
-    ASSERT_TRUE(u.Type(IDC_OTHER, text));
+  const std::string one = Str(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).RefusalMessage("Other"));
+  struct Case {
+    const char* text;
+    bool refused;
+  } cases[] = {{"abc", false}, {"", false},    {"   ", false},  {"nan", false}, {"2.5m", false},
+               {"-1", true},   {"0", true},    {"1e400", true}, {"1e-400", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    page->thick = 0.2;
+    page->ShowEdit(IDC_OTHER);
+    ASSERT_TRUE(u.Type(IDC_MESH, "2"));
+    page->v.mesh = 1.0;
+    ASSERT_TRUE(u.Type(IDC_OTHER, c.text));
     AfxClearMessageLog();
     const CNumberFieldInfo f = Field(std::to_string(IDC_OTHER).c_str());
-    EXPECT_EQ(Str(f.refusal), "");
-    EXPECT_EQ(Str(f.pSet->GetNumberFieldRefusal(f.index, text)), "") << "the sweep finds it takes the text";
-    EXPECT_TRUE(page->ReadEdits());
-    EXPECT_EQ(AfxGetMessageCount(), 0);
+    EXPECT_EQ(Str(f.refusal), "") << "a text that is no number is no refusal";
+    EXPECT_EQ(Str(f.pSet->GetNumberFieldRefusal(f.index, c.text)), c.refused ? one : "") << "what the sweep finds";
+    EXPECT_EQ(page->ReadEdits(), !c.refused);
     EXPECT_EQ(page->thick, 0.2) << "the value as it was";
-    EXPECT_EQ(page->v.mesh, 2.0) << "the other fields read";
     CString shown;
     page->other.GetWindowText(shown);
-    EXPECT_EQ(Str(shown), text) << "the text as typed";
+    EXPECT_EQ(Str(shown), c.text) << "the text as typed";
+    if (c.refused) {
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_EQ(LastMessage(), one);
+      EXPECT_TRUE(UiNumberFieldHasFocus(Field(std::to_string(IDC_OTHER).c_str())));
+      EXPECT_EQ(page->v.mesh, 1.0) << "nothing read";
+    } else {
+      EXPECT_EQ(AfxGetMessageCount(), 0);
+      EXPECT_EQ(page->v.mesh, 2.0) << "the other fields read";
+    }
   }
   ASSERT_TRUE(u.Type(IDC_OTHER, "0.4"));
   EXPECT_TRUE(page->ReadEdits());
   EXPECT_EQ(page->thick, 0.4);
+}
+
+// A value the user did not type (a model saved before its field's range was declared) that
+// lies outside the range is refused where the field is read, as a typed one would be, until
+// the user types one in range; one in range keeps every bit, and a field whose dialog stores
+// a value outside its range as it is keeps it.
+TEST_F(BoundPage, AStoredValueOutsideItsRangeIsAskedForWhereItIsReadAndOneInsideKeepsEveryBit) {
+  struct Case {
+    const char* what;
+    CCmdFieldSays says;
+    double stored;
+    bool refused;
+  } cases[] = {
+      {"inside", {}, 0.1 + 0.2, false},
+      {"below", {}, -0.25, true},
+      {"at the open bound", {}, 0.0, true},
+      {"its own message", {.below = "IDS_T_POSITIVE"}, -1.0, true},
+      {"passed over when no number", {.quiet = true}, -1.0, true},
+      {"stored as it is", {.outside = CCmdFieldSays::STORE}, -1.0, false},
+      {"held when typed", {.outside = CCmdFieldSays::HOLD}, -1.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    page->thick = c.stored;
+    const CCmdNumberRule rule = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says(c.says);
+    page->BindOther(rule);
+    AfxClearMessageLog();
+    EXPECT_EQ(page->ReadEdits(), !c.refused);
+    EXPECT_EQ(std::memcmp(&page->thick, &c.stored, sizeof c.stored), 0) << "the value as stored";
+    if (!c.refused) {
+      EXPECT_EQ(AfxGetMessageCount(), 0);
+      continue;
+    }
+    EXPECT_EQ(AfxGetMessageCount(), 1);
+    EXPECT_EQ(LastMessage(), Str(rule.Message(CCmdNumberRule::BELOW, "Other")));
+    EXPECT_TRUE(UiNumberFieldHasFocus(Field(std::to_string(IDC_OTHER).c_str())));
+    EXPECT_FALSE(page->ReadEdit(IDC_OTHER)) << "a button of its own asks too";
+    ASSERT_TRUE(u.Type(IDC_OTHER, "0.75"));
+    EXPECT_TRUE(page->ReadEdits());
+    EXPECT_EQ(page->thick, 0.75);
+  }
+  // A row and a cell left alone: asked for as well.
+  page->x = 2e9;
+  page->Fill();
+  double v = 0;
+  AfxClearMessageLog();
+  EXPECT_FALSE(page->ReadRow(page->xRow, v));
+  EXPECT_EQ(LastMessage(), Str(Field("#0").refusal));
+  ASSERT_TRUE(page->list.UserCommitText(page->xRow, "12"));
+  EXPECT_EQ(page->x, 12.0);
+  double cell = -3.0;
+  EXPECT_FALSE(page->ReadCell(&page->grid, 1, 1, cell));
+  EXPECT_EQ(cell, -3.0);
+  EXPECT_EQ(LastMessage(), Str(Field("107:1:1").refusal));
+  cell = page->cells[0];
+  EXPECT_TRUE(page->ReadCell(&page->grid, 1, 1, cell));
+  EXPECT_EQ(cell, 0.5);
 }
 
 TEST_F(BoundPage, ARowReadsWhatWasTypedAndARefusedRowShowsItsValueAgainAndStaysCurrent) {

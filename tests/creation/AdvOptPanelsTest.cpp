@@ -28,7 +28,10 @@
 #include "ui/INumberFieldSet.h"
 #include "creation/AdvOptIds.h"
 #include "res/resource.h"
+#include "tests/analysis/FieldSays.h"
 #include "tests/common/FieldRefusal.h"
+#include "common/CCmdNumberRule.h"
+#include "db/T_PONT_D.h"
 #include "tests/common/HostDocFixture.h"
 
 namespace {
@@ -481,15 +484,33 @@ TEST_F(AdvOptTest, ColumnTakesABetaAngleOrAReferencePoint) {
   EXPECT_EQ(1.5, prop.dRefX);
   EXPECT_EQ(2.0, prop.dRefY);
   EXPECT_EQ(-3.0, prop.dRefZ);
-  // A text that is not three numbers, or a coordinate no point takes: no message, the
-  // options handed over with the point as last read.
-  for (const char* text : {"here", "1, 2, x", "", "1, nan, 0", "1, 1e7, 0"}) {
-    SCOPED_TRACE(text);
-    user.Type(IDC_ADVOPT_REF, text);
+  // A text that is no position of numbers: no message, the options handed over with the
+  // point as last read. Numbers a point's coordinate cannot be: the field's one message,
+  // on Return and when the options are read, the focus on the edit, nothing handed over.
+  const std::string refusal =
+      CCmdNumberRule::Of<T_PONT_D>("x").RefusalMessage(CCmdFieldLabel(IDC_ADVOPT_DIR_REF).Resolve(p)).c_str();
+  struct RefCase {
+    const char* text;
+    bool refused;
+  } refCases[] = {{"here", false},      {"1, 2, x", false},     {"", false},         {"1, nan, 0", false},
+                  {"1, 1e7, 0", true},  {"1e400, 0, 0", true},  {"0, -2e6", true}};
+  for (const RefCase& c : refCases) {
+    SCOPED_TRACE(c.text);
+    user.Type(IDC_ADVOPT_REF, c.text);
     AfxClearMessageLog();
+    user.Key(IDC_ADVOPT_REF, VK_RETURN);
+    EXPECT_EQ(AfxGetMessageCount(), c.refused ? 1 : 0) << "on Return";
     prop.dRefX = prop.dRefY = prop.dRefZ = -1;
     prop.nSplit = -1;
-    EXPECT_EQ(1, opt->GetOptDlgData(&common, &prop));
+    EXPECT_EQ(c.refused ? 0 : 1, opt->GetOptDlgData(&common, &prop));
+    if (c.refused) {
+      EXPECT_EQ(AfxGetMessageCount(), 2);
+      EXPECT_EQ(LastMessage(), refusal);
+      EXPECT_EQ(CWnd::GetFocus(), p->GetDlgItem(IDC_ADVOPT_REF));
+      EXPECT_EQ(-1.0, prop.dRefX) << "nothing handed over";
+      EXPECT_EQ(-1, prop.nSplit);
+      continue;
+    }
     EXPECT_EQ(1.5, prop.dRefX);
     EXPECT_EQ(2.0, prop.dRefY);
     EXPECT_EQ(-3.0, prop.dRefZ);
@@ -527,21 +548,39 @@ TEST_F(AdvOptTest, BeamWallAndBraceOptions) {
   ASSERT_EQ(1, opt->GetOptDlgData(&common, &prop));
   EXPECT_EQ(45.0, prop.dBeta);
   EXPECT_EQ(-1, prop.nTransfer);
-  // A text that is no angle, or an angle beyond a full turn either way: no message (not on
-  // Return either), the options handed over with the angle as last read.
+  // A text that is no number: no message (not on Return either), the options handed over
+  // with the angle as last read. A number beyond a full turn either way, or too big or too
+  // small to hold: the field's message on Return and when the options are read, the focus
+  // on the combo, nothing handed over.
   EXPECT_EQ(EditRefusal(beam, IDC_ADVOPT_BEAM_BETA), "");
-  for (const char* text : {"abc", "", "1e400", "nan", "30x", "1e300", "-360.5", "400", "1e-400"}) {
-    SCOPED_TRACE(text);
-    CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, text);
+  struct BetaCase {
+    const char* text;
+    bool refused;
+  } betaCases[] = {{"abc", false},   {"", false},       {"nan", false},    {"30x", false},   {"1e400", true},
+                   {"1e300", true},  {"-360.5", true},  {"400", true},     {"1e-400", true}};
+  for (const BetaCase& c : betaCases) {
+    SCOPED_TRACE(c.text);
+    const std::string says = EditSays(beam, IDC_ADVOPT_BEAM_BETA, c.text);
+    EXPECT_EQ(says.empty(), !c.refused) << says;
+    CUserDriver(beam).Type(IDC_ADVOPT_BEAM_BETA, c.text);
     AfxClearMessageLog();
+    CUserDriver(beam).Key(IDC_ADVOPT_BEAM_BETA, VK_RETURN);
+    EXPECT_EQ(AfxGetMessageCount(), c.refused ? 1 : 0) << "on Return";
+    EXPECT_TRUE(beam->IsWindowVisible()) << "Return does not end the panel";
     prop.dBeta = -1;
     prop.nSplit = -1;
-    EXPECT_EQ(1, opt->GetOptDlgData(&common, &prop));
+    EXPECT_EQ(c.refused ? 0 : 1, opt->GetOptDlgData(&common, &prop));
+    if (c.refused) {
+      EXPECT_EQ(AfxGetMessageCount(), 2);
+      EXPECT_EQ(LastMessage(), says);
+      EXPECT_EQ(CWnd::GetFocus(), beam->GetDlgItem(IDC_ADVOPT_BEAM_BETA));
+      EXPECT_EQ(-1.0, prop.dBeta) << "nothing handed over";
+      EXPECT_EQ(-1, prop.nSplit);
+      continue;
+    }
     EXPECT_EQ(45.0, prop.dBeta);
     EXPECT_EQ(1, prop.nSplit) << "the other options handed over";
-    CUserDriver(beam).Key(IDC_ADVOPT_BEAM_BETA, VK_RETURN);
     EXPECT_EQ(AfxGetMessageCount(), 0);
-    EXPECT_TRUE(beam->IsWindowVisible()) << "Return does not end the panel";
   }
   // Taken as typed, not as shown, whatever the units; a full turn either way included.
   struct Taken {

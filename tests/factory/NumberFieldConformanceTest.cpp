@@ -359,7 +359,9 @@ class NumberFieldConformance : public HostDocTest {
                      RunModal([] { return (int)CCmdAnalBucklingDlg(nullptr).DoModal(); }, act);
                    }});
     // The link property editor's DOF dialogs, which only its buttons open: each on a DOF it
-    // serves, the damper as a damper-brace (every row shown), the gap as a plain gap.
+    // serves, the damper as a damper-brace (every row shown), the gap as a plain gap. Their
+    // OK checks every value, typed or not: each opens on a block its checks take (every
+    // parameter 1), so that the value typed is the one told.
     struct DofDialog {
       const char* name;
       int dof;
@@ -370,6 +372,7 @@ class NumberFieldConformance : public HostDocTest {
          [] {
            auto d = std::make_unique<CNLLinkPrtViscDlg>();
            T_NLLP_D rec;
+           for (double& v : rec.blk[3].v) v = 1.0;
            rec.blk[3].v[5] = 2;  // damper-brace
            d->SetRecord(rec);
            return std::unique_ptr<CNLLinkPrtDofDlg>(std::move(d));
@@ -383,6 +386,11 @@ class NumberFieldConformance : public HostDocTest {
     for (const DofDialog& dd : dofDialogs) {
       out.push_back({dd.name, [dd](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
                        std::unique_ptr<CNLLinkPrtDofDlg> d = dd.make();
+                       if (std::string(dd.name) != "CNLLinkPrtViscDlg") {
+                         T_NLLP_D rec;
+                         for (double& v : rec.blk[dd.dof].v) v = 1.0;
+                         d->SetRecord(rec);
+                       }
                        d->SetDof(dd.dof);
                        RunModal([&] { return (int)d->DoModal(); }, act);
                      }});
@@ -424,6 +432,8 @@ class NumberFieldConformance : public HostDocTest {
                      tool->SetCurMethod(METHOD_1PICK);
                      tool->OnUpdateViewMode(0, 0);
                      CUserDriver(tool).Click(IDC_CM_CANTI);
+                     // A cantilever the tool takes, so that the field typed is the one told.
+                     for (int id : {IDC_CM_CANTI_LEN, IDC_CM_CANTI_WIDTH}) CUserDriver(tool).Type(id, "1");
                      RunModeless(tool, act);
                    }});
     // The creation option panels with a Beta angle, docked in a window of the application.

@@ -486,6 +486,28 @@ TEST_F(ModelCtrlDlgTest, WallOpeningsEditTheGroupOnlyOnOk) {
   EXPECT_EQ(0, group.frameBeamByRatio);
   EXPECT_EQ(7.0, group.reserved[0]);
 
+  // A ratio typed and then its check cleared: OK stores the ratio shown, not the one read
+  // at opening; one the field cannot take is refused all the same.
+  for (const char* text : {"9", "many"}) {
+    SCOPED_TRACE(text);
+    AfxClearMessageLog();
+    const double ratio = group.frameBeamRatio;
+    r = run([&](CDialog& d, CUserDriver& u) {
+      EXPECT_TRUE(u.Check(IDC_WO_FRAME_BEAM, 1));
+      EXPECT_TRUE(u.Type(IDC_WO_RATIO, text));
+      EXPECT_TRUE(u.Check(IDC_WO_FRAME_BEAM, 0));
+      EXPECT_FALSE(Enabled(d, IDC_WO_RATIO));
+      EXPECT_TRUE(u.Click(IDC_WO_OK));
+      if (std::string(text) == "9") return;
+      EXPECT_EQ(1, AfxGetMessageCount());
+      EXPECT_EQ(d.GetDlgItem(IDC_WO_RATIO), CWnd::GetFocus());
+      EXPECT_TRUE(u.Click(IDC_WO_CANCEL));
+    });
+    EXPECT_EQ(std::string(text) == "9" ? IDOK : IDCANCEL, r);
+    EXPECT_EQ(std::string(text) == "9" ? 9.0 : ratio, group.frameBeamRatio) << "refused: the group as it was";
+    EXPECT_EQ(0, group.frameBeamByRatio);
+  }
+
   // A size that is no size is refused with its field's one message; the group stays whole.
   for (const char* text : {"wide", "-1", "1e400"}) {
     SCOPED_TRACE(text);

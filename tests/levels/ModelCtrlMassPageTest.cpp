@@ -131,6 +131,35 @@ TEST_F(MassPageTest, TheGroupGoesToTheControlsAndBackUnchanged) {
   }
 }
 
+TEST_F(MassPageTest, AValueWhoseCheckDisablesItsEditIsStoredAsItShows) {
+  // Typed, then disabled by its check or radio: the page reads it back all the same.
+  T_MCTL_LOAD_MASS g;
+  g.constLiveMode = 0;
+  g.constLiveLoad = 1.5;
+  g.selfWeight = 1;
+  g.selfWeightFactor = 1.05;
+  Open(&g);
+  EXPECT_TRUE(user.Type(IDC_MASS_CONST_LOAD, "2.5"));
+  EXPECT_TRUE(user.Check(IDC_MASS_CONST_PCT_RADIO, 1));
+  EXPECT_FALSE(Enabled(IDC_MASS_CONST_LOAD));
+  EXPECT_TRUE(user.Type(IDC_MASS_SW_FACTOR, "1.2"));
+  EXPECT_TRUE(user.Check(IDC_MASS_SELF_WEIGHT, 0));
+  EXPECT_FALSE(Enabled(IDC_MASS_SW_FACTOR));
+  EXPECT_EQ(1, page.Dlg2Data());
+  EXPECT_EQ(2.5, g.constLiveLoad);
+  EXPECT_EQ(1.2, g.selfWeightFactor);
+  EXPECT_EQ(0, g.selfWeight);
+  // A text the disabled field cannot take is told, and the group keeps what it had.
+  EXPECT_TRUE(user.Check(IDC_MASS_SELF_WEIGHT, 1));
+  const std::string refusal = EditRefusal(&page, IDC_MASS_SW_FACTOR);
+  EXPECT_TRUE(user.Type(IDC_MASS_SW_FACTOR, "heavy"));
+  EXPECT_TRUE(user.Check(IDC_MASS_SELF_WEIGHT, 0));
+  AfxClearMessageLog();
+  EXPECT_EQ(0, page.Dlg2Data());
+  EXPECT_EQ(refusal, LastMessage());
+  EXPECT_EQ(1.2, g.selfWeightFactor);
+}
+
 TEST_F(MassPageTest, TheEndStoryFollowsTheStartStory) {
   T_MCTL_LOAD_MASS g;
   g.patternLive = 1;

@@ -308,6 +308,8 @@ TEST_F(BeamLoadTypeTest, NothingChosenAddsNothing) {
   EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo);
 }
 
+// An add the database refuses is told; the dialog stays open with the file's names and no
+// affixes.
 TEST_F(BeamLoadTypeTest, ARefusedAddRestoresTheNamesAndEmptiesTheAffixes) {
   DB_CDataBase* db = doc->GetModelDB();
   std::string prefix = "?", suffix = "?", chosen;
@@ -330,7 +332,8 @@ TEST_F(BeamLoadTypeTest, ARefusedAddRestoresTheNamesAndEmptiesTheAffixes) {
   EXPECT_EQ(prefix + "/" + suffix, "/");
   EXPECT_EQ(chosen, "W200|W100|Parapet");
   EXPECT_EQ(Types(), "W200 7.5 0 200 block wall,W100 4.25 0 ,Parapet 3.6 0.5 ") << "the file's names, no affixes";
-  EXPECT_EQ(AfxGetMessageCount(), 0);
+  EXPECT_EQ(AfxGetMessageCount(), 1) << "the refusal is told";
+  EXPECT_EQ(LastMessage(), Key("IDS_CMD_GRID_WRITE_REFUSED"));
 }
 
 // Every type chosen whose name with the affixes the table would not take (more than 63

@@ -140,6 +140,36 @@ TEST_F(LoadCaseDlgTest, EditorsAddModifyAndRefuse) {
   EXPECT_EQ(AfxGetLastMessage()->text, CMsgDll::pfuncLoadStr("IDS_CMD__Error___No_selected_static_load_case_", 0));
 }
 
+// An Add or Modify the table refuses says why, as the grid says it of a row, writes nothing
+// and keeps the editors' texts.
+TEST_F(LoadCaseDlgTest, AnAddOrModifyTheTableRefusesSaysWhyAndKeepsTheEditors) {
+  const std::string notEntered =
+      std::string(CMsgDll::pfuncLoadStr("IDS_CMD_GRID__Name", 0)) + CMsgDll::pfuncLoadStr("IDS_CMD___has_not_been_entered_", 0);
+  const struct {
+    const char* name;
+    int button;
+    std::string message;
+  } kCases[] = {
+      {"LL", IDC_LOADCASE_ADD, GMakeMsg("IDS_CMD_GRID_NAME_IN_USE_s", "LL").str()},
+      {"   ", IDC_LOADCASE_ADD, notEntered},
+      {"WY", IDC_LOADCASE_MODIFY, GMakeMsg("IDS_CMD_GRID_NAME_IN_USE_s", "WY").str()},
+      {"", IDC_LOADCASE_MODIFY, notEntered},
+  };
+  CCMLoadCaseGrid& g = dlg->GetGrid();
+  g.SetCurrentCell(3, g.GetColumnNoFor(CCMLoadCaseGrid::COL_NAME));  // WX
+  g.CheckCurrentRow();
+  for (const auto& c : kCases) {
+    AfxClearMessageLog();
+    user.Type(IDC_LOADCASE_NAME, c.name);
+    const int undo = db->GetUndoCount();
+    user.Click(c.button);
+    EXPECT_EQ(LastMessage(), c.message) << c.name;
+    EXPECT_EQ(db->GetUndoCount(), undo) << c.name;
+    EXPECT_EQ(Names(), "DL,LL,WX,WY,T1") << c.name;
+    EXPECT_EQ(Text(IDC_LOADCASE_NAME), c.name) << c.name;
+  }
+}
+
 TEST_F(LoadCaseDlgTest, ATypeTheComboLacksChangesOnlyTheName) {
   Add("ODD", "Q");
   CCMLoadCaseGrid& g = dlg->GetGrid();

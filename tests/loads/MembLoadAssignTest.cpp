@@ -25,6 +25,7 @@
 #include "res/resource.h"
 #include "tests/common/HostDocFixture.h"
 #include "ui/CMsgDll.h"
+#include "ui/GMsg.h"
 
 namespace {
 
@@ -416,6 +417,136 @@ TEST_F(MembLoadTest, ALoadTypeChangeKeepsTheCurrentCellInTheLoadColumnWithTheNew
   });
 }
 
+// ---- following the tables while the window is open --------------------------------------
+
+// Changes made elsewhere while the window is open, one after another: the rows show at
+// once what the tables hold (a floor added appears without choosing the member type
+// again; a name deleted leaves no row).
+TEST_F(MembLoadTest, RowsShowWhatTheTablesHoldAfterEachChangeMadeElsewhere) {
+  const UINT s2 = Name("S2", MembType::Slab);
+  Name("S1", MembType::Slab);
+  const UINT a1 = LoadType("A1", 2);
+  Assign(s2, plan[1], a1);
+  UINT p5 = 0, s0 = 0;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* rows;
+  } kSteps[] = {
+      {"a floor added",
+       [&] {
+         T_PLAN_D p;
+         p.name = "P5";
+         ASSERT_TRUE(plans->TR_Add(p));
+         p5 = plans->GetKey(p.name);
+       },
+       "S1/Plan1 S1/P2 S1/P3 S1/P4 S1/P5 S2/Plan1 S2/P2 S2/P3 S2/P4 S2/P5"},
+      {"a floor renamed",
+       [&] {
+         T_PLAN_D p;
+         ASSERT_TRUE(plans->Get(p5, p));
+         p.name = "Top";
+         ASSERT_TRUE(plans->TR_Modify(p5, p));
+       },
+       "S1/Plan1 S1/P2 S1/P3 S1/P4 S1/Top S2/Plan1 S2/P2 S2/P3 S2/P4 S2/Top"},
+      {"a floor deleted", [&] { ASSERT_TRUE(plans->TR_Del(p5)); },
+       "S1/Plan1 S1/P2 S1/P3 S1/P4 S2/Plan1 S2/P2 S2/P3 S2/P4"},
+      {"a name added", [&] { s0 = Name("S0", MembType::Slab); },
+       "S0/Plan1 S0/P2 S0/P3 S0/P4 S1/Plan1 S1/P2 S1/P3 S1/P4 S2/Plan1 S2/P2 S2/P3 S2/P4"},
+      {"a name renamed",
+       [&] {
+         T_NAME_D n;
+         ASSERT_TRUE(names->Get(s0, n));
+         n.name = "S9";
+         ASSERT_TRUE(names->TR_Modify(s0, n));
+       },
+       "S1/Plan1 S1/P2 S1/P3 S1/P4 S2/Plan1 S2/P2 S2/P3 S2/P4 S9/Plan1 S9/P2 S9/P3 S9/P4"},
+      {"a name of another type added", [&] { Name("B1", MembType::Beam); },
+       "S1/Plan1 S1/P2 S1/P3 S1/P4 S2/Plan1 S2/P2 S2/P3 S2/P4 S9/Plan1 S9/P2 S9/P3 S9/P4"},
+      {"a name deleted with its assignment", [&] { ASSERT_TRUE(names->TR_Del(s2)); },
+       "S1/Plan1 S1/P2 S1/P3 S1/P4 S9/Plan1 S9/P2 S9/P3 S9/P4"},
+      {"the deletion undone", [&] { ASSERT_TRUE(db->Undo()); },
+       "S1/Plan1 S1/P2 S1/P3 S1/P4 S2/Plan1 S2/P2 S2/P3 S2/P4 S9/Plan1 S9/P2 S9/P3 S9/P4"},
+  };
+  Run([&](CMembLoadAssignDlg&, G& g, CUserDriver&) {
+    for (const auto& step : kSteps) {
+      step.make();
+      EXPECT_EQ(Rows(g), step.rows) << step.change;
+    }
+    EXPECT_EQ(Cell(g, 6, G::COL_LOAD), "A1") << "the assignment is back with its name";
+    EXPECT_EQ(Cell(g, 6, G::COL_KEY), std::to_string(mbld->GetKey(s2, plan[1])));
+  });
+}
+
+// Filter 1 reads the members again when they change: a beam placed on a floor while the
+// window is open keeps only that floor of its name.
+TEST_F(MembLoadTest, FilterOneFollowsMembersPlacedWhileTheWindowIsOpen) {
+  Name("B1", MembType::Beam);
+  Run([&](CMembLoadAssignDlg&, G& g, CUserDriver& u) {
+    u.Click(IDC_MBLD_KIND_LINE);
+    u.ChooseIndex(IDC_MBLD_MEMB_TYPE, 1);
+    EXPECT_EQ(Rows(g), "B1/Plan1 B1/P2 B1/P3 B1/P4");
+    Beam("B1", 2);
+    EXPECT_EQ(Rows(g), "-B1/Plan1 -B1/P2 B1/P3 -B1/P4");
+  });
+}
+
+// A write the table refuses for a row whose member name, floor or load type is gone (here
+// gone while the window was not told, as any write can be refused) says why, stores
+// nothing, and the rows show the tables again: the row goes with its name or floor, or
+// shows its stored load type. A paste is told the same way.
+TEST_F(MembLoadTest, AWriteRefusedForAGoneNameFloorOrLoadTypeSaysWhyAndTheRowsShowTheTables) {
+  const UINT s1 = Name("S1", MembType::Slab), s2 = Name("S2", MembType::Slab), s3 = Name("S3", MembType::Slab);
+  T_PLAN_D top;
+  top.name = "P5";
+  ASSERT_TRUE(plans->TR_Add(top));
+  const UINT p5 = plans->GetKey(top.name);
+  LoadType("A1", 2);
+  const UINT a2 = LoadType("A2", 2);
+  const struct {
+    const char* gone;
+    std::function<void()> drop;
+    bool paste;
+    ROWCOL row;
+    const char* text;
+    std::string message;
+    const char* rows;
+  } kCases[] = {
+      {"a name", [&] { ASSERT_TRUE(names->TR_Del(s1)); }, false, 2, "A1",
+       GMakeMsg("IDS_CMD_MEMB_Member_Name_Not_Found_s", "S1").str(),
+       "S2/Plan1 S2/P2 S2/P3 S2/P4 S2/P5 S3/Plan1 S3/P2 S3/P3 S3/P4 S3/P5"},
+      {"a floor", [&] { ASSERT_TRUE(plans->TR_Del(p5)); }, false, 5, "A1",
+       GMakeMsg("IDS_CMD_MEMB_Plan_Not_Found_s", "P5").str(), "S2/Plan1 S2/P2 S2/P3 S2/P4 S3/Plan1 S3/P2 S3/P3 S3/P4"},
+      {"a load type", [&] { ASSERT_TRUE(ldtp->TR_Del(a2)); }, false, 1, "A2", Key("IDS_CMD_MEMB_Load_Type_Not_Found"),
+       "S2/Plan1 S2/P2 S2/P3 S2/P4 S3/Plan1 S3/P2 S3/P3 S3/P4"},
+      {"a name, pasted over", [&] { ASSERT_TRUE(names->TR_Del(s3)); }, true, 6, "A1",
+       GMakeMsg("IDS_CMD_MEMB_Member_Name_Not_Found_s", "S3").str(), "S2/Plan1 S2/P2 S2/P3 S2/P4"},
+  };
+  Run([&](CMembLoadAssignDlg& d, G& g, CUserDriver& u) {
+    for (const auto& c : kCases) {
+      d.Disconnect();
+      c.drop();
+      ASSERT_TRUE(d.Connect()) << c.gone;
+      AfxClearMessageLog();
+      const int undo = db->GetUndoCount();
+      if (c.paste) u.Paste(GridWnd(u), (int)c.row, kLoadCol, c.text);
+      else EXPECT_TRUE(u.EditCell(GridWnd(u), (int)c.row, kLoadCol, c.text)) << c.gone;
+      EXPECT_EQ(LastMessage(), c.message) << c.gone;
+      EXPECT_EQ(AfxGetMessageCount(), 1) << c.gone;
+      EXPECT_EQ(mbld->GetCount(), 0) << c.gone;
+      EXPECT_EQ(db->GetUndoCount(), undo) << c.gone;
+      EXPECT_EQ(Rows(g), c.rows) << c.gone;
+      EXPECT_FALSE(g.IsRowEditPending()) << c.gone;
+      for (ROWCOL r = 1; r < g.GetRowCount(); ++r) EXPECT_EQ(Cell(g, r, G::COL_LOAD), Key("IDS_CMD_MEMB_None")) << c.gone;
+    }
+    CGXStyle s;
+    g.ComposeStyleRowCol(1, kLoadCol, s);
+    EXPECT_EQ(std::string(s.GetChoiceList().c_str()), Key("IDS_CMD_MEMB_None") + "\nA1\n") << "the choices read again";
+    ASSERT_TRUE(u.EditCell(GridWnd(u), 1, kLoadCol, "A1"));
+    EXPECT_NE(mbld->GetKey(s2, plan[0]), 0u) << "a row shown is a row that saves";
+  });
+}
+
 // ---- the multiple assignment ---------------------------------------------------------------
 
 class MembLoadSelectTest : public MembLoadTest {
@@ -525,6 +656,63 @@ TEST_F(MembLoadSelectTest, TickingSelectsTheNamedMembersAndClosingLeavesNoSelect
     Tick(u, IDC_MBLS_MEMBERS, {1});
   });
   EXPECT_EQ(view->GetSelectedCount(CViewCtrl::MEMB) + view->GetSelectedCount(CViewCtrl::PONT), 0);
+}
+
+// The lists follow the tables while the dialog is open, the ticks of what stays kept: a
+// name deleted leaves the list, a floor added joins it; applying writes what is listed.
+TEST_F(MembLoadSelectTest, TheListsFollowTheTablesAndKeepTheirTicks) {
+  const UINT s1 = Name("S1", MembType::Slab), s2 = Name("S2", MembType::Slab);
+  const UINT a1 = LoadType("A1", 2);
+  RunSelect(2, {s1, s2}, [&](CMembLoadSelectDlg& d, CUserDriver& u) {
+    Tick(u, IDC_MBLS_MEMBERS, {0, 1});
+    Tick(u, IDC_MBLS_PLANS, {1, 3});
+    ASSERT_TRUE(names->TR_Del(s1));
+    T_PLAN_D p;
+    p.name = "P5";
+    ASSERT_TRUE(plans->TR_Add(p));
+    auto* membs = static_cast<CCheckListBox*>(d.GetDlgItem(IDC_MBLS_MEMBERS));
+    auto* floors = static_cast<CCheckListBox*>(d.GetDlgItem(IDC_MBLS_PLANS));
+    ASSERT_EQ(membs->GetCount(), 1);
+    EXPECT_EQ(membs->GetItemData(0), s2);
+    EXPECT_EQ(membs->GetCheck(0), 1);
+    ASSERT_EQ(floors->GetCount(), 5);
+    std::string ticks;
+    for (int i = 0; i < floors->GetCount(); ++i) ticks += std::to_string(floors->GetCheck(i));
+    EXPECT_EQ(ticks, "01010");
+    ASSERT_TRUE(u.Choose(IDC_MBLS_LOAD_TYPE, "A1"));
+    u.Click(IDC_MBLS_APPLY);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    EXPECT_EQ(mbld->GetCount(), 2);
+    EXPECT_NE(mbld->GetKey(s2, plan[1]), 0u);
+    EXPECT_NE(mbld->GetKey(s2, plan[3]), 0u);
+    (void)a1;
+  });
+}
+
+// An apply the table refuses (a ticked name gone while the dialog was not told) says why,
+// writes nothing, stays open and lists what the tables hold.
+TEST_F(MembLoadSelectTest, ARefusedApplySaysWhyAndTheDialogStaysOpen) {
+  const UINT s1 = Name("S1", MembType::Slab), s2 = Name("S2", MembType::Slab);
+  LoadType("A1", 2);
+  RunSelect(2, {s1, s2}, [&](CMembLoadSelectDlg& d, CUserDriver& u) {
+    Tick(u, IDC_MBLS_MEMBERS, {0, 1});
+    Tick(u, IDC_MBLS_PLANS, {0});
+    ASSERT_TRUE(u.Choose(IDC_MBLS_LOAD_TYPE, "A1"));
+    d.Disconnect();
+    ASSERT_TRUE(names->TR_Del(s1));
+    ASSERT_TRUE(d.Connect());
+    AfxClearMessageLog();
+    u.Click(IDC_MBLS_OK);
+    EXPECT_EQ(LastMessage(), GMakeMsg("IDS_CMD_MEMB_Member_Name_Not_Found_s", "S1").str());
+    EXPECT_EQ(mbld->GetCount(), 0);
+    ASSERT_TRUE(d.m_hWnd != nullptr);
+    auto* membs = static_cast<CCheckListBox*>(d.GetDlgItem(IDC_MBLS_MEMBERS));
+    ASSERT_EQ(membs->GetCount(), 1);
+    EXPECT_EQ(membs->GetCheck(0), 1);
+    u.Click(IDC_MBLS_OK);
+    EXPECT_EQ(mbld->GetCount(), 1) << "the ticks that stay are applied";
+    EXPECT_NE(mbld->GetKey(s2, plan[0]), 0u);
+  });
 }
 
 }  // namespace

@@ -197,6 +197,25 @@ TEST_F(NamedSlabLoadTest, TheNameChoicesFollowSlabNamesAddedWhileOpenAndNoOtherT
   });
 }
 
+// A slab name renamed or deleted while the window is open: its load's row shows the name
+// the table holds, or goes with the load; a row saved then keeps its load under its name.
+TEST_F(NamedSlabLoadTest, ARowShowsItsSlabNameAsStoredAfterARenameOrDeletionElsewhere) {
+  Run([&](G& g, CWnd* grid, CUserDriver& u) {
+    T_NAME_D n;
+    ASSERT_TRUE(names->Get(1, n));
+    n.name = "S9";
+    ASSERT_TRUE(names->TR_Modify(1, n));
+    EXPECT_EQ(Cell(g, 1, G::COL_NAME), "S9");
+    EXPECT_EQ(Cell(g, 2, G::COL_NAME), "S2");
+    ASSERT_TRUE(u.EditCell(grid, 1, Col(g, G::COL_DL), "7"));
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    EXPECT_EQ(Loads(), "1:7/2.5/ 2:4/2/");
+    ASSERT_TRUE(names->TR_Del(2));
+    EXPECT_EQ(Cell(g, 1, G::COL_NAME), "S9");
+    EXPECT_EQ(g.GetRowCount(), 2u) << "one row and the append row";
+  });
+}
+
 TEST_F(NamedSlabLoadTest, DeletingTwoRowsIsOneTransaction) {
   ASSERT_TRUE(nsbl->TR_Add(s3, T_NSBL_D()));
   const int steps = db->GetUndoCount();

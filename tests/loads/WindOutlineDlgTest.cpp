@@ -216,15 +216,39 @@ TEST_F(OutlineTest, RefusedInputChangesNothing) {
   }
 }
 
+// A row whose record went while the window was not told: Modify writes nothing, says so
+// and the list shows the table again.
 TEST_F(OutlineTest, ModifyOfARowWhoseRecordIsGoneWritesNothing) {
   Open();
   Add("3F (Typical1)", "1 2");
   dlg->CDBUpdateConnector::Disconnect();
   ASSERT_TRUE(otln->TR_Del(1));
   ASSERT_TRUE(user.SelectRows(IDC_WR_LIST, {0}));
+  AfxClearMessageLog();
   user.Click(IDC_WR_MODIFY);
   EXPECT_FALSE(otln->Exist(1));
   EXPECT_EQ(otln->GetCount(), 0);
+  EXPECT_EQ(LastMessage(), Key("IDS_CMD_GRID_WRITE_REFUSED"));
+  EXPECT_EQ(Rows(), "");
+}
+
+// An Add or Modify the database refuses (here while a failed group holds every write
+// back) says so and leaves the records as they were.
+TEST_F(OutlineTest, AnAddOrModifyTheDatabaseRefusesIsTold) {
+  Open();
+  Add("3F (Typical1)", "1 2");
+  for (int button : {IDC_WR_ADD, IDC_WR_MODIFY}) {
+    ASSERT_TRUE(user.SelectRows(IDC_WR_LIST, {0}));
+    user.Type(IDC_WR_POINTS, "2");
+    ASSERT_TRUE(db->BeginGroup());
+    ASSERT_TRUE(db->BeginGroup());
+    db->RollbackGroup();
+    AfxClearMessageLog();
+    user.Click(button);
+    EXPECT_FALSE(db->CommitGroup());
+    EXPECT_EQ(LastMessage(), Key("IDS_CMD_GRID_WRITE_REFUSED")) << button;
+    EXPECT_EQ(Rows(), "A/Tower1/3F/3F/1, 2") << button;
+  }
 }
 
 TEST_F(OutlineTest, ARecordNamingAStoryOrPointThatDoesNotExistIsRefused) {

@@ -10,6 +10,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxScript.h"
 #include "afx/CButton.h"
+#include "afx/CComboBox.h"
 #include "afx/CStatic.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassSecf.h"
@@ -380,7 +381,11 @@ TEST_F(RegPageTest, ADoubleAngleTakesItsSingleAngleFromTheDatabase) {
               EXPECT_TRUE(user.Click(IDC_SECT_REG_USER));
               EXPECT_EQ(Text(user, IDC_SECT_REG_SINGLE_LABEL), Key("IDS_WG_CMD__ADDD__Get_Data_from_Single_Angle"));
               EXPECT_FALSE(Visible(user, IDC_SECT_REG_CUT_FRAME));
-              user.Type(IDC_SECT_REG_SIZE5, "0.01");  // the gap; no size name without the others
+              // User keeps the sizes of the pair the database list showed; the typed gap
+              // names the section by its sizes, and an emptied name follows the singles.
+              user.Type(IDC_SECT_REG_SIZE5, "0.01");
+              EXPECT_EQ(Text(user, IDC_SECT_REG_NAME), "2L40x40x4x4x10");
+              user.Type(IDC_SECT_REG_NAME, "");
               EXPECT_TRUE(user.Choose(IDC_SECT_REG_SINGLE_SECT, "L50x5"));
               EXPECT_EQ(Text(user, IDC_SECT_REG_NAME), "2L50x5");
               EXPECT_TRUE(user.Choose(IDC_SECT_REG_SINGLE_SECT, "L63x6"));
@@ -393,6 +398,61 @@ TEST_F(RegPageTest, ADoubleAngleTakesItsSingleAngleFromTheDatabase) {
   EXPECT_DOUBLE_EQ(s.Part1.BaseA.dSize[0], 0.063);
   EXPECT_DOUBLE_EQ(s.Part1.BaseA.dSize[2], 0.006);
   EXPECT_DOUBLE_EQ(s.Part1.BaseA.dSize[4], 0.01);
+}
+
+// Every steel shape the page offers with the database, DB checked: its profiles are listed,
+// a profile chosen shows its sizes read-only (a pair's gap stays the user's) and names the
+// section, and the stored section carries the profile's published area and moments. A
+// shape the database has no profiles of offers no database: its sizes are typed.
+TEST_F(RegPageTest, EveryShapeOfferedWithTheDatabaseGivesItsPublishedProfile) {
+  struct Case {
+    const char* shapeKey;
+    const char* profile;
+    const char* gap;  // a pair's fifth size, m
+    double A, Ix, Iy;  // cm2, cm4
+  };
+  const Case cases[] = {
+      {"IDS_WG_CMD__ADDD__H_Section", "HN250x125", nullptr, 36.97, 3960, 294},
+      // Split from HN250x125: half its area and moment about the web; about the flange by
+      // hand from flange, stem and root fillets.
+      {"IDS_WG_CMD__ADDD__T_Section", "TN125x125", nullptr, 36.97 / 2, 247.7, 147},
+      {"IDS_WG_CMD__ADDD__Channel", "C10", nullptr, 12.75, 198, 25.6},
+      {"IDS_WG_CMD__ADDD__Angle", "L50x5", nullptr, 4.803, 11.21, 11.21},
+      {"IDS_WG_CMD__ADDD__Double_Channel", "2C10", "0.01", 25.5, 396, 2 * (25.6 + 12.75 * 2.02 * 2.02)},
+      {"IDS_WG_CMD__ADDD__Double_Angle", "2L50x5", "0.008", 9.606, 22.42, 2 * (11.21 + 4.803 * 1.82 * 1.82)},
+  };
+  UINT key = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profile);
+    ASSERT_EQ(IDOK, Run(0, [&](CDialog&, CUserDriver& user) {
+                user.SelectTab(IDC_SECT_ITEM_TAB, kSteelTab);
+                EXPECT_TRUE(user.Choose(IDC_SECT_REG_SHAPE, Key(c.shapeKey)));
+                EXPECT_EQ(((CButton*)user.FindControl(IDC_SECT_REG_DB))->GetCheck(), 1);
+                EXPECT_GT(((CComboBox*)user.FindControl(IDC_SECT_REG_PROFILE))->GetCount(), 1);
+                EXPECT_TRUE(user.Choose(IDC_SECT_REG_PROFILE, c.profile));
+                EXPECT_FALSE(user.FindControl(IDC_SECT_REG_SIZE1)->IsWindowEnabled());
+                EXPECT_EQ(user.FindControl(IDC_SECT_REG_SIZE5)->IsWindowEnabled(), c.gap != nullptr);
+                if (c.gap) EXPECT_TRUE(user.Type(IDC_SECT_REG_SIZE5, c.gap));
+                EXPECT_EQ(Text(user, IDC_SECT_REG_NAME), c.profile);
+                user.Click(IDOK);
+              }));
+    const T_SECT_D s = Read(key++);
+    const T_SECT_STIFFNESS& st = s.Part1.BaseA.Stiff;
+    EXPECT_EQ(s.Part1.BaseA.strSectName, c.profile);
+    EXPECT_NEAR(st.Area, c.A * 1e-4, c.A * 1e-13);
+    EXPECT_NEAR(st.Iyy, c.Ix * 1e-8, c.Ix * 1e-11);  // the tee's hand sum: to 0.1 %
+    EXPECT_NEAR(st.Izz, c.Iy * 1e-8, c.Iy * 1e-17);
+  }
+  Run(0, [](CDialog&, CUserDriver& user) {
+    user.SelectTab(IDC_SECT_ITEM_TAB, kSteelTab);
+    for (const char* k : {"IDS_WG_CMD__ADDD__Box", "IDS_WG_CMD__ADDD__Pipe"}) {
+      EXPECT_TRUE(user.Choose(IDC_SECT_REG_SHAPE, Key(k)));
+      EXPECT_FALSE(user.FindControl(IDC_SECT_REG_DB)->IsWindowEnabled()) << k;
+      EXPECT_EQ(((CButton*)user.FindControl(IDC_SECT_REG_USER))->GetCheck(), 1) << k;
+      EXPECT_TRUE(user.FindControl(IDC_SECT_REG_SIZE1)->IsWindowEnabled()) << k;
+    }
+    user.Click(IDCANCEL);
+  });
 }
 
 TEST_F(RegPageTest, TabFromTheUserRadioGoesToTheTopSizeRow) {

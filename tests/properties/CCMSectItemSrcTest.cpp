@@ -154,7 +154,9 @@ class SrcPageTest : public HostDocTest {
   UINT first = 0;
 };
 
-TEST_F(SrcPageTest, ANewSectionOpensOnAnOpenRectangularBoxWithThePreferredDatabase) {
+// The database has no boxes: a box's sizes are typed, and the preferred database comes back
+// with a shape it has profiles of.
+TEST_F(SrcPageTest, ANewSectionOpensOnAnOpenRectangularBoxWithThePreferredDatabaseSetAside) {
   ASSERT_TRUE(sect.TR_Add(11, Rhb()));
   CString next;
   next.Format("%u", sect.GetNewKey());
@@ -163,7 +165,10 @@ TEST_F(SrcPageTest, ANewSectionOpensOnAnOpenRectangularBoxWithThePreferredDataba
     EXPECT_EQ(Text(user, IDC_SECT_SRC_SHAPE), Key("IDS_WG_CMD__ADDD__Rect_Box_Open"));
     EXPECT_EQ(((CComboBox*)user.FindControl(IDC_SECT_SRC_SHAPE))->GetCount(), 14);
     EXPECT_EQ(((CStatic*)user.FindControl(IDC_SECT_SRC_PICTURE))->GetBitmapId(), IDB_SECT_SRC_RBO);
-    EXPECT_EQ(Checked(user, IDC_SECT_SRC_DB), 1);
+    EXPECT_EQ(Checked(user, IDC_SECT_SRC_USER), 1);
+    EXPECT_FALSE(Enabled(user, IDC_SECT_SRC_DB));
+    EXPECT_TRUE(Enabled(user, IDC_SECT_SRC_SIZE1));
+    EXPECT_TRUE(Page(dlg)->GetSect().Part1.BaseA.strDBName.IsEmpty());
     EXPECT_EQ(Text(user, IDC_SECT_SRC_DBNAME), "GB-YB05");
     EXPECT_EQ(Page(dlg)->GetSteelMode(), CCMSectItemSrc::STEEL_SINGLE);
     EXPECT_TRUE(Visible(user, IDC_SECT_SRC_PROFILE));
@@ -175,6 +180,10 @@ TEST_F(SrcPageTest, ANewSectionOpensOnAnOpenRectangularBoxWithThePreferredDataba
     EXPECT_FALSE(Visible(user, IDC_SECT_SRC_OFFSET));
     EXPECT_FALSE(Visible(user, IDC_SECT_SRC_ESEC));
     EXPECT_FALSE(Enabled(user, IDC_SECT_SRC_BUILTUP));
+    EXPECT_TRUE(user.Choose(IDC_SECT_SRC_SHAPE, Key("IDS_WG_CMD__ADDD__Rect_HBeam")));
+    EXPECT_EQ(Checked(user, IDC_SECT_SRC_DB), 1);
+    EXPECT_EQ(Page(dlg)->GetSect().Part1.BaseA.strDBName, "GB-YB05");
+    EXPECT_GT(((CComboBox*)user.FindControl(IDC_SECT_SRC_PROFILE))->GetCount(), 0);
     user.Click(IDCANCEL);
   });
   SetDefaultSteelDB("");
@@ -325,8 +334,9 @@ TEST_F(SrcPageTest, TheTwoSteelShapeSwapsTheSteelGroupAndAnotherShapeResetsSizes
   RunNew([](CDialog& dlg, CUserDriver& user) {
     EXPECT_TRUE(user.Click(IDC_SECT_SRC_USER));
     TypeAll(user, kSteel, {"0.2", "0.2", "0.012", "0.012", "0.016"});
-    EXPECT_TRUE(user.Click(IDC_SECT_SRC_DB));
+    EXPECT_FALSE(Enabled(user, IDC_SECT_SRC_DB));  // no box profiles: a click on User chose nothing
     EXPECT_TRUE(user.Choose(IDC_SECT_SRC_SHAPE, Key("IDS_WG_CMD__ADDD__Rect_H2T")));
+    EXPECT_EQ(Checked(user, IDC_SECT_SRC_DB), 1);
     EXPECT_EQ(Page(dlg)->GetSteelMode(), CCMSectItemSrc::STEEL_TWO);
     for (UINT id : kTwo) EXPECT_TRUE(Visible(user, (int)id)) << id;
     EXPECT_TRUE(Visible(user, IDC_SECT_SRC_TWO_PROFILE2));
@@ -341,17 +351,22 @@ TEST_F(SrcPageTest, TheTwoSteelShapeSwapsTheSteelGroupAndAnotherShapeResetsSizes
     EXPECT_TRUE(user.Choose(IDC_SECT_SRC_TWO_PROFILE1, "HW300x300"));
     EXPECT_EQ(Text(user, IDC_SECT_SRC_TWO_SIZE1), "0.3");
     EXPECT_EQ(Text(user, IDC_SECT_SRC_NAME), "HW300x300");
-    // Back to a box: the single group, every size and profile name reset, DB kept.
+    // Back to a box: the single group, every size and profile name reset, the sizes typed
+    // (no box profiles); the database comes back with an H.
     EXPECT_TRUE(user.Choose(IDC_SECT_SRC_SHAPE, Key("IDS_WG_CMD__ADDD__Rect_Box_Close")));
     EXPECT_EQ(Page(dlg)->GetSteelMode(), CCMSectItemSrc::STEEL_SINGLE);
     EXPECT_TRUE(Visible(user, IDC_SECT_SRC_PROFILE));
     EXPECT_FALSE(Visible(user, IDC_SECT_SRC_TWO_SIZE1));
-    EXPECT_EQ(Checked(user, IDC_SECT_SRC_DB), 1);
+    EXPECT_EQ(Checked(user, IDC_SECT_SRC_USER), 1);
     const T_SECT_D& s = Page(dlg)->GetSect();
-    EXPECT_EQ(s.Part1.BaseA.strDBName, "GB-YB05");
+    EXPECT_TRUE(s.Part1.BaseA.strDBName.IsEmpty());
     EXPECT_TRUE(s.Part1.BaseA.strSectName.IsEmpty());
     for (int i = 0; i < 8; ++i) EXPECT_EQ(s.Part1.BaseA.dSize[i], 0.0) << i;
     EXPECT_EQ(Text(user, IDC_SECT_SRC_SIZE1), "0");
+    EXPECT_TRUE(Enabled(user, IDC_SECT_SRC_SIZE1));
+    EXPECT_TRUE(user.Choose(IDC_SECT_SRC_SHAPE, Key("IDS_WG_CMD__ADDD__Circle_HBeam")));
+    EXPECT_EQ(Checked(user, IDC_SECT_SRC_DB), 1);
+    EXPECT_EQ(Page(dlg)->GetSect().Part1.BaseA.strDBName, "GB-YB05");
     user.Click(IDCANCEL);
   });
 }

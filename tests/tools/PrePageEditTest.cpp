@@ -616,6 +616,34 @@ TEST_F(PrePageEditTest, TheFirstButtonOpensTheRowsDockBarPresetWithItsValue) {
       ASSERT_TRUE(List().UserPressButton(List().GetRow(i), 0));
     }
   EXPECT_EQ(g_bars, (std::vector<std::string>{"1124 change kind=5 angle=45.123456789012"}));
+
+  // A beta stored beyond a full turn (a model saved before the row took a range): the row
+  // shows it, and its button asks for an angle in range with the row's message, opening no
+  // bar, until one is typed.
+  ASSERT_TRUE(StoreUnchecked("MEMB", col, "beta", "400"));
+  Show('m', col);
+  auto betaRow = [&]() -> CCmbBtnProp* {
+    for (int i = 0; i < List().GetRowCount(); ++i)
+      if (std::string(List().GetRow(i)->GetName().c_str()).rfind(Text("IDS_CMD_ATTR_MEMB_BETA_ANGLE"), 0) == 0)
+        return List().GetRow(i);
+    return nullptr;
+  };
+  ASSERT_TRUE(betaRow());
+  EXPECT_EQ(std::string(betaRow()->FormatProperty().c_str()), "400");
+  std::string refusal;
+  for (const CNumberFieldInfo& f : UiNumberFields(Page()))
+    if (f.kind == CNumberFieldInfo::PROP_ROW && f.pControl == &List() && List().GetRow(f.row) == betaRow())
+      refusal = f.pSet->GetNumberFieldRefusal(f.index, "400").c_str();
+  ASSERT_NE(refusal, "");
+  g_bars.clear();
+  AfxClearMessageLog();
+  ASSERT_TRUE(List().UserPressButton(betaRow(), 0));
+  EXPECT_TRUE(g_bars.empty()) << "no bar for an angle out of range";
+  ASSERT_EQ(AfxGetMessageCount(), 1);
+  EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()), refusal);
+  ASSERT_TRUE(List().UserCommitText(betaRow(), "30"));
+  ASSERT_TRUE(List().UserPressButton(betaRow(), 0));
+  EXPECT_EQ(g_bars, (std::vector<std::string>{"1124 change kind=5 angle=30"}));
 }
 
 // ---- deletion ----------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // Control data kept with the window: items, selection, checks, ranges; what survives a
 // C++ object being attached later.
+#include <climits>
 #include <functional>
+#include <string>
 
 #include "WndTestSupport.h"
 
@@ -246,6 +248,40 @@ TEST_F(ControlsTest, SpinStepsFromTheNumberItsBuddyShows) {
     BOOL error = FALSE;
     EXPECT_EQ(c.from, spin->GetPos32(&error));
     EXPECT_EQ(!c.counts, error != FALSE);
+  }
+}
+
+// A step of any size holds to the range, the whole int range included: no delta overflows
+// (an inverted range steps the other way; UDS_WRAP goes round past an end).
+TEST_F(ControlsTest, ASpinStepOfAnySizeHoldsToTheRange) {
+  auto* spin = Ctl<CSpinButtonCtrl>(IDC_SPIN);
+  spin->SetBuddy(dlg.GetDlgItem(IDC_EDIT));
+  struct Case {
+    int lo, hi;
+    bool wrap;
+    int from, delta;
+    const char* after;
+  } cases[] = {
+      {INT_MIN, INT_MAX, false, INT_MAX, 1, "2147483647"},
+      {INT_MIN, INT_MAX, false, INT_MAX, INT_MAX, "2147483647"},
+      {INT_MIN, INT_MAX, false, INT_MIN, -1, "-2147483648"},
+      {INT_MIN, INT_MAX, false, INT_MIN, INT_MIN, "-2147483648"},
+      {INT_MIN, INT_MAX, false, 0, INT_MIN, "-2147483648"},
+      {INT_MAX, INT_MIN, false, INT_MIN, INT_MIN, "0"},  // inverted: the step is -delta, 2^31
+      {0, 1000, false, 999, INT_MAX, "1000"},
+      {0, 1000, false, 1, INT_MIN, "0"},
+      {0, 1000, true, 1000, INT_MAX, "0"},
+      {INT_MIN, INT_MAX, true, INT_MAX, 1, "-2147483648"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " " + std::to_string(c.delta));
+    spin->ModifyStyle(UDS_WRAP, c.wrap ? UDS_WRAP : 0);
+    spin->SetRange32(c.lo, c.hi);
+    spin->SetPos32(c.from);
+    ASSERT_EQ(1, user.Spin(spin, c.delta));
+    CString t;
+    dlg.GetDlgItemText(IDC_EDIT, t);
+    EXPECT_EQ(std::string(c.after), t.c_str());
   }
 }
 
