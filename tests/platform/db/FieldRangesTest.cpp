@@ -240,8 +240,13 @@ TEST_F(FieldRanges, EveryRealOfAUnitShowsAndReadsBackInEveryUnitSystem) {
           ASSERT_TRUE(units.SetUnitSystem(force, length));
           scales = scales || units.GetFactor(f.unitKind) != 1.0;
         }
-      if (!scales) continue;
+      // Reals of no one unit kind that the windows show in the units of what they hold (a
+      // force, a line load, a moment, a displacement): loads, tried as moments, whose
+      // factors are the largest of these (kN*m to N*mm: 10^6).
       const std::string name = std::string(desc->m_code) + " " + f.path;
+      for (const char* shown : {"CMLD v[", "LNLD v[", "PTLD v[", "LDTP items["})
+        if (name.rfind(shown, 0) == 0) scales = true;
+      if (!scales) continue;
       if (f.range.loKind == DB_CRange::NONE || f.range.hiKind == DB_CRange::NONE) {
         unbounded.push_back(name);
         continue;
@@ -250,12 +255,12 @@ TEST_F(FieldRanges, EveryRealOfAUnitShowsAndReadsBackInEveryUnitSystem) {
         for (int length = 0; length < LENGTH_UNIT_COUNT; ++length) {
           units.SetUnitSystem(force, length);
           for (double bound : {f.range.lo, f.range.hi}) {
-            const double shown = units.ConvertOut(f.unitKind, bound);
+            const double shown = units.ConvertOut(f.unitKind ? f.unitKind : (int)UNIT_MOMENT, bound);
             char text[64];
             std::snprintf(text, sizeof text, "%.17g", shown);
             double read = 0.0;
             EXPECT_TRUE(std::isfinite(shown) && DB_ParseReal(text, read) &&
-                        std::isfinite(units.ConvertIn(f.unitKind, read)))
+                        std::isfinite(units.ConvertIn(f.unitKind ? f.unitKind : (int)UNIT_MOMENT, read)))
                 << name << " bound " << bound << " shows as " << text << " in " << units.GetUnitName(f.unitKind);
           }
         }
