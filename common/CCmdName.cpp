@@ -1,8 +1,21 @@
 #include "common/CCmdName.h"
 
+#include <cstring>
 #include <string>
 #include <unordered_set>
 #include "db/DBField.h"
+#include "ui/GMsg.h"
+
+namespace {
+// The length messages the editors of a record tell, by the record's table code.
+struct LengthKey {
+  const char* code;
+  const char* key;
+};
+const LengthKey kLengthKeys[] = {
+    {"STOR", "IDS_CMD_STOR_NAME_LENGTH_LIMIT"},
+};
+}  // namespace
 
 CString CCmdName::Trim(const CString& text) { return DB_TrimBlanks(text); }
 
@@ -17,4 +30,17 @@ std::vector<CString> CCmdName::Refused(const std::vector<CString>& names, const 
     if (refused && told.insert(name.str()).second) out.push_back(name);
   }
   return out;
+}
+
+int CCmdName::MaxBytes(const DB_CRecordDesc& desc, const char* path) {
+  const DB_CFlatField* f = DB_FindField(desc, path);
+  return f && f->type == DBF_STRING && f->nameRule.IsSet() ? f->nameRule.maxBytes : 0;
+}
+
+CString CCmdName::LengthRefusal(const DB_CRecordDesc& desc, const CString& name, const char* path) {
+  const DB_CFlatField* f = DB_FindField(desc, path);
+  if (!f || f->type != DBF_STRING || !f->nameRule.TooLong(Trim(name))) return CString();
+  for (const LengthKey& k : kLengthKeys)
+    if (std::strcmp(k.code, desc.m_code) == 0) return GMakeMsg(k.key);
+  return GMakeMsg(kLengthKey, f->nameRule.maxBytes);
 }

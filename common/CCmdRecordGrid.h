@@ -16,7 +16,8 @@
 //   only (else one line per empty column: its title and
 //   "IDS_WG_CMD__ADDD___has_not_been_entered_", or for a
 //   number column its refusal unless the grid tells it as any other,
-//   TellsEmptyNumberAsNotEntered), every text passes its column's check; a paste is checked the same way, and writes all of its rows
+//   TellsEmptyNumberAsNotEntered), every text passes its column's check (a name no longer
+//   than its field declares: CCmdName::LengthRefusal); a paste is checked the same way, and writes all of its rows
 //   (adds and modifications) in one transaction or nothing. Nothing is written while
 //   CanSaveData is 0.
 // - A modification finds its record by the name the row showed before the edit; a delete
@@ -490,11 +491,19 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     return n;
   }
   // A number column's text (a formula's value) must be a number its rule takes, else the
-  // column's refusal; any other registered column takes any text.
+  // column's refusal; a name no longer than its field's declaration takes, else the name's
+  // length message (CCmdName::LengthRefusal); any other registered column takes any text.
   int ValidateField(LPCTSTR text, int index) override {
     if (index >= GetColInfoCount()) {
       SetWarningText(CMsgDll::pfuncLoadStr(GetFieldErrorKey(), 0));
       return 0;
+    }
+    if (const DB_CFlatField* f = index > 0 && index < (int)m_fields.size() ? m_fields[(size_t)index] : nullptr;
+        f && f->type == DBF_STRING && f->nameRule.IsSet()) {
+      if (const CString why = CCmdName::LengthRefusal(Rec::Desc(), text, f->path.c_str()); !why.IsEmpty()) {
+        SetWarningText(why);
+        return 0;
+      }
     }
     const CCmdNumberRule& rule = GetColumnRule(index);
     if (!rule.IsValid()) return 1;
@@ -859,8 +868,11 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     const int nameIndex = GetNameColumnIndex();
     switch (why) {
       case DB_WRITE_NAME:
-        // A name given but not taken (too long, a control character) is no empty cell.
+        // A name given but not taken is no empty cell: one too long says so (a name stored
+        // before its field's limit, on a row whose other cells were edited), any other
+        // (a control character) the generic text.
         if constexpr (requires { rec.name; }) {
+          if (const CString why = CCmdName::LengthRefusal(Rec::Desc(), rec.name); !why.IsEmpty()) return why;
           if (!DB_IsBlank(rec.name)) return generic;
         }
         return GetColTitle(nameIndex) + CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);

@@ -342,7 +342,7 @@ CString DB_CNameRule::Mend(const CString& s) {
 
 bool DB_CNameRule::Accepts(const CString& s) const {
   if (!given) return true;
-  if (maxBytes > 0 && s.GetLength() > maxBytes) return false;
+  if (TooLong(s)) return false;
   return !DB_IsBlank(s) && !DB_HasBlankEnd(s) && !DB_HasControlChar(s);
 }
 

@@ -159,17 +159,47 @@ struct DB_CRange {
     return r;
   }
 
+  // Loads - a force (kN), a load per length (kN/m), per area (kN/m^2) - either sign, within
+  // kMaxLoad of 0. A plain engineering bound: 10^6 kN/m^2 is 1000 MPa, which no load on a
+  // building comes near, and 10^6 times the largest factor of any unit system (10^3, to N)
+  // stays a plain number, so what a load field stores shows and reads back in every unit
+  // system (1.7e308 kN/m^2 would show as "inf" in N/m^2, and no cell would take it again).
+  static DB_CRange Load() { return Closed(-kMaxLoad, kMaxLoad); }
+  // Weights per volume (kN/m^3) of materials and soils: 0 to the loads' bound; the heaviest
+  // metal weighs some 220 kN/m^3.
+  static DB_CRange UnitWeight() { return Closed(0.0, kMaxLoad); }
+  // A property of a section's geometry whose unit is a length to the power n (an area 2, a
+  // section modulus 3, a moment of inertia 4, a warping constant 6): 0 (not given) up to
+  // kMaxLength^n, what a shape within the model's extent can have.
+  static DB_CRange Property(int n) {
+    double hi = 1.0;
+    for (int i = 0; i < n; ++i) hi *= kMaxLength;
+    return Closed(0.0, hi);
+  }
+  // A level, and a node's coordinate, of the analysis model, which sums the stories'
+  // heights (each at most kMaxLength): within kMaxLevel of 0 (a million stories of the
+  // largest height).
+  static DB_CRange Level() { return Closed(-kMaxLevel, kMaxLevel); }
+
+  // Every bound above stays a plain number in every unit system (the largest factor of a
+  // kind a bound holds is 10^18, m^6 to mm^6), so what a field stores always shows and reads
+  // back; a real field of a kind that changes with the units declares two bounds.
   static constexpr double kMaxLength = 1.0e6;  // m
+  static constexpr double kMaxLoad = 1.0e6;    // kN, kN/m, kN/m^2, kN/m^3
+  static constexpr double kMaxLevel = 1.0e12;  // m
 };
 
 // The rule of a text field that holds a name the user gives a record (Name()): a name is
 // not empty, not blanks only, has no blank before or after it (a blank is a space or a
 // full-width space, U+3000: the dialogs keep names trimmed of them, so " DL " is the name
 // "DL", and a table that stored it would hold two spellings of one name), holds no control
-// character, and is at most maxBytes bytes long when maxBytes is set. Every table refuses a
-// record whose name breaks its field's rule on a write, as it refuses a number outside its
-// range. Whether names are unique is the table's rule (DB_CRecordSet.h), not the field's.
-// A text field without the rule takes any text.
+// character, and is at most maxBytes bytes long when maxBytes is set, counted as the
+// double-byte encoding counts them (CString::GetMbcsLength: an ASCII character one byte,
+// any other two), so a 20-byte name holds 20 letters or 10 Chinese characters; the editors
+// of the name read the limit from here (the name field's declaration) and nowhere else.
+// Every table refuses a record whose name breaks its field's rule on a write, as it refuses
+// a number outside its range. Whether names are unique is the table's rule
+// (DB_CRecordSet.h), not the field's. A text field without the rule takes any text.
 //
 // Every part of the rule is a rule of input (DB_RULE_INPUT): a model file holding a name
 // that breaks it opens, the name mended as Mend says, or kept as stored when it is only
@@ -186,7 +216,7 @@ struct DB_CNameRule {
   // the name its editor would give a new one).
   static CString Mend(const CString& s);
   // Whether the name (mended) is longer than the rule allows.
-  bool TooLong(const CString& s) const { return given && maxBytes > 0 && s.GetLength() > maxBytes; }
+  bool TooLong(const CString& s) const { return given && maxBytes > 0 && s.GetMbcsLength() > maxBytes; }
 };
 
 struct DB_CField {

@@ -132,7 +132,7 @@ TEST_F(BeamLoadTypeTest, ANewRowShowsNoIdThenTheTablesKeyAndNeedsNameDeadAndLive
 
 // Each case typed into the DL or LL cell of a stored type (7.5/1.5 kN/m): the message the
 // grid tells, and the load stored - the typed one, or the one before when refused.
-TEST_F(BeamLoadTypeTest, LoadCellsTellTheirOwnMessagesAndStoreAnyReal) {
+TEST_F(BeamLoadTypeTest, LoadCellsTellTheirOwnMessagesAndStoreAnyLoadInRange) {
   const UINT key = Store("W", 7.5, 1.5);
   for (const LoadCellCase& c : kLoadCellCases) {
     SCOPED_TRACE(std::string(c.live ? "LL" : "DL") + " \"" + c.typed + "\" in " + c.force + " " + c.length);

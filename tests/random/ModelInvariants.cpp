@@ -72,7 +72,8 @@ const char* CViolation::KindName(Kind k) {
                                       "the saved model does not open",
                                       "the saved model opens changed",
                                       "undo to the start does not give the start",
-                                      "an accepted edit was put back"};
+                                      "an accepted edit was put back",
+                                      "the process stopped"};
   return names[k];
 }
 

@@ -15,8 +15,11 @@
 
 #include "DbFixture.h"
 #include "db/DB_CModelFile.h"
+#include "db/CUnitCtrl.h"
+#include "db/DBUnitText.h"
 #include "db/DB_COpenReport.h"
 #include "db/DB_CStore.h"
+#include "db/T_PREFERENCE.h"
 
 namespace {
 
@@ -245,6 +248,57 @@ TEST_F(FieldRanges, EdgesOfTheGivenLimits) {
       EXPECT_EQ(Text(c.code, c.key, c.field), before) << c.code << " " << c.field;
     }
   }
+}
+
+// What a real of a unit kind stores, a window shows in the user's units and takes back: so
+// every such field's range has both bounds, and each bound, shown in every unit system, is
+// a finite number that reads back (as a user's text does) into a finite internal value. A
+// field without one lets a value through that some unit system shows as "inf" (1.7e308
+// kN/m^2 in N/m^2), which no cell of it takes again.
+TEST_F(FieldRanges, EveryRealOfAUnitShowsAndReadsBackInEveryUnitSystem) {
+  std::vector<const DB_CRecordDesc*> descs{&T_PREFERENCE::Desc()};
+  for (DB_CStoreBase* st : db->GetStores()) descs.push_back(&st->GetDesc());
+  CUnitCtrl units;
+  std::vector<std::string> unbounded;
+  for (const DB_CRecordDesc* desc : descs) {
+    for (const DB_CFlatField& f : DB_FlatFields(*desc)) {
+      if (f.type != DBF_DOUBLE) continue;
+      // A kind whose values change with the unit system (a length, a force, a load...).
+      bool scales = false;
+      for (int force = 0; force < FORCE_UNIT_COUNT; ++force)
+        for (int length = 0; length < LENGTH_UNIT_COUNT; ++length) {
+          ASSERT_TRUE(units.SetUnitSystem(force, length));
+          scales = scales || units.GetFactor(f.unitKind) != 1.0;
+        }
+      // Reals of no one unit kind that the windows show in the units of what they hold (a
+      // force, a line load, a moment, a displacement): loads, tried as moments, whose
+      // factors are the largest of these (kN*m to N*mm: 10^6).
+      const std::string name = std::string(desc->m_code) + " " + f.path;
+      for (const char* shown : {"CMLD v[", "LNLD v[", "PTLD v[", "LDTP items["})
+        if (name.rfind(shown, 0) == 0) scales = true;
+      if (!scales) continue;
+      if (f.range.loKind == DB_CRange::NONE || f.range.hiKind == DB_CRange::NONE) {
+        unbounded.push_back(name);
+        continue;
+      }
+      for (int force = 0; force < FORCE_UNIT_COUNT; ++force)
+        for (int length = 0; length < LENGTH_UNIT_COUNT; ++length) {
+          units.SetUnitSystem(force, length);
+          for (double bound : {f.range.lo, f.range.hi}) {
+            const double shown = units.ConvertOut(f.unitKind ? f.unitKind : (int)UNIT_MOMENT, bound);
+            char text[64];
+            std::snprintf(text, sizeof text, "%.17g", shown);
+            double read = 0.0;
+            EXPECT_TRUE(std::isfinite(shown) && DB_ParseReal(text, read) &&
+                        std::isfinite(units.ConvertIn(f.unitKind ? f.unitKind : (int)UNIT_MOMENT, read)))
+                << name << " bound " << bound << " shows as " << text << " in " << units.GetUnitName(f.unitKind);
+          }
+        }
+    }
+  }
+  std::string list;
+  for (const std::string& u : unbounded) list += "\n  " + u;
+  EXPECT_TRUE(unbounded.empty()) << "reals of a unit kind without both bounds:" << list;
 }
 
 // The preferences hold no table, yet keep their tolerances above 0 all the same.

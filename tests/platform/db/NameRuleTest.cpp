@@ -231,6 +231,39 @@ TEST_F(NameRule, ADirectWriteOfABlankOrUntrimmedNameIsRefusedInEveryTable) {
   }
 }
 
+// A name field that declares a length takes a name of that many bytes as the double-byte
+// encoding counts them (a Chinese character two, whatever its UTF-8 length) and refuses one
+// byte more, on every table's direct write.
+TEST_F(NameRule, ANameLongerThanItsFieldDeclaresIsRefusedCountingAChineseCharacterAsTwoBytes) {
+  const std::string han = "\xE6\xA5\xBC";  // one Chinese character: 3 bytes of UTF-8, 2 counted
+  int limited = 0;
+  for (const auto& [code, path] : NameFields()) {
+    const DB_CFlatField* f = DB_FindField(db->GetStoreByCode(code.c_str())->GetDesc(), path.c_str());
+    ASSERT_NE(f, nullptr);
+    const int max = f->nameRule.maxBytes;
+    if (max <= 0) continue;
+    ++limited;
+    const UINT key = FirstKey(code.c_str());
+    std::string hans;
+    for (int i = 0; i < max / 2; ++i) hans += han;
+    struct Case { std::string name; bool taken; };
+    const Case cases[] = {
+        {std::string((size_t)max, 'N'), true},
+        {std::string((size_t)max + 1, 'N'), false},
+        {hans + std::string((size_t)(max % 2), 'N'), true},
+        {hans + han, false},
+        {std::string((size_t)max - 1, 'N') + han, false},
+    };
+    for (const Case& c : cases) {
+      const std::string stored = Text(code.c_str(), key, path);
+      EXPECT_EQ(Put(code.c_str(), key, path, c.name.c_str()), c.taken ? 1 : 0) << code << " " << path << "=" << c.name;
+      EXPECT_EQ(Text(code.c_str(), key, path), c.taken ? c.name : stored) << code << " " << c.name;
+    }
+  }
+  EXPECT_GE(limited, 2) << "the story's and the beam load type's names declare their lengths";
+  EXPECT_EQ(DB_FindField(T_STOR_D::Desc(), "name")->nameRule.maxBytes, 20);
+}
+
 // The same names in a model file written before the rule: it opens, each name mended as
 // the rule says (control characters made blanks, blanks at the ends trimmed, a name left
 // empty given as the table's editor gives one, one another record holds suffixed) and
