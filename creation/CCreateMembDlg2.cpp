@@ -539,8 +539,6 @@ BOOL CCreateMembDlg2::GetStoryOver() const { return ShownAndChecked(this, IDC_CM
 
 int CCreateMembDlg2::GetCurrentViewEditMode() const { return CViewInfoUtil::IsPlaneViewMode() ? 1 : 2; }
 
-BOOL CCreateMembDlg2::IsPlaneMode() const { return CViewInfoUtil::IsPlaneViewMode(); }
-
 double CCreateMembDlg2::GetCurStoryLevel() const {
   auto* stor = Table<CClassStor>(Doc());
   double level = 0.0;

@@ -1,6 +1,7 @@
 // The rows of a slab (member type 301) on the building-model page: its subtype in the
 // type text, a stair slab's converted thickness, its area, and the slab-load catalogue
 // with the slab's own loads selected.
+#include "common/CmdMembTypeText.h"
 #include "db/CClassMemb.h"
 #include "db/CClassSltp.h"
 #include "db/CClassThik.h"
@@ -27,14 +28,7 @@ void CToolsPrePage::FillSlabAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
   const int subtype = mbtp.value[1];
   const bool bStairKind = subtype == T_MBTP_D::SLAB_STAIR || subtype == T_MBTP_D::SLAB_LANDING;
 
-  CString typeText = m_matr.typeText;
-  if (subtype == T_MBTP_D::SLAB_ROOF)
-    typeText.Format("%s(%s)", m_matr.typeText.c_str(), Str("IDS_CMD_MEMB_TYPE_ROOF").c_str());
-  else if (subtype == T_MBTP_D::SLAB_STAIR)
-    typeText = Str("IDS_CMD_MEMB_TYPE_STAIR_SLAB");
-  else if (subtype == T_MBTP_D::SLAB_LANDING)
-    typeText.Format("%s(%s)", Str("IDS_CMD_MEMB_TYPE_STAIR_SLAB").c_str(), Str("IDS_CMD_MEMB_TYPE_STAIR_LSPACE").c_str());
-  AddIdTypeStoryRows(membKey, memb, typeText);
+  AddIdTypeStoryRows(membKey, memb, CmdMembTypeText::SlabText(m_matr.typeText, subtype));
   if (!AddConcreteThicknessRows(membKey, Str(bStairKind ? "IDS_CMD_PURE_THICK" : "IDS_CMD_ATTR_MEMB_THICK"))) return;
 
   // A stair slab's converted thickness: the plate's and its stair record's extra; the
