@@ -25,6 +25,7 @@
 #include "db/CMembDataCtrl.h"
 #include "db/CPostModel.h"
 #include "DbFixture.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ class MembData : public DbTest {
     ctrl.Initialize(&wnd);
     // A frame on story 3: four points, a column, a beam, a wall, a slab and a brace.
     a = Point(0, 0), b = Point(6, 0), c = Point(6, 5), d = Point(0, 5);
-    column = Member(101, {a, b}, SectKey());
-    beam = Member(201, {a, b}, SectKey());
-    wall = Member(202, {b, c}, 0, ThikKey());
-    slab = Member(301, {a, b, c, d}, 0, ThikKey());
-    brace = Member(206, {a, c}, SectKey());
+    column = Member(MembType::Column, {a, b}, SectKey());
+    beam = Member(MembType::Beam, {a, b}, SectKey());
+    wall = Member(MembType::Wall, {b, c}, 0, ThikKey());
+    slab = Member(MembType::Slab, {a, b, c, d}, 0, ThikKey());
+    brace = Member(MembType::Brace, {a, c}, SectKey());
   }
   template <class T>
   T* Table() {
@@ -261,7 +262,7 @@ TEST_F(MembData, ARefusalWritesAndSendsNothing) {
 // undoable step with the code of the data; the wrong member kind or nothing there is a
 // refusal.
 TEST_F(MembData, LoadsAndUncertainFactorsAreDeletedAsOneStep) {
-  const UINT line = Member(200, {c, d}, SectKey());
+  const UINT line = Member(MembType::Line, {c, d}, SectKey());
   auto load = [](UINT m, UINT lc) {
     T_MEMBLOAD_D r;
     r.memb = m, r.loadCase = lc, r.loadType = 3;
@@ -438,7 +439,7 @@ TEST_F(MembData, DesignCodesAreStoredAsTheRowsReadThem) {
 TEST_F(MembData, ASharedDesignRecordIsNotChangedForTheOtherMember) {
   put("MBTP", 50, {"value[1]=1"});
   put("MEMB", column, {"dsgnKey=50"});
-  const UINT other = Member(101, {c, d}, SectKey());
+  const UINT other = Member(MembType::Column, {c, d}, SectKey());
   put("MEMB", other, {"dsgnKey=50"});
   ctrl.m_nObjClass = CMembDataCtrl::OBJ_COLUMN, ctrl.m_nObjKey = column;
   const int undo = db->GetUndoCount();

@@ -9,6 +9,7 @@
 #include "db/CClassPrel.h"
 #include "db/CMembDataCtrl.h"
 #include "DbFixture.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -41,9 +42,9 @@ class MembGradeWrite : public DbTest {
     UINT b = pont->GetNewKey();
     ASSERT_TRUE(pont->TR_Add(p));
     // Sample sections: 1 concrete, 3 steel.
-    concrete = Member(101, a, b, 1);
-    steel = Member(101, a, b, 3);
-    wall = Member(202, a, b, 3);
+    concrete = Member(MembType::Column, a, b, 1);
+    steel = Member(MembType::Column, a, b, 3);
+    wall = Member(MembType::Wall, a, b, 3);
     ASSERT_TRUE(wnd.CreateEx(0, nullptr, "page", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     ctrl.Initialize(&wnd);
   }
