@@ -354,9 +354,28 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   void PostNcDestroy() override;
 
   void InitControlGroup();
+  // The controls a new tool starts with: unit labels and subclassed controls, the number
+  // fields, the combos, the brace types with their pictures, the choices made at start.
   void InitCtrl();
+  void InitUnitControls();
+  void BindNumberFields();
+  void FillCombos();
+  void FillBraceTypes();
+  void SetStartChoices();
   void InitMoveDlgPos();
+  // Lays the window out for the member type and the current method (which it may replace
+  // by the first one the type offers): the groups shown and stacked, the method buttons
+  // enabled, the stair's details, the texts of line and area types, the window's size.
   void ReCalcLayout(int nType);
+  // The steps of the layout (CCreateMembDlg2Layout.cpp): what the type, the method and the
+  // type's own options (brace type, stair kind) call for, from the tables of types there;
+  // the groups stacked; what was decided shown and enabled; the stair's details; the texts.
+  struct Layout;
+  Layout DecideLayout(int nType, int nMethod, BOOL bSlope) const;
+  void PlaceGroups(const std::array<BOOL, G_COUNT>& show);
+  void ShowLayout(const Layout& l, int nType, int nMethod, BOOL bPersp);
+  void ShowStairDetails(BOOL bShown, BOOL bSlope);
+  void SetLineAreaTexts(BOOL bArea);
   void ResizeDlgToCompact();
   void SetMethodButtonState(int nMethod);
   void OnChangeMembTypeMethod();
