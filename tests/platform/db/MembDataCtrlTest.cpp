@@ -25,22 +25,10 @@
 #include "db/CMembDataCtrl.h"
 #include "db/CPostModel.h"
 #include "DbFixture.h"
+#include "MembNoticeWnd.h"
 #include "db/MembType.h"
 
 namespace {
-
-// A window that records the attribute control's notices.
-class NoticeWnd : public CWnd {
- public:
-  std::vector<int> codes;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_MEMBDATACTRL_CHANGED) {
-      codes.push_back((int)wParam);
-      return 0;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
-  }
-};
 
 class MembData : public DbTest {
  public:
@@ -51,8 +39,7 @@ class MembData : public DbTest {
     memb = Table<CClassMemb>();
     masg = Table<CClassMasg>();
     mbtp = Table<CClassMbtp>();
-    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "page", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-    ctrl.Initialize(&wnd);
+    ASSERT_TRUE(wnd.Attach(ctrl));
     // A frame on story 3: four points, a column, a beam, a wall, a slab and a brace.
     a = Point(0, 0), b = Point(6, 0), c = Point(6, 5), d = Point(0, 5);
     column = Member(MembType::Column, {a, b}, SectKey());
@@ -115,7 +102,7 @@ class MembData : public DbTest {
   CClassMemb* memb = nullptr;
   CClassMasg* masg = nullptr;
   CClassMbtp* mbtp = nullptr;
-  NoticeWnd wnd;
+  MembNoticeWnd wnd;
   CMembDataCtrl ctrl;
   UINT a = 0, b = 0, c = 0, d = 0, column = 0, beam = 0, wall = 0, slab = 0, brace = 0;
 };
