@@ -252,6 +252,10 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   // The slab-load choices (see FillSlabAttrList) and the position selected; m_slabLoads
   // follows them.
   int FillSlabLoadChoices(CStringArray& loads);
+  // The wall-opening group: a row an opening, labelled with its number from 1 (the number
+  // the delete handler reads back), or one "none" row; 0 when an opening's records cannot
+  // be read (the fill stops there).
+  BOOL AddWallOpeningRows(UINT membKey);
   // A stair slab's converted thickness row.
   void AddStairThicknessRow(UINT membKey);
   // The beam and secondary-beam rows, with the control's object class and the list kind.

@@ -66,29 +66,7 @@ void CToolsPrePage::FillWallAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
   m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_BOUNDR_COND"));
   AddTextRows({{"IDS_CMD_ATTR_MEMB_OFFSET", m_matr.offset, 34204, 34513}});
 
-  // Openings, labelled with their number from 1: the number the delete handler reads back.
-  const CString opening = Str("IDS_CMD_ATTR_MEMB_WALL_OPENING");
-  m_list.AddGroupItem(opening);
-  CUIntArray strip = AttrStrip({32859, WM_PROPLIST_PRE_DEL, 34508});
-  if (!m_matr.openFlag) {
-    m_list.AddItem(opening, PROP_COL_TEXT_CMD, Str("IDS_CMD_ATTR_NONE"), strip, BITMAP_WALL_OPENING);
-  } else {
-    auto* awop = TableOf<CClassAwop>(m_pDB);
-    auto* twop = TableOf<CClassTwop>(m_pDB);
-    T_AWOP_D openings;
-    if (!awop || !awop->Get(membKey, openings)) return;
-    for (INT_PTR i = 0; i < openings.twop.GetSize(); ++i) {
-      T_TWOP_D type;
-      if (!twop || !twop->Get(openings.twop[i], type)) return;
-      CString label, value;
-      label.Format("%s : %d", opening.c_str(), (int)i + 1);
-      // Width * height _ position, sill: lengths in the current unit.
-      const CCmdNumberRule len = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange());
-      value.Format("%g * %g _ %g, %g", len.ToCurrent(type.dim1), len.ToCurrent(type.dim2),
-                   len.ToCurrent(i < openings.pos.GetSize() ? openings.pos[i] : 0.0), len.ToCurrent(type.dim3));
-      m_list.AddItem(label, PROP_COL_TEXT_CMD, value, strip, BITMAP_WALL_OPENING);
-    }
-  }
+  if (!AddWallOpeningRows(membKey)) return;
 
   // Design factors: the wall's stiffness row is of kind 2; no unbraced-length, limiting
   // ratio or equivalent-moment rows.
@@ -111,4 +89,30 @@ void CToolsPrePage::FillWallAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
   yesNo.Add(Str("IDS_CMD_ATTR_NO"));
   AddChoiceRow(Str("IDS_CMD_ATTR_MEMB_WALL_DETAIL"), yesNo, m_matr.wallDetail ? 0 : 1, 34213, 0);
   m_list.ExpandAll(TRUE);
+}
+
+BOOL CToolsPrePage::AddWallOpeningRows(UINT membKey) {
+  const CString opening = Str("IDS_CMD_ATTR_MEMB_WALL_OPENING");
+  m_list.AddGroupItem(opening);
+  CUIntArray strip = AttrStrip({32859, WM_PROPLIST_PRE_DEL, 34508});
+  if (!m_matr.openFlag) {
+    m_list.AddItem(opening, PROP_COL_TEXT_CMD, Str("IDS_CMD_ATTR_NONE"), strip, BITMAP_WALL_OPENING);
+  } else {
+    auto* awop = TableOf<CClassAwop>(m_pDB);
+    auto* twop = TableOf<CClassTwop>(m_pDB);
+    T_AWOP_D openings;
+    if (!awop || !awop->Get(membKey, openings)) return FALSE;
+    for (INT_PTR i = 0; i < openings.twop.GetSize(); ++i) {
+      T_TWOP_D type;
+      if (!twop || !twop->Get(openings.twop[i], type)) return FALSE;
+      CString label, value;
+      label.Format("%s : %d", opening.c_str(), (int)i + 1);
+      // Width * height _ position, sill: lengths in the current unit.
+      const CCmdNumberRule len = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange());
+      value.Format("%g * %g _ %g, %g", len.ToCurrent(type.dim1), len.ToCurrent(type.dim2),
+                   len.ToCurrent(i < openings.pos.GetSize() ? openings.pos[i] : 0.0), len.ToCurrent(type.dim3));
+      m_list.AddItem(label, PROP_COL_TEXT_CMD, value, strip, BITMAP_WALL_OPENING);
+    }
+  }
+  return TRUE;
 }
