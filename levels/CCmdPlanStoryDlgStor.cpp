@@ -7,6 +7,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdName.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMdul.h"
 #include "db/CClassNsbl.h"
@@ -55,7 +56,6 @@ const UINT kSeriesCtrls[] = {IDC_PSD_STOR_END_LABEL,    IDC_PSD_STOR_END,    IDC
                              IDC_PSD_STOR_START,        IDC_PSD_STOR_PREFIX_LABEL, IDC_PSD_STOR_PREFIX,
                              IDC_PSD_STOR_SUFFIX_LABEL, IDC_PSD_STOR_SUFFIX};
 const int kMaxNumber = 1000;
-const int kMaxNameBytes = 20;
 
 // The count and the numbers of a series hold 0 to 1000, checked as they are typed and again
 // by every command: else this message (with 1000) and the edit is emptied. Each is read as
@@ -399,8 +399,10 @@ void CCmdPlanStoryDlgStor::ShowTowerGroups() {
 
 // ---- checks ---------------------------------------------------------------------------------
 
-void CCmdPlanStoryDlgStor::Refuse(const char* key, UINT focusId) {
-  AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0));
+void CCmdPlanStoryDlgStor::Refuse(const char* key, UINT focusId) { RefuseText(CMsgDll::pfuncLoadStr(key, 0), focusId); }
+
+void CCmdPlanStoryDlgStor::RefuseText(const CString& text, UINT focusId) {
+  AfxMessageBox(text);
   if (CWnd* w = focusId ? GetDlgItem(focusId) : nullptr) {
     w->SetFocus();
     w->SendMessage(EM_SETSEL, 0, -1);
@@ -497,9 +499,10 @@ int CCmdPlanStoryDlgStor::MakeStoryNames(CStringArray& names) {
     name.Trim();
     names.Add(name);
   }
+  // The limit of the story name's declaration, told as every editor of story names tells it.
   for (const CString& name : names)
-    if (name.GetLength() > kMaxNameBytes) {
-      Refuse("IDS_CMD_STOR_NAME_LENGTH_LIMIT", IDC_PSD_STOR_NAME);
+    if (const CString why = CCmdName::LengthRefusal(T_STOR_D::Desc(), name); !why.IsEmpty()) {
+      RefuseText(why, IDC_PSD_STOR_NAME);
       return 0;
     }
   return 1;

@@ -54,3 +54,7 @@ struct DB_CRefusal {
   static BOOL NamesEveryUser(UINT recordClass, UINT userClass);
   static constexpr int kMaxUsersNamed = 10;
 };
+
+// How a record of that table is called inside a sentence ("IDS_DB_KIND_<CODE>", else
+// "IDS_DB_KIND_RECORD").
+CString DB_KindText(UINT classId);
