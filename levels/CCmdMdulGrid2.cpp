@@ -12,8 +12,8 @@ const CCmdGridColumn kColumns[] = {
 }  // namespace
 
 CCmdMdulGrid2::CCmdMdulGrid2(void* pOwner) : CCmdRecordGrid<CClassMdul>(pOwner) {
-  m_pStor = FetchTable<CClassStor>();
-  m_pPlan = FetchTable<CClassPlan>();
+  m_pStor = CmdModelTable<CClassStor>();
+  m_pPlan = CmdModelTable<CClassPlan>();
   SetColumns(kColumns, (int)std::size(kColumns));
 }
 

@@ -65,7 +65,7 @@ void SpreadAllMaterial(T_STOR_D& rec) {
 }  // namespace
 
 CCmdPlanStoryGridMatl::CCmdPlanStoryGridMatl(void* pOwner) : CCmdTowerStoryGrid(pOwner, COL_PLAN, 0, TRUE) {
-  m_pMatl = FetchTable<CClassMatl>();
+  m_pMatl = CmdModelTable<CClassMatl>();
   SetColumns(kColumns, COL_COUNT);
 }
 
