@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
+#include "common/CmdModel.h"
 #include "db/CClassErsq.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -26,9 +27,7 @@ CAutoErectSeqDlg::CAutoErectSeqDlg(CWnd* pParent) : CDlgMove(IDD_CMD_AUTO_ERECT_
 CAutoErectSeqDlg::~CAutoErectSeqDlg() { delete m_pPicture; }
 
 CClassErsq* CAutoErectSeqDlg::GetTable() const {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassErsq>(db);
+  return CmdModelTable<CClassErsq>();
 }
 
 void CAutoErectSeqDlg::DoDataExchange(CDataExchange* pDX) {

@@ -5,6 +5,7 @@
 #include "analysis/CCmdAnalCtrlDlg.h"
 #include "analysis/CCmdAnalNonlinearDlg.h"
 #include "analysis/CCmdAnalPerfDlg.h"
+#include "common/CmdModel.h"
 #include "db/CClassActl.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -37,8 +38,7 @@ void CCmdAnalCtrlTabDlg::Construct() {
 }
 
 CClassActl* CCmdAnalCtrlTabDlg::GetClassPtr() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? doc->GetModelDB()->Table<CClassActl>() : nullptr;
+  return CmdModelTable<CClassActl>();
 }
 
 void CCmdAnalCtrlTabDlg::DoDataExchange(CDataExchange* pDX) {

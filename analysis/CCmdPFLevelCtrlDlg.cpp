@@ -3,6 +3,7 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CCmdPFLevelCtrlGlobalDlg.h"
 #include "analysis/CCmdPFLevelCtrlStorDrftDlg.h"
+#include "common/CmdModel.h"
 #include "db/CClassPfct.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -17,9 +18,7 @@ END_MESSAGE_MAP()
 CCmdPFLevelCtrlDlg::CCmdPFLevelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_PF_LEVEL_CTRL, pParent) { m_pfct.Initialize(); }
 
 CClassPfct* CCmdPFLevelCtrlDlg::GetTable() const {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassPfct>(db);
+  return CmdModelTable<CClassPfct>();
 }
 
 void CCmdPFLevelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
