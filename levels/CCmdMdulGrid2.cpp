@@ -1,6 +1,7 @@
 #include "levels/CCmdMdulGrid2.h"
 
 #include <iterator>
+#include "common/CmdModel.h"
 #include "levels/CCmdLevelGridSetup.h"
 
 namespace {

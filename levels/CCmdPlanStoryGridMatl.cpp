@@ -1,4 +1,5 @@
 // CCmdPlanStoryGridMatl: columns, material texts and choices, the cells kept in step, and
+#include "common/CmdModel.h"
 // the rows written over the stored story.
 #include "levels/CCmdPlanStoryGridMatl.h"
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <tuple>
+#include "common/CmdModel.h"
 #include "levels/CCmdLevelGridSetup.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
+#include "common/CmdModel.h"
 #include "db/CClassMctl.h"
 #include "db/CDBDoc.h"
 #include "levels/CModelCtrlDataPages.h"
@@ -52,9 +53,7 @@ CModelCtrlDataDlg::CModelCtrlDataDlg(CWnd* pParent) : CModelCtrlDataDlg(TAB_GLOB
 CModelCtrlDataDlg::~CModelCtrlDataDlg() = default;
 
 CClassMctl* CModelCtrlDataDlg::GetClassPtr() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassMctl>(db);
+  return CmdModelTable<CClassMctl>();
 }
 
 void CModelCtrlDataDlg::DoDataExchange(CDataExchange* pDX) {

@@ -4,6 +4,7 @@
 #include "afx/CEdit.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CEtcPzefDlg.h"
+#include "common/CmdModel.h"
 #include "db/CClassMctl.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
@@ -104,9 +105,7 @@ CModelCtrlDlg::CModelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_MODEL_CTRL, pPare
 }
 
 CClassMctl* CModelCtrlDlg::GetClassPtr() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassMctl>(db);
+  return CmdModelTable<CClassMctl>();
 }
 
 void CModelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
