@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 
 namespace {
 using G = CCmdNamedSlabLoadGrid;

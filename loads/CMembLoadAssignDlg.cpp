@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassMemb.h"
@@ -131,8 +132,7 @@ BOOL CMembLoadAssignDlg::OnInitDialog() {
 void CMembLoadAssignDlg::MakeMembTypeInfo() {
   m_namesByType.clear();
   for (UINT c : kCatalogueCodes) m_namesByType[c];
-  DB_CDataBase* db = m_pMDB ? m_pMDB->GetModelDB() : nullptr;
-  auto* names = TableOf<CClassName>(db);
+  auto* names = CmdModelTable<CClassName>(m_pMDB);
   if (names)
     names->ForEachRecord([&](UINT k, const T_NAME_D& r) {
       auto it = m_namesByType.find((UINT)r.type);
