@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassSecf.h"
 #include "db/CClassSect.h"
 #include "db/CDBDoc.h"
@@ -65,13 +66,11 @@ CCMSectScaleFactorDlg::CCMSectScaleFactorDlg(CWnd* pParent)
 }
 
 CClassSect* CCMSectScaleFactorDlg::SectTable() const {
-  DB_CDataBase* db = m_pDoc ? m_pDoc->GetModelDB() : nullptr;
-  return TableOf<CClassSect>(db);
+  return CmdModelTable<CClassSect>(m_pDoc);
 }
 
 CClassSecf* CCMSectScaleFactorDlg::SecfTable() const {
-  DB_CDataBase* db = m_pDoc ? m_pDoc->GetModelDB() : nullptr;
-  return TableOf<CClassSecf>(db);
+  return CmdModelTable<CClassSecf>(m_pDoc);
 }
 
 void CCMSectScaleFactorDlg::DoDataExchange(CDataExchange* pDX) {

@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 #include "db/CClassMatl.h"
 #include "db/CDBDoc.h"
 #include "db/CMatlDB.h"
@@ -80,9 +81,7 @@ CString CModelPropMatlDlg::GetTypeCode(int index) {
 }
 
 CClassMatl* CModelPropMatlDlg::GetClassPtr() const {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassMatl>(db);
+  return CmdModelTable<CClassMatl>();
 }
 
 const CMatlDB* CModelPropMatlDlg::MatlDB() const {

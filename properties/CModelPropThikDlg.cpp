@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CEdit.h"
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
 #include "db/CSectUtil.h"
@@ -70,9 +71,7 @@ void CModelPropThikDlg::SetThikID(UINT nKey) {
 }
 
 CClassThik* CModelPropThikDlg::GetClassPtr() const {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassThik>(db);
+  return CmdModelTable<CClassThik>();
 }
 
 double CModelPropThikDlg::GetSizeTolerance() const {
