@@ -95,7 +95,6 @@ CUIntArray Ids(const UINT (&ids)[N]) {
   return a;
 }
 
-
 // The top-left corner of a control in the page's client coordinates.
 CPoint Corner(CWnd* page, UINT id) {
   CWnd* w = page->GetDlgItem(id);
