@@ -34,8 +34,9 @@ using CountFn = UINT (*)(DB_CDataBase* pDB);
 
 template <class T>
 UINT Count(DB_CDataBase* pDB) {
-  T* table = TableOf<T>(pDB);
-  return table ? (UINT)table->GetCount() : 0;
+  // A local object: T is a table or a count view (db/DB_CCountView.h), which no database holds.
+  T table;
+  return table.ConnectToDB(pDB) ? (UINT)table.GetCount() : 0;
 }
 
 UINT LastPontNo(DB_CDataBase* pDB) {

@@ -202,7 +202,7 @@ int CCMSectItemBase::SaveSection(UINT nNameID) {
   }
 
   // The section and its confirmed factors are one undo step, written together or not at all.
-  DB_CScopedChange change(m_bFactorsChanged ? db : nullptr);
+  DB_CScopedChange change(m_bFactorsChanged ? sect->GetDB() : nullptr);
   if (m_bFactorsChanged && !change.IsOpen()) return 0;
   int ok = m_bModify ? sect->TR_Modify(m_nOldKey, m_nNewKey, m_sect) : sect->TR_Add(m_nNewKey, m_sect);
   if (ok && m_bFactorsChanged) {

@@ -192,7 +192,7 @@ void CModelPropTwopImport::OnOK() {
       return;
     }
   }
-  if (!NamesFree(twop, keys, recs)) return;
+  if (!NamesFree(*twop, keys, recs)) return;
   if (twop->TR_Add(keys, recs)) EndDialog(IDOK);
 }
 
@@ -200,7 +200,7 @@ BOOL CModelPropTwopImport::NamesFree(const CClassTwop& twop, const CUIntArray& k
   const std::unordered_set<UINT> replaced(keys.begin(), keys.end());
   CUIntArray all;
   CArray<T_TWOP_D> stored;
-  twop->GetList(all, stored);
+  twop.GetList(all, stored);
   std::vector<CString> taken, names;
   for (INT_PTR i = 0; i < all.GetSize(); ++i)
     if (!replaced.count(all[i])) taken.push_back(stored[i].name);
