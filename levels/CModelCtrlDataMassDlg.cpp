@@ -74,10 +74,6 @@ void CCobxStorAllFirst::FillItems(CDBDoc& doc, Items& items) {
 
 CModelCtrlDataMassDlg::CModelCtrlDataMassDlg(CWnd* pParent) : CDlgChild(IDD_CMD_MC_MASS, pParent), CCmdNumberFields(this) {}
 
-CClassMctl* CModelCtrlDataMassDlg::GetClassPtr() {
-  return CmdModelTable<CClassMctl>();
-}
-
 void CModelCtrlDataMassDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_MASS_DL, m_lcDead);

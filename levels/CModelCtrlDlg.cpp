@@ -104,10 +104,6 @@ CModelCtrlDlg::CModelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_MODEL_CTRL, pPare
   m_mctl.Initialize();
 }
 
-CClassMctl* CModelCtrlDlg::GetClassPtr() {
-  return CmdModelTable<CClassMctl>();
-}
-
 void CModelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_MC_MATL, m_cobxMatl);
@@ -117,7 +113,7 @@ void CModelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CModelCtrlDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
-  CClassMctl* mctl = GetClassPtr();
+  CClassMctl* mctl = CmdModelTable<CClassMctl>();
   if (!mctl || !mctl->Get(m_mctl)) m_mctl.Initialize();
   InitCtrl();
   Data2Dlg();
@@ -289,6 +285,6 @@ void CModelCtrlDlg::OnChangeStructureType() {
 
 void CModelCtrlDlg::OnOK() {
   if (!Dlg2Data()) return;
-  CClassMctl* mctl = GetClassPtr();
+  CClassMctl* mctl = CmdModelTable<CClassMctl>();
   if (mctl && mctl->TR_Add(m_mctl)) EndDialog(IDOK);
 }
