@@ -472,11 +472,13 @@ BENCHMARK(BM_FirstSnapAfterOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 // into plain vectors (bench::ReadBareRows), in the same run; making the document and dropping
 // what either read are left out of both timings. Each side once to warm, then the median
 // of five runs (small) or three (large). Counters: open_ms and bare_ms of each size,
-// vs_bare_small and vs_bare_large = open / bare at that size (target: within 1.5), ratio
-// = the open's time per member on the large building / on the small one.
+// vs_bare_small and vs_bare_large = open / bare at that size (target: within 1.3), ratio
+// = the open's time per member on the large building / on the small one (target: within
+// 1.5); kept_free_mb_large: the resident memory an open of the large building leaves
+// beyond what the heap uses (its temporaries, freed but not given back).
 void BM_OpenBuilding(benchmark::State& state) {
   struct Sides {
-    double open = 0.0, bare = 0.0;
+    double open = 0.0, bare = 0.0, keptFree = 0.0;
   };
   bool ok = true;
   auto at = [&](const Size& sz, int times) {
@@ -503,6 +505,16 @@ void BM_OpenBuilding(benchmark::State& state) {
     open(), bare();
     r.open = bench::Median(open, times);
     r.bare = bench::Median(bare, times);
+    // Untimed: what one more open leaves resident beyond the heap in use (its temporaries
+    // freed but kept), what the allocator held free before given back first.
+    ::malloc_trim(0);
+    const double rss0 = bench::ResidentBytes(), heap0 = HeapInUse();
+    {
+      auto doc = std::make_unique<CDBDoc>(FALSE);
+      CString err;
+      ok = ok && doc->OpenModel(path.c_str(), err);
+      r.keptFree = std::max(0.0, (bench::ResidentBytes() - rss0) - (HeapInUse() - heap0));
+    }
     return r;
   };
   Sides small, large;
@@ -520,6 +532,7 @@ void BM_OpenBuilding(benchmark::State& state) {
   state.counters["vs_bare_small"] = small.open / small.bare;
   state.counters["vs_bare_large"] = large.open / large.bare;
   state.counters["ratio"] = (large.open / GetModel(bench::kLarge).b.members) / (small.open / GetModel(kSmall).b.members);
+  state.counters["kept_free_mb_large"] = large.keptFree / 1048576.0;
 }
 BENCHMARK(BM_OpenBuilding)->Iterations(1)->Unit(benchmark::kMillisecond);
 

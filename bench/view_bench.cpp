@@ -6,11 +6,13 @@
 // (CViewCtrl::Select with replace, from nothing selected, then GetAllSelectedMemb):
 // ratio_vs_copy = its time / a bare loop that pushes the same keys into a vector one by one
 // and copies it back (target: within 2 at both sizes). Both reuse their room: the bare
-// vectors are cleared, not freed, as the selection is.
+// vectors are cleared, not freed, as the selection is. Both are counted in instructions too
+// (bench::Counted: scripts/bench-instructions view_bench).
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 #include "BenchModel.h"
 #include "db/CClassMemb.h"
@@ -38,24 +40,25 @@ void BM_SelectMembers(benchmark::State& state) {
   db->Table<CClassMemb>()->GetKeyList(all);
   const std::vector<UINT> keys = all.vec();
   std::vector<UINT> a, b;
+  const std::string name = std::string("SelectMembers/") + (state.range(0) ? "large" : "small");
   auto copy = [&] {
-    const double t0 = bench::ThreadCpuNs();
-    a.clear();
-    for (UINT k : keys) a.push_back(k);
-    b.assign(a.begin(), a.end());
-    benchmark::DoNotOptimize(b.data());
-    return bench::ThreadCpuNs() - t0;
+    return bench::CountedNs(name + "/copy", [&] {
+      a.clear();
+      for (UINT k : keys) a.push_back(k);
+      b.assign(a.begin(), a.end());
+      benchmark::DoNotOptimize(b.data());
+    });
   };
   copy();
   const double bare = bench::Median(copy, 5);
   CViewCtrl* sel = db->GetViewCtrl();
   auto select = [&] {
     sel->Clear();
-    const double t0 = bench::ThreadCpuNs();
-    sel->Select(nullptr, none, all, none, none, 0, 0, 1);
-    sel->GetAllSelectedMemb(back);
-    benchmark::DoNotOptimize(back.GetData());
-    return bench::ThreadCpuNs() - t0;
+    return bench::CountedNs(name + "/select", [&] {
+      sel->Select(nullptr, none, all, none, none, 0, 0, 1);
+      sel->GetAllSelectedMemb(back);
+      benchmark::DoNotOptimize(back.GetData());
+    });
   };
   double took = 0;
   for (auto _ : state) {

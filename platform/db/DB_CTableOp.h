@@ -12,8 +12,11 @@
 //
 // A journal of deletions alone lets go of its images when it is undone: the records are
 // back in the table, which its update records then read, and its redo takes them from the
-// table again. So the redo list holds no copy of a large deletion it could bring back,
-// and the write that drops it frees little: the images go at the undo, which walked them.
+// table again. It keeps only the deleted keys then, as runs of consecutive keys in the
+// order they went (a deletion of a whole table's keys is a few runs), and its redo makes
+// its entries again. So the redo list holds no copy of a large deletion it could bring
+// back, and the write that drops it frees next to nothing: the images and the entries go
+// at the undo, which walked them.
 #pragma once
 #include <algorithm>
 #include <cstring>
@@ -195,19 +198,27 @@ class DB_CTableOp : public DB_CTableOpBase {
   // undoable) write of the same table have changed that state since, a step that no
   // longer fits is skipped rather than applied to the wrong record.
   void Redo() override {
-    if (m_released) m_img.Reserve(m_e.size());
-    for (E& e : m_e) {
-      switch (e.kind) {
-        case INS: Add(e.pos, e.key, e.a); break;
-        case DEL:
-          if (m_released) e.a = Retake(e.key);
-          else Remove(e.key);
-          break;
-        case MOD: Rewrite(e.key, e.key2, e.b); break;
-        case MOVE: Place(e.key, e.pos2); break;
+    if (m_released) {
+      // The deletions again, each entry made as Erase makes it.
+      m_e.reserve(m_keyCount);
+      m_img.Reserve(m_keyCount);
+      ForEachKept(true, [&](UINT key) {
+        const int pos = m_set->Pos(key);
+        m_e.push_back(E{DEL, key, key, pos, pos, Retake(key), 0});
+      });
+      decltype(m_kept)().swap(m_kept);
+      m_keyCount = 0;
+      m_released = false;
+    } else {
+      for (E& e : m_e) {
+        switch (e.kind) {
+          case INS: Add(e.pos, e.key, e.a); break;
+          case DEL: Remove(e.key); break;
+          case MOD: Rewrite(e.key, e.key2, e.b); break;
+          case MOVE: Place(e.key, e.pos2); break;
+        }
       }
     }
-    m_released = false;
     m_set->SetNextKey(std::max(m_nextAfter, m_set->NextKey()));
   }
   void Undo() override {
@@ -222,13 +233,15 @@ class DB_CTableOp : public DB_CTableOpBase {
       }
     }
     m_set->SetNextKey(m_nextBefore);
-    if (m_deletesOnly && restored) {
+    if (m_deletesOnly && restored && !m_e.empty()) {
       m_img.Clear();
+      KeepKeysOnly();
       m_released = true;
     }
   }
-  bool Empty() const override { return m_e.empty(); }
+  bool Empty() const override { return m_e.empty() && m_keyCount == 0; }
   size_t UpdateCount() const override {
+    if (m_released) return m_keyCount;
     size_t n = 0;
     for (const E& e : m_e) n += e.kind == INS || e.kind == DEL ? 1 : 2;
     return n;
@@ -250,7 +263,10 @@ class DB_CTableOp : public DB_CTableOpBase {
       out.push_back(DB_CUpdateRecord{.m_pOp = this, .m_nCode = DB_UR_CODE(m_classId, kind), .m_nKey = key,
                                      .m_nClassID = m_classId, .m_nImage = img});
     };
-    if (forward) {
+    if (m_released) {
+      // Every record is back in the table, which ReadImage reads (any index but kNoImage).
+      ForEachKept(forward, [&](UINT key) { add(forward ? DB_UR_DEL : DB_UR_ADD, key, 0); });
+    } else if (forward) {
       for (const E& e : m_e) Emit(e, true, add);
     } else {
       for (auto it = m_e.rbegin(); it != m_e.rend(); ++it) Emit(*it, false, add);
@@ -294,6 +310,26 @@ class DB_CTableOp : public DB_CTableOpBase {
   void Place(UINT key, int pos) {
     if (m_set->Exist(key)) m_set->Move(key, std::max(0, std::min(pos, m_set->Count() - 1)));
   }
+  // A deletion undone: its keys as runs, its entries let go of.
+  void KeepKeysOnly() {
+    m_kept.clear();
+    for (const E& e : m_e) {
+      if (!m_kept.empty() && m_kept.back().first + m_kept.back().count == e.key) ++m_kept.back().count;
+      else m_kept.push_back(Run{e.key, 1});
+    }
+    m_keyCount = m_e.size();
+    decltype(m_e)().swap(m_e);
+  }
+  // f (key) for every key kept, in the order they were deleted (or the reverse).
+  template <class F> void ForEachKept(bool forward, F&& f) const {
+    if (forward) {
+      for (const Run& r : m_kept)
+        for (UINT i = 0; i < r.count; ++i) f(r.first + i);
+    } else {
+      for (auto it = m_kept.rbegin(); it != m_kept.rend(); ++it)
+        for (UINT i = it->count; i-- > 0;) f(it->first + i);
+    }
+  }
   template <class F> static void Emit(const E& e, bool fwd, F& add) {
     switch (e.kind) {
       case INS: add(fwd ? DB_UR_ADD : DB_UR_DEL, e.key, e.a); break;
@@ -314,5 +350,13 @@ class DB_CTableOp : public DB_CTableOpBase {
   std::vector<E, DB_CMappedAlloc<E>> m_e;
   Images m_img;
   bool m_deletesOnly = true;  // every change a deletion
-  bool m_released = false;    // undone, its images let go of
+  bool m_released = false;    // undone: its images and entries let go of, its keys kept
+  // The keys of a released journal, in deletion order: runs of consecutive keys (keys
+  // are at most DB_MAX_KEY, so a run's end does not wrap); one run a key at worst, mapped
+  // apart from the heap when that is large.
+  struct Run {
+    UINT first, count;
+  };
+  std::vector<Run, DB_CMappedAlloc<Run>> m_kept;
+  size_t m_keyCount = 0;  // in m_kept
 };

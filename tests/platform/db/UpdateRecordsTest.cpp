@@ -357,6 +357,39 @@ TEST_F(Updates, AnUndoneDeletionReadsTheRecordsItPutBack) {
   EXPECT_EQ(Names(plan), "Plan1,Z");
 }
 
+// An undone deletion keeps only its keys, in the order they went, for its redo: each
+// order of deletion (one run of keys, a descending one, runs out of order) lists the same
+// records through every undo and redo, and puts them back in their places.
+TEST_F(Updates, AnUndoneDeletionRedoesInItsOwnOrderEveryTime) {
+  const int PDEL = CClassPlan::UR_PLAN_DEL;
+  const std::vector<UINT> orders[] = {{2, 3, 4, 5, 6, 7}, {7, 6, 5, 4, 3, 2}, {4, 5, 2, 3, 7, 6}, {6, 2, 7}};
+  for (const std::vector<UINT>& keys : orders) {
+    SetUp();
+    ASSERT_TRUE(plan->TR_Add(Arr({Plan("P2"), Plan("P3"), Plan("P4"), Plan("P5"), Plan("P6"), Plan("P7")})));
+    const std::string before = Names(plan);
+    V forward, back;
+    for (UINT k : keys) forward.push_back({PDEL, k, "P" + std::to_string(k)});
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) back.push_back({PADD, *it, "P" + std::to_string(*it)});
+    CUIntArray del;
+    for (UINT k : keys) del.Add(k);
+    ASSERT_TRUE(plan->TR_Del(del));
+    const std::string after = Names(plan);
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_TRUE(db->Undo());
+      EXPECT_EQ(listener.seen, back) << keys.size() << " keys, round " << round;
+      EXPECT_EQ(Names(plan), before);
+      ASSERT_TRUE(db->Redo());
+      EXPECT_EQ(listener.seen, forward) << keys.size() << " keys, round " << round;
+      EXPECT_EQ(Names(plan), after);
+    }
+    // Dropped by a new write once undone: the records stay, nothing to redo.
+    ASSERT_TRUE(db->Undo());
+    ASSERT_TRUE(plan->TR_Add(Plan("P8")));
+    EXPECT_FALSE(db->CanRedo());
+    EXPECT_EQ(Names(plan), before + ",P8");
+  }
+}
+
 TEST_F(Updates, WritesDuringNotificationAreRefused) {
   BOOL inner = TRUE;
   listener.onCall = [&] {
