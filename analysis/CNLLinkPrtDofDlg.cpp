@@ -28,8 +28,8 @@ const DB_CRange kAbove0 = DB_CRange::Positive();
 const DB_CRange kAtLeast0 = DB_CRange::NonNegative();
 
 // Each dialog's own message for a value outside what its field takes.
-CCmdFieldSays SaysBelow(const char* key) { return {.below = key}; }
-CCmdFieldSays SaysOutside(const char* key) { return {.below = key, .above = key}; }
+CCmdFieldSays SaysBelow(const char* key) { return {.messages = {.below = key}}; }
+CCmdFieldSays SaysOutside(const char* key) { return {.messages = {.below = key, .above = key}}; }
 const char kStiffGt0[] = "IDS_WG_CMD_ETC_Error_Stiffness_gt_zero";
 const char kOpening[] = "IDS_WG_CMD_ETC_Error_Open_cannot_negative_value";
 const char kYield[] = "IDS_WG_CMD_ETC_Error_Error_YieldStrength";
@@ -40,7 +40,7 @@ const char kPostYield[] = "IDS_WG_CMD_ETC_Error_PostYieldRatio";
 // whatever the model: also while its row is hidden.
 const Form kVisc = {
     {{IDC_NLDOF_KD, VD_KD, IDC_NLDOF_KD_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAtLeast0,
-      {.below = "IDS_CMD_NLNK_Error_DamperStiffness", .readDisabled = true}, true},
+      {.messages = {.below = "IDS_CMD_NLNK_Error_DamperStiffness"}, .policy = {.readDisabled = true}}, true},
      {IDC_NLDOF_CD, VD_CD, IDC_NLDOF_CD_UNIT, UNIT_FORCE, UNIT_MOMENT, kAbove0,
       SaysBelow("IDS_CMD_NLNK_Error_Damping")},
      {IDC_NLDOF_S, VD_S, 0, 0, 0, kAbove0, SaysBelow("IDS_CMD_NLNK_Error_DampingExponent")},

@@ -59,7 +59,7 @@ class CNLLinkPrtDofDlg : public CDlgMove, public CCmdNumberFields {
     UINT label;      // its unit label, 0 for none
     int kindT, kindR;
     DB_CRange range;  // the values it takes (internal units); none: any finite one
-    CCmdFieldSays says = {};  // the dialog's own messages for it
+    CCmdFieldSays says = {};  // its own messages, and what becomes of it
     bool always = false;      // checked whatever the layout shows (hidden or disabled too)
   };
   struct Form {
