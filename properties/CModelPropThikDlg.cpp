@@ -144,14 +144,6 @@ void CModelPropThikDlg::BindThickness() {
   BindEdit(IDC_MP_THIK_THICK, m_thik.thick1, ThicknessRule(), CCmdFieldLabel::Beside());
 }
 
-void CModelPropThikDlg::RefuseThickness() {
-  AfxMessageBox(CMsgDll::pfuncLoadStr(kMustBePositive, 0));
-  m_editThick.SetWindowText(ThicknessRule().Show(0.0));
-  m_editThick.SetModify(TRUE);
-  m_editThick.SetFocus();
-  m_editThick.SetSel(0, -1);
-}
-
 void CModelPropThikDlg::OnChangeCmdThickEdit() {
   // Typed below minus the size tolerance: told at once, and the edit shows 0.
   if (m_bReady && m_editThick.IsWindowEnabled()) {
@@ -168,18 +160,11 @@ void CModelPropThikDlg::OnChangeCmdThickEdit() {
   if (!name.IsEmpty()) SetDlgItemText(IDC_MP_THIK_NAME, name);
 }
 
-BOOL CModelPropThikDlg::CheckThickness() {
-  // A thickness typed is its field's to judge (ReadEdits); one left as shown is the
-  // stored one.
-  if (!m_editThick.IsWindowEnabled() || IsEditChanged(IDC_MP_THIK_THICK) || m_thik.thick1 >= GetSizeTolerance())
-    return TRUE;
-  RefuseThickness();
-  return FALSE;
-}
-
 BOOL CModelPropThikDlg::DlgToData() {
   BindThickness();
-  if (!ReadEdits() || !CheckThickness()) return FALSE;
+  // A thickness left as shown below the tolerance (a new record's 0) is refused and reset
+  // as a typed one is: the field's rule judges a stored value too.
+  if (!ReadEdits()) return FALSE;
   m_thik.type = 0;
   CString name;
   GetDlgItemText(IDC_MP_THIK_NAME, name);
