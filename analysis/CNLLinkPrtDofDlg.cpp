@@ -167,13 +167,9 @@ BOOL CNLLinkPrtDofDlg::CheckReachable() {
     if (!w || (w->GetStyle() & ES_READONLY)) continue;
     if (!e.always && (!w->IsWindowVisible() || !w->IsWindowEnabled())) continue;
     const CCmdNumberRule rule = RuleOf(e);
-    const DB_CRange range = rule.GetEffectiveRange();
-    const double v = m_values[e.slot];
-    if (range.Contains(v)) continue;
-    const bool below =
-        range.loKind != DB_CRange::NONE && (v < range.lo || (v == range.lo && range.loKind == DB_CRange::OPEN));
-    AfxMessageBox(rule.Message(below ? CCmdNumberRule::BELOW : CCmdNumberRule::ABOVE,
-                               CCmdFieldLabel::Beside().Resolve(this, w)));
+    const CCmdNumberRule::Verdict verdict = rule.JudgeStored(m_values[e.slot]);
+    if (verdict == CCmdNumberRule::TAKEN) continue;
+    AfxMessageBox(rule.Message(verdict, CCmdFieldLabel::Beside().Resolve(this, w)));
     w->SetFocus();
     w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
     return FALSE;
