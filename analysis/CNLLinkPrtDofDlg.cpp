@@ -40,7 +40,7 @@ const char kPostYield[] = "IDS_WG_CMD_ETC_Error_PostYieldRatio";
 // whatever the model: also while its row is hidden.
 const Form kVisc = {
     {{IDC_NLDOF_KD, VD_KD, IDC_NLDOF_KD_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAtLeast0,
-      {.messages = {.below = "IDS_CMD_NLNK_Error_DamperStiffness"}, .policy = {.readDisabled = true}}, true},
+      {.messages = {.below = "IDS_CMD_NLNK_Error_DamperStiffness"}, .policy = {.readDisabled = true}}},
      {IDC_NLDOF_CD, VD_CD, IDC_NLDOF_CD_UNIT, UNIT_FORCE, UNIT_MOMENT, kAbove0,
       SaysBelow("IDS_CMD_NLNK_Error_Damping")},
      {IDC_NLDOF_S, VD_S, 0, 0, 0, kAbove0, SaysBelow("IDS_CMD_NLNK_Error_DampingExponent")},
@@ -161,25 +161,10 @@ void CNLLinkPrtDofDlg::SetPicture(UINT nCtl, UINT nBitmap) {
   if (bmp) m_pictures.push_back(bmp);
 }
 
-BOOL CNLLinkPrtDofDlg::CheckReachable() {
-  for (const Edit& e : m_form.edits) {
-    CWnd* w = GetDlgItem((int)e.edit);
-    if (!w || (w->GetStyle() & ES_READONLY)) continue;
-    if (!e.always && (!w->IsWindowVisible() || !w->IsWindowEnabled())) continue;
-    const CCmdNumberRule rule = RuleOf(e);
-    const CCmdNumberRule::Verdict verdict = rule.JudgeStored(m_values[e.slot]);
-    if (verdict == CCmdNumberRule::TAKEN) continue;
-    AfxMessageBox(rule.Message(verdict, CCmdFieldLabel::Beside().Resolve(this, w)));
-    w->SetFocus();
-    w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
-    return FALSE;
-  }
-  return TRUE;
-}
-
 void CNLLinkPrtDofDlg::OnOK() {
-  // What was typed, then what was left alone: each field must hold a value it takes.
-  if (!ReadEdits() || !CheckReachable()) return;
+  // What was typed, and what was left alone, must be a value its field takes: ReadEdits
+  // judges both (a hidden row's edit is disabled and not read, but kd, read disabled too).
+  if (!ReadEdits()) return;
   std::vector<double> values(m_values, m_values + NLLP_BLOCK_VALUES);
   BeforeStore(values);
   for (int i = 0; i < NLLP_BLOCK_VALUES; ++i) Block().v[i] = values[(size_t)i];
