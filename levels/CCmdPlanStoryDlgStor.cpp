@@ -68,7 +68,8 @@ const char kAtLeastOneKey[] = "IDS_WG_CMD_IP_STORYDLG_WARNING_gt_or_eq_to_one";
 const CCmdFieldSays kCountSays = {
     .messages = {.notNumber = kAtLeastOneKey, .below = kAtLeastOneKey, .above = kRangeKey, .number = kMaxNumber},
     .policy = {.truncates = true, .refusal = CCmdFieldPolicy::RESET, .resetTo = 1.0},
-    .typing = CCmdTypingCheck{.range = DB_CRange::Closed(0, kMaxNumber), .key = kRangeKey, .act = CCmdFieldPolicy::EMPTY},
+    .typing =
+        CCmdTypingCheck{.range = DB_CRange::Closed(0, kMaxNumber), .key = kRangeKey, .act = CCmdFieldPolicy::EMPTY},
 };
 // Checked as typed against the commit's own range, with its one message.
 const CCmdFieldSays kNumberSays = {

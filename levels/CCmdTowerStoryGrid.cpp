@@ -20,7 +20,8 @@ const CCmdFieldSays CCmdTowerStoryGrid::kHeightSays = {
 // A load past the loads' bound (DB_CRange::Load) is too big, as one past a real's is; an
 // empty cell reads as 0.
 const CCmdFieldSays CCmdTowerStoryGrid::kLoadSays = {
-    .messages = {.notNumber = kNotNumber, .badFormula = kBadFormula, .below = kTooBig, .above = kTooBig, .tooBig = kTooBig},
+    .messages =
+        {.notNumber = kNotNumber, .badFormula = kBadFormula, .below = kTooBig, .above = kTooBig, .tooBig = kTooBig},
     .policy = {.emptyReadsAs = 0.0}};
 const CCmdFieldSays CCmdTowerStoryGrid::kFactorSays = {
     .messages = {.notNumber = kNotNumber, .badFormula = kBadFormula, .tooBig = kTooBig}};

@@ -629,7 +629,8 @@ TEST_F(BoundPage, ADisabledEditItsDialogStoresIsReadOnCommit) {
 // value without a word and the other fields are read; a number it cannot take is refused
 // with its one message like any field's, nothing read.
 TEST_F(BoundPage, AFieldItsDialogPassesOverKeepsItsValueForATextThatIsNoNumberAndRefusesANumberItCannotTake) {
-  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.policy = {.passesOverNoNumber = true}}));
+  page->BindOther(
+      CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.policy = {.passesOverNoNumber = true}}));
   const std::string one = Str(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).RefusalMessage("Other"));
   struct Case {
     const char* text;
