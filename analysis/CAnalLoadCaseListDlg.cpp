@@ -25,7 +25,7 @@ const char* const kLoadTypes[] = {"IDS_CMD_ANAL_Variable", "IDS_CMD_ANAL_Constan
 void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 
 // A factor typed as 0 or below is the list's own refusal, as one left alone.
-const CCmdFieldSays kFactorSays{.below = kBadFactor};
+const CCmdFieldSays kFactorSays{.messages = {.below = kBadFactor}};
 
 CString Fmt(const char* f, double v) {
   CString s;

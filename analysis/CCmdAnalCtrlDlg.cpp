@@ -28,7 +28,7 @@ constexpr UINT kCmdTimeHistory = 33158;
 constexpr int kSpinLow = 0, kSpinHigh = 1000;
 // Both counts take the whole part of a typed number, and are read and stored also while
 // their edits are disabled.
-const CCmdFieldSays kCountSays{.truncate = true, .readDisabled = true};
+const CCmdFieldSays kCountSays{.policy = {.truncates = true, .readDisabled = true}};
 
 // A check box and the field it shows, with the "..." button it enables.
 struct Switch {

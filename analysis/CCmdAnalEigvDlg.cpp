@@ -45,11 +45,11 @@ constexpr int kCountSpinHigh = 1000, kMassSpinHigh = 100;
 // A mass participation sum that is no whole number (letters, a fraction, nothing) is the
 // dialog's own refusal.
 const char kNotInteger[] = "IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER";
-const CCmdFieldSays kEigvMassSays{.notNumber = kNotInteger, .notWhole = kNotInteger};
+const CCmdFieldSays kEigvMassSays{.messages = {.notNumber = kNotInteger, .notWhole = kNotInteger}};
 // The counts and the tolerance pass over a text that is no number without a word: the
 // field keeps its value and OK goes on. A number they cannot take (below 0, a tolerance not
 // above 0, a fraction in a count, one past an int) is refused with the field's message.
-const CCmdFieldSays kEigvQuiet{.quiet = true};
+const CCmdFieldSays kEigvQuiet{.policy = {.passesOverNoNumber = true}};
 // The check boxes and their flags.
 const struct {
   UINT id;

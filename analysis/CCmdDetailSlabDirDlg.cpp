@@ -42,7 +42,8 @@ void CCmdDetailSlabDirDlg::EnableAngle() {
     if (CWnd* w = GetDlgItem(id)) w->EnableWindow(m_nMode == 1);
   // Automatic: the disabled edit is read all the same; a text that is no number is passed
   // over (it stands for 0), a number it cannot hold is told.
-  SetEditSays(IDC_SDIR_ANGLE, m_nMode == 1 ? CCmdFieldSays{} : CCmdFieldSays{.readDisabled = true, .quiet = true});
+  const CCmdFieldSays automatic{.policy = {.passesOverNoNumber = true, .readDisabled = true}};
+  SetEditSays(IDC_SDIR_ANGLE, m_nMode == 1 ? CCmdFieldSays{} : automatic);
 }
 
 void CCmdDetailSlabDirDlg::Data2Dlg() {

@@ -62,7 +62,7 @@ BOOL CEtcPzefDlg::OnInitDialog() {
     box.Trim();
     const CString label = box + " " + CCmdFieldLabel(f.label).Resolve(this);
     // An unchecked box disables its factor; OK stores the factor shown all the same.
-    BindEdit(f.edit, *f.value, CCmdNumberRule::Of<T_PZEF_D>(f.field).Says({.readDisabled = true}),
+    BindEdit(f.edit, *f.value, CCmdNumberRule::Of<T_PZEF_D>(f.field).Says({.policy = {.readDisabled = true}}),
              CCmdFieldLabel::Text(label));
   }
   m_boxBeam.Initialize(this, IDD_CMD_PZEF, IDC_PZEF_BEAM_BOX, TRUE, TRUE);

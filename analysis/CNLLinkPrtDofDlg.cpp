@@ -28,8 +28,8 @@ const DB_CRange kAbove0 = DB_CRange::Positive();
 const DB_CRange kAtLeast0 = DB_CRange::NonNegative();
 
 // Each dialog's own message for a value outside what its field takes.
-CCmdFieldSays SaysBelow(const char* key) { return {.below = key}; }
-CCmdFieldSays SaysOutside(const char* key) { return {.below = key, .above = key}; }
+CCmdFieldSays SaysBelow(const char* key) { return {.messages = {.below = key}}; }
+CCmdFieldSays SaysOutside(const char* key) { return {.messages = {.below = key, .above = key}}; }
 const char kStiffGt0[] = "IDS_WG_CMD_ETC_Error_Stiffness_gt_zero";
 const char kOpening[] = "IDS_WG_CMD_ETC_Error_Open_cannot_negative_value";
 const char kYield[] = "IDS_WG_CMD_ETC_Error_Error_YieldStrength";
@@ -40,7 +40,7 @@ const char kPostYield[] = "IDS_WG_CMD_ETC_Error_PostYieldRatio";
 // whatever the model: also while its row is hidden.
 const Form kVisc = {
     {{IDC_NLDOF_KD, VD_KD, IDC_NLDOF_KD_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAtLeast0,
-      {.below = "IDS_CMD_NLNK_Error_DamperStiffness", .readDisabled = true}, true},
+      {.messages = {.below = "IDS_CMD_NLNK_Error_DamperStiffness"}, .policy = {.readDisabled = true}}},
      {IDC_NLDOF_CD, VD_CD, IDC_NLDOF_CD_UNIT, UNIT_FORCE, UNIT_MOMENT, kAbove0,
       SaysBelow("IDS_CMD_NLNK_Error_Damping")},
      {IDC_NLDOF_S, VD_S, 0, 0, 0, kAbove0, SaysBelow("IDS_CMD_NLNK_Error_DampingExponent")},
@@ -161,29 +161,10 @@ void CNLLinkPrtDofDlg::SetPicture(UINT nCtl, UINT nBitmap) {
   if (bmp) m_pictures.push_back(bmp);
 }
 
-BOOL CNLLinkPrtDofDlg::CheckReachable() {
-  for (const Edit& e : m_form.edits) {
-    CWnd* w = GetDlgItem((int)e.edit);
-    if (!w || (w->GetStyle() & ES_READONLY)) continue;
-    if (!e.always && (!w->IsWindowVisible() || !w->IsWindowEnabled())) continue;
-    const CCmdNumberRule rule = RuleOf(e);
-    const DB_CRange range = rule.GetEffectiveRange();
-    const double v = m_values[e.slot];
-    if (range.Contains(v)) continue;
-    const bool below =
-        range.loKind != DB_CRange::NONE && (v < range.lo || (v == range.lo && range.loKind == DB_CRange::OPEN));
-    AfxMessageBox(rule.Message(below ? CCmdNumberRule::BELOW : CCmdNumberRule::ABOVE,
-                               CCmdFieldLabel::Beside().Resolve(this, w)));
-    w->SetFocus();
-    w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
-    return FALSE;
-  }
-  return TRUE;
-}
-
 void CNLLinkPrtDofDlg::OnOK() {
-  // What was typed, then what was left alone: each field must hold a value it takes.
-  if (!ReadEdits() || !CheckReachable()) return;
+  // What was typed, and what was left alone, must be a value its field takes: ReadEdits
+  // judges both (a hidden row's edit is disabled and not read, but kd, read disabled too).
+  if (!ReadEdits()) return;
   std::vector<double> values(m_values, m_values + NLLP_BLOCK_VALUES);
   BeforeStore(values);
   for (int i = 0; i < NLLP_BLOCK_VALUES; ++i) Block().v[i] = values[(size_t)i];

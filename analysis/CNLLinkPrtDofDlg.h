@@ -59,8 +59,7 @@ class CNLLinkPrtDofDlg : public CDlgMove, public CCmdNumberFields {
     UINT label;      // its unit label, 0 for none
     int kindT, kindR;
     DB_CRange range;  // the values it takes (internal units); none: any finite one
-    CCmdFieldSays says = {};  // the dialog's own messages for it
-    bool always = false;      // checked whatever the layout shows (hidden or disabled too)
+    CCmdFieldSays says = {};  // its own messages, and what becomes of it (read while disabled)
   };
   struct Form {
     std::vector<Edit> edits;
@@ -95,9 +94,6 @@ class CNLLinkPrtDofDlg : public CDlgMove, public CCmdNumberFields {
   int m_nDof = 0;
 
  private:
-  // The fields the user can reach hold values they take; 0 after the first one's message.
-  BOOL CheckReachable();
-
   double m_values[NLLP_BLOCK_VALUES] = {};  // the fields' values, by block slot
   std::vector<CTextUnit*> m_labels;
   std::vector<CBitmap*> m_pictures;

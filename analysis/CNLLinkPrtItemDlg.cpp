@@ -88,11 +88,12 @@ const char kLinkMassKey[] = "IDS_CMD_NLNK_Error_Mass";
 const char kLinkWeightKey[] = "IDS_CMD_NLNK_Error_Weight";
 const char kLinkStiffKey[] = "IDS_CMD_NLNK_Error_Effective_Stiffness";
 const char kLinkLocationKey[] = "IDS_CMD_NLNK_Error_Spring_Location";
-const CCmdFieldSays kLinkMassSays{.below = kLinkMassKey};
-const CCmdFieldSays kLinkWeightSays{.below = kLinkWeightKey};
-const CCmdFieldSays kLinkStiffSays{.below = kLinkStiffKey, .readDisabled = true};
-const CCmdFieldSays kLinkLocationSays{.below = kLinkLocationKey, .above = kLinkLocationKey, .readDisabled = true};
-const CCmdFieldSays kLinkDampSays{.readDisabled = true};
+const CCmdFieldSays kLinkMassSays{.messages = {.below = kLinkMassKey}};
+const CCmdFieldSays kLinkWeightSays{.messages = {.below = kLinkWeightKey}};
+const CCmdFieldSays kLinkStiffSays{.messages = {.below = kLinkStiffKey}, .policy = {.readDisabled = true}};
+const CCmdFieldSays kLinkLocationSays{.messages = {.below = kLinkLocationKey, .above = kLinkLocationKey},
+                                      .policy = {.readDisabled = true}};
+const CCmdFieldSays kLinkDampSays{.policy = {.readDisabled = true}};
 
 // The shear-spring distance edit of a DOF (Dy, Dz), 0 for the others.
 int DistanceEdit(int dof) { return dof == DY ? IDC_NLLP_DIST_DY : dof == DZ ? IDC_NLLP_DIST_DZ : 0; }

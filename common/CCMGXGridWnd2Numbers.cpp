@@ -34,21 +34,25 @@ struct Check {
 };
 
 Check LongCheck() {
-  CCmdFieldSays says;
-  says.badFormula = "IDS_CMD_ERROR_FORMULA_INVALID";
-  says.notNumber = "IDS_CMD_ERROR_REQUIRE_INTEGER";
-  says.notWhole = "IDS_CMD_ERROR_REQUIRE_INTEGER";
-  says.below = says.above = says.tooBig = "IDS_CMD_ERROR_OUT_OF_RANGE";
-  says.emptyTaken = true;
+  const char* const outside = "IDS_CMD_ERROR_OUT_OF_RANGE";
+  const CCmdFieldSays says{.messages = {.notNumber = "IDS_CMD_ERROR_REQUIRE_INTEGER",
+                                        .badFormula = "IDS_CMD_ERROR_FORMULA_INVALID",
+                                        .notWhole = "IDS_CMD_ERROR_REQUIRE_INTEGER",
+                                        .below = outside,
+                                        .above = outside,
+                                        .tooBig = outside},
+                           .policy = {.emptyReadsAs = 0.0}};
   return {CCmdNumberRule::Whole(DB_CRange(), CCmdNumberRule::STORE_INT).Says(says), 4};
 }
 
 Check DoubleCheck() {
-  CCmdFieldSays says;
-  says.badFormula = "IDS_CMD_ERROR_FORMULA_INVALID";
-  says.notNumber = "IDS_CMD_ERROR_CHARACTER_EXIST";
-  says.below = says.above = says.tooBig = "IDS_CMD_ERROR_OUT_OF_RANGE";
-  says.emptyTaken = true;
+  const char* const outside = "IDS_CMD_ERROR_OUT_OF_RANGE";
+  const CCmdFieldSays says{.messages = {.notNumber = "IDS_CMD_ERROR_CHARACTER_EXIST",
+                                        .badFormula = "IDS_CMD_ERROR_FORMULA_INVALID",
+                                        .below = outside,
+                                        .above = outside,
+                                        .tooBig = outside},
+                           .policy = {.emptyReadsAs = 0.0}};
   return {CCmdNumberRule::Real(0, DB_CRange()).Says(says), 3};
 }
 

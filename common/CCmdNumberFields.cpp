@@ -141,18 +141,17 @@ void CCmdNumberFields::SetEditSays(int nID, const CCmdFieldSays& says) {
 
 BOOL CCmdNumberFields::IsReadable(const EditField& f, CWnd* w) {
   if (!w) return FALSE;
-  if (f.rule.GetSays().readDisabled) return !(w->GetStyle() & ES_READONLY);
+  if (f.rule.GetSays().policy.readDisabled) return !(w->GetStyle() & ES_READONLY);
   return IsTypable(w);
 }
 
 void CCmdNumberFields::RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::Verdict verdict,
                                   const CString& message, BOOL bTyping) {
   AfxMessageBox(message);
-  const CCmdFieldSays& says = f.rule.GetSays();
-  const CCmdFieldSays::Act act = f.rule.RefusalAct(bTyping, verdict);
-  if (act != CCmdFieldSays::KEEP) {
+  const CCmdFieldPolicy::Act act = f.rule.RefusalAct(bTyping, verdict);
+  if (act != CCmdFieldPolicy::KEEP) {
     // The emptied or reset text is what the field holds now: the commit reads it.
-    w->SetWindowText(act == CCmdFieldSays::EMPTY ? CString() : f.rule.Show(says.resetTo));
+    w->SetWindowText(act == CCmdFieldPolicy::EMPTY ? CString() : f.rule.Show(f.rule.GetSays().policy.resetTo));
     w->SendMessage(EM_SETMODIFY, TRUE);
   }
   ShowNumberField(w);
@@ -193,21 +192,21 @@ CCmdNumberFields::EditField* CCmdNumberFields::FindEdit(int nID) {
 
 BOOL CCmdNumberFields::OnFieldChange(int nID) {
   EditField* f = FindEdit(nID);
-  if (!f || f->rule.GetSays().moment != CCmdFieldSays::ON_CHANGE) return TRUE;
+  if (!f || f->rule.GetMoment() != CCmdNumberRule::ON_CHANGE) return TRUE;
   CWnd* w = Edit(nID);
   // A text the dialog put there itself is no typing.
   if (!IsTypable(w) || w->SendMessage(EM_GETMODIFY) == 0) return TRUE;
   CString text;
   w->GetWindowText(text);
-  const CCmdNumberRule::Verdict verdict = f->rule.JudgeTyping(text);
-  if (verdict == CCmdNumberRule::TAKEN || f->rule.PassesOver(verdict)) return TRUE;
+  CCmdNumberRule::Verdict verdict = CCmdNumberRule::TAKEN;
+  if (f->rule.JudgeTyping(text, verdict) != CCmdNumberRule::INVALID) return TRUE;
   RefuseEdit(*f, w, verdict, f->rule.TypingMessage(verdict, f->label.Resolve(m_pOwner, w)), TRUE);
   return FALSE;
 }
 
 BOOL CCmdNumberFields::OnFieldLeave(int nID) {
   EditField* f = FindEdit(nID);
-  if (!f || f->rule.GetSays().moment != CCmdFieldSays::ON_LEAVE) return TRUE;
+  if (!f || f->rule.GetMoment() != CCmdNumberRule::ON_LEAVE) return TRUE;
   BOOL changed = FALSE;
   double v = 0.0;
   return ReadTyped(*f, changed, v, FALSE);
@@ -406,7 +405,7 @@ BOOL CCmdNumberFields::GetNumberField(int index, CNumberFieldInfo& info) {
     info.rangeText = rule.RangeText();
     info.unitName = rule.UnitName();
     info.refusal = rule.Message(CCmdNumberRule::NOT_NUMBER, info.label);
-    info.moment = rule.GetSays().moment;
+    info.moment = rule.GetMoment();
   };
   if (l.what == 0) {
     const EditField& f = m_edits[l.index];

@@ -30,11 +30,11 @@
 //   the dialog says (kept, emptied, reset), takes the focus to the edit with its text
 //   selected (after ShowNumberField, which a tabbed dialog overrides to bring the edit's
 //   page up), writes no value and answers 0; the dialog stays open. A field whose dialog
-//   passes over texts that are no number (CCmdFieldSays::quiet) tells nothing of such a
-//   text, keeps its value and lets the reading go on; a number it cannot take it refuses
-//   as any field does. ReadRow and ReadCell
-//   answer for one row or cell: a refused row shows its value again and stays the current
-//   row, a refused cell stays the current cell.
+//   passes over texts that are no number (CCmdFieldPolicy::passesOverNoNumber) tells
+//   nothing of such a text, keeps its value and lets the reading go on; a number it cannot
+//   take it refuses as any field does. ReadRow and ReadCell answer for one row or cell: a
+//   refused row shows its value again and stays the current row, a refused cell stays the
+//   current cell.
 // - The label is what the user reads beside the field: a text key, the text of a control
 //   of the owner, the static text before the edit (Beside), or a text; a control's text
 //   without the colon and blanks that end it.
@@ -116,7 +116,7 @@ class CCmdNumberFields : public INumberFieldSet {
   // one left alone; 0 for a changed text the field does not take, and for no bound edit.
   BOOL PeekEdit(int nID, double& value) const;
   // A bound edit's change and focus loss, handed on by its dialog (EN_CHANGE, EN_KILLFOCUS):
-  // a field checked then (CCmdFieldSays::moment) is checked now, a refusal told as its
+  // a field checked then (CCmdNumberRule::GetMoment) is checked now, a refusal told as its
   // dialog says (its message, the text kept, emptied or reset). 1 when nothing was refused.
   // A change the dialog made itself (the edit's modify flag clear) is not checked.
   BOOL OnFieldChange(int nID);

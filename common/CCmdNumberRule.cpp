@@ -162,9 +162,10 @@ CString CCmdNumberRule::Show(double internal) const {
 CCmdNumberRule::Verdict CCmdNumberRule::Judge(const CString& text, double& internal) const {
   // No rule (a binding that named no number field) takes no text.
   if (!m_bValid) return NOT_NUMBER;
+  const CCmdFieldPolicy& policy = m_says.policy;
   if (Trimmed(text).empty()) {
-    if (!m_says.emptyTaken) return EMPTY;
-    internal = m_says.emptyValue;
+    if (!policy.emptyReadsAs) return EMPTY;
+    internal = *policy.emptyReadsAs;
     return TAKEN;
   }
   if (!DB_IsDecimalText(text)) return NOT_NUMBER;
@@ -173,16 +174,16 @@ CCmdNumberRule::Verdict CCmdNumberRule::Judge(const CString& text, double& inter
     if (IsWholeText(text)) return TOO_BIG;
     // Written with a point or an exponent: a whole field takes it only to truncate it.
     if (!DB_ParseReal(text, v)) return TOO_BIG;
-    if (!m_says.truncate) return NOT_WHOLE;
+    if (!policy.truncates) return NOT_WHOLE;
     v = std::trunc(v);
   } else if (!IsWhole()) {
     if (!DB_ParseReal(text, v)) return TOO_BIG;
     v = DB_CurrentUnitCtrl().ConvertIn(m_nUnitKind, v);
   }
   if (!std::isfinite(v)) return TOO_BIG;
-  const Verdict outside = JudgeOutside(v, m_says.outside);
+  const Verdict outside = JudgeOutside(v, policy.outside);
   if (outside != TAKEN) return outside;
-  if (m_says.outside == CCmdFieldSays::HOLD && !GetEffectiveRange().Contains(v)) {
+  if (policy.outside == CCmdFieldPolicy::HOLD && !GetEffectiveRange().Contains(v)) {
     const DB_CRange range = GetEffectiveRange();
     v = IsBelow(range, v) ? range.lo : range.hi;
   }
@@ -194,14 +195,14 @@ BOOL CCmdNumberRule::IsBelow(const DB_CRange& range, double v) {
   return range.loKind != DB_CRange::NONE && (v < range.lo || (v == range.lo && range.loKind == DB_CRange::OPEN));
 }
 
-CCmdNumberRule::Verdict CCmdNumberRule::JudgeOutside(double v, CCmdFieldSays::Outside outside) const {
+CCmdNumberRule::Verdict CCmdNumberRule::JudgeOutside(double v, CCmdFieldPolicy::Outside outside) const {
   const DB_CRange range = GetEffectiveRange();
   if (range.Contains(v)) return TAKEN;
   const Verdict verdict = IsBelow(range, v) ? BELOW : ABOVE;
   switch (outside) {
-    case CCmdFieldSays::REFUSE: return verdict;
-    case CCmdFieldSays::STORE: return GetEffectiveRange(DB_CRange()).Contains(v) ? TAKEN : verdict;
-    case CCmdFieldSays::HOLD: return TAKEN;
+    case CCmdFieldPolicy::REFUSE: return verdict;
+    case CCmdFieldPolicy::STORE: return GetEffectiveRange(DB_CRange()).Contains(v) ? TAKEN : verdict;
+    case CCmdFieldPolicy::HOLD: return TAKEN;
   }
   return verdict;
 }
@@ -209,52 +210,59 @@ CCmdNumberRule::Verdict CCmdNumberRule::JudgeOutside(double v, CCmdFieldSays::Ou
 CCmdNumberRule::Verdict CCmdNumberRule::JudgeStored(double internal) const {
   if (!m_bValid) return NOT_NUMBER;
   if (!std::isfinite(internal)) return TOO_BIG;
-  const CCmdFieldSays::Outside outside =
-      m_says.outside == CCmdFieldSays::STORE ? CCmdFieldSays::STORE : CCmdFieldSays::REFUSE;
+  const CCmdFieldPolicy::Outside outside =
+      m_says.policy.outside == CCmdFieldPolicy::STORE ? CCmdFieldPolicy::STORE : CCmdFieldPolicy::REFUSE;
   return JudgeOutside(internal, outside);
 }
 
-CCmdNumberRule::Verdict CCmdNumberRule::JudgeTyping(const CString& text) const {
+CCmdNumberRule::TypingState CCmdNumberRule::JudgeTyping(const CString& text, Verdict& why) const {
+  why = TAKEN;
   // Nothing typed yet is nothing to check.
-  if (Trimmed(text).empty()) return TAKEN;
+  if (Trimmed(text).empty()) return INTERMEDIATE;
+  const CCmdTypingCheck check = m_says.typing.value_or(CCmdTypingCheck{});
   CCmdNumberRule typing = *this;
-  if (m_says.typingRange) {
-    typing.m_range = m_says.typing;
-    typing.m_says.outside = CCmdFieldSays::REFUSE;
+  if (check.range) {
+    typing.m_range = *check.range;
+    typing.m_says.policy.outside = CCmdFieldPolicy::REFUSE;
   }
   double v = 0.0;
-  const Verdict verdict = typing.Judge(text, v);
-  if (m_says.typingOutsideOnly && verdict != BELOW && verdict != ABOVE) return TAKEN;
-  return verdict;
+  why = typing.Judge(text, v);
+  if (why == TAKEN) return ACCEPTABLE;
+  if (PassesOver(why)) return INTERMEDIATE;
+  if (check.intermediate == CCmdTypingCheck::ALL_BUT_OUTSIDE && why != BELOW && why != ABOVE) return INTERMEDIATE;
+  return INVALID;
 }
 
 CString CCmdNumberRule::Message(Verdict v, const CString& label) const {
-  const CCmdFieldSays& s = m_says;
-  if (PassesOver(v)) return CString();
+  if (v == TAKEN || PassesOver(v)) return CString();
+  const CCmdFieldMessages& m = m_says.messages;
+  // Each verdict's own key, then the one it falls back to (null: straight to any).
+  struct Keys {
+    Verdict verdict;
+    const char* own;
+    const char* fallback;
+  };
+  const Keys keys[] = {
+      {EMPTY, m.empty, m.notNumber},       {NOT_NUMBER, m.notNumber, nullptr}, {BAD_FORMULA, m.badFormula, m.notNumber},
+      {NOT_WHOLE, m.notWhole, m.notNumber}, {BELOW, m.below, nullptr},          {ABOVE, m.above, nullptr},
+      {TOO_BIG, m.tooBig, m.notNumber},
+  };
   const char* key = nullptr;
-  switch (v) {
-    case TAKEN: return CString();
-    case EMPTY: key = s.empty ? s.empty : s.notNumber; break;
-    case NOT_NUMBER: key = s.notNumber; break;
-    case BAD_FORMULA: key = s.badFormula ? s.badFormula : s.notNumber; break;
-    case NOT_WHOLE: key = s.notWhole ? s.notWhole : s.notNumber; break;
-    case BELOW: key = s.below; break;
-    case ABOVE: key = s.above; break;
-    case TOO_BIG: key = s.tooBig ? s.tooBig : s.notNumber; break;
-  }
-  if (!key) key = s.any;
+  for (const Keys& k : keys)
+    if (k.verdict == v) key = k.own ? k.own : k.fallback;
+  if (!key) key = m.any;
   return key ? KeyText(key) : RefusalMessage(label);
 }
 
 CString CCmdNumberRule::KeyText(const char* key) const {
-  if (!m_says.numbered) return CMsgDll::pfuncLoadStr(key, 0);
+  if (!m_says.messages.number) return CMsgDll::pfuncLoadStr(key, 0);
   CString text;
-  text.Format(CMsgDll::pfuncLoadStr(key, 0), m_says.number);
+  text.Format(CMsgDll::pfuncLoadStr(key, 0), *m_says.messages.number);
   return text;
 }
 
 CString CCmdNumberRule::TypingMessage(Verdict v, const CString& label) const {
-  if (v != TAKEN && m_says.typingKey) return KeyText(m_says.typingKey);
+  if (v != TAKEN && m_says.typing && m_says.typing->key) return KeyText(m_says.typing->key);
   return Message(v, label);
 }
 
@@ -264,9 +272,16 @@ CString CCmdNumberRule::RefusalOf(const CString& text, const CString& label) con
 }
 
 CString CCmdNumberRule::FirstRefusalOf(const CString& text, const CString& label) const {
-  if (m_says.moment == CCmdFieldSays::ON_CHANGE)
-    if (const Verdict v = JudgeTyping(text); v != TAKEN && !PassesOver(v)) return TypingMessage(v, label);
+  Verdict why = TAKEN;
+  if (m_says.typing && JudgeTyping(text, why) == INVALID) return TypingMessage(why, label);
   return RefusalOf(text, label);
+}
+
+CCmdFieldPolicy::Act CCmdNumberRule::RefusalAct(BOOL bTyping, Verdict v) const {
+  if (bTyping && m_says.typing && m_says.typing->act) return *m_says.typing->act;
+  const CCmdFieldPolicy& policy = m_says.policy;
+  const bool outside = v == BELOW || v == ABOVE;
+  return outside && policy.refusalOutside ? *policy.refusalOutside : policy.refusal;
 }
 
 CString CCmdNumberRule::RangeText() const {

@@ -20,81 +20,21 @@
 //   "IDS_CMD_NUMBER_FIELD_REFUSED_s_s" (label, what it accepts), what it accepts from
 //   "IDS_CMD_NUMBER_ACCEPTS_WHOLE_s_s" or "IDS_CMD_NUMBER_ACCEPTS_REAL_s_s" (range text,
 //   unit name).
-// - A field's own dialog may say more of it (CCmdFieldSays, given with Says): its own
-//   message for each kind of refusal, when it is checked, what a refusal does to the text,
-//   and what becomes of an empty text, a fraction in a whole field or a value outside the
-//   range. What it says wins; what it leaves unsaid is the layer's rule above. A value that
-//   is no finite number, or does not fit the field's storage, is refused whatever it says.
-// - A field whose dialog passes over a text it cannot read (quiet) passes over only a text
-//   that is no number at all: an empty one, letters, a bad formula. A number the field
-//   cannot take (a fraction in a whole field, one too big to hold, one outside the range)
-//   is refused with the field's message like any other field's: a number the user typed is
-//   never dropped while the dialog goes on.
+// - A field's own dialog may say more of it (CCmdFieldSays, given with Says; the rules of
+//   its messages, policy and typing check are stated in common/CCmdFieldSays.h). What it
+//   says wins; what it leaves unsaid is the layer's rule above.
+// - A field whose dialog passes over a text it cannot read (passesOverNoNumber) passes over
+//   only a text that is no number at all: an empty one, letters, a bad formula. A number
+//   the field cannot take (a fraction in a whole field, one too big to hold, one outside
+//   the range) is refused with the field's message like any other field's: a number the
+//   user typed is never dropped while the dialog goes on.
 // - A stored value (one the user did not type: a model saved before the range was
 //   declared) is judged by JudgeStored: outside the range it gets the verdict a typed one
 //   would (BELOW, ABOVE), so that its dialog asks for a value in range before it writes.
 #pragma once
 #include "afx/CString.h"
+#include "common/CCmdFieldSays.h"
 #include "db/DBField.h"
-
-// What a field's dialog says of one number field. Every member left at its default leaves
-// that point to the layer.
-struct CCmdFieldSays {
-  // When the field is checked: when its dialog's button reads it (OK, Apply, Add), also as
-  // the user types (its dialog hands each change to CCmdNumberFields::OnFieldChange), or
-  // also when it loses the focus (OnFieldLeave).
-  enum Moment { ON_COMMIT, ON_CHANGE, ON_LEAVE };
-  // What a refusal does to the text: keep it (selected), empty it, or show resetTo; SAME
-  // (for outsideAct only): as act.
-  enum Act { KEEP, EMPTY, RESET, SAME };
-  // A value outside the range: refused, stored as typed, or held to the nearer bound.
-  enum Outside { REFUSE, STORE, HOLD };
-
-  // Message keys, by what is wrong with the text. One left null falls back: an empty text,
-  // a bad formula, a number that is not whole and one too big or too small to hold
-  // ("1e400", "1e-400") to notNumber; each to any; then the layer's one message.
-  const char* any = nullptr;
-  const char* notNumber = nullptr;
-  const char* empty = nullptr;
-  const char* badFormula = nullptr;
-  const char* notWhole = nullptr;
-  const char* below = nullptr;
-  const char* above = nullptr;
-  const char* tooBig = nullptr;
-
-  Moment moment = ON_COMMIT;
-  Act act = KEEP;
-  // What the refusal of a number outside the range (below, above; as typed or on commit)
-  // does to the text, where it differs from act (a text that is no number kept, a value
-  // out of range reset).
-  Act outsideAct = SAME;
-  double resetTo = 0.0;  // internal units
-  Outside outside = REFUSE;
-  bool truncate = false;      // a whole field takes a real and keeps its whole part (2.7 -> 2)
-  bool emptyTaken = false;    // an empty text reads as emptyValue
-  double emptyValue = 0.0;    // internal units
-  bool readDisabled = false;  // read and stored while its edit is disabled
-  // A text that is no number (empty, letters, a bad formula) is passed over without a
-  // word: nothing is told, the text stays as typed and the value as it was (a dialog whose
-  // parser leaves its output alone); Message and RefusalOf then give an empty text. A
-  // number the field cannot take is still refused with its message (PassesOver).
-  bool quiet = false;
-  // The check as the user types, where it differs from the one on commit: its own range
-  // (internal units) and message; the commit check still follows on OK.
-  bool typingRange = false;
-  DB_CRange typing{};
-  const char* typingKey = nullptr;
-  // The check as the user types refuses a number outside its range only: a text that is no
-  // number (yet: a sign alone, "1e") passes it and is left to the commit.
-  bool typingOutsideOnly = false;
-  // What a refusal as the user types does to the text, where it differs from act.
-  bool typingActs = false;
-  Act typingAct = KEEP;
-  // The dialog's keys of this field are formats of one whole number (a "%d" in their
-  // texts): the message is the text formatted with number.
-  bool numbered = false;
-  int number = 0;
-};
 
 class CCmdNumberRule {
  public:
@@ -144,32 +84,37 @@ class CCmdNumberRule {
   // The verdict on a text, with the value it stands for when TAKEN (what the field's
   // dialog says of an empty text, a fraction and a value outside the range applied).
   Verdict Judge(const CString& text, double& internal) const;
-  // The check as the user types: TAKEN, or why not (the typing range where one is said).
-  Verdict JudgeTyping(const CString& text) const;
+  // The check as the user types (the field's typing check, else the commit's rule): the
+  // state of the text, and the verdict behind it (why it is invalid or intermediate).
+  enum TypingState { ACCEPTABLE, INTERMEDIATE, INVALID };
+  TypingState JudgeTyping(const CString& text, Verdict& why) const;
   // The verdict on a value the field shows but the user did not type (internal units): not
   // finite TOO_BIG; outside the range BELOW or ABOVE, but where the field's dialog stores a
   // value outside as it is (within the storage); else TAKEN. A value held to the range when
   // typed is not held here: it is refused, for the user to say which value is meant.
   Verdict JudgeStored(double internal) const;
-  // Whether the field's dialog passes a text of this verdict over without a word: a quiet
-  // field's text that is no number.
+  // Whether the field's dialog passes a text of this verdict over without a word: a text
+  // that is no number, where its policy says so.
   BOOL PassesOver(Verdict v) const {
-    return m_says.quiet && (v == EMPTY || v == NOT_NUMBER || v == BAD_FORMULA);
+    return m_says.policy.passesOverNoNumber && (v == EMPTY || v == NOT_NUMBER || v == BAD_FORMULA);
   }
-  // The message of a refusal: the dialog's own key where it names one, else RefusalMessage.
+  // The message of a refusal: the dialog's key for the verdict (by the fallback rule of
+  // CCmdFieldMessages), else RefusalMessage; empty for a verdict taken or passed over.
   CString Message(Verdict v, const CString& label) const;
+  // The message of a refusal as the user types: the typing check's key where it names one.
   CString TypingMessage(Verdict v, const CString& label) const;
   // The message a text brings up on commit (empty: taken).
   CString RefusalOf(const CString& text, const CString& label) const;
-  // The message the user reads first for a text typed and committed: a field checked as
-  // the user types tells its typing refusal, else the commit's (empty: taken).
+  // The message the user reads first for a text typed and committed: a field with a typing
+  // check tells its typing refusal, else the commit's (empty: taken).
   CString FirstRefusalOf(const CString& text, const CString& label) const;
-  // What a refusal does to the text: as the user types, typingAct where the dialog says
-  // one; a number outside the range, outsideAct where it says one; else act.
-  CCmdFieldSays::Act RefusalAct(BOOL bTyping, Verdict v) const {
-    if (bTyping && m_says.typingActs) return m_says.typingAct;
-    const bool outside = v == BELOW || v == ABOVE;
-    return outside && m_says.outsideAct != CCmdFieldSays::SAME ? m_says.outsideAct : m_says.act;
+  // What a refusal of this verdict does to the text, as the user types or on commit.
+  CCmdFieldPolicy::Act RefusalAct(BOOL bTyping, Verdict v) const;
+  // When the field is checked: when its dialog's button reads it (OK, Apply, Add), also as
+  // the user types (a typing check), or also when it loses the focus (checkedOnLeave).
+  enum Moment { ON_COMMIT, ON_CHANGE, ON_LEAVE };
+  Moment GetMoment() const {
+    return m_says.typing ? ON_CHANGE : m_says.policy.checkedOnLeave ? ON_LEAVE : ON_COMMIT;
   }
 
   // What the field's dialog says of it (replaces what was said before).
@@ -191,9 +136,10 @@ class CCmdNumberRule {
  private:
   // BELOW or ABOVE for a value outside the range, as the dialog's outside rule says (HOLD
   // and, within the storage, STORE: TAKEN, the value to be held or kept by the caller).
-  Verdict JudgeOutside(double v, CCmdFieldSays::Outside outside) const;
+  Verdict JudgeOutside(double v, CCmdFieldPolicy::Outside outside) const;
   static BOOL IsBelow(const DB_CRange& range, double v);
-  // The text of one of the dialog's keys (formatted with its number where it says so).
+  // The text of one of the dialog's keys (formatted with its messages' number where they
+  // give one).
   CString KeyText(const char* key) const;
   // A range narrowed by the storage's limits.
   DB_CRange GetEffectiveRange(const DB_CRange& range) const;

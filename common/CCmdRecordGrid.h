@@ -156,7 +156,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     info.unitName = rule.UnitName();
     info.text = GetValueRowCol(row, col);
     info.refusal = rule.Message(CCmdNumberRule::NOT_NUMBER, info.label);
-    info.moment = rule.GetSays().moment;
+    info.moment = rule.GetMoment();
     info.pControl = this;
     info.row = (int)row;
     info.col = (int)col;
@@ -173,7 +173,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     if (n < 0 || n >= (int)cells.size()) return CString();
     const int index = cells[(size_t)n].second;
     // A required column left empty, in a grid that tells it as any other.
-    if (DB_IsBlank(text) && TellsEmptyNumberAsNotEntered() && !GetColumnRule(index).GetSays().emptyTaken &&
+    if (DB_IsBlank(text) && TellsEmptyNumberAsNotEntered() &&
+        !GetColumnRule(index).GetSays().policy.emptyReadsAs.has_value() &&
         std::find(m_required.begin(), m_required.end(), index) != m_required.end())
       return GetColTitle(index) + CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);
     double v = 0.0;
@@ -366,7 +367,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
       CString text = StringAt(strings, map, i);
       const ROWCOL c = i < map.GetSize() ? (ROWCOL)map[i] : 0;
       if (GetColumnRule(i).IsValid() && text.IsEmpty() && c && IsPastedColumn(c) &&
-          !GetColumnRule(i).GetSays().emptyTaken) {
+          !GetColumnRule(i).GetSays().policy.emptyReadsAs.has_value()) {
         RefuseColumn(i, CCmdNumberRule::EMPTY);
         return 0;
       }
@@ -516,7 +517,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
         if (!ValidateField(text, c)) return 0;
         continue;
       }
-      if (GetColumnRule(c).IsValid() && GetColumnRule(c).GetSays().emptyTaken) continue;
+      if (GetColumnRule(c).IsValid() && GetColumnRule(c).GetSays().policy.emptyReadsAs.has_value()) continue;
       if (!message.IsEmpty()) message += "\n";
       // An empty number column is refused as its rule refuses an empty text (but in a grid
       // that tells it as any other column).

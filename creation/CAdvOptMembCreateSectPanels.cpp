@@ -81,7 +81,8 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
   // word; a number beyond a full turn either way (or too big to hold) is refused with the
   // field's message, and the options are not handed over.
   SetCommitId(0);
-  BindEdit(BetaId(), m_sect.dBeta, CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange::Angle(), "%g").Says({.quiet = true}),
+  BindEdit(BetaId(), m_sect.dBeta,
+           CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange::Angle(), "%g").Says({.policy = {.passesOverNoNumber = true}}),
            m_kind == BEAM ? CCmdFieldLabel(IDC_ADVOPT_BEAM_BETA_LABEL) : CCmdFieldLabel(IDC_ADVOPT_DIR_BETA));
   if (HasDirection()) m_unitRef.SetUnitType(UNIT_LENGTH);
   if (m_kind == BRACE) {

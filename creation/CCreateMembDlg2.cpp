@@ -214,7 +214,7 @@ void CCreateMembDlg2::BindNumberFields() {
   // The secondary-beam count is checked at every press of a secondary beam, whatever the
   // method (its edit disabled but for method 3): a whole number within its spin's 1 to
   // 100, else the tool's "invalid input".
-  const CCmdFieldSays count{.any = kInvalidInput, .readDisabled = true};
+  const CCmdFieldSays count{.messages = {.any = kInvalidInput}, .policy = {.readDisabled = true}};
   BindEdit(IDC_CM_BEAM_COUNT, m_nBeamCount, CCmdNumberRule::Whole(DB_CRange::Closed(1, kMaxBeamCount)).Says(count),
            CCmdFieldLabel::Beside());
   BindEdit(IDC_CM_STAIR_WIDTH, m_stairW, CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("stairW"), CCmdFieldLabel::Beside());
@@ -227,7 +227,7 @@ void CCreateMembDlg2::BindNumberFields() {
   BindEdit(IDC_CM_BETA, m_beta, BetaRule(), IDC_CM_BETA_LABEL);
   // A cantilever length or width that is no number or below the zero tolerance: the tool's
   // "invalid input"; one beyond the model's extent the layer's message.
-  const CCmdFieldSays cantiSize{.notNumber = kInvalidInput, .below = kInvalidInput};
+  const CCmdFieldSays cantiSize{.messages = {.notNumber = kInvalidInput, .below = kInvalidInput}};
   BindEdit(IDC_CM_CANTI_LEN, m_cantiLen, CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("length").Says(cantiSize),
            IDC_CM_CANTI_LEN_LABEL);
   BindEdit(IDC_CM_CANTI_WIDTH, m_cantiWidth, CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("width").Says(cantiSize),
@@ -511,7 +511,7 @@ double CCreateMembDlg2::GetBetaAngle() const {
 }
 
 CCmdNumberRule CCreateMembDlg2::BetaRule() {
-  return CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("beta").Says({.quiet = true});
+  return CCmdNumberRule::Of<T_MODELER2_PARAM_MEMB>("beta").Says({.policy = {.passesOverNoNumber = true}});
 }
 
 CString CCreateMembDlg2::BetaRefusal(const CString& text) const {

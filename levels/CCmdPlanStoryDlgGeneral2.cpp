@@ -46,9 +46,10 @@ constexpr int kMaxStories = 200;
 constexpr int kMostMade = 1000;
 
 // A count, read as a whole number: one that is no count says so.
-const CCmdFieldSays kCountSays = {.notNumber = "IDS_CMD_STOR_NUMBER_POSITIVE", .below = "IDS_CMD_STOR_NUMBER_POSITIVE",
-                                  .truncate = true};
-const CCmdFieldSays kHeightSays = {.below = "IDS_CMD_STOR_HEIGHT_NEGATIVE"};
+const CCmdFieldSays kCountSays = {
+    .messages = {.notNumber = "IDS_CMD_STOR_NUMBER_POSITIVE", .below = "IDS_CMD_STOR_NUMBER_POSITIVE"},
+    .policy = {.truncates = true}};
+const CCmdFieldSays kHeightSays = {.messages = {.below = "IDS_CMD_STOR_HEIGHT_NEGATIVE"}};
 
 // Seeds of new names; each new name follows the one before it. The database library's,
 // which names a record opened without a name as this page would (DB_CNameProposal.h).

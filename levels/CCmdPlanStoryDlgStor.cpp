@@ -64,29 +64,23 @@ const int kMaxNumber = 1000;
 const char kRangeKey[] = "IDS_CMD_Value_gt_zero_and_lt_input";
 const char kAtLeastOneKey[] = "IDS_WG_CMD_IP_STORYDLG_WARNING_gt_or_eq_to_one";
 // A command with a count below 1 (none typed among them) says so and puts 1 in its edit.
-const CCmdFieldSays kCountSays = {.notNumber = kAtLeastOneKey,
-                                  .below = kAtLeastOneKey,
-                                  .above = kRangeKey,
-                                  .moment = CCmdFieldSays::ON_CHANGE,
-                                  .act = CCmdFieldSays::RESET,
-                                  .resetTo = 1.0,
-                                  .truncate = true,
-                                  .typingRange = true,
-                                  .typing = DB_CRange::Closed(0, kMaxNumber),
-                                  .typingKey = kRangeKey,
-                                  .typingActs = true,
-                                  .typingAct = CCmdFieldSays::EMPTY,
-                                  .numbered = true,
-                                  .number = kMaxNumber};
-const CCmdFieldSays kNumberSays = {.any = kRangeKey,
-                                   .moment = CCmdFieldSays::ON_CHANGE,
-                                   .act = CCmdFieldSays::EMPTY,
-                                   .truncate = true,
-                                   .numbered = true,
-                                   .number = kMaxNumber};
+// As typed the count takes 0 (the range's word, and the text emptied, only past 1000 or for
+// letters); the commit then refuses 0 with its own word.
+const CCmdFieldSays kCountSays = {
+    .messages = {.notNumber = kAtLeastOneKey, .below = kAtLeastOneKey, .above = kRangeKey, .number = kMaxNumber},
+    .policy = {.truncates = true, .refusal = CCmdFieldPolicy::RESET, .resetTo = 1.0},
+    .typing =
+        CCmdTypingCheck{.range = DB_CRange::Closed(0, kMaxNumber), .key = kRangeKey, .act = CCmdFieldPolicy::EMPTY},
+};
+// Checked as typed against the commit's own range, with its one message.
+const CCmdFieldSays kNumberSays = {
+    .messages = {.any = kRangeKey, .number = kMaxNumber},
+    .policy = {.truncates = true, .refusal = CCmdFieldPolicy::EMPTY},
+    .typing = CCmdTypingCheck{},
+};
 // The height of one story is 0 or more, of a series above 0.
-const CCmdFieldSays kOneHeightSays = {.below = "IDS_CMD_STOR_HEIGHT_NEGATIVE"};
-const CCmdFieldSays kSeriesHeightSays = {.below = "IDS_CMD_STOR_HEIGHT_POSITIVE"};
+const CCmdFieldSays kOneHeightSays = {.messages = {.below = "IDS_CMD_STOR_HEIGHT_NEGATIVE"}};
+const CCmdFieldSays kSeriesHeightSays = {.messages = {.below = "IDS_CMD_STOR_HEIGHT_POSITIVE"}};
 
 template <size_t N>
 CUIntArray Ids(const UINT (&ids)[N]) {

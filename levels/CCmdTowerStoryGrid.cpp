@@ -14,16 +14,18 @@ constexpr const char* kTooBig = "IDS_WG_CMD__ADDD__Value_is_too_big_";
 }  // namespace
 
 const CCmdFieldSays CCmdTowerStoryGrid::kHeightSays = {
-    .notNumber = kNotNumber, .badFormula = kBadFormula, .below = "IDS_WG_CMD__ADDD__Height_can_t_be_negative_",
-    .tooBig = kTooBig};
-// A load past the loads' bound (DB_CRange::Load) is too big, as one past a real's is.
-const CCmdFieldSays CCmdTowerStoryGrid::kLoadSays = {.notNumber = kNotNumber,
-                                                     .badFormula = kBadFormula,
-                                                     .below = kTooBig,
-                                                     .above = kTooBig,
-                                                     .tooBig = kTooBig,
-                                                     .emptyTaken = true};
-const CCmdFieldSays CCmdTowerStoryGrid::kFactorSays = {.notNumber = kNotNumber, .badFormula = kBadFormula, .tooBig = kTooBig};
+    .messages = {.notNumber = kNotNumber,
+                 .badFormula = kBadFormula,
+                 .below = "IDS_WG_CMD__ADDD__Height_can_t_be_negative_",
+                 .tooBig = kTooBig}};
+// A load past the loads' bound (DB_CRange::Load) is too big, as one past a real's is; an
+// empty cell reads as 0.
+const CCmdFieldSays CCmdTowerStoryGrid::kLoadSays = {
+    .messages =
+        {.notNumber = kNotNumber, .badFormula = kBadFormula, .below = kTooBig, .above = kTooBig, .tooBig = kTooBig},
+    .policy = {.emptyReadsAs = 0.0}};
+const CCmdFieldSays CCmdTowerStoryGrid::kFactorSays = {
+    .messages = {.notNumber = kNotNumber, .badFormula = kBadFormula, .tooBig = kTooBig}};
 
 CCmdTowerStoryGrid::CCmdTowerStoryGrid(void* pOwner, int nPlanIndex, int nEditMode, BOOL bMaterials)
     : CCmdRecordGrid<CClassStor>(pOwner), m_nPlanIndex(nPlanIndex), m_nEditMode(nEditMode), m_bMaterials(bMaterials) {

@@ -104,7 +104,7 @@ void CModelCtrlDataMassDlg::SetUnitType() {
   // Every value is read back, also one whose check leaves its edit disabled.
   for (const MassField& f : kMassFields) {
     BindEdit((int)f.edit, m_mass, f.field, (int)f.label);
-    SetEditSays((int)f.edit, {.readDisabled = true});
+    SetEditSays((int)f.edit, {.policy = {.readDisabled = true}});
   }
   m_textConstLoad.SetUnitType(T_MCTL_LOAD_MASS::unit[0]);
 }

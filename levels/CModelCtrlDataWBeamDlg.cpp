@@ -48,7 +48,7 @@ BOOL CModelCtrlDataWBeamDlg::OnInitDialog() {
     for (const SizeRow& r : kSizes) BindEdit((int)r.edit, m_open, r.field, CCmdFieldLabel::Text(r.label));
     BindEdit(IDC_WO_RATIO, m_open, "frameBeamRatio", CCmdFieldLabel::Beside());
     // OK reads the ratio shown also while its check is clear (the edit disabled).
-    SetEditSays(IDC_WO_RATIO, {.readDisabled = true});
+    SetEditSays(IDC_WO_RATIO, {.policy = {.readDisabled = true}});
     ShowEdits();
     CheckDlgButton(IDC_WO_FRAME_BEAM, m_pGroup->frameBeamByRatio ? BST_CHECKED : BST_UNCHECKED);
   }

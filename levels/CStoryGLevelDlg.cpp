@@ -40,8 +40,8 @@ BOOL CStoryGLevelDlg::OnInitDialog() {
   if (m_pPicture->LoadBitmap(IDB_GL_PICTURE)) m_stPicture.SetBitmap((HBITMAP)*m_pPicture);
   m_cobxStor.SetBasementStorOnly(TRUE);
   // The level is the dialog's number field (the basement record's ground level).
-  static const CCmdFieldSays says = {
-      .notNumber = "IDS_WG_CMD_MC_WARNING_Input_is_digit", .act = CCmdFieldSays::RESET, .resetTo = 0.0};
+  static const CCmdFieldSays says = {.messages = {.notNumber = "IDS_WG_CMD_MC_WARNING_Input_is_digit"},
+                                     .policy = {.refusal = CCmdFieldPolicy::RESET, .resetTo = 0.0}};
   BindEdit(IDC_GL_LEVEL, m_dGroundLevel, CCmdNumberRule::Of<T_GRND_D>("groundLevel").Says(says),
            CCmdFieldLabel::Beside());
   SetCommitId(IDC_GL_OK);

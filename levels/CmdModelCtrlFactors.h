@@ -9,11 +9,11 @@
 #include "db/T_MCTL_D.h"
 
 inline CCmdNumberRule CmdMidBeamFactorRule() {
-  static const CCmdFieldSays says = {.any = "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid"};
+  static const CCmdFieldSays says = {.messages = {.any = "IDS_WG_CMD_MC_ERROR_Input_Value_is_Invalid"}};
   return CCmdNumberRule::Of<T_MCTL_D>("midBeamFactor").Says(says);
 }
 
 inline CCmdNumberRule CmdCouplingBeamFactorRule() {
-  static const CCmdFieldSays says = {.any = "IDS_WG_CMD_MC_ERROR_LintelBeam_Value_is_Invalid"};
+  static const CCmdFieldSays says = {.messages = {.any = "IDS_WG_CMD_MC_ERROR_LintelBeam_Value_is_Invalid"}};
   return CCmdNumberRule::Of<T_MCTL_D>("couplingBeamFactor").Says(says);
 }

@@ -25,13 +25,13 @@
 #include "common/CCmdRecordGrid.h"
 
 // What the DL and LL columns say of a text they refuse.
-inline const CCmdFieldSays kLoadColumnSays{
-    .notNumber = "IDS_TB_ERROR_CHARACTER_EXIST",
-    .badFormula = "IDS_TB_ERROR_FORMULA_INVALID",
-    .below = "IDS_TB_ERROR_OUT_OF_RANGE",
-    .above = "IDS_TB_ERROR_OUT_OF_RANGE",
-    .tooBig = "IDS_TB_ERROR_OUT_OF_RANGE",
-};
+inline const CCmdFieldSays kLoadColumnSays{.messages = {
+                                               .notNumber = "IDS_TB_ERROR_CHARACTER_EXIST",
+                                               .badFormula = "IDS_TB_ERROR_FORMULA_INVALID",
+                                               .below = "IDS_TB_ERROR_OUT_OF_RANGE",
+                                               .above = "IDS_TB_ERROR_OUT_OF_RANGE",
+                                               .tooBig = "IDS_TB_ERROR_OUT_OF_RANGE",
+                                           }};
 
 template <class TTable>
 class CCmdLoadTypeGridBase : public CCmdRecordGrid<TTable> {

@@ -85,7 +85,8 @@ BOOL CCMSectItemBase::OnInitDialog() {
     // The number is read as the C library reads a whole number from a decimal text: 2.7
     // names section 2.
     BindEdit(IDC_SECT_ITEM_NUMBER, m_nNewKey,
-             CCmdNumberRule::Whole(DB_CRange::Closed(1, INT_MAX), CCmdNumberRule::STORE_UINT).Says({.truncate = true}),
+             CCmdNumberRule::Whole(DB_CRange::Closed(1, INT_MAX), CCmdNumberRule::STORE_UINT)
+                 .Says({.policy = {.truncates = true}}),
              CCmdFieldLabel::Beside());
     BindFields();
   }

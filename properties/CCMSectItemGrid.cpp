@@ -35,11 +35,10 @@ const char* const kValueFormat = "%.13g";
 // What the sheet says of a cell's text: a text with characters that are no number, a
 // number too big to hold, a formula that gives none, each its own warning; an empty cell
 // reads as 0.
-const CCmdFieldSays kCellSays{.notNumber = "IDS_CMD0417__Character_exist_in_the_number_",
-                              .badFormula = "IDS_CMD0417__Formula_is_invalid_",
-                              .tooBig = "IDS_CMD0417__Out_of_value_range_",
-                              .emptyTaken = true,
-                              .emptyValue = 0.0};
+const CCmdFieldSays kCellSays{.messages = {.notNumber = "IDS_CMD0417__Character_exist_in_the_number_",
+                                           .badFormula = "IDS_CMD0417__Formula_is_invalid_",
+                                           .tooBig = "IDS_CMD0417__Out_of_value_range_"},
+                              .policy = {.emptyReadsAs = 0.0}};
 
 const int kColWidths[CCMSectItemGrid::COL_COUNT] = {45, 85, 35};
 const int kButtonRowHeight = 22;

@@ -53,7 +53,7 @@ void AddColumns(CListCtrl& list, const ListColumn (&cols)[N]) {
 const char* const kFields[7] = {"fArea", "fAsy", "fAsz", "fIxx", "fIyy", "fIzz", "fWgt"};
 
 // A factor that is no number or is negative: the dialog's one message.
-const CCmdFieldSays kFactorSays{.any = "IDS_WG_CMD_SECT_SCALE_FACTOR_NOT_NEGATIVE"};
+const CCmdFieldSays kFactorSays{.messages = {.any = "IDS_WG_CMD_SECT_SCALE_FACTOR_NOT_NEGATIVE"}};
 }  // namespace
 
 CCMSectScaleFactorDlg::CCMSectScaleFactorDlg(CWnd* pParent)

@@ -173,7 +173,7 @@ void CModelPropMatlDlg::SetUnitType() {
   static const char* const kPaths[10] = {"elastic", "poisson", "thermal", "unitWeight", "fck",
                                          "ftk",     "fak",     "fc",      "ft",         "fa"};
   // The number's one message for every text that names no key (no whole number of 1 or above).
-  static const CCmdFieldSays kNumberSays{.any = "IDS_WG_CMD_MP_ERROR_Invalid_Material_ID"};
+  static const CCmdFieldSays kNumberSays{.messages = {.any = "IDS_WG_CMD_MP_ERROR_Invalid_Material_ID"}};
   BindEdit(IDC_MP_MATL_NUMBER, m_nMatlKey,
            CCmdNumberRule::Whole(DB_CRange::AtLeast(1), CCmdNumberRule::STORE_UINT).Says(kNumberSays),
            CCmdFieldLabel::Beside());

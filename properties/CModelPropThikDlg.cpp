@@ -27,7 +27,7 @@ namespace {
 const char* const kMustBePositive = "IDS_CMD_MP_Thickness_must_be_positive";
 
 // What the editor says of its number: one message for every text that names no key.
-const CCmdFieldSays kNumberSays{.any = "IDS_CMD_MP_Error_Invalid_ID"};
+const CCmdFieldSays kNumberSays{.messages = {.any = "IDS_CMD_MP_Error_Invalid_ID"}};
 
 // The words on a write the table refuses, by its reason: a format taking the number the
 // user typed (newKey) or the number the record has (held), and whether the number edit
@@ -123,29 +123,20 @@ void CModelPropThikDlg::DataToDlg() {
 
 CCmdNumberRule CModelPropThikDlg::ThicknessRule() const {
   const double tol = GetSizeTolerance();
-  CCmdFieldSays says;
-  says.notNumber = "IDS_CMD_MP_Error_Invalid_InOut_Plane";
-  says.below = kMustBePositive;
-  says.moment = CCmdFieldSays::ON_CHANGE;
-  says.outsideAct = CCmdFieldSays::RESET;
-  says.resetTo = 0.0;
-  says.typingRange = true;
-  says.typing = DB_CRange::AtLeast(-tol);
-  says.typingKey = kMustBePositive;
-  says.typingOutsideOnly = true;
+  // Refused on commit while not above the tolerance, as typed only once below -tol (a 0 on
+  // its way to 0.5 passes); a number refused is reset to 0, a text that is no number kept.
+  const CCmdFieldSays says{
+      .messages = {.notNumber = "IDS_CMD_MP_Error_Invalid_InOut_Plane", .below = kMustBePositive},
+      .policy = {.refusalOutside = CCmdFieldPolicy::RESET, .resetTo = 0.0},
+      .typing = CCmdTypingCheck{.range = DB_CRange::AtLeast(-tol),
+                                .key = kMustBePositive,
+                                .intermediate = CCmdTypingCheck::ALL_BUT_OUTSIDE},
+  };
   return CCmdNumberRule::Of<T_THIK_D>("thick1").Within(DB_CRange::AtLeast(tol)).Says(says);
 }
 
 void CModelPropThikDlg::BindThickness() {
   BindEdit(IDC_MP_THIK_THICK, m_thik.thick1, ThicknessRule(), CCmdFieldLabel::Beside());
-}
-
-void CModelPropThikDlg::RefuseThickness() {
-  AfxMessageBox(CMsgDll::pfuncLoadStr(kMustBePositive, 0));
-  m_editThick.SetWindowText(ThicknessRule().Show(0.0));
-  m_editThick.SetModify(TRUE);
-  m_editThick.SetFocus();
-  m_editThick.SetSel(0, -1);
 }
 
 void CModelPropThikDlg::OnChangeCmdThickEdit() {
@@ -164,18 +155,11 @@ void CModelPropThikDlg::OnChangeCmdThickEdit() {
   if (!name.IsEmpty()) SetDlgItemText(IDC_MP_THIK_NAME, name);
 }
 
-BOOL CModelPropThikDlg::CheckThickness() {
-  // A thickness typed is its field's to judge (ReadEdits); one left as shown is the
-  // stored one.
-  if (!m_editThick.IsWindowEnabled() || IsEditChanged(IDC_MP_THIK_THICK) || m_thik.thick1 >= GetSizeTolerance())
-    return TRUE;
-  RefuseThickness();
-  return FALSE;
-}
-
 BOOL CModelPropThikDlg::DlgToData() {
   BindThickness();
-  if (!ReadEdits() || !CheckThickness()) return FALSE;
+  // A thickness left as shown below the tolerance (a new record's 0) is refused and reset
+  // as a typed one is: the field's rule judges a stored value too.
+  if (!ReadEdits()) return FALSE;
   m_thik.type = 0;
   CString name;
   GetDlgItemText(IDC_MP_THIK_NAME, name);

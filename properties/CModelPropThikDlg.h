@@ -79,10 +79,6 @@ class CModelPropThikDlg : public CDlgMove, public CCmdNumberFields {
   // The thickness field with the tolerance of now: what OK takes, what typing refuses.
   CCmdNumberRule ThicknessRule() const;
   void BindThickness();
-  // The tolerance check of a thickness left as shown (a typed one is its field's).
-  BOOL CheckThickness();
-  // Tells a stored thickness below the tolerance: the edit shows 0, focused.
-  void RefuseThickness();
 
   UINT m_nThikKey;
   UINT m_nOldKey;

@@ -121,11 +121,12 @@ TEST_F(NumberFieldsTest, ARuleTakesOnlyFiniteNumbersOfItsKindInsideItsRangeInCur
 // What a field's own dialog says of it: its own message for each kind of refusal, and what
 // becomes of an empty text, a fraction in a whole field and a value outside its range.
 TEST_F(NumberFieldsTest, WhatAFieldsDialogSaysWinsOverTheLayersOneRule) {
-  const CCmdFieldSays height{.notNumber = "IDS_T_CHAR", .badFormula = "IDS_T_FORMULA", .below = "IDS_T_NEG",
-                             .tooBig = "IDS_T_BIG"};
-  const CCmdFieldSays count{.any = "IDS_T_COUNT", .outside = CCmdFieldSays::STORE, .truncate = true};
-  const CCmdFieldSays held{.outside = CCmdFieldSays::HOLD};
-  const CCmdFieldSays empty0{.emptyTaken = true, .emptyValue = 0.0};
+  const CCmdFieldSays height{.messages = {.notNumber = "IDS_T_CHAR", .badFormula = "IDS_T_FORMULA",
+                                          .below = "IDS_T_NEG", .tooBig = "IDS_T_BIG"}};
+  const CCmdFieldSays count{.messages = {.any = "IDS_T_COUNT"},
+                            .policy = {.outside = CCmdFieldPolicy::STORE, .truncates = true}};
+  const CCmdFieldSays held{.policy = {.outside = CCmdFieldPolicy::HOLD}};
+  const CCmdFieldSays empty0{.policy = {.emptyReadsAs = 0.0}};
   auto heightRule = [&] { return CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Closed(0, 1000)).Says(height); };
   auto countRule = [&] { return CCmdNumberRule::Whole(DB_CRange::Closed(1, 100)).Says(count); };
   auto heldRule = [&] { return CCmdNumberRule::Whole(DB_CRange::Closed(0, 1000)).Says(held); };
@@ -174,6 +175,84 @@ TEST_F(NumberFieldsTest, WhatAFieldsDialogSaysWinsOverTheLayersOneRule) {
     }
     EXPECT_EQ(Str(rule.RefusalOf(c.text, "F")), message);
   }
+}
+
+// A verdict without a key of its own falls back by one rule: a text that is no number of
+// any kind to notNumber, then every verdict to any, then the layer's one message.
+TEST_F(NumberFieldsTest, AVerdictWithoutAKeyOfItsOwnFallsBackByOneRule) {
+  using V = CCmdNumberRule::Verdict;
+  const CCmdFieldMessages own{.any = "IDS_T_ANY", .notNumber = "IDS_T_CHAR", .empty = "IDS_T_EMPTY",
+                              .badFormula = "IDS_T_FORMULA", .notWhole = "IDS_T_WHOLE", .below = "IDS_T_NEG",
+                              .above = "IDS_T_HIGH", .tooBig = "IDS_T_BIG"};
+  const CCmdFieldMessages noNumber{.any = "IDS_T_ANY", .notNumber = "IDS_T_CHAR"};
+  const CCmdFieldMessages anyOnly{.any = "IDS_T_ANY"};
+  struct Case {
+    V verdict;
+    const char* own;
+    const char* noNumber;  // notNumber and any given
+    const char* anyOnly;
+  } cases[] = {
+      {V::EMPTY, "IDS_T_EMPTY", "IDS_T_CHAR", "IDS_T_ANY"},
+      {V::NOT_NUMBER, "IDS_T_CHAR", "IDS_T_CHAR", "IDS_T_ANY"},
+      {V::BAD_FORMULA, "IDS_T_FORMULA", "IDS_T_CHAR", "IDS_T_ANY"},
+      {V::NOT_WHOLE, "IDS_T_WHOLE", "IDS_T_CHAR", "IDS_T_ANY"},
+      {V::BELOW, "IDS_T_NEG", "IDS_T_ANY", "IDS_T_ANY"},
+      {V::ABOVE, "IDS_T_HIGH", "IDS_T_ANY", "IDS_T_ANY"},
+      {V::TOO_BIG, "IDS_T_BIG", "IDS_T_CHAR", "IDS_T_ANY"},
+  };
+  const CCmdNumberRule plain = CCmdNumberRule::Whole(DB_CRange::Closed(1, 100));
+  auto with = [&](const CCmdFieldMessages& m) {
+    CCmdNumberRule r = plain;
+    return r.Says({.messages = m});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.own);
+    EXPECT_EQ(Str(with(own).Message(c.verdict, "F")), Str(CMsgDll::pfuncLoadStr(c.own, 0)));
+    EXPECT_EQ(Str(with(noNumber).Message(c.verdict, "F")), Str(CMsgDll::pfuncLoadStr(c.noNumber, 0)));
+    EXPECT_EQ(Str(with(anyOnly).Message(c.verdict, "F")), Str(CMsgDll::pfuncLoadStr(c.anyOnly, 0)));
+    EXPECT_EQ(Str(plain.Message(c.verdict, "F")), Str(plain.RefusalMessage("F"))) << "nothing said";
+  }
+  EXPECT_EQ(Str(with(own).Message(V::TAKEN, "F")), "");
+}
+
+// The check as the user types sorts each text into acceptable, intermediate (passed, left
+// to the commit) and invalid: by its own range where it has one, else by the commit's rule.
+TEST_F(NumberFieldsTest, ATypingCheckTellsAcceptableIntermediateAndInvalidTexts) {
+  using S = CCmdNumberRule::TypingState;
+  const CCmdNumberRule positive = CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Positive());
+  auto with = [&](const CCmdFieldSays& says) {
+    CCmdNumberRule r = positive;
+    return r.Says(says);
+  };
+  const CCmdNumberRule asCommit = with({.typing = CCmdTypingCheck{}});
+  const CCmdNumberRule ownRange = with({.typing = CCmdTypingCheck{.range = DB_CRange::AtLeast(-1)}});
+  const CCmdNumberRule outsideOnly = with(
+      {.typing = CCmdTypingCheck{.range = DB_CRange::AtLeast(-1), .intermediate = CCmdTypingCheck::ALL_BUT_OUTSIDE}});
+  const CCmdNumberRule quiet = with({.policy = {.passesOverNoNumber = true}, .typing = CCmdTypingCheck{}});
+  struct Case {
+    const char* text;
+    S asCommit, ownRange, outsideOnly, quiet;
+  } cases[] = {
+      {"", S::INTERMEDIATE, S::INTERMEDIATE, S::INTERMEDIATE, S::INTERMEDIATE},  // nothing typed yet
+      {"2", S::ACCEPTABLE, S::ACCEPTABLE, S::ACCEPTABLE, S::ACCEPTABLE},
+      {"0", S::INVALID, S::ACCEPTABLE, S::ACCEPTABLE, S::INVALID},
+      {"-2", S::INVALID, S::INVALID, S::INVALID, S::INVALID},
+      {"-", S::INVALID, S::INVALID, S::INTERMEDIATE, S::INTERMEDIATE},
+      {"1e", S::INVALID, S::INVALID, S::INTERMEDIATE, S::INTERMEDIATE},
+      {"1e400", S::INVALID, S::INVALID, S::INTERMEDIATE, S::INVALID},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    CCmdNumberRule::Verdict why = CCmdNumberRule::TAKEN;
+    EXPECT_EQ(asCommit.JudgeTyping(c.text, why), c.asCommit);
+    EXPECT_EQ(ownRange.JudgeTyping(c.text, why), c.ownRange);
+    EXPECT_EQ(outsideOnly.JudgeTyping(c.text, why), c.outsideOnly);
+    EXPECT_EQ(quiet.JudgeTyping(c.text, why), c.quiet);
+  }
+  // A field checked as typed says so; one checked on leaving, so; else on commit.
+  EXPECT_EQ(asCommit.GetMoment(), CCmdNumberRule::ON_CHANGE);
+  EXPECT_EQ(with({.policy = {.checkedOnLeave = true}}).GetMoment(), CCmdNumberRule::ON_LEAVE);
+  EXPECT_EQ(positive.GetMoment(), CCmdNumberRule::ON_COMMIT);
 }
 
 TEST_F(NumberFieldsTest, ARuleShowsInTheCurrentUnitsItsFormatAndItsRange) {
@@ -411,8 +490,9 @@ TEST_F(BoundPage, ADisabledEditIsNotReadAndASpinStepCountsAsTyped) {
 // A field its dialog checks as the user types: a thickness reset to 0 below its typing
 // tolerance, then refused on OK while it is not above 0; a count emptied when out of range.
 TEST_F(BoundPage, AFieldCheckedAsTheUserTypesIsToldThenAndItsTextEmptiedOrReset) {
-  CCmdFieldSays thick{.any = "IDS_T_POSITIVE", .moment = CCmdFieldSays::ON_CHANGE, .act = CCmdFieldSays::RESET,
-                      .resetTo = 0.0, .typingRange = true, .typing = DB_CRange::AtLeast(-1e-6)};
+  CCmdFieldSays thick{.messages = {.any = "IDS_T_POSITIVE"},
+                      .policy = {.refusal = CCmdFieldPolicy::RESET, .resetTo = 0.0},
+                      .typing = CCmdTypingCheck{.range = DB_CRange::AtLeast(-1e-6)}};
   page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says(thick));
   const std::string positive = Str(CMsgDll::pfuncLoadStr("IDS_T_POSITIVE", 0));
   ASSERT_TRUE(u.Type(IDC_OTHER, "0"));
@@ -430,7 +510,9 @@ TEST_F(BoundPage, AFieldCheckedAsTheUserTypesIsToldThenAndItsTextEmptiedOrReset)
   ASSERT_TRUE(page->ReadEdits());
   EXPECT_EQ(page->thick, 0.3);
 
-  CCmdFieldSays count{.any = "IDS_T_RANGE", .moment = CCmdFieldSays::ON_CHANGE, .act = CCmdFieldSays::EMPTY};
+  CCmdFieldSays count{.messages = {.any = "IDS_T_RANGE"},
+                      .policy = {.refusal = CCmdFieldPolicy::EMPTY},
+                      .typing = CCmdTypingCheck{}};
   page->BindOther(CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Closed(1, 100)).Says(count));
   AfxClearMessageLog();
   ASSERT_TRUE(u.Type(IDC_OTHER, "500"));
@@ -441,7 +523,7 @@ TEST_F(BoundPage, AFieldCheckedAsTheUserTypesIsToldThenAndItsTextEmptiedOrReset)
   EXPECT_EQ(AfxGetMessageCount(), 1) << "nor is a text the dialog shows";
 
   // Checked when left: the user's typing ends by leaving the edit, which tells the refusal.
-  CCmdFieldSays left{.any = "IDS_T_RANGE", .moment = CCmdFieldSays::ON_LEAVE};
+  CCmdFieldSays left{.messages = {.any = "IDS_T_RANGE"}, .policy = {.checkedOnLeave = true}};
   page->BindOther(CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Closed(1, 100)).Says(left));
   AfxClearMessageLog();
   page->other.SetFocus();
@@ -457,9 +539,10 @@ TEST_F(BoundPage, AFieldCheckedAsTheUserTypesIsToldThenAndItsTextEmptiedOrReset)
 // A field whose dialog resets a number out of range and keeps a text that is no number,
 // and checks as the user types only the range: a sign alone is no refusal yet.
 TEST_F(BoundPage, ANumberOutOfRangeIsResetWhileATextThatIsNoNumberIsKept) {
-  CCmdFieldSays thick{.notNumber = "IDS_T_NOT_NUMBER", .below = "IDS_T_POSITIVE",
-                      .moment = CCmdFieldSays::ON_CHANGE, .outsideAct = CCmdFieldSays::RESET, .resetTo = 0.0,
-                      .typingRange = true, .typing = DB_CRange::AtLeast(-1e-6), .typingOutsideOnly = true};
+  CCmdFieldSays thick{.messages = {.notNumber = "IDS_T_NOT_NUMBER", .below = "IDS_T_POSITIVE"},
+                      .policy = {.refusalOutside = CCmdFieldPolicy::RESET, .resetTo = 0.0},
+                      .typing = CCmdTypingCheck{.range = DB_CRange::AtLeast(-1e-6),
+                                                .intermediate = CCmdTypingCheck::ALL_BUT_OUTSIDE}};
   page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says(thick));
   struct Case {
     const char* typed;
@@ -488,18 +571,11 @@ TEST_F(BoundPage, ANumberOutOfRangeIsResetWhileATextThatIsNoNumberIsKept) {
 // commit says another word and resets it; a key that is a format takes the field's number;
 // the set tells the refusal the user reads first.
 TEST_F(BoundPage, ATypedRefusalActsOnItsOwnAndAKeyTakesTheFieldsNumber) {
-  const CCmdFieldSays says{.notNumber = "IDS_T_ONE",
-                           .below = "IDS_T_ONE",
-                           .moment = CCmdFieldSays::ON_CHANGE,
-                           .act = CCmdFieldSays::RESET,
-                           .resetTo = 1.0,
-                           .typingRange = true,
-                           .typing = DB_CRange::Closed(0, 1000),
-                           .typingKey = "IDS_T_RANGE_d",
-                           .typingActs = true,
-                           .typingAct = CCmdFieldSays::EMPTY,
-                           .numbered = true,
-                           .number = 1000};
+  const CCmdFieldSays says{.messages = {.notNumber = "IDS_T_ONE", .below = "IDS_T_ONE", .number = 1000},
+                           .policy = {.refusal = CCmdFieldPolicy::RESET, .resetTo = 1.0},
+                           .typing = CCmdTypingCheck{.range = DB_CRange::Closed(0, 1000),
+                                                     .key = "IDS_T_RANGE_d",
+                                                     .act = CCmdFieldPolicy::EMPTY}};
   page->BindOther(CCmdNumberRule::Whole(DB_CRange::Closed(1, 1000)).Says(says));
   const std::string one = Str(CMsgDll::pfuncLoadStr("IDS_T_ONE", 0));
   CString formatted;
@@ -542,7 +618,7 @@ TEST_F(BoundPage, ATypedRefusalActsOnItsOwnAndAKeyTakesTheFieldsNumber) {
 }
 
 TEST_F(BoundPage, ADisabledEditItsDialogStoresIsReadOnCommit) {
-  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.readDisabled = true}));
+  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.policy = {.readDisabled = true}}));
   ASSERT_TRUE(u.Type(IDC_OTHER, "0.7"));
   page->other.EnableWindow(FALSE);
   ASSERT_TRUE(page->ReadEdits());
@@ -553,7 +629,8 @@ TEST_F(BoundPage, ADisabledEditItsDialogStoresIsReadOnCommit) {
 // value without a word and the other fields are read; a number it cannot take is refused
 // with its one message like any field's, nothing read.
 TEST_F(BoundPage, AFieldItsDialogPassesOverKeepsItsValueForATextThatIsNoNumberAndRefusesANumberItCannotTake) {
-  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.quiet = true}));
+  page->BindOther(
+      CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says({.policy = {.passesOverNoNumber = true}}));
   const std::string one = Str(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).RefusalMessage("Other"));
   struct Case {
     const char* text;
@@ -605,10 +682,10 @@ TEST_F(BoundPage, AStoredValueOutsideItsRangeIsAskedForWhereItIsReadAndOneInside
       {"inside", {}, 0.1 + 0.2, false},
       {"below", {}, -0.25, true},
       {"at the open bound", {}, 0.0, true},
-      {"its own message", {.below = "IDS_T_POSITIVE"}, -1.0, true},
-      {"passed over when no number", {.quiet = true}, -1.0, true},
-      {"stored as it is", {.outside = CCmdFieldSays::STORE}, -1.0, false},
-      {"held when typed", {.outside = CCmdFieldSays::HOLD}, -1.0, true},
+      {"its own message", {.messages = {.below = "IDS_T_POSITIVE"}}, -1.0, true},
+      {"passed over when no number", {.policy = {.passesOverNoNumber = true}}, -1.0, true},
+      {"stored as it is", {.policy = {.outside = CCmdFieldPolicy::STORE}}, -1.0, false},
+      {"held when typed", {.policy = {.outside = CCmdFieldPolicy::HOLD}}, -1.0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
