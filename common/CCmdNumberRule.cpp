@@ -178,7 +178,10 @@ CCmdNumberRule::Verdict CCmdNumberRule::Judge(const CString& text, double& inter
     v = std::trunc(v);
   } else if (!IsWhole()) {
     if (!DB_ParseReal(text, v)) return TOO_BIG;
+    const double typed = v;
     v = DB_CurrentUnitCtrl().ConvertIn(m_nUnitKind, v);
+    // Not zero, and no double once converted (as a text too small for a double).
+    if (v == 0.0 && typed != 0.0) return TOO_BIG;
   }
   if (!std::isfinite(v)) return TOO_BIG;
   const Verdict outside = JudgeOutside(v, policy.outside);

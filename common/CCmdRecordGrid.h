@@ -509,12 +509,23 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     return 0;
   }
   CStringArray& GetDefaultValues() override { return m_defaults; }
+  // Whether the cell of column index, in the row a save checks, shows the stored record's
+  // value and the user left it alone (a stored row's, not a paste's, not edited):
+  // RowToRecord carries that value back as stored and the table judges it (a value an
+  // older model kept outside a rule of input is taken back unchanged), so the cell's own
+  // check is not asked of it and a row is mended one cell at a time.
+  BOOL IsUntouchedStoredCell(int index) {
+    const ROWCOL row = GetPastedRow() ? 0 : GetPendingRow();
+    if (!row || IsPendingRowNew() || !GetRowKey(row)) return FALSE;
+    const ROWCOL c = GetColumnNoFor(index);
+    return c && !IsCellEdited(row, c);
+  }
   int ValidateRecord(CStringArray& strings, CUIntArray& map) override {
     CString message;
     for (int c : m_required) {
       CString text = StringAt(strings, map, c);
       if (!DB_IsBlank(text)) {
-        if (!ValidateField(text, c)) return 0;
+        if (!IsUntouchedStoredCell(c) && !ValidateField(text, c)) return 0;
         continue;
       }
       if (GetColumnRule(c).IsValid() && GetColumnRule(c).GetSays().policy.emptyReadsAs.has_value()) continue;

@@ -12,7 +12,8 @@
 // - A row is checked column by column, Name, DL, LL: each empty one (a name of blanks
 //   only too) adds a line, its title followed by the text of
 //   "IDS_CMD_GRID_ERR_Not_Entered"; the first filled one that its column refuses ends the
-//   check with that column's message alone.
+//   check with that column's message alone. A stored row's cell the user left alone is
+//   the record's value, judged by the table (IsUntouchedStoredCell).
 // - DL and LL take a load (a formula's value too) in the range their fields declare
 //   (DB_CRange::Load, so that what they store shows and reads back in every unit system)
 //   and say what the record browser's number checks say of any other text:
@@ -73,7 +74,7 @@ class CCmdLoadTypeGridBase : public CCmdRecordGrid<TTable> {
       const CString text = this->StringAt(strings, map, index);
       // Blanks are no load (the number check says so); a name of blanks is none.
       if (index == COL_DL || index == COL_LL ? !text.IsEmpty() : !DB_IsBlank(text)) {
-        if (!ValidateField(text, index)) return 0;
+        if (!this->IsUntouchedStoredCell(index) && !ValidateField(text, index)) return 0;
         continue;
       }
       if (!message.IsEmpty()) message += "\n";

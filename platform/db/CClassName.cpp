@@ -1,11 +1,15 @@
 #include "db/CClassName.h"
 
+#include <map>
+#include <string>
+
 #include "db/CClassMbld.h"
 #include "db/CClassMemb.h"
 #include "db/CClassNsbl.h"
 #include "db/CCobxName.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
+#include "db/DB_CStore.h"
 #include "db/DB_CTableRegistry.h"
 #include "db/MembType.h"
 
@@ -51,6 +55,24 @@ int CClassName::GetRefCount(UINT key) const {
   if (const auto* mbld = m_pDB->Table<CClassMbld>())
     n += mbld->GetCountOfName(key);
   return n;
+}
+
+UINT CClassName::FollowMendedNames(const std::vector<std::pair<T_NAME_D, T_NAME_D>>& renamed, std::vector<int>& counts) {
+  auto* membs = m_pDB ? static_cast<DB_CStore<T_MEMB_D>*>(m_pDB->GetStore(DB_CLASS_MEMB)) : nullptr;
+  if (!membs) return 0;
+  std::map<std::pair<int, std::string>, size_t> which;  // (type, old text): its rename
+  for (size_t i = 0; i < renamed.size(); ++i) which.emplace(std::make_pair(renamed[i].first.type, renamed[i].first.name.str()), i);
+  std::vector<std::pair<UINT, T_MEMB_D>> follow;
+  membs->m_set.ForEach([&](UINT k, const T_MEMB_D& m) {
+    auto it = which.find({m.type, m.name.str()});
+    if (it == which.end()) return;
+    T_MEMB_D r = m;
+    r.name = renamed[it->second].second.name;
+    follow.emplace_back(k, std::move(r));
+    ++counts[it->second];
+  });
+  for (auto& [k, r] : follow) membs->m_set.Replace(k, k, std::move(r));
+  return DB_CLASS_MEMB;
 }
 
 // ---- named slab loads -----------------------------------------------------------------------

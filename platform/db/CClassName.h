@@ -37,6 +37,11 @@ class CClassName : public DB_CTable<T_NAME_D> {
   int GetRefCount(UINT key) const;
 
  protected:
+  // Members carry their name as text (T_MEMB_D::name, of the name's member type), not by
+  // key: a name open mends takes the members that carried its old text exactly along. A
+  // repeated name suffixed on open held its text second: the members stay with the first
+  // record of that text, which keeps it.
+  UINT FollowMendedNames(const std::vector<std::pair<T_NAME_D, T_NAME_D>>& renamed, std::vector<int>& counts) override;
 };
 
 class CDataName : public DB_CDataImage<T_NAME_D> {};

@@ -271,7 +271,8 @@ BOOL CClassStor::TR_Add(const CArray<T_STOR_D>& in, int bReplace, UINT mdulKey) 
 
   std::vector<const T_STOR_D*> finals;
   for (const T_STOR_D& r : recs) {
-    if (!IsSound(r)) return FALSE;
+    // A story written back under its key may carry what it kept as stored (IsSound).
+    if (!IsSound(r, goneSet.count(r.key) ? Set()->Find(r.key) : nullptr)) return FALSE;
     finals.push_back(&r);
   }
   if (!CheckNames(finals, goneSet)) return FALSE;

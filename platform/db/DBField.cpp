@@ -256,25 +256,46 @@ bool DB_CRange::Contains(double v) const {
   return true;
 }
 
-BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBad) {
-  return DB_AllInRange(DB_FlatFields(desc), rec, pBad);
+BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBad, const void* kept) {
+  return DB_AllInRange(DB_FlatFields(desc), rec, pBad, kept);
 }
 
-BOOL DB_AllInRange(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad) {
+namespace {
+// Whether v, outside f's range, is the value kept holds in the same place, bit for bit,
+// and f's range a rule of input (DB_AllInRange).
+template <class V> bool KeptAsStored(const DB_CFlatField& f, const void* kept, V v) {
+  if (!kept || f.range.rule != DB_RULE_INPUT) return false;
+  const V was = *(const V*)f.Addr(kept);
+  return std::memcmp(&was, &v, sizeof v) == 0;
+}
+template <class A> bool KeptAsStored(const DB_CFlatField& f, const void* kept, const A& list, INT_PTR i) {
+  if (!kept || f.range.rule != DB_RULE_INPUT) return false;
+  const A& was = *(const A*)f.Addr(kept);
+  return i < was.GetSize() && std::memcmp(&was[i], &list[i], sizeof list[i]) == 0;
+}
+template <class A> bool ListInRange(const DB_CFlatField& f, const void* p, const void* kept) {
+  const A& a = *(const A*)p;
+  for (INT_PTR i = 0; i < a.GetSize(); ++i)
+    if (!f.range.Contains(a[i]) && !KeptAsStored(f, kept, a, i)) return false;
+  return true;
+}
+template <class V> bool ValueInRange(const DB_CFlatField& f, const void* p, const void* kept) {
+  const V v = *(const V*)p;
+  return f.range.Contains((double)v) || KeptAsStored(f, kept, v);
+}
+}  // namespace
+
+BOOL DB_AllInRange(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad, const void* kept) {
   for (const DB_CFlatField& f : flat) {
     if (!f.range.IsSet()) continue;
     const void* p = f.Addr(rec);
     bool ok = true;
     switch (f.type) {
-      case DBF_INT: ok = f.range.Contains(*(const int*)p); break;
-      case DBF_UINT: ok = f.range.Contains(*(const unsigned*)p); break;
-      case DBF_DOUBLE: ok = f.range.Contains(*(const double*)p); break;
-      case DBF_UINTLIST:
-        for (UINT v : *(const CUIntArray*)p) ok = ok && f.range.Contains(v);
-        break;
-      case DBF_REALLIST:
-        for (double v : *(const CArray<double>*)p) ok = ok && f.range.Contains(v);
-        break;
+      case DBF_INT: ok = ValueInRange<int>(f, p, kept); break;
+      case DBF_UINT: ok = ValueInRange<unsigned>(f, p, kept); break;
+      case DBF_DOUBLE: ok = ValueInRange<double>(f, p, kept); break;
+      case DBF_UINTLIST: ok = ListInRange<CUIntArray>(f, p, kept); break;
+      case DBF_REALLIST: ok = ListInRange<CArray<double>>(f, p, kept); break;
       default: break;
     }
     if (!ok) {
@@ -346,14 +367,16 @@ bool DB_CNameRule::Accepts(const CString& s) const {
   return !DB_IsBlank(s) && !DB_HasBlankEnd(s) && !DB_HasControlChar(s);
 }
 
-BOOL DB_AllNamesGiven(const DB_CRecordDesc& desc, const void* rec, std::string* pBad) {
-  return DB_AllNamesGiven(DB_FlatFields(desc), rec, pBad);
+BOOL DB_AllNamesGiven(const DB_CRecordDesc& desc, const void* rec, std::string* pBad, const void* kept) {
+  return DB_AllNamesGiven(DB_FlatFields(desc), rec, pBad, kept);
 }
 
-BOOL DB_AllNamesGiven(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad) {
+BOOL DB_AllNamesGiven(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad, const void* kept) {
   for (const DB_CFlatField& f : flat) {
     if (!f.nameRule.IsSet() || f.type != DBF_STRING) continue;
-    if (f.nameRule.Accepts(*(const CString*)f.Addr(rec))) continue;
+    const CString& name = *(const CString*)f.Addr(rec);
+    if (f.nameRule.Accepts(name)) continue;
+    if (kept && name.str() == ((const CString*)f.Addr(kept))->str()) continue;
     if (pBad) *pBad = f.path;
     return FALSE;
   }

@@ -72,8 +72,9 @@ struct DB_CRecordDesc;
 // (DB_CFieldRules.cpp).
 // - DB_RULE_INPUT: the rule guards what the user enters, and a file may be older than the
 //   rule. The file opens: a name is mended as the name rule says, any other value is kept
-//   as stored; each is told after the open. The record still keeps the rule the next
-//   time it is written (a write that carries the old value back is refused).
+//   as stored; each is told after the open. A write of the record may carry a value
+//   kept so back unchanged, bit for bit (DB_AllInRange: the rest of the record stays
+//   writable); a value the write changes keeps the rule.
 // - DB_RULE_SOUND: without it the model cannot be read soundly (a count that readers index
 //   an array by, a reference, a finite number). The file is refused, and the message
 //   names the table, the record and the field.
@@ -416,16 +417,30 @@ BOOL DB_HasNegativeZero(const DB_CRecordDesc& desc, const void* rec);
 void DB_ClearNegativeZeros(const DB_CRecordDesc& desc, void* rec);
 // Whether every number of the record lies in its field's range; the first that does not
 // names its path in *pBad.
-BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr);
+//
+// Values kept as stored. With kept (the record the write replaces, under the key it had
+// before the write), a value outside a range that is a rule of input (DB_RULE_INPUT) is
+// taken when kept holds the same value in the same place bit for bit (a list's element at
+// the same index): a model opened with a value declared out of range after it was written
+// keeps it (DB_CModelFile.h), and a write that leaves that value alone (another field of
+// the record, another cell of its row, a disabled field read back as shown) is no new
+// input. A value the write changes keeps the rule, and a sound range is never waived.
+BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr,
+                   const void* kept = nullptr);
 // The same three on the record type's flat fields (DB_FlatFields), for a caller that
 // checks many records of one type and looks them up once.
 BOOL DB_AllRealsFinite(const std::vector<DB_CFlatField>& flat, const void* rec);
 void DB_ClearNegativeZeros(const std::vector<DB_CFlatField>& flat, void* rec);
-BOOL DB_AllInRange(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad = nullptr);
+BOOL DB_AllInRange(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad = nullptr,
+                   const void* kept = nullptr);
 // Whether every name field of the record (Name()) holds a name its rule accepts; the
-// first that does not names its path in *pBad.
-BOOL DB_AllNamesGiven(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr);
-BOOL DB_AllNamesGiven(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad = nullptr);
+// first that does not names its path in *pBad. With kept, as DB_AllInRange: a name kept
+// byte for byte as the replaced record holds it is taken (a name too long for a limit
+// declared after its model was saved; every part of the name rule is a rule of input).
+BOOL DB_AllNamesGiven(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr,
+                      const void* kept = nullptr);
+BOOL DB_AllNamesGiven(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad = nullptr,
+                      const void* kept = nullptr);
 // Whether a text holds a control character (below 0x20, or 0x7F): names never do.
 BOOL DB_HasControlChar(const CString& s);
 // Whether a text is empty or blanks only (spaces, full-width spaces): no name is.

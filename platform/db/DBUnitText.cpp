@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -71,8 +70,9 @@ BOOL DB_ParseReal(const CString& text, double& dValue) {
   if (!IsDecimal(s)) return FALSE;
   double v = AfxStrToDouble(s.c_str(), nullptr);
   if (!std::isfinite(v)) return FALSE;
-  // Underflow: a number that is not zero but smaller than a double holds in full.
-  if (std::fabs(v) < DBL_MIN && WritesNonZero(s)) return FALSE;
+  // Underflow to zero: a number written not zero that no double holds. One that a
+  // subnormal double holds is that double, as strtod gives it (DBUnitText.h).
+  if (v == 0.0 && WritesNonZero(s)) return FALSE;
   dValue = v;
   return TRUE;
 }
@@ -85,10 +85,13 @@ BOOL DB_ReadUnitValue(const CString& text, int nKind, double& dValue) {
     dValue = 0.0;
     return FALSE;
   }
-  // A number that leaves the range of a double in internal units is no value either.
+  // A number that leaves the range of a double in internal units is no value either: too
+  // big, or not zero and rounded to zero.
+  const double typed = v;
   v = DB_CurrentUnitCtrl().ConvertIn(nKind, v);
-  dValue = std::isfinite(v) ? v : 0.0;
-  return std::isfinite(v) ? TRUE : FALSE;
+  const BOOL ok = std::isfinite(v) && (v != 0.0 || typed == 0.0);
+  dValue = ok ? v : 0.0;
+  return ok;
 }
 
 BOOL DB_ParseInt(const CString& text, int& nValue) {

@@ -5,8 +5,17 @@
 // ("%.10g": 4.5 m shows "4500" in mm, 3.0e7 kN/m^2 "30000000"). A text is a number when,
 // blanks at both ends aside, it is a whole decimal number: an optional sign, digits with
 // at most one point, an optional exponent ("1e-5", "-.5", "3."); "inf", "nan", hexadecimal
-// and trailing letters are not numbers. A number's value must be a double's: one too big
-// ("1e400") or, not zero, too small to hold in full ("1e-400", "1e-320") is no value.
+// and trailing letters are not numbers. A number's value is the double strtod gives for it:
+// one too big ("1e400") is no value, nor one written not zero that rounds to zero
+// ("1e-400"); a subnormal double is a value ("1e-320", held with fewer digits).
+//
+// Why subnormals are values: whatever a field stores must show and read back in every unit
+// system. A field stores any finite double in its range, and a unit system's factor makes
+// a small value smaller still (1e-305 kN/m^2 is 1e-311 kN/mm^2, a subnormal); the text
+// shown ("1e-311") must then read back as a number. Every finite non-zero double shows as
+// a non-zero text that reads back as a non-zero double, so the plainest sound rule is that
+// every finite double is a value; keeping such values out instead would take a hole
+// around 0 in the range of every real field, in every unit system.
 #pragma once
 #include "afx/CString.h"
 
@@ -22,7 +31,7 @@ BOOL DB_ParseReal(const CString& text, double& dValue);
 BOOL DB_IsDecimalText(const CString& text);
 // A number typed in current units of a unit kind, converted to internal units; a text
 // that is no number, or whose value leaves the range of a double once converted (1e308
-// N/mm^2 in kN/m^2), gives 0 and FALSE.
+// N/mm^2 in kN/m^2; 5e-324 N, not zero, in kN), gives 0 and FALSE.
 BOOL DB_ReadUnitValue(const CString& text, int nKind, double& dValue);
 // A whole number within int: optional sign and digits only.
 BOOL DB_ParseInt(const CString& text, int& nValue);

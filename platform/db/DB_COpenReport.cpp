@@ -51,6 +51,24 @@ CString Number(double v, int unitKind, BOOL bWhole) {
 
 }  // namespace
 
+CString DB_FieldLabel(const std::string& code, const std::string& path) {
+  std::string key = "IDS_DB_FIELD_" + code + "_", indexes;
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == '[') {
+      const size_t end = path.find(']', i);
+      if (end == std::string::npos) return CString(path);
+      indexes += path.substr(i, end - i + 1);
+      i = end;
+    } else {
+      key += path[i] == '.' ? '_' : path[i];
+    }
+  }
+  // A key without a text resolves to itself (its suffix rule may add placeholders: "_n").
+  const CString label = DB_LoadText(key.c_str());
+  if (label.IsEmpty() || label.str().rfind("IDS_DB_FIELD_", 0) == 0) return CString(path);
+  return label + CString(indexes);
+}
+
 CString DB_RangeText(const DB_CRange& r, int unitKind, BOOL bWhole) {
   CString s = r.loKind == DB_CRange::CLOSED ? "[" : "(";
   if (r.loKind != DB_CRange::NONE) s += Number(r.lo, unitKind, bWhole);
@@ -95,7 +113,7 @@ CString DB_CModelDamage::Text() const {
     if (!bKey) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", kind);
   }
   const CString who = Who(classId, record);
-  const CString path(field);
+  const CString path = DB_FieldLabel(code, field);
   if (breach == DB_BREACH_REFERENCE) {
     if (value == "0") return Formatted("IDS_DB_MODEL_FILE_DAMAGED_NAMES_NONE_s_s_s", who, path, named);
     return Formatted("IDS_DB_MODEL_FILE_DAMAGED_NAMES_NOTHING_s_s_s_s", who, path, named, value);
@@ -119,11 +137,16 @@ CString DB_CModelDamage::Text() const {
 
 CString DB_COpenNote::Text() const {
   const CString who = Who(classId, record);
-  const CString path(field);
+  const CString path = DB_FieldLabel(code, field);
   switch (breach) {
     case DB_BREACH_NAME:
-    case DB_BREACH_NAME_TWICE:
-      return Formatted("IDS_DB_MODEL_OPEN_NAME_MENDED_s_s_s_s", who, path, Quoted(was), Quoted(now));
+    case DB_BREACH_NAME_TWICE: {
+      if (followers <= 0) return Formatted("IDS_DB_MODEL_OPEN_NAME_MENDED_s_s_s_s", who, path, Quoted(was), Quoted(now));
+      CString text;
+      text.Format(DB_LoadText("IDS_DB_MODEL_OPEN_NAME_FOLLOWED_s_s_s_s_d_s").c_str(), who.c_str(), path.c_str(),
+                  Quoted(was).c_str(), Quoted(now).c_str(), followers, DB_KindText(followerClassId).c_str());
+      return text;
+    }
     case DB_BREACH_NAME_LONG: {
       CString text;
       text.Format(DB_LoadText("IDS_DB_MODEL_OPEN_KEPT_LONG_s_s_s_d").c_str(), who.c_str(), path.c_str(),

@@ -44,6 +44,7 @@ struct DB_CModelDamage {
 struct DB_COpenNote {
   DB_BREACH breach = DB_BREACH_NONE;  // NAME, NAME_TWICE: mended; NAME_LONG, RANGE: kept
   UINT classId = 0;
+  std::string code;   // the table's code
   UINT key = 0;
   CString record;     // the record as the user knows it once open
   std::string field;
@@ -54,6 +55,9 @@ struct DB_COpenNote {
   BOOL bWhole = FALSE;
   DB_CRange range;
   int maxBytes = 0;   // NAME_LONG
+  int followers = 0;  // names: the records of other tables that carried the name as text and
+                      // carry the new one (members of a member name), told in the same line
+  UINT followerClassId = 0;  // their table
 
   CString Text() const;
 };
@@ -76,6 +80,14 @@ class DB_COpenReport {
   // The one message of the changes; empty when there are none.
   CString ChangesText() const;
 };
+
+// A field as the user knows it, for the texts of this report: its label, text key
+// "IDS_DB_FIELD_<CODE>_<PATH>" (the table's code, the path's dots as underscores and its
+// indexes left out: "IDS_DB_FIELD_MCTL_midBeamFactor", "IDS_DB_FIELD_STOR_planKey"), the
+// label followed by the indexes of an element ("stiffness factor[1]"); a field whose key
+// has no text is named by its path. Labels are given to the fields the report names: the
+// names, the references and the ranges of input the engineer meets in the dialogs.
+CString DB_FieldLabel(const std::string& code, const std::string& path);
 
 // A range as the number fields show theirs ("[0,1]", "(0,]"), in the current units of the
 // kind (0: as it is); whole numbers without decimals.

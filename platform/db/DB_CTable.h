@@ -30,10 +30,14 @@
 //
 // A model file is held to these rules as each declares (DB_RULE, DBField.h): those the
 // model cannot be read soundly without refuse the file; those of input are mended or kept
-// on open (ReviewLoaded), and hold again on the record's next write.
+// on open (ReviewLoaded). A write that replaces a record may carry back unchanged, bit
+// for bit, a value (a number, a name) that breaks a rule of input as the record under its
+// old key holds it (IsSound's kept): a value kept on open never locks the rest of its
+// record; a value the write changes keeps every rule, and sound rules are never waived.
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -245,7 +249,8 @@ class DB_CTable : public DB_CDataClass {
       if (key && !DB_IsKey(key)) return DB_WRITE_KEY;
       if (key && Exist(key)) return DB_WRITE_KEY_TAKEN;
     }
-    if (std::string name; !DB_AllNamesGiven(T::Desc(), &r, &name)) {
+    const T* kept = oldKey ? Set()->Find(oldKey) : nullptr;
+    if (std::string name; !DB_AllNamesGiven(T::Desc(), &r, &name, kept)) {
       if (pField) *pField = name;
       return DB_WRITE_NAME;
     }
@@ -260,7 +265,7 @@ class DB_CTable : public DB_CDataClass {
     }
     if (!OwnerExists(key ? key : 1)) return DB_WRITE_RECORD;
     std::string field;
-    if (FieldsSound(r, field) && m_pDB->RefsExist(T::Desc(), &r) && CheckRecord(r)) return DB_WRITE_OK;
+    if (FieldsSound(r, field, kept) && m_pDB->RefsExist(T::Desc(), &r) && CheckRecord(r)) return DB_WRITE_OK;
     if (field.empty()) field = GetBadField(r);
     if (field.empty()) return DB_WRITE_RECORD;
     if (pField) *pField = field;
@@ -439,6 +444,17 @@ class DB_CTable : public DB_CDataClass {
     }
   }
 
+  // The records of other tables that carry a record's unique name as text, rather than its
+  // key, take the name open gave it (MendNames): renamed holds each record before and
+  // after, counts gets how many records followed each; returns the class id of the table
+  // whose records carry the names. Loaded records are rewritten in place, as open mends
+  // them, outside any transaction. Default: none carries the names (0).
+  virtual UINT FollowMendedNames(const std::vector<std::pair<T, T>>& renamed, std::vector<int>& counts) {
+    (void)renamed;
+    (void)counts;
+    return 0;
+  }
+
   // Hooks. CheckRecord holds the table's own rules: each a rule the model cannot be read
   // soundly without (DB_RULE_SOUND, DBField.h: a code that names something, a record of
   // another table that must exist, a geometry that holds together), so a model file that
@@ -451,10 +467,13 @@ class DB_CTable : public DB_CDataClass {
   // Rules of the whole table that a model file must keep (a record that must exist); a
   // broken one names the key it concerns.
   virtual BOOL CheckTable(UINT& badKey) const { (void)badKey; return TRUE; }
-  // The record's own rules: the table's and those of every table.
-  BOOL IsSound(const T& rec) const {
-    return DB_AllRealsFinite(T::Desc(), &rec) && DB_AllInRange(T::Desc(), &rec) && DB_AllNamesGiven(T::Desc(), &rec) &&
-           (!m_pDB || m_pDB->RefsExist(T::Desc(), &rec)) && CheckRecord(rec);
+  // The record's own rules: the table's and those of every table. kept: the record the
+  // write replaces (under its key before the write), whose values outside a rule of input
+  // the write may carry back unchanged (DB_AllInRange, DB_AllNamesGiven).
+  BOOL IsSound(const T& rec, const T* kept = nullptr) const {
+    return DB_AllRealsFinite(T::Desc(), &rec) && DB_AllInRange(T::Desc(), &rec, nullptr, kept) &&
+           DB_AllNamesGiven(T::Desc(), &rec, nullptr, kept) && (!m_pDB || m_pDB->RefsExist(T::Desc(), &rec)) &&
+           CheckRecord(rec);
   }
   // A record kept under another table's key needs that record.
   BOOL OwnerExists(UINT key) const {
@@ -466,9 +485,9 @@ class DB_CTable : public DB_CDataClass {
   // Whether a record's field names the record (by any rule): it keeps its key. (What
   // is kept under its key the owner's table moves along, as sections do their factors.)
   BOOL IsNamed(UINT key) const { return m_pDB->FindUse(m_nID, key, DB_REF_NONE) != nullptr; }
-  // Whether every real of the record is finite and every number within its field's range;
-  // the first that is not names its path.
-  static BOOL FieldsSound(const T& rec, std::string& path) {
+  // Whether every real of the record is finite and every number within its field's range
+  // (or kept as kept holds it, IsSound); the first that is not names its path.
+  static BOOL FieldsSound(const T& rec, std::string& path, const T* kept = nullptr) {
     for (const DB_CFlatField& f : DB_FlatFields(T::Desc())) {
       bool finite = true;
       if (f.type == DBF_DOUBLE) finite = std::isfinite(*(const double*)f.Addr(&rec));
@@ -479,7 +498,7 @@ class DB_CTable : public DB_CDataClass {
         return FALSE;
       }
     }
-    return DB_AllInRange(T::Desc(), &rec, &path);
+    return DB_AllInRange(T::Desc(), &rec, &path, kept);
   }
   // 0-based position of a new record that TR_Add places (the table as it is now).
   virtual int NewPosition(const T& rec) const { (void)rec; return Set()->Count(); }
@@ -621,9 +640,9 @@ class DB_CTable : public DB_CDataClass {
       if (nk != oldKeys[i] && (IsNamed(oldKeys[i]) || !OwnerExists(nk))) return FALSE;
     }
     std::vector<const T*> finals;
-    for (const T& r : recs) {
-      if (!IsSound(r)) return FALSE;
-      finals.push_back(&r);
+    for (size_t i = 0; i < recs.size(); ++i) {
+      if (!IsSound(recs[i], Set()->Find(oldKeys[i]))) return FALSE;
+      finals.push_back(&recs[i]);
     }
     if (!CheckNames(finals, touched) || !CheckNumbers(finals, touched)) return FALSE;
     auto op = NewOp();
@@ -726,6 +745,7 @@ class DB_CTable : public DB_CDataClass {
         DB_COpenNote n;
         n.breach = DB_BREACH_RANGE;
         n.classId = m_nID;
+        n.code = T::Desc().m_code;
         n.key = k;
         n.field = ElementPath(*b.field, b.index);
         n.value = b.value;
@@ -780,11 +800,25 @@ class DB_CTable : public DB_CDataClass {
   // field's name by DB_CNameRule::Mend, a name left empty given as its table's editor
   // would (DB_CNameProposer), a unique name another record holds suffixed; in sequence
   // order, so that of two records of one name the first keeps it. Each change, and each
-  // name still longer than its rule allows, told.
+  // name still longer than its rule allows, told. The records of other tables that carry
+  // a unique name as text follow its record's new name (FollowMendedNames), and the
+  // change's line counts them.
   void MendNames(std::vector<UINT> keys, DB_COpenReport& report) {
     if (keys.empty()) return;
     std::sort(keys.begin(), keys.end(), [&](UINT a, UINT b) { return Set()->Pos(a) < Set()->Pos(b); });
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // The records that held their name first, as read (FindName gives a repeated name's
+    // first holder): the text other records carry named them. A suffixed repeat held its
+    // name second, so what carries the name stays with the first holder, which keeps it.
+    std::unordered_set<UINT> firstHolders;
+    if constexpr (DB_HasName<T>) {
+      for (UINT k : keys) {
+        const T& r = *Set()->Find(k);
+        if (Set()->FindName(DB_CRecordSet<T>::ScopeOf(r), r.name) == k) firstHolders.insert(k);
+      }
+    }
+    std::vector<std::pair<T, T>> renamed;  // a first holder's record before and after
+    std::vector<size_t> renamedNotes;      // the place of each one's line, or SIZE_MAX
     std::vector<const DB_CFlatField*> nameFields;
     for (const DB_CFlatField& f : DB_FlatFields(T::Desc()))
       if (f.nameRule.IsSet() && f.type == DBF_STRING) nameFields.push_back(&f);
@@ -801,6 +835,8 @@ class DB_CTable : public DB_CDataClass {
     };
     for (UINT k : keys) {
       T r = *Set()->Find(k);
+      const T before = r;
+      size_t nameNote = SIZE_MAX;
       const UINT scope = DB_CRecordSet<T>::ScopeOf(r);
       bool changed = false;
       for (const DB_CFlatField* f : nameFields) {
@@ -825,16 +861,19 @@ class DB_CTable : public DB_CDataClass {
           DB_COpenNote n;
           n.breach = why;
           n.classId = m_nID;
+          n.code = T::Desc().m_code;
           n.key = k;
           n.field = f->path;
           n.was = was;
           n.now = now;
+          if (IsUniqueName(*f) && report.notes.size() < DB_COpenReport::kMostNotes) nameNote = report.notes.size();
           report.Add(std::move(n));
         }
         if (f->nameRule.TooLong(now)) {
           DB_COpenNote n;
           n.breach = DB_BREACH_NAME_LONG;
           n.classId = m_nID;
+          n.code = T::Desc().m_code;
           n.key = k;
           n.field = f->path;
           n.was = now;
@@ -842,7 +881,23 @@ class DB_CTable : public DB_CDataClass {
           report.Add(std::move(n));
         }
       }
-      if (changed) Set()->Replace(k, k, std::move(r));
+      if (!changed) continue;
+      if constexpr (DB_HasName<T>) {
+        // An empty name named nothing: a record carrying no text carries no name.
+        if (r.name != before.name && !before.name.IsEmpty() && firstHolders.count(k)) {
+          renamed.emplace_back(before, r);
+          renamedNotes.push_back(nameNote);
+        }
+      }
+      Set()->Replace(k, k, std::move(r));
+    }
+    if (renamed.empty()) return;
+    std::vector<int> counts(renamed.size(), 0);
+    const UINT carrier = FollowMendedNames(renamed, counts);
+    for (size_t i = 0; i < renamed.size(); ++i) {
+      if (renamedNotes[i] == SIZE_MAX) continue;
+      report.notes[renamedNotes[i]].followers = counts[i];
+      report.notes[renamedNotes[i]].followerClassId = carrier;
     }
   }
   // Whether f is the name the table keeps unique in its scope.

@@ -352,6 +352,28 @@ TEST_F(EigvDlgTest, AStoredCountOrToleranceOutsideItsRangeIsAskedForBeforeOk) {
   }
 }
 
+TEST_F(EigvDlgTest, AMassParticipationKeptOutOfRangeInUserDefinedModeLetsOkStoreTheCount) {
+  // A model saved before the percentage's range: the mass participation, disabled in
+  // user-defined mode, is not asked for; OK stores the count typed and keeps the value as
+  // stored, bit for bit.
+  T_EIGV_D r;
+  r.type = 0;
+  r.freqMode = 1;
+  ASSERT_TRUE(eigv->Add(r));
+  ASSERT_TRUE(StoreUnchecked("EIGV", 1, "massSum", "150.25"));
+  AfxClearMessageLog();
+  const int result = Open([&](CDialog& d, CUserDriver& user) {
+    EXPECT_FALSE(Enabled(d, IDC_EIGV_MASS));
+    EXPECT_EQ(Text(d, IDC_EIGV_MASS), "150") << "shown as the whole field shows it";
+    user.Type(IDC_EIGV_NUM, "7");
+    user.Click(IDOK);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(AfxGetMessageCount(), 0);
+  EXPECT_EQ(Stored().numFreq, 7);
+  EXPECT_EQ(Stored().massSum, 150.25);
+}
+
 TEST_F(EigvDlgTest, CheckModeEightDrawsTheCountTextsRed) {
   // The text colour each control gets when it asks the dialog for its colours.
   auto colour = [](CDialog& d, int id) {

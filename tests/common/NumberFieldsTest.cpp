@@ -52,6 +52,7 @@ class NumberFieldsTest : public HostDocTest {
 const DB_CRange kNone;
 CCmdNumberRule Length() { return CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()); }
 CCmdNumberRule Stress() { return CCmdNumberRule::Real(UNIT_STRESS, kNone); }
+CCmdNumberRule Force() { return CCmdNumberRule::Real(UNIT_FORCE, kNone); }
 CCmdNumberRule Percent() { return CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Percent()); }
 CCmdNumberRule Count() { return CCmdNumberRule::Whole(DB_CRange::Closed(1, 100)); }
 CCmdNumberRule AnyInt() { return CCmdNumberRule::Whole(kNone); }
@@ -76,7 +77,9 @@ TEST_F(NumberFieldsTest, ARuleTakesOnlyFiniteNumbersOfItsKindInsideItsRangeInCur
       {Length, kKNm, "1e400", false, 0},        // no finite real
       {Length, kKNm, "1e-400", false, 0},       // nor one too small to hold: not 0
       {Stress, kNmm, "-1e-400", false, 0},
-      {Length, kKNm, "1e-320", false, 0},       // held only in part (subnormal)
+      {Length, kKNm, "1e-320", true, 1e-320},   // a subnormal: the double strtod gives
+      {Force, kNmm, "5e-324", false, 0},        // not 0, and 0 once converted to kN
+      {Force, kNmm, "0", true, 0},
       {Length, kKNm, "2.3e-308", true, 2.3e-308},
       {Percent, kKNm, "0e-400", true, 0},       // zero written small is still zero
       {Percent, kKNm, "0.000e-999", true, 0},

@@ -47,6 +47,8 @@ inline const LoadCellCase kLoadCellCases[] = {
     {"kN", "m", true, "=2*3", nullptr, 6, 6},
     {"N", "m", false, "7000", nullptr, 7, 7},
     {"N", "mm", true, "2", nullptr, 2, 2000},
+    // A subnormal is the double it names (what a tiny load shows in a smaller unit).
+    {"kN", "m", false, "1e-320", nullptr, 1e-320, 1e-320},
 };
 
 // The message a case expects, the column's title given.

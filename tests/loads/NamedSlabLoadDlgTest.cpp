@@ -117,6 +117,52 @@ TEST_F(NamedSlabLoadTest, LoadCellsTellTheirOwnMessagesAndStoreAnyLoadInRange) {
   }
 }
 
+// A row whose loads were both saved before the loads' bound (kept as stored on open) is
+// mended one cell at a time: each save carries the other load back as stored. A load typed
+// outside the bound is still refused.
+TEST_F(NamedSlabLoadTest, ARowWithTwoLoadsKeptOutOfRangeIsMendedOneCellAtATime) {
+  ASSERT_TRUE(StoreUnchecked("NSBL", 1, "DL", "2000000.5"));
+  ASSERT_TRUE(StoreUnchecked("NSBL", 1, "LL", "-3e6"));
+  Run([&](G& g, CWnd* grid, CUserDriver& u) {
+    EXPECT_EQ(Cell(g, 1, G::COL_DL), "2e+06") << "shown as the grid shows a load";
+    u.EditCell(grid, 1, Col(g, G::COL_DL), "2500000");
+    EXPECT_EQ(AfxGetMessageCount(), 1) << "a load typed past the bound";
+    EXPECT_EQ(Loads(), "1:2e+06/-3e+06/ 2:4/2/");
+    AfxClearMessageLog();
+    u.EditCell(grid, 1, Col(g, G::COL_DL), "5");
+    EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+    EXPECT_EQ(Loads(), "1:5/-3e+06/ 2:4/2/");
+    EXPECT_EQ(Cell(g, 1, G::COL_LL), "-3e+06");
+    u.EditCell(grid, 1, Col(g, G::COL_LL), "1.5");
+    EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+    EXPECT_EQ(Loads(), "1:5/1.5/ 2:4/2/");
+  });
+  T_NSBL_D r;
+  ASSERT_TRUE(nsbl->Get(1, r));
+  EXPECT_EQ(r.DL, 5.0);
+}
+
+// A tiny load shows in kN and mm as a subnormal ("1e-311" of 1e-305 kN/m^2): the text
+// shown is taken back, and the row's other cell is saved with it.
+TEST_F(NamedSlabLoadTest, ATinyLoadShownInASmallerUnitIsTakenBack) {
+  T_NSBL_D r;
+  ASSERT_TRUE(nsbl->Get(1, r));
+  r.DL = 1e-305;
+  ASSERT_TRUE(nsbl->TR_Modify(1, r));
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "mm"));
+  Run([&](G& g, CWnd* grid, CUserDriver& u) {
+    EXPECT_EQ(Cell(g, 1, G::COL_DL), "1e-311");
+    u.EditCell(grid, 1, Col(g, G::COL_LL), "0.000003");
+    EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+    u.EditCell(grid, 1, Col(g, G::COL_DL), "1e-311");
+    EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+  });
+  ASSERT_TRUE(nsbl->Get(1, r));
+  EXPECT_NEAR(r.DL, 1e-305, 1e-314);
+  EXPECT_NE(r.DL, 0.0);
+  EXPECT_DOUBLE_EQ(r.LL, 3.0);
+}
+
 TEST_F(NamedSlabLoadTest, ARenameMovesTheWholeRecordInOneUndoableStep) {
   T_NSBL_D r;
   ASSERT_TRUE(nsbl->Get(1, r));

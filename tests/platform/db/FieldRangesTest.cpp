@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -174,8 +175,9 @@ TEST_F(FieldRanges, EveryTableRefusesAValueJustPastABoundAndStoresAClosedBound) 
           EXPECT_EQ(report.damage.field, f.path) << what;
           continue;
         }
-        // A range of input: the file opens with the value kept as stored and told; the
-        // record then keeps the range on its next write.
+        // A range of input: the file opens with the value kept as stored and told; a write
+        // of the record may carry the value back unchanged, never change it to another
+        // value outside the range.
         ASSERT_TRUE(ok) << what << " " << err.c_str();
         ASSERT_EQ(report.notes.size(), 1u) << what;
         EXPECT_EQ(report.notes[0].breach, DB_BREACH_RANGE) << what;
@@ -191,7 +193,16 @@ TEST_F(FieldRanges, EveryTableRefusesAValueJustPastABoundAndStoresAClosedBound) 
         EXPECT_EQ(kept, shown) << what;
         CStringArray same;
         CString bad;
-        EXPECT_EQ(other.PutRecord(code, key, same, bad), 0) << what << ": the stored record written back";
+        EXPECT_EQ(other.PutRecord(code, key, same, bad), 1) << what << ": the stored record written back";
+        EXPECT_EQ(other.PutRecord(code, key, same, bad), 1) << what << ": and again, the value still kept";
+        // Further past the bound: a value changed, which keeps the range.
+        const double further = f.type == DBF_INT ? value + (side.upper ? 1 : -1)
+                                                 : std::nextafter(value, side.upper ? 1e308 : -1e308);
+        CStringArray changed;
+        changed.Add((f.path + "=" + Exact(f.type, further)).c_str());
+        EXPECT_EQ(other.PutRecord(code, key, changed, bad), 0) << what << ": changed to " << Exact(f.type, further);
+        ASSERT_TRUE(other.GetFieldText(code, key, f.path.c_str(), kept, real, TRUE)) << what;
+        EXPECT_EQ(kept, shown) << what;
       }
     }
   }
@@ -254,7 +265,9 @@ TEST_F(FieldRanges, EdgesOfTheGivenLimits) {
 // every such field's range has both bounds, and each bound, shown in every unit system, is
 // a finite number that reads back (as a user's text does) into a finite internal value. A
 // field without one lets a value through that some unit system shows as "inf" (1.7e308
-// kN/m^2 in N/m^2), which no cell of it takes again.
+// kN/m^2 in N/m^2), which no cell of it takes again. At the other end, a tiny value the
+// range takes (1e-305 kN/m^2 is a subnormal 1e-311 in kN/mm^2) shows, as a field shows it,
+// as a number that reads back to a value of the range, not zero.
 TEST_F(FieldRanges, EveryRealOfAUnitShowsAndReadsBackInEveryUnitSystem) {
   std::vector<const DB_CRecordDesc*> descs{&T_PREFERENCE::Desc()};
   for (DB_CStoreBase* st : db->GetStores()) descs.push_back(&st->GetDesc());
@@ -292,6 +305,17 @@ TEST_F(FieldRanges, EveryRealOfAUnitShowsAndReadsBackInEveryUnitSystem) {
             EXPECT_TRUE(std::isfinite(shown) && DB_ParseReal(text, read) &&
                         std::isfinite(units.ConvertIn(f.unitKind ? f.unitKind : (int)UNIT_MOMENT, read)))
                 << name << " bound " << bound << " shows as " << text << " in " << units.GetUnitName(f.unitKind);
+          }
+          for (double tiny : {1e-305, -1e-305, DBL_MIN, -DBL_MIN}) {
+            if (!f.range.Contains(tiny)) continue;
+            const int kind = f.unitKind ? f.unitKind : (int)UNIT_MOMENT;
+            const CString text = DB_FormatUnitValue(units.ConvertOut(kind, tiny));
+            double read = 0.0;
+            const bool parsed = DB_ParseReal(text, read);
+            const double back = units.ConvertIn(kind, read);
+            EXPECT_TRUE(parsed && back != 0.0 && f.range.Contains(back))
+                << name << " " << tiny << " shows as " << text.c_str() << " in " << units.GetUnitName(kind)
+                << " and reads back as " << back;
           }
         }
     }

@@ -13,6 +13,7 @@
 #include "DbFixture.h"
 #include "db/CClassBltp.h"
 #include "db/CClassMemb.h"
+#include "db/CClassName.h"
 #include "db/CClassPont.h"
 #include "db/CClassThik.h"
 #include "db/DB_CModelFile.h"
@@ -402,9 +403,10 @@ TEST_F(ModelFile, OlderFilesOpenWithNamesMendedAndValuesKept) {
 }
 
 // Several changes in one file are told in one message; the model saved and opened again
-// tells no more of its names, and still tells a value kept, which its table refuses to
-// write back until the user mends it.
-TEST_F(ModelFile, MendedNamesStayMendedAndKeptValuesAskToBeMended) {
+// tells no more of its names, and still tells a value kept until the user changes it: its
+// record takes writes that carry it back as stored, not one that changes it to another
+// value outside its range.
+TEST_F(ModelFile, MendedNamesStayMendedAndKeptValuesStayUntilChanged) {
   CString err;
   CDBDoc good(FALSE);
   good.NewSampleModel();
@@ -426,23 +428,135 @@ TEST_F(ModelFile, MendedNamesStayMendedAndKeptValuesAskToBeMended) {
   EXPECT_EQ(second.notes[0].breach, DB_BREACH_RANGE);
   EXPECT_EQ(second.notes[0].field, "height");
   EXPECT_EQ(second.notes[0].record, "3F");
-  // The story with the height kept: written back as it is, refused; mended, written.
+  // The story with the height kept: another field written, the height carried back as it
+  // is; changed to another height out of range, refused; mended, written, and kept no more.
   auto* stor2 = again.GetModelDB()->Table<CClassStor>();
   T_STOR_D s;
   ASSERT_TRUE(stor2->Get(5, s));
   EXPECT_EQ(s.height, -0.5);
   s.liveLoad = 1.0;
-  EXPECT_FALSE(stor2->TR_Modify(5, s));
   std::string field;
+  EXPECT_EQ(stor2->GetWriteRefusal(5, 5, s, &field), DB_WRITE_OK);
+  EXPECT_TRUE(stor2->TR_Modify(5, s));
+  s.height = -0.6;
   EXPECT_EQ(stor2->GetWriteRefusal(5, 5, s, &field), DB_WRITE_FIELD);
   EXPECT_EQ(field, "height");
+  EXPECT_FALSE(stor2->TR_Modify(5, s));
   s.height = 3.3;
   EXPECT_TRUE(stor2->TR_Modify(5, s));
+  s.height = -0.5;
+  EXPECT_FALSE(stor2->TR_Modify(5, s)) << "the value kept is no longer stored";
+  ASSERT_TRUE(stor2->Get(5, s));
+  EXPECT_EQ(s.liveLoad, 1.0);
   // The records whose names were mended take writes as any other.
   ASSERT_TRUE(stor2->Get(4, s));
   EXPECT_EQ(s.name, "1F_1");
   s.name = "2F";
   EXPECT_TRUE(stor2->TR_Modify(4, s));
+}
+
+// Members carry their member name as text: a member name mended on open takes along the
+// members of its type that carried its old text exactly, and its line counts them. A name
+// suffixed as a repeat leaves them with the first record of the text, which keeps it; an
+// empty name named no member.
+TEST_F(ModelFile, MembersFollowTheirMendedMemberName) {
+  CString err;
+  CDBDoc good(FALSE);
+  good.NewSampleModel();
+  DB_CDataBase* gdb = good.GetModelDB();
+  auto* names = gdb->Table<CClassName>();
+  auto* membs = gdb->Table<CClassMemb>();
+  auto addName = [&](const char* name, int type) {
+    T_NAME_D n;
+    n.name = name;
+    n.type = type;
+    EXPECT_TRUE(names->TR_Add(n));
+    return names->GetKey(name, type);
+  };
+  // Three beams and a column, named below; the beams' keys in table order.
+  CArray<T_PONT_D> pts;
+  for (int i = 0; i < 4; ++i) {
+    T_PONT_D p;
+    p.x = i, p.storyKey = 2;
+    pts.Add(p);
+  }
+  ASSERT_TRUE(gdb->Table<CClassPont>()->TR_Add(pts));
+  const int beam = MembType::Beam, other = MembType::Column;
+  CArray<T_MEMB_D> added;
+  for (UINT a : {1u, 2u, 3u, 1u}) {
+    T_MEMB_D m;
+    m.type = added.GetSize() < 3 ? beam : other, m.storyKey = 2;
+    m.points.Add(a);
+    m.points.Add(a + 1);
+    added.Add(m);
+  }
+  ASSERT_TRUE(membs->TR_Add(added));
+  std::vector<UINT> beams;
+  UINT column = 0;
+  membs->ForEachRecord([&](UINT k, const T_MEMB_D& m) {
+    if (m.type == beam) beams.push_back(k);
+    else column = k;
+  });
+  ASSERT_EQ(beams.size(), 3u);
+  const UINT w1 = addName("W1", beam), w2 = addName("W2", beam);
+  addName("W1", other);
+  for (UINT k : {beams[0], beams[1], beams[2], column}) {
+    T_MEMB_D m;
+    ASSERT_TRUE(membs->Get(k, m));
+    m.name = k == beams[2] ? "W2" : "W1";
+    ASSERT_TRUE(membs->TR_Modify(k, m));
+  }
+  ASSERT_TRUE(good.SaveModel(Path("good.zel").c_str(), err));
+  auto sql = [](const char* fmt, UINT key, const char* text) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, fmt, text, key);
+    return std::string(buf);
+  };
+  const std::string beamsAre = " AND type=" + std::to_string(beam);
+  struct Case {
+    std::string sql;  // the name of key w1 (or w2) and the members that carried it
+    UINT key;
+    const char* now;
+    int followers;
+    const char* beamNames;  // beams[0..2] once open
+  };
+  const Case cases[] = {
+      {sql("UPDATE NAME SET name='%s' WHERE key=%u", w1, " W1 ") + "; UPDATE MEMB SET name=' W1 ' WHERE name='W1'" + beamsAre,
+       w1, "W1", 2, "W1,W1,W2"},
+      {sql("UPDATE NAME SET name='%s' WHERE key=%u", w1, "W	X") + "; UPDATE MEMB SET name='W	X' WHERE name='W1'" + beamsAre,
+       w1, "W X", 2, "W X,W X,W2"},
+      // Repeated: the second holder suffixed, the members left with the first.
+      {sql("UPDATE NAME SET name='%s' WHERE key=%u", w2, "W1") + "; UPDATE MEMB SET name='W1' WHERE name='W2'" + beamsAre,
+       w2, "W1_1", 0, "W1,W1,W1"},
+      // Blank: given a name; members without a name stay without.
+      {sql("UPDATE NAME SET name='%s' WHERE key=%u", w1, "") + "; UPDATE MEMB SET name='' WHERE name='W1'" + beamsAre,
+       w1, nullptr, 0, ",,W2"},
+  };
+  for (const Case& c : cases) {
+    fs::copy_file(Path("good.zel"), Path("old.zel"), fs::copy_options::overwrite_existing);
+    Sql(Path("old.zel"), c.sql.c_str());
+    CDBDoc other(FALSE);
+    DB_COpenReport report;
+    ASSERT_TRUE(other.OpenModel(Path("old.zel").c_str(), err, report)) << c.sql << " " << err.c_str();
+    ASSERT_EQ(report.notes.size(), 1u) << c.sql << ": " << report.ChangesText().c_str();
+    const DB_COpenNote& n = report.notes[0];
+    EXPECT_EQ(n.key, c.key) << c.sql;
+    if (c.now) EXPECT_EQ(n.now, c.now) << c.sql;
+    EXPECT_EQ(n.followers, c.followers) << c.sql;
+    EXPECT_EQ(n.followerClassId, c.followers ? (UINT)DB_CLASS_MEMB : 0u) << c.sql;
+    auto* memb2 = other.GetModelDB()->Table<CClassMemb>();
+    std::string shown;
+    T_MEMB_D m;
+    for (UINT k : beams) {
+      ASSERT_TRUE(memb2->Get(k, m));
+      shown += (k == beams.front() ? "" : ",") + m.name.str();
+    }
+    EXPECT_EQ(shown, c.beamNames) << c.sql;
+    ASSERT_TRUE(memb2->Get(column, m));
+    EXPECT_EQ(m.name, "W1") << "a column's name is another record's: " << c.sql;
+    // The members the name's record counts (an index of the member table) follow too.
+    EXPECT_EQ(other.GetModelDB()->Table<CClassName>()->GetRefCount(c.key), c.followers) << c.sql;
+  }
 }
 
 // Many changes: every record is mended, each blank name given a name of its own, and the
