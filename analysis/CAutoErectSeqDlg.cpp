@@ -3,10 +3,10 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
+#include "common/CmdText.h"
 #include "db/CClassErsq.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CAutoErectSeqDlg, CDlgMove)
 
@@ -16,7 +16,6 @@ BEGIN_MESSAGE_MAP(CAutoErectSeqDlg, CDlgMove)
 END_MESSAGE_MAP()
 
 namespace {
-void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 }  // namespace
 
 CAutoErectSeqDlg::CAutoErectSeqDlg(CWnd* pParent) : CDlgMove(IDD_CMD_AUTO_ERECT_SEQ, pParent), CCmdNumberFields(this) {
@@ -61,7 +60,7 @@ BOOL CAutoErectSeqDlg::Dlg2Data() { return ReadEdits(); }
 void CAutoErectSeqDlg::OnOK() {
   if (!Dlg2Data()) return;
   CClassErsq* table = GetTable();
-  if (!table || !table->TR_Add(m_ersq)) Tell("IDS_CMD_ERSQ_ERROR_Cannot_Save");
+  if (!table || !table->TR_Add(m_ersq)) AfxMessageBox(CmdText("IDS_CMD_ERSQ_ERROR_Cannot_Save"));
 }
 
 void CAutoErectSeqDlg::OnCloseBtn() { CDialog::OnCancel(); }

@@ -5,10 +5,10 @@
 #include "analysis/CCmdAnalCtrlDlg.h"
 #include "analysis/CCmdAnalNonlinearDlg.h"
 #include "analysis/CCmdAnalPerfDlg.h"
+#include "common/CmdText.h"
 #include "db/CClassActl.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdAnalCtrlTabDlg, CDBDlgBase)
 
@@ -69,7 +69,7 @@ void CCmdAnalCtrlTabDlg::OnOK() {
   if (!Dlg2Data()) return;
   CClassActl* table = GetClassPtr();
   if (!table || !table->TR_Add(m_actl)) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_ACTL_ERROR_Save", 0));
+    AfxMessageBox(CmdText("IDS_CMD_ACTL_ERROR_Save"));
     return;
   }
   CDBDlgBase::OnOK();

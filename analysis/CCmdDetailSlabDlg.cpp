@@ -4,6 +4,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
+#include "common/CmdText.h"
 #include "db/CClassLcug.h"
 #include "db/CClassLdct.h"
 #include "db/CDBDoc.h"
@@ -11,7 +12,6 @@
 #include "db/CUnitCtrl.h"
 #include "frame/CCmdDynModule.h"
 #include "res/resource.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCmdDetailSlabDlg, CDlgMove)
 
@@ -161,7 +161,7 @@ void CCmdDetailSlabDlg::OnOK() {
   if (!Dlg2Data()) return;
   UINT story = 0;
   if (!m_cobxStor.GetSelectedStor(story) || story == 0) {
-    AfxMessageBox(GMakeMsg("IDS_CMD_DASB_NO_STORY"));
+    AfxMessageBox(CmdText("IDS_CMD_DASB_NO_STORY"));
     m_cobxStor.SetFocus();
     return;
   }

@@ -5,6 +5,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CStatic.h"
 #include "afx/CWinApp.h"
+#include "common/CmdText.h"
 #include "creation/CAdvancedOptionDlg_MembCreate.h"
 #include "db/CClassPlan.h"
 #include "db/CClassSect.h"
@@ -64,11 +65,6 @@ constexpr int kBraceType = MembType::Brace;
 // Material kinds 1 to 4 and their texts.
 const char* const kMatlKeys[] = {"IDS_TM_MEMB_MATL_RC", "IDS_TM_MEMB_MATL_Steel", "IDS_TM_MEMB_MATL_SRC",
                                  "IDS_TM_MEMB_MATL_UserDefined"};
-
-CString LoadStr(const char* key) {
-  const char* s = CMsgDll::pfuncLoadStr ? CMsgDll::pfuncLoadStr(key, 0) : nullptr;
-  return s ? CString(s) : CString();
-}
 
 // The model's current standard floor and all its standard floors; empty without a model.
 CClassPlan* ConnectPlan(CClassPlan& plan) {
@@ -337,7 +333,7 @@ void CAdvOptMembCreateDlg::ShowSectInfo() {
     clear();
     return;
   }
-  if (matl) matl->SetWindowText(rec.iMatlType >= 1 && rec.iMatlType <= 4 ? LoadStr(kMatlKeys[rec.iMatlType - 1]) : "");
+  if (matl) matl->SetWindowText(rec.iMatlType >= 1 && rec.iMatlType <= 4 ? CmdText(kMatlKeys[rec.iMatlType - 1]) : "");
   delete m_pPicture;
   m_pPicture = nullptr;
   UINT id = 0;

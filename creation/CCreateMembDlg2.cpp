@@ -9,6 +9,7 @@
 #include "afx/AfxSystem.h"
 #include "afx/CGdiObject.h"
 #include "afx/CWinApp.h"
+#include "common/CmdText.h"
 #include "creation/CreateMembTables.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -19,7 +20,6 @@
 #include "properties/CCMSectItemDlg.h"
 #include "properties/CModelPropThikDlg.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 #include "view/I_MainFrameBase.h"
 #include "view/I_ModelBase.h"
 
@@ -233,7 +233,7 @@ void CCreateMembDlg2::InitCtrl() {
   for (int type : kMembTypes) CDlgUtil::CobxAddItem(&m_cbMembType, CClassMemb::GetMembTypeName(type), (DWORD_PTR)type);
   for (int beta : kBetas) CDlgUtil::CobxAddItem(&m_cbBeta, Number(beta), (DWORD_PTR)beta);
   for (const Release& r : kReleases)
-    CDlgUtil::CobxAddItem(&m_cbRelease, CMsgDll::pfuncLoadStr(r.key, 0), (DWORD_PTR)r.data);
+    CDlgUtil::CobxAddItem(&m_cbRelease, CmdText(r.key), (DWORD_PTR)r.data);
   m_pBraceImages = new CImageList;
   m_pBraceImages->Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 1);
   for (const BraceType& b : kBraceTypes) {
@@ -243,7 +243,7 @@ void CCreateMembDlg2::InitCtrl() {
   }
   m_cbBraceType.SetImageList(m_pBraceImages);
   for (int i = 0; i < (int)(sizeof kBraceTypes / sizeof kBraceTypes[0]); ++i) {
-    CString text = CMsgDll::pfuncLoadStr(kBraceTypes[i].key, 0);
+    CString text = CmdText(kBraceTypes[i].key);
     COMBOBOXEXITEM item;
     item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_LPARAM;
     item.iItem = i;

@@ -1,6 +1,7 @@
 #include "levels/CCmdPlanGrid.h"
 
 #include <iterator>
+#include "common/CmdText.h"
 #include "levels/CCmdLevelGridSetup.h"
 
 namespace {
@@ -41,7 +42,7 @@ void CCmdPlanGrid::Initialize() {
 void CCmdPlanGrid::SetupSlabTypeColumn() {
   CString choices;
   for (const auto& s : kSlabTypes) {
-    choices += CMsgDll::pfuncLoadStr(s.textKey, 0);
+    choices += CmdText(s.textKey);
     choices += "\n";
   }
   SetStyleRange(CGXRange().SetCols(GetColumnNoFor(COL_SLAB)),

@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdGridRows.h"
+#include "common/CmdText.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMctl.h"
 #include "db/CClassMdul.h"
@@ -16,8 +17,6 @@
 #include "levels/CCmdStorGrid.h"
 #include "levels/CLevelNewNames.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCmdPlanStoryDlgGeneral2, CDlgChild)
 
@@ -274,7 +273,7 @@ BOOL CCmdPlanStoryDlgGeneral2::MakeNewTowers(CArray<T_MDUL_D>& recs) {
   recs.RemoveAll();
   if (!m_pMdul || !ReadEdit(IDC_CMD_EDIT_MDUL_NUM)) return FALSE;
   const int n = m_nTowerCount;
-  CString seed = GMakeMsg("IDS_DB_MDUL_NAMING_START") + kTowerNumber;
+  CString seed = CmdText("IDS_DB_MDUL_NAMING_START") + kTowerNumber;
   CUIntArray keys;
   CArray<T_MDUL_D> existing;
   m_pMdul->GetList(keys, existing);

@@ -4,12 +4,11 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdName.h"
 #include "common/CmdGridRows.h"
+#include "common/CmdText.h"
 #include "db/CDBDoc.h"
 #include "db/CLoadDB.h"
 #include "db/CMDBCtrl.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCMLoadCaseDlg, CDBDlgBase)
 
@@ -47,7 +46,7 @@ BOOL CCMLoadCaseDlg::OnInitDialog() {
   m_grid.SubclassDlgItem(IDC_LOADCASE_GRID, this);
   m_grid.InitGrid(this);
   InitLoadTypeCombo();
-  SetDlgItemText(IDC_LOADCASE_EXPLANATION, CMsgDll::pfuncLoadStr("IDS_CMD_LOADCASE_Explanation", 0));
+  SetDlgItemText(IDC_LOADCASE_EXPLANATION, CmdText("IDS_CMD_LOADCASE_Explanation"));
   return TRUE;
 }
 
@@ -112,7 +111,7 @@ void CCMLoadCaseDlg::OnCmdModify() {
   CClassStld* stld = Table(m_pMDB, local);
   T_STLD_D rec;
   if (!GetCurrentRowNumber(m_grid, &key) || !stld || !stld->Get(key, rec)) {
-    AfxMessageBox(GMakeMsg("IDS_CMD__Error___No_selected_static_load_case_"));
+    AfxMessageBox(CmdText("IDS_CMD__Error___No_selected_static_load_case_"));
     return;
   }
   if (!EditorsToRecord(rec)) return;
@@ -131,7 +130,7 @@ void CCMLoadCaseDlg::OnCmdDelete() {
   }
   ROWCOL row = 0, col = 0;
   if (!m_grid.GetCurrentCell(row, col) || row == 0 || m_grid.IsAppendRow(row) || row >= m_grid.GetRowCount()) {
-    AfxMessageBox(GMakeMsg("IDS_CMD__Error___No_selected_static_load_case_"));
+    AfxMessageBox(CmdText("IDS_CMD__Error___No_selected_static_load_case_"));
     return;
   }
   m_grid.DeleteRecord(row);

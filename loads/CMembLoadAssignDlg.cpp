@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "afx/CDataExchange.h"
+#include "common/CmdText.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassMemb.h"
@@ -16,7 +17,6 @@
 #include "res/resource.h"
 #include "ui/CArrayUtil.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CMembLoadAssignDlg, CDlgMove)
 
@@ -232,7 +232,7 @@ void CMembLoadAssignDlg::InitMembTypeCombo() {
   }
   const auto& kind = kKindItems[m_nTargetKind];
   for (int i = 0; i < kind.count; ++i)
-    CDlgUtil::CobxAddItem(&m_cobxMembType, CMsgDll::pfuncLoadStr(kind.items[i].key, 0), kind.items[i].code);
+    CDlgUtil::CobxAddItem(&m_cobxMembType, CmdText(kind.items[i].key), kind.items[i].code);
   m_cobxMembType.SetCurSel(kind.chosen);
   ChangeMemberType();
 }
@@ -278,7 +278,7 @@ void CMembLoadAssignDlg::OnCmdFilterCheck3() {
 
 void CMembLoadAssignDlg::OnCmdFormatBtn() {
   m_bFolded = !m_bFolded;
-  SetDlgItemText(IDC_MBLD_FORMAT, CMsgDll::pfuncLoadStr(m_bFolded ? "IDS_CMD_MEMB_Unfold_Sheet" : "IDS_CMD_MEMB_Fold_UP_Sheet", 0));
+  SetDlgItemText(IDC_MBLD_FORMAT, CmdText(m_bFolded ? "IDS_CMD_MEMB_Unfold_Sheet" : "IDS_CMD_MEMB_Fold_UP_Sheet"));
   ChangeFormat(m_bFolded);
 }
 

@@ -7,6 +7,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdNodeElemMode.h"
+#include "common/CmdText.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassName.h"
@@ -19,7 +20,6 @@
 #include "loads/CMembLoadAssignGrid.h"
 #include "loads/CMembLoadRefusal.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CMembLoadSelectDlg, CDlgMove)
 
@@ -205,7 +205,7 @@ int CMembLoadSelectDlg::ApplyAssign() {
     }
   }
   if (!m_nLoadType && !matched) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_MEMB_Error_None_Match_Selected_Data", 0));
+    AfxMessageBox(CmdText("IDS_CMD_MEMB_Error_None_Match_Selected_Data"));
     return 0;
   }
   if (adds.IsEmpty() && mods.IsEmpty()) return 1;

@@ -2,10 +2,10 @@
 // label in the table of the shown-list kind, is converted into what the model stores and
 // handed to the attribute control.
 #include "afx/AfxMessageBox.h"
+#include "common/CmdText.h"
 #include "tools/AttrChoices.h"
 #include "tools/AttrRowText.h"
 #include "tools/CToolsPrePage.h"
-#include "ui/CMsgDll.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ constexpr EditTable kTables[] = {
 };
 
 bool LabelMatches(const CString& label, const EditRow& row) {
-  const CString text = CMsgDll::pfuncLoadStr(row.key, 0);
+  const CString text = CmdText(row.key);
   return row.prefix ? label.str().starts_with(text.str()) : label == text;
 }
 
@@ -134,7 +134,7 @@ const EditRow* FindEditRow(int kind, const CString& label) {
 int GradeCode(const CString& text) {
   const int code = AttrTextToSeismicGradeCode(text);
   if (code != 0) return code;
-  return text == CMsgDll::pfuncLoadStr("IDS_CMD_MEMB_None", 0) ? 0 : -1;
+  return text == CmdText("IDS_CMD_MEMB_None") ? 0 : -1;
 }
 
 // Shows again the choice whose item data is key (nothing selected when no choice has it).
@@ -226,9 +226,9 @@ LRESULT CToolsPrePage::OnPropChangeValue(WPARAM wParam, LPARAM) {
       break;
     }
     case OP_WALL_DETAIL:
-      if (text == Str("IDS_CMD_ATTR_YES") && m_matr.wallDetail == 0)
+      if (text == CmdText("IDS_CMD_ATTR_YES") && m_matr.wallDetail == 0)
         m_ctrl.ModifyMembWDtail(1);
-      else if (text == Str("IDS_CMD_ATTR_NO") && m_matr.wallDetail != 0)
+      else if (text == CmdText("IDS_CMD_ATTR_NO") && m_matr.wallDetail != 0)
         m_ctrl.ModifyMembWDtail(0);
       break;
     case OP_SUPPORT: {

@@ -55,15 +55,10 @@ void CTBBrowserWnd::RevertPendingRow() {
 }
 
 BOOL CTBBrowserWnd::ConvertFormulaToValue(CString& text) {
-  if (!CGXFormula::IsFormula(text)) return TRUE;
-  double v = 0;
-  GXFormulaCode code = CGXFormula::Calculate((LPCTSTR)text, v);
-  if (code != GX_FORMULA_OK) {
-    SetWarningText(CMsgDll::pfuncLoadStr(CGXFormula::MessageKey(code), 0));
-    return FALSE;
-  }
-  text.Format("%.15g", v);
-  return TRUE;
+  const GXFormulaCode code = CGXFormula::ToValueText(text);
+  if (code == GX_FORMULA_OK) return TRUE;
+  SetWarningText(CMsgDll::pfuncLoadStr(CGXFormula::MessageKey(code), 0));
+  return FALSE;
 }
 
 BOOL CTBBrowserWnd::IsValidDoubleNumber(LPCTSTR text, int& reason) {
