@@ -20,7 +20,6 @@ const char kListed[] = "IDS_CMD_ANAL_ADDD__Loadcase__s_already_exist_";
 const char kNoRow[] = "IDS_CMD_ANAL_ADDD__No_selected_item_in_the_list__nCh";
 const char* const kLoadTypes[] = {"IDS_CMD_ANAL_Variable", "IDS_CMD_ANAL_Constant"};
 
-
 // A factor typed as 0 or below is the list's own refusal, as one left alone.
 const CCmdFieldSays kFactorSays{.below = kBadFactor};
 

@@ -15,9 +15,6 @@ BEGIN_MESSAGE_MAP(CAutoErectSeqDlg, CDlgMove)
   ON_BN_CLICKED(IDC_ERSQ_CLOSE, &CAutoErectSeqDlg::OnCloseBtn)
 END_MESSAGE_MAP()
 
-namespace {
-}  // namespace
-
 CAutoErectSeqDlg::CAutoErectSeqDlg(CWnd* pParent) : CDlgMove(IDD_CMD_AUTO_ERECT_SEQ, pParent), CCmdNumberFields(this) {
   m_ersq.Initialize();
 }

@@ -119,7 +119,6 @@ constexpr int kHeaderHeight = 20;
 constexpr int kRowHeight = 18;
 constexpr int kFontSize = 10;
 
-
 CString Number(UINT n) {
   CString s;
   s.Format("%u", n);

@@ -61,7 +61,6 @@ const struct {
 const UINT kCheckedTexts[] = {IDC_EIGV_NUM, IDC_EIGV_MASS, IDC_EIGV_MASS_LABEL};
 constexpr int kCheckModeEigv = 8;
 
-
 DB_CDataBase* ModelDB() {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   return doc ? doc->GetModelDB() : nullptr;
