@@ -4,13 +4,21 @@
 // name of blanks only is no name.
 //
 // A dialog without a message of its own for a missing name tells kBlankKey.
+//
+// A name whose field declares a length (DB_CNameRule::maxBytes, counted as the double-byte
+// encoding did) is held to it on every road a name takes in - an editor, a grid cell, a
+// paste - with one message (LengthRefusal): the one the record's own editors tell
+// (kLengthKeys: a story's "IDS_CMD_STOR_NAME_LENGTH_LIMIT"), else kLengthKey with the
+// limit.
 #pragma once
 #include <vector>
 #include "afx/CString.h"
+#include "db/DBField.h"
 
 class CCmdName {
  public:
   static constexpr const char* kBlankKey = "IDS_CMD_NAME_BLANK";
+  static constexpr const char* kLengthKey = "IDS_CMD_NAME_LENGTH_LIMIT_d";
 
   // The text without its leading and trailing blanks.
   static CString Trim(const CString& text);
@@ -20,4 +28,10 @@ class CCmdName {
   // blank ones, ones taken, and every repeat of one within `names`; each told once, in
   // the order of `names`.
   static std::vector<CString> Refused(const std::vector<CString>& names, const std::vector<CString>& taken);
+
+  // The longest name the field at path of desc takes, in bytes of the double-byte
+  // encoding; 0 for any length (or a path that names no such field).
+  static int MaxBytes(const DB_CRecordDesc& desc, const char* path = "name");
+  // The message of a name (trimmed) longer than its field takes; empty when it fits.
+  static CString LengthRefusal(const DB_CRecordDesc& desc, const CString& name, const char* path = "name");
 };

@@ -16,7 +16,8 @@
 //   only (else one line per empty column: its title and
 //   "IDS_WG_CMD__ADDD___has_not_been_entered_", or for a
 //   number column its refusal unless the grid tells it as any other,
-//   TellsEmptyNumberAsNotEntered), every text passes its column's check; a paste is checked the same way, and writes all of its rows
+//   TellsEmptyNumberAsNotEntered), every text passes its column's check (a name no longer
+//   than its field declares: CCmdName::LengthRefusal); a paste is checked the same way, and writes all of its rows
 //   (adds and modifications) in one transaction or nothing. Nothing is written while
 //   CanSaveData is 0.
 // - A modification finds its record by the name the row showed before the edit; a delete
@@ -24,7 +25,8 @@
 // - A write the table refuses for a row that passed these checks says why (a name in use,
 //   an empty name, a field out of its range: OnWriteRefused) and the row shows the stored
 //   record again; a new row keeps what was typed.
-// - A new row's name is the first free name of "IDS_WG_CMD__ADD2__New_d".
+// - A new row's name is the first free name of "IDS_WG_CMD__ADD2__New_d" (DB_kNewNameKey,
+//   which names a record opened without a name where its editor proposes none).
 // - The grid mirrors its table (ICmdUpdateMirror): each transaction is gathered from its
 //   update list (a record added and deleted again is never shown; a modification of a
 //   record added in the same transaction changes what is added) and applied once under the
@@ -58,6 +60,7 @@
 #include "db/DBClassIds.h"
 #include "db/DB_CData.h"
 #include "db/DB_CDataBase.h"
+#include "db/DB_CNameProposal.h"
 #include "db/DB_CScopedChange.h"
 #include "db/DB_CTable.h"
 #include "db/DB_CUpdateListener.h"
@@ -494,11 +497,19 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     return n;
   }
   // A number column's text (a formula's value) must be a number its rule takes, else the
-  // column's refusal; any other registered column takes any text.
+  // column's refusal; a name no longer than its field's declaration takes, else the name's
+  // length message (CCmdName::LengthRefusal); any other registered column takes any text.
   int ValidateField(LPCTSTR text, int index) override {
     if (index >= GetColInfoCount()) {
       SetWarningText(CmdText(GetFieldErrorKey()));
       return 0;
+    }
+    if (const DB_CFlatField* f = index > 0 && index < (int)m_fields.size() ? m_fields[(size_t)index] : nullptr;
+        f && f->type == DBF_STRING && f->nameRule.IsSet()) {
+      if (const CString why = CCmdName::LengthRefusal(Rec::Desc(), text, f->path.c_str()); !why.IsEmpty()) {
+        SetWarningText(why);
+        return 0;
+      }
     }
     const CCmdNumberRule& rule = GetColumnRule(index);
     if (!rule.IsValid()) return 1;
@@ -748,8 +759,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     ROWCOL nameCol = GetColumnNoFor(GetNameColumnIndex());
     if (!GetCurrentCell(r, c) || c == nameCol) return 1;
     // A text without its number placeholder gets one, so that the names can differ.
-    CString fmt = CmdText("IDS_WG_CMD__ADD2__New_d");
-    if (fmt.Find("%d") < 0) fmt += "%d";
+    const CString fmt = DB_NewNameFormat();
     CString name;
     for (int n = 1;; ++n) {
       name.Format((LPCTSTR)fmt, n);
@@ -858,9 +868,12 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   // or TR_Modify from oldKey to newKey, the columns' titles and rules telling it.
   CString RecordRefusalText(UINT oldKey, UINT newKey, const Rec& rec) {
     if (!m_pTable) return CmdText(kWriteRefused);
-    // A grid's words: the name column's title and GetNotEnteredKey for a blank name, a
-    // column's own refusal for its field.
+    // A grid's words: the name's length message for a name longer than its field takes
+    // (a name stored before its field's limit, on a row whose other cells were edited), the
+    // name column's title and GetNotEnteredKey for a blank name, a column's own refusal for
+    // its field.
     const CCmdWriteWord words[] = {
+        {DB_WRITE_NAME, nullptr, CMD_WRITE_LENGTH},
         {DB_WRITE_NAME, GetNotEnteredKey(), CMD_WRITE_EMPTY},
         {DB_WRITE_NAME_TAKEN, "IDS_CMD_GRID_NAME_IN_USE_s", CMD_WRITE_NAME},
         {DB_WRITE_FIELD, nullptr, CMD_WRITE_RULE},

@@ -1,5 +1,6 @@
 #include "common/CCmdWriteRefusal.h"
 
+#include "common/CCmdName.h"
 #include "common/CmdText.h"
 #include "db/DBField.h"
 
@@ -29,6 +30,7 @@ BOOL CCmdWriteRefusal::Fits(const CCmdWriteWord& w) const {
   if (w.why != m_why.kind) return FALSE;
   if (w.field && LastPart(m_why.field) != w.field) return FALSE;
   if (w.value == CMD_WRITE_EMPTY) return DB_IsBlank(m_why.name);
+  if (w.value == CMD_WRITE_LENGTH) return !LengthText().IsEmpty();
   if (w.value == CMD_WRITE_RULE) return m_bKnown && m_field.rule.IsValid();
   return TRUE;
 }
@@ -48,9 +50,14 @@ CString CCmdWriteRefusal::Text() const {
       return CmdText(w.key, rule.Accepts());
     }
     case CMD_WRITE_EMPTY: return m_field.label + CmdText(w.key);
+    case CMD_WRITE_LENGTH: return LengthText();
     case CMD_WRITE_RULE: return m_field.rule.RefusalMessage(m_field.label);
   }
   return CString();
+}
+
+CString CCmdWriteRefusal::LengthText() const {
+  return m_why.desc ? CCmdName::LengthRefusal(*m_why.desc, m_why.name) : CString();
 }
 
 int CCmdWriteRefusal::Focus() const {

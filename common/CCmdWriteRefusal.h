@@ -20,6 +20,9 @@
 //   CMD_WRITE_EMPTY    the field's label, then the key's text ("名称" + "未输入"): a name
 //                      left blank. A name given but refused (too long, a control
 //                      character) is not empty: the row does not fit it.
+//   CMD_WRITE_LENGTH   the record's name's length message (CCmdName::LengthRefusal: its
+//                      table's own words, else the limit; no key), where the name is
+//                      longer than its field takes: the row does not fit any other name.
 //   CMD_WRITE_RULE     the field's own refusal (CCmdNumberRule::RefusalMessage: its label
 //                      and what it accepts; no key), where the window knows the field's
 //                      rule: the row does not fit a field it does not know.
@@ -40,6 +43,7 @@ enum CCmdWriteValue {
   CMD_WRITE_NAME,
   CMD_WRITE_ACCEPTS,
   CMD_WRITE_EMPTY,
+  CMD_WRITE_LENGTH,
   CMD_WRITE_RULE,
 };
 
@@ -78,6 +82,7 @@ class CCmdWriteRefusal {
 
  private:
   BOOL Fits(const CCmdWriteWord& w) const;
+  CString LengthText() const;
 
   DB_CWriteRefusal m_why;
   CCmdWriteField m_field;

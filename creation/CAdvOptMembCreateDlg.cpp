@@ -14,6 +14,7 @@
 #include "db/CIntsDlg.h"
 #include "db/CToleranceDlg.h"
 #include "db/DB_CDataBase.h"
+#include "db/DB_CNameProposal.h"
 #include "db/MembType.h"
 #include "levels/CCmdPlanSelectDlg.h"
 #include "properties/CCMSectInfo.h"
@@ -43,21 +44,18 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Member type, its name kind, the kind group whose panels know its default name, and
-// that default (a text key's resolved text would be quoted; these are plain).
+// Member type, its name kind, and the kind group whose panels know its default name (the
+// database library's, DB_DefaultMembName: a member name opened without one takes it too).
 const struct {
   int type;
   int kind;
   const char* group;
-  const char* name;
 } kKinds[] = {
-    {MembType::Point, 1, "point", "P1"}, {MembType::Column, 2, "point", "KZ1"},
-    {MembType::Line, 4, "line", "LN1"}, {MembType::Beam, 8, "line", "KL1"},
-    {MembType::Wall, 16, "line", "LL1"}, {MembType::Lintel, 32, "line", "LT1"},
-    {MembType::Line204, 64, "line", "TG1"}, {MembType::SecondaryBeam, 128, "line", "SB1"},
-    {MembType::Brace, 256, "line", "BR1"}, {MembType::Line208, 512, "line", "RW1"},
-    {MembType::Area, 1024, "area", "AR1"}, {MembType::Slab, 2048, "area", "Q1"},
-    {MembType::Area302, 4096, "area", "O1"},
+    {MembType::Point, 1, "point"},   {MembType::Column, 2, "point"},          {MembType::Line, 4, "line"},
+    {MembType::Beam, 8, "line"},     {MembType::Wall, 16, "line"},            {MembType::Lintel, 32, "line"},
+    {MembType::Line204, 64, "line"}, {MembType::SecondaryBeam, 128, "line"}, {MembType::Brace, 256, "line"},
+    {MembType::Line208, 512, "line"}, {MembType::Area, 1024, "area"},         {MembType::Slab, 2048, "area"},
+    {MembType::Area302, 4096, "area"},
 };
 
 constexpr int kBraceType = MembType::Brace;
@@ -91,7 +89,7 @@ int CAdvOptMembCreateDlg::KindOfType(int nMembType) {
 
 CString CAdvOptMembCreateDlg::DefaultName(int nKind) const {
   for (const auto& k : kKinds)
-    if (k.kind == nKind && std::strcmp(k.group, m_traits.kindGroup) == 0) return CMsgDll::RemoveQuote(k.name);
+    if (k.kind == nKind && std::strcmp(k.group, m_traits.kindGroup) == 0) return CMsgDll::RemoveQuote(DB_DefaultMembName(k.type));
   return CString();
 }
 

@@ -15,6 +15,7 @@
 #include "levels/CCmdMdulGrid2.h"
 #include "levels/CCmdPlanGrid.h"
 #include "levels/CCmdStorGrid.h"
+#include "db/DB_CNameProposal.h"
 #include "levels/CLevelNewNames.h"
 #include "res/resource.h"
 
@@ -47,10 +48,11 @@ const CCmdFieldSays kCountSays = {.notNumber = "IDS_CMD_STOR_NUMBER_POSITIVE", .
                                   .truncate = true};
 const CCmdFieldSays kHeightSays = {.below = "IDS_CMD_STOR_HEIGHT_NEGATIVE"};
 
-// Seeds of new names; each new name follows the one before it.
-const char kStorySeed[] = "50000F";
-const char kPlanSeed[] = "P50000";
-const char kTowerNumber[] = "50000";
+// Seeds of new names; each new name follows the one before it. The database library's,
+// which names a record opened without a name as this page would (DB_CNameProposal.h).
+const char* const kStorySeed = DB_kStorySeed;
+const char* const kPlanSeed = DB_kPlanSeed;
+const char* const kTowerNumber = DB_kTowerNumber;
 
 }  // namespace
 
@@ -273,7 +275,7 @@ BOOL CCmdPlanStoryDlgGeneral2::MakeNewTowers(CArray<T_MDUL_D>& recs) {
   recs.RemoveAll();
   if (!m_pMdul || !ReadEdit(IDC_CMD_EDIT_MDUL_NUM)) return FALSE;
   const int n = m_nTowerCount;
-  CString seed = CmdText("IDS_DB_MDUL_NAMING_START") + kTowerNumber;
+  CString seed = CmdText(DB_kTowerNamingKey) + kTowerNumber;
   CUIntArray keys;
   CArray<T_MDUL_D> existing;
   m_pMdul->GetList(keys, existing);

@@ -7,6 +7,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdName.h"
 #include "common/CmdText.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMdul.h"
@@ -55,7 +56,6 @@ const UINT kSeriesCtrls[] = {IDC_PSD_STOR_END_LABEL,    IDC_PSD_STOR_END,    IDC
                              IDC_PSD_STOR_START,        IDC_PSD_STOR_PREFIX_LABEL, IDC_PSD_STOR_PREFIX,
                              IDC_PSD_STOR_SUFFIX_LABEL, IDC_PSD_STOR_SUFFIX};
 const int kMaxNumber = 1000;
-const int kMaxNameBytes = 20;
 
 // The count and the numbers of a series hold 0 to 1000, checked as they are typed and again
 // by every command: else this message (with 1000) and the edit is emptied. Each is read as
@@ -481,10 +481,10 @@ int CCmdPlanStoryDlgStor::MakeStoryNames(CStringArray& names) {
     name.Trim();
     names.Add(name);
   }
+  // The limit of the story name's declaration, told as every editor of story names tells it.
   for (const CString& name : names)
-    if (name.GetLength() > kMaxNameBytes) {
-      return RefuseField(IDC_PSD_STOR_NAME, CmdText("IDS_CMD_STOR_NAME_LENGTH_LIMIT"));
-    }
+    if (const CString why = CCmdName::LengthRefusal(T_STOR_D::Desc(), name); !why.IsEmpty())
+      return RefuseField(IDC_PSD_STOR_NAME, why);
   return 1;
 }
 

@@ -40,8 +40,8 @@
 //   shown.
 // - Then every generating command checks, in order, before it writes anything: a series'
 //   height above 0 ("IDS_CMD_STOR_HEIGHT_POSITIVE"); a name for one story
-//   ("IDS_CMD_STOR_NAME_BLANK"); names of at most 20 bytes
-//   ("IDS_CMD_STOR_NAME_LENGTH_LIMIT"); and, but for Replace all, names no story of the
+//   ("IDS_CMD_STOR_NAME_BLANK"); names no longer than the story name's declaration takes
+//   (20 bytes, a Chinese character two: "IDS_CMD_STOR_NAME_LENGTH_LIMIT", CCmdName); and, but for Replace all, names no story of the
 //   tower has, letter case ignored ("IDS_CMD_EXISTING_STOR_NAME"). Edit compares its names
 //   with the stories it does not change, letter case counted.
 // - Each command is one undoable step: Replace all on the main tower also resets the

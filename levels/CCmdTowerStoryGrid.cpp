@@ -16,8 +16,13 @@ constexpr const char* kTooBig = "IDS_WG_CMD__ADDD__Value_is_too_big_";
 const CCmdFieldSays CCmdTowerStoryGrid::kHeightSays = {
     .notNumber = kNotNumber, .badFormula = kBadFormula, .below = "IDS_WG_CMD__ADDD__Height_can_t_be_negative_",
     .tooBig = kTooBig};
-const CCmdFieldSays CCmdTowerStoryGrid::kLoadSays = {
-    .notNumber = kNotNumber, .badFormula = kBadFormula, .tooBig = kTooBig, .emptyTaken = true};
+// A load past the loads' bound (DB_CRange::Load) is too big, as one past a real's is.
+const CCmdFieldSays CCmdTowerStoryGrid::kLoadSays = {.notNumber = kNotNumber,
+                                                     .badFormula = kBadFormula,
+                                                     .below = kTooBig,
+                                                     .above = kTooBig,
+                                                     .tooBig = kTooBig,
+                                                     .emptyTaken = true};
 const CCmdFieldSays CCmdTowerStoryGrid::kFactorSays = {.notNumber = kNotNumber, .badFormula = kBadFormula, .tooBig = kTooBig};
 
 CCmdTowerStoryGrid::CCmdTowerStoryGrid(void* pOwner, int nPlanIndex, int nEditMode, BOOL bMaterials)

@@ -13,11 +13,13 @@
 //   only too) adds a line, its title followed by the text of
 //   "IDS_CMD_GRID_ERR_Not_Entered"; the first filled one that its column refuses ends the
 //   check with that column's message alone.
-// - DL and LL take any real (a formula's value too) and say what the record browser's
-//   number checks say of any other text: "IDS_TB_ERROR_CHARACTER_EXIST" for characters
-//   that make no number (blanks only too), "IDS_TB_ERROR_FORMULA_INVALID" for a formula
-//   without a value, "IDS_TB_ERROR_OUT_OF_RANGE" for a number too big for a real (in the
-//   current units or once converted in).
+// - DL and LL take a load (a formula's value too) in the range their fields declare
+//   (DB_CRange::Load, so that what they store shows and reads back in every unit system)
+//   and say what the record browser's number checks say of any other text:
+//   "IDS_TB_ERROR_CHARACTER_EXIST" for characters that make no number (blanks only too),
+//   "IDS_TB_ERROR_FORMULA_INVALID" for a formula without a value,
+//   "IDS_TB_ERROR_OUT_OF_RANGE" for a number too big for a real (in the current units or
+//   once converted in) or outside the load's range.
 #pragma once
 #include <vector>
 #include "common/CCmdRecordGrid.h"
@@ -27,6 +29,8 @@
 inline const CCmdFieldSays kLoadColumnSays{
     .notNumber = "IDS_TB_ERROR_CHARACTER_EXIST",
     .badFormula = "IDS_TB_ERROR_FORMULA_INVALID",
+    .below = "IDS_TB_ERROR_OUT_OF_RANGE",
+    .above = "IDS_TB_ERROR_OUT_OF_RANGE",
     .tooBig = "IDS_TB_ERROR_OUT_OF_RANGE",
 };
 

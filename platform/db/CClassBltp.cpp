@@ -13,8 +13,8 @@ const DB_CRecordDesc& T_BLTP_D::Desc() {
   static const DB_CRecordDesc d("BLTP", DB_CLASS_BLTP, {
       DBField<&R::lead>("lead"),
       DBField<&R::name>("name").Name(R::kNameMax),
-      DBField<&R::dead>("dead", R::unit[0]),
-      DBField<&R::live>("live", R::unit[1]),
+      DBField<&R::dead>("dead", R::unit[0]).Range(DB_CRange::Load()),
+      DBField<&R::live>("live", R::unit[1]).Range(DB_CRange::Load()),
       DBField<&R::desc>("desc"),
   });
   return d;

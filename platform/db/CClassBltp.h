@@ -3,8 +3,9 @@
 // GetListFromFile reads the types of the model file at a path into a key array and a record
 // array, both replaced (file order, the record at i under the key at i), leaving the open
 // model untouched; it answers 0, with the arrays as they were, for a file that cannot be
-// read as a model (missing, unreadable, foreign, damaged: any field of any record the tables
-// would refuse, a type's name among them).
+// read as a model (missing, unreadable, foreign, damaged: DB_CModelFile.h). A file written
+// before the rules of names gives its types' names as opening it mends them (a longer name
+// than the limit as stored).
 #pragma once
 #include "db/DB_CTable.h"
 #include "db/T_BLTP_D.h"

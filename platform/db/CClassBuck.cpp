@@ -20,7 +20,7 @@ const DB_CRecordDesc& T_BUCK_D::Desc() {
       DBField<&R::modes>("modes").Range(DB_CRange::NonNegative()),
       DBField<&R::iterCount>("iterCount").Range(DB_CRange::AtLeast(1)),
       DBField<&R::tol>("tol").Range(DB_CRange::Positive()),
-      DBField<&R::count>("count").Range(DB_CRange::Closed(0, R::MAX_ENTRIES)),
+      DBField<&R::count>("count").Range(DB_CRange::Entries(R::MAX_ENTRIES)),
       DBField<&R::entry>("entry").CountedBy<&R::count>(),
       DBField<&R::positive>("positive"),
   });

@@ -23,8 +23,8 @@ const DB_CRecordDesc& T_MASG_D::Desc() {
   using R = T_MASG_D;
   static const DB_CRecordDesc d("MASG", DB_CLASS_MASG, {
       DBField<&R::slabLoadFlag>("slabLoadFlag"),
-      DBField<&R::slabDead>("slabDead", UNIT_AREA_LOAD),
-      DBField<&R::slabLive>("slabLive", UNIT_AREA_LOAD),
+      DBField<&R::slabDead>("slabDead", UNIT_AREA_LOAD).Range(DB_CRange::Load()),
+      DBField<&R::slabLive>("slabLive", UNIT_AREA_LOAD).Range(DB_CRange::Load()),
       DBField<&R::tempFlag>("tempFlag"),
       DBField<&R::temp>("temp", UNIT_TEMPERATURE),
       DBField<&R::support>("support"),

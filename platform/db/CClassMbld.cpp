@@ -16,7 +16,7 @@ DB_REGISTER_TABLE(CClassMbld);
 const DB_CRecordDesc& T_LDTP_ITEM::Desc() {
   static const DB_CRecordDesc d("", DB_CLASS_NONE, {
       DBField<&T_LDTP_ITEM::loadCase>("loadCase").Refers(DB_CLASS_STLD),
-      DBField<&T_LDTP_ITEM::value>("value"),
+      DBField<&T_LDTP_ITEM::value>("value").Range(DB_CRange::Load()),  // a load of the type's kind
   });
   return d;
 }

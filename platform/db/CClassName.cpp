@@ -24,8 +24,8 @@ const int T_NSBL_D::unit[2] = {UNIT_AREA_LOAD, UNIT_AREA_LOAD};
 
 const DB_CRecordDesc& T_NSBL_D::Desc() {
   static const DB_CRecordDesc d("NSBL", DB_CLASS_NSBL, {
-      DBField<&T_NSBL_D::DL>("DL", T_NSBL_D::unit[0]),
-      DBField<&T_NSBL_D::LL>("LL", T_NSBL_D::unit[1]),
+      DBField<&T_NSBL_D::DL>("DL", T_NSBL_D::unit[0]).Range(DB_CRange::Load()),
+      DBField<&T_NSBL_D::LL>("LL", T_NSBL_D::unit[1]).Range(DB_CRange::Load()),
       DBField<&T_NSBL_D::description>("description"),
   }, DB_CLASS_NAME);
   return d;

@@ -15,9 +15,9 @@ DB_REGISTER_TABLE(CClassPMdul);
 const DB_CRecordDesc& T_PNODE_D::Desc() {
   using R = T_PNODE_D;
   static const DB_CRecordDesc d("PNODE", DB_CLASS_PNODE, {
-      DBField<&R::x>("x", UNIT_LENGTH),
-      DBField<&R::y>("y", UNIT_LENGTH),
-      DBField<&R::z>("z", UNIT_LENGTH),
+      DBField<&R::x>("x", UNIT_LENGTH).Range(DB_CRange::Level()),
+      DBField<&R::y>("y", UNIT_LENGTH).Range(DB_CRange::Level()),
+      DBField<&R::z>("z", UNIT_LENGTH).Range(DB_CRange::Level()),
       DBField<&R::storyKey>("storyKey"),
   });
   return d;
@@ -44,7 +44,7 @@ const DB_CRecordDesc& T_PSTOR_D::Desc() {
   static const DB_CRecordDesc d("PSTOR", DB_CLASS_PSTOR, {
       DBField<&R::name>("name"),
       DBField<&R::mdulKey>("mdulKey"),
-      DBField<&R::level>("level", UNIT_LENGTH),
+      DBField<&R::level>("level", UNIT_LENGTH).Range(DB_CRange::Level()),
       DBField<&R::height>("height", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
       DBField<&R::planKey>("planKey"),
   });

@@ -18,7 +18,7 @@ const DB_CRecordDesc& T_PDEL_D::Desc() {
   static const DB_CRecordDesc d("PDEL", DB_CLASS_PDEL, {
       DBField<&R::iterCount>("iterCount").Range(DB_CRange::AtLeast(1)),
       DBField<&R::tol>("tol").Range(DB_CRange::Positive()),
-      DBField<&R::count>("count").Range(DB_CRange::Closed(0, R::MAX_ENTRIES)),
+      DBField<&R::count>("count").Range(DB_CRange::Entries(R::MAX_ENTRIES)),
       DBField<&R::entry>("entry").CountedBy<&R::count>(),
   });
   return d;

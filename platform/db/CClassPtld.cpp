@@ -37,7 +37,9 @@ const DB_CRecordDesc& T_PTLD_D::Desc() {
       DBField<&R::loadCase>("loadCase").Refers(DB_CLASS_STLD, DB_REF_REFUSE, true),
       DBField<&R::kind>("kind"),
       DBField<&R::n>("n").Range(DB_CRange::NonNegative()),  // 0: none given
-      DBField<&R::v>("v"),
+      // Forces and moments, or imposed displacements and rotations, by the kind (no one
+      // unit kind): within the loads' bound, numbers in every unit system.
+      DBField<&R::v>("v").Range(DB_CRange::Load()),
   });
   return d;
 }

@@ -358,10 +358,12 @@ CString CClassStor::GetName(UINT key) const {
   return s ? s->name : CString();
 }
 
-CString CClassStor::GetUserText(UINT key) const {
-  const T_STOR_D* s = Set() ? Set()->Find(key) : nullptr;
-  if (!s) return CString();
-  return s->mdulKey == CClassMdul::MAIN_TOWER ? s->name : GetNameWithModule(key);
+CString CClassStor::UserTextOf(UINT key, const T_STOR_D& rec) const {
+  (void)key;
+  if (rec.mdulKey == CClassMdul::MAIN_TOWER) return rec.name;
+  DB_CStoreBase* towers = m_pDB ? m_pDB->GetStore(CClassMdul::m_nClassID) : nullptr;
+  const auto* t = towers ? static_cast<const T_MDUL_D*>(towers->Record(rec.mdulKey)) : nullptr;
+  return t ? t->name + ":" + rec.name : rec.name;
 }
 
 CString CClassStor::GetNameWithModule(UINT key, const char*) const {

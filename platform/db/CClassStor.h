@@ -99,7 +99,6 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   UINT GetCurStor() const;
   BOOL SetCurStor(UINT key);
   CString GetName(UINT key) const;
-  CString GetUserText(UINT key) const override;
   // "Tower1:1F": the tower's name, a colon and the story's name; empty for a missing key.
   CString GetNameWithModule(UINT key, const char* = nullptr) const;
   BOOL GetStorTopLevel(UINT key, double& level) const { return GetTopLevel(key, level); }
@@ -119,6 +118,9 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   BOOL GetAttrList(UINT key, CArray<T_ATTR_ENTRY>& list) const;
 
  protected:
+  // The story's name; a story of another tower than the main tower as "Tower:Story" (the
+  // name alone when its tower is missing).
+  CString UserTextOf(UINT key, const T_STOR_D& rec) const override;
   BOOL CheckRecord(const T_STOR_D& rec) const override;
   // The stories of towers (mdulKey), through the towers' ranges.
   BOOL FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const override;

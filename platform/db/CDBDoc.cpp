@@ -15,6 +15,7 @@
 #include "db/CPostModel.h"
 #include "db/CSectDB.h"
 #include "db/DB_CModelFile.h"
+#include "db/DB_COpenReport.h"
 
 CDBDoc* CDBDoc::m_pDBDoc = nullptr;
 
@@ -220,8 +221,15 @@ BOOL CDBDoc::SaveModel(const char* pszPath, CString& strError) {
 }
 
 BOOL CDBDoc::OpenModel(const char* pszPath, CString& strError, CString* pWhere) {
+  DB_COpenReport report;
+  const BOOL ok = OpenModel(pszPath, strError, report);
+  if (pWhere) *pWhere = report.damage.IsSet() ? report.damage.Where() : CString();
+  return ok;
+}
+
+BOOL CDBDoc::OpenModel(const char* pszPath, CString& strError, DB_COpenReport& report) {
   DB_CDataBase loaded(GetModelDB()->GetID());
-  if (!DB_CModelFile::Open(loaded, pszPath, strError, pWhere)) return FALSE;
+  if (!DB_CModelFile::Open(loaded, pszPath, strError, &report)) return FALSE;
   GetModelDB()->SwapContents(loaded);
   ClearAnalysisModel(m_mdb);
   m_bPostMode = FALSE;

@@ -14,6 +14,7 @@
 #include "db/CUnitCtrl.h"
 
 struct DB_CDumpFilter;
+class DB_COpenReport;
 class CDBDoc;
 class CDynModuleMgr;
 class CDlgModelessMgr;
@@ -106,7 +107,9 @@ class CDBDoc {
   // The absolute path of the model file last opened or saved; empty for a model never
   // opened or saved (a new model empties it). A failed open or save leaves it.
   const CString& GetPathName() const { return m_strPathName; }
-  // pWhere: the place of the damage in a damaged file (DB_CModelFile::Open).
+  // report: the damage of a damaged file, or what the open mended or kept as stored
+  // (DB_CModelFile::Open, DB_COpenReport.h); pWhere: the damage's place ("STOR key 4").
+  BOOL OpenModel(const char* pszPath, CString& strError, DB_COpenReport& report);
   BOOL OpenModel(const char* pszPath, CString& strError, CString* pWhere = nullptr);
   // Undo and redo of the model database.
   BOOL Undo() { return GetModelDB()->Undo(); }

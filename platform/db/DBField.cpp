@@ -316,9 +316,33 @@ BOOL DB_HasBlankEnd(const CString& s) {
   return t.compare(0, 3, kWideSpace) == 0 || (t.size() >= 3 && t.compare(t.size() - 3, 3, kWideSpace) == 0);
 }
 
+CString DB_TrimBlanks(const CString& s) {
+  const std::string t = s.str();
+  size_t b = 0;
+  for (;;) {
+    if (b < t.size() && t[b] == ' ') ++b;
+    else if (t.compare(b, 3, kWideSpace) == 0) b += 3;
+    else break;
+  }
+  size_t e = t.size();
+  for (;;) {
+    if (e > b && t[e - 1] == ' ') --e;
+    else if (e - b >= 3 && t.compare(e - 3, 3, kWideSpace) == 0) e -= 3;
+    else break;
+  }
+  return CString(t.substr(b, e - b));
+}
+
+CString DB_CNameRule::Mend(const CString& s) {
+  std::string t = s.str();
+  for (char& c : t)
+    if (IsControl(c)) c = ' ';
+  return DB_TrimBlanks(CString(t));
+}
+
 bool DB_CNameRule::Accepts(const CString& s) const {
   if (!given) return true;
-  if (maxBytes > 0 && s.GetLength() > maxBytes) return false;
+  if (TooLong(s)) return false;
   return !DB_IsBlank(s) && !DB_HasBlankEnd(s) && !DB_HasControlChar(s);
 }
 

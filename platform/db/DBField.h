@@ -65,15 +65,57 @@ struct DB_CRef {
 
 struct DB_CRecordDesc;
 
+// What a rule that the tables keep on every write is to a model file that breaks it
+// (DB_CModelFile.h). Each rule says which it is where it is declared: a range with its
+// field (DB_CRange::rule), the name rule with its field (all input), a table's own rules
+// with the table (DB_CTable.h: all sound), the rules of every table in DB_RuleOf's list
+// (DB_CFieldRules.cpp).
+// - DB_RULE_INPUT: the rule guards what the user enters, and a file may be older than the
+//   rule. The file opens: a name is mended as the name rule says, any other value is kept
+//   as stored; each is told after the open. The record still keeps the rule the next
+//   time it is written (a write that carries the old value back is refused).
+// - DB_RULE_SOUND: without it the model cannot be read soundly (a count that readers index
+//   an array by, a reference, a finite number). The file is refused, and the message
+//   names the table, the record and the field.
+enum DB_RULE : unsigned char { DB_RULE_INPUT = 0, DB_RULE_SOUND };
+
+// The ways a record breaks the rules of a write, and what each rule is to a model file
+// that breaks it: the rules of keys, numbers, stored kinds, finite reals, references,
+// owners and the tables' own rules are sound; a name's spelling and length, and a name
+// held twice where the table keeps names unique, are rules of input; a range is what its
+// declaration says (DB_CRange::rule). The list is DB_RuleOf's (DB_CFieldRules.cpp).
+enum DB_BREACH : unsigned char {
+  DB_BREACH_NONE = 0,
+  DB_BREACH_KEY,         // a key outside 1 to DB_MAX_KEY
+  DB_BREACH_KEY_TWICE,   // two records under one key
+  DB_BREACH_NUMBER,      // a number 0, or held by two records of a numbered table
+  DB_BREACH_VALUE_KIND,  // a value stored as another kind than its field's
+  DB_BREACH_NOT_FINITE,  // a real that is not finite
+  DB_BREACH_REFERENCE,   // a key that names no record, or none where one is required
+  DB_BREACH_OWNER,       // a record kept under a key its owner's table does not hold
+  DB_BREACH_RECORD,      // a rule of the table's own (DB_CTable::CheckRecord)
+  DB_BREACH_TABLE,       // a record every model holds is missing (DB_CTable::CheckTable)
+  DB_BREACH_RANGE,       // a number outside its field's range
+  DB_BREACH_NAME,        // a name its field's rule refuses: blank, untrimmed, a control character
+  DB_BREACH_NAME_LONG,   // a name longer than its field's rule allows
+  DB_BREACH_NAME_TWICE,  // a name another record of its scope holds, where names are unique
+};
+
+struct DB_CRange;
+// What the rule a breach breaks is to a model file; for a range, its declaration's.
+DB_RULE DB_RuleOf(DB_BREACH breach, const DB_CRange* range = nullptr);
+
 // The values a number field may hold, in internal units (kN, m): each bound closed (the
 // bound itself allowed), open (only values beyond it) or absent. A range of an array or a
 // real list holds for each element. Every table refuses a record with a value outside its
-// field's range, as it refuses a real that is not finite, so neither a dialog nor a model
-// file can store one.
+// field's range, as it refuses a real that is not finite, so no dialog stores one. A range
+// is a rule of input unless declared Sound(): a model file written before it opens with
+// the value kept, and told.
 struct DB_CRange {
   enum Bound : unsigned char { NONE = 0, CLOSED, OPEN };
   Bound loKind = NONE;
   Bound hiKind = NONE;
+  DB_RULE rule = DB_RULE_INPUT;
   double lo = 0.0;
   double hi = 0.0;
 
@@ -107,24 +149,74 @@ struct DB_CRange {
   static DB_CRange Fraction() { return Closed(0.0, 1.0); }
   // Angles in degrees (a member's beta angle): within a full turn either way.
   static DB_CRange Angle() { return Closed(-360.0, 360.0); }
+  // The entries in use of a fixed array of n, counted by a field of the record: 0 to n,
+  // a sound rule (the readers walk the array up to the count).
+  static DB_CRange Entries(int n) { return Closed(0.0, (double)n).Sound(); }
+  // The same range, a rule the model cannot be read soundly without.
+  DB_CRange Sound() const {
+    DB_CRange r = *this;
+    r.rule = DB_RULE_SOUND;
+    return r;
+  }
 
+  // Loads - a force (kN), a load per length (kN/m), per area (kN/m^2) - either sign, within
+  // kMaxLoad of 0. A plain engineering bound: 10^6 kN/m^2 is 1000 MPa, which no load on a
+  // building comes near, and 10^6 times the largest factor of any unit system (10^3, to N)
+  // stays a plain number, so what a load field stores shows and reads back in every unit
+  // system (1.7e308 kN/m^2 would show as "inf" in N/m^2, and no cell would take it again).
+  static DB_CRange Load() { return Closed(-kMaxLoad, kMaxLoad); }
+  // Weights per volume (kN/m^3) of materials and soils: 0 to the loads' bound; the heaviest
+  // metal weighs some 220 kN/m^3.
+  static DB_CRange UnitWeight() { return Closed(0.0, kMaxLoad); }
+  // A property of a section's geometry whose unit is a length to the power n (an area 2, a
+  // section modulus 3, a moment of inertia 4, a warping constant 6): 0 (not given) up to
+  // kMaxLength^n, what a shape within the model's extent can have.
+  static DB_CRange Property(int n) {
+    double hi = 1.0;
+    for (int i = 0; i < n; ++i) hi *= kMaxLength;
+    return Closed(0.0, hi);
+  }
+  // A level, and a node's coordinate, of the analysis model, which sums the stories'
+  // heights (each at most kMaxLength): within kMaxLevel of 0 (a million stories of the
+  // largest height).
+  static DB_CRange Level() { return Closed(-kMaxLevel, kMaxLevel); }
+
+  // Every bound above stays a plain number in every unit system (the largest factor of a
+  // kind a bound holds is 10^18, m^6 to mm^6), so what a field stores always shows and reads
+  // back; a real field of a kind that changes with the units declares two bounds.
   static constexpr double kMaxLength = 1.0e6;  // m
+  static constexpr double kMaxLoad = 1.0e6;    // kN, kN/m, kN/m^2, kN/m^3
+  static constexpr double kMaxLevel = 1.0e12;  // m
 };
 
 // The rule of a text field that holds a name the user gives a record (Name()): a name is
 // not empty, not blanks only, has no blank before or after it (a blank is a space or a
 // full-width space, U+3000: the dialogs keep names trimmed of them, so " DL " is the name
 // "DL", and a table that stored it would hold two spellings of one name), holds no control
-// character, and is at most maxBytes bytes long when maxBytes is set. Every table refuses a
-// record whose name breaks its field's rule, on a write and in a model file it opens, as
-// it refuses a number outside its range. Whether names are unique is the table's rule
+// character, and is at most maxBytes bytes long when maxBytes is set, counted as the
+// double-byte encoding counts them (CString::GetMbcsLength: an ASCII character one byte,
+// any other two), so a 20-byte name holds 20 letters or 10 Chinese characters; the editors
+// of the name read the limit from here (the name field's declaration) and nowhere else.
+// Every table refuses a record whose name breaks its field's rule on a write, as it refuses
+// a number outside its range. Whether names are unique is the table's rule
 // (DB_CRecordSet.h), not the field's. A text field without the rule takes any text.
+//
+// Every part of the rule is a rule of input (DB_RULE_INPUT): a model file holding a name
+// that breaks it opens, the name mended as Mend says, or kept as stored when it is only
+// too long (a shorter name could clash with another, and the user knows the model by
+// its names).
 struct DB_CNameRule {
   bool given = false;  // the field holds a name the user gives
   int maxBytes = 0;    // 0: any length
 
   bool IsSet() const { return given; }
   bool Accepts(const CString& s) const;
+  // The name as a model file's name is mended: each control character a blank, then the
+  // blanks at both ends trimmed. Empty when nothing of it is left (the record then takes
+  // the name its editor would give a new one).
+  static CString Mend(const CString& s);
+  // Whether the name (mended) is longer than the rule allows.
+  bool TooLong(const CString& s) const { return given && maxBytes > 0 && s.GetMbcsLength() > maxBytes; }
 };
 
 struct DB_CField {
@@ -340,6 +432,8 @@ BOOL DB_HasControlChar(const CString& s);
 BOOL DB_IsBlank(const CString& s);
 // Whether a text begins or ends with a blank (a space, a full-width space): no name does.
 BOOL DB_HasBlankEnd(const CString& s);
+// The text without the blanks (spaces, full-width spaces) at both ends.
+CString DB_TrimBlanks(const CString& s);
 // What a dump shows: every record, or only that of key; every field, or only those named
 // and beneath them ("Part1.BaseA" names "Part1.BaseA.Stiff.Area", "dSize" names "dSize[0]").
 struct DB_CDumpFilter {

@@ -3,10 +3,12 @@
 // database with ConnectToDB and see the same records.
 #pragma once
 #include <functional>
+#include <vector>
 #include "afx/AfxTypes.h"
 #include "afx/CString.h"
 
 class DB_CDataBase;
+class DB_COpenReport;
 class DB_CStoreBase;
 
 class DB_CDataClass {
@@ -27,9 +29,19 @@ class DB_CDataClass {
   // Start of a walk in sequence order (NULL for an empty table); see GetNextData of the
   // table classes.
   POSITION DB_GetStart() const;
-  // Whether the records keep every rule the table enforces on its writes (a model file
-  // just read); else the key of the first record that breaks one (0: the table's own).
+  // Whether the records keep every rule the table enforces on its writes; else the key of
+  // the first record that breaks one (0: the table's own).
   virtual BOOL CheckLoaded(UINT& badKey) const { (void)badKey; return TRUE; }
+  // A model file just read (DB_CModelFile.h): a record that breaks a sound rule refuses
+  // the file (FALSE, report.damage says where and why); names that break a rule of input
+  // are mended (nameClashes: the keys whose names repeat an earlier record's, as the
+  // store's Load gave them) and values kept, each told in report.notes. Plain writes to
+  // the store, before the model is anyone's.
+  virtual BOOL ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenReport& report) {
+    (void)nameClashes;
+    (void)report;
+    return TRUE;
+  }
 
   // Writes by field, for hosts that edit any table alike: the stored record of that key
   // (else an initialised one) changed by edit, written as one transaction under that key.
@@ -39,6 +51,8 @@ class DB_CDataClass {
   // The record as the user knows it (DB_CRefusal.h): its number, name, what it belongs to
   // or its key; empty for a missing record and in a table of one record.
   virtual CString GetUserText(UINT key) const { (void)key; return CString(); }
+  // The same for a record of the table's type that is not (or not yet) in the table.
+  virtual CString GetUserTextOf(UINT key, const void* rec) const { (void)key; (void)rec; return CString(); }
 
   // Within another table's deletion (DB_CDataBase::DropReferences): erases the records
   // of these keys, unchecked; and the records whose fields declared with that rule name

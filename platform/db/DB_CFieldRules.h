@@ -4,13 +4,26 @@
 // DB_AllRealsFinite, DB_AllInRange, DB_AllNamesGiven and DB_CDataBase::RefsExist together,
 // for a walk over many records of one type: the fields that carry a rule are found once
 // per record type, reached by their byte offsets, and the tables named once per walk.
+//
+// The ways a record breaks them (DB_BREACH, DBField.h) are found for a record that does not
+// keep them (Breaches), so that a model file that breaks one is told precisely.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <vector>
 #include "db/DBField.h"
 
 class DB_CDataBase;
 class DB_CKeyIndex;
+
+// One breach of a field: the field, the value's place in a list (-1 for a scalar) and, for
+// numbers, the value.
+struct DB_CFieldBreach {
+  DB_BREACH breach = DB_BREACH_NONE;
+  const DB_CFlatField* field = nullptr;
+  int index = -1;
+  double value = 0.0;
+};
 
 class DB_CFieldRules {
  public:
@@ -32,6 +45,10 @@ class DB_CFieldRules {
     Check(const DB_CFieldRules& rules, const DB_CDataBase& db);
     // Whether rec keeps every rule.
     bool Keeps(const void* rec) const;
+    // Every breach of rec's fields (a record that Keeps refuses), in field order,
+    // references after the values: a number field's first value that breaks its rule, a
+    // name's spelling and its length each.
+    void Breaches(const void* rec, std::vector<DB_CFieldBreach>& out) const;
 
    private:
     const DB_CFieldRules& m_rules;

@@ -17,7 +17,9 @@
 #include <vector>
 #include "db/DB_CDataBase.h"
 #include "db/DB_CDataClass.h"
+#include "db/DB_COpenReport.h"
 #include "db/DB_CStore.h"
+#include "db/DBText.h"
 
 namespace {
 
@@ -162,9 +164,10 @@ bool SyncPath(const std::string& path, bool dir) {
 // to its field's place in the record (the fields' offsets, taken off the first record).
 class RowSource : public DB_CRecordSource {
  public:
-  RowSource(sqlite3_stmt* st, const std::vector<const DB_CFlatField*>& cols) : m_st(st), m_cols(cols) {}
+  RowSource(sqlite3_stmt* st, const std::vector<const DB_CFlatField*>& cols, const DB_CStoreBase& store,
+            const DB_CDataClass* table, DB_CModelDamage& damage)
+      : m_st(st), m_cols(cols), m_store(store), m_table(table), m_damage(damage) {}
   bool failed = false;
-  UINT badKey = 0;  // the key of the row that failed, when it has one
   BOOL Next(UINT& key, void* rec) override {
     int rc = sqlite3_step(m_st);
     if (rc != SQLITE_ROW) {
@@ -172,39 +175,107 @@ class RowSource : public DB_CRecordSource {
       return FALSE;
     }
     sqlite3_int64 k = sqlite3_column_int64(m_st, 1);
+    if (m_places.empty()) Place(rec);
     if (k < 1 || k > (sqlite3_int64)DB_MAX_KEY) {
-      failed = true;
-      badKey = k > 0 && k <= (sqlite3_int64)UINT_MAX ? (UINT)k : 0;
-      return FALSE;
+      CString v;
+      v.Format("%lld", (long long)k);
+      return Fail(DB_BREACH_KEY, k, rec, 0, nullptr, v);
     }
     key = (UINT)k;
-    if (m_places.empty()) Place(rec);
     char* base = static_cast<char*>(rec);
-    for (const Column& c : m_places) {
-      sqlite3_value* v = sqlite3_column_value(m_st, c.index);
-      const Read r = ReadValue(*c.field, v, base + c.offset);
-      if (r != READ_OK) {
-        failed = true;
-        if (r == READ_BAD) badKey = key;
-        return FALSE;
-      }
+    const Column* const first = m_places.data();
+    const Column* const end = first + m_places.size();  // read once: the writes below may alias
+    for (const Column* c = first; c != end; ++c) {
+      sqlite3_value* v = sqlite3_column_value(m_st, c->index);
+      const Read r = ReadValue(*c->field, v, base + c->offset);
+      if (r != READ_OK)
+        return Fail(r == READ_NOT_FINITE ? DB_BREACH_NOT_FINITE : DB_BREACH_VALUE_KIND, k, rec,
+                    (size_t)(c - first) + 1, c->field, StoredText(v));
     }
     return TRUE;
   }
+  void Refused(UINT key, const void* rec, DB_BREACH why) override {
+    CString v;
+    if (why == DB_BREACH_NUMBER) {
+      const DB_CFlatField* f = DB_FindField(m_store.GetDesc(), "number");
+      v = f ? DB_FieldText(*f, rec, TRUE) : CString();
+    } else {
+      v.Format("%u", key);
+    }
+    Tell(why, key, rec, nullptr, v);
+  }
 
  private:
-  enum Read { READ_OK, READ_BAD, READ_BAD_LIST };  // a list of broken length names no key
+  enum Read { READ_OK, READ_BAD, READ_NOT_FINITE };
   struct Column {
     int index;
     size_t offset;
     const DB_CFlatField* field;
   };
+  // The row breaks a sound rule: the rest of it is read as far as it reads (so that the
+  // record can be named as the user knows it: its number, its name), and told. Out of the
+  // way of the rows that read (ReadValue stays inline in Next).
+  [[gnu::cold, gnu::noinline]] BOOL Fail(DB_BREACH why, sqlite3_int64 k, void* rec, size_t from, const DB_CFlatField* f, const CString& value) {
+    char* base = static_cast<char*>(rec);
+    for (size_t i = from; i < m_places.size(); ++i) {
+      const Column& c = m_places[i];
+      ReadValue(*c.field, sqlite3_column_value(m_st, c.index), base + c.offset);
+    }
+    failed = true;
+    Tell(why, k, rec, f, value);
+    return FALSE;
+  }
+  [[gnu::cold, gnu::noinline]] void Tell(DB_BREACH why, sqlite3_int64 k, const void* rec, const DB_CFlatField* f, const CString& value) {
+    m_damage.breach = why;
+    m_damage.classId = m_store.GetClassID();
+    m_damage.code = m_store.GetCode();
+    m_damage.bKey = k > 0 && k <= (sqlite3_int64)UINT_MAX;
+    m_damage.key = m_damage.bKey ? (unsigned long long)k : 0;
+    const UINT key = DB_IsKey((unsigned long long)k) ? (UINT)k : 0;
+    m_damage.record = m_table ? m_table->GetUserTextOf(key, rec) : CString();
+    CString keyText;
+    keyText.Format("%u", key);
+    if (m_damage.record == keyText) m_damage.record.Empty();  // a key no record has is no name
+    if (f) m_damage.field = f->path;
+    m_damage.value = value;
+  }
+  // A value as the file stores it, for the message: a number, a quoted text (its start),
+  // a blob in hexadecimal (its start), or none.
+  [[gnu::cold, gnu::noinline]] static CString StoredText(sqlite3_value* v) {
+    CString t;
+    switch (sqlite3_value_type(v)) {
+      case SQLITE_INTEGER: t.Format("%lld", (long long)sqlite3_value_int64(v)); break;
+      case SQLITE_FLOAT: t.Format("%.17g", sqlite3_value_double(v)); break;
+      case SQLITE_TEXT: {
+        const unsigned char* p = sqlite3_value_text(v);
+        std::string text(p ? (const char*)p : "", (size_t)sqlite3_value_bytes(v));
+        const bool cut = text.size() > kShownBytes;
+        if (cut) text.resize(kShownBytes);
+        t = DB_QuoteWord(CString(text));
+        if (t.IsEmpty() || t[0] != '"') t = "\"" + t + "\"";
+        if (cut) t += "...";
+        break;
+      }
+      case SQLITE_BLOB: {
+        const unsigned char* b = (const unsigned char*)sqlite3_value_blob(v);
+        const int n = sqlite3_value_bytes(v);
+        t = "x'";
+        for (int i = 0; i < n && i < (int)kShownBytes / 2; ++i) t.AppendFormat("%02X", b[i]);
+        t += n > (int)kShownBytes / 2 ? "'..." : "'";
+        break;
+      }
+      default: t = DB_LoadText(IDS_DB_MODEL_FILE_NO_VALUE); break;
+    }
+    return t;
+  }
+  static constexpr size_t kShownBytes = 32;
+
   void Place(const void* rec) {
     for (size_t i = 0; i < m_cols.size(); ++i)
       if (const DB_CFlatField* f = m_cols[i])
         m_places.push_back({(int)i, (size_t)((const char*)f->Addr(rec) - (const char*)rec), f});
   }
-  static Read ReadValue(const DB_CFlatField& f, sqlite3_value* v, void* p) {
+  [[gnu::always_inline]] static Read ReadValue(const DB_CFlatField& f, sqlite3_value* v, void* p) {
     const int storage = sqlite3_value_type(v);
     switch (f.type) {
       case DBF_INT:
@@ -223,7 +294,7 @@ class RowSource : public DB_CRecordSource {
       case DBF_DOUBLE: {
         if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) return READ_BAD;
         const double d = sqlite3_value_double(v);
-        if (!std::isfinite(d)) return READ_BAD;  // a model holds finite reals only
+        if (!std::isfinite(d)) return READ_NOT_FINITE;  // a model holds finite reals only
         *(double*)p = d;
         return READ_OK;
       }
@@ -247,7 +318,7 @@ class RowSource : public DB_CRecordSource {
         if (storage != SQLITE_NULL && storage != SQLITE_BLOB) return READ_BAD;
         const unsigned char* b = storage == SQLITE_BLOB ? (const unsigned char*)sqlite3_value_blob(v) : nullptr;
         const int n = b ? sqlite3_value_bytes(v) : 0;
-        if (n % 4) return READ_BAD_LIST;
+        if (n % 4) return READ_BAD;
         CUIntArray& a = *(CUIntArray*)p;
         a.SetSize(n / 4);
         UINT* out = a.GetData();
@@ -259,7 +330,7 @@ class RowSource : public DB_CRecordSource {
         if (storage != SQLITE_NULL && storage != SQLITE_BLOB) return READ_BAD;
         const unsigned char* b = storage == SQLITE_BLOB ? (const unsigned char*)sqlite3_value_blob(v) : nullptr;
         const int n = b ? sqlite3_value_bytes(v) : 0;
-        if (n % 8) return READ_BAD_LIST;
+        if (n % 8) return READ_BAD;
         CArray<double>& a = *(CArray<double>*)p;
         a.SetSize(n / 8);
         double* out = a.GetData();
@@ -277,6 +348,9 @@ class RowSource : public DB_CRecordSource {
 
   sqlite3_stmt* m_st;
   const std::vector<const DB_CFlatField*>& m_cols;
+  const DB_CStoreBase& m_store;
+  const DB_CDataClass* m_table;
+  DB_CModelDamage& m_damage;
   std::vector<Column> m_places;  // the columns read, with their fields' offsets
 };
 
@@ -291,17 +365,15 @@ bool IsRequired(const DB_CStoreBase& store) {
   return false;
 }
 
-// Where a damaged file breaks: "STOR", "STOR key 5", "STOR column height".
-void Where(CString& where, const DB_CStoreBase& store, const char* what = nullptr, unsigned long long key = 0) {
-  where = store.GetCode();
-  if (what) {
-    where += ' ';
-    where += what;
-  } else if (key) {
-    CString k;
-    k.Format(" key %llu", key);
-    where += k;
-  }
+// A table or one of its columns missing, or a table that holds another number of records
+// than the file says.
+void TableDamaged(DB_CModelDamage& d, const DB_CStoreBase& store, const char* column = nullptr, bool count = false) {
+  d = DB_CModelDamage();
+  d.classId = store.GetClassID();
+  d.code = store.GetCode();
+  d.bColumn = column != nullptr;
+  if (column) d.field = column;
+  d.bCount = count;
 }
 
 // Columns renamed since files were written with them: a file of either name reads alike.
@@ -326,12 +398,18 @@ const DB_CFlatField* FindColumn(const DB_CStoreBase& store, const char* name) {
   return nullptr;
 }
 
-Failure ReadTable(sqlite3* db, DB_CStoreBase& store, sqlite3_int64 count, sqlite3_int64 nextKey, int version,
-                  CString& where) {
+Failure ReadTable(sqlite3* db, DB_CDataBase& target, DB_CStoreBase& store, sqlite3_int64 count, sqlite3_int64 nextKey,
+                  int version, std::vector<UINT>& nameClashes, DB_CModelDamage& damage) {
   Stmt st(db, "SELECT * FROM " + Quote(store.GetCode()) + " ORDER BY seq");
-  if (!st.Ok()) return CORRUPT;
+  if (!st.Ok()) {
+    TableDamaged(damage, store);
+    return CORRUPT;
+  }
   int n = sqlite3_column_count(st.st);
-  if (n < 2 || std::strcmp(sqlite3_column_name(st.st, 1), "key") != 0) return CORRUPT;
+  if (n < 2 || std::strcmp(sqlite3_column_name(st.st, 1), "key") != 0) {
+    TableDamaged(damage, store, "key");
+    return CORRUPT;
+  }
   // A file holds the columns in field order: each is looked for where the last one
   // found leaves off, then among all.
   const std::vector<DB_CFlatField>& flat = DB_FlatFields(store.GetDesc());
@@ -350,25 +428,30 @@ Failure ReadTable(sqlite3* db, DB_CStoreBase& store, sqlite3_int64 count, sqlite
     for (const DB_CFlatField& f : flat) {
       if (f.since > version) continue;
       if (!found[(size_t)(&f - flat.data())]) {
-        Where(where, store, ("column " + f.path).c_str());
+        TableDamaged(damage, store, f.path.c_str());
         return CORRUPT;
       }
     }
   }
-  if (count < 0 || count > INT_MAX) return CORRUPT;
-  RowSource src(st.st, cols);
-  if (!store.Load(src, (size_t)std::min<sqlite3_int64>(count, 1 << 24)) || src.failed) {
-    Where(where, store, nullptr, src.badKey);
+  if (count < 0 || count > INT_MAX) {
+    TableDamaged(damage, store, nullptr, true);
+    return CORRUPT;
+  }
+  RowSource src(st.st, cols, store, target.GetClass(store.GetClassID()), damage);
+  if (!store.Load(src, (size_t)std::min<sqlite3_int64>(count, 1 << 24), &nameClashes) || src.failed) {
     store.Clear();
     return CORRUPT;
   }
-  if (store.Count() != count) return CORRUPT;
+  if (store.Count() != count) {
+    TableDamaged(damage, store, nullptr, true);
+    return CORRUPT;
+  }
   if (nextKey > (sqlite3_int64)store.NextKey() && nextKey <= (sqlite3_int64)DB_MAX_KEY + 1)
     store.SetNextKey((UINT)nextKey);
   return OK;
 }
 
-Failure ReadModel(sqlite3* db, DB_CDataBase& target, CString& where) {
+Failure ReadModel(sqlite3* db, DB_CDataBase& target, DB_COpenReport& report) {
   {
     Stmt st(db, "PRAGMA application_id");
     if (!st.Ok()) return st.Rc() == SQLITE_NOTADB ? NOT_MODEL : CORRUPT;
@@ -396,26 +479,31 @@ Failure ReadModel(sqlite3* db, DB_CDataBase& target, CString& where) {
     }
     if (rc != SQLITE_DONE) return CORRUPT;
   }
+  // The records whose names repeat an earlier record's, by table, for the review.
+  std::map<UINT, std::vector<UINT>> clashes;
   for (DB_CStoreBase* s : target.GetStores()) {
     s->Clear();
     auto it = tables.find(s->GetCode());
     if (it == tables.end()) {
       if (!IsRequired(*s)) continue;
-      Where(where, *s);
+      TableDamaged(report.damage, *s);
       return CORRUPT;
     }
-    Failure f = ReadTable(db, *s, it->second.first, it->second.second, version, where);
+    std::vector<UINT> repeated;
+    Failure f = ReadTable(db, target, *s, it->second.first, it->second.second, version, repeated, report.damage);
     if (f != OK) return f;
+    if (!repeated.empty()) clashes[s->GetClassID()] = std::move(repeated);
   }
-  // Every record keeps the rules the tables enforce on their writes.
+  // Every record keeps the sound rules; what breaks a rule of input is mended or kept,
+  // and told.
   for (DB_CStoreBase* s : target.GetStores()) {
     DB_CDataClass* table = target.GetClass(s->GetClassID());
-    UINT bad = 0;
-    if (table && !table->CheckLoaded(bad)) {
-      Where(where, *s, nullptr, bad);
-      return CORRUPT;
-    }
+    auto it = clashes.find(s->GetClassID());
+    static const std::vector<UINT> kNone;
+    if (table && !table->ReviewLoaded(it == clashes.end() ? kNone : it->second, report)) return CORRUPT;
   }
+  // The records as the user knows them once every name is mended.
+  for (DB_COpenNote& n : report.notes) n.record = target.GetRecordId(n.classId, n.key).text;
   {
     Stmt st(db, "SELECT value FROM vur_values WHERE name='curPlan'");
     if (!st.Ok()) return CORRUPT;
@@ -520,9 +608,11 @@ BOOL DB_CModelFile::Save(const DB_CDataBase& src, const char* pszPath, CString& 
   return TRUE;
 }
 
-BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strError, CString* pWhere) {
+BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strError, DB_COpenReport* pReport) {
+  DB_COpenReport own;
+  DB_COpenReport& report = pReport ? *pReport : own;
+  report.Clear();
   strError.Empty();
-  if (pWhere) pWhere->Empty();
   struct stat sb;
   if (!pszPath || !*pszPath || ::stat(pszPath, &sb) != 0) {
     strError = !pszPath || !*pszPath || errno == ENOENT || errno == ENOTDIR ? IDS_DB_MODEL_FILE_NOT_FOUND
@@ -556,11 +646,10 @@ BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strErro
     return FALSE;
   }
   Failure result = CORRUPT;
-  CString where;
   {
     Sql sql;
     if (sqlite3_open_v2(pszPath, &sql.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
-      result = ReadModel(sql.db, db, where);
+      result = ReadModel(sql.db, db, report);
     sql.Close();
   }
   if (result != OK) {
@@ -568,9 +657,12 @@ BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strErro
     strError = result == NOT_MODEL ? IDS_DB_MODEL_FILE_NOT_MODEL
                : result == NEWER   ? IDS_DB_MODEL_FILE_NEWER
                                    : IDS_DB_MODEL_FILE_CORRUPT;
-    if (pWhere && result == CORRUPT) *pWhere = where;
+    report.notes.clear();
+    report.more = 0;
+    if (result != CORRUPT) report.damage = DB_CModelDamage();
     return FALSE;
   }
+  report.damage = DB_CModelDamage();
   db.ClearUndo();
   return TRUE;
 }

@@ -19,21 +19,33 @@
 // Opening reads into a database that the caller swaps in on success, and fails with a
 // text key, leaving the caller's model as it was, for a path that does not exist, one
 // that names no regular file, a file that cannot be read, and a foreign, newer, truncated
-// or damaged file. Damaged includes a file of this format that lacks a required table
-// (towers, stories, standard floors, model control) or one of their columns, a value
-// stored as another kind than its field's (a real or a whole number as text, a missing
-// number or text, a whole number beyond its field's storage, fixed characters longer than
-// the field: nothing is converted), and records that break a rule the tables enforce on writes (DB_CTable: key range, finite reals,
-// names, each table's own record and table rules); the place is told as "CODE",
-// "CODE key K" or "CODE column PATH". Other tables the file lacks are read as empty;
-// other columns it lacks keep the record's defaults, as does a column declared
-// Since(version) in a file older than that version; unknown tables and columns are
-// ignored. A field added to a record type in a later format is declared with Since and
-// comes with a new FORMAT_VERSION.
+// or damaged file. Damaged is a file of this format that cannot be read soundly: one that
+// lacks a required table (towers, stories, standard floors, model control) or one of their
+// columns, holds a value stored as another kind than its field's (a real or a whole number
+// as text, a missing number or text, a whole number beyond its field's storage, fixed
+// characters longer than the field, a list of broken length: nothing is converted), a real
+// that is not finite, a key out of range or held twice, a number 0 or held twice, or a
+// record that breaks another sound rule of the tables (DB_RULE_SOUND, DBField.h: a key
+// that names nothing, a count out of its array, each table's own rules). The report's
+// damage says which table, which record and what is wrong (DB_COpenReport.h).
+//
+// A file written before a rule of input (DB_RULE_INPUT) opens: names are mended (blanks at
+// the ends trimmed, control characters made blanks, a missing name given as the table's
+// editor gives one, a name repeated where the table keeps names unique suffixed:
+// DB_CNameProposal.h), and a number outside a range of input or a name longer than its
+// limit is kept as stored; the report's notes tell each. A model saved after such an open
+// opens without those notes of its names; a value kept is told at every open until the
+// user mends it (the tables refuse to write it back).
+//
+// Other tables the file lacks are read as empty; other columns it lacks keep the record's
+// defaults, as does a column declared Since(version) in a file older than that version;
+// unknown tables and columns are ignored. A field added to a record type in a later format
+// is declared with Since and comes with a new FORMAT_VERSION.
 #pragma once
 #include "afx/CString.h"
 
 class DB_CDataBase;
+class DB_COpenReport;
 
 // Text keys of the failures.
 #define IDS_DB_MODEL_FILE_NOT_FOUND "IDS_DB_MODEL_FILE_NOT_FOUND"
@@ -44,8 +56,10 @@ class DB_CDataBase;
 #define IDS_DB_MODEL_FILE_NOT_A_FILE "IDS_DB_MODEL_FILE_NOT_A_FILE"
 #define IDS_DB_MODEL_FILE_CANNOT_READ "IDS_DB_MODEL_FILE_CANNOT_READ"
 #define IDS_DB_MODEL_FILE_READ_ONLY "IDS_DB_MODEL_FILE_READ_ONLY"
-// The damaged file's message with its place (%s).
+// The damaged file's message with its place (%s), where no more is known.
 #define IDS_DB_MODEL_FILE_DAMAGED_AT_s "IDS_DB_MODEL_FILE_DAMAGED_AT_s"
+// A value a damaged file does not hold (a NULL), as its message shows it.
+#define IDS_DB_MODEL_FILE_NO_VALUE "IDS_DB_MODEL_FILE_NO_VALUE"
 
 class DB_CModelFile {
  public:
@@ -53,7 +67,7 @@ class DB_CModelFile {
   static constexpr int APPLICATION_ID = 0x5655524D;
 
   static BOOL Save(const DB_CDataBase& db, const char* pszPath, CString& strError);
-  // Reads into db, a database fresh from its constructor. pWhere (optional) receives the
-  // place of the damage when the file is damaged and it is known.
-  static BOOL Open(DB_CDataBase& db, const char* pszPath, CString& strError, CString* pWhere = nullptr);
+  // Reads into db, a database fresh from its constructor. pReport (optional) receives the
+  // damage of a damaged file, or the changes of a file that opened.
+  static BOOL Open(DB_CDataBase& db, const char* pszPath, CString& strError, DB_COpenReport* pReport = nullptr);
 };

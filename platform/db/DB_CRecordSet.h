@@ -270,15 +270,22 @@ class DB_CRecordSet {
   // Loading in sequence order into an empty set: append, then BulkFinish, which builds
   // the sequence, the references and the record type's indexes in one pass each (nothing
   // reads them in between). Returns FALSE on a zero or repeated key or a repeated name or
-  // number.
-  BOOL BulkAppend(UINT key, T&& rec) {
+  // number. With nameClashes, a record whose name an earlier one holds is taken all the
+  // same, its key appended there: the name stays its first holder's (FindName), until
+  // the caller gives the record another (Replace) before anything else reads the set.
+  BOOL BulkAppend(UINT key, T&& rec, std::vector<UINT>* nameClashes = nullptr) {
     if (key == 0 || m_keyIdx.Contains(key)) return FALSE;
     const uint32_t s = (uint32_t)m_recs.size();
     if constexpr (DB_HasNumber<T>) {
       if (rec.number == 0 || m_numIdx.Contains(rec.number)) return FALSE;
     }
     if constexpr (DB_HasName<T>) {
-      if (!m_nameIdx.try_emplace(DB_CNameKey{ScopeOf(rec), rec.name.str()}, key).second) return FALSE;
+      if (!m_nameIdx.try_emplace(DB_CNameKey{ScopeOf(rec), rec.name.str()}, key).second) {
+        if (!nameClashes) return FALSE;
+        nameClashes->push_back(key);
+      }
+    } else {
+      (void)nameClashes;
     }
     if constexpr (DB_HasNumber<T>) {
       m_numIdx.Insert(rec.number, key);

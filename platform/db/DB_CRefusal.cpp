@@ -22,6 +22,15 @@ const KindText kKinds[] = {
     {DB_CLASS_NLLP, "IDS_DB_KIND_NLLP"}, {DB_CLASS_NLNK, "IDS_DB_KIND_NLNK"}, {DB_CLASS_NAME, "IDS_DB_KIND_NAME"},
     {DB_CLASS_AWOP, "IDS_DB_KIND_AWOP"}, {DB_CLASS_PTLD, "IDS_DB_KIND_PTLD"}, {DB_CLASS_OTLN, "IDS_DB_KIND_OTLN"},
     {DB_CLASS_LWRD, "IDS_DB_KIND_LWRD"}, {DB_CLASS_LDTP, "IDS_DB_KIND_LDTP"}, {DB_CLASS_MBLD, "IDS_DB_KIND_MBLD"},
+    {DB_CLASS_GRND, "IDS_DB_KIND_GRND"}, {SECF_CLASS_ID, "IDS_DB_KIND_SECF"}, {DB_CLASS_STIK, "IDS_DB_KIND_STIK"},
+    {DB_CLASS_PZEF, "IDS_DB_KIND_PZEF"}, {DB_CLASS_EIGV, "IDS_DB_KIND_EIGV"}, {DB_CLASS_BUCK, "IDS_DB_KIND_BUCK"},
+    {DB_CLASS_PDEL, "IDS_DB_KIND_PDEL"}, {DB_CLASS_ACTL, "IDS_DB_KIND_ACTL"}, {DB_CLASS_BLTP, "IDS_DB_KIND_BLTP"},
+    {DB_CLASS_LDCT, "IDS_DB_KIND_LDCT"}, {DB_CLASS_SPCH, "IDS_DB_KIND_SPCH"}, {DB_CLASS_SSCH, "IDS_DB_KIND_SSCH"},
+    {DB_CLASS_UCCF, "IDS_DB_KIND_UCCF"}, {DB_CLASS_LCUG, "IDS_DB_KIND_LCUG"}, {DB_CLASS_PFCT, "IDS_DB_KIND_PFCT"},
+    {DB_CLASS_ERSQ, "IDS_DB_KIND_ERSQ"}, {DB_CLASS_FIMP, "IDS_DB_KIND_FIMP"}, {DB_CLASS_MASG, "IDS_DB_KIND_MASG"},
+    {DB_CLASS_PASG, "IDS_DB_KIND_PASG"}, {DB_CLASS_EASG, "IDS_DB_KIND_EASG"}, {DB_CLASS_NSBL, "IDS_DB_KIND_NSBL"},
+    {DB_CLASS_BNGR, "IDS_DB_KIND_BNGR"}, {DB_CLASS_SDIR, "IDS_DB_KIND_SDIR"}, {DB_CLASS_PJCF, "IDS_DB_KIND_PJCF"},
+    {DB_CLASS_SLTP, "IDS_DB_KIND_SLTP"}, {DB_CLASS_NPLN, "IDS_DB_KIND_NPLN"},
 };
 
 // The uses whose wording is their own: the record's text, then the user's (none for a
@@ -54,11 +63,7 @@ const UseText kUses[] = {
     {DB_CLASS_TWOP, DB_CLASS_AWOP, "IDS_DB_OPENING_TYPE_IN_USE_BY_WALL_s_s"},
 };
 
-CString Kind(UINT classId) {
-  for (const KindText& k : kKinds)
-    if (k.classId == classId) return DB_LoadText(k.key);
-  return DB_LoadText("IDS_DB_KIND_RECORD");
-}
+CString Kind(UINT classId) { return DB_KindText(classId); }
 
 CString Formatted(const char* key, const char* a, const char* b = "", const char* c = "", const char* d = "") {
   CString text;
@@ -76,6 +81,12 @@ CString InUseText(const DB_CRecordId& record, const DB_CRecordId& user) {
 }
 
 }  // namespace
+
+CString DB_KindText(UINT classId) {
+  for (const KindText& k : kKinds)
+    if (k.classId == classId) return DB_LoadText(k.key);
+  return DB_LoadText("IDS_DB_KIND_RECORD");
+}
 
 BOOL DB_CRefusal::NamesEveryUser(UINT recordClass, UINT userClass) {
   for (const UseText& u : kUses)

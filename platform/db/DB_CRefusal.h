@@ -63,6 +63,10 @@ struct DB_CRefusal {
   static constexpr int kMaxUsersNamed = 10;
 };
 
+// How a record of that table is called inside a sentence ("IDS_DB_KIND_<CODE>", else
+// "IDS_DB_KIND_RECORD").
+CString DB_KindText(UINT classId);
+
 // Why a table refuses a one-record write: the first rule the write breaks, in this order.
 enum DB_WRITE_REFUSAL {
   DB_WRITE_OK = 0,        // no rule is broken

@@ -3,16 +3,23 @@
 // loaded model in.
 #pragma once
 #include <memory>
+#include <vector>
 #include "afx/CString.h"
 #include "db/DBField.h"
 #include "db/DB_CRecordSet.h"
 
 // Source of records when a model file is read: fills the record (already initialised)
-// and its key; FALSE at the end.
+// and its key; FALSE at the end. Refused: the store takes no more records, for that
+// breach of the record it was given last (a zero or repeated key, a number 0 or repeated).
 class DB_CRecordSource {
  public:
   virtual ~DB_CRecordSource() = default;
   virtual BOOL Next(UINT& key, void* rec) = 0;
+  virtual void Refused(UINT key, const void* rec, DB_BREACH why) {
+    (void)key;
+    (void)rec;
+    (void)why;
+  }
 };
 
 class DB_CStoreBase {
@@ -33,8 +40,10 @@ class DB_CStoreBase {
   // Visits every record in sequence order.
   virtual void Walk(void (*fn)(void* ctx, UINT key, const void* rec), void* ctx) const = 0;
   // Reads records in sequence order into an empty store; FALSE on a zero or repeated key
-  // or a repeated name (the store is then left empty).
-  virtual BOOL Load(DB_CRecordSource& src, size_t reserve) = 0;
+  // or number, or a repeated name (the store is then left empty). With nameClashes a
+  // repeated name is no failure: the keys of the records that repeat one are appended
+  // there (DB_CRecordSet::BulkAppend), for the caller to rename.
+  virtual BOOL Load(DB_CRecordSource& src, size_t reserve, std::vector<UINT>* nameClashes = nullptr) = 0;
   // A new, empty store of the same type.
   virtual std::unique_ptr<DB_CStoreBase> NewEmpty() const = 0;
   // The address of a record, NULL when absent.
@@ -65,7 +74,7 @@ class DB_CStore : public DB_CStoreBase {
   void Walk(void (*fn)(void*, UINT, const void*), void* ctx) const override {
     m_set.ForEach([&](UINT k, const T& r) { fn(ctx, k, &r); });
   }
-  BOOL Load(DB_CRecordSource& src, size_t reserve) override {
+  BOOL Load(DB_CRecordSource& src, size_t reserve, std::vector<UINT>* nameClashes = nullptr) override {
     m_set.Clear();
     m_set.Reserve(reserve);
     T rec;
@@ -73,7 +82,12 @@ class DB_CStore : public DB_CStoreBase {
     for (;;) {
       rec.Initialize();
       if (!src.Next(key, &rec)) break;
-      if (!m_set.BulkAppend(key, std::move(rec))) {
+      if (!m_set.BulkAppend(key, std::move(rec), nameClashes)) {
+        DB_BREACH why = key == 0 ? DB_BREACH_KEY : m_set.Exist(key) ? DB_BREACH_KEY_TWICE : DB_BREACH_NAME_TWICE;
+        if constexpr (DB_HasNumber<T>) {
+          if (why == DB_BREACH_NAME_TWICE && (rec.number == 0 || m_set.FindNumber(rec.number))) why = DB_BREACH_NUMBER;
+        }
+        src.Refused(key, &rec, why);
         m_set.Clear();
         return FALSE;
       }

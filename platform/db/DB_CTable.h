@@ -28,9 +28,14 @@
 // GetWriteRefusal tells why a one-record write would be refused, by the same rules, and
 // DescribeWrite tells it as data (DB_CWriteRefusal), so that an editor can name the reason
 // and the control concerned.
+//
+// A model file is held to these rules as each declares (DB_RULE, DBField.h): those the
+// model cannot be read soundly without refuse the file; those of input are mended or kept
+// on open (ReviewLoaded), and hold again on the record's next write.
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -42,6 +47,10 @@
 #include "db/DB_CDataBase.h"
 #include "db/DB_CDataClass.h"
 #include "db/DB_CFieldRules.h"
+#include "db/DB_CNameProposal.h"
+#include "db/DB_COpenReport.h"
+#include "db/DB_CRefusal.h"
+#include "db/DBUnitText.h"
 #include "db/DB_CScopedChange.h"
 #include "db/DB_CStore.h"
 #include "db/DB_CTableOp.h"
@@ -279,29 +288,10 @@ class DB_CTable : public DB_CDataClass {
   BOOL DelRecord(UINT key) override { return TR_Del(key); }
   CString GetUserText(UINT key) const override {
     const T* p = Set() ? Set()->Find(key) : nullptr;
-    if (!p) return CString();
-    if constexpr (!DB_HasKeyMember<T>) {
-      return CString();  // a table of one record
-    } else {
-      CString text;
-      if constexpr (DB_HasNumber<T>) {
-        text.Format("%u", p->number ? p->number : key);
-        return text;
-      }
-      if constexpr (requires { p->name; }) {
-        if (!DB_IsBlank(p->name)) return p->name;
-      } else if constexpr (requires { p->strName; }) {
-        if (!DB_IsBlank(p->strName)) return p->strName;
-      }
-      // What it belongs to: the record whose key it is kept under, else the record of its
-      // first required reference that takes it along.
-      if (const UINT owner = T::Desc().m_keyOf) return m_pDB->GetRecordId(owner, key).text;
-      for (const DB_CFlatField* f : DB_RefFields(T::Desc()))
-        if (f->ref.required && f->ref.rule == DB_REF_CASCADE && f->type == DBF_UINT)
-          return m_pDB->GetRecordId(f->ref.classId, *(const unsigned*)f->Addr(p)).text;
-      text.Format("%u", key);
-      return text;
-    }
+    return p ? UserTextOf(key, *p) : CString();
+  }
+  CString GetUserTextOf(UINT key, const void* rec) const override {
+    return rec ? UserTextOf(key, *static_cast<const T*>(rec)) : CString();
   }
 
   void EraseOwned(const std::vector<UINT>& keys, std::vector<UINT>& erased) override {
@@ -420,7 +410,39 @@ class DB_CTable : public DB_CDataClass {
   BOOL CanWrite() const { return m_pStore && m_pDB && m_pDB->CanWrite(); }
   std::unique_ptr<DB_CTableOp<T>> NewOp() const { return std::make_unique<DB_CTableOp<T>>(Set(), m_nID); }
 
-  // Hooks.
+  // The record as the user knows it (GetUserText): its number, name, what it belongs to or
+  // its key; empty in a table of one record.
+  virtual CString UserTextOf(UINT key, const T& r) const {
+    (void)key;
+    if constexpr (!DB_HasKeyMember<T>) {
+      return CString();  // a table of one record
+    } else {
+      CString text;
+      if constexpr (DB_HasNumber<T>) {
+        text.Format("%u", r.number ? r.number : key);
+        return text;
+      }
+      if constexpr (requires { r.name; }) {
+        if (!DB_IsBlank(r.name)) return r.name;
+      } else if constexpr (requires { r.strName; }) {
+        if (!DB_IsBlank(r.strName)) return r.strName;
+      }
+      // What it belongs to: the record whose key it is kept under, else the record of its
+      // first required reference that takes it along.
+      if (const UINT owner = T::Desc().m_keyOf) return m_pDB->GetRecordId(owner, key).text;
+      for (const DB_CFlatField* f : DB_RefFields(T::Desc()))
+        if (f->ref.required && f->ref.rule == DB_REF_CASCADE && f->type == DBF_UINT)
+          return m_pDB->GetRecordId(f->ref.classId, *(const unsigned*)f->Addr(&r)).text;
+      text.Format("%u", key);
+      return text;
+    }
+  }
+
+  // Hooks. CheckRecord holds the table's own rules: each a rule the model cannot be read
+  // soundly without (DB_RULE_SOUND, DBField.h: a code that names something, a record of
+  // another table that must exist, a geometry that holds together), so a model file that
+  // breaks one is refused; a rule that only guards what the user enters is declared with
+  // its field instead (a Range, the Name rule), where opening a file is lenient.
   virtual BOOL CheckRecord(const T& rec) const { (void)rec; return TRUE; }
   // The path of the field whose value breaks a CheckRecord rule of rec, when the rule is
   // about one field; empty otherwise.
@@ -653,9 +675,9 @@ class DB_CTable : public DB_CDataClass {
   }
 
  public:
-  // A model just read: every record keeps the rules of a write, the table its own.
-  // (IsSound and OwnerExists of each record, with the field rules and the owner's table
-  // looked up once for the walk.)
+  // Whether every record keeps the rules of a write, the table its own (a model's
+  // invariant). (IsSound and OwnerExists of each record, with the field rules and the
+  // owner's table looked up once for the walk.)
   BOOL CheckLoaded(UINT& badKey) const override {
     if (!Set() || !m_pDB) return TRUE;
     const DB_CFieldRules::Check fields(DB_CFieldRules::Of<T>(), *m_pDB);
@@ -670,6 +692,162 @@ class DB_CTable : public DB_CDataClass {
       }
     });
     return ok && CheckTable(badKey);
+  }
+
+  // A model file just read (DB_CDataClass::ReviewLoaded): the walk of CheckLoaded finds
+  // the records that break a rule, then each of those alone is told apart by its breaches
+  // (DB_CFieldRules::Check::Breaches, the table's own rules, its owner), sound ones first.
+  BOOL ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenReport& report) override {
+    if (!Set() || !m_pDB) return TRUE;
+    const DB_CFieldRules::Check fields(DB_CFieldRules::Of<T>(), *m_pDB);
+    const UINT ownerId = T::Desc().m_keyOf;
+    const DB_CStoreBase* owner = ownerId ? m_pDB->GetStore(ownerId) : nullptr;
+    std::vector<UINT> suspects;
+    Set()->ForEach([&](UINT k, const T& r) {
+      if (!fields.Keeps(&r) || !CheckRecord(r) || (ownerId && !(owner && owner->Exist(k)))) suspects.push_back(k);
+    });
+    std::vector<UINT> names(nameClashes);
+    std::vector<DB_CFieldBreach> breaches;
+    for (UINT k : suspects) {
+      const T& r = *Set()->Find(k);
+      breaches.clear();
+      fields.Breaches(&r, breaches);
+      for (const DB_CFieldBreach& b : breaches)
+        if (DB_RuleOf(b.breach, &b.field->range) == DB_RULE_SOUND) return Damaged(report, b.breach, k, r, b.field, b.index, b.value);
+      if (!CheckRecord(r)) {
+        const std::string path = GetBadField(r);
+        return Damaged(report, DB_BREACH_RECORD, k, r, path.empty() ? nullptr : DB_FindField(T::Desc(), path.c_str()));
+      }
+      if (ownerId && !(owner && owner->Exist(k))) return Damaged(report, DB_BREACH_OWNER, k, r);
+      for (const DB_CFieldBreach& b : breaches) {
+        if (b.breach == DB_BREACH_NAME || b.breach == DB_BREACH_NAME_LONG) names.push_back(k);
+        if (b.breach != DB_BREACH_RANGE) continue;
+        DB_COpenNote n;
+        n.breach = DB_BREACH_RANGE;
+        n.classId = m_nID;
+        n.key = k;
+        n.field = ElementPath(*b.field, b.index);
+        n.value = b.value;
+        n.unitKind = b.field->unitKind;
+        n.bWhole = b.field->type != DBF_DOUBLE && b.field->type != DBF_REALLIST;
+        n.range = b.field->range;
+        report.Add(std::move(n));
+      }
+    }
+    UINT bad = 0;
+    if (!CheckTable(bad)) {
+      report.damage.breach = DB_BREACH_TABLE;
+      report.damage.classId = m_nID;
+      report.damage.code = T::Desc().m_code;
+      report.damage.bKey = TRUE;
+      report.damage.key = bad;
+      report.damage.value.Format("%u", bad);
+      return FALSE;
+    }
+    MendNames(names, report);
+    return TRUE;
+  }
+
+ private:
+  // A list's element as a path: "pos[2]" (the flat field's own path for a scalar).
+  static std::string ElementPath(const DB_CFlatField& f, int index) {
+    return index < 0 ? f.path : f.path + "[" + std::to_string(index) + "]";
+  }
+  // The file is refused for that breach of the record's field (none: the record's).
+  BOOL Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, const T& r, const DB_CFlatField* f = nullptr,
+               int index = -1, double value = 0.0) const {
+    DB_CModelDamage& d = report.damage;
+    d.breach = breach;
+    d.classId = m_nID;
+    d.code = T::Desc().m_code;
+    d.bKey = TRUE;
+    d.key = key;
+    d.record = UserTextOf(key, r);
+    if (f) {
+      d.field = ElementPath(*f, index);
+      d.value = index < 0 ? DB_FieldText(*f, &r, TRUE) : DB_FormatUnitValue(value, "%.17g");
+      if (breach == DB_BREACH_REFERENCE) d.named = DB_KindText(f->ref.classId);
+      if (breach == DB_BREACH_RANGE) d.named = DB_RangeText(f->range, 0, f->type != DBF_DOUBLE && f->type != DBF_REALLIST);
+    }
+    if (breach == DB_BREACH_OWNER) {
+      d.named = DB_KindText(T::Desc().m_keyOf);
+      d.value.Format("%u", key);
+    }
+    return FALSE;
+  }
+  // The names of the records of keys (in any order, repeats allowed) mended: each name
+  // field's name by DB_CNameRule::Mend, a name left empty given as its table's editor
+  // would (DB_CNameProposer), a unique name another record holds suffixed; in sequence
+  // order, so that of two records of one name the first keeps it. Each change, and each
+  // name still longer than its rule allows, told.
+  void MendNames(std::vector<UINT> keys, DB_COpenReport& report) {
+    if (keys.empty()) return;
+    std::sort(keys.begin(), keys.end(), [&](UINT a, UINT b) { return Set()->Pos(a) < Set()->Pos(b); });
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    std::vector<const DB_CFlatField*> nameFields;
+    for (const DB_CFlatField& f : DB_FlatFields(T::Desc()))
+      if (f.nameRule.IsSet() && f.type == DBF_STRING) nameFields.push_back(&f);
+    // The names of each scope and field, read when a name is first made in it.
+    std::map<std::pair<UINT, const DB_CFlatField*>, DB_CNameProposer> books;
+    auto book = [&](UINT scope, const DB_CFlatField* f) -> DB_CNameProposer& {
+      auto it = books.find({scope, f});
+      if (it != books.end()) return it->second;
+      DB_CNameProposer& b = books.emplace(std::make_pair(scope, f), DB_CNameProposer(m_nID, f->nameRule.maxBytes)).first->second;
+      auto add = [&](UINT, const T& r) { b.Add(*(const CString*)f->Addr(&r)); };
+      if constexpr (DB_HasScope<T>) Set()->ForEachInScope(scope, add);
+      else Set()->ForEach(add);
+      return b;
+    };
+    for (UINT k : keys) {
+      T r = *Set()->Find(k);
+      const UINT scope = DB_CRecordSet<T>::ScopeOf(r);
+      bool changed = false;
+      for (const DB_CFlatField* f : nameFields) {
+        CString& name = *(CString*)f->Addr(&r);
+        const CString was = name;
+        CString now = DB_CNameRule::Mend(was);
+        DB_BREACH why = DB_BREACH_NAME;
+        if (now.IsEmpty()) {
+          now = book(scope, f).Propose(&r);
+        } else if (IsUniqueName(*f)) {
+          const UINT holder = Set()->FindName(scope, now);
+          if (holder && holder != k) {
+            now = book(scope, f).Suffixed(now);
+            if (now != was && DB_CNameRule::Mend(was) == was) why = DB_BREACH_NAME_TWICE;
+          }
+        }
+        if (now != was) {
+          auto it = books.find({scope, f});
+          if (it != books.end()) it->second.Add(now);
+          name = now;
+          changed = true;
+          DB_COpenNote n;
+          n.breach = why;
+          n.classId = m_nID;
+          n.key = k;
+          n.field = f->path;
+          n.was = was;
+          n.now = now;
+          report.Add(std::move(n));
+        }
+        if (f->nameRule.TooLong(now)) {
+          DB_COpenNote n;
+          n.breach = DB_BREACH_NAME_LONG;
+          n.classId = m_nID;
+          n.key = k;
+          n.field = f->path;
+          n.was = now;
+          n.maxBytes = f->nameRule.maxBytes;
+          report.Add(std::move(n));
+        }
+      }
+      if (changed) Set()->Replace(k, k, std::move(r));
+    }
+  }
+  // Whether f is the name the table keeps unique in its scope.
+  static bool IsUniqueName(const DB_CFlatField& f) {
+    if constexpr (DB_HasName<T>) return f.path == "name";
+    else return (void)f, false;
   }
 
  private:

@@ -33,15 +33,16 @@ const DB_CRecordDesc& T_PLAN_D::Desc() {
 
 const DB_CRecordDesc& T_STOR_D::Desc() {
   static const DB_CRecordDesc d("STOR", DB_CLASS_STOR, {
-      DBField<&T_STOR_D::name>("name").Name(),
+      // A story's name is at most 20 bytes long (10 Chinese characters).
+      DBField<&T_STOR_D::name>("name").Name(20),
       DBField<&T_STOR_D::mdulKey>("mdulKey").Refers(DB_CLASS_MDUL, DB_REF_CASCADE, true),
       DBField<&T_STOR_D::planKey>("planKey").Refers(DB_CLASS_PLAN),
       DBField<&T_STOR_D::height>("height", T_STOR_D::unit[0]).Range(DB_CRange::SizeOrZero()),
       DBField<&T_STOR_D::reserved>("reserved"),
       DBField<&T_STOR_D::masterStory>("masterStory"),
       DBField<&T_STOR_D::bendFactor>("bendFactor").Range(DB_CRange::NonNegative()),
-      DBField<&T_STOR_D::deadLoad>("deadLoad", T_STOR_D::unit[1]),
-      DBField<&T_STOR_D::liveLoad>("liveLoad", T_STOR_D::unit[2]),
+      DBField<&T_STOR_D::deadLoad>("deadLoad", T_STOR_D::unit[1]).Range(DB_CRange::Load()),
+      DBField<&T_STOR_D::liveLoad>("liveLoad", T_STOR_D::unit[2]).Range(DB_CRange::Load()),
       DBField<&T_STOR_D::singleMatl>("singleMatl"),
       DBField<&T_STOR_D::allMatlKey>("allMatlKey").Refers(DB_CLASS_MATL),
       DBField<&T_STOR_D::colmMatlKey>("colmMatlKey").Refers(DB_CLASS_MATL),

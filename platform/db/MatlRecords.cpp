@@ -27,7 +27,7 @@ const DB_CRecordDesc& T_MATL_ANALYSIS::Desc() {
       DBField<&R::elastic>("elastic", R::unit[0]).Range(Stress()),
       DBField<&R::poisson>("poisson", R::unit[1]).Range(DB_CRange::Make(DB_CRange::CLOSED, 0.0, DB_CRange::OPEN, 0.5)),
       DBField<&R::thermal>("thermal", R::unit[2]),
-      DBField<&R::unitWeight>("unitWeight", R::unit[3]).Range(DB_CRange::NonNegative()),
+      DBField<&R::unitWeight>("unitWeight", R::unit[3]).Range(DB_CRange::UnitWeight()),
       DBField<&R::fck>("fck", R::unit[4]).Range(Stress()),
       DBField<&R::ftk>("ftk", R::unit[5]).Range(Stress()),
       DBField<&R::fak>("fak", R::unit[6]).Range(Stress()),

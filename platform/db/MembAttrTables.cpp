@@ -25,7 +25,9 @@ std::vector<DB_CField> LoadFields() {
       DBField<&T::loadCase>("loadCase").Refers(DB_CLASS_STLD, DB_REF_REFUSE, true),
       DBField<&T::loadType>("loadType"),
       DBField<&T::p>("p").Range(DB_CRange::Fraction()),  // along the member
-      DBField<&T::v>("v"),
+      // kN or kN/m as the load type says (no one unit kind): loads, within their bound, so
+      // that the windows show them as numbers in every unit system.
+      DBField<&T::v>("v").Range(DB_CRange::Load()),
   };
 }
 }  // namespace

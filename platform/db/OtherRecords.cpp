@@ -24,8 +24,8 @@ const DB_CRecordDesc& T_DASB_D::Desc() {
 const DB_CRecordDesc& T_PREFERENCE::Desc() {
   using R = T_PREFERENCE;
   static const DB_CRecordDesc d("PREF", DB_CLASS_NONE, {
-      DBField<&R::levelTolerance>("levelTolerance", UNIT_LENGTH).Range(DB_CRange::Positive()),
-      DBField<&R::sizeTolerance>("sizeTolerance", UNIT_LENGTH).Range(DB_CRange::Positive()),
+      DBField<&R::levelTolerance>("levelTolerance", UNIT_LENGTH).Range(DB_CRange::Size()),
+      DBField<&R::sizeTolerance>("sizeTolerance", UNIT_LENGTH).Range(DB_CRange::Size()),
       DBField<&R::numTolerance>("numTolerance").Range(DB_CRange::Positive()),
       DBField<&R::defSteelCode>("defSteelCode"),
       DBField<&R::defConcreteCode>("defConcreteCode"),

@@ -5,17 +5,20 @@
 const DB_CRecordDesc& T_SECT_STIFFNESS::Desc() {
   using R = T_SECT_STIFFNESS;
   const int* u = R::unit;
-  // Properties never negative (0: not given in a value section), the distances to the
-  // extreme fibres lengths of the section, the scale factors never negative.
-  const DB_CRange prop = DB_CRange::NonNegative(), fibre = DB_CRange::SizeOrZero();
+  // Properties never negative (0: not given in a value section) and no larger than a shape
+  // within the model's extent has (areas, DB_CRange::Property(2); moments of inertia, 4),
+  // the distances to the extreme fibres lengths of the section, the scale factors never
+  // negative.
+  const DB_CRange prop = DB_CRange::NonNegative(), area = DB_CRange::Property(2), inertia = DB_CRange::Property(4),
+                  fibre = DB_CRange::SizeOrZero();
   static const DB_CRecordDesc d("SSTF", 0, {
-      DBField<&R::Area>("Area", u[0]).Range(prop),       DBField<&R::Asy>("Asy", u[1]).Range(prop),
-      DBField<&R::Asz>("Asz", u[2]).Range(prop),         DBField<&R::Ixx>("Ixx", u[3]).Range(prop),
-      DBField<&R::Iyy>("Iyy", u[4]).Range(prop),         DBField<&R::Izz>("Izz", u[5]).Range(prop),
+      DBField<&R::Area>("Area", u[0]).Range(area),       DBField<&R::Asy>("Asy", u[1]).Range(area),
+      DBField<&R::Asz>("Asz", u[2]).Range(area),         DBField<&R::Ixx>("Ixx", u[3]).Range(inertia),
+      DBField<&R::Iyy>("Iyy", u[4]).Range(inertia),      DBField<&R::Izz>("Izz", u[5]).Range(inertia),
       DBField<&R::Cyp>("Cyp", u[6]).Range(fibre),        DBField<&R::Cym>("Cym", u[7]).Range(fibre),
       DBField<&R::Czp>("Czp", u[8]).Range(fibre),        DBField<&R::Czm>("Czm", u[9]).Range(fibre),
-      DBField<&R::Qyb>("Qyb", u[10]).Range(prop),        DBField<&R::Qzb>("Qzb", u[11]).Range(prop),
-      DBField<&R::AreaAux>("AreaAux", u[12]).Range(prop), DBField<&R::fArea>("fArea").Range(prop),
+      DBField<&R::Qyb>("Qyb", u[10]).Range(area),        DBField<&R::Qzb>("Qzb", u[11]).Range(area),
+      DBField<&R::AreaAux>("AreaAux", u[12]).Range(area), DBField<&R::fArea>("fArea").Range(prop),
       DBField<&R::fAsy>("fAsy").Range(prop),             DBField<&R::fAsz>("fAsz").Range(prop),
       DBField<&R::fIxx>("fIxx").Range(prop),             DBField<&R::fIyy>("fIyy").Range(prop),
       DBField<&R::fIzz>("fIzz").Range(prop),             DBField<&R::dReserved>("dReserved"),
@@ -26,16 +29,16 @@ const DB_CRecordDesc& T_SECT_STIFFNESS::Desc() {
 const DB_CRecordDesc& T_SECT_DESIGN::Desc() {
   using R = T_SECT_DESIGN;
   const int* u = R::unit;
-  // The centroid is a position in the section's plane; moduli, radii of gyration and the
-  // warping constant are never negative.
-  const DB_CRange at = DB_CRange::Coordinate(), prop = DB_CRange::NonNegative(),
-                  radius = DB_CRange::SizeOrZero();
+  // The centroid is a position in the section's plane; moduli (DB_CRange::Property(3)),
+  // radii of gyration and the warping constant (Property(6)) are never negative.
+  const DB_CRange at = DB_CRange::Coordinate(), modulus = DB_CRange::Property(3),
+                  radius = DB_CRange::SizeOrZero(), warping = DB_CRange::Property(6);
   static const DB_CRecordDesc d("SDSN", 0, {
       DBField<&R::Cent_Y>("Cent_Y", u[0]).Range(at), DBField<&R::Cent_Z>("Cent_Z", u[1]).Range(at),
-      DBField<&R::Wey>("Wey", u[2]).Range(prop),     DBField<&R::Wez>("Wez", u[3]).Range(prop),
-      DBField<&R::Wpy>("Wpy", u[4]).Range(prop),     DBField<&R::Wpz>("Wpz", u[5]).Range(prop),
+      DBField<&R::Wey>("Wey", u[2]).Range(modulus),  DBField<&R::Wez>("Wez", u[3]).Range(modulus),
+      DBField<&R::Wpy>("Wpy", u[4]).Range(modulus),  DBField<&R::Wpz>("Wpz", u[5]).Range(modulus),
       DBField<&R::iy>("iy", u[6]).Range(radius),     DBField<&R::iz>("iz", u[7]).Range(radius),
-      DBField<&R::Cwp>("Cwp", u[8]).Range(prop),     DBField<&R::dReserved1>("dReserved1"),
+      DBField<&R::Cwp>("Cwp", u[8]).Range(warping),  DBField<&R::dReserved1>("dReserved1"),
       DBField<&R::ip>("ip", u[10]).Range(radius),    DBField<&R::dReserved2>("dReserved2"),
   });
   return d;
@@ -49,8 +52,8 @@ const DB_CRecordDesc& T_SECT_SECTBASE_D::Desc() {
       DBField<&R::strSectName>("strSectName"),
       DBField<&R::strSectName2>("strSectName2"),
       DBField<&R::dSize>("dSize", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),  // unused sizes 0
-      DBField<&R::PeriIn>("PeriIn", UNIT_LENGTH).Range(DB_CRange::NonNegative()),
-      DBField<&R::PeriOut>("PeriOut", UNIT_LENGTH).Range(DB_CRange::NonNegative()),
+      DBField<&R::PeriIn>("PeriIn", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
+      DBField<&R::PeriOut>("PeriOut", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
       DBField<&R::iFabType>("iFabType"),
       DBField<&R::iCutEdge>("iCutEdge"),
       DBField<&R::Stiff>("Stiff"),

@@ -1,8 +1,9 @@
 // A beam load type: a leading word (0 for a new type), a name, the dead and live line loads
-// along the beam (internal units, kN/m) and a description. The loads are finite. Names need
+// along the beam (internal units, kN/m; loads, DB_CRange::Load) and a description. Names need
 // not be unique, but each is given, as every name the user gives (DB_CNameRule), and at most
-// kNameMax bytes long (the table refuses any other, and a model file holding one does not
-// open).
+// kNameMax bytes long as the double-byte encoding counts them (the table refuses any other on
+// a write; a model file written before the limit opens with a longer one kept as stored, to
+// be shortened before it is written).
 #pragma once
 #include "db/DBField.h"
 

@@ -13,7 +13,7 @@ const DB_CRecordDesc& T_MCTL_LOAD_MASS::Desc() {
       DBField<&R::dlCase>("dlCase").Refers(DB_CLASS_STLD),
       DBField<&R::llCase>("llCase").Refers(DB_CLASS_STLD),
       DBField<&R::constLiveMode>("constLiveMode"),
-      DBField<&R::constLiveLoad>("constLiveLoad", R::unit[0]),
+      DBField<&R::constLiveLoad>("constLiveLoad", R::unit[0]).Range(DB_CRange::Load()),
       DBField<&R::constLivePercent>("constLivePercent").Range(DB_CRange::Percent()),
       DBField<&R::selfWeight>("selfWeight"),
       DBField<&R::selfWeightCase>("selfWeightCase").Refers(DB_CLASS_STLD),
@@ -54,10 +54,11 @@ const DB_CRecordDesc& T_MCTL_UGSTORY::Desc() {
   using R = T_MCTL_UGSTORY;
   static const DB_CRecordDesc d("", DB_CLASS_NONE, {
       DBField<&R::backfillStiffRatio>("backfillStiffRatio"),
-      DBField<&R::backfillWeight>("backfillWeight", R::unit[0]).Range(DB_CRange::Positive()),
+      DBField<&R::backfillWeight>("backfillWeight", R::unit[0])
+          .Range(DB_CRange::Make(DB_CRange::OPEN, 0.0, DB_CRange::CLOSED, DB_CRange::kMaxLoad)),
       DBField<&R::waterLevel>("waterLevel", R::unit[1]).Range(DB_CRange::Coordinate()),
       DBField<&R::backfillPressCoef>("backfillPressCoef"),
-      DBField<&R::groundSurcharge>("groundSurcharge", R::unit[2]),
+      DBField<&R::groundSurcharge>("groundSurcharge", R::unit[2]).Range(DB_CRange::Load()),
   });
   return d;
 }
@@ -67,7 +68,7 @@ const DB_CRecordDesc& T_MCTL_WALLOPEN::Desc() {
   static const DB_CRecordDesc d("", DB_CLASS_NONE, {
       DBField<&R::ignoreOpenWidth>("ignoreOpenWidth", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
       DBField<&R::ignoreOpenHeight>("ignoreOpenHeight", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
-      DBField<&R::reserved>("reserved", UNIT_LENGTH),
+      DBField<&R::reserved>("reserved", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
       DBField<&R::noEdgeOpenWidth>("noEdgeOpenWidth", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
       DBField<&R::noEdgeOpenHeight>("noEdgeOpenHeight", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
       DBField<&R::frameBeamByRatio>("frameBeamByRatio"),

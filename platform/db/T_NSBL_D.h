@@ -1,4 +1,4 @@
-// The loads of a named slab: dead and live load (area loads) and a description. A record
+// The loads of a named slab: dead and live load (area loads, DB_CRange::Load) and a description. A record
 // lives under the key of the slab's name (a T_NAME_D of member type 301).
 #pragma once
 #include "db/DBField.h"

@@ -5,7 +5,9 @@
 // The session owns the documents these lines make; the newest is the current document
 // (CDBDoc::m_pDBDoc and the session's m_pDoc). A line that needs a model when there is
 // none starts with a new model. A model file that cannot be opened or saved shows its
-// message in a message box and leaves the current model as it was. While a modal dialog is
+// message in a message box and leaves the current model as it was; a model file that
+// opens with names mended or values kept as stored (DB_COpenReport) tells them in one
+// message box once it is the current model. While a modal dialog is
 // open, `new` and `open` are refused, as a user could not reach them.
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "db/CDBDoc.h"
 #include "db/DBField.h"
 #include "db/DB_CModelFile.h"
+#include "db/DB_COpenReport.h"
 #include "host/CHostApp.h"
 #include "host/CHostSession.h"
 #include "host/CScenarioCommands.h"
@@ -57,11 +60,11 @@ CDBDoc& Doc(CScenarioContext& ctx) {
   return *docs.current;
 }
 
-// The failure's text; a damaged file's with the place of the damage when it is known.
-void ShowFailure(CScenarioContext& ctx, const CString& key, const CString& where = CString()) {
+// The failure's text; a damaged file's tells the table, the record and what is wrong
+// when they are known.
+void ShowFailure(CScenarioContext& ctx, const CString& key, const DB_COpenReport* report = nullptr) {
   CString text = ctx.App().LoadStr(key);
-  if (key == IDS_DB_MODEL_FILE_CORRUPT && !where.IsEmpty())
-    text.Format(ctx.App().LoadStr(IDS_DB_MODEL_FILE_DAMAGED_AT_s), where.c_str());
+  if (key == IDS_DB_MODEL_FILE_CORRUPT && report && report->damage.IsSet()) text = report->damage.Text();
   AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -78,12 +81,16 @@ Status Open(CScenarioContext& ctx) {
   if (AfxGetModalDepth() > 0) return ctx.Refused();
   Doc(ctx);
   auto doc = std::make_unique<CDBDoc>(FALSE);
-  CString err, where;
-  if (!doc->OpenModel(ctx.Arg(0), err, &where)) {
-    ShowFailure(ctx, err, where);
+  CString err;
+  DB_COpenReport report;
+  if (!doc->OpenModel(ctx.Arg(0), err, report)) {
+    ShowFailure(ctx, err, &report);
     return Status::Ok();
   }
   Install(ctx, std::move(doc));
+  // What the open mended or kept as stored, in the model's units, once it is open.
+  const CString changes = report.ChangesText();
+  if (!changes.IsEmpty()) AfxMessageBox(changes, MB_OK | MB_ICONINFORMATION);
   return Status::Ok();
 }
 

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/CCmdName.h"
 #include "common/CCmdWriteRefusal.h"
 #include "common/CmdLeadingNumber.h"
 #include "common/CmdText.h"
+#include "db/CClassBltp.h"
 #include "db/CClassMatl.h"
 #include "tests/common/HostDocFixture.h"
 #include "ui/GMsg.h"
@@ -147,6 +149,42 @@ TEST_F(WriteRefusalTest, EachWindowWordsAReasonByItsOwnRowTheFirstThatFits) {
     EXPECT_EQ(why.IsTold(), !c.text.IsEmpty()) << c.what;
     EXPECT_EQ(Str(why.Text()), Str(c.text)) << c.what;
     EXPECT_EQ(why.Focus(), c.focus) << c.what;
+  }
+}
+
+// A name longer than its field takes (a beam load type's, kNameMax bytes as the double-byte
+// encoding counts them) is told by its length message where a window has that row, before
+// a blank name's row; a blank name never by it; a window without the row tells its last.
+TEST_F(WriteRefusalTest, ANameTooLongIsToldByItsLengthWhereAWindowHasThatRow) {
+  CClassBltp* bltp = db->Table<CClassBltp>();
+  ASSERT_NE(bltp, nullptr);
+  const CCmdWriteWord withLength[] = {
+      {DB_WRITE_NAME, nullptr, CMD_WRITE_LENGTH},
+      {DB_WRITE_NAME, "IDS_TEST_NOT_ENTERED", CMD_WRITE_EMPTY},
+      {DB_WRITE_OK, "IDS_TEST_GRID_REFUSED"},
+  };
+  const CString tooLong(std::string(T_BLTP_D::kNameMax + 1, 'L').c_str());
+  const CString longest(std::string(T_BLTP_D::kNameMax, 'L').c_str());
+  const CString limit = CmdText(CCmdName::kLengthKey, T_BLTP_D::kNameMax);
+  struct Case {
+    const char* name;
+    std::span<const CCmdWriteWord> words;
+    DB_WRITE_REFUSAL kind;
+    CString text;
+  } cases[] = {
+      {tooLong.c_str(), withLength, DB_WRITE_NAME, limit},
+      {" ", withLength, DB_WRITE_NAME, CString("Name") + GMakeMsg("IDS_TEST_NOT_ENTERED")},
+      {"L\tL", withLength, DB_WRITE_NAME, GMakeMsg("IDS_TEST_GRID_REFUSED")},
+      {tooLong.c_str(), kGridWords, DB_WRITE_NAME, GMakeMsg("IDS_TEST_GRID_REFUSED")},
+      // The longest name the field takes is no refusal at all: the table writes it.
+      {longest.c_str(), withLength, DB_WRITE_OK, GMakeMsg("IDS_TEST_GRID_REFUSED")},
+  };
+  for (const Case& c : cases) {
+    T_BLTP_D rec;
+    rec.name = c.name;
+    const DB_CWriteRefusal described = bltp->DescribeWrite(0, 0, rec);
+    EXPECT_EQ(described.kind, c.kind) << c.name;
+    EXPECT_EQ(Str(CCmdWriteRefusal(described, c.words, KnowsPoisson).Text()), Str(c.text)) << c.name;
   }
 }
 

@@ -535,18 +535,23 @@ TEST_F(LevelsPageTest, ARefusedTowerRenameShowsTheStoredName) {
 }
 
 // A story-grid real that is no finite real once in internal units is refused where it
-// is typed: the value is too big; the text shown for the largest double is a
-// value like any other. (Loads have no range of their own; a height has.)
+// is typed: the value is too big; so is a load past the loads' bound (10^6 kN/m^2 either
+// way), which keeps every load a plain number in every unit system (1e308 kN/m^2 would
+// show as "inf" in N/m^2).
 TEST_F(LevelsPageTest, StoryGridRealsStayFiniteInEveryUnitSystem) {
   struct Case { const char* force; const char* length; int col; const char* text; bool ok; double stored; };
   const Case cases[] = {
-      {"kN", "m", CCmdStorGrid::COL_LL, "1e308", true, 1e308},
+      {"kN", "m", CCmdStorGrid::COL_LL, "1e308", false, 0},
+      {"kN", "m", CCmdStorGrid::COL_LL, "1000000", true, 1e6},
+      {"kN", "m", CCmdStorGrid::COL_DL, "-1000000", true, -1e6},
+      {"kN", "m", CCmdStorGrid::COL_DL, "-1000000.5", false, 0},
       {"N", "mm", CCmdStorGrid::COL_LL, "1e308", false, 0},
       {"N", "mm", CCmdStorGrid::COL_DL, "-1e306", false, 0},
-      {"N", "mm", CCmdStorGrid::COL_LL, "=1e300*1e5", true, 1e308},
+      {"N", "mm", CCmdStorGrid::COL_LL, "=2*250", true, 5e5},
       {"N", "mm", CCmdStorGrid::COL_LL, "=1e300*1e6", false, 0},
-      {"N", "m", CCmdStorGrid::COL_LL, "1e308", true, 1e305},
-      {"kN", "m", CCmdStorGrid::COL_LL, "1.79769313486232e+308", true, DBL_MAX},
+      {"N", "m", CCmdStorGrid::COL_LL, "1e9", true, 1e6},
+      {"N", "m", CCmdStorGrid::COL_LL, "1e308", false, 0},
+      {"kN", "m", CCmdStorGrid::COL_LL, "1.79769313486232e+308", false, 0},
       {"kN", "m", CCmdStorGrid::COL_LL, "1.8e308", false, 0},
   };
   const UINT key = stor->GetKey("3F", 1);
@@ -573,17 +578,19 @@ TEST_F(LevelsPageTest, StoryGridRealsStayFiniteInEveryUnitSystem) {
     }
     host.reset();
   }
-  // A row whose live load shows the largest double saves as it is when another cell changes.
-  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "m"));
+  // A row whose live load is the largest load, shown in N/m^2, saves as it is when another
+  // cell changes.
+  ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("N", "m"));
   T_STOR_D s;
   ASSERT_TRUE(stor->Get(key, s));
-  s.liveLoad = DBL_MAX;
+  s.liveLoad = DB_CRange::kMaxLoad;
   ASSERT_TRUE(stor->TR_Modify(key, s));
   Open();
   CCmdStorGrid* grid = Page().GetStorGrid();
-  EXPECT_TRUE(user.EditCell(grid, grid->FindRowByKey(key), (int)grid->GetColumnNoFor(CCmdStorGrid::COL_DL), "2"));
+  EXPECT_EQ("1e+09", std::string(grid->GetValueRowCol(grid->FindRowByKey(key), grid->GetColumnNoFor(CCmdStorGrid::COL_LL)).c_str()));
+  EXPECT_TRUE(user.EditCell(grid, grid->FindRowByKey(key), (int)grid->GetColumnNoFor(CCmdStorGrid::COL_DL), "2000"));
   ASSERT_TRUE(stor->Get(key, s));
-  EXPECT_EQ(DBL_MAX, s.liveLoad);
+  EXPECT_EQ(DB_CRange::kMaxLoad, s.liveLoad);
   EXPECT_EQ(2.0, s.deadLoad);
 }
 }  // namespace

@@ -192,6 +192,11 @@ TEST_F(StoryPagePageTest, NamesHeightsAndDuplicatesAreRefusedAsTheCommandAsks) {
   } cases[] = {
       {IDC_PSD_STOR_ADD, "1", "ABCDEFGHIJKLMNOPQRST", "3", nullptr},              // 20 bytes
       {IDC_PSD_STOR_ADD, "1", "ABCDEFGHIJKLMNOPQRSTU", "3", "IDS_CMD_STOR_NAME_LENGTH_LIMIT"},
+      // A Chinese character counts two bytes: ten of them (30 bytes of UTF-8) are 20.
+      {IDC_PSD_STOR_ADD, "1", "\u5730\u4e0b\u5ba4\u8bbe\u5907\u5c42\u4e00\u4e8c\u4e09\u56db", "3", nullptr},
+      {IDC_PSD_STOR_ADD, "1", "\u5730\u4e0b\u5ba4\u8bbe\u5907\u5c42\u4e00\u4e8c\u4e09\u56db\u4e94", "3",
+       "IDS_CMD_STOR_NAME_LENGTH_LIMIT"},
+      {IDC_PSD_STOR_ADD, "1", "ABCDEFGHIJKLMNOPQRS\u5c42", "3", "IDS_CMD_STOR_NAME_LENGTH_LIMIT"},
       {IDC_PSD_STOR_ADD, "1", "3f", "3", "IDS_CMD_EXISTING_STOR_NAME"},           // 3F, case ignored
       {IDC_PSD_STOR_ADD, "1", "  ", "3", "IDS_CMD_STOR_NAME_BLANK"},
       {IDC_PSD_STOR_ADD, "1", "X1", "-1", "IDS_CMD_STOR_HEIGHT_NEGATIVE"},

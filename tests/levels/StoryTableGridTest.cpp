@@ -139,6 +139,60 @@ TEST_F(StoryTableGridTest, RealCellsSayWhatIsWrongWithATextInTheGridsOwnWords) {
   });
 }
 
+// A name typed, in a story's row or the append row, or pasted, is held to the limit the
+// story name's declaration gives (20 bytes, a Chinese character two), with the message the
+// story page tells; blanks around a name do not count.
+TEST_F(StoryTableGridTest, NameCellsHoldTheStoryNamesLimitWithTheStoryPagesMessage) {
+  const std::string han = "\xE5\xB1\x82";  // 层
+  std::string ten;
+  for (int i = 0; i < 10; ++i) ten += han;
+  struct Case {
+    std::string typed;
+    std::string stored;  // "": refused
+  };
+  const Case cases[] = {
+      {std::string(21, 'A'), ""},
+      {ten + han, ""},
+      {std::string(19, 'A') + han, ""},
+      {std::string(20, 'A'), std::string(20, 'A')},
+      {" " + ten + " ", ten},
+      {std::string(18, 'B') + "F", std::string(18, 'B') + "F"},
+  };
+  const std::string limit = Text("IDS_CMD_STOR_NAME_LENGTH_LIMIT");
+  Run(0, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
+    const UINT key = Story("3F").key;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      T_STOR_D before;
+      ASSERT_TRUE(stor->Get(key, before));
+      AfxClearMessageLog();
+      user.EditCell(&g, (ROWCOL)g.FindRowByKey(key), (int)g.GetColumnNoFor(G::COL_NAME), c.typed.c_str());
+      T_STOR_D after;
+      ASSERT_TRUE(stor->Get(key, after));
+      if (c.stored.empty()) {
+        EXPECT_EQ(LastMessage(), limit);
+        EXPECT_EQ(AfxGetMessageCount(), 1);
+        EXPECT_EQ(after.name, before.name);
+        Abandon(g);
+      } else {
+        EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+        EXPECT_EQ(std::string(after.name.c_str()), c.stored);
+      }
+    }
+    // A new story in the append row, and a pasted row: the same.
+    const int count = stor->GetCount();
+    AfxClearMessageLog();
+    user.EditCell(&g, (int)g.GetRowCount(), (int)g.GetColumnNoFor(G::COL_NAME), std::string(21, 'N').c_str());
+    EXPECT_EQ(LastMessage(), limit);
+    Abandon(g);
+    AfxClearMessageLog();
+    user.Paste(&g, (int)g.GetRowCount(), (int)g.GetColumnNoFor(G::COL_NAME), (ten + han + "\t3").c_str());
+    EXPECT_EQ(LastMessage(), limit);
+    Abandon(g);
+    EXPECT_EQ(stor->GetCount(), count);
+  });
+}
+
 TEST_F(StoryTableGridTest, PlanCellsMakeAFloorInTheSameStepAndRefuseOneOfAnotherTower) {
   Run(0, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
     // The choices: no floor a story of Tower2 uses (Typical2, Roof2); Plan1 is offered.
@@ -333,7 +387,8 @@ TEST_F(StoryTableGridTest, HeightsWrittenInThePreviousLengthUnitAreReadInTheCurr
     CStringArray strings;
     CUIntArray map;
     g.GetRowStrings((ROWCOL)RowOf(g, "1F"), strings, map);  // written in m: height "4.5"
-    doc->GetUnitCtrl()->SetUnitSystem("kN", "mm");
+    // (N: 5 kN/mm^2 would be past any load's bound.)
+    doc->GetUnitCtrl()->SetUnitSystem("N", "mm");
     const ROWCOL row = (ROWCOL)RowOf(g, "1F");
     g.FillRowFromStrings(row, strings);
     EXPECT_EQ(Cell(g, (int)row, G::COL_HEIGHT), "4500");

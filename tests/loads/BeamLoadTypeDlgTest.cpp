@@ -18,6 +18,7 @@
 #include "afx/CUserDriver.h"
 #include "db/CClassBltp.h"
 #include "db/CUnitCtrl.h"
+#include "db/DB_CNameProposal.h"
 #include "loads/CCmdBeamLoadTypeDlg.h"
 #include "loads/CMembLoadImport.h"
 #include "res/resource.h"
@@ -131,7 +132,7 @@ TEST_F(BeamLoadTypeTest, ANewRowShowsNoIdThenTheTablesKeyAndNeedsNameDeadAndLive
 
 // Each case typed into the DL or LL cell of a stored type (7.5/1.5 kN/m): the message the
 // grid tells, and the load stored - the typed one, or the one before when refused.
-TEST_F(BeamLoadTypeTest, LoadCellsTellTheirOwnMessagesAndStoreAnyReal) {
+TEST_F(BeamLoadTypeTest, LoadCellsTellTheirOwnMessagesAndStoreAnyLoadInRange) {
   const UINT key = Store("W", 7.5, 1.5);
   for (const LoadCellCase& c : kLoadCellCases) {
     SCOPED_TRACE(std::string(c.live ? "LL" : "DL") + " \"" + c.typed + "\" in " + c.force + " " + c.length);
@@ -390,9 +391,11 @@ TEST_F(BeamLoadTypeTest, AFileThatCannotBeReadIsToldAndOffersNothing) {
   EXPECT_EQ(bltp.GetCount(), 0);
 }
 
-// A file holding one field the tables would refuse is unreadable whole: the message names
-// it, nothing is offered or imported. A name of exactly the longest length is sound.
-TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWhole) {
+// A file holding one field that cannot be read soundly is unreadable whole: the message
+// names it, nothing is offered or imported. A file written before the rules of names
+// opens: names mended are offered as mended (a name the file lacks, as a new row of the
+// grid is named); a name longer than the longest is offered as stored, and refused on OK.
+TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMended) {
   const std::string good = ::testing::TempDir() + "bltp_good.zel";
   {
     CDBDoc other(FALSE);
@@ -411,21 +414,28 @@ TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWhole) {
   const std::string longest(T_BLTP_D::kNameMax, 'N');
   const std::string setLongest = "UPDATE BLTP SET name='" + longest + "' WHERE key=2";
   const std::string setTooLong = "UPDATE BLTP SET name='" + longest + "N' WHERE key=2";
+  // The name the grid gives a new row of number n.
+  auto newName = [](int n) {
+    CString s;
+    s.Format((LPCTSTR)DB_NewNameFormat(), n);
+    return std::string(s.c_str());
+  };
   struct Case {
     std::string sql;
-    bool sound;
+    std::string offered;  // empty: the file is refused
+    bool imported;
   };
   const Case cases[] = {
-      {"UPDATE BLTP SET dead='heavy' WHERE key=2", false},
-      {"UPDATE BLTP SET live=NULL WHERE key=2", false},
-      {"UPDATE BLTP SET name=NULL WHERE key=2", false},
-      {"ALTER TABLE BLTP DROP COLUMN name", false},
-      {"UPDATE BLTP SET name='' WHERE key=2", false},
-      {"UPDATE BLTP SET name='   ' WHERE key=2", false},
-      {"UPDATE BLTP SET name=' ' || char(12288) WHERE key=2", false},
-      {"UPDATE BLTP SET name='W' || char(10) || '1' WHERE key=2", false},
-      {setTooLong, false},
-      {setLongest, true},
+      {"UPDATE BLTP SET dead='heavy' WHERE key=2", "", false},
+      {"UPDATE BLTP SET live=NULL WHERE key=2", "", false},
+      {"UPDATE BLTP SET name=NULL WHERE key=2", "", false},
+      {"ALTER TABLE BLTP DROP COLUMN name", newName(1) + "|" + newName(2), true},
+      {"UPDATE BLTP SET name='' WHERE key=2", "W200|" + newName(1), true},
+      {"UPDATE BLTP SET name='   ' WHERE key=2", "W200|" + newName(1), true},
+      {"UPDATE BLTP SET name=' ' || char(12288) WHERE key=2", "W200|" + newName(1), true},
+      {"UPDATE BLTP SET name='W' || char(10) || '1' WHERE key=2", "W200|W 1", true},
+      {setTooLong, "W200|" + longest + "N", false},
+      {setLongest, "W200|" + longest, true},
   };
   const std::string bad = ::testing::TempDir() + "bltp_bad.zel";
   for (const Case& c : cases) {
@@ -436,20 +446,22 @@ TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWhole) {
     sqlite3_close(h);
     AfxClearMessageLog();
     std::string offered = "?";
-    EXPECT_EQ(IDOK, RunImport(bad.c_str(), [&](CDialog& d, CUserDriver& u) {
+    // A name refused on OK keeps the dialog open, until the user cancels.
+    const INT_PTR result = c.offered.empty() || c.imported ? IDOK : IDCANCEL;
+    EXPECT_EQ(result, RunImport(bad.c_str(), [&](CDialog& d, CUserDriver& u) {
                 offered = Items(d, IDC_BLTP_IMPORT_AVAILABLE);
                 u.Click(IDC_BLTP_IMPORT_ALL);
                 u.Click(IDOK);
-              }));
-    if (c.sound) {
-      EXPECT_EQ(offered, "W200|" + longest) << c.sql;
-      EXPECT_EQ(AfxGetMessageCount(), 0) << c.sql;
-      EXPECT_EQ(bltp.GetCount(), 2) << c.sql;
-      doc->Undo();
-    } else {
+              })) << c.sql;
+    if (c.offered.empty()) {
       EXPECT_EQ(offered, "") << c.sql;
       ASSERT_EQ(AfxGetMessageCount(), 1) << c.sql;
       EXPECT_NE(LastMessage().find(bad), std::string::npos) << c.sql << ": " << LastMessage();
+    } else {
+      EXPECT_EQ(offered, c.offered) << c.sql;
+      EXPECT_EQ(AfxGetMessageCount(), c.imported ? 0 : 1) << c.sql;
+      EXPECT_EQ(bltp.GetCount(), c.imported ? 2 : 0) << c.sql;
+      if (c.imported) doc->Undo();
     }
     EXPECT_EQ(bltp.GetCount(), 0) << c.sql;
   }

@@ -33,8 +33,16 @@ inline const LoadCellCase kLoadCellCases[] = {
     {"kN", "m", true, "1e400", "IDS_TB_ERROR_OUT_OF_RANGE", 0, 0},
     // Too big only once converted in from the current units.
     {"kN", "mm", false, "1e306", "IDS_TB_ERROR_OUT_OF_RANGE", 0, 0},
-    {"kN", "m", false, "1e306", nullptr, 1e306, 1e306},
-    // Any real is a load, a negative one and a formula's value too.
+    // A load is within 10^6 kN/m (kN/m^2) of 0, so that every unit system shows it as a
+    // number the cell takes again (1.7e308 kN/m^2 is "inf" in N/m^2).
+    {"kN", "m", false, "1.7e308", "IDS_TB_ERROR_OUT_OF_RANGE", 0, 0},
+    {"kN", "m", true, "1e306", "IDS_TB_ERROR_OUT_OF_RANGE", 0, 0},
+    {"kN", "m", false, "1000000.001", "IDS_TB_ERROR_OUT_OF_RANGE", 0, 0},
+    {"kN", "m", true, "-1e6", nullptr, -1e6, -1e6},
+    {"N", "m", false, "1e9", nullptr, 1e6, 1e6},
+    {"N", "m", true, "1.001e9", "IDS_TB_ERROR_OUT_OF_RANGE", 0, 0},
+    {"N", "mm", false, "1.5e6", "IDS_TB_ERROR_OUT_OF_RANGE", 0, 0},
+    // Any other real is a load, a negative one and a formula's value too.
     {"kN", "m", false, "-2.5", nullptr, -2.5, -2.5},
     {"kN", "m", true, "=2*3", nullptr, 6, 6},
     {"N", "m", false, "7000", nullptr, 7, 7},

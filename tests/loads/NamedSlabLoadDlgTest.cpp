@@ -94,7 +94,7 @@ TEST_F(NamedSlabLoadTest, ANewRowTakesTheKeyOfItsNameAndNeverReplacesALoad) {
 
 // Each case typed into the DL or LL cell of S1 (6.5/2.5 kN/m^2): the message the grid
 // tells, and the load stored - the typed one, or the one before when refused.
-TEST_F(NamedSlabLoadTest, LoadCellsTellTheirOwnMessagesAndStoreAnyReal) {
+TEST_F(NamedSlabLoadTest, LoadCellsTellTheirOwnMessagesAndStoreAnyLoadInRange) {
   for (const LoadCellCase& c : kLoadCellCases) {
     SCOPED_TRACE(std::string(c.live ? "LL" : "DL") + " \"" + c.typed + "\" in " + c.force + " " + c.length);
     T_NSBL_D r;

@@ -411,7 +411,7 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
          u.Type(IDC_MP_CONC_E, "3e7");
          u.Type(IDC_MP_CONC_WEIGHT, "-25");
        },
-       IDOK, head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "[0,) kN/m^3", IDC_MP_CONC_WEIGHT},
+       IDOK, head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "[0,1000000] kN/m^3", IDC_MP_CONC_WEIGHT},
       {"an E of 1e300 typed", 0,
        [](CUserDriver& u) {
          u.Choose(IDC_MP_MATL_TYPE, "User Defined");

@@ -1,5 +1,6 @@
 #include "AcceptedEdits.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -22,10 +23,12 @@ const VerbKind kVerbs[] = {
 };
 // The application's changes of the model (undo, redo) and other windows' writes.
 const char* const kModelLines[] = {"undo", "redo", "put", "del", "hint"};
-// `key ID KEY` by the key; `view WHAT` by what.
+// `key ID KEY` by the key; `view WHAT` by what, `view key KEY` by the key in the view:
+// Return hands the picks over; Escape ends a pick, not the window (an input).
 const VerbKind kKeys[] = {{"RETURN", CAcceptedEdits::COMMIT},
                           {"TAB", CAcceptedEdits::COMMIT},
                           {"ESCAPE", CAcceptedEdits::CANCEL}};
+const VerbKind kViewKeys[] = {{"RETURN", CAcceptedEdits::COMMIT}};
 const VerbKind kViews[] = {{"mouse", CAcceptedEdits::COMMIT},     {"pick", CAcceptedEdits::COMMIT},
                            {"select", CAcceptedEdits::COMMIT},    {"unselect", CAcceptedEdits::COMMIT},
                            {"endselect", CAcceptedEdits::COMMIT}};
@@ -84,14 +87,14 @@ CAcceptedEdits::StepKind CAcceptedEdits::KindOf(const std::string& line, CWnd* p
   const std::vector<std::string> w = CModelInvariants::DumpWords(line);
   if (w.empty()) return INPUT;
   for (const char* model : kModelLines)
-    if (w[0] == model) return modal ? OUTSIDE : INPUT;
+    if (w[0] == model) return modal ? OUTSIDE : MODEL;
   if (w[0] == "click") {
     if (w.size() == 2) return ClickKind(w[1], pDlg);
     return INPUT;  // a grid cell clicked may be a check cell
   }
   if (w[0] == "key") return w.size() == 3 ? Find(kKeys, w[2], INPUT) : INPUT;
   if (w[0] == "view") {
-    if (w.size() == 3 && w[1] == "key") return Find(kKeys, w[2], INPUT);
+    if (w.size() == 3 && w[1] == "key") return Find(kViewKeys, w[2], INPUT);
     return w.size() >= 2 ? Find(kViews, w[1], INPUT) : INPUT;
   }
   return Find(kVerbs, w[0], INPUT);
@@ -101,12 +104,25 @@ void CAcceptedEdits::Start(const CModelSnapshot& snap) {
   m_last = snap;
   m_edits.clear();
   m_pending.clear();
+  m_written.clear();
   m_suspects.clear();
 }
 
 void CAcceptedEdits::Ran(StepKind kind, bool wrote, const void* input) {
-  if (kind == INPUT && !wrote) m_pending.push_back(input);
-  if ((kind == COMMIT && wrote) || kind == CANCEL) m_pending.clear();
+  auto add = [](std::vector<const void*>& to, const void* p) {
+    if (std::find(to.begin(), to.end(), p) == to.end()) to.push_back(p);
+  };
+  if (kind == INPUT && !wrote) add(m_pending, input);
+  if (kind == COMMIT && wrote) {
+    for (const void* p : m_pending) add(m_written, p);
+    m_pending.clear();
+  }
+  if (kind == MODEL && wrote)
+    for (const void* p : m_written) add(m_pending, p);
+  if (kind == CANCEL) {
+    m_pending.clear();
+    m_written.clear();
+  }
 }
 
 void CAcceptedEdits::Changed(const CModelSnapshot& snap, const std::string& line, StepKind kind,

@@ -11,13 +11,22 @@
 // pending: nothing the user gave could have asked for the old value, so the step wrote a
 // copy taken before the change. An input is pending from a step that gave it without
 // writing (a text typed, a radio button set) until a commit writes or a window is
-// cancelled; an input that writes at once (a cell, undo) leaves nothing pending. The same
+// cancelled; an input that writes at once (a cell) leaves nothing pending. The same
 // put-back while inputs are pending may be the user's word or a stale copy: it is kept as
 // a suspect, with the pending inputs, for the run to judge by the same steps without them
 // (RandomRun.h), so that a run whose inputs are seldom all written goes on being checked. A
 // window's Cancel, Escape or close may put back what it changed, and is no such commit; nor
 // is a step that deletes records (a Delete button): what it does to the records that named
-// them is the deletion's consequence.
+// them is the deletion's consequence. A key pressed in the model view is no key of the
+// window: Escape there ends a pick, and the window keeps what the user gave it.
+//
+// An input a commit wrote is still shown by its control (an edit keeps what was typed)
+// until the window closes or is cancelled. While the model stays as the commit left it,
+// writing it again changes nothing; but once the application changes the model under the
+// window (undo, redo, a write of its own while no modal window is open), a window that
+// refreshes only part of itself (the boundary-group window refreshes its list, not its
+// name edit) writes what its controls still show on its next commit. So such a change
+// makes every input written since the window was last cancelled pending again.
 //
 // Records that come or go are not edits: their fields are forgotten, and a record later
 // written under the same key starts afresh.
@@ -39,6 +48,9 @@ class CAcceptedEdits {
     CANCEL,  // Cancel, Escape, close: a window dropping what it changed
     OUTSIDE, // the model changed under a modal window (undo, another window's write), which
              // no user can do while it is open: no edit, and the fields it changes forgotten
+    MODEL,   // the application changed the model while no modal window is open (undo, redo,
+             // a write of its own): the user's word on the fields it changes, and the inputs
+             // written before are pending again
   };
   // The kind of a cmdhost line acting on pDlg (the current dialog, or NULL; modal: the
   // line runs while a modal window is open); a button is looked up there, a check box or
@@ -72,5 +84,6 @@ class CAcceptedEdits {
   CModelSnapshot m_last;
   std::map<FieldId, CEdit> m_edits;
   std::vector<const void*> m_pending;  // the inputs given and not yet written
+  std::vector<const void*> m_written;  // the inputs commits wrote since the last cancel
   std::vector<CSuspect> m_suspects;
 };

@@ -68,6 +68,18 @@ TEST(AcceptedEdits, AFieldPutBackByABareCommitIsFoundAndNothingElse) {
       {"a field set to a third value",
        {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"key 0 RETURN", "1 name=Y size=1\n2 name=B size=2\n"}},
        "", false},
+      {"Escape in the view: the window keeps the typed value, which Return writes",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"type 7 A", nullptr}, {"view key ESCAPE", nullptr},
+        {"key 0 RETURN", "1 name=A size=1\n2 name=B size=2\n"}},
+       "", false},
+      {"a typed name written, undone, and written again by the edit that still shows it",
+       {{"type 5 Z", nullptr}, {"key 5 RETURN", "1 name=Z size=1\n2 name=B size=2\n"},
+        {"undo", "1 name=A size=1\n2 name=B size=2\n"}, {"key 5 RETURN", "1 name=Z size=1\n2 name=B size=2\n"}},
+       "", false},
+      {"a typed name written, its window cancelled, the write undone and put back",
+       {{"type 5 Z", nullptr}, {"key 5 RETURN", "1 name=Z size=1\n2 name=B size=2\n"}, {"click IDCANCEL", nullptr},
+        {"undo", "1 name=A size=1\n2 name=B size=2\n"}, {"key 0 RETURN", "1 name=Z size=1\n2 name=B size=2\n"}},
+       "name", false},
       {"the value put back after an undo of the edit: the undo was accepted",
        {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"undo", "1 name=A size=1\n2 name=B size=2\n"},
         {"pump", "1 name=Z size=1\n2 name=B size=2\n"}},
@@ -122,6 +134,35 @@ TEST(AcceptedEdits, APutBackWhileInputsArePendingIsASuspectNamingThem) {
   ASSERT_EQ(1u, found.size());
   EXPECT_EQ("name", found[0].field);
   EXPECT_EQ(1u, edits.Suspects().size());
+}
+
+// An undo under a modeless window makes the inputs commits wrote pending again (the window
+// still shows them), not those that wrote at once; a cancel forgets them.
+TEST(AcceptedEdits, AnUndoMakesTheInputsCommitsWrotePendingAgain) {
+  CAcceptedEdits edits;
+  edits.Start(Table("1 name=A size=1\n"));
+  std::vector<CViolation> found;
+  const int cell = 0, typed = 0, chosen = 0;
+  auto step = [&](const char* line, const char* records, const void* input = nullptr) {
+    const CAcceptedEdits::StepKind kind = CAcceptedEdits::KindOf(line, nullptr, false);
+    if (records) edits.Changed(Table(records), line, kind, found);
+    edits.Ran(kind, records != nullptr, input);
+  };
+  step("cell 100 1 2 5", "1 name=A size=5\n", &cell);
+  step("choose 4 1", nullptr, &chosen);
+  step("type 5 Z", nullptr, &typed);
+  step("key 5 RETURN", "1 name=Z size=5\n");
+  step("undo", "1 name=A size=5\n");
+  step("key 5 RETURN", "1 name=Z size=5\n");
+  EXPECT_TRUE(found.empty()) << (found.empty() ? "" : found[0].Describe());
+  ASSERT_EQ(1u, edits.Suspects().size());
+  EXPECT_EQ((std::vector<const void*>{&chosen, &typed}), edits.Suspects()[0].pending);
+  // Cancelled: the window shows nothing of them any more.
+  step("key 0 ESCAPE", nullptr);
+  step("undo", "1 name=A size=5\n");
+  step("key 5 RETURN", "1 name=Z size=5\n");
+  ASSERT_EQ(1u, found.size());
+  EXPECT_EQ("name", found[0].field);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "FaultFixtures.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include "afx/AfxStyles.h"
 #include "afx/CButton.h"
@@ -133,7 +134,13 @@ class CFaultDlg : public CInternationalDlg {
     GetDlgItem(IDC_FAULT_TEXT)->GetWindowText(text);
     DB_CDataBase* db = CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetModelDB() : nullptr;
     if (!db) return;
-    if constexpr (F == CFaultFixture::DANGLING) {
+    if constexpr (F == CFaultFixture::ABORT) {
+      if (text.IsEmpty()) return;
+      std::fprintf(stderr, "==planted== ERROR: the fault fixture wrote %s\nSUMMARY: %s\n", text.c_str(),
+                   CFaultFixture::kAbortSummary);
+      std::fflush(stderr);
+      std::abort();
+    } else if constexpr (F == CFaultFixture::DANGLING) {
       T_TDNG_D r;
       r.matlKey = (UINT)std::strtoul(text, nullptr, 10);
       static_cast<CClassTdng*>(db->GetClass(kClassDangling))->TR_Add(r);
@@ -213,6 +220,7 @@ CFaultFixture::CFaultFixture(Fault fault) {
   m_joined = true;
   const CMD_MODAL_NEW build = fault == DANGLING     ? &NewFaultDlg<DANGLING>
                               : fault == UNREADABLE ? &NewFaultDlg<UNREADABLE>
+                              : fault == ABORT      ? &NewFaultDlg<ABORT>
                                                     : &NewFaultDlg<STALE>;
   m_installed = CmdDialogTable::SetModalBuilder(kRow, build, nullptr, &m_old) != 0;
 }

@@ -5,8 +5,10 @@
 //  - UNREADABLE: table TUNR keeps a real that must not be 0, but lets a 0 its dialog wrote
 //    through by a mark that no model file holds, so the saved file no longer opens;
 //  - STALE: a page of table TSTL's one record keeps the copy it read on opening: the
-//    value set by another control of the dialog is put back when the page writes its mark.
-// The dialog of the first two has an edit, Apply (writes the typed text as a record of the
+//    value set by another control of the dialog is put back when the page writes its mark;
+//  - ABORT: the dialog's write of a typed text stops the process as a sanitizer does: its
+//    report (a SUMMARY line, kAbortSummary) on stderr, then an abort.
+// The dialog of the first two and of ABORT has an edit, Apply (writes the typed text as a record of the
 // fault's table) and OK (writes, then ends) and Cancel. The stale page's dialog has the
 // value's edit and Apply (the record's value as typed, written at once), the page's mark
 // (a check box) and Save (writes the page's copy), OK (Save, then ends) and Cancel; it
@@ -22,9 +24,11 @@
 
 class CFaultFixture {
  public:
-  enum Fault { DANGLING, UNREADABLE, STALE };
+  enum Fault { DANGLING, UNREADABLE, STALE, ABORT };
   // The factory row the fixture's dialog takes over.
   static constexpr const char* kRow = "CEtcPzefDlg";
+  // What the planted abort's report sums up.
+  static constexpr const char* kAbortSummary = "PlantedFault: abort in the fault fixture's write";
 
   explicit CFaultFixture(Fault fault);
   ~CFaultFixture();

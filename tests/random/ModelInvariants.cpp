@@ -6,6 +6,7 @@
 #include "db/DB_CDataBase.h"
 #include "db/DB_CDataClass.h"
 #include "db/DB_CModelFile.h"
+#include "db/DB_COpenReport.h"
 #include "db/DB_CStore.h"
 
 namespace {
@@ -71,7 +72,8 @@ const char* CViolation::KindName(Kind k) {
                                       "the saved model does not open",
                                       "the saved model opens changed",
                                       "undo to the start does not give the start",
-                                      "an accepted edit was put back"};
+                                      "an accepted edit was put back",
+                                      "the process stopped"};
   return names[k];
 }
 
@@ -136,8 +138,9 @@ void CModelInvariants::CheckSaveAndOpen(const DB_CDataBase& db, const CModelSnap
     return;
   }
   DB_CDataBase read(DB_ID_MODEL);
-  CString where;
-  if (!DB_CModelFile::Open(read, m_tempPath.c_str(), err, &where)) {
+  DB_COpenReport report;
+  if (!DB_CModelFile::Open(read, m_tempPath.c_str(), err, &report)) {
+    const CString where = report.damage.IsSet() ? report.damage.Where() : CString();
     CViolation v;
     v.kind = CViolation::REOPEN_FAILS;
     const std::vector<std::string> w = Words(where.str());

@@ -30,6 +30,8 @@ struct CViolation {
     REOPENS_CHANGED,
     UNDO_DIFFERS,
     EDIT_UNDONE,  // an accepted edit put back by a step that was no edit of it (AcceptedEdits.h)
+    STOPPED,      // the run's process stopped: a sanitizer's report, a signal, a run that
+                  // did not end in time (ChildRun.h); field: what stopped it
   };
   Kind kind = RECORD_RULE;
   std::string table;   // the table concerned, when one is known

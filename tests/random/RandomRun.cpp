@@ -1,6 +1,7 @@
 #include "RandomRun.h"
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include "AcceptedEdits.h"
@@ -101,6 +102,10 @@ struct CRandomRun::CState {
 
   void Exec(CScriptStep& step) {
     if (stop) return;
+    if (!opt.scriptPath.empty() && !opt.replay) {
+      std::ofstream file(opt.scriptPath, std::ios::trunc);
+      SaveScript(result.script, file);
+    }
     CAcceptedEdits::StepKind kind = CAcceptedEdits::INPUT;
     if (!step.fixed) {
       StartEdits();

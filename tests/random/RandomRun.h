@@ -43,6 +43,9 @@ struct CRunOptions {
   std::vector<CKnownFault> known = CKnownFaults::All();
   std::string tempPath;            // the model file of the save-and-open check
   int suspectsJudged = 2;          // suspects judged by a replay without their inputs
+  // The file the run writes its script to (SaveScript) before each step it draws, so that
+  // a process stopped inside a step leaves the lines that led there; "" none.
+  std::string scriptPath;
 };
 
 struct CRunResult {
@@ -59,6 +62,7 @@ struct CRunResult {
   bool byReplayWithout = false;    // failed in the replay without a suspect's inputs
   CScript script;                  // the lines run, the starting model's first (fixed)
   std::string output;              // what the lines printed
+  std::string report;              // a stopped process: what it printed (a sanitizer's report)
 
   // Kind, table and field of the violation, "" when the run did not fail.
   std::string Signature() const { return failed ? violation.Signature() : std::string(); }

@@ -5,6 +5,9 @@
 // (ModelInvariants.h). A failing run prints its seed, the violation and the shortest script
 // that still fails, as cmdhost lines, and writes it as random-user-SEED.scn in the working
 // folder (the build's tests folder, where `cmdhost random-user-SEED.scn` replays it).
+// Each run, and each replay that shrinks a failing one, runs in a child process of its own
+// (ChildRun.h): a run the sanitizers abort fails that seed alone, with the sanitizer's
+// report, and the soak goes on.
 //
 // In CI: a fixed set of seeds, each window opened at least once with a short run, and the
 // planted faults (FaultFixtures.h) that the driver must find.
@@ -19,6 +22,8 @@
 //   VUR_RANDOM_FAIL_FAST=1 stop at the first failure
 //   VUR_RANDOM_VERBOSE=1   print every run's lines and what they printed
 //   VUR_RANDOM_SHRINK=N    replays a failure may spend on shrinking (default 250)
+//   VUR_RANDOM_RUN_SECONDS=N  the time a run may take before it counts as stopped (300)
+//   VUR_RANDOM_FORK=0      runs in this process (under a debugger; an abort ends all)
 // e.g. VUR_RANDOM_SECONDS=600 build/asan/bin/test_random --gtest_filter='RandomUser.Soak'
 // Known faults (KnownFaults.h) are counted and listed, not failed.
 #include <gtest/gtest.h>
@@ -30,8 +35,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
+#include "ChildRun.h"
 #include "db/CDBDoc.h"
 #include "FaultFixtures.h"
 #include "host/CHostApp.h"
@@ -73,6 +80,20 @@ void WhatBroke(const CViolation& v, int undoSteps, const std::string& file, std:
   }
 }
 
+// A stopped process's report as comment lines, its first kReportLines.
+void WriteReport(const std::string& report, std::ostream& out) {
+  constexpr int kReportLines = 40;
+  std::istringstream in(report);
+  std::string line;
+  for (int n = 0; std::getline(in, line); ++n) {
+    if (n == kReportLines) {
+      out << "#   ...\n";
+      break;
+    }
+    out << "#   " << line << '\n';
+  }
+}
+
 long EnvLong(const char* name, long fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::strtol(v, nullptr, 10) : fallback;
@@ -100,10 +121,27 @@ class RandomUser : public ::testing::Test {
     return o;
   }
 
-  // Runs one seed; a failure is shrunk, printed and written, and fails the test.
-  CRunResult RunSeed(const CRunOptions& o) {
-    CRandomRun run(o);
-    CRunResult r = run.Run();
+  // Runs one seed in a child process; a failure is shrunk, printed and written, and fails
+  // the test.
+  CRunResult RunSeed(const CRunOptions& o) { return Take(o, CChildRun::Run(o)); }
+  // Runs the seeds in child processes (CChildRun::RunAll), each result taken as RunSeed
+  // takes it; until one fails, with failFast. A leak the children found fails the test.
+  void RunSeeds(const std::vector<CRunOptions>& runs, bool failFast = false,
+                const std::function<void(const CRunOptions&, const CRunResult&)>& also = {},
+                std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max()) {
+    const std::string leaks = CChildRun::RunAll(
+        runs,
+        [&](size_t i, const CRunResult& r) {
+          Take(runs[i], r);
+          if (also) also(runs[i], r);
+          return !(failFast && r.failed);
+        },
+        deadline);
+    EXPECT_EQ("", leaks) << "the runs of seeds " << runs.front().seed << " to " << runs.back().seed << " leaked";
+  }
+  // A run's result: its known faults counted; a failure shrunk, printed, written, and
+  // failing the test.
+  CRunResult Take(const CRunOptions& o, const CRunResult& r) {
     EXPECT_EQ("", r.badLine) << "seed " << o.seed << " on " << o.entry.name << " drew a line cmdhost refuses";
     for (const auto& [name, example] : r.known) {
       auto& hit = knownHits[name];
@@ -113,14 +151,18 @@ class RandomUser : public ::testing::Test {
     return r;
   }
 
-  // Shrinks the failing run, prints it and writes random-user-SEED.scn.
+  // Shrinks the failing run (each replay in a child process), prints it and writes
+  // random-user-SEED.scn; a stopped run's report follows it as comment lines.
   void Report(const CRunOptions& o, const CRunResult& r) {
-    CScriptShrinker shrinker(o, r.Signature(), (int)EnvLong("VUR_RANDOM_SHRINK", kShrinkReplays));
+    // A run that stopped its process is replayed in child processes; any other here.
+    CScriptShrinker shrinker(o, r.Signature(), (int)EnvLong("VUR_RANDOM_SHRINK", kShrinkReplays),
+                             r.violation.kind == CViolation::STOPPED ? CChildRun::Runner() : CScriptShrinker::CRunner());
     CRunResult last;
     CScript shrunk = shrinker.Shrink(r.script, last);
     std::ostringstream text;
     text << "# The random user, seed " << o.seed << ", " << o.entry.name << " (" << o.steps << " actions):\n"
          << "#   " << r.violation.Describe() << "\n";
+    WriteReport(shrinker.Reproduced() ? last.report : r.report, text);
     if (r.byReplayWithout) text << "#   (found by the run's lines without the inputs pending at the put-back)\n";
     if (!shrinker.Reproduced()) text << "# NOT reproduced by a replay of the same lines: the whole run follows.\n";
     text << "# " << CountSteps(r.script) << " actions shrunk to " << CountSteps(shrunk) << " in "
@@ -135,15 +177,14 @@ class RandomUser : public ::testing::Test {
 
   // Runs one seed for every entry of the kinds given: entry i of the catalogue with seed i.
   void RunCatalogue(const std::vector<CDialogEntry::Kind>& kinds, int steps) {
-    int runs = 0;
+    std::vector<CRunOptions> runs;
     for (size_t i = 0; i < catalogue.size(); ++i) {
       bool wanted = false;
       for (CDialogEntry::Kind k : kinds) wanted = wanted || catalogue[i].kind == k;
-      if (!wanted) continue;
-      RunSeed(Options(catalogue[i], i, steps));
-      ++runs;
+      if (wanted) runs.push_back(Options(catalogue[i], i, steps));
     }
-    EXPECT_GT(runs, 0);
+    ASSERT_FALSE(runs.empty());
+    RunSeeds(runs);
     PrintKnown();
   }
 
@@ -282,6 +323,43 @@ TEST_F(RandomUser, FindsTheEditThatAStalePagePutsBack) {
   EXPECT_NE(std::string::npos, f.lines.find("click 1002")) << f.lines;
 }
 
+// A write that aborts the process, as the sanitizers do. The seed that draws it (seed 1 on
+// the planted dialog aborts at its sixth action) comes back from its child process failed,
+// with what the report sums up and the script drawn up to the abort; the run after it goes
+// on in a new child; and the script shrinks by replays in child processes, failing alike.
+TEST_F(RandomUser, ARunThatAbortsFailsItsSeedAloneAndShrinksInChildProcesses) {
+  CFaultFixture fixture(CFaultFixture::ABORT);
+  ASSERT_TRUE(fixture.Installed());
+  const CRunOptions aborts = Options({CDialogEntry::MODAL, CFaultFixture::kRow, {}}, 1, 10);
+  const std::vector<CRunOptions> runs{aborts, Options(catalogue.front(), 7, 0)};
+  std::vector<CRunResult> got;
+  const std::string leaks = CChildRun::RunAll(runs, [&](size_t, const CRunResult& r) {
+    got.push_back(r);
+    return true;
+  });
+  EXPECT_EQ("", leaks);
+  ASSERT_EQ(2u, got.size());
+  const CRunResult& r = got[0];
+  EXPECT_EQ(CViolation::STOPPED, r.violation.kind) << r.violation.Describe();
+  EXPECT_EQ(CFaultFixture::kAbortSummary, r.violation.field);
+  EXPECT_NE(std::string::npos, r.violation.text.find("the fault fixture wrote")) << r.violation.text;
+  EXPECT_NE(std::string::npos, r.report.find(CFaultFixture::kAbortSummary)) << r.report;
+  // The script the child had reached: the dialog opened, and the write last.
+  std::ostringstream whole;
+  WriteScript(r.script, whole);
+  EXPECT_NE(std::string::npos, whole.str().find("modal CEtcPzefDlg")) << whole.str();
+  const std::string last = r.script.back().block.empty() ? "" : r.script.back().block.back().line;
+  EXPECT_TRUE(last == "click 1002" || last == "click IDOK" || last == "key 0 RETURN") << whole.str();
+  EXPECT_FALSE(got[1].failed) << got[1].violation.Describe();
+  // A few replays, each in a child of its own: the run as it was, then with steps left out.
+  CScriptShrinker shrinker(aborts, r.Signature(), 4, CChildRun::Runner());
+  CRunResult again;
+  const CScript shrunk = shrinker.Shrink(r.script, again);
+  EXPECT_TRUE(shrinker.Reproduced());
+  EXPECT_EQ(r.Signature(), again.Signature());
+  EXPECT_LT(CountSteps(shrunk), CountSteps(r.script)) << whole.str();
+}
+
 // The stale page is found although an input of the user's is pending when it writes its
 // copy (a mark checked and a value typed, neither written): the put-back is judged by the
 // same lines without them, whose Save is a bare commit. An input that did ask for the old
@@ -349,16 +427,24 @@ TEST_F(RandomUser, Soak) {
   std::cout << "soak from seed " << seed0 << ", " << steps << " actions a run\n";
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds > 0 ? seconds : 1L << 30);
   long done = 0, failed = 0;
-  for (std::uint64_t seed = seed0; (runs <= 0 || done < runs) && std::chrono::steady_clock::now() < end; ++seed) {
-    CRunResult r = RunSeed(Options(windows[seed % windows.size()], seed, steps));
-    if (verbose) {
-      std::cout << "---- seed " << seed << ": " << r.lines << " lines, " << r.checks << " checks\n";
-      WriteScript(r.script, std::cout);
-      std::cout << "---- printed:\n" << r.output;
-    }
-    ++done;
-    if (r.failed) ++failed;
-    if (r.failed && failFast) break;
+  // The seeds go to the children a batch at a time, until the time or the runs are spent.
+  constexpr long kBatch = 200;
+  for (std::uint64_t seed = seed0; (runs <= 0 || done < runs) && std::chrono::steady_clock::now() < end;) {
+    std::vector<CRunOptions> batch;
+    for (long n = 0; n < kBatch && (runs <= 0 || done + n < runs); ++n, ++seed)
+      batch.push_back(Options(windows[seed % windows.size()], seed, steps));
+    bool stop = false;
+    RunSeeds(batch, failFast, [&](const CRunOptions& o, const CRunResult& r) {
+      if (verbose) {
+        std::cout << "---- seed " << o.seed << ": " << r.lines << " lines, " << r.checks << " checks\n";
+        WriteScript(r.script, std::cout);
+        std::cout << "---- printed:\n" << r.output;
+      }
+      ++done;
+      if (r.failed) ++failed;
+      stop = stop || (r.failed && failFast);
+    }, end);
+    if (stop) break;
   }
   std::cout << done << " runs, " << failed << " failed\n";
   PrintKnown();

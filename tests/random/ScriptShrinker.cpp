@@ -9,8 +9,7 @@ bool CScriptShrinker::Fails(const CScript& script) {
   ++m_made;
   CRunOptions o = m_base;
   o.replay = &script;
-  CRandomRun run(o);
-  CRunResult r = run.Run();
+  CRunResult r = m_runner ? m_runner(o) : CRandomRun(o).Run();
   if (r.Signature() != m_signature) return false;
   m_last = std::move(r);
   return true;

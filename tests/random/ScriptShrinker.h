@@ -2,16 +2,20 @@
 // violation signature) with as few steps as it can find: it drops runs of steps, halving
 // their length down to single steps, inside blocks too, and keeps each drop after which
 // the replay still fails, until a whole pass drops nothing or the replays allowed are
-// spent. The starting model's steps stay.
+// spent. The starting model's steps stay. Each replay runs through the runner given: in
+// this process, or in a child process (ChildRun.h) for a run whose process may stop.
 #pragma once
+#include <functional>
 #include <string>
 #include "RandomRun.h"
 
 class CScriptShrinker {
  public:
+  typedef std::function<CRunResult(const CRunOptions&)> CRunner;
+
   // base: the failing run's options (its replay is set per try).
-  CScriptShrinker(const CRunOptions& base, std::string signature, int maxReplays)
-      : m_base(base), m_signature(std::move(signature)), m_left(maxReplays) {}
+  CScriptShrinker(const CRunOptions& base, std::string signature, int maxReplays, CRunner runner = CRunner())
+      : m_base(base), m_signature(std::move(signature)), m_left(maxReplays), m_runner(std::move(runner)) {}
 
   // The shrunk script and the result of its replay (failing as the original did). The
   // failing script is replayed first: when that does not fail alike (the run was not
@@ -30,4 +34,5 @@ class CScriptShrinker {
   int m_made = 0;
   bool m_reproduced = false;
   CRunResult m_last;
+  CRunner m_runner;  // empty: in this process
 };

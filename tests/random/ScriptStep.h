@@ -6,6 +6,7 @@
 // A fixed step (the model the run starts from) is never dropped when a failing run is
 // shrunk.
 #pragma once
+#include <istream>
 #include <list>
 #include <ostream>
 #include <string>
@@ -25,3 +26,9 @@ std::string ScenarioWord(const std::string& text);
 void WriteScript(const CScript& script, std::ostream& out, int indent = 0);
 // The steps of a script, those inside blocks included, fixed ones left out.
 int CountSteps(const CScript& script);
+// A script as data, one step a line - its depth, its marks (B a block, F fixed, - none) and
+// its line, a backslash and a line break in it escaped - and read back: what a run in a
+// child process hands its parent (ChildRun.h). LoadScript is false for a text that is no
+// such script (a line cut short at its end is left out: the child stopped while writing).
+void SaveScript(const CScript& script, std::ostream& out, int depth = 0);
+bool LoadScript(std::istream& in, CScript& script);

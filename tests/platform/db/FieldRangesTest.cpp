@@ -1,9 +1,11 @@
 // The ranges declared with the fields: every table refuses a number outside its field's
-// range on a write and in a model file it opens, and stores a closed bound itself.
+// range on a write and stores a closed bound itself; a model file holding one opens with
+// the value kept and told, unless the range is one the model cannot be read without.
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -13,7 +15,11 @@
 
 #include "DbFixture.h"
 #include "db/DB_CModelFile.h"
+#include "db/CUnitCtrl.h"
+#include "db/DBUnitText.h"
+#include "db/DB_COpenReport.h"
 #include "db/DB_CStore.h"
+#include "db/T_PREFERENCE.h"
 
 namespace {
 
@@ -123,7 +129,7 @@ TEST_F(FieldRanges, EveryTableRefusesAValueJustPastABoundAndStoresAClosedBound) 
   CString err;
   ASSERT_TRUE(doc->SaveModel(Path("good.zel").c_str(), err)) << err.c_str();
 
-  // Opening a file checks every field of every record as a write does; it is tried once
+  // Opening a file reads every field of every record against its range; it is tried once
   // per table and side, on the first field with a bound on that side.
   std::set<std::string> opened;
   CDBDoc other(FALSE);
@@ -158,15 +164,42 @@ TEST_F(FieldRanges, EveryTableRefusesAValueJustPastABoundAndStoresAClosedBound) 
         fs::copy_file(Path("good.zel"), Path("bad.zel"), fs::copy_options::overwrite_existing);
         Sql(Path("bad.zel"), "UPDATE " + std::string(code) + " SET \"" + f.path + "\"=" + past +
                                  " WHERE key=" + std::to_string(key));
-        CString where;
-        EXPECT_FALSE(other.OpenModel(Path("bad.zel").c_str(), err, &where)) << what;
-        EXPECT_EQ(where, (std::string(code) + " key " + std::to_string(key)).c_str()) << what;
+        DB_COpenReport report;
+        const BOOL ok = other.OpenModel(Path("bad.zel").c_str(), err, report);
+        if (f.range.rule == DB_RULE_SOUND) {
+          // A range the model cannot be read without: refused, the record and field named.
+          EXPECT_FALSE(ok) << what;
+          EXPECT_EQ(report.damage.breach, DB_BREACH_RANGE) << what;
+          EXPECT_EQ(report.damage.Where(), (std::string(code) + " key " + std::to_string(key)).c_str()) << what;
+          EXPECT_EQ(report.damage.field, f.path) << what;
+          continue;
+        }
+        // A range of input: the file opens with the value kept as stored and told; the
+        // record then keeps the range on its next write.
+        ASSERT_TRUE(ok) << what << " " << err.c_str();
+        ASSERT_EQ(report.notes.size(), 1u) << what;
+        EXPECT_EQ(report.notes[0].breach, DB_BREACH_RANGE) << what;
+        EXPECT_EQ(report.notes[0].key, key) << what;
+        EXPECT_EQ(report.notes[0].field, f.path) << what;
+        CString kept;
+        BOOL real = FALSE;
+        ASSERT_TRUE(other.GetFieldText(code, key, f.path.c_str(), kept, real, TRUE)) << what;
+        const double value = std::strtod(past.c_str(), nullptr);
+        EXPECT_EQ(report.notes[0].value, value) << what;
+        char shown[64];
+        std::snprintf(shown, sizeof shown, "%.15g", value);  // as a dump shows it
+        EXPECT_EQ(kept, shown) << what;
+        CStringArray same;
+        CString bad;
+        EXPECT_EQ(other.PutRecord(code, key, same, bad), 0) << what << ": the stored record written back";
       }
     }
   }
   EXPECT_GT(bounds, 0);
-  // The file with every value inside its range opens.
-  EXPECT_TRUE(other.OpenModel(Path("good.zel").c_str(), err)) << err.c_str();
+  // The file with every value inside its range opens, with nothing to tell.
+  DB_COpenReport report;
+  EXPECT_TRUE(other.OpenModel(Path("good.zel").c_str(), err, report)) << err.c_str();
+  EXPECT_TRUE(report.notes.empty());
 }
 
 // The limits the dialogs and the engineer's sense give, at their edges.
@@ -215,6 +248,57 @@ TEST_F(FieldRanges, EdgesOfTheGivenLimits) {
       EXPECT_EQ(Text(c.code, c.key, c.field), before) << c.code << " " << c.field;
     }
   }
+}
+
+// What a real of a unit kind stores, a window shows in the user's units and takes back: so
+// every such field's range has both bounds, and each bound, shown in every unit system, is
+// a finite number that reads back (as a user's text does) into a finite internal value. A
+// field without one lets a value through that some unit system shows as "inf" (1.7e308
+// kN/m^2 in N/m^2), which no cell of it takes again.
+TEST_F(FieldRanges, EveryRealOfAUnitShowsAndReadsBackInEveryUnitSystem) {
+  std::vector<const DB_CRecordDesc*> descs{&T_PREFERENCE::Desc()};
+  for (DB_CStoreBase* st : db->GetStores()) descs.push_back(&st->GetDesc());
+  CUnitCtrl units;
+  std::vector<std::string> unbounded;
+  for (const DB_CRecordDesc* desc : descs) {
+    for (const DB_CFlatField& f : DB_FlatFields(*desc)) {
+      if (f.type != DBF_DOUBLE) continue;
+      // A kind whose values change with the unit system (a length, a force, a load...).
+      bool scales = false;
+      for (int force = 0; force < FORCE_UNIT_COUNT; ++force)
+        for (int length = 0; length < LENGTH_UNIT_COUNT; ++length) {
+          ASSERT_TRUE(units.SetUnitSystem(force, length));
+          scales = scales || units.GetFactor(f.unitKind) != 1.0;
+        }
+      // Reals of no one unit kind that the windows show in the units of what they hold (a
+      // force, a line load, a moment, a displacement): loads, tried as moments, whose
+      // factors are the largest of these (kN*m to N*mm: 10^6).
+      const std::string name = std::string(desc->m_code) + " " + f.path;
+      for (const char* shown : {"CMLD v[", "LNLD v[", "PTLD v[", "LDTP items["})
+        if (name.rfind(shown, 0) == 0) scales = true;
+      if (!scales) continue;
+      if (f.range.loKind == DB_CRange::NONE || f.range.hiKind == DB_CRange::NONE) {
+        unbounded.push_back(name);
+        continue;
+      }
+      for (int force = 0; force < FORCE_UNIT_COUNT; ++force)
+        for (int length = 0; length < LENGTH_UNIT_COUNT; ++length) {
+          units.SetUnitSystem(force, length);
+          for (double bound : {f.range.lo, f.range.hi}) {
+            const double shown = units.ConvertOut(f.unitKind ? f.unitKind : (int)UNIT_MOMENT, bound);
+            char text[64];
+            std::snprintf(text, sizeof text, "%.17g", shown);
+            double read = 0.0;
+            EXPECT_TRUE(std::isfinite(shown) && DB_ParseReal(text, read) &&
+                        std::isfinite(units.ConvertIn(f.unitKind ? f.unitKind : (int)UNIT_MOMENT, read)))
+                << name << " bound " << bound << " shows as " << text << " in " << units.GetUnitName(f.unitKind);
+          }
+        }
+    }
+  }
+  std::string list;
+  for (const std::string& u : unbounded) list += "\n  " + u;
+  EXPECT_TRUE(unbounded.empty()) << "reals of a unit kind without both bounds:" << list;
 }
 
 // The preferences hold no table, yet keep their tolerances above 0 all the same.

@@ -8,11 +8,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "DbFixture.h"
+#include "db/CClassBltp.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
+#include "db/CClassThik.h"
 #include "db/DB_CModelFile.h"
+#include "db/DB_CNameProposal.h"
+#include "db/DB_COpenReport.h"
+#include "db/DB_CRefusal.h"
+#include "db/DBText.h"
 #include "db/DB_CStore.h"
 
 namespace {
@@ -163,8 +170,6 @@ TEST_F(ModelFile, BadFilesFailWithTheirMessageAndLeaveTheModel) {
   Sql(Path("foreign.zel"), "CREATE TABLE t(x); INSERT INTO t VALUES(1)");
   fs::copy_file(Path("good.zel"), Path("dupkey.zel"));
   Sql(Path("dupkey.zel"), "UPDATE STOR SET key=2 WHERE key=3");
-  fs::copy_file(Path("good.zel"), Path("dupname.zel"));
-  Sql(Path("dupname.zel"), "UPDATE PLAN SET name='Plan1' WHERE key=2");
   fs::copy_file(Path("good.zel"), Path("count.zel"));
   Sql(Path("count.zel"), "DELETE FROM STOR WHERE key=5");
   fs::copy_file(Path("good.zel"), Path("nometa.zel"));
@@ -177,7 +182,7 @@ TEST_F(ModelFile, BadFilesFailWithTheirMessageAndLeaveTheModel) {
       {"foreign.zel", IDS_DB_MODEL_FILE_NOT_MODEL},  {"newer.zel", IDS_DB_MODEL_FILE_NEWER},
       {"truncated.zel", IDS_DB_MODEL_FILE_CORRUPT},  {"header.zel", IDS_DB_MODEL_FILE_CORRUPT},
       {"garbled.zel", IDS_DB_MODEL_FILE_CORRUPT},    {"dupkey.zel", IDS_DB_MODEL_FILE_CORRUPT},
-      {"dupname.zel", IDS_DB_MODEL_FILE_CORRUPT},    {"count.zel", IDS_DB_MODEL_FILE_CORRUPT},
+      {"count.zel", IDS_DB_MODEL_FILE_CORRUPT},
       {"nometa.zel", IDS_DB_MODEL_FILE_CORRUPT},
   };
   ASSERT_TRUE(mdul->TR_Add(Tower("Mine")));
@@ -213,8 +218,8 @@ TEST_F(ModelFile, MissingOptionalTablesAndColumnsTakeDefaults) {
   EXPECT_EQ(other.GetRecordCount("MATL"), doc->GetRecordCount("MATL"));
 }
 
-// A file of this format that breaks a rule the tables keep on their writes is damaged:
-// refused, the place named, the open model kept.
+// A file of this format that breaks a sound rule of the tables is damaged: refused, the
+// place named, the open model kept.
 TEST_F(ModelFile, DamagedFilesAreRefusedNamingThePlace) {
   CString err;
   CDBDoc good(FALSE);
@@ -228,7 +233,6 @@ TEST_F(ModelFile, DamagedFilesAreRefusedNamingThePlace) {
       {"ALTER TABLE STOR DROP COLUMN height", "STOR column height"},
       {"ALTER TABLE PLAN DROP COLUMN property", "PLAN column property"},
       {"ALTER TABLE MCTL DROP COLUMN \"ugStory.waterLevel\"", "MCTL column ugStory.waterLevel"},
-      {"UPDATE STOR SET height=-0.5 WHERE key=4", "STOR key 4"},
       {"UPDATE STOR SET planKey=99 WHERE key=3", "STOR key 3"},
       {"UPDATE STOR SET mdulKey=77 WHERE key=5", "STOR key 5"},
       {"UPDATE STOR SET liveLoad=9e999 WHERE key=2", "STOR key 2"},
@@ -238,8 +242,6 @@ TEST_F(ModelFile, DamagedFilesAreRefusedNamingThePlace) {
       {"UPDATE PLAN SET key=4294967295 WHERE key=2", "PLAN key 4294967295"},
       {"UPDATE PLAN SET key=-3 WHERE key=2", "PLAN"},
       {"UPDATE PLAN SET key=0 WHERE key=2", "PLAN"},
-      {"UPDATE MDUL SET name='a'||char(9)||'b' WHERE key=2", "MDUL key 2"},
-      {"UPDATE PLAN SET name='' WHERE key=2", "PLAN key 2"},
       // A value of another kind than its field's is never converted.
       {"UPDATE STOR SET height='tall' WHERE key=4", "STOR key 4"},
       {"UPDATE STOR SET height=NULL WHERE key=4", "STOR key 4"},
@@ -293,19 +295,18 @@ TEST_F(ModelFile, DamagedPointsAndMembersAreRefused) {
   ASSERT_TRUE(good.SaveModel(Path("good.zel").c_str(), err));
   const Damage cases[] = {
       {"UPDATE PONT SET storyKey=77 WHERE key=2", "PONT key 2"},
-      {"UPDATE PONT SET x=2e6 WHERE key=2", "PONT key 2"},
-      {"UPDATE PONT SET number=1 WHERE key=3", "PONT"},
-      {"UPDATE PONT SET number=0 WHERE key=3", "PONT"},
+      {"UPDATE PONT SET number=1 WHERE key=3", "PONT key 3"},
+      {"UPDATE PONT SET number=0 WHERE key=3", "PONT key 3"},
       {"UPDATE MEMB SET points=x'0100000063000000' WHERE key=2", "MEMB key 2"},
       {"UPDATE MEMB SET points=x'0100000000000000' WHERE key=2", "MEMB key 2"},
       {"UPDATE MEMB SET points=x'01000000' WHERE key=2", "MEMB key 2"},
-      {"UPDATE MEMB SET points=x'0100000002' WHERE key=2", "MEMB"},
+      {"UPDATE MEMB SET points=x'0100000002' WHERE key=2", "MEMB key 2"},
       {"UPDATE MEMB SET points=x'01000000FFFFFFFF02000000' WHERE key=2", "MEMB key 2"},
       {"UPDATE MEMB SET storyKey=77 WHERE key=2", "MEMB key 2"},
       {"UPDATE MEMB SET sectKey=99 WHERE key=2", "MEMB key 2"},
       {"UPDATE MEMB SET curves=x'63000000' WHERE key=2", "MEMB key 2"},
       {"UPDATE MEMB SET type=999 WHERE key=2", "MEMB key 2"},
-      {"UPDATE MEMB SET number=1 WHERE key=2", "MEMB"},
+      {"UPDATE MEMB SET number=1 WHERE key=2", "MEMB key 2"},
   };
   ExpectDamaged(cases);
   // Numbers other than the keys, and points parted by a gap, open as they were written.
@@ -322,6 +323,208 @@ TEST_F(ModelFile, DamagedPointsAndMembersAreRefused) {
   EXPECT_EQ(memb->GetMembKeyByNo(2), 2u);
   EXPECT_TRUE(doc->GetModelDB()->IsInUse(CClassPont::m_nClassID, 3));
   EXPECT_FALSE(doc->GetModelDB()->IsInUse(CClassPont::m_nClassID, 99));
+}
+
+// Files written before the rules of input: each opens, the names mended and the values
+// kept as stored, every change told once (the record as the user knows it once open, the
+// field, what was there and what it is now). The sample's keys: THIK 1 "120", 2 "200"
+// (thicknesses may share a name);
+// SECT 1 "C500x500" (box SB 500x500); STOR 3 "1F", 4 "2F", 5 "3F" of tower 1, 9 "3F" of
+// tower 2; MDUL 2 "Tower2"; PLAN 1 "Plan1", 2 "Basement", 3 "Podium"; STLD 1 "DL", 2 "LL";
+// NAME 2 "S2" (a slab's); MATL 1 "C30", 6 "C40/Q355".
+TEST_F(ModelFile, OlderFilesOpenWithNamesMendedAndValuesKept) {
+  CString err;
+  CDBDoc good(FALSE);
+  good.NewSampleModel();
+  ASSERT_TRUE(good.SaveModel(Path("good.zel").c_str(), err));
+  const std::string tower = DB_LoadText(DB_kTowerNamingKey).str() + "50001";
+  // A beam load type's name one byte longer than its limit: kept as stored.
+  const std::string tooLong(T_BLTP_D::kNameMax + 1, 'W');
+  struct Older {
+    std::string sql;
+    const char* code;  // NULL: nothing is told
+    UINT key;
+    const char* field;
+    DB_BREACH breach;
+    const char* was;  // RANGE: NULL
+    std::string now;  // RANGE: the value kept, as a dump shows it
+  };
+  const Older cases[] = {
+      {"UPDATE THIK SET name=' 200 ' WHERE key=2", "THIK", 2, "name", DB_BREACH_NAME, " 200 ", "200"},
+      {"UPDATE THIK SET name='' WHERE key=2", "THIK", 2, "name", DB_BREACH_NAME, "", "200"},
+      {"UPDATE THIK SET name='120' WHERE key=2", nullptr, 0, "", DB_BREACH_NONE, "", ""},  // free to repeat
+      {"UPDATE THIK SET name='200', thick1=0.12 WHERE key=1; UPDATE THIK SET name='' WHERE key=2", "THIK", 2,
+       "name", DB_BREACH_NAME, "", "200_1"},
+      {"UPDATE SECT SET strName='' WHERE key=1", "SECT", 1, "strName", DB_BREACH_NAME, "", "500x500"},
+      {"UPDATE STOR SET name='1F' WHERE key=4", "STOR", 4, "name", DB_BREACH_NAME_TWICE, "1F", "1F_1"},
+      {"UPDATE STOR SET name='' WHERE key=5", "STOR", 5, "name", DB_BREACH_NAME, "", "50001F"},
+      {"UPDATE STOR SET name='1F' WHERE key=9", nullptr, 0, "", DB_BREACH_NONE, "", ""},  // another tower's
+      {"UPDATE MDUL SET name='' WHERE key=2", "MDUL", 2, "name", DB_BREACH_NAME, "", tower},
+      {"UPDATE MDUL SET name='a'||char(9)||'b' WHERE key=2", "MDUL", 2, "name", DB_BREACH_NAME, "a\tb", "a b"},
+      {"UPDATE PLAN SET name='\xE3\x80\x80" "Basement\xE3\x80\x80' WHERE key=2", "PLAN", 2, "name", DB_BREACH_NAME,
+       "\xE3\x80\x80" "Basement\xE3\x80\x80", "Basement"},
+      {"UPDATE PLAN SET name='' WHERE key=2", "PLAN", 2, "name", DB_BREACH_NAME, "", "P50001"},
+      {"UPDATE PLAN SET name='Plan1 ' WHERE key=3", "PLAN", 3, "name", DB_BREACH_NAME, "Plan1 ", "Plan1_1"},
+      {"UPDATE STLD SET name='DL' WHERE key=2", "STLD", 2, "name", DB_BREACH_NAME_TWICE, "DL", "DL_1"},
+      {"UPDATE NAME SET name='' WHERE key=2", "NAME", 2, "name", DB_BREACH_NAME, "", "Q1"},
+      {"UPDATE MATL SET name='' WHERE key=1", "MATL", 1, "name", DB_BREACH_NAME, "", "C30"},
+      {"UPDATE MATL SET name='' WHERE key=6", "MATL", 6, "name", DB_BREACH_NAME, "", "C40/Q355"},
+      {"UPDATE STOR SET height=-0.5 WHERE key=4", "STOR", 4, "height", DB_BREACH_RANGE, nullptr, "-0.5"},
+      {"UPDATE MCTL SET midBeamFactor=3", "MCTL", 1, "midBeamFactor", DB_BREACH_RANGE, nullptr, "3"},
+      {"INSERT INTO BLTP (seq, key, lead, name, dead, live, desc) VALUES (1, 1, 0, '" + tooLong +
+           "', 1, 0, ''); UPDATE vur_tables SET count=1, nextkey=2 WHERE code='BLTP'",
+       "BLTP", 1, "name", DB_BREACH_NAME_LONG, tooLong.c_str(), tooLong},
+  };
+  for (const Older& c : cases) {
+    fs::copy_file(Path("good.zel"), Path("old.zel"), fs::copy_options::overwrite_existing);
+    Sql(Path("old.zel"), c.sql.c_str());
+    CDBDoc other(FALSE);
+    DB_COpenReport report;
+    ASSERT_TRUE(other.OpenModel(Path("old.zel").c_str(), err, report)) << c.sql << " " << err.c_str();
+    if (!c.code) {
+      EXPECT_TRUE(report.notes.empty()) << c.sql << ": " << report.ChangesText().c_str();
+      continue;
+    }
+    ASSERT_EQ(report.notes.size(), 1u) << c.sql << ": " << report.ChangesText().c_str();
+    const DB_COpenNote& n = report.notes[0];
+    EXPECT_EQ(n.classId, other.GetModelDB()->GetStoreByCode(c.code)->GetClassID()) << c.sql;
+    EXPECT_EQ(n.key, c.key) << c.sql;
+    EXPECT_EQ(n.field, c.field) << c.sql;
+    EXPECT_EQ(n.breach, c.breach) << c.sql;
+    EXPECT_EQ(n.record, other.GetModelDB()->GetRecordId(n.classId, c.key).text) << c.sql;
+    CString text;
+    BOOL real = FALSE;
+    ASSERT_TRUE(other.GetFieldText(c.code, c.key, c.field, text, real, TRUE)) << c.sql;
+    EXPECT_EQ(text.str(), c.now) << c.sql;
+    if (c.was) EXPECT_EQ(n.was, c.was) << c.sql;
+    if (c.breach == DB_BREACH_NAME || c.breach == DB_BREACH_NAME_TWICE) EXPECT_EQ(n.now.str(), c.now) << c.sql;
+  }
+}
+
+// Several changes in one file are told in one message; the model saved and opened again
+// tells no more of its names, and still tells a value kept, which its table refuses to
+// write back until the user mends it.
+TEST_F(ModelFile, MendedNamesStayMendedAndKeptValuesAskToBeMended) {
+  CString err;
+  CDBDoc good(FALSE);
+  good.NewSampleModel();
+  ASSERT_TRUE(good.SaveModel(Path("old.zel").c_str(), err));
+  Sql(Path("old.zel"),
+      "UPDATE THIK SET name=' 200 ' WHERE key=2; UPDATE SECT SET strName='' WHERE key=1;"
+      "UPDATE STOR SET name='1F' WHERE key=4; UPDATE STOR SET height=-0.5 WHERE key=5");
+  CDBDoc other(FALSE);
+  DB_COpenReport report;
+  ASSERT_TRUE(other.OpenModel(Path("old.zel").c_str(), err, report)) << err.c_str();
+  EXPECT_EQ(report.notes.size(), 4u) << report.ChangesText().c_str();
+  EXPECT_FALSE(report.ChangesText().IsEmpty());
+  EXPECT_FALSE(other.GetModelDB()->CanUndo());
+  ASSERT_TRUE(other.SaveModel(Path("saved.zel").c_str(), err));
+  CDBDoc again(FALSE);
+  DB_COpenReport second;
+  ASSERT_TRUE(again.OpenModel(Path("saved.zel").c_str(), err, second)) << err.c_str();
+  ASSERT_EQ(second.notes.size(), 1u) << second.ChangesText().c_str();
+  EXPECT_EQ(second.notes[0].breach, DB_BREACH_RANGE);
+  EXPECT_EQ(second.notes[0].field, "height");
+  EXPECT_EQ(second.notes[0].record, "3F");
+  // The story with the height kept: written back as it is, refused; mended, written.
+  auto* stor2 = again.GetModelDB()->Table<CClassStor>();
+  T_STOR_D s;
+  ASSERT_TRUE(stor2->Get(5, s));
+  EXPECT_EQ(s.height, -0.5);
+  s.liveLoad = 1.0;
+  EXPECT_FALSE(stor2->TR_Modify(5, s));
+  std::string field;
+  EXPECT_EQ(stor2->GetWriteRefusal(5, 5, s, &field), DB_WRITE_FIELD);
+  EXPECT_EQ(field, "height");
+  s.height = 3.3;
+  EXPECT_TRUE(stor2->TR_Modify(5, s));
+  // The records whose names were mended take writes as any other.
+  ASSERT_TRUE(stor2->Get(4, s));
+  EXPECT_EQ(s.name, "1F_1");
+  s.name = "2F";
+  EXPECT_TRUE(stor2->TR_Modify(4, s));
+}
+
+// Many changes: every record is mended, each blank name given a name of its own, and the
+// message tells the first DB_COpenReport::kMostNotes of them and counts the rest.
+TEST_F(ModelFile, ManyChangesAreAllMadeAndTheMessageCountsThoseItDoesNotList) {
+  CString err;
+  CDBDoc good(FALSE);
+  good.NewSampleModel();
+  ASSERT_TRUE(good.SaveModel(Path("old.zel").c_str(), err));
+  Sql(Path("old.zel"),
+      "WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 259) "
+      "INSERT INTO THIK (seq, key, name, type, thick1, thick2) SELECT i, i, '', 0, 0.25, 0 FROM n;"
+      "UPDATE vur_tables SET count=count+250, nextkey=260 WHERE code='THIK'");
+  CDBDoc other(FALSE);
+  DB_COpenReport report;
+  ASSERT_TRUE(other.OpenModel(Path("old.zel").c_str(), err, report)) << err.c_str();
+  EXPECT_EQ(report.notes.size(), DB_COpenReport::kMostNotes);
+  EXPECT_EQ(report.more, 250 - (int)DB_COpenReport::kMostNotes);
+  std::set<std::string> names;
+  other.GetModelDB()->Table<CClassThik>()->ForEachRecord([&](UINT, const T_THIK_D& t) { names.insert(t.name.str()); });
+  EXPECT_EQ(names.size(), 252u) << "every thickness a name of its own";
+  EXPECT_TRUE(names.count("250") && names.count("250_249") && !names.count("250_250"));
+}
+
+// A damaged file's message names the table, the record as the user knows it (a story's
+// name; "Tower:Story" on another tower than the main one), the field and the value as
+// stored (the damage's data; its text is built from them, DB_COpenReport.h).
+TEST_F(ModelFile, DamageNamesTableRecordFieldAndValue) {
+  CString err;
+  CDBDoc good(FALSE);
+  good.NewSampleModel();
+  ASSERT_TRUE(good.SaveModel(Path("good.zel").c_str(), err));
+  struct Case {
+    const char* sql;
+    DB_BREACH breach;
+    UINT classId;
+    const char* record;
+    const char* field;
+    const char* value;
+    UINT named;  // REFERENCE, OWNER: the table of the record named
+  };
+  const Case cases[] = {
+      {"UPDATE STOR SET planKey=99 WHERE key=3", DB_BREACH_REFERENCE, DB_CLASS_STOR, "1F", "planKey", "99", DB_CLASS_PLAN},
+      {"UPDATE STOR SET planKey=99 WHERE key=9", DB_BREACH_REFERENCE, DB_CLASS_STOR, "Tower2:3F", "planKey", "99",
+       DB_CLASS_PLAN},
+      {"UPDATE STOR SET mdulKey=0 WHERE key=4", DB_BREACH_REFERENCE, DB_CLASS_STOR, "2F", "mdulKey", "0", DB_CLASS_MDUL},
+      {"UPDATE STOR SET height='tall' WHERE key=4", DB_BREACH_VALUE_KIND, DB_CLASS_STOR, "2F", "height", "\"tall\"", 0},
+      {"UPDATE STOR SET height=NULL WHERE key=4", DB_BREACH_VALUE_KIND, DB_CLASS_STOR, "2F", "height",
+       IDS_DB_MODEL_FILE_NO_VALUE, 0},
+      {"UPDATE STOR SET planKey=2.5 WHERE key=3", DB_BREACH_VALUE_KIND, DB_CLASS_STOR, "1F", "planKey", "2.5", 0},
+      {"UPDATE STOR SET liveLoad=9e999 WHERE key=2", DB_BREACH_NOT_FINITE, DB_CLASS_STOR, "B1", "liveLoad", "inf", 0},
+      {"UPDATE STOR SET key=3 WHERE key=4", DB_BREACH_KEY_TWICE, DB_CLASS_STOR, "2F", "", "3", 0},
+      {"UPDATE PLAN SET key=0 WHERE key=3", DB_BREACH_KEY, DB_CLASS_PLAN, "Podium", "", "0", 0},
+      {"UPDATE MDUL SET key=9 WHERE key=1", DB_BREACH_TABLE, DB_CLASS_MDUL, "", "", "1", 0},
+  };
+  for (const Case& c : cases) {
+    fs::copy_file(Path("good.zel"), Path("bad.zel"), fs::copy_options::overwrite_existing);
+    Sql(Path("bad.zel"), c.sql);
+    CDBDoc other(FALSE);
+    DB_COpenReport report;
+    EXPECT_FALSE(other.OpenModel(Path("bad.zel").c_str(), err, report)) << c.sql;
+    EXPECT_EQ(err, IDS_DB_MODEL_FILE_CORRUPT) << c.sql;
+    const DB_CModelDamage& d = report.damage;
+    EXPECT_EQ(d.breach, c.breach) << c.sql;
+    EXPECT_EQ(d.classId, c.classId) << c.sql;
+    EXPECT_EQ(d.record, c.record) << c.sql;
+    EXPECT_EQ(d.field, c.field) << c.sql;
+    EXPECT_EQ(d.value, DB_LoadText(c.value)) << c.sql;
+    if (c.named) {
+      EXPECT_EQ(d.named, DB_KindText(c.named)) << c.sql;
+    }
+    EXPECT_TRUE(report.notes.empty()) << c.sql;
+  }
+  // A table or a column missing names the table (and the column).
+  fs::copy_file(Path("good.zel"), Path("bad.zel"), fs::copy_options::overwrite_existing);
+  Sql(Path("bad.zel"), "ALTER TABLE STOR DROP COLUMN height");
+  CDBDoc other(FALSE);
+  DB_COpenReport report;
+  EXPECT_FALSE(other.OpenModel(Path("bad.zel").c_str(), err, report));
+  EXPECT_TRUE(report.damage.bColumn);
+  EXPECT_EQ(report.damage.classId, (UINT)DB_CLASS_STOR);
+  EXPECT_EQ(report.damage.field, "height");
 }
 
 // Saving replaces only a regular file the user may write, through a link its target, and

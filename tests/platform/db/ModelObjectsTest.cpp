@@ -383,13 +383,13 @@ TEST_F(ModelObjects, SaveThenOpenKeepsObjectsAndTheirIndexes) {
   // A file whose objects break the tables' rules is refused, naming the record.
   struct Case { const char* sql; const char* where; };
   const Case cases[] = {
-      {"UPDATE PONT SET number=1 WHERE key=2", "PONT"},
+      {"UPDATE PONT SET number=1 WHERE key=2", "PONT key 2"},
       {"UPDATE PONT SET storyKey=999 WHERE key=1", "PONT key 1"},
       {"UPDATE PONT SET x=9e999 WHERE key=1", "PONT key 1"},
       {"DELETE FROM PONT WHERE key=1; UPDATE vur_tables SET count=count-1 WHERE code='PONT'", "MEMB key 1"},
-      {"UPDATE MEMB SET points=x'0100000002' WHERE key=1", "MEMB"},
+      {"UPDATE MEMB SET points=x'0100000002' WHERE key=1", "MEMB key 1"},
       {"UPDATE MEMB SET sectKey=77 WHERE key=1", "MEMB key 1"},
-      {"UPDATE MEMB SET number=0 WHERE key=1", "MEMB"},
+      {"UPDATE MEMB SET number=0 WHERE key=1", "MEMB key 1"},
       {"UPDATE DMLN SET pt1=99 WHERE key=1", "DMLN key 1"},
   };
   for (const Case& k : cases) {

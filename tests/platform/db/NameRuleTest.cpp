@@ -1,9 +1,10 @@
 // The names the user gives records, one rule declared with the field (DBField.h, Name()):
 // every table that holds one refuses an empty or blank name, and one with blanks around
-// it, on a direct write and in a model file it opens.
+// it, on a direct write; a model file that holds one opens with the name mended.
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "DbFixture.h"
 #include "db/CClassName.h"
 #include "db/CClassNsbl.h"
+#include "db/DB_COpenReport.h"
 #include "db/DB_CStore.h"
 
 namespace {
@@ -153,6 +155,11 @@ class NameRule : public DbTest {
   static void SetText(const std::string& from, const std::string& to, const std::string& code, const std::string& field,
                       UINT key, const char* text) {
     fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    UpdateText(to, code, field, key, text);
+  }
+  // One text of one record of the file changed.
+  static void UpdateText(const std::string& to, const std::string& code, const std::string& field, UINT key,
+                         const char* text) {
     sqlite3* h = nullptr;
     ASSERT_EQ(sqlite3_open(to.c_str(), &h), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
@@ -224,24 +231,101 @@ TEST_F(NameRule, ADirectWriteOfABlankOrUntrimmedNameIsRefusedInEveryTable) {
   }
 }
 
-// The same names in a model file: it does not open, and the message says where.
-TEST_F(NameRule, AModelFileHoldingABlankOrUntrimmedNameDoesNotOpen) {
+// A name field that declares a length takes a name of that many bytes as the double-byte
+// encoding counts them (a Chinese character two, whatever its UTF-8 length) and refuses one
+// byte more, on every table's direct write.
+TEST_F(NameRule, ANameLongerThanItsFieldDeclaresIsRefusedCountingAChineseCharacterAsTwoBytes) {
+  const std::string han = "\xE6\xA5\xBC";  // one Chinese character: 3 bytes of UTF-8, 2 counted
+  int limited = 0;
+  for (const auto& [code, path] : NameFields()) {
+    const DB_CFlatField* f = DB_FindField(db->GetStoreByCode(code.c_str())->GetDesc(), path.c_str());
+    ASSERT_NE(f, nullptr);
+    const int max = f->nameRule.maxBytes;
+    if (max <= 0) continue;
+    ++limited;
+    const UINT key = FirstKey(code.c_str());
+    std::string hans;
+    for (int i = 0; i < max / 2; ++i) hans += han;
+    struct Case { std::string name; bool taken; };
+    const Case cases[] = {
+        {std::string((size_t)max, 'N'), true},
+        {std::string((size_t)max + 1, 'N'), false},
+        {hans + std::string((size_t)(max % 2), 'N'), true},
+        {hans + han, false},
+        {std::string((size_t)max - 1, 'N') + han, false},
+    };
+    for (const Case& c : cases) {
+      const std::string stored = Text(code.c_str(), key, path);
+      EXPECT_EQ(Put(code.c_str(), key, path, c.name.c_str()), c.taken ? 1 : 0) << code << " " << path << "=" << c.name;
+      EXPECT_EQ(Text(code.c_str(), key, path), c.taken ? c.name : stored) << code << " " << c.name;
+    }
+  }
+  EXPECT_GE(limited, 2) << "the story's and the beam load type's names declare their lengths";
+  EXPECT_EQ(DB_FindField(T_STOR_D::Desc(), "name")->nameRule.maxBytes, 20);
+}
+
+// The same names in a model file written before the rule: it opens, each name mended as
+// the rule says (control characters made blanks, blanks at the ends trimmed, a name left
+// empty given as the table's editor gives one, one another record holds suffixed) and
+// told; saved and opened again, nothing more is told.
+TEST_F(NameRule, AModelFileHoldingABlankOrUntrimmedNameOpensWithTheNameMended) {
   CString err;
   ASSERT_TRUE(doc->SaveModel(Path("good.zel").c_str(), err)) << err.c_str();
-  CDBDoc other(FALSE);
-  for (const auto& [code, path] : NameFields()) {
-    if (doc->GetDBOfCode(code.c_str()) != db) continue;
-    const UINT key = FirstKey(code.c_str());
-    for (const char* name : {"", " ", "\xE3\x80\x80", " DL ", "DL\xE3\x80\x80"}) {
-      SetText(Path("good.zel"), Path("bad.zel"), code, path, key, name);
-      CString where;
-      EXPECT_FALSE(other.OpenModel(Path("bad.zel").c_str(), err, &where)) << code << " " << Shown(name);
-      EXPECT_EQ(where, (code + " key " + std::to_string(key)).c_str()) << code << " " << Shown(name);
+  CDBDoc other(FALSE), again(FALSE);
+  auto text = [](CDBDoc& d, const std::string& code, UINT key, const std::string& path) {
+    CString t;
+    BOOL real = FALSE;
+    return d.GetFieldText(code.c_str(), key, path.c_str(), t, real, TRUE) ? t : CString("(none)");
+  };
+  // The first record of every table of the file, with its name as the name given.
+  struct Named {
+    std::string code, path;
+    UINT key;
+    const DB_CFlatField* field;
+  };
+  std::vector<Named> named;
+  for (const auto& [code, path] : NameFields())
+    if (doc->GetDBOfCode(code.c_str()) == db)
+      named.push_back({code, path, FirstKey(code.c_str()),
+                       DB_FindField(db->GetStoreByCode(code.c_str())->GetDesc(), path.c_str())});
+  // Blank (given anew), untrimmed (trimmed), with a control character (made a blank);
+  // some saved and opened again.
+  const struct {
+    const char* name;
+    bool again;
+  } names[] = {{"", true}, {" \xE3\x80\x80 ", false}, {" DL ", true}, {"D\tL", false}};
+  for (const auto& [name, reopen] : names) {
+    fs::copy_file(Path("good.zel"), Path("bad.zel"), fs::copy_options::overwrite_existing);
+    for (const Named& t : named) UpdateText(Path("bad.zel"), t.code, t.path, t.key, name);
+    DB_COpenReport report;
+    ASSERT_TRUE(other.OpenModel(Path("bad.zel").c_str(), err, report)) << Shown(name) << " " << err.c_str();
+    ASSERT_EQ(report.notes.size(), named.size()) << Shown(name) << ": " << report.ChangesText().c_str();
+    for (const DB_COpenNote& n : report.notes) {
+      const auto t = std::find_if(named.begin(), named.end(), [&](const Named& x) {
+        return other.GetModelDB()->GetStoreByCode(x.code.c_str())->GetClassID() == n.classId;
+      });
+      ASSERT_NE(t, named.end()) << n.Text().c_str();
+      const std::string what = t->code + " " + t->path + "=" + Shown(name);
+      const CString now = text(other, t->code, t->key, t->path);
+      EXPECT_EQ(n.breach, DB_BREACH_NAME) << what;
+      EXPECT_EQ(n.key, t->key) << what;
+      EXPECT_EQ(n.field, t->path) << what;
+      EXPECT_EQ(n.was, name) << what;
+      EXPECT_EQ(n.now, now) << what;
+      EXPECT_TRUE(t->field->nameRule.Accepts(now)) << what << " gave " << now.c_str();
+      const CString mended = DB_CNameRule::Mend(name);
+      if (!mended.IsEmpty()) {
+        EXPECT_TRUE(now == mended || now == mended + "_1") << what << " gave " << now.c_str();
+      }
     }
-    SetText(Path("good.zel"), Path("bad.zel"), code, path, key, "D L");
-    EXPECT_TRUE(other.OpenModel(Path("bad.zel").c_str(), err)) << code << " " << err.c_str();
+    if (!reopen) continue;
+    ASSERT_TRUE(other.SaveModel(Path("again.zel").c_str(), err)) << Shown(name);
+    DB_COpenReport second;
+    ASSERT_TRUE(again.OpenModel(Path("again.zel").c_str(), err, second)) << Shown(name);
+    EXPECT_TRUE(second.notes.empty()) << Shown(name) << ": " << second.ChangesText().c_str();
+    for (const Named& t : named)
+      EXPECT_EQ(text(again, t.code, t.key, t.path), text(other, t.code, t.key, t.path)) << t.code << " " << Shown(name);
   }
-  EXPECT_TRUE(other.OpenModel(Path("good.zel").c_str(), err)) << err.c_str();
 }
 
 // The table's one put of records under their keys: each added or replacing, all or none.

@@ -319,9 +319,10 @@ TEST_F(TableRules, NonFiniteRealsAreRefusedByEveryWrite) {
   }
   EXPECT_EQ(stor->GetCount(), 1);
   EXPECT_EQ(plan->GetCount(), 1);
-  // The largest finite real is a real like any other where the field's range allows it.
+  // The largest finite real is a real like any other where the field's range allows it
+  // (a plain factor's; a load's range ends at DB_CRange::kMaxLoad).
   T_STOR_D heavy = Story("S", 1, 3.0);
-  heavy.liveLoad = DBL_MAX;
+  heavy.bendFactor = DBL_MAX;
   EXPECT_TRUE(stor->TR_Add(heavy));
 }
 

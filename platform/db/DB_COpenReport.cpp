@@ -1,0 +1,152 @@
+#include "db/DB_COpenReport.h"
+
+#include <cmath>
+#include <cstdio>
+#include "db/CUnitCtrl.h"
+#include "db/DBText.h"
+#include "db/DBUnitText.h"
+#include "db/DB_CRefusal.h"
+
+namespace {
+
+CString Formatted(const char* key, const char* a, const char* b = "", const char* c = "", const char* d = "",
+                  const char* e = "") {
+  CString text;
+  text.Format(DB_LoadText(key).c_str(), a, b, c, d, e);
+  return text;
+}
+
+// A record of a table, as a sentence names it: its kind, then its text (a table of one
+// record: the kind alone).
+CString Who(UINT classId, const CString& record) {
+  const CString kind = DB_KindText(classId);
+  return record.IsEmpty() ? kind : Formatted("IDS_DB_RECORD_OF_KIND_s_s", kind, record);
+}
+
+// The texts of the damage, by breach: the kind, the record, the field, then the value.
+const struct {
+  DB_BREACH breach;
+  const char* key;
+} kDamage[] = {
+    {DB_BREACH_KEY, "IDS_DB_MODEL_FILE_DAMAGED_KEY_s_s"},
+    {DB_BREACH_KEY_TWICE, "IDS_DB_MODEL_FILE_DAMAGED_KEY_TWICE_s_s"},
+    {DB_BREACH_NUMBER, "IDS_DB_MODEL_FILE_DAMAGED_NUMBER_s_s"},
+    {DB_BREACH_VALUE_KIND, "IDS_DB_MODEL_FILE_DAMAGED_VALUE_KIND_s_s_s"},
+    {DB_BREACH_NOT_FINITE, "IDS_DB_MODEL_FILE_DAMAGED_NOT_FINITE_s_s_s"},
+    {DB_BREACH_RANGE, "IDS_DB_MODEL_FILE_DAMAGED_RANGE_s_s_s"},
+    {DB_BREACH_OWNER, "IDS_DB_MODEL_FILE_DAMAGED_OWNER_s_s_s"},
+    {DB_BREACH_RECORD, "IDS_DB_MODEL_FILE_DAMAGED_RECORD_s_s_s"},
+    {DB_BREACH_TABLE, "IDS_DB_MODEL_FILE_DAMAGED_TABLE_s_s"},
+};
+
+// A bound in the current units of the kind; whole numbers as such.
+CString Number(double v, int unitKind, BOOL bWhole) {
+  if (bWhole) {
+    CString s;
+    s.Format("%.0f", v);
+    return s;
+  }
+  return DB_FormatUnitValue(unitKind ? DB_CurrentUnitCtrl().ConvertOut(unitKind, v) : v);
+}
+
+}  // namespace
+
+CString DB_RangeText(const DB_CRange& r, int unitKind, BOOL bWhole) {
+  CString s = r.loKind == DB_CRange::CLOSED ? "[" : "(";
+  if (r.loKind != DB_CRange::NONE) s += Number(r.lo, unitKind, bWhole);
+  s += ",";
+  if (r.hiKind != DB_CRange::NONE) s += Number(r.hi, unitKind, bWhole);
+  s += r.hiKind == DB_CRange::CLOSED ? "]" : ")";
+  return s;
+}
+
+namespace {
+
+// A number with its unit name, in the current units.
+CString WithUnit(double v, int unitKind, BOOL bWhole) {
+  CString s = Number(v, unitKind, bWhole);
+  const CString unit = bWhole || !unitKind ? CString() : DB_CurrentUnitCtrl().GetUnitName(unitKind);
+  return unit.IsEmpty() ? s : s + " " + unit;
+}
+
+CString Quoted(const CString& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+CString DB_CModelDamage::Where() const {
+  CString where(code);
+  if (bColumn) {
+    where += " column ";
+    where += CString(field);
+  } else if (bKey) {
+    CString k;
+    k.Format(" key %llu", key);
+    where += k;
+  }
+  return where;
+}
+
+CString DB_CModelDamage::Text() const {
+  if (!IsSet()) return DB_LoadText("IDS_DB_MODEL_FILE_CORRUPT");
+  const CString kind = DB_KindText(classId);
+  if (breach == DB_BREACH_NONE) {
+    if (bCount) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_COUNT_s", kind);
+    if (bColumn) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", kind, CString(field));
+    if (!bKey) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", kind);
+  }
+  const CString who = Who(classId, record);
+  const CString path(field);
+  if (breach == DB_BREACH_REFERENCE) {
+    if (value == "0") return Formatted("IDS_DB_MODEL_FILE_DAMAGED_NAMES_NONE_s_s_s", who, path, named);
+    return Formatted("IDS_DB_MODEL_FILE_DAMAGED_NAMES_NOTHING_s_s_s_s", who, path, named, value);
+  }
+  for (const auto& d : kDamage) {
+    if (d.breach != breach) continue;
+    switch (breach) {
+      case DB_BREACH_KEY_TWICE:
+      case DB_BREACH_NUMBER: return Formatted(d.key, kind, value);
+      case DB_BREACH_OWNER: return Formatted(d.key, who, named, value);
+      case DB_BREACH_TABLE: return Formatted(d.key, kind, value);
+      case DB_BREACH_KEY: return Formatted(d.key, who, value);
+      case DB_BREACH_RECORD:
+        if (field.empty()) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s", who);
+        return Formatted(d.key, who, path, value);
+      default: return Formatted(d.key, who, path, value);
+    }
+  }
+  return Formatted("IDS_DB_MODEL_FILE_DAMAGED_AT_s", Where());
+}
+
+CString DB_COpenNote::Text() const {
+  const CString who = Who(classId, record);
+  const CString path(field);
+  switch (breach) {
+    case DB_BREACH_NAME:
+    case DB_BREACH_NAME_TWICE:
+      return Formatted("IDS_DB_MODEL_OPEN_NAME_MENDED_s_s_s_s", who, path, Quoted(was), Quoted(now));
+    case DB_BREACH_NAME_LONG: {
+      CString text;
+      text.Format(DB_LoadText("IDS_DB_MODEL_OPEN_KEPT_LONG_s_s_s_d").c_str(), who.c_str(), path.c_str(),
+                  Quoted(was).c_str(), maxBytes);
+      return text;
+    }
+    default:
+      return Formatted("IDS_DB_MODEL_OPEN_KEPT_RANGE_s_s_s_s", who, path, WithUnit(value, unitKind, bWhole),
+                       DB_RangeText(range, unitKind, bWhole));
+  }
+}
+
+CString DB_COpenReport::ChangesText() const {
+  if (notes.empty()) return CString();
+  CString lines;
+  for (const DB_COpenNote& n : notes) {
+    if (!lines.IsEmpty()) lines += "\n";
+    lines += n.Text();
+  }
+  if (more > 0) {
+    CString rest;
+    rest.Format(DB_LoadText("IDS_DB_MODEL_OPEN_MORE_d").c_str(), more);
+    lines += "\n" + rest;
+  }
+  return Formatted("IDS_DB_MODEL_OPEN_CHANGES_s", lines);
+}

@@ -1,0 +1,82 @@
+// What opening a model file found (DB_CModelFile.h), told as data, and the texts the user
+// reads, built from text keys (DB_LoadText), as refusals are (DB_CRefusal.h).
+//
+// The damage of a file that cannot be read soundly: which table (as the user knows it, by
+// its kind "IDS_DB_KIND_<CODE>"), which record (as the user knows it, DB_CRecordId::text:
+// a member's number, a story's name; else its key) and what is wrong (the field and the
+// value as stored). Text: "IDS_DB_MODEL_FILE_DAMAGED_<BREACH>_..." with the kind, the
+// record, the field and the value; a place that is only a table or a column keeps the
+// technical place in "IDS_DB_MODEL_FILE_DAMAGED_AT_s" ("STOR key 4", Where).
+//
+// The changes of a file that opened although it broke rules of input (DB_RULE_INPUT): one
+// line a change, "IDS_DB_MODEL_OPEN_<CHANGE>_...": the kind, the record as the user knows
+// it once open, the field, what was there and what it is now (a name mended), or the
+// value kept as stored and the range or length it lies outside; all the lines in one
+// message, "IDS_DB_MODEL_OPEN_CHANGES_s". Numbers are shown in the current units.
+#pragma once
+#include <string>
+#include <vector>
+#include "afx/AfxTypes.h"
+#include "afx/CString.h"
+#include "db/DBField.h"
+#include "db/DB_CFieldRules.h"
+
+struct DB_CModelDamage {
+  DB_BREACH breach = DB_BREACH_NONE;  // NONE with a code: the table or one of its columns is missing
+  UINT classId = 0;
+  std::string code;   // the table's code
+  BOOL bKey = FALSE;  // the record is known by its key
+  unsigned long long key = 0;
+  CString record;     // the record as the user knows it
+  std::string field;  // the field's path ("column" when only the column is missing)
+  BOOL bColumn = FALSE;
+  BOOL bCount = FALSE;  // the table holds another number of records than the file says
+  CString value;      // the value as stored
+  CString named;      // REFERENCE: the kind of record the field names
+
+  BOOL IsSet() const { return !code.empty(); }
+  // The place as "CODE", "CODE key K" or "CODE column PATH".
+  CString Where() const;
+  // The text the user reads.
+  CString Text() const;
+};
+
+struct DB_COpenNote {
+  DB_BREACH breach = DB_BREACH_NONE;  // NAME, NAME_TWICE: mended; NAME_LONG, RANGE: kept
+  UINT classId = 0;
+  UINT key = 0;
+  CString record;     // the record as the user knows it once open
+  std::string field;
+  CString was;        // names: the name as stored
+  CString now;        // names: the name given
+  double value = 0.0; // RANGE: the value kept (internal units)
+  int unitKind = 0;
+  BOOL bWhole = FALSE;
+  DB_CRange range;
+  int maxBytes = 0;   // NAME_LONG
+
+  CString Text() const;
+};
+
+class DB_COpenReport {
+ public:
+  // The changes one message tells line by line; those past them are counted, and told as
+  // one more line ("IDS_DB_MODEL_OPEN_MORE_d").
+  static constexpr size_t kMostNotes = 200;
+
+  DB_CModelDamage damage;
+  std::vector<DB_COpenNote> notes;
+  int more = 0;  // the changes past kMostNotes
+
+  void Clear() { *this = DB_COpenReport(); }
+  void Add(DB_COpenNote note) {
+    if (notes.size() < kMostNotes) notes.push_back(std::move(note));
+    else ++more;
+  }
+  // The one message of the changes; empty when there are none.
+  CString ChangesText() const;
+};
+
+// A range as the number fields show theirs ("[0,1]", "(0,]"), in the current units of the
+// kind (0: as it is); whole numbers without decimals.
+CString DB_RangeText(const DB_CRange& r, int unitKind, BOOL bWhole);
