@@ -1,7 +1,6 @@
 #include "analysis/CCmdDetailSlabDlg.h"
 
 #include <cmath>
-#include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
 #include "common/CmdText.h"
@@ -161,8 +160,7 @@ void CCmdDetailSlabDlg::OnOK() {
   if (!Dlg2Data()) return;
   UINT story = 0;
   if (!m_cobxStor.GetSelectedStor(story) || story == 0) {
-    AfxMessageBox(CmdText("IDS_CMD_DASB_NO_STORY"));
-    m_cobxStor.SetFocus();
+    RefuseField(IDC_DASB_STORY, CmdText("IDS_CMD_DASB_NO_STORY"));
     return;
   }
   CCmdDynModule* module = GetCmdDynModule();

@@ -512,6 +512,8 @@ BOOL CCreateMembDlg2::CheckBetaAngle() const {
   m_cbBeta.GetWindowText(text);
   const CString refusal = BetaRefusal(text);
   if (refusal.IsEmpty()) return TRUE;
+  // Told by hand rather than by RefuseField: the angle is a combo box's edit, whose text
+  // RefuseField does not select (it selects an edit control's only).
   AfxMessageBox(refusal);
   auto* self = const_cast<CCreateMembDlg2*>(this);
   self->m_cbBeta.SetFocus();

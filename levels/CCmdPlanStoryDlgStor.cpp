@@ -517,9 +517,7 @@ int CCmdPlanStoryDlgStor::CheckNamesInTower(const CStringArray& names, const CUI
       T_STOR_D rec;
       if (!m_pStor->Get(k, rec)) continue;
       if (bExactCase ? name != rec.name : !SameIgnoringCase(name, rec.name)) continue;
-      AfxMessageBox(CmdText("IDS_CMD_EXISTING_STOR_NAME", rec.name));
-      if (CWnd* w = GetDlgItem(IDC_PSD_STOR_NAME)) w->SetFocus();
-      return 0;
+      return RefuseField(IDC_PSD_STOR_NAME, CmdText("IDS_CMD_EXISTING_STOR_NAME", rec.name));
     }
   }
   return 1;

@@ -96,6 +96,7 @@ void CCMSectItemSrcCheckDlg::OnUpdateNumber() {
 void CCMSectItemSrcCheckDlg::OnBtnOK() {
   UINT nKey = 0;
   if (!m_editNumber.GetKey(nKey)) {
+    // The dialog keeps no number fields (CCmdNumberFields): its one refusal is told here.
     AfxMessageBox(CmdText(kNotSrc));
     m_editNumber.SetFocus();
     m_editNumber.SetSel(0, -1);

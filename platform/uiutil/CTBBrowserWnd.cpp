@@ -54,6 +54,9 @@ void CTBBrowserWnd::RevertPendingRow() {
   EndRowEdit();
 }
 
+// The grid library's one formula reading, which the module's grids use too
+// (CmdFormulaToValue). The text is loaded through CMsgDll directly: a library under platform/
+// includes no module header, so the module's CmdText is not for it.
 BOOL CTBBrowserWnd::ConvertFormulaToValue(CString& text) {
   const GXFormulaCode code = CGXFormula::ToValueText(text);
   if (code == GX_FORMULA_OK) return TRUE;
