@@ -9,6 +9,7 @@
 #include "analysis/FiberParamRules.h"
 #include "analysis/FiberTrilinear.h"
 #include "common/CCmdWriteRefusal.h"
+#include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassFimp.h"
 #include "db/CDBDoc.h"
@@ -274,11 +275,7 @@ BOOL CCMFiberMatPropItemDlg::OnInitDialog() {
     if (CWnd* w = GetDlgItem((int)id)) w->SendMessage(EM_SETREADONLY, TRUE);
 
   m_rec.Initialize();
-  if (m_nModify && m_pDoc) {
-    CClassFimp fimp;
-    fimp.ConnectToDB(m_pDoc->GetModelDB());
-    fimp.Get(m_nModifyKey, m_rec);
-  }
+  if (CClassFimp* fimp = m_nModify ? CmdModelTable<CClassFimp>(m_pDoc) : nullptr) fimp->Get(m_nModifyKey, m_rec);
   T_FIMP_D rec = m_rec;
   Data2Dlg(rec);
   if (CWnd* apply = GetDlgItem(IDC_FIMP_APPLY)) apply->EnableWindow(!m_nModify);
@@ -419,11 +416,7 @@ int CCMFiberMatPropItemDlg::Dlg2Data(T_FIMP_D& rec) {
   rec.name = name;
   rec.kind = m_cbMaterial.GetCurSel();
   rec.model = m_cbModel.GetCurSel();
-  if (m_pDoc) {
-    CClassFimp fimp;
-    fimp.ConnectToDB(m_pDoc->GetModelDB());
-    rec.key = fimp.GetNewKey();  // a free key: never one in use
-  }
+  if (CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc)) rec.key = fimp->GetNewKey();  // a free key: never one in use
   if (!FindModel(rec.kind, rec.model)) {
     // No model is shown (a stored pair outside the models): the stored one stays.
     rec.kind = m_rec.kind;
@@ -436,15 +429,14 @@ int CCMFiberMatPropItemDlg::Dlg2Data(T_FIMP_D& rec) {
 
 int CCMFiberMatPropItemDlg::OnExecute() {
   T_FIMP_D rec;
-  if (!Dlg2Data(rec) || !m_pDoc) return 0;
-  CClassFimp fimp;
-  fimp.ConnectToDB(m_pDoc->GetModelDB());
+  CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc);
+  if (!Dlg2Data(rec) || !fimp) return 0;
   if (m_nModify) rec.key = m_nModifyKey;
   // A write the table would refuse is told before anything is written: a name with the
   // focus on it.
-  const CCmdWriteRefusal why(fimp.DescribeWrite(m_nModify ? m_nModifyKey : 0, rec.key, rec), kWriteWords);
+  const CCmdWriteRefusal why(fimp->DescribeWrite(m_nModify ? m_nModifyKey : 0, rec.key, rec), kWriteWords);
   if (why.Why().IsSet()) return RefuseField(why.Focus(), why.Text());
-  const BOOL ok = m_nModify ? fimp.TR_Modify(m_nModifyKey, rec) : fimp.TR_Add(rec);
+  const BOOL ok = m_nModify ? fimp->TR_Modify(m_nModifyKey, rec) : fimp->TR_Add(rec);
   if (!ok) AfxMessageBox(CmdText(kNotWritten));
   return ok ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDC.h"
 #include "afx/CSpinButtonCtrl.h"
+#include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassEigv.h"
 #include "db/CClassNllp.h"
@@ -61,15 +62,6 @@ const struct {
 const UINT kCheckedTexts[] = {IDC_EIGV_NUM, IDC_EIGV_MASS, IDC_EIGV_MASS_LABEL};
 constexpr int kCheckModeEigv = 8;
 
-DB_CDataBase* ModelDB() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? doc->GetModelDB() : nullptr;
-}
-template <class C>
-C* Table() {
-  DB_CDataBase* db = ModelDB();
-  return TableOf<C>(db);
-}
 }  // namespace
 
 CCmdAnalEigvDlg::CCmdAnalEigvDlg(CWnd* pParent) : CDlgMove(IDD_CMD_ANAL_EIGV, pParent), CCmdNumberFields(this) {
@@ -78,7 +70,7 @@ CCmdAnalEigvDlg::CCmdAnalEigvDlg(CWnd* pParent) : CDlgMove(IDD_CMD_ANAL_EIGV, pP
 
 BOOL CCmdAnalEigvDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
-  CClassEigv* table = Table<CClassEigv>();
+  CClassEigv* table = CmdModelTable<CClassEigv>();
   if (!table || !table->Get(m_eigv)) m_eigv.Initialize();
   // The frequency count's label is the box around its radios ("频率数量").
   auto count = [](const char* path) { return CCmdNumberRule::Of<T_EIGV_D>(path).Says(kEigvQuiet); };
@@ -162,7 +154,7 @@ BOOL CCmdAnalEigvDlg::Dlg2Data() {
 
 void CCmdAnalEigvDlg::OnOK() {
   if (!Dlg2Data()) return;
-  CClassEigv* table = Table<CClassEigv>();
+  CClassEigv* table = CmdModelTable<CClassEigv>();
   if (!table || !table->Add(m_eigv)) return;
   CDialog::OnOK();
 }
@@ -182,7 +174,7 @@ int CCmdAnalEigvDlg::GetNumEigv(const T_EIGV_D& rec) {
     case 0:
     case 2:
       if (rec.freqMode == 0) {
-        CClassEigv* table = Table<CClassEigv>();
+        CClassEigv* table = CmdModelTable<CClassEigv>();
         return table ? table->GetNumEigv() : 0;
       }
       return rec.numFreq;
@@ -201,7 +193,7 @@ int CCmdAnalEigvDlg::GetNumEigv(const T_EIGV_D& rec) {
 }
 
 int CCmdAnalEigvDlg::CalcEigvNlnkForceVectors() {
-  CClassNlnk* links = Table<CClassNlnk>();
+  CClassNlnk* links = CmdModelTable<CClassNlnk>();
   if (!links) return 0;
   int n = 0;
   POSITION pos = links->DB_GetStart();
@@ -217,6 +209,6 @@ int CCmdAnalEigvDlg::CalcEigvNlnkForceVectors() {
 }
 
 BOOL CCmdAnalEigvDlg::GetNllp(UINT key, T_NLLP_D& rec) {
-  CClassNllp* props = Table<CClassNllp>();
+  CClassNllp* props = CmdModelTable<CClassNllp>();
   return props && props->Get(key, rec);
 }

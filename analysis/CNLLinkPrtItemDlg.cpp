@@ -6,6 +6,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CNLLinkPrtDofDlg.h"
+#include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
@@ -100,8 +101,7 @@ int DistanceEdit(int dof) { return dof == DY ? IDC_NLLP_DIST_DY : dof == DZ ? ID
 
 CNLLinkPrtItemDlg::CNLLinkPrtItemDlg(CWnd* pParent)
     : CDlgMove(IDD_CMD_NLLINK_ITEM, pParent), CCmdNumberFields(this) {
-  if (CDBDoc* doc = CDBDoc::m_pDBDoc)
-    m_pTable = doc->GetModelDB()->Table<CClassNllp>();
+  m_pTable = CmdModelTable<CClassNllp>();
   m_rec.Initialize();
 }
 

@@ -67,6 +67,7 @@
 #include "common/CCmdDrawLock.h"
 #include "common/CCmdGridColumn.h"
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 #include "common/CCmdNumberRule.h"
 #include "db/DBField.h"
 #include "common/CCmdReplayWalk.h"
@@ -85,16 +86,9 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
  public:
   using Rec = typename TTable::Rec;
 
-  explicit CCmdRecordGrid(void* pOwner) : m_pOwner(pOwner) { m_pTable = FetchTable<TTable>(); }
+  explicit CCmdRecordGrid(void* pOwner) : m_pOwner(pOwner) { m_pTable = CmdModelTable<TTable>(); }
   // A write refused for no reason the grid words.
   static constexpr const char* kWriteRefused = "IDS_CMD_GRID_WRITE_REFUSED";
-
-  template <class T>
-  static T* FetchTable() {
-    CDBDoc* doc = CDBDoc::m_pDBDoc;
-    DB_CDataBase* db = doc ? doc->GetMDBCtrl()->GetDB(DB_ID_MODEL) : nullptr;
-    return TableOf<T>(db);
-  }
   TTable* GetTable() const { return m_pTable; }
   void* GetOwner() const { return m_pOwner; }
 

@@ -5,6 +5,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CStatic.h"
 #include "afx/CWinApp.h"
+#include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "creation/CAdvancedOptionDlg_MembCreate.h"
 #include "db/CClassPlan.h"
@@ -64,11 +65,6 @@ constexpr int kBraceType = MembType::Brace;
 const char* const kMatlKeys[] = {"IDS_TM_MEMB_MATL_RC", "IDS_TM_MEMB_MATL_Steel", "IDS_TM_MEMB_MATL_SRC",
                                  "IDS_TM_MEMB_MATL_UserDefined"};
 
-// The model's current standard floor and all its standard floors; empty without a model.
-CClassPlan* ConnectPlan(CClassPlan& plan) {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db && plan.ConnectToDB(db) ? &plan : nullptr;
 }
 
 }  // namespace
@@ -201,8 +197,7 @@ void CAdvOptMembCreateDlg::ApplyTargetMode() {
   m_opt.nTargetMode = CDlgUtil::CtrlRadioGetCheck(this, m_targetIds);
   if (m_opt.nTargetMode < 0) m_opt.nTargetMode = 0;
   CUIntArray keys;
-  CClassPlan plan;
-  if (CClassPlan* p = ConnectPlan(plan)) {
+  if (CClassPlan* p = CmdModelTable<CClassPlan>()) {
     if (m_opt.nTargetMode == 2) {
       p->GetKeyList(keys);
     } else if (UINT cur = p->GetCurPlan()) {
@@ -322,12 +317,10 @@ void CAdvOptMembCreateDlg::ShowSectInfo() {
     if (pic) pic->SetBitmap(nullptr);
   };
   const UINT key = m_opt.nSectKey;
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  CClassSect sect;
+  CClassSect* sect = CmdModelTable<CClassSect>();
   T_SECT_D rec;
   rec.Initialize();
-  if (!key || !db || !sect.ConnectToDB(db) || !sect.Exist(key) || !sect.Get(key, rec)) {
+  if (!key || !sect || !sect->Exist(key) || !sect->Get(key, rec)) {
     clear();
     return;
   }

@@ -4,6 +4,7 @@
 #include "afx/CEdit.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CEtcPzefDlg.h"
+#include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassMctl.h"
 #include "db/CDBDoc.h"
@@ -96,12 +97,6 @@ CModelCtrlDlg::CModelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_MODEL_CTRL, pPare
   m_mctl.Initialize();
 }
 
-CClassMctl* CModelCtrlDlg::GetClassPtr() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassMctl>(db);
-}
-
 void CModelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_MC_MATL, m_cobxMatl);
@@ -111,7 +106,7 @@ void CModelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CModelCtrlDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
-  CClassMctl* mctl = GetClassPtr();
+  CClassMctl* mctl = CmdModelTable<CClassMctl>();
   if (!mctl || !mctl->Get(m_mctl)) m_mctl.Initialize();
   InitCtrl();
   Data2Dlg();
@@ -281,6 +276,6 @@ void CModelCtrlDlg::OnChangeStructureType() {
 
 void CModelCtrlDlg::OnOK() {
   if (!Dlg2Data()) return;
-  CClassMctl* mctl = GetClassPtr();
+  CClassMctl* mctl = CmdModelTable<CClassMctl>();
   if (mctl && mctl->TR_Add(m_mctl)) EndDialog(IDOK);
 }

@@ -1,6 +1,7 @@
 #include "loads/CCmdNamedSlabLoadDlg.h"
 
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassName.h"
 #include "db/CDBDoc.h"
@@ -27,7 +28,7 @@ CCmdNamedSlabLoadDlg::CCmdNamedSlabLoadDlg(CWnd* pParent)
     : CDlgMove(IDD_CMD_NAMED_SLAB_LOAD, pParent),
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr),
-      m_pDB(m_pMDB ? m_pMDB->GetModelDB() : nullptr) {}
+      m_pDB(CmdModelDB(m_pMDB)) {}
 
 void CCmdNamedSlabLoadDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);

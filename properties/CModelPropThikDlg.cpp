@@ -5,6 +5,7 @@
 #include "afx/CEdit.h"
 #include "common/CCmdName.h"
 #include "common/CCmdWriteRefusal.h"
+#include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
@@ -58,12 +59,6 @@ void CModelPropThikDlg::SetThikID(UINT nKey) {
   m_bPresetKey = TRUE;
 }
 
-CClassThik* CModelPropThikDlg::GetClassPtr() const {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassThik>(db);
-}
-
 double CModelPropThikDlg::GetSizeTolerance() const {
   T_PREFERENCE pref;
   if (CDBDoc::m_pDBDoc) CDBDoc::m_pDBDoc->GetInitCtrl()->GetPreference(pref);
@@ -82,7 +77,7 @@ BOOL CModelPropThikDlg::OnInitDialog() {
   InitControl();
   if (!m_bModify) {
     if (!m_bPresetKey) {
-      CClassThik* table = GetClassPtr();
+      CClassThik* table = CmdModelTable<CClassThik>();
       m_nThikKey = m_nOldKey = table ? table->GetNewKey() : 1;
     }
     m_thik.Initialize();
@@ -179,7 +174,7 @@ BOOL CModelPropThikDlg::Write() {
   // The record is built on a copy: a refusal leaves the dialog's record as it was.
   const T_THIK_D kept = m_thik;
   const UINT keptKey = m_nThikKey;
-  CClassThik* table = GetClassPtr();
+  CClassThik* table = CmdModelTable<CClassThik>();
   BOOL ok = DlgToData() && table;
   if (ok) {
     T_THIK_D rec = m_thik;
@@ -210,7 +205,7 @@ void CModelPropThikDlg::OnCmdBtnApply() {
     m_nOldKey = m_nThikKey;
     return;
   }
-  CClassThik* table = GetClassPtr();
+  CClassThik* table = CmdModelTable<CClassThik>();
   m_nThikKey = m_nOldKey = table ? table->GetNewKey() : m_nThikKey + 1;
   m_thik.name.Empty();
   DataToDlg();
