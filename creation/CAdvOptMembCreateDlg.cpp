@@ -65,8 +65,6 @@ constexpr int kBraceType = MembType::Brace;
 const char* const kMatlKeys[] = {"IDS_TM_MEMB_MATL_RC", "IDS_TM_MEMB_MATL_Steel", "IDS_TM_MEMB_MATL_SRC",
                                  "IDS_TM_MEMB_MATL_UserDefined"};
 
-}
-
 }  // namespace
 
 CAdvOptMembCreateDlg::CAdvOptMembCreateDlg(const Traits& traits)

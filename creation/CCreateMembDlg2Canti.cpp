@@ -20,7 +20,6 @@
 
 namespace {
 
-
 CPoint3DArray ToPoint3D(const std::vector<T_MEMBDLG_3DPOINT>& points) {
   CPoint3DArray a;
   for (const T_MEMBDLG_3DPOINT& p : points) a.Add(T_POINT3D{p.x, p.y, p.z});

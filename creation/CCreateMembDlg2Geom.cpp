@@ -24,7 +24,6 @@
 
 namespace {
 
-
 struct Range {
   double xmin, xmax, ymin, ymax;
   Range(const T_MEMBDLG_3DPOINT& a, const T_MEMBDLG_3DPOINT& b)
