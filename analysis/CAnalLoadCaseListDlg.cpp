@@ -3,12 +3,11 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassStld.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
 #include "db/DB_CUpdateRecord.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CAnalLoadCaseListDlg, CDlgMove)
 
@@ -21,8 +20,6 @@ const char kBadFactor[] = "IDS_CMD_ANAL_ADDD__Invalid_scale_factor_";
 const char kListed[] = "IDS_CMD_ANAL_ADDD__Loadcase__s_already_exist_";
 const char kNoRow[] = "IDS_CMD_ANAL_ADDD__No_selected_item_in_the_list__nCh";
 const char* const kLoadTypes[] = {"IDS_CMD_ANAL_Variable", "IDS_CMD_ANAL_Constant"};
-
-void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 
 // A factor typed as 0 or below is the list's own refusal, as one left alone.
 const CCmdFieldSays kFactorSays{.messages = {.below = kBadFactor}};
@@ -52,11 +49,11 @@ void CAnalLoadCaseListDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CAnalLoadCaseListDlg::ValidItem(const CAnalLoadEntry& item) {
   if (item.lc == 0) {
-    Tell(kBadKey);
+    AfxMessageBox(CmdText(kBadKey));
     return FALSE;
   }
   if (!(item.factor > 0.0)) {
-    Tell(kBadFactor);
+    AfxMessageBox(CmdText(kBadFactor));
     return FALSE;
   }
   return TRUE;
@@ -79,7 +76,7 @@ void CAnalLoadCaseListDlg::InitLoadList() {
 void CAnalLoadCaseListDlg::SetListCtrlHeader() {
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   for (int i = 0; i < m_nColumns; ++i)
-    m_list.InsertColumn(i, GMakeMsg(m_columns[i].title), LVCFMT_CENTER, m_columns[i].width);
+    m_list.InsertColumn(i, CmdText(m_columns[i].title), LVCFMT_CENTER, m_columns[i].width);
 }
 
 void CAnalLoadCaseListDlg::MakeItemEx() {
@@ -103,7 +100,7 @@ CString CAnalLoadCaseListDlg::DataToStr(int col, const CAnalLoadEntry& item) con
       return stld && stld->Get(item.lc, rec) ? rec.name : CString();
     }
     case 1: return Fmt("%g", item.factor);
-    case 2: return item.type == 0 || item.type == 1 ? GMakeMsg(kLoadTypes[item.type]) : CString();
+    case 2: return item.type == 0 || item.type == 1 ? CmdText(kLoadTypes[item.type]) : CString();
     default: return CString();
   }
 }
@@ -127,7 +124,7 @@ BOOL CAnalLoadCaseListDlg::Dlg2Item(CAnalLoadEntry& item) {
   int kind = 0;
   UINT key = 0;
   if (!m_selector.GetSelectedLoad(kind, key)) {
-    Tell(kNotSelected);
+    AfxMessageBox(CmdText(kNotSelected));
     return FALSE;
   }
   item.lc = key;
@@ -154,14 +151,14 @@ BOOL CAnalLoadCaseListDlg::IsListed(UINT lc, int skip) const {
 void CAnalLoadCaseListDlg::TellAlreadyListed() {
   CString text;
   m_selector.GetWindowText(text);
-  AfxMessageBox(GMakeMsg(kListed, text.c_str()));
+  AfxMessageBox(CmdText(kListed, text.c_str()));
 }
 
 // ---- buttons ------------------------------------------------------------------------------------
 
 void CAnalLoadCaseListDlg::OnCmdBtnAdd() {
   if ((int)m_entries.size() >= MAX_ENTRIES) {
-    Tell(kFull);
+    AfxMessageBox(CmdText(kFull));
     return;
   }
   CAnalLoadEntry item;
@@ -179,7 +176,7 @@ void CAnalLoadCaseListDlg::OnCmdBtnAdd() {
 void CAnalLoadCaseListDlg::OnCmdBtnModify() {
   const int row = GetSelectedItem();
   if (row < 0 || row >= (int)m_entries.size()) {
-    Tell(kNoRow);
+    AfxMessageBox(CmdText(kNoRow));
     return;
   }
   CAnalLoadEntry item;
@@ -196,7 +193,7 @@ void CAnalLoadCaseListDlg::OnCmdBtnModify() {
 void CAnalLoadCaseListDlg::OnCmdBtnDelete() {
   const int row = GetSelectedItem();
   if (row < 0 || row >= (int)m_entries.size()) {
-    Tell(kNoRow);
+    AfxMessageBox(CmdText(kNoRow));
     return;
   }
   m_list.DeleteItem(row);

@@ -4,10 +4,10 @@
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassErsq.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CAutoErectSeqDlg, CDlgMove)
 
@@ -15,10 +15,6 @@ BEGIN_MESSAGE_MAP(CAutoErectSeqDlg, CDlgMove)
   ON_BN_CLICKED(IDC_ERSQ_APPLY, &CAutoErectSeqDlg::OnOK)
   ON_BN_CLICKED(IDC_ERSQ_CLOSE, &CAutoErectSeqDlg::OnCloseBtn)
 END_MESSAGE_MAP()
-
-namespace {
-void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
-}  // namespace
 
 CAutoErectSeqDlg::CAutoErectSeqDlg(CWnd* pParent) : CDlgMove(IDD_CMD_AUTO_ERECT_SEQ, pParent), CCmdNumberFields(this) {
   m_ersq.Initialize();
@@ -56,7 +52,7 @@ BOOL CAutoErectSeqDlg::Dlg2Data() { return ReadEdits(); }
 void CAutoErectSeqDlg::OnOK() {
   if (!Dlg2Data()) return;
   CClassErsq* table = CmdModelTable<CClassErsq>();
-  if (!table || !table->TR_Add(m_ersq)) Tell("IDS_CMD_ERSQ_ERROR_Cannot_Save");
+  if (!table || !table->TR_Add(m_ersq)) AfxMessageBox(CmdText("IDS_CMD_ERSQ_ERROR_Cannot_Save"));
 }
 
 void CAutoErectSeqDlg::OnCloseBtn() { CDialog::OnCancel(); }

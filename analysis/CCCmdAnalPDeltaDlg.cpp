@@ -10,7 +10,6 @@
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateRecord.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCCmdAnalPDeltaDlg, CAnalLoadCaseListDlg)
 

@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CmdMembTypeText.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassCmld.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMctl.h"
@@ -21,7 +22,6 @@
 #include "db/DB_CCountView.h"
 #include "res/resource.h"
 #include "ui/CCompFunc.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCMEtcPjst, CDlgMove)
 
@@ -122,8 +122,6 @@ constexpr int kHeaderHeight = 20;
 constexpr int kRowHeight = 18;
 constexpr int kFontSize = 10;
 
-CString Text(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
-
 CString Number(UINT n) {
   CString s;
   s.Format("%u", n);
@@ -166,14 +164,14 @@ BOOL CCMEtcPjst::OnInitDialog() {
   m_modelCounts.RemoveAll();
   m_modelLastNos.RemoveAll();
   for (const ModelRow& row : kModelRows) {
-    m_modelTitles.Add(Text(row.title));
+    m_modelTitles.Add(CmdText(row.title));
     m_modelCounts.Add(pDB ? row.count(pDB) : 0);
     m_modelLastNos.Add(pDB && row.last ? row.last(pDB) : 0);
   }
   m_loadTitles.RemoveAll();
   m_loadCounts.RemoveAll();
   for (const LoadRow& row : kLoadRows) {
-    m_loadTitles.Add(Text(row.title));
+    m_loadTitles.Add(CmdText(row.title));
     m_loadCounts.Add(pDB ? row.count(pDB) : 0);
   }
 
@@ -198,12 +196,12 @@ void CCMEtcPjst::FillGrid(CGXGridWnd& grid, const CStringArray& titles, const CU
   grid.SetStyleRange(CGXRange(0, 0, nRows, nCols), CGXStyle().SetControl(GX_IDS_CTRL_STATIC).SetReadOnly(TRUE));
   for (ROWCOL c = 1; c <= nCols; ++c)
     grid.SetStyleRange(CGXRange(0, c),
-                       CGXStyle().SetValue(Text(headers[c - 1])).SetHorizontalAlignment(GX_HA_CENTER));
+                       CGXStyle().SetValue(CmdText(headers[c - 1])).SetHorizontalAlignment(GX_HA_CENTER));
   if (nRows > 0) {
     grid.SetStyleRange(CGXRange(1, 1, nRows, 1), CGXStyle().SetHorizontalAlignment(GX_HA_LEFT));
     grid.SetStyleRange(CGXRange(1, 2, nRows, nCols), CGXStyle().SetHorizontalAlignment(GX_HA_RIGHT));
   }
-  const CString none = Text(pszNone);
+  const CString none = CmdText(pszNone);
   for (ROWCOL r = 1; r <= nRows; ++r) {
     const INT_PTR i = (INT_PTR)r - 1;
     grid.SetValueRange(CGXRange(r, 1), titles[i]);

@@ -3,12 +3,12 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassPjcf.h"
 #include "db/CDBDoc.h"
 #include "frame/ICmdDialog.h"
 #include "res/resource.h"
 #include "ui/CFileCtrl.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCMEtcPrjConf, CDlgMove)
 
@@ -107,7 +107,7 @@ void CCMEtcPrjConf::OnOK() {
   for (int i = 0; i < FIELDS; ++i) FieldOf(rec, i) = m_strField[i];
   CClassPjcf* table = CmdModelTable<CClassPjcf>(m_pMDBCtrl);
   if (!table || !table->TR_Add(rec)) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_PRJCONF_STORE_ERROR", 0));
+    AfxMessageBox(CmdText("IDS_CMD_PRJCONF_STORE_ERROR"));
     return;
   }
   CDialog::OnOK();

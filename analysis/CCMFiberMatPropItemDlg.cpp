@@ -8,12 +8,13 @@
 #include "afx/CPaintDC.h"
 #include "analysis/FiberParamRules.h"
 #include "analysis/FiberTrilinear.h"
+#include "common/CCmdWriteRefusal.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassFimp.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCMFiberMatPropItemDlg, CDlgMove)
 
@@ -30,6 +31,16 @@ BEGIN_MESSAGE_MAP(CCMFiberMatPropItemDlg, CDlgMove)
 END_MESSAGE_MAP()
 
 namespace {
+
+const char kNotWritten[] = "IDS_CMD_FIMP_NOT_WRITTEN";
+
+// A write the table refuses: a name it does not take, or one another material has, with
+// the focus on the name; any other reason as a write that failed.
+const CCmdWriteWord kWriteWords[] = {
+    {DB_WRITE_NAME, "IDS_CMD_FIMP_NAME_INVALID", CMD_WRITE_TEXT, IDC_FIMP_NAME},
+    {DB_WRITE_NAME_TAKEN, "IDS_CMD_FIMP_NAME_IN_USE_s", CMD_WRITE_NAME, IDC_FIMP_NAME},
+    {DB_WRITE_OK, kNotWritten},
+};
 
 // A slot of a parameter block: an edit, or (radio) the first button of a radio group whose
 // checked index is the slot's value. The slot's range and input form are the model's
@@ -273,8 +284,8 @@ BOOL CCMFiberMatPropItemDlg::OnInitDialog() {
 
 void CCMFiberMatPropItemDlg::InitCombo() {
   m_cbMaterial.ResetContent();
-  m_cbMaterial.AddString(GMakeMsg("IDS_CMD_FIMP_CONC"));
-  m_cbMaterial.AddString(GMakeMsg("IDS_CMD_FIMP_STEEL"));
+  m_cbMaterial.AddString(CmdText("IDS_CMD_FIMP_CONC"));
+  m_cbMaterial.AddString(CmdText("IDS_CMD_FIMP_STEEL"));
 }
 
 void CCMFiberMatPropItemDlg::InitUnit() {
@@ -357,12 +368,7 @@ int CCMFiberMatPropItemDlg::GetPanel(int kind, int model, double* p) {
   const CString other =
       broken->other >= 0 ? CCmdFieldLabel::Beside().Resolve(this, GetDlgItem((int)editOf(broken->other)))
                          : CString(broken->otherText);
-  AfxMessageBox(GMakeMsg("IDS_CMD_FIMP_MUST_EXCEED_s_s", label.c_str(), other.c_str()));
-  if (edit) {
-    edit->SetFocus();
-    edit->SendMessage(EM_SETSEL, 0, -1);
-  }
-  return 0;
+  return RefuseField((int)editOf(broken->slot), CmdText("IDS_CMD_FIMP_MUST_EXCEED_s_s", label, other));
 }
 
 void CCMFiberMatPropItemDlg::ShowPicture(int kind, int model) {
@@ -426,19 +432,12 @@ int CCMFiberMatPropItemDlg::OnExecute() {
   CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc);
   if (!Dlg2Data(rec) || !fimp) return 0;
   if (m_nModify) rec.key = m_nModifyKey;
-  // A name the table would refuse is told before anything is written, with the focus on it.
-  const DB_WRITE_REFUSAL why = fimp->GetWriteRefusal(m_nModify ? m_nModifyKey : 0, rec.key, rec);
-  if (why == DB_WRITE_NAME || why == DB_WRITE_NAME_TAKEN) {
-    if (why == DB_WRITE_NAME) AfxMessageBox(GMakeMsg("IDS_CMD_FIMP_NAME_INVALID"));
-    else AfxMessageBox(GMakeMsg("IDS_CMD_FIMP_NAME_IN_USE_s", rec.name.c_str()));
-    if (CWnd* name = GetDlgItem(IDC_FIMP_NAME)) {
-      name->SetFocus();
-      name->SendMessage(EM_SETSEL, 0, -1);
-    }
-    return 0;
-  }
+  // A write the table would refuse is told before anything is written: a name with the
+  // focus on it.
+  const CCmdWriteRefusal why(fimp->DescribeWrite(m_nModify ? m_nModifyKey : 0, rec.key, rec), kWriteWords);
+  if (why.Why().IsSet()) return RefuseField(why.Focus(), why.Text());
   const BOOL ok = m_nModify ? fimp->TR_Modify(m_nModifyKey, rec) : fimp->TR_Add(rec);
-  if (!ok) AfxMessageBox(GMakeMsg("IDS_CMD_FIMP_NOT_WRITTEN"));
+  if (!ok) AfxMessageBox(CmdText(kNotWritten));
   return ok ? 1 : 0;
 }
 
@@ -463,7 +462,7 @@ void CCMFiberMatPropItemDlg::OnSelchangeCmd2FiberMaterialTypeCmb() {
   int widest = 0;
   CClientDC dc(&m_cbModel);
   for (int m = 0; m < GetModelCount(kind); ++m) {
-    const CString text = GMakeMsg(FindModel(kind, m)->text);
+    const CString text = CmdText(FindModel(kind, m)->text);
     m_cbModel.AddString(text);
     widest = std::max(widest, (int)dc.GetTextExtent(text).cx);
   }

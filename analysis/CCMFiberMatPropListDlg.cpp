@@ -5,6 +5,7 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CCMFiberMatPropItemDlg.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassFimp.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateRecord.h"
@@ -51,13 +52,13 @@ BOOL CCMFiberMatPropListDlg::OnInitDialog() {
 
 CString CCMFiberMatPropListDlg::GetHysteresisModel(const T_FIMP_D& rec) {
   const char* key = CCMFiberMatPropItemDlg::GetModelTextKey(rec.kind, rec.model);
-  return key ? GMakeMsg(key) : CString();
+  return key ? CmdText(key) : CString();
 }
 
 CString CCMFiberMatPropListDlg::DataToStr(int nCol, UINT, const T_FIMP_D& rec) {
   switch (nCol) {
     case 0: return rec.name;
-    case 1: return GMakeMsg(rec.kind ? "IDS_CMD_FIMP_STEEL" : "IDS_CMD_FIMP_CONC");
+    case 1: return CmdText(rec.kind ? "IDS_CMD_FIMP_STEEL" : "IDS_CMD_FIMP_CONC");
     case 2: return GetHysteresisModel(rec);
     default: return CString();
   }
@@ -65,7 +66,7 @@ CString CCMFiberMatPropListDlg::DataToStr(int nCol, UINT, const T_FIMP_D& rec) {
 
 void CCMFiberMatPropListDlg::SetHeaderTitle() {
   for (int i = 0; i < (int)std::size(kColumns); ++i)
-    m_list.InsertColumn(i, GMakeMsg(kColumns[i].title), LVCFMT_LEFT, kColumns[i].width);
+    m_list.InsertColumn(i, CmdText(kColumns[i].title), LVCFMT_LEFT, kColumns[i].width);
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 }
 
@@ -137,7 +138,7 @@ void CCMFiberMatPropListDlg::OnCmd2FiberAdd() {
 void CCMFiberMatPropListDlg::OnCmd2FiberModify() {
   int row = 0;
   if (!GetSelectedIndex(row)) {
-    GMsgOutNF(kNoSelection, 0, nullptr);
+    GMsgOut(CmdText(kNoSelection));
     return;
   }
   const UINT key = (UINT)m_list.GetItemData(row);
@@ -154,13 +155,13 @@ void CCMFiberMatPropListDlg::OnDblclkCmd2FiberList(NMHDR*, LRESULT* pResult) {
 void CCMFiberMatPropListDlg::OnCmd2FiberDelete() {
   int row = 0;
   if (!GetSelectedIndex(row)) {
-    GMsgOutNF(kNoSelection, 0, nullptr);
+    GMsgOut(CmdText(kNoSelection));
     return;
   }
   // The row's key addresses the record itself.
   const UINT key = (UINT)m_list.GetItemData(row);
   CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc);
-  if (!fimp || !fimp->TR_Del(key)) GMsgOutNF(kNoSelection, 0, nullptr);
+  if (!fimp || !fimp->TR_Del(key)) GMsgOut(CmdText(kNoSelection));
 }
 
 void CCMFiberMatPropListDlg::OnCmd2FiberClose() { CDialog::OnOK(); }

@@ -9,7 +9,6 @@
 #include "db/CClassBuck.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdAnalBucklingDlg, CAnalLoadCaseListDlg)
 

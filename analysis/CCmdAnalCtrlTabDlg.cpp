@@ -6,10 +6,10 @@
 #include "analysis/CCmdAnalNonlinearDlg.h"
 #include "analysis/CCmdAnalPerfDlg.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassActl.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdAnalCtrlTabDlg, CDBDlgBase)
 
@@ -65,7 +65,7 @@ void CCmdAnalCtrlTabDlg::OnOK() {
   if (!Dlg2Data()) return;
   CClassActl* table = CmdModelTable<CClassActl>();
   if (!table || !table->TR_Add(m_actl)) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_ACTL_ERROR_Save", 0));
+    AfxMessageBox(CmdText("IDS_CMD_ACTL_ERROR_Save"));
     return;
   }
   CDBDlgBase::OnOK();

@@ -6,12 +6,12 @@
 #include "afx/CDC.h"
 #include "afx/CSpinButtonCtrl.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassEigv.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdAnalEigvDlg, CDlgMove)
 
@@ -62,7 +62,6 @@ const struct {
 const UINT kCheckedTexts[] = {IDC_EIGV_NUM, IDC_EIGV_MASS, IDC_EIGV_MASS_LABEL};
 constexpr int kCheckModeEigv = 8;
 
-void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 }  // namespace
 
 CCmdAnalEigvDlg::CCmdAnalEigvDlg(CWnd* pParent) : CDlgMove(IDD_CMD_ANAL_EIGV, pParent), CCmdNumberFields(this) {
@@ -146,7 +145,7 @@ BOOL CCmdAnalEigvDlg::Dlg2Data() {
   if (m_bTypeChosen || m_eigv.type != 1) rec.type = GetAnalType();
   for (const auto& c : kChecks) rec.*c.field = IsDlgButtonChecked(c.id) == 1 ? 1 : 0;
   if (rec.dx != 1 && rec.dy != 1) {
-    Tell("IDS_CMD_EIGV_MPF_DIR_ERROR");
+    AfxMessageBox(CmdText("IDS_CMD_EIGV_MPF_DIR_ERROR"));
     return FALSE;
   }
   m_eigv = rec;

@@ -4,8 +4,8 @@
 #include "analysis/CCCmdAnalPDeltaDlg.h"
 #include "analysis/CCmdAnalBucklingDlg.h"
 #include "analysis/CCmdAnalEigvDlg.h"
+#include "common/CmdText.h"
 #include "res/resource.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCmdAnalPerfDlg, CDlgChild)
 
@@ -96,10 +96,10 @@ BOOL CCmdAnalPerfDlg::Dlg2Data() {
 }
 
 BOOL CCmdAnalPerfDlg::Ask(const CString& text) {
-  return MessageBox(text, GMakeMsg(kCaption), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+  return MessageBox(text, CmdText(kCaption), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
 BOOL CCmdAnalPerfDlg::AskExclusive(const char* key, const CString& dropped, const CString& chosen) {
-  return Ask(GMakeMsg(key, dropped.c_str(), chosen.c_str()));
+  return Ask(CmdText(key, dropped.c_str(), chosen.c_str()));
 }
 
 void CCmdAnalPerfDlg::Send(UINT nCmd) {
@@ -115,7 +115,7 @@ void CCmdAnalPerfDlg::DropWhatNeeds(UINT box, const char* historyKey) {
   } needing[] = {{IDC_PERF_PUSHOVER, kDelete}, {IDC_PERF_HISTORY, historyKey}};
   for (const auto& n : needing) {
     if (On(box) || !On(n.id)) continue;
-    if (Ask(GMakeMsg(n.key))) Set(n.id, FALSE);
+    if (Ask(CmdText(n.key))) Set(n.id, FALSE);
     else Set(box, TRUE);
   }
 }
@@ -157,7 +157,7 @@ void CCmdAnalPerfDlg::OnCmdEigenChk() {
   const BOOL switchedOn = On(IDC_PERF_EIGEN);
   DropWhatNeeds(IDC_PERF_EIGEN, kDelete);
   if (switchedOn && On(IDC_PERF_BUCKLING)) {
-    if (AskExclusive(kEigvMsg, GMakeMsg(kBuckling), GMakeMsg(kEigen))) Set(IDC_PERF_BUCKLING, FALSE);
+    if (AskExclusive(kEigvMsg, CmdText(kBuckling), CmdText(kEigen))) Set(IDC_PERF_BUCKLING, FALSE);
     else Set(IDC_PERF_EIGEN, FALSE);
   }
   if (!On(IDC_PERF_EIGEN) && On(IDC_PERF_SPECTRUM)) Set(IDC_PERF_SPECTRUM, FALSE);

@@ -4,10 +4,10 @@
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassSdir.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
-#include "ui/GMsg.h"
 #include "view/I_ModelBase.h"
 
 IMPLEMENT_DYNAMIC(CCmdDetailSlabDirDlg, CDBDlgBase)
@@ -77,7 +77,7 @@ int CCmdDetailSlabDirDlg::ApplyToSelection() {
   types.Add(CClassSdir::SLAB_TYPE);
   view->GetSelectedMemb(slabs, types, 1);
   if (slabs.GetSize() == 0) {
-    AfxMessageBox(GMakeMsg("IDS_TM_No_Selected_Member"));
+    AfxMessageBox(CmdText("IDS_TM_No_Selected_Member"));
     return 0;
   }
   T_SDIR_D rec;

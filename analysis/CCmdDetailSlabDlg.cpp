@@ -1,10 +1,10 @@
 #include "analysis/CCmdDetailSlabDlg.h"
 
 #include <cmath>
-#include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassLcug.h"
 #include "db/CClassLdct.h"
 #include "db/CDBDoc.h"
@@ -12,7 +12,6 @@
 #include "db/CUnitCtrl.h"
 #include "frame/CCmdDynModule.h"
 #include "res/resource.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCmdDetailSlabDlg, CDlgMove)
 
@@ -155,8 +154,7 @@ void CCmdDetailSlabDlg::OnOK() {
   if (!Dlg2Data()) return;
   UINT story = 0;
   if (!m_cobxStor.GetSelectedStor(story) || story == 0) {
-    AfxMessageBox(GMakeMsg("IDS_CMD_DASB_NO_STORY"));
-    m_cobxStor.SetFocus();
+    RefuseField(IDC_DASB_STORY, CmdText("IDS_CMD_DASB_NO_STORY"));
     return;
   }
   CCmdDynModule* module = GetCmdDynModule();

@@ -4,10 +4,10 @@
 #include "analysis/CCmdPFLevelCtrlGlobalDlg.h"
 #include "analysis/CCmdPFLevelCtrlStorDrftDlg.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassPfct.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdPFLevelCtrlDlg, CDlgMove)
 
@@ -25,9 +25,9 @@ void CCmdPFLevelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CCmdPFLevelCtrlDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
   m_pGlobal = new CCmdPFLevelCtrlGlobalDlg;
-  m_tab.AddTab(m_pGlobal, CMsgDll::pfuncLoadStr("IDS_CMD_PF_Global", 0), IDD_CMD_PF_GLOBAL, 1);
+  m_tab.AddTab(m_pGlobal, CmdText("IDS_CMD_PF_Global"), IDD_CMD_PF_GLOBAL, 1);
   m_pDrift = new CCmdPFLevelCtrlStorDrftDlg;
-  m_tab.AddTab(m_pDrift, CMsgDll::pfuncLoadStr("IDS_CMD_PF_Story_Drift", 0), IDD_CMD_PF_STOR_DRFT, 1);
+  m_tab.AddTab(m_pDrift, CmdText("IDS_CMD_PF_Story_Drift"), IDD_CMD_PF_STOR_DRFT, 1);
   m_tab.SetPlaceHolder(IDC_PF_PLACEHOLDER);
   if (CClassPfct* table = CmdModelTable<CClassPfct>()) {
     if (!table->Get(m_pfct)) m_pfct.Initialize();

@@ -2,9 +2,9 @@
 
 #include "afx/CDataExchange.h"
 #include "afx/CScrollBar.h"
+#include "common/CmdText.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdPFLevelCtrlGlobalDlg, CDlgChild)
 
@@ -91,7 +91,7 @@ void CCmdPFLevelCtrlGlobalDlg::ApplySliderRule() {
 
 void CCmdPFLevelCtrlGlobalDlg::ApplyDescription() {
   const int pos = m_slider[3].GetPos();
-  if (pos >= 0 && pos < 4) SetDlgItemText(IDC_PF_TALL_DESC, CMsgDll::pfuncLoadStr(kDescriptions[pos], 0));
+  if (pos >= 0 && pos < 4) SetDlgItemText(IDC_PF_TALL_DESC, CmdText(kDescriptions[pos]));
 }
 
 void CCmdPFLevelCtrlGlobalDlg::OnCodeRadio() { ApplyCodeRule(); }

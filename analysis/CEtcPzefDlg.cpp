@@ -3,11 +3,11 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassPzef.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CEtcPzefDlg, CDlgMove)
 
@@ -121,7 +121,7 @@ void CEtcPzefDlg::OnOK() {
   if (!m_pTable || !m_pTable->TR_Add(m_pzef)) {
     // The record stays as it was read, so the next OK compares against it again.
     m_pzef = read;
-    AfxMessageBox(GMakeMsg("IDS_CMD_PZEF_APPLY_ERROR"));
+    AfxMessageBox(CmdText("IDS_CMD_PZEF_APPLY_ERROR"));
     return;
   }
   if (changed == 1 && m_pDoc) m_pDoc->UpdateAllViews(nullptr, DB_HINT_RIGID_ZONE, nullptr);

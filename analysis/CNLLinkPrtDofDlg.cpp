@@ -4,10 +4,10 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CStatic.h"
+#include "common/CmdText.h"
 #include "db/CUnitCtrl.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CNLLinkPrtDofDlg, CDlgMove)
 IMPLEMENT_DYNAMIC(CNLLinkPrtViscDlg, CNLLinkPrtDofDlg)
@@ -234,13 +234,13 @@ BOOL CNLLinkPrtGapDlg::OnInitDialog() {
   SetPicture(IDC_NLDOF_PIC2, IDB_NLDOF_GAP2);
   if (m_nType == 4 || (m_nType == 5 && IsRotational())) {
     CDlgUtil::CtrlShowHide(this, Ids(kOpenRow), FALSE);
-    SetWindowText(GMakeMsg(m_nType == 4 ? "IDS_WG_CMD_ETC_Axial_Rotational_Spring_LRBI"
-                                        : "IDS_WG_CMD_ETC_Rotational_Spring_FPSI"));
+    SetWindowText(CmdText(m_nType == 4 ? "IDS_WG_CMD_ETC_Axial_Rotational_Spring_LRBI"
+                                       : "IDS_WG_CMD_ETC_Rotational_Spring_FPSI"));
     SetPicture(IDC_NLDOF_PIC1, IDB_NLDOF_ISO2);
     SetPicture(IDC_NLDOF_PIC2, IDB_NLDOF_ISO1);
   } else if (m_nType == 5 && m_nDof == 0) {
     if (CWnd* w = GetDlgItem(IDC_NLDOF_OPEN)) w->EnableWindow(FALSE);
-    SetWindowText(GMakeMsg("IDS_WG_CMD_ETC_Gap_Type_Axial_Spring_FPSI"));
+    SetWindowText(CmdText("IDS_WG_CMD_ETC_Gap_Type_Axial_Spring_FPSI"));
   }
   ShowBlock();
   return TRUE;
@@ -258,7 +258,7 @@ CNLLinkPrtLeadDlg::CNLLinkPrtLeadDlg(CWnd* pParent) : CNLLinkPrtDofDlg(IDD_CMD_N
 
 BOOL CNLLinkPrtLeadDlg::OnInitDialog() {
   CNLLinkPrtDofDlg::OnInitDialog();
-  SetWindowText(GMakeMsg("IDS_WG_CMD_NLNK_SSpring_in_Lead_RBearing_Isolator"));
+  SetWindowText(CmdText("IDS_WG_CMD_NLNK_SSpring_in_Lead_RBearing_Isolator"));
   return TRUE;
 }
 
@@ -266,6 +266,6 @@ CNLLinkPrtFricDlg::CNLLinkPrtFricDlg(CWnd* pParent) : CNLLinkPrtDofDlg(IDD_CMD_N
 
 BOOL CNLLinkPrtFricDlg::OnInitDialog() {
   CNLLinkPrtDofDlg::OnInitDialog();
-  SetWindowText(GMakeMsg("IDS_WG_CMD_ETC_Shear_Spring_in_Friction_Pendulum_System_Isolator"));
+  SetWindowText(CmdText("IDS_WG_CMD_ETC_Shear_Spring_in_Friction_Pendulum_System_Isolator"));
   return TRUE;
 }

@@ -7,12 +7,12 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CNLLinkPrtDofDlg.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CNLLinkPrtItemDlg, CDlgMove)
 
@@ -66,7 +66,7 @@ const char* const kForceTypes[] = {"IDS_CMD_NLNK_Viscoelastic_Damper",
                                    "IDS_CMD_NLNK_Lead_Rubber_Bearing_Isolator",
                                    "IDS_CMD_NLNK_Friction_Pendulum_System_Isolator"};
 
-// The checks of Dlg2Data, in order.
+// The checks of Dlg2Data, in order: each told with no control to go back to.
 const char kBlankName[] = "IDS_CMD_NLNK_Error_BlankPropertyName";
 const char kNoLinear[] = "IDS_CMD_NLNK_Error_LAllUnChk";
 const char kNoNonlinear[] = "IDS_CMD_NLNK_Error_LAllUnChk_property";
@@ -97,11 +97,6 @@ const CCmdFieldSays kLinkDampSays{.policy = {.readDisabled = true}};
 
 // The shear-spring distance edit of a DOF (Dy, Dz), 0 for the others.
 int DistanceEdit(int dof) { return dof == DY ? IDC_NLLP_DIST_DY : dof == DZ ? IDC_NLLP_DIST_DZ : 0; }
-
-int Fail(const char* key) {
-  AfxMessageBox(GMakeMsg(key));
-  return 0;
-}
 
 }  // namespace
 
@@ -224,7 +219,7 @@ void CNLLinkPrtItemDlg::BindNumbers() {
   BindEdit(IDC_NLLP_WEIGHT, m_weight, rule(UNIT_FORCE, "weight", kLinkWeightSays), CCmdFieldLabel::Beside());
   CString shear;
   GetDlgItemText(IDC_NLLP_SHEAR_LOC, shear);
-  const CString stiff = GMakeMsg("IDS_CMD_NLNK_Stiffness"), damp = GMakeMsg("IDS_CMD_NLNK_Damping");
+  const CString stiff = CmdText("IDS_CMD_NLNK_Stiffness"), damp = CmdText("IDS_CMD_NLNK_Damping");
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
     const std::string at = "[" + std::to_string(i) + "]";
     CString dof;
@@ -241,16 +236,18 @@ void CNLLinkPrtItemDlg::BindNumbers() {
 
 void CNLLinkPrtItemDlg::SetHeadings(int nAppType) {
   const BOOL force = nAppType == 1;
-  SetDlgItemText(IDC_NLLP_HEAD_STIFF, GMakeMsg(force ? "IDS_CMD_NLNK_Effective_Stiffness" : "IDS_CMD_NLNK_Stiffness"));
-  SetDlgItemText(IDC_NLLP_HEAD_DAMP, GMakeMsg(force ? "IDS_CMD_NLNK_Effective_Damping" : "IDS_CMD_NLNK_Damping"));
+  SetDlgItemText(IDC_NLLP_HEAD_STIFF, CmdText(force ? "IDS_CMD_NLNK_Effective_Stiffness" : "IDS_CMD_NLNK_Stiffness"));
+  SetDlgItemText(IDC_NLLP_HEAD_DAMP, CmdText(force ? "IDS_CMD_NLNK_Effective_Damping" : "IDS_CMD_NLNK_Damping"));
 }
 
 void CNLLinkPrtItemDlg::FillPropertyTypes(int nAppType) {
   m_cbType.ResetContent();
   if (nAppType == 1) {
-    for (int i = 0; i < (int)std::size(kForceTypes); ++i) CDlgUtil::CobxAddItem(&m_cbType, GMakeMsg(kForceTypes[i]), (DWORD_PTR)i);
+    for (int i = 0; i < (int)std::size(kForceTypes); ++i)
+      CDlgUtil::CobxAddItem(&m_cbType, CmdText(kForceTypes[i]), (DWORD_PTR)i);
   } else {
-    for (int i = 0; i < (int)std::size(kElemTypes); ++i) CDlgUtil::CobxAddItem(&m_cbType, GMakeMsg(kElemTypes[i]), (DWORD_PTR)i);
+    for (int i = 0; i < (int)std::size(kElemTypes); ++i)
+      CDlgUtil::CobxAddItem(&m_cbType, CmdText(kElemTypes[i]), (DWORD_PTR)i);
   }
   m_cbType.SetCurSel(0);
 }
@@ -294,7 +291,7 @@ void CNLLinkPrtItemDlg::UpdateHingeButton() {
   CString text;
   const int sel = Selection();
   if (sel >= 0) m_cbType.GetLBText(sel, text);
-  if (CWnd* w = GetDlgItem(IDC_NLLP_HINGE)) w->EnableWindow(sel >= 0 && text == GMakeMsg("IDS_CMD_NLNK_Spring"));
+  if (CWnd* w = GetDlgItem(IDC_NLLP_HINGE)) w->EnableWindow(sel >= 0 && text == CmdText("IDS_CMD_NLNK_Spring"));
 }
 
 // ---- following the user -----------------------------------------------------------------------
@@ -454,8 +451,9 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
   if (!ReadEdit(IDC_NLLP_MASS) || !ReadEdit(IDC_NLLP_WEIGHT)) return 0;
   CString name;
   GetDlgItemText(IDC_NLLP_NAME, name);
-  if (DB_IsBlank(name)) return Fail(kBlankName);
-  if (std::none_of(std::begin(m_lin), std::end(m_lin), [](int f) { return f != 0; })) return Fail(kNoLinear);
+  if (DB_IsBlank(name)) return RefuseField(0, CmdText(kBlankName));
+  if (std::none_of(std::begin(m_lin), std::end(m_lin), [](int f) { return f != 0; }))
+    return RefuseField(0, CmdText(kNoLinear));
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
     if (!ReadEdit((int)kDof[i].stiff)) return 0;
     if (const int dist = DistanceEdit(i); dist && !ReadEdit(dist)) return 0;
@@ -514,10 +512,10 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
   }
 
   const bool anyNonlinear = std::any_of(std::begin(m_nl), std::end(m_nl), [](int f) { return f != 0; });
-  if (m_nAppType == 1 && !anyNonlinear) return Fail(kNoNonlinear);
+  if (m_nAppType == 1 && !anyNonlinear) return RefuseField(0, CmdText(kNoNonlinear));
   if (m_nAppType == 1 && r.forceType == FORCE_FPSI) {
-    if (!m_nl[0]) return Fail(kFpsDx);
-    if (!m_nl[DY] && !m_nl[DZ]) return Fail(kFpsDy);
+    if (!m_nl[0]) return RefuseField(0, CmdText(kFpsDx));
+    if (!m_nl[DY] && !m_nl[DZ]) return RefuseField(0, CmdText(kFpsDy));
   }
   return 1;
 }

@@ -6,11 +6,11 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CNLLinkPrtItemDlg.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateRecord.h"
 #include "res/resource.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CNLLinkPrtListDlg, CDlgMove)
 
@@ -48,7 +48,7 @@ const char* const kElemTypes[] = {"IDS_CMD_NLNK_Spring", "IDS_CMD_NLNK_Linear_Da
 // The text of entry i of a table of keys; empty outside it.
 template <size_t N>
 CString TextAt(const char* const (&keys)[N], int i) {
-  return i >= 0 && i < (int)N ? GMakeMsg(keys[i]) : CString();
+  return i >= 0 && i < (int)N ? CmdText(keys[i]) : CString();
 }
 
 const char kNoSelection[] = "IDS_CMD_NLNK_Error_No_Select_Property";
@@ -76,7 +76,7 @@ BOOL CNLLinkPrtListDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   for (int i = 0; i < (int)std::size(kColumns); ++i)
-    m_list.InsertColumn(i, GMakeMsg(kColumns[i].title), LVCFMT_LEFT, kColumns[i].width);
+    m_list.InsertColumn(i, CmdText(kColumns[i].title), LVCFMT_LEFT, kColumns[i].width);
   MakeItemEx();
   return TRUE;
 }
@@ -154,13 +154,13 @@ void CNLLinkPrtListDlg::OnAdd() {
 BOOL CNLLinkPrtListDlg::EditSelected(BOOL bTell) {
   const int index = m_list.GetNextItem(-1, LVNI_SELECTED);
   if (index < 0) {
-    if (bTell) AfxMessageBox(GMakeMsg(kNoSelection));
+    if (bTell) AfxMessageBox(CmdText(kNoSelection));
     return FALSE;
   }
   const UINT key = (UINT)m_list.GetItemData(index);
   T_NLLP_D rec;
   if (!m_pTable || !m_pTable->Get(key, rec)) {
-    AfxMessageBox(GMakeMsg("IDS_CMD_NLNK_Error_Property_Key", (int)key));
+    AfxMessageBox(CmdText("IDS_CMD_NLNK_Error_Property_Key", (int)key));
     return FALSE;
   }
   CNLLinkPrtItemDlg dlg(this);
@@ -180,7 +180,7 @@ void CNLLinkPrtListDlg::OnDblClick(NMHDR*, LRESULT* pResult) {
 void CNLLinkPrtListDlg::OnDelete() {
   const int index = m_list.GetNextItem(-1, LVNI_SELECTED);
   if (index < 0) {
-    AfxMessageBox(GMakeMsg(kNoSelection));
+    AfxMessageBox(CmdText(kNoSelection));
     return;
   }
   if (!m_pTable || !m_pTable->TR_Del((UINT)m_list.GetItemData(index))) return;

@@ -3,9 +3,9 @@
 #include <memory>
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxWinDefs.h"
+#include "common/CmdText.h"
 #include "grid/GXClipboard.h"
 #include "grid/GXKeyState.h"
-#include "ui/CMsgDll.h"
 #include "uiutil/CTBGrid.h"
 
 IMPLEMENT_DYNAMIC(CCMGXGridWnd, CGXGridWnd)
@@ -60,7 +60,7 @@ BOOL CCMGXGridWnd::OnPasteFromClipboard(const CGXRange& range) {
     else if (r + clipRows - 1 > GetRowCount()) refusal = "IDS_CMD_PASTE_EXCEED_ROW";
   }
   if (refusal) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr(refusal, 0));
+    AfxMessageBox(CmdText(refusal));
     return FALSE;
   }
   return CGXGridWnd::OnPasteFromClipboard(range);

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 #include <unordered_set>
+#include "common/CmdText.h"
 #include "db/DBField.h"
-#include "ui/GMsg.h"
 
 namespace {
 // The length messages the editors of a record tell, by the record's table code.
@@ -41,6 +41,6 @@ CString CCmdName::LengthRefusal(const DB_CRecordDesc& desc, const CString& name,
   const DB_CFlatField* f = DB_FindField(desc, path);
   if (!f || f->type != DBF_STRING || !f->nameRule.TooLong(Trim(name))) return CString();
   for (const LengthKey& k : kLengthKeys)
-    if (std::strcmp(k.code, desc.m_code) == 0) return GMakeMsg(k.key);
-  return GMakeMsg(kLengthKey, f->nameRule.maxBytes);
+    if (std::strcmp(k.code, desc.m_code) == 0) return CmdText(k.key);
+  return CmdText(kLengthKey, f->nameRule.maxBytes);
 }

@@ -3,8 +3,8 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CUserDriver.h"
 #include "afx/CWnd.h"
+#include "common/CmdText.h"
 #include "grid/CGXGridWnd.h"
-#include "ui/CMsgDll.h"
 #include "uiutil/CBCGPProp.h"
 #include "uiutil/CPropList.h"
 
@@ -36,7 +36,7 @@ CString IdText(int n) {
 
 CString CCmdFieldLabel::Resolve(CWnd* pOwner, CWnd* pControl) const {
   if (m_bText) return m_strText;
-  if (m_pszKey) return CMsgDll::pfuncLoadStr(m_pszKey, 0);
+  if (m_pszKey) return CmdText(m_pszKey);
   CString text;
   if (m_bBeside) {
     for (CWnd* w = pControl ? pControl->GetWindow(GW_HWNDPREV) : nullptr; w; w = w->GetWindow(GW_HWNDPREV)) {
@@ -154,9 +154,19 @@ void CCmdNumberFields::RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::V
     w->SetWindowText(act == CCmdFieldPolicy::EMPTY ? CString() : f.rule.Show(f.rule.GetSays().policy.resetTo));
     w->SendMessage(EM_SETMODIFY, TRUE);
   }
+  TakeBack(w);
+}
+
+void CCmdNumberFields::TakeBack(CWnd* w) {
   ShowNumberField(w);
   w->SetFocus();
-  w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
+  if (w->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL) w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
+}
+
+BOOL CCmdNumberFields::RefuseField(int nID, const CString& message) {
+  AfxMessageBox(message);
+  if (CWnd* w = nID ? Edit(nID) : nullptr) TakeBack(w);
+  return FALSE;
 }
 
 BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v, BOOL bCommit) {

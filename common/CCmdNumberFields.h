@@ -44,6 +44,9 @@
 //   one by one (BindCell); a cell bound on its own answers for itself, not for the column
 //   it lies in. UnbindCells drops a grid's column and cell bindings before it is laid out
 //   again.
+// - A refusal the dialog finds itself (a rule between two fields, a choice it needs, a write
+//   its table refuses: common/CCmdWriteRefusal.h) is told by RefuseField as a field's own
+//   refusal is: the message, then the user taken back to the control.
 // - The set lists the fields the user can reach (shown, enabled, not read-only) for the
 //   host and the tests (INumberFieldSet): the edits in binding order, then the rows, then
 //   the cells of each bound column (every editable cell of a shown row that holds a text); commit id
@@ -128,6 +131,10 @@ class CCmdNumberFields : public INumberFieldSet {
   // What the dialog says of a bound edit (an edit bound by its record's path), in place of
   // what its rule said.
   void SetEditSays(int nID, const CCmdFieldSays& says);
+  // A refusal the dialog finds itself: the message, then the control nID takes the focus
+  // (its page brought up first, ShowNumberField; an edit's text all selected), bound or
+  // not. nID 0: the message only. Answers 0, the dialog's refusal.
+  BOOL RefuseField(int nID, const CString& message);
 
   // ---- property-list rows ------------------------------------------------------------------
   // value: the internal value the row stands for (the fill gave the row ToCurrent of it).
@@ -193,6 +200,9 @@ class CCmdNumberFields : public INumberFieldSet {
   // the user types or on commit, the focus on it.
   void RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::Verdict verdict, const CString& message,
                   BOOL bTyping = FALSE);
+  // The user taken back to a refused control: its page shown, the focus, an edit's text
+  // selected.
+  void TakeBack(CWnd* w);
   EditField* FindEdit(int nID);
   // An edit read on commit: one the user can type into, or a disabled one its dialog stores.
   static BOOL IsReadable(const EditField& f, CWnd* w);

@@ -9,10 +9,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/CmdText.h"
 #include "db/CUnitCtrl.h"
 #include "db/DBUnitText.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 namespace {
 
@@ -258,10 +257,7 @@ CString CCmdNumberRule::Message(Verdict v, const CString& label) const {
 }
 
 CString CCmdNumberRule::KeyText(const char* key) const {
-  if (!m_says.messages.number) return CMsgDll::pfuncLoadStr(key, 0);
-  CString text;
-  text.Format(CMsgDll::pfuncLoadStr(key, 0), *m_says.messages.number);
-  return text;
+  return m_says.messages.number ? CmdText(key, *m_says.messages.number) : CmdText(key);
 }
 
 CString CCmdNumberRule::TypingMessage(Verdict v, const CString& label) const {
@@ -302,10 +298,10 @@ CString CCmdNumberRule::RangeText() const {
 CString CCmdNumberRule::UnitName() const { return IsWhole() ? CString() : DB_CurrentUnitCtrl().GetUnitName(m_nUnitKind); }
 
 CString CCmdNumberRule::Accepts() const {
-  return GMakeMsg(IsWhole() ? "IDS_CMD_NUMBER_ACCEPTS_WHOLE_s_s" : "IDS_CMD_NUMBER_ACCEPTS_REAL_s_s",
-                  RangeText().c_str(), UnitName().c_str());
+  return CmdText(IsWhole() ? "IDS_CMD_NUMBER_ACCEPTS_WHOLE_s_s" : "IDS_CMD_NUMBER_ACCEPTS_REAL_s_s",
+                 RangeText().c_str(), UnitName().c_str());
 }
 
 CString CCmdNumberRule::RefusalMessage(const CString& label) const {
-  return GMakeMsg("IDS_CMD_NUMBER_FIELD_REFUSED_s_s", label.c_str(), Accepts().c_str());
+  return CmdText("IDS_CMD_NUMBER_FIELD_REFUSED_s_s", label.c_str(), Accepts().c_str());
 }

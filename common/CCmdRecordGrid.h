@@ -50,7 +50,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <climits>
 #include <unordered_map>
 #include <vector>
 #include "db/CUnitCtrl.h"
@@ -71,12 +71,13 @@
 #include "common/CCmdNumberRule.h"
 #include "db/DBField.h"
 #include "common/CCmdReplayWalk.h"
+#include "common/CCmdWriteRefusal.h"
+#include "common/CmdLeadingNumber.h"
+#include "common/CmdText.h"
 #include "common/CmdGridRows.h"
 #include "common/ICmdUpdateMirror.h"
 #include "afx/AfxMessageBox.h"
 #include "afx/CUserDriver.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 #include "ui/INumberFieldSet.h"
 #include "uiutil/CTBCommon.h"
 
@@ -86,6 +87,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   using Rec = typename TTable::Rec;
 
   explicit CCmdRecordGrid(void* pOwner) : m_pOwner(pOwner) { m_pTable = CmdModelTable<TTable>(); }
+  // A write refused for no reason the grid words.
+  static constexpr const char* kWriteRefused = "IDS_CMD_GRID_WRITE_REFUSED";
   TTable* GetTable() const { return m_pTable; }
   void* GetOwner() const { return m_pOwner; }
 
@@ -107,11 +110,11 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
       CCmdNumberRule rule = number ? CCmdNumberRule::Of(*f, c.format ? c.format : "%.15g") : CCmdNumberRule();
       if (number && c.says) rule.Says(*c.says);
       m_rules.push_back(rule);
-      AddColInfo(CMsgDll::pfuncLoadStr(c.titleKey, 0), c.kind, f ? f->unitKind : 0);
+      AddColInfo(CmdText(c.titleKey), c.kind, f ? f->unitKind : 0);
       if (c.required) AddRequiredColumn(i);
       if (i == 0) continue;
       CString text = c.defaultText ? c.defaultText : "";
-      if (c.choices && !text.IsEmpty()) text = CMsgDll::pfuncLoadStr(c.defaultText, 0);
+      if (c.choices && !text.IsEmpty()) text = CmdText(c.defaultText);
       m_defaults.Add(text);
     }
     GetKeyColumnList().Add(0);
@@ -176,7 +179,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     if (DB_IsBlank(text) && TellsEmptyNumberAsNotEntered() &&
         !GetColumnRule(index).GetSays().policy.emptyReadsAs.has_value() &&
         std::find(m_required.begin(), m_required.end(), index) != m_required.end())
-      return GetColTitle(index) + CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);
+      return GetColTitle(index) + CmdText(GetNotEnteredKey());
     double v = 0.0;
     return GetColumnRule(index).Message(JudgeCell(index, text, v), GetColTitle(index));
   }
@@ -194,7 +197,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   virtual void FieldToText(int index, const Rec& rec, CString& text) {
     const CCmdGridColumn* c = GetColumn(index);
     if (!c || index == 0) {
-      text = CMsgDll::pfuncLoadStr("IDS_WG_CMD__ADDD__Error", 0);
+      text = CmdText("IDS_WG_CMD__ADDD__Error");
       return;
     }
     const DB_CFlatField* f = m_fields[(size_t)index];
@@ -214,7 +217,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
         else text.Format("%d", v);
         break;
       }
-      default: text = CMsgDll::pfuncLoadStr("IDS_WG_CMD__ADDD__Error", 0); break;
+      default: text = CmdText("IDS_WG_CMD__ADDD__Error"); break;
     }
   }
   // Sets a field from a text, as its column row says; an index without a field is ignored,
@@ -241,7 +244,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
           else *static_cast<unsigned*>(p) = (unsigned)v;
           break;
         }
-        *static_cast<int*>(p) = c->choices ? ChoiceValue(*c, text) : IsFlag(*c) ? (text == "1" ? 1 : 0) : (int)std::atol(text.c_str());
+        // A whole number the grid showed itself ("%d": a column the user does not edit).
+        *static_cast<int*>(p) = c->choices ? ChoiceValue(*c, text)
+                                : IsFlag(*c)  ? (text == "1" ? 1 : 0)
+                                              : CmdLeadingNumber(text, INT_MAX, INT_MIN);
         break;
       default: break;
     }
@@ -490,7 +496,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   // length message (CCmdName::LengthRefusal); any other registered column takes any text.
   int ValidateField(LPCTSTR text, int index) override {
     if (index >= GetColInfoCount()) {
-      SetWarningText(CMsgDll::pfuncLoadStr(GetFieldErrorKey(), 0));
+      SetWarningText(CmdText(GetFieldErrorKey()));
       return 0;
     }
     if (const DB_CFlatField* f = index > 0 && index < (int)m_fields.size() ? m_fields[(size_t)index] : nullptr;
@@ -537,7 +543,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
         continue;
       }
       message += GetColTitle(c);
-      message += CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);
+      message += CmdText(GetNotEnteredKey());
     }
     if (message.IsEmpty()) return 1;
     SetWarningText(message);
@@ -745,7 +751,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   // Rows are not moved while a cell or a row is being edited: the message, and TRUE.
   BOOL RefuseMoveWhileEditing() {
     if (!IsEditing() && !IsRowEditPending()) return FALSE;
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD__ADDD__Can_t_Move_row_while_editing_", 0));
+    AfxMessageBox(CmdText("IDS_WG_CMD__ADDD__Can_t_Move_row_while_editing_"));
     return TRUE;
   }
 
@@ -860,38 +866,43 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   CString WriteRefusalText(ROWCOL row, BOOL isNew) {
     UINT key = 0;
     Rec rec;
-    if (!m_pTable || !RowToRecord(row, key, rec)) return CMsgDll::pfuncLoadStr("IDS_CMD_GRID_WRITE_REFUSED", 0);
+    if (!m_pTable || !RowToRecord(row, key, rec)) return CmdText(kWriteRefused);
     const UINT oldKey = isNew ? 0 : StoredKeyOf(row);
     return RecordRefusalText(oldKey, isNew ? key : (key ? key : oldKey), rec);
   }
   // The same for a record written from elsewhere (a dialog's editors): TR_Add (oldKey 0)
   // or TR_Modify from oldKey to newKey, the columns' titles and rules telling it.
   CString RecordRefusalText(UINT oldKey, UINT newKey, const Rec& rec) {
-    const CString generic = CMsgDll::pfuncLoadStr("IDS_CMD_GRID_WRITE_REFUSED", 0);
-    if (!m_pTable) return generic;
-    std::string field;
-    const DB_WRITE_REFUSAL why = m_pTable->GetWriteRefusal(oldKey, newKey, rec, &field);
-    const int nameIndex = GetNameColumnIndex();
-    switch (why) {
-      case DB_WRITE_NAME:
-        // A name given but not taken is no empty cell: one too long says so (a name stored
-        // before its field's limit, on a row whose other cells were edited), any other
-        // (a control character) the generic text.
-        if constexpr (requires { rec.name; }) {
-          if (const CString why = CCmdName::LengthRefusal(Rec::Desc(), rec.name); !why.IsEmpty()) return why;
-          if (!DB_IsBlank(rec.name)) return generic;
-        }
-        return GetColTitle(nameIndex) + CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);
-      case DB_WRITE_NAME_TAKEN:
-        if constexpr (requires { rec.name; }) return GMakeMsg("IDS_CMD_GRID_NAME_IN_USE_s", rec.name.c_str());
-        return generic;
-      case DB_WRITE_FIELD:
-        for (int i = 1; i < (int)m_fields.size(); ++i)
-          if (m_fields[(size_t)i] && m_fields[(size_t)i]->path == field && GetColumnRule(i).IsValid())
-            return GetColumnRule(i).RefusalMessage(GetColTitle(i));
-        return generic;
-      default: return generic;
+    if (!m_pTable) return CmdText(kWriteRefused);
+    // A grid's words: the name's length message for a name longer than its field takes
+    // (a name stored before its field's limit, on a row whose other cells were edited), the
+    // name column's title and GetNotEnteredKey for a blank name, a column's own refusal for
+    // its field.
+    const CCmdWriteWord words[] = {
+        {DB_WRITE_NAME, nullptr, CMD_WRITE_LENGTH},
+        {DB_WRITE_NAME, GetNotEnteredKey(), CMD_WRITE_EMPTY},
+        {DB_WRITE_NAME_TAKEN, "IDS_CMD_GRID_NAME_IN_USE_s", CMD_WRITE_NAME},
+        {DB_WRITE_FIELD, nullptr, CMD_WRITE_RULE},
+        {DB_WRITE_OK, kWriteRefused},
+    };
+    const CCmdWriteRefusal why(m_pTable->DescribeWrite(oldKey, newKey, rec), words,
+                               [this](const DB_CWriteRefusal& w, CCmdWriteField& f) { return ColumnOf(w, f); });
+    return why.Text();
+  }
+  // The column a refusal names: the name column for a name, else the column of its field
+  // that has a rule.
+  BOOL ColumnOf(const DB_CWriteRefusal& why, CCmdWriteField& f) {
+    if (why.kind == DB_WRITE_NAME) {
+      f.label = GetColTitle(GetNameColumnIndex());
+      return TRUE;
     }
+    for (int i = 1; i < (int)m_fields.size(); ++i)
+      if (m_fields[(size_t)i] && m_fields[(size_t)i]->path == why.field && GetColumnRule(i).IsValid()) {
+        f.label = GetColTitle(i);
+        f.rule = GetColumnRule(i);
+        return TRUE;
+      }
+    return FALSE;
   }
   // The key of the stored record a record row shows: the row's key, else the record of the
   // name it showed before the edit.
@@ -966,12 +977,12 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   static bool IsFlag(const CCmdGridColumn& c) { return c.format && CString(c.format) == CMD_COL_FLAG; }
   static CString ChoiceText(const CCmdGridColumn& c, int value) {
     for (int i = 0; i < c.choiceCount; ++i)
-      if (c.choices[i].value == value) return CMsgDll::pfuncLoadStr(c.choices[i].textKey, 0);
+      if (c.choices[i].value == value) return CmdText(c.choices[i].textKey);
     return CString();
   }
   static int ChoiceValue(const CCmdGridColumn& c, const CString& text) {
     for (int i = 0; i < c.choiceCount; ++i)
-      if (text == CMsgDll::pfuncLoadStr(c.choices[i].textKey, 0)) return c.choices[i].value;
+      if (text == CmdText(c.choices[i].textKey)) return c.choices[i].value;
     return 0;
   }
 

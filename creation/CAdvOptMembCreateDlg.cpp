@@ -6,6 +6,7 @@
 #include "afx/CStatic.h"
 #include "afx/CWinApp.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "creation/CAdvancedOptionDlg_MembCreate.h"
 #include "db/CClassPlan.h"
 #include "db/CClassSect.h"
@@ -63,11 +64,6 @@ constexpr int kBraceType = MembType::Brace;
 // Material kinds 1 to 4 and their texts.
 const char* const kMatlKeys[] = {"IDS_TM_MEMB_MATL_RC", "IDS_TM_MEMB_MATL_Steel", "IDS_TM_MEMB_MATL_SRC",
                                  "IDS_TM_MEMB_MATL_UserDefined"};
-
-CString LoadStr(const char* key) {
-  const char* s = CMsgDll::pfuncLoadStr ? CMsgDll::pfuncLoadStr(key, 0) : nullptr;
-  return s ? CString(s) : CString();
-}
 
 }  // namespace
 
@@ -326,7 +322,7 @@ void CAdvOptMembCreateDlg::ShowSectInfo() {
     clear();
     return;
   }
-  if (matl) matl->SetWindowText(rec.iMatlType >= 1 && rec.iMatlType <= 4 ? LoadStr(kMatlKeys[rec.iMatlType - 1]) : "");
+  if (matl) matl->SetWindowText(rec.iMatlType >= 1 && rec.iMatlType <= 4 ? CmdText(kMatlKeys[rec.iMatlType - 1]) : "");
   delete m_pPicture;
   m_pPicture = nullptr;
   UINT id = 0;

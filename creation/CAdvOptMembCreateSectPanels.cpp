@@ -5,13 +5,13 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdText.h"
 #include "creation/AdvOptIds.h"
 #include "db/CUnitCtrl.h"
 #include "db/DBUnitText.h"
 #include "db/T_PONT_D.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 
 BEGIN_MESSAGE_MAP(CAdvOptMembCreateSectDlg, CAdvOptMembCreateDlg)
   ON_BN_CLICKED(IDC_ADVOPT_DIR_BETA, &CAdvOptMembCreateSectDlg::OnDirection)
@@ -37,11 +37,6 @@ const struct {
 } kIEnds[] = {{"IDS_WG_CMD_ADVOPT_MEMBER_BRTR_TOP", 0},
               {"IDS_WG_CMD_ADVOPT_MEMBER_BRTR_BOTTOM", 1},
               {"IDS_WG_CMD_ADVOPT_MEMBER_BRTR_SNAP_POINT", 2}};
-
-CString LoadStr(const char* key) {
-  const char* s = CMsgDll::pfuncLoadStr ? CMsgDll::pfuncLoadStr(key, 0) : nullptr;
-  return s ? CString(s) : CString();
-}
 
 }  // namespace
 
@@ -87,7 +82,7 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
   if (HasDirection()) m_unitRef.SetUnitType(UNIT_LENGTH);
   if (m_kind == BRACE) {
     if (auto* iend = dynamic_cast<CComboBox*>(GetDlgItem(IDC_ADVOPT_IEND)))
-      for (const auto& e : kIEnds) CDlgUtil::CobxAddItem(iend, LoadStr(e.key), (DWORD_PTR)e.data);
+      for (const auto& e : kIEnds) CDlgUtil::CobxAddItem(iend, CmdText(e.key), (DWORD_PTR)e.data);
     // Neither bound to the record nor handed over.
     Enable(IDC_ADVOPT_TENSION, FALSE);
     Enable(IDC_ADVOPT_GAP, FALSE);
@@ -132,10 +127,8 @@ BOOL CAdvOptMembCreateSectDlg::ReadRefPoint() {
   const CCmdNumberRule::Verdict verdict = m_refText.Judge(text, xyz);
   if (verdict == CCmdNumberRule::NOT_NUMBER || verdict == CCmdNumberRule::EMPTY) return TRUE;
   if (verdict != CCmdNumberRule::TAKEN) {
-    AfxMessageBox(m_refText.GetRule().RefusalMessage(CCmdFieldLabel(IDC_ADVOPT_DIR_REF).Resolve(this)));
-    m_editRef.SetFocus();
-    m_editRef.SetSel(0, -1);
-    return FALSE;
+    return RefuseField(IDC_ADVOPT_REF,
+                       m_refText.GetRule().RefusalMessage(CCmdFieldLabel(IDC_ADVOPT_DIR_REF).Resolve(this)));
   }
   m_sect.dRefX = xyz[0];
   m_sect.dRefY = xyz[1];

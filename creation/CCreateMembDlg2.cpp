@@ -11,6 +11,7 @@
 #include "afx/CGdiObject.h"
 #include "afx/CWinApp.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "creation/CreateMembTables.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -21,7 +22,6 @@
 #include "properties/CCMSectItemDlg.h"
 #include "properties/CModelPropThikDlg.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 #include "view/I_MainFrameBase.h"
 #include "view/I_ModelBase.h"
 
@@ -244,7 +244,7 @@ void CCreateMembDlg2::FillCombos() {
   for (int type : kMembTypes) CDlgUtil::CobxAddItem(&m_cbMembType, CClassMemb::GetMembTypeName(type), (DWORD_PTR)type);
   for (int beta : kBetas) CDlgUtil::CobxAddItem(&m_cbBeta, Number(beta), (DWORD_PTR)beta);
   for (const Release& r : kReleases)
-    CDlgUtil::CobxAddItem(&m_cbRelease, CMsgDll::pfuncLoadStr(r.key, 0), (DWORD_PTR)r.data);
+    CDlgUtil::CobxAddItem(&m_cbRelease, CmdText(r.key), (DWORD_PTR)r.data);
 }
 
 void CCreateMembDlg2::FillBraceTypes() {
@@ -258,7 +258,7 @@ void CCreateMembDlg2::FillBraceTypes() {
   }
   m_cbBraceType.SetImageList(m_pBraceImages);
   for (int i = 0; i < (int)std::size(kBraceTypes); ++i) {
-    CString text = CMsgDll::pfuncLoadStr(kBraceTypes[i].key, 0);
+    CString text = CmdText(kBraceTypes[i].key);
     COMBOBOXEXITEM item;
     item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_LPARAM;
     item.iItem = i;
@@ -525,6 +525,8 @@ BOOL CCreateMembDlg2::CheckBetaAngle() const {
   m_cbBeta.GetWindowText(text);
   const CString refusal = BetaRefusal(text);
   if (refusal.IsEmpty()) return TRUE;
+  // Told by hand rather than by RefuseField: the angle is a combo box's edit, whose text
+  // RefuseField does not select (it selects an edit control's only).
   AfxMessageBox(refusal);
   auto* self = const_cast<CCreateMembDlg2*>(this);
   self->m_cbBeta.SetFocus();

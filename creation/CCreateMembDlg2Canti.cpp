@@ -6,6 +6,7 @@
 #include <tuple>
 #include "afx/AfxMessageBox.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "creation/CCreateMembDlg2.h"
 #include "creation/CreateMembTables.h"
 #include "db/CClassMemb.h"
@@ -15,12 +16,9 @@
 #include "db/CFlagCtrl.h"
 #include "db/CModeler2.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 #include "ui/math_lib.h"
 
 namespace {
-
-void Message(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0), 0, 0); }
 
 CPoint3DArray ToPoint3D(const std::vector<T_MEMBDLG_3DPOINT>& points) {
   CPoint3DArray a;
@@ -71,7 +69,7 @@ BOOL CCreateMembDlg2::CheckCantileverOnMembs(const CUIntArray& keys, const T_PAR
     if (!table || !table->GetPontDList3D(k, pts) || pts.GetSize() < 2) continue;
     const T_POINT3D &a = pts[0], &b = pts[pts.GetSize() - 1];
     if (!canti.LiesAlongMember(std::hypot(b.x - a.x, b.y - a.y), GetRegardZero())) {
-      Message("IDS_WG_CMD_MC_ERROR_Canti_Outside_Memb");
+      AfxMessageBox(CmdText("IDS_WG_CMD_MC_ERROR_Canti_Outside_Memb"));
       return FALSE;
     }
   }
@@ -102,7 +100,7 @@ int CCreateMembDlg2::CreateCantileverSlabByMemb(CUIntArray& keys) {
     if (type != MembType::Beam && type != MembType::Wall && type != MembType::SecondaryBeam) keys.RemoveAt(i);
   }
   if (keys.IsEmpty()) {
-    if (GetCurMethod() == METHOD_1PICK) Message("IDS_WG_CMD_BEAM_WALL_MUST_SELECTED");
+    if (GetCurMethod() == METHOD_1PICK) AfxMessageBox(CmdText("IDS_WG_CMD_BEAM_WALL_MUST_SELECTED"));
     return 0;
   }
   VUR_CANTI_REQUEST(keys, CreateCantileverSlabsOnMembs(keys, memb, canti));
@@ -131,7 +129,7 @@ int CCreateMembDlg2::CreateBraceTypeMemberBy2Pos(const T_MEMBDLG_3DPOINT& p1, co
   T_MODELER2_PARAM_MEMB memb;
   if (!modeler || !MakeParamMemb4Modeler2(memb)) return 0;
   if (memb.braceType != CreateMembTables::kBraceFree && !math_lib::is_zero(p1.z - p2.z)) {
-    Message("IDS_CMD_MC_ERR_Input_Same_Level_Point");
+    AfxMessageBox(CmdText("IDS_CMD_MC_ERR_Input_Same_Level_Point"));
     return 0;
   }
   const T_MEMBDLG_3DPOINT a = p1, b = p2;

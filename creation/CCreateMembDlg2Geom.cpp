@@ -7,6 +7,7 @@
 #include <set>
 #include "afx/AfxMessageBox.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "creation/CCreateMembDlg2.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -17,14 +18,11 @@
 #include "db/CUnitCtrl.h"
 #include "ui/CGeomFunc.h"
 #include "ui/CMathFunc.h"
-#include "ui/CMsgDll.h"
 #include "ui/CQSort.h"
 #include "ui/math_lib.h"
 #include "view/I_ModelBase.h"
 
 namespace {
-
-void Message(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0), 0, 0); }
 
 struct Range {
   double xmin, xmax, ymin, ymax;
@@ -75,11 +73,11 @@ BOOL CCreateMembDlg2::GetRectFrom2Pos(const T_MEMBDLG_3DPOINT& a, const T_MEMBDL
                                       std::vector<T_MEMBDLG_3DPOINT>& corners) const {
   const double zero = GetRegardZero();
   if (std::fabs(a.x - b.x) <= zero || std::fabs(a.y - b.y) <= zero) {
-    Message("IDS_WG_CMD_MC_Failed_Make_Rectangle");
+    AfxMessageBox(CmdText("IDS_WG_CMD_MC_Failed_Make_Rectangle"));
     return FALSE;
   }
   if (std::fabs(a.z - b.z) > zero) {
-    Message("IDS_WG_CMD_MC_WARNING_Select_Same_Height_Two_Point");
+    AfxMessageBox(CmdText("IDS_WG_CMD_MC_WARNING_Select_Same_Height_Two_Point"));
     return FALSE;
   }
   const double t = (b.x - a.x) * (b.y - a.y);
@@ -226,7 +224,7 @@ BOOL CCreateMembDlg2::GetClosedAreaPointIncludePos(const T_MEMBDLG_3DPOINT& pos,
   if (GetMembForClosedArea(keys) < 3) return FALSE;
   CArray<T_CPF_CYCLE_PATH> paths;
   if (!IClosedPathFinder::Find(db, keys, paths, 1, 1, 0, 0.0) || paths.IsEmpty()) {
-    Message("IDS_WG_CMD_MC_ERROR_Cannot_find_Closed_Area");
+    AfxMessageBox(CmdText("IDS_WG_CMD_MC_ERROR_Cannot_find_Closed_Area"));
     return FALSE;
   }
   CSlabOverlapChecker::RemoveSlabInnerSlab(db, paths);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include "afx/AfxMessageBox.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "creation/CCreateMembDlg2.h"
 #include "creation/CreateMembTables.h"
 #include "db/CClassMemb.h"
@@ -13,8 +14,6 @@
 #include "db/T_PONT_D.h"
 #include "levels/CLevelOperUtil.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 #include "view/CParamTool.h"
 #include "view/I_ModelBase.h"
 
@@ -178,7 +177,7 @@ void CCreateMembDlg2::UpdateInputMemb() {
   int membType = 0;
   if (!memb || !memb->GetMembType(key, membType)) return;
   if (canti && membType != MembType::Beam && membType != MembType::Wall && membType != MembType::SecondaryBeam) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_BEAM_WALL_MUST_SELECTED", 0), 0, 0);
+    AfxMessageBox(CmdText("IDS_WG_CMD_BEAM_WALL_MUST_SELECTED"), 0, 0);
     return;
   }
   if (!CClassMemb::IsGeometryLine(membType)) return;
@@ -313,12 +312,7 @@ LRESULT CCreateMembDlg2::OnKeyDownReturnAtCoordEdit(WPARAM, LPARAM) {
   double u[3];
   if (!m_coordText.Peek(m_edCoord, u)) {
     // No position: the tool's coordinate message, the text selected in the edit.
-    AfxMessageBox(CMsgDll::pfuncLoadStr(CreateMembTables::kBadCoordinate, 0), 0, 0);
-    if (m_edCoord.m_hWnd) {
-      m_edCoord.SetFocus();
-      m_edCoord.SetSel(0, -1);
-    }
-    return 0;
+    return RefuseField(IDC_CM_COORD, CmdText(CreateMembTables::kBadCoordinate));
   }
   const double x = u[0], y = u[1], z = u[2];
   if (!CheckZLevelBoundInCurPlan(z)) {
@@ -370,7 +364,7 @@ BOOL CCreateMembDlg2::CheckZLevelBoundInCurPlan(double z) const {
   if (stor->Get(story, s) && plan->Get(s.planKey, p)) planName = p.name;
   CString label;
   label.Format("%s(%s)", (LPCTSTR)stor->GetName(story), (LPCTSTR)planName);
-  AfxMessageBox(GMakeMsg("IDS_WG_CMD_MC_ERROR_Z_OUT_OF_BOUND_STORY_g_s", level, (LPCTSTR)label), 0, 0);
+  AfxMessageBox(CmdText("IDS_WG_CMD_MC_ERROR_Z_OUT_OF_BOUND_STORY_g_s", level, (LPCTSTR)label), 0, 0);
   return FALSE;
 }
 

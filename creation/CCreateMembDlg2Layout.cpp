@@ -5,11 +5,11 @@
 #include <iterator>
 #include <span>
 #include "afx/CWinApp.h"
+#include "common/CmdText.h"
 #include "creation/CCreateMembDlg2.h"
 #include "creation/CreateMembTables.h"
 #include "db/CClassMemb.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 #include "view/I_MainFrameBase.h"
 #include "view/I_ModelBase.h"
 
@@ -449,7 +449,7 @@ void CCreateMembDlg2::SetLineAreaTexts(BOOL bArea) {
       {IDC_CM_METHOD_CURV, "IDS_CMD_CREATEMEMBDLG_PL", "IDS_CMD_CREATEMEMBDLG_ARC"},
       {IDC_CM_CURVE_ARC_CENTER, "IDS_CMD_CREATEMEMBDLG_ARC_P1_CENTER_P2", "IDS_CMD_CREATEMEMBDLG_ARC_CENTER_P1_P2"},
   };
-  for (const Text& t : kTexts) SetDlgItemText((int)t.id, CMsgDll::pfuncLoadStr(bArea ? t.areaKey : t.lineKey, 0));
+  for (const Text& t : kTexts) SetDlgItemText((int)t.id, CmdText(bArea ? t.areaKey : t.lineKey));
 }
 
 void CCreateMembDlg2::ResizeDlgToCompact() {

@@ -4,6 +4,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CWaitCursor.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "creation/CCreateMembDlg2.h"
 #include "creation/CreateMembTables.h"
 #include "db/CClassMemb.h"
@@ -13,7 +14,6 @@
 #include "db/CModeler2.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 
 namespace {
 
@@ -290,11 +290,11 @@ int CCreateMembDlg2::TR_CreateAreaTypeMemb(const CUIntArray& keys, const CUIntAr
 int CCreateMembDlg2::TR_CreateLineTypeMemb(const CUIntArray& keys, T_CURV_D* pCurve, const CPoint2DArray* pPoints2D) {
   const INT_PTR n = keys.GetSize();
   if (n != 2 && (!pPoints2D || n != pPoints2D->GetSize())) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Point_Num_Invalid_In_Area", 0), 0, 0);
+    AfxMessageBox(CmdText("IDS_WG_CMD_MC_ERROR_Point_Num_Invalid_In_Area"), 0, 0);
     return 0;
   }
   if (n >= 2 && keys[0] == keys[1]) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Two_Point_Same", 0), 0, 0);
+    AfxMessageBox(CmdText("IDS_WG_CMD_MC_ERROR_Two_Point_Same"), 0, 0);
     return 0;
   }
   VUR_MEMB_REQUEST(CreateLineMembOnPoints(keys, memb, pCurve, pPoints2D));

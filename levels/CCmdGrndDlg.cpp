@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMctl.h"
 #include "db/CClassMdul.h"
@@ -10,24 +11,12 @@
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
 #include "res/resource.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCmdGrndDlg, CDlgMove)
 
 BEGIN_MESSAGE_MAP(CCmdGrndDlg, CDlgMove)
   ON_EN_CHANGE(IDC_CMD_EDIT_STORY_NUM, &CCmdGrndDlg::OnChangeCmdEditStoryNum)
 END_MESSAGE_MAP()
-
-namespace {
-// Tells why a count is refused and puts the user back into its edit, all of it selected.
-void RefuseCount(CWnd* pEdit, const CString& text) {
-  AfxMessageBox(text);
-  if (auto* e = dynamic_cast<CEdit*>(pEdit)) {
-    e->SetFocus();
-    e->SetSel(0, -1);
-  }
-}
-}  // namespace
 
 CCmdGrndDlg::CCmdGrndDlg(CWnd* pParent) : CDlgMove(IDD_CMD_GRND, pParent), CCmdNumberFields(this) {
   m_grnd.Initialize();
@@ -99,12 +88,11 @@ BOOL CCmdGrndDlg::Dlg2Data() {
 BOOL CCmdGrndDlg::CheckCounts() {
   const int nMax = GetMaxBasement();
   if (m_grnd.basementCount > nMax) {
-    RefuseCount(&m_editStoryNum, GMakeMsg("IDS_LEVELS_BASEMENT_COUNT_RANGE_d", nMax));
-    return FALSE;
+    return RefuseField(IDC_CMD_EDIT_STORY_NUM, CmdText("IDS_LEVELS_BASEMENT_COUNT_RANGE_d", nMax));
   }
   if (m_mctl.releasedBasementStories > m_grnd.basementCount) {
-    RefuseCount(&m_editReleaseNum, GMakeMsg("IDS_LEVELS_RELEASED_COUNT_RANGE_d", m_grnd.basementCount));
-    return FALSE;
+    return RefuseField(IDC_CMD_EDIT_RELEASE_NUM,
+                       CmdText("IDS_LEVELS_RELEASED_COUNT_RANGE_d", m_grnd.basementCount));
   }
   return TRUE;
 }

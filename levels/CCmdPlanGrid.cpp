@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "levels/CCmdLevelGridSetup.h"
 
 namespace {
@@ -42,7 +43,7 @@ void CCmdPlanGrid::Initialize() {
 void CCmdPlanGrid::SetupSlabTypeColumn() {
   CString choices;
   for (const auto& s : kSlabTypes) {
-    choices += CMsgDll::pfuncLoadStr(s.textKey, 0);
+    choices += CmdText(s.textKey);
     choices += "\n";
   }
   SetStyleRange(CGXRange().SetCols(GetColumnNoFor(COL_SLAB)),

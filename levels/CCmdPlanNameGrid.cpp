@@ -1,7 +1,6 @@
 #include "levels/CCmdPlanNameGrid.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -9,6 +8,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxWinDefs.h"
 #include "common/CmdGridRows.h"
+#include "common/CmdText.h"
 #include "levels/CCmdPlanStoryDlgPlan.h"
 
 BEGIN_MESSAGE_MAP(CCmdPlanNameGrid, CTBCommon)
@@ -87,7 +87,7 @@ CCmdNumberRule StiffRule(int i) {
 
 int CodeOfText(const CCmdGridChoice* choices, int n, const CString& text) {
   for (int i = 0; i < n; ++i)
-    if (text.CompareNoCase(CMsgDll::pfuncLoadStr(choices[i].textKey, 0)) == 0) return choices[i].value;
+    if (text.CompareNoCase(CmdText(choices[i].textKey)) == 0) return choices[i].value;
   return 0;
 }
 
@@ -102,7 +102,7 @@ void CCmdPlanNameGrid::InitGrid(CCmdPlanStoryDlgPlan* pPage) {
   ChangeStandardStyle(CGXStyle().SetFontSize(10).SetFontWeight(400));
   DisableFixedColumns();
   CString slabs;
-  for (int code = 2; code <= 5; ++code) slabs += CString(CMsgDll::pfuncLoadStr(kSlabTypes[code - 1].textKey, 0)) + "\n";
+  for (int code = 2; code <= 5; ++code) slabs += CString(CmdText(kSlabTypes[code - 1].textKey)) + "\n";
   SetStyleRange(CGXRange().SetCols(GetColumnNoFor(COL_SLAB)),
                 CGXStyle().SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST).SetChoiceList(slabs).SetHorizontalAlignment(GX_HA_LEFT));
   SetStyleRange(CGXRange().SetCols(GetColumnNoFor(COL_USE_MESH)), CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX));
@@ -195,7 +195,7 @@ void CCmdPlanNameGrid::TextToField(int index, const CString& text, T_PLAN_D& rec
 
 int CCmdPlanNameGrid::ValidateField(LPCTSTR text, int index) {
   if (index >= GetColInfoCount()) {
-    SetWarningText(CMsgDll::pfuncLoadStr(GetFieldErrorKey(), 0));
+    SetWarningText(CmdText(GetFieldErrorKey()));
     return 0;
   }
   if ((index != COL_STIFF && index != COL_MESH) || Trimmed(text) == "-") return 1;
@@ -212,7 +212,7 @@ int CCmdPlanNameGrid::ValidateField(LPCTSTR text, int index) {
   double v = 0.0;
   for (size_t i = 0; ok && i < pieces.size(); ++i) ok = StiffRule((int)i).Read(pieces[i], v);
   if (ok) return 1;
-  SetWarningText(CMsgDll::pfuncLoadStr(GetFieldErrorKey(), 0));
+  SetWarningText(CmdText(GetFieldErrorKey()));
   return 0;
 }
 
@@ -230,7 +230,7 @@ void CCmdPlanNameGrid::UpdateRowCtrlState(ROWCOL row, ROWCOL col) {
   const ROWCOL slabCol = GetColumnNoFor(COL_SLAB), useCol = GetColumnNoFor(COL_USE_MESH);
   if (col != slabCol && col != useCol) return;
   const BOOL rigid = CodeOfText(kSlabTypes, (int)std::size(kSlabTypes), GetValueRowCol(row, slabCol)) == kRigid;
-  const BOOL useMctl = std::atol(GetValueRowCol(row, useCol).c_str()) != 0;
+  const BOOL useMctl = GetValueRowCol(row, useCol) == "1";  // a check box cell: "0" or "1"
   if (col == slabCol) {
     SetStyleRange(CGXRange(row, GetColumnNoFor(COL_STIFF)), CGXStyle().SetEnabled(!rigid));
     SetStyleRange(CGXRange(row, useCol), CGXStyle().SetEnabled(!rigid));

@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CmdGridRows.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMctl.h"
 #include "db/CClassMdul.h"
@@ -18,8 +19,6 @@
 #include "db/DB_CNameProposal.h"
 #include "levels/CLevelNewNames.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCmdPlanStoryDlgGeneral2, CDlgChild)
 
@@ -275,7 +274,7 @@ BOOL CCmdPlanStoryDlgGeneral2::MakeNewTowers(CArray<T_MDUL_D>& recs) {
   recs.RemoveAll();
   if (!m_pMdul || !ReadEdit(IDC_CMD_EDIT_MDUL_NUM)) return FALSE;
   const int n = m_nTowerCount;
-  CString seed = GMakeMsg(DB_kTowerNamingKey) + kTowerNumber;
+  CString seed = CmdText(DB_kTowerNamingKey) + kTowerNumber;
   CUIntArray keys;
   CArray<T_MDUL_D> existing;
   m_pMdul->GetList(keys, existing);

@@ -2,13 +2,13 @@
 
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassPlan.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CDataBase.h"
 #include "levels/CCmdPlanStoryDlgPlan.h"
 #include "levels/CCmdPlanStoryDlgStor.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdPlanStoryDlgMain, CDlgMove)
 
@@ -29,9 +29,9 @@ BOOL CCmdPlanStoryDlgMain::OnInitDialog() {
   CDlgMove::OnInitDialog();
   m_tab.SetPlaceHolder(IDC_PLACEHOLDER);
   m_pPlanPage = new CCmdPlanStoryDlgPlan(nullptr);
-  m_tab.AddTab(m_pPlanPage, CMsgDll::pfuncLoadStr("IDS_WG_CMD_IP_STORYDLG_PLAN", 0), IDD_CMD_PLANSTORY_PLAN, 1);
+  m_tab.AddTab(m_pPlanPage, CmdText("IDS_WG_CMD_IP_STORYDLG_PLAN"), IDD_CMD_PLANSTORY_PLAN, 1);
   m_pStoryPage = new CCmdPlanStoryDlgStor(nullptr);
-  m_tab.AddTab(m_pStoryPage, CMsgDll::pfuncLoadStr("IDS_WG_CMD_IP_STORYDLG_STORY", 0), IDD_CMD_PLANSTORY_STORY, 1);
+  m_tab.AddTab(m_pStoryPage, CmdText("IDS_WG_CMD_IP_STORYDLG_STORY"), IDD_CMD_PLANSTORY_STORY, 1);
   if (m_nPlanKey) m_pPlanPage->SetInitPlankey(m_nPlanKey);
   if (m_nTowerKey) m_pStoryPage->SetInitModulekey(m_nTowerKey);
   // Tab n - 1 for a first tab n; first tab 0: the story page once there are standard floors

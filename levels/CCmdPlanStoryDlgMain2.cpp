@@ -1,12 +1,12 @@
 #include "levels/CCmdPlanStoryDlgMain2.h"
 
 #include <algorithm>
+#include "common/CmdText.h"
 #include "db/CDBDoc.h"
 #include "frame/ICmdDialog.h"
 #include "levels/CCmdPlanStoryDlgGeneral2.h"
 #include "levels/CCmdPlanStoryDlgStorMatl2.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdPlanStoryDlgMain2, CDlgMove)
 
@@ -42,9 +42,9 @@ BOOL CCmdPlanStoryDlgMain2::OnInitDialog() {
   CDlgMove::OnInitDialog();
   if (!m_tab.m_hWnd) m_tab.SubclassDlgItem(IDC_CMD_TAB_MAIN, this);
   m_tab.SetPlaceHolder(IDC_PLACEHOLDER);
-  m_tab.AddTab(new CCmdPlanStoryDlgGeneral2(this), CMsgDll::pfuncLoadStr("IDS_CMD_PLAN_STORY", 0),
+  m_tab.AddTab(new CCmdPlanStoryDlgGeneral2(this), CmdText("IDS_CMD_PLAN_STORY"),
                IDD_CMD_PLANSTORY_GENERAL2, 1);
-  m_tab.AddTab(new CCmdPlanStoryDlgStorMatl2(this), CMsgDll::pfuncLoadStr("IDS_CMD_Story_Material", 0),
+  m_tab.AddTab(new CCmdPlanStoryDlgStorMatl2(this), CmdText("IDS_CMD_Story_Material"),
                IDD_CMD_PLANSTORY_STORMATL2, 1);
   m_tab.ShowTab(FirstTabIndex(m_nFirstTab, m_tab.GetTabCount()));
   ShowWindow(SW_SHOW);

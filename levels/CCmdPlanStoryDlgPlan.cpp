@@ -7,6 +7,7 @@
 #include "common/CmdGridRows.h"
 #include "common/CmdModel.h"
 #include "common/CmdPropertySheet.h"
+#include "common/CmdText.h"
 #include "db/CClassPlan.h"
 #include "db/CDBDoc.h"
 #include "db/DBField.h"
@@ -14,7 +15,6 @@
 #include "levels/CCmdPlanNameGrid.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 #include "ui/CStringParser.h"
 
 IMPLEMENT_DYNAMIC(CCmdPlanStoryDlgPlan, CDlgChild)
@@ -56,7 +56,7 @@ void Fill(CWnd* page, UINT id, const Item (&items)[N]) {
   auto* c = static_cast<CComboBox*>(page->GetDlgItem(id));
   if (!c) return;
   c->ResetContent();
-  for (const Item& i : items) CDlgUtil::CobxAddItem(c, CMsgDll::pfuncLoadStr(i.key, 0), (DWORD_PTR)i.code);
+  for (const Item& i : items) CDlgUtil::CobxAddItem(c, CmdText(i.key), (DWORD_PTR)i.code);
 }
 
 CComboBox* Combo(CWnd* page, UINT id) { return static_cast<CComboBox*>(page->GetDlgItem(id)); }
@@ -209,7 +209,7 @@ void CCmdPlanStoryDlgPlan::ClearSuffix() {
   m_strSuffix.Empty();
 }
 
-void CCmdPlanStoryDlgPlan::TellNotWritten() { AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_PLAN_NOT_WRITTEN", 0)); }
+void CCmdPlanStoryDlgPlan::TellNotWritten() { AfxMessageBox(CmdText("IDS_CMD_PLAN_NOT_WRITTEN")); }
 
 // ---- buttons ------------------------------------------------------------------------------
 
@@ -221,7 +221,7 @@ void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
   } else {
     CUIntArray numbers;
     if (!CStringParser::ParsingListByTo(m_strSuffix, numbers)) {
-      AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid", 0));
+      AfxMessageBox(CmdText("IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid"));
       return;
     }
     CArray<T_PLAN_D> recs;
@@ -244,7 +244,7 @@ void CCmdPlanStoryDlgPlan::OnCmdModifyBtn() {
   if (!m_pPlan || !m_pGrid || !Dlg2Data()) return;
   UINT key = 0;
   if (!GetCurrentRowNumber(*m_pGrid, &key) || !key) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD__Error___No_selected_Plan_Name_", 0));
+    AfxMessageBox(CmdText("IDS_CMD__Error___No_selected_Plan_Name_"));
     return;
   }
   T_PLAN_D rec = m_rec, stored;
@@ -280,7 +280,7 @@ void CCmdPlanStoryDlgPlan::OnCmdDeleteBtn() {
   }
   ROWCOL r = 0, c = 0;
   if (!m_pGrid->GetCurrentCell(r, c) || r == 0 || m_pGrid->IsAppendRow(r)) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD__Error___No_selected_Plan_Name_", 0));
+    AfxMessageBox(CmdText("IDS_CMD__Error___No_selected_Plan_Name_"));
     return;
   }
   m_pGrid->DeleteRecord(r);

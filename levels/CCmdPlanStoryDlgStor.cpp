@@ -9,6 +9,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMdul.h"
 #include "db/CClassNsbl.h"
@@ -20,7 +21,6 @@
 #include "levels/CCmdPlanStoryGrid.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdPlanStoryDlgStor, CDlgChild)
 
@@ -104,7 +104,7 @@ void T_DLG_STORY_DATA_MATL::Initialize() {
   const UINT tower = mdulKey;
   *this = T_DLG_STORY_DATA_MATL();
   mdulKey = tower;
-  suffix = CMsgDll::pfuncLoadStr("IDS_WG_CMD_IP_STORYDLG_STOR_F", 0);
+  suffix = CmdText("IDS_WG_CMD_IP_STORYDLG_STOR_F");
 }
 
 CCmdPlanStoryDlgStor::CCmdPlanStoryDlgStor(CWnd* pParent)
@@ -210,7 +210,7 @@ void CCmdPlanStoryDlgStor::InitCtrl() {
     auto* c = static_cast<CComboBox*>(GetDlgItem(b.id));
     if (!c) continue;
     c->ResetContent();
-    for (const char* key : b.items) c->AddString(CMsgDll::pfuncLoadStr(key, 0));
+    for (const char* key : b.items) c->AddString(CmdText(key));
   }
   m_cobxName.SetType(2048, 1);
 }
@@ -388,16 +388,6 @@ void CCmdPlanStoryDlgStor::ShowTowerGroups() {
 
 // ---- checks ---------------------------------------------------------------------------------
 
-void CCmdPlanStoryDlgStor::Refuse(const char* key, UINT focusId) { RefuseText(CMsgDll::pfuncLoadStr(key, 0), focusId); }
-
-void CCmdPlanStoryDlgStor::RefuseText(const CString& text, UINT focusId) {
-  AfxMessageBox(text);
-  if (CWnd* w = focusId ? GetDlgItem(focusId) : nullptr) {
-    w->SetFocus();
-    w->SendMessage(EM_SETSEL, 0, -1);
-  }
-}
-
 int CCmdPlanStoryDlgStor::CheckPlanKeyListToBeAssignedToMdul(UINT mdulKey, UINT planKey, int bShowMessage) {
   return CCmdTowerStoryGrid::PlanMayServeTower(m_pStor, mdulKey, planKey, bShowMessage);
 }
@@ -414,8 +404,7 @@ int CCmdPlanStoryDlgStor::CheckNumberRanges() {
   } numbers[] = {{IDC_PSD_STOR_COUNT, m_data.storyCount, TRUE},
                  {IDC_PSD_STOR_END, m_data.endNo, series},
                  {IDC_PSD_STOR_START, m_data.startNo, series}};
-  CString message;
-  message.Format(CMsgDll::pfuncLoadStr(kRangeKey, 0), kMaxNumber);
+  const CString message = CmdText(kRangeKey, kMaxNumber);
   for (const auto& n : numbers) {
     if (!n.checked || (n.value >= 0 && n.value <= kMaxNumber)) continue;
     AfxMessageBox(message);
@@ -431,12 +420,7 @@ int CCmdPlanStoryDlgStor::CheckNumberRanges() {
   if (!series) return 1;
   const int last = m_data.endNo + (m_data.increasing ? 1 : -1) * (m_data.storyCount - 1);
   if (last >= 0 && last <= kMaxNumber) return 1;
-  AfxMessageBox(message);
-  if (CWnd* w = GetDlgItem(IDC_PSD_STOR_START)) {
-    w->SetFocus();
-    w->SendMessage(EM_SETSEL, 0, -1);
-  }
-  return 0;
+  return RefuseField(IDC_PSD_STOR_START, message);
 }
 
 int CCmdPlanStoryDlgStor::CheckPlan() {
@@ -452,8 +436,7 @@ int CCmdPlanStoryDlgStor::CheckPlan() {
 // A series' height is above 0 (the field itself takes 0 for one story).
 int CCmdPlanStoryDlgStor::CheckHeight() {
   if (m_data.storyCount > 1 && !(m_data.height > 0.0)) {
-    Refuse("IDS_CMD_STOR_HEIGHT_POSITIVE", IDC_PSD_STOR_HEIGHT);
-    return 0;
+    return RefuseField(IDC_PSD_STOR_HEIGHT, CmdText("IDS_CMD_STOR_HEIGHT_POSITIVE"));
   }
   return 1;
 }
@@ -463,8 +446,7 @@ int CCmdPlanStoryDlgStor::CheckStoryInput() {
   CString name = m_data.storyName;
   name.Trim();
   if (name.IsEmpty()) {
-    Refuse("IDS_CMD_STOR_NAME_BLANK", IDC_PSD_STOR_NAME);
-    return 0;
+    return RefuseField(IDC_PSD_STOR_NAME, CmdText("IDS_CMD_STOR_NAME_BLANK"));
   }
   return 1;
 }
@@ -490,10 +472,8 @@ int CCmdPlanStoryDlgStor::MakeStoryNames(CStringArray& names) {
   }
   // The limit of the story name's declaration, told as every editor of story names tells it.
   for (const CString& name : names)
-    if (const CString why = CCmdName::LengthRefusal(T_STOR_D::Desc(), name); !why.IsEmpty()) {
-      RefuseText(why, IDC_PSD_STOR_NAME);
-      return 0;
-    }
+    if (const CString why = CCmdName::LengthRefusal(T_STOR_D::Desc(), name); !why.IsEmpty())
+      return RefuseField(IDC_PSD_STOR_NAME, why);
   return 1;
 }
 
@@ -526,11 +506,7 @@ int CCmdPlanStoryDlgStor::CheckNamesInTower(const CStringArray& names, const CUI
       T_STOR_D rec;
       if (!m_pStor->Get(k, rec)) continue;
       if (bExactCase ? name != rec.name : !SameIgnoringCase(name, rec.name)) continue;
-      CString message;
-      message.Format(CMsgDll::pfuncLoadStr("IDS_CMD_EXISTING_STOR_NAME", 0), rec.name.c_str());
-      AfxMessageBox(message);
-      if (CWnd* w = GetDlgItem(IDC_PSD_STOR_NAME)) w->SetFocus();
-      return 0;
+      return RefuseField(IDC_PSD_STOR_NAME, CmdText("IDS_CMD_EXISTING_STOR_NAME", rec.name));
     }
   }
   return 1;

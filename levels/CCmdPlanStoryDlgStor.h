@@ -159,8 +159,6 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   void ShowGround();
   // A story's name, standard floor and height in the generating controls.
   void ShowStory(UINT key);
-  void Refuse(const char* key, UINT focusId);
-  void RefuseText(const CString& text, UINT focusId);
 
   T_DLG_STORY_DATA_MATL m_data;
   CClassMdul* m_pMdul = nullptr;

@@ -2,6 +2,7 @@
 #include <unordered_set>
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
+#include "common/CmdText.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMdul.h"
 #include "db/CClassNsbl.h"
@@ -16,7 +17,6 @@
 #include "levels/CCmdPlanStoryGrid.h"
 #include "levels/CStoryGLevelDlg.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 // ---- generating commands -------------------------------------------------------------------
 
@@ -71,11 +71,11 @@ void CCmdPlanStoryDlgStor::OnCmdModifyBtn() {
   CUIntArray keys;
   m_pGrid->GetSelectedKeys(keys);
   if (keys.IsEmpty()) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_STOR_No_Selected_Stor_Data", 0));
+    AfxMessageBox(CmdText("IDS_CMD_STOR_No_Selected_Stor_Data"));
     return;
   }
   if (name && keys.GetSize() != m_data.storyCount) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD__ADDD__No_Multi_Story_Count_", 0));
+    AfxMessageBox(CmdText("IDS_CMD__ADDD__No_Multi_Story_Count_"));
     return;
   }
   if (height && !CheckHeight()) return;
@@ -135,14 +135,11 @@ void CCmdPlanStoryDlgStor::OnCmdDeleteAllBtn() {
   m_pStor->GetKeyList(keys, m_data.mdulKey);
   for (UINT k : keys)
     if (!m_pStor->IsBaseStor(k)) doomed.Add(k);
-  CString message;
   if (m_pGrid->GetRecordCount() <= 0 || doomed.IsEmpty()) {
-    message.Format(CMsgDll::pfuncLoadStr("IDS_CMD_STOR_Not_Exist_Story", 0), tower.c_str());
-    AfxMessageBox(message);
+    AfxMessageBox(CmdText("IDS_CMD_STOR_Not_Exist_Story", tower));
     return;
   }
-  message.Format(CMsgDll::pfuncLoadStr("IDS_CMD_STOR_Delete_All", 0), tower.c_str());
-  if (AfxMessageBox(message, MB_OKCANCEL) != IDOK) return;
+  if (AfxMessageBox(CmdText("IDS_CMD_STOR_Delete_All", tower), MB_OKCANCEL) != IDOK) return;
   m_pStor->TR_Del(doomed);
 }
 
@@ -168,7 +165,7 @@ void CCmdPlanStoryDlgStor::OnCmdStoryMatlBtn() {
   dlg.DoModal();
 }
 
-void CCmdPlanStoryDlgStor::OnComingSoon() { AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_Comming_Soon", 0)); }
+void CCmdPlanStoryDlgStor::OnComingSoon() { AfxMessageBox(CmdText("IDS_WG_CMD_Comming_Soon")); }
 
 // ---- tower and standard-floor boxes ----------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassStor.h"
@@ -10,7 +11,6 @@
 #include "levels/CCmdStorMatlGrid.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdPlanStoryDlgStorMatl2, CDlgChild)
 
@@ -86,7 +86,7 @@ BOOL CCmdPlanStoryDlgStorMatl2::OnInitDialog() {
 
 int CCmdPlanStoryDlgStorMatl2::ApplyMaterials() {
   if (!m_pGrid || m_pGrid->ApplyMaterials()) return 1;
-  AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_STORY_MATL_APPLY_REFUSED", 0), MB_ICONEXCLAMATION);
+  AfxMessageBox(CmdText("IDS_CMD_STORY_MATL_APPLY_REFUSED"), MB_ICONEXCLAMATION);
   return 0;
 }
 

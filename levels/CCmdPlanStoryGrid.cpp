@@ -1,6 +1,7 @@
 // CCmdPlanStoryGrid: columns, fields, the write hooks and validation. The levels are in
 // CCmdPlanStoryGridLevels.cpp.
 #include "levels/CCmdPlanStoryGrid.h"
+#include "common/CmdText.h"
 
 
 namespace {
@@ -74,7 +75,7 @@ int CCmdPlanStoryGrid::ValidateField(LPCTSTR text, int index) {
     GetPlanKeysForTower(offered);
     for (UINT k : offered)
       if (k == key) return 1;
-    SetWarningText(CMsgDll::pfuncLoadStr("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", 0));
+    SetWarningText(CmdText("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"));
     return 0;
   }
   return 1;

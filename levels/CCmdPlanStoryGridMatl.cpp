@@ -2,9 +2,9 @@
 #include "common/CmdModel.h"
 // the rows written over the stored story.
 #include "levels/CCmdPlanStoryGridMatl.h"
+#include "common/CmdText.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -87,7 +87,9 @@ UINT CCmdPlanStoryGridMatl::ParseMaterialKey(const CString& text) {
   if (text == kVariable || text == kNone) return 0;
   const int colon = text.Find(':');
   if (colon < 0) return 0;
-  // The key before the colon, whole: one past a key's range is no key (never wrapped).
+  // The key before the colon, whole: one past a key's range is no key (never wrapped). It
+  // is the key the grid writes before a material's name ("12:C30"), read back as written,
+  // digits only: not through a number field's rule, which would take a sign too.
   const std::string key = text.Left(colon).Trim().str();
   UINT k = 0;
   const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), k, 10);
@@ -159,7 +161,7 @@ void CCmdPlanStoryGridMatl::FillAllMaterialChoices(ROWCOL allCol) {
 // any name: a renamed material keeps its key), and "Variable" in the "all" cell.
 int CCmdPlanStoryGridMatl::ValidateField(LPCTSTR text, int index) {
   if (index >= GetColInfoCount()) {
-    SetWarningText(CMsgDll::pfuncLoadStr("IDS_WG_CMD__ADDD___CCmdPlanStoryGridMatl__ValidateField__Erro", 0));
+    SetWarningText(CmdText("IDS_WG_CMD__ADDD___CCmdPlanStoryGridMatl__ValidateField__Erro"));
     return 0;
   }
   if (index == COL_BEND) return CCmdTowerStoryGrid::ValidateField(text, index);
@@ -168,7 +170,7 @@ int CCmdPlanStoryGridMatl::ValidateField(LPCTSTR text, int index) {
   if (t == kNone || (index == COL_ALL && t == kVariable)) return 1;
   const UINT key = ParseMaterialKey(t);
   if (t.Find(':') > 0 && key && m_concrete.count(key)) return 1;
-  SetWarningText(CMsgDll::pfuncLoadStr("IDS_WG_CMD_MC_ERROR_Invalid_Input", 0));
+  SetWarningText(CmdText("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
   return 0;
 }
 
@@ -187,7 +189,7 @@ void CCmdPlanStoryGridMatl::SyncMaterialCells(ROWCOL row, ROWCOL col) {
   const int index = GetIndexForColumn(col);
   if (index == COL_MASTER) {
     // The box as it stands now: a master story's factor is its standard floor's.
-    const BOOL master = std::atol(GetValueRowCol(row, col).c_str()) != 0;
+    const BOOL master = GetValueRowCol(row, col) == "1";  // a check box cell: "0" or "1"
     const ROWCOL bendCol = GetColumnNoFor(COL_BEND);
     EnableCell(row, bendCol, master);
     const double factor = master && m_pPlan ? GetMasterBendFactor(m_pPlan->GetKey(GetValueRowCol(row, GetColumnNoFor(COL_PLAN)))) : 0.0;

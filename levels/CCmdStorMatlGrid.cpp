@@ -6,6 +6,7 @@
 #include "afx/AfxSystem.h"
 #include "afx/AfxWinDefs.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassMatl.h"
 #include "db/CClassPlan.h"
 #include "db/CClassStor.h"
@@ -15,7 +16,6 @@
 #include "db/DBField.h"
 #include "db/DB_CDataBase.h"
 #include "grid/GXClipboard.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdStorMatlGrid, CTBBrowserWndEx)
 
@@ -65,7 +65,6 @@ const int kHeaderText = 1, kHeaderInterior = 2, kStandardText = 1, kStandardInte
 const int kWeightSum = 635;
 const int kRowHeight = 20;
 
-CString Text(const char* key) { return CString(CMsgDll::pfuncLoadStr(key, 0)); }
 
 }  // namespace
 
@@ -133,10 +132,10 @@ void CCmdStorMatlGrid::ChangeTower(UINT nTower) {
 void CCmdStorMatlGrid::FillHeader() {
   for (const TopHeader& h : kTopHeaders) {
     SetCoveredCellsRowCol(0, h.left, h.bothRows ? 1 : 0, h.right);
-    SetValueRange(CGXRange(0, h.left), (LPCTSTR)Text(h.key));
+    SetValueRange(CGXRange(0, h.left), (LPCTSTR)CmdText(h.key));
   }
   for (ROWCOL c = 1; c <= MATL_COLS; ++c)
-    SetValueRange(CGXRange(1, c), m_columns[c].col.titleKey ? (LPCTSTR)Text(m_columns[c].col.titleKey) : "");
+    SetValueRange(CGXRange(1, c), m_columns[c].col.titleKey ? (LPCTSTR)CmdText(m_columns[c].col.titleKey) : "");
   SetCoveredCellsRowCol(0, 6, 1, 6);  // kept when row 1 is rewritten
   SetValueRange(CGXRange(1, 0), "");
   for (int i = 0; i < m_nStories; ++i) {
@@ -184,7 +183,7 @@ CString CCmdStorMatlGrid::MaterialText(const T_STOR_D& story, int nCol) const {
   m.Initialize();
   if (m_pMatl && m_pMatl->Get(*static_cast<const UINT*>(MaterialField(nCol).Addr(&story)), m)) return m.name;
   if (m_pMatl) {
-    UINT k = m_pMatl->GetKey(Text(col.pszFallbackKey));
+    UINT k = m_pMatl->GetKey(CmdText(col.pszFallbackKey));
     if (k && m_pMatl->Get(k, m)) return m.name;
   }
   const CStringArray& names = m_names[col.type];
@@ -240,7 +239,7 @@ int CCmdStorMatlGrid::ApplyMaterials() {
 int CCmdStorMatlGrid::ValidateField(LPCTSTR text, int nCol) {
   if (nCol < 1 || nCol > MATL_COLS) return 1;
   if (m_nameSets[m_columns[nCol].type].count(CString(text))) return 1;
-  SetWarningText(Text("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
+  SetWarningText(CmdText("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
   return 0;
 }
 
@@ -340,22 +339,22 @@ BOOL CCmdStorMatlGrid::BuildPasteRows(const CGXRange& range, std::vector<std::ve
   const ROWCOL pending = GetPendingRow();
   if (range.GetHeight() == 1 && range.GetWidth() == 1) {
     if (range.left + width - 1 > GetColCount()) {
-      SetWarningText(Text("IDS_UTIL__Too_Large_Copy_Range_"));
+      SetWarningText(CmdText("IDS_UTIL__Too_Large_Copy_Range_"));
       return FALSE;
     }
     if (pending && block.size() > 1) {
-      SetWarningText(Text("IDS_UTIL__Current_Editing_Record_Inclued_"));
+      SetWarningText(CmdText("IDS_UTIL__Current_Editing_Record_Inclued_"));
       return FALSE;
     }
   } else {
     if (pending && range.GetHeight() > 1 && pending >= range.top && pending <= range.bottom) {
-      SetWarningText(Text("IDS_UTIL__Current_Editing_Record_Inclued_"));
+      SetWarningText(CmdText("IDS_UTIL__Current_Editing_Record_Inclued_"));
       return FALSE;
     }
     if (block.size() == 1 && width == range.GetWidth()) {
       block.resize(range.GetHeight(), block[0]);
     } else if (block.size() != range.GetHeight() || width != range.GetWidth()) {
-      SetWarningText(Text("IDS_UTIL__Not_Equal_Copy_Range_And_Object_Range_"));
+      SetWarningText(CmdText("IDS_UTIL__Not_Equal_Copy_Range_And_Object_Range_"));
       return FALSE;
     }
   }

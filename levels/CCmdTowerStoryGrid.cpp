@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "levels/CCmdLevelGridSetup.h"
 
 namespace {
@@ -163,7 +164,7 @@ std::unordered_set<UINT> CCmdTowerStoryGrid::PlansOfOtherTowers(const CClassStor
 
 int CCmdTowerStoryGrid::PlanMayServeTower(const CClassStor* stor, UINT tower, UINT planKey, int bShowMessage) {
   if (!stor || !planKey || !PlansOfOtherTowers(*stor, tower).count(planKey)) return 1;
-  if (bShowMessage) AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", 0));
+  if (bShowMessage) AfxMessageBox(CmdText("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"));
   return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "levels/CCmdUsedCodeGrid.h"
 
-#include "ui/CMsgDll.h"
+#include "common/CmdText.h"
 
 IMPLEMENT_DYNAMIC(CCmdUsedCodeGrid, CEditGrid)
 
@@ -32,7 +32,6 @@ const CodeRow kTable[kRows] = {
     {"IDS_CMD_GRID_SRC", "IDS_CMD_GRID_JGJ138_01", nullptr, "IDS_CMD_GRID_JGJ138_01", nullptr},
 };
 
-CString Text(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 }  // namespace
 
 BOOL CCmdUsedCodeGrid::InitGrid(CWnd* pDlg, const CRect& rc, int* pCode) {
@@ -53,7 +52,7 @@ BOOL CCmdUsedCodeGrid::InitGrid(CWnd* pDlg, const CRect& rc, int* pCode) {
   SetStyleRange(CGXRange(1, 1, kRows, 1), header);
   SetStyleRange(CGXRange(2, 2, kRows, kCols), CGXStyle().SetReadOnly(TRUE));
   for (ROWCOL r = 1; r <= kRows; ++r) {
-    SetValueRange(CGXRange(r, 1), Text(kTable[r - 1].title));
+    SetValueRange(CGXRange(r, 1), CmdText(kTable[r - 1].title));
     if (!kTable[r - 1].old3) SetCoveredCellsRowCol(r, 2, r, 3);
   }
   LockUpdate(wasLocked);
@@ -71,10 +70,10 @@ int CCmdUsedCodeGrid::FillCodes(int nCode) {
     const char* c2 = nCode == 0 ? row.old2 : row.new2;
     const char* c3 = nCode == 0 ? row.old3 : row.new3;
     if (c3) {
-      SetValueRange(CGXRange(r, 2), Text(c2));
-      SetValueRange(CGXRange(r, 3), Text(c3));
+      SetValueRange(CGXRange(r, 2), CmdText(c2));
+      SetValueRange(CGXRange(r, 3), CmdText(c3));
     } else {
-      SetStyleRange(CGXRange(r, 2, r, 3), CGXStyle().SetValue(Text(c2)));
+      SetStyleRange(CGXRange(r, 2, r, 3), CGXStyle().SetValue(CmdText(c2)));
     }
   }
   SetStyleRange(CGXRange(1, 2, kRows, kCols), CGXStyle().SetReadOnly(TRUE));

@@ -3,12 +3,12 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CEtcPzefDlg.h"
 #include "common/CmdPropertySheet.h"
+#include "common/CmdText.h"
 #include "levels/CmdModelCtrlFactors.h"
 #include "levels/CModelCtrlDataDlg.h"
 #include "levels/CModelCtrlDataPages.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CModelCtrlDataGlobalDlg, CDlgChild)
 
@@ -76,7 +76,7 @@ const CheckRow kChecks[] = {
 
 void FillList(CComboBox& combo, const char* const* keys, int n) {
   combo.ResetContent();
-  for (int i = 0; i < n; ++i) combo.AddString(CMsgDll::pfuncLoadStr(keys[i], 0));
+  for (int i = 0; i < n; ++i) combo.AddString(CmdText(keys[i]));
 }
 }  // namespace
 

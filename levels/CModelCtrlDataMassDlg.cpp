@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassMctl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassStor.h"
@@ -11,8 +12,6 @@
 #include "db/CUnitCtrl.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CModelCtrlDataMassDlg, CDlgChild)
 
@@ -69,7 +68,7 @@ const MassField kMassFields[] = {
 
 void CCobxStorAllFirst::FillItems(CDBDoc& doc, Items& items) {
   CCobxStor::FillItems(doc, items);
-  items.insert(items.begin(), {0u, CString(CMsgDll::pfuncLoadStr(kAllStories, 0))});
+  items.insert(items.begin(), {0u, CString(CmdText(kAllStories))});
 }
 
 CModelCtrlDataMassDlg::CModelCtrlDataMassDlg(CWnd* pParent) : CDlgChild(IDD_CMD_MC_MASS, pParent), CCmdNumberFields(this) {}
@@ -124,14 +123,14 @@ void CModelCtrlDataMassDlg::SetStartLevelCombo() { m_cobxFrom.SetReverseOrder(TR
 
 void CModelCtrlDataMassDlg::SetClmnCombo() {
   m_cobxColumns.ResetContent();
-  m_cobxColumns.AddString(CMsgDll::pfuncLoadStr("IDS_CMD_MC_Struct_Include_Pillar", 0));
-  m_cobxColumns.AddString(CMsgDll::pfuncLoadStr("IDS_CMD_MC_Struct_exclude_pillar", 0));
+  m_cobxColumns.AddString(CmdText("IDS_CMD_MC_Struct_Include_Pillar"));
+  m_cobxColumns.AddString(CmdText("IDS_CMD_MC_Struct_exclude_pillar"));
 }
 
 void CModelCtrlDataMassDlg::SetSW2MassCombo() {
   m_cobxSW2Mass.ResetContent();
-  m_cobxSW2Mass.AddString(CMsgDll::pfuncLoadStr("IDS_CMD_MC_Struct_Only_supremacy", 0));
-  m_cobxSW2Mass.AddString(CMsgDll::pfuncLoadStr("IDS_CMD_MC_Struct_supremacy_and_UnderGround", 0));
+  m_cobxSW2Mass.AddString(CmdText("IDS_CMD_MC_Struct_Only_supremacy"));
+  m_cobxSW2Mass.AddString(CmdText("IDS_CMD_MC_Struct_supremacy_and_UnderGround"));
 }
 
 void CModelCtrlDataMassDlg::SetEndStoryCmb() {
@@ -139,7 +138,7 @@ void CModelCtrlDataMassDlg::SetEndStoryCmb() {
   UINT start = 0;
   if (m_cobxFrom.GetCurSel() < 0 || !m_cobxFrom.GetSelectedStor(start)) return;
   if (start == 0) {
-    m_cobxTo.SetCurSel(m_cobxTo.AddString(CMsgDll::pfuncLoadStr(kAllStories, 0)));
+    m_cobxTo.SetCurSel(m_cobxTo.AddString(CmdText(kAllStories)));
     m_cobxTo.SetItemData(0, 0);
     return;
   }

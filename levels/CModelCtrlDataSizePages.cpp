@@ -2,13 +2,13 @@
 // unit label and the field it shows.
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdText.h"
 #include "db/CDBDoc.h"
 #include "db/CInitCtrl.h"
 #include "db/CUnitCtrl.h"
 #include "levels/CModelCtrlDataDlg.h"
 #include "levels/CModelCtrlDataPages.h"
 #include "res/resource.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CModelCtrlDataDetailDlg, CDlgChild)
 IMPLEMENT_DYNAMIC(CModelCtrlDataGroundDlg, CDlgChild)
@@ -112,7 +112,7 @@ void CModelCtrlDataDetailDlg::OnChangeCmdSizeEdit() {
     double v = 0.0;
     if (!number.Read(text, v) || !(v < -t)) continue;
     m_bChecking = TRUE;
-    AfxMessageBox(GMakeMsg("IDS_WG_CMD_MC_Mesh_size_must_not_negative"));
+    AfxMessageBox(CmdText("IDS_WG_CMD_MC_Mesh_size_must_not_negative"));
     // The 0 put in stands for what the user typed: OK reads it.
     e->SetWindowText(number.Show(0.0));
     e->SetModify(TRUE);

@@ -5,6 +5,7 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CEtcPzefDlg.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassMctl.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
@@ -13,8 +14,6 @@
 #include "levels/CModelCtrlDataWBeamDlg.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CModelCtrlDlg, CDlgMove)
 
@@ -92,12 +91,6 @@ const char* StructKey(int code) {
   return "";
 }
 
-// Tells why the input is refused and gives its control the focus (an edit: all selected).
-void Refuse(CWnd& ctl, const char* key) {
-  AfxMessageBox(GMakeMsg(key));
-  ctl.SetFocus();
-  if (auto* e = dynamic_cast<CEdit*>(&ctl)) e->SetSel(0, -1);
-}
 }  // namespace
 
 CModelCtrlDlg::CModelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_MODEL_CTRL, pParent), CCmdNumberFields(this) {
@@ -137,13 +130,13 @@ void CModelCtrlDlg::InitCtrl() {
 void CModelCtrlDlg::SetMtypCombo() {
   m_cobxMatl.ResetContent();
   for (int code = 0; code < (int)(sizeof kMaterials / sizeof kMaterials[0]); ++code)
-    CDlgUtil::CobxAddItem(&m_cobxMatl, CMsgDll::pfuncLoadStr(kMaterials[code], 0), (DWORD_PTR)code);
+    CDlgUtil::CobxAddItem(&m_cobxMatl, CmdText(kMaterials[code]), (DWORD_PTR)code);
   m_cobxMatl.SetCurSel(0);
 }
 
 void CModelCtrlDlg::FillStructures(const int* codes, int n) {
   for (int i = 0; i < n; ++i)
-    CDlgUtil::CobxAddItem(&m_cobxStruct, CMsgDll::pfuncLoadStr(StructKey(codes[i]), 0), (DWORD_PTR)codes[i]);
+    CDlgUtil::CobxAddItem(&m_cobxStruct, CmdText(StructKey(codes[i])), (DWORD_PTR)codes[i]);
 }
 
 void CModelCtrlDlg::SetStypCombo(int nMatl) {
@@ -166,8 +159,8 @@ void CModelCtrlDlg::SetStypCombo_sub2010(int nMatl) {
 }
 
 void CModelCtrlDlg::OnChangeCode() {
-  SetDlgItemText(IDC_MC_CODE_NAME, CMsgDll::pfuncLoadStr(
-                                       m_mctl.codeSet == 0 ? "IDS_CMD_DESIGN_CODE_NAME_OLD" : "IDS_CMD_DESIGN_CODE_NAME_NEW", 0));
+  SetDlgItemText(IDC_MC_CODE_NAME,
+                 CmdText(m_mctl.codeSet == 0 ? "IDS_CMD_DESIGN_CODE_NAME_OLD" : "IDS_CMD_DESIGN_CODE_NAME_NEW"));
   DWORD_PTR matl = CDlgUtil::CobxGetItemDataByCurSel(&m_cobxMatl, 0);
   SetStypCombo((int)matl);
   // The selection moved to the list's second entry: its height-class rule holds now.
@@ -194,13 +187,11 @@ int CModelCtrlDlg::Data2Dlg() {
 
 int CModelCtrlDlg::Dlg2Data() {
   if (m_cobxMatl.GetCurSel() < 0) {
-    Refuse(m_cobxMatl, "IDS_CMD_MC_ERROR_No_Material_Selected");
-    return 0;
+    return RefuseField(IDC_MC_MATL, CmdText("IDS_CMD_MC_ERROR_No_Material_Selected"));
   }
   m_mctl.matlType = (int)m_cobxMatl.GetItemData(m_cobxMatl.GetCurSel());
   if (m_cobxStruct.GetCurSel() < 0) {
-    Refuse(m_cobxStruct, "IDS_CMD_MC_ERROR_No_Structure_Selected");
-    return 0;
+    return RefuseField(IDC_MC_STRUCT, CmdText("IDS_CMD_MC_ERROR_No_Structure_Selected"));
   }
   m_mctl.structType = (int)m_cobxStruct.GetItemData(m_cobxStruct.GetCurSel());
   // The numbers, all or nothing: Bk, the coupling-beam factor, the mesh sizes.

@@ -3,9 +3,9 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
+#include "common/CmdText.h"
 #include "db/T_GRND_D.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CStoryGLevelDlg, CDlgMove)
 
@@ -75,7 +75,7 @@ BOOL CStoryGLevelDlg::CheckGroundLevel() {
   UINT key = 0;
   if (!m_cobxStor.GetSelectedStor(key)) key = 0;
   if (!negative || key > kLastNonBasementKey) return TRUE;
-  AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_WARNING_Value_must_gt_lowest_story_or_eq_zero", 0));
+  AfxMessageBox(CmdText("IDS_CMD_WARNING_Value_must_gt_lowest_story_or_eq_zero"));
   m_bChecking = TRUE;
   m_editLevel.SetWindowText("0");
   m_editLevel.SetModify(TRUE);  // the 0 put in stands for a typed one

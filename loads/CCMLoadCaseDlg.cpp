@@ -5,12 +5,11 @@
 #include "common/CCmdName.h"
 #include "common/CmdGridRows.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CDBDoc.h"
 #include "db/CLoadDB.h"
 #include "db/CMDBCtrl.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCMLoadCaseDlg, CDBDlgBase)
 
@@ -42,7 +41,7 @@ BOOL CCMLoadCaseDlg::OnInitDialog() {
   m_grid.SubclassDlgItem(IDC_LOADCASE_GRID, this);
   m_grid.InitGrid(this);
   InitLoadTypeCombo();
-  SetDlgItemText(IDC_LOADCASE_EXPLANATION, CMsgDll::pfuncLoadStr("IDS_CMD_LOADCASE_Explanation", 0));
+  SetDlgItemText(IDC_LOADCASE_EXPLANATION, CmdText("IDS_CMD_LOADCASE_Explanation"));
   return TRUE;
 }
 
@@ -104,7 +103,7 @@ void CCMLoadCaseDlg::OnCmdModify() {
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   T_STLD_D rec;
   if (!GetCurrentRowNumber(m_grid, &key) || !stld || !stld->Get(key, rec)) {
-    AfxMessageBox(GMakeMsg("IDS_CMD__Error___No_selected_static_load_case_"));
+    AfxMessageBox(CmdText("IDS_CMD__Error___No_selected_static_load_case_"));
     return;
   }
   if (!EditorsToRecord(rec)) return;
@@ -123,7 +122,7 @@ void CCMLoadCaseDlg::OnCmdDelete() {
   }
   ROWCOL row = 0, col = 0;
   if (!m_grid.GetCurrentCell(row, col) || row == 0 || m_grid.IsAppendRow(row) || row >= m_grid.GetRowCount()) {
-    AfxMessageBox(GMakeMsg("IDS_CMD__Error___No_selected_static_load_case_"));
+    AfxMessageBox(CmdText("IDS_CMD__Error___No_selected_static_load_case_"));
     return;
   }
   m_grid.DeleteRecord(row);

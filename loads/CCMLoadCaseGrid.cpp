@@ -1,9 +1,9 @@
 #include "loads/CCMLoadCaseGrid.h"
 
 #include "afx/AfxMessageBox.h"
+#include "common/CmdText.h"
 #include "db/CLoadDB.h"
 #include "loads/CCMLoadCaseDlg.h"
-#include "ui/GMsg.h"
 
 BEGIN_MESSAGE_MAP(CCMLoadCaseGrid, CTBCommon)
 ON_WM_LBUTTONDOWN()
@@ -37,7 +37,7 @@ CCMLoadCaseGrid::CCMLoadCaseGrid() : CCmdRecordGrid<CClassStld>(nullptr) { SetCo
 
 CString CCMLoadCaseGrid::TypeChoiceList() {
   CString list;
-  for (const char* k : kTypeNames) list += CString(CMsgDll::pfuncLoadStr(k, 0)) + "\n";
+  for (const char* k : kTypeNames) list += CString(CmdText(k)) + "\n";
   return list;
 }
 
@@ -93,11 +93,11 @@ void CCMLoadCaseGrid::TextToField(int index, const CString& text, T_STLD_D& rec)
 
 int CCMLoadCaseGrid::ValidateField(LPCTSTR text, int index) {
   if (index >= GetColInfoCount()) {
-    SetWarningText(CMsgDll::pfuncLoadStr(GetFieldErrorKey(), 0));
+    SetWarningText(CmdText(GetFieldErrorKey()));
     return 0;
   }
   if (index == COL_TYPE && text && *text && Vocabulary()->GetLoadType(text).IsEmpty()) {
-    SetWarningText(CMsgDll::pfuncLoadStr("IDS_CMD_LOADCASE_Type_Unknown", 0));
+    SetWarningText(CmdText("IDS_CMD_LOADCASE_Type_Unknown"));
     return 0;
   }
   return CCmdRecordGrid::ValidateField(text, index);
@@ -155,7 +155,7 @@ int CCMLoadCaseGrid::DeleteRecord(ROWCOL row) {
 }
 
 void CCMLoadCaseGrid::TellKept(const CString& names) {
-  if (!names.IsEmpty()) AfxMessageBox(GMakeMsg("IDS_CMD_LOADCASE_KEPT_s", names.c_str()), MB_OK | MB_ICONINFORMATION);
+  if (!names.IsEmpty()) AfxMessageBox(CmdText("IDS_CMD_LOADCASE_KEPT_s", names.c_str()), MB_OK | MB_ICONINFORMATION);
 }
 
 // ---- the current row ----------------------------------------------------------------------

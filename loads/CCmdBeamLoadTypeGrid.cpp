@@ -3,7 +3,7 @@
 #include <unordered_set>
 #include <vector>
 #include "common/CCmdName.h"
-#include "ui/GMsg.h"
+#include "common/CmdText.h"
 
 namespace {
 using G = CCmdBeamLoadTypeGrid;
@@ -77,7 +77,7 @@ int CCmdBeamLoadTypeGrid::NamesFree(const CUIntArray& keys, const CArray<T_BLTP_
   for (const T_BLTP_D& r : recs) names.push_back(r.name);
   const std::vector<CString> refused = CCmdName::Refused(names, taken);
   if (refused.empty()) return 1;
-  SetWarningText(GMakeMsg("IDS_CMD_GRID_NAME_IN_USE_s", refused.front().c_str()));
+  SetWarningText(CmdText("IDS_CMD_GRID_NAME_IN_USE_s", refused.front().c_str()));
   return 0;
 }
 

@@ -24,6 +24,7 @@
 #pragma once
 #include <vector>
 #include "common/CCmdRecordGrid.h"
+#include "common/CmdText.h"
 
 // What the DL and LL columns say of a text they refuse.
 inline const CCmdFieldSays kLoadColumnSays{.messages = {
@@ -94,7 +95,7 @@ class CCmdLoadTypeGridBase : public CCmdRecordGrid<TTable> {
  protected:
   // The line of a required column left empty: its title and "not entered".
   CString NotEntered(int index) {
-    return this->GetColTitle(index) + CMsgDll::pfuncLoadStr(GetNotEnteredKey(), 0);
+    return this->GetColTitle(index) + CmdText(GetNotEnteredKey());
   }
   // The column index of a grid column (-1 for none).
   int ColumnIndexOf(ROWCOL col) {

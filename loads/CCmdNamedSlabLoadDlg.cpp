@@ -2,11 +2,11 @@
 
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassName.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCmdNamedSlabLoadDlg, CDlgMove)
 
@@ -50,7 +50,7 @@ void CCmdNamedSlabLoadDlg::SetData2Dlg() {
 }
 
 void CCmdNamedSlabLoadDlg::ChangeDlgControls() {
-  if (m_staticSelfWeight.m_hWnd) m_staticSelfWeight.SetWindowText(CMsgDll::pfuncLoadStr("IDS_WG_CMD_LOAD_SL_USER_INPUT", 0));
+  if (m_staticSelfWeight.m_hWnd) m_staticSelfWeight.SetWindowText(CmdText("IDS_WG_CMD_LOAD_SL_USER_INPUT"));
 }
 
 void CCmdNamedSlabLoadDlg::UpdateBuffer(const DB_CDataBase& db) {

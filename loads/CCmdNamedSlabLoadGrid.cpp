@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 
 namespace {
 using G = CCmdNamedSlabLoadGrid;
@@ -63,7 +64,7 @@ UINT CCmdNamedSlabLoadGrid::SlabKey(const CString& name) const {
 
 UINT CCmdNamedSlabLoadGrid::KeyOfName(const CString& name) {
   const UINT key = SlabKey(name);
-  if (!key) SetWarningText(CMsgDll::pfuncLoadStr(kNotSlabName, 0));
+  if (!key) SetWarningText(CmdText(kNotSlabName));
   return key;
 }
 
@@ -88,7 +89,7 @@ int CCmdNamedSlabLoadGrid::WriteMoves(const CUIntArray& oldKeys, const CUIntArra
     const UINT k = newKeys[i];
     const bool holds = m_pTable->Exist(k) && k != oldKeys[i] && !vacated.count(k);
     if (!k || holds || !taken.insert(k).second) {
-      SetWarningText(CMsgDll::pfuncLoadStr(kAlreadyExists, 0));
+      SetWarningText(CmdText(kAlreadyExists));
       return 0;
     }
   }

@@ -6,6 +6,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CmdMembTypeText.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassMemb.h"
@@ -18,7 +19,6 @@
 #include "res/resource.h"
 #include "ui/CArrayUtil.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CMembLoadAssignDlg, CDlgMove)
 
@@ -222,7 +222,7 @@ void CMembLoadAssignDlg::InitMembTypeCombo() {
   const auto& kind = kKindItems[m_nTargetKind];
   for (UINT code : kind.codes) {
     const char* key = CmdMembTypeText::Key((int)code);
-    CDlgUtil::CobxAddItem(&m_cobxMembType, CMsgDll::pfuncLoadStr(key ? key : "IDS_CMD_MEMB_LOAD_All", 0), code);
+    CDlgUtil::CobxAddItem(&m_cobxMembType, CmdText(key ? key : "IDS_CMD_MEMB_LOAD_All"), code);
   }
   m_cobxMembType.SetCurSel(kind.chosen);
   ChangeMemberType();
@@ -269,7 +269,7 @@ void CMembLoadAssignDlg::OnCmdFilterCheck3() {
 
 void CMembLoadAssignDlg::OnCmdFormatBtn() {
   m_bFolded = !m_bFolded;
-  SetDlgItemText(IDC_MBLD_FORMAT, CMsgDll::pfuncLoadStr(m_bFolded ? "IDS_CMD_MEMB_Unfold_Sheet" : "IDS_CMD_MEMB_Fold_UP_Sheet", 0));
+  SetDlgItemText(IDC_MBLD_FORMAT, CmdText(m_bFolded ? "IDS_CMD_MEMB_Unfold_Sheet" : "IDS_CMD_MEMB_Fold_UP_Sheet"));
   ChangeFormat(m_bFolded);
 }
 

@@ -3,6 +3,7 @@
 #include "common/CmdGridRows.h"
 #include "common/CmdMembTypeText.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassMemb.h"
@@ -47,7 +48,6 @@ std::string NamedKey(int type, const CString& name) {
   return k;
 }
 
-CString Load(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 
 CString StringAt(CStringArray& strings, CUIntArray& map, int index) {
   if (index < 0 || index >= map.GetSize()) return CString();
@@ -59,9 +59,9 @@ CString StringAt(CStringArray& strings, CUIntArray& map, int index) {
 
 CMembLoadAssignGrid::CMembLoadAssignGrid(CMembLoadAssignDlg* pOwner)
     : m_pDoc(CDBDoc::m_pDBDoc), m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr), m_pOwner(pOwner) {
-  m_strNone = Load("IDS_CMD_MEMB_None");
+  m_strNone = CmdText("IDS_CMD_MEMB_None");
   for (const auto& c : kColumns)
-    AddColInfo(c.literal ? CMsgDll::RemoveQuote(c.title) : Load(c.title), c.kind, 0);
+    AddColInfo(c.literal ? CMsgDll::RemoveQuote(c.title) : CmdText(c.title), c.kind, 0);
   for (int i = 1; i < COL_COUNT; ++i) m_defaults.Add(i == COL_LOAD ? m_strNone : CString());
   GetKeyColumnList().Add(0);
 }
@@ -479,14 +479,14 @@ int CMembLoadAssignGrid::FreeNewRecords(CPtrArray& keys, CPtrArray& records) {
 int CMembLoadAssignGrid::ValidateField(LPCTSTR text, int index) {
   if (index != COL_LOAD || index >= GetColInfoCount()) return 0;
   if (LoadTypeOfText(text) >= 0) return 1;
-  SetWarningText(Load("IDS_CMD_MEMB_Load_Type_Not_Found"));
+  SetWarningText(CmdText("IDS_CMD_MEMB_Load_Type_Not_Found"));
   return 0;
 }
 
 int CMembLoadAssignGrid::ValidateRecord(CStringArray& strings, CUIntArray& map) {
   const CString text = StringAt(strings, map, COL_LOAD);
   if (text.IsEmpty()) {
-    SetWarningText(GetColTitle(COL_LOAD) + Load("IDS_TB_SPTS__has_not_been_entered_"));
+    SetWarningText(GetColTitle(COL_LOAD) + CmdText("IDS_TB_SPTS__has_not_been_entered_"));
     return 0;
   }
   return ValidateField(text, COL_LOAD);

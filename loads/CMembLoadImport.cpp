@@ -6,12 +6,11 @@
 #include "common/CmdListMove.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassBltp.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CMembLoadImport, CDlgMove)
 
@@ -59,7 +58,7 @@ BOOL CMembLoadImport::OnInitDialog() {
   for (CListCtrl* list : {&m_listAvailable, &m_listChosen}) list->InsertColumn(0, "", LVCFMT_LEFT, rc.Width());
   FillAll(m_listAvailable);
   m_listChosen.DeleteAllItems();
-  if (m_nRead == 0) AfxMessageBox(GMakeMsg(kCannotRead, m_strPath.c_str()));
+  if (m_nRead == 0) AfxMessageBox(CmdText(kCannotRead, m_strPath.c_str()));
   return TRUE;
 }
 
@@ -112,7 +111,7 @@ void CMembLoadImport::OnOK() {
     const DB_WRITE_REFUSAL why = connected ? bltp->GetWriteRefusal(0, 0, r) : DB_WRITE_OK;
     const bool refused = why != DB_WRITE_OK && why != DB_WRITE_NAME_TAKEN && why != DB_WRITE_NO_TABLE;
     if (!T_BLTP_D::IsGoodName(r.name) || refused)
-      cannot += GMakeMsg(kCannotImport, r.name.c_str());
+      cannot += CmdText(kCannotImport, r.name.c_str());
     else names.push_back(r.name);
     recs.Add(r);
   }
@@ -123,7 +122,7 @@ void CMembLoadImport::OnOK() {
     bltp->GetList(keys, stored);
     for (const T_BLTP_D& r : stored) taken.push_back(r.name);
   }
-  for (const CString& name : CCmdName::Refused(names, taken)) cannot += GMakeMsg(kCannotImport, name.c_str());
+  for (const CString& name : CCmdName::Refused(names, taken)) cannot += CmdText(kCannotImport, name.c_str());
   // Names that cannot be imported are told, one line each, and nothing is added.
   if (!cannot.IsEmpty()) AfxMessageBox(cannot);
   if (cannot.IsEmpty() && connected && bltp->TR_Add(recs)) {
@@ -131,7 +130,7 @@ void CMembLoadImport::OnOK() {
     return;
   }
   // Refused for another reason (the database takes no write now): told as well.
-  if (cannot.IsEmpty()) AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_GRID_WRITE_REFUSED", 0));
+  if (cannot.IsEmpty()) AfxMessageBox(CmdText("IDS_CMD_GRID_WRITE_REFUSED"));
   // Not added: the names as the file has them, no affixes, the lists as they were.
   ImportFile(m_strPath.c_str());
   m_strPrefix.Empty();

@@ -9,6 +9,7 @@
 #include "common/CCmdNodeElemMode.h"
 #include "common/CmdMembTypeText.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassName.h"
@@ -21,7 +22,6 @@
 #include "loads/CMembLoadAssignGrid.h"
 #include "loads/CMembLoadRefusal.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CMembLoadSelectDlg, CDlgMove)
 
@@ -201,7 +201,7 @@ int CMembLoadSelectDlg::ApplyAssign() {
     }
   }
   if (!m_nLoadType && !matched) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_MEMB_Error_None_Match_Selected_Data", 0));
+    AfxMessageBox(CmdText("IDS_CMD_MEMB_Error_None_Match_Selected_Data"));
     return 0;
   }
   if (adds.IsEmpty() && mods.IsEmpty()) return 1;

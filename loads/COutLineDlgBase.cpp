@@ -5,13 +5,13 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassMdul.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 #include "ui/CStringParser.h"
 
 IMPLEMENT_DYNAMIC(COutLineDlgBase, CDBDlgBase)
@@ -29,7 +29,6 @@ namespace {
 const int kMapBuckets = 97;
 const int kMaxPicks = 100;
 
-void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 }  // namespace
 
 COutLineDlgBase::COutLineDlgBase(UINT nIDTemplate, CWnd* pParent, const Column* cols, int nCols)
@@ -64,7 +63,7 @@ void COutLineDlgBase::SetListCtrlHeader() {
   const Column* cols = m_pColumns;
   const int n = m_nColumns;
   for (int i = 0; i < n; ++i)
-    m_listRegion.InsertColumn(i, CMsgDll::pfuncLoadStr(cols[i].titleKey, 0), cols[i].format, cols[i].width);
+    m_listRegion.InsertColumn(i, CmdText(cols[i].titleKey), cols[i].format, cols[i].width);
   m_listRegion.SetExtendedStyle(m_listRegion.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 }
 
@@ -165,7 +164,7 @@ BOOL COutLineDlgBase::ReadPoints(CUIntArray& keys) {
     else ok = FALSE;
   }
   if (!ok) {
-    Tell("IDS_CMD_WR_Invalid_point_lst");
+    AfxMessageBox(CmdText("IDS_CMD_WR_Invalid_point_lst"));
     return FALSE;
   }
   keys.Copy(found);
@@ -176,7 +175,7 @@ BOOL COutLineDlgBase::ReadStories(T_WIND_RANGE& rec) {
   UINT from = 0;
   const UINT to = GetEndStory();
   if (!m_cmbStoryFrom.GetSelectedStor(from) || !from || !to) {
-    Tell("IDS_CMD_WR_Select_story_again");
+    AfxMessageBox(CmdText("IDS_CMD_WR_Select_story_again"));
     return FALSE;
   }
   rec.startStory = from;
@@ -201,7 +200,7 @@ void COutLineDlgBase::OnCmdModify() {
   std::vector<int> rows;
   GetSelectedItemList(m_listRegion, rows);
   if (rows.size() != 1) {
-    Tell("IDS_CMD_WR_Select_one_item");
+    AfxMessageBox(CmdText("IDS_CMD_WR_Select_one_item"));
     return;
   }
   const UINT key = GetRowKey(rows.front());
@@ -226,7 +225,7 @@ void COutLineDlgBase::OnCmdDelete() {
   std::vector<int> rows;
   GetSelectedItemList(m_listRegion, rows);
   if (rows.empty()) {
-    Tell("IDS_CMD_WR_Select_items");
+    AfxMessageBox(CmdText("IDS_CMD_WR_Select_items"));
     return;
   }
   CUIntArray keys;
@@ -238,7 +237,7 @@ void COutLineDlgBase::OnCmdDelete() {
 
 void COutLineDlgBase::TellRefused() {
   UpdateNameList();
-  Tell("IDS_CMD_GRID_WRITE_REFUSED");
+  AfxMessageBox(CmdText("IDS_CMD_GRID_WRITE_REFUSED"));
 }
 
 void COutLineDlgBase::OnCmdClose() { DestroyWindow(); }

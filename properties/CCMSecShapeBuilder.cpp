@@ -2,23 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <vector>
+
+#include "common/CmdLeadingNumber.h"
 
 namespace {
 
 typedef CCMSecShapes S;
 
-// The leading number of a light-steel combination code ("2IS", "3BS"...), truncated; text
-// that starts without a number gives 0.
-int ComboCount(const CString& strCombo) {
-  const char* p = strCombo.c_str();
-  char* end = nullptr;
-  const double v = std::strtod(p, &end);
-  if (end == p || !std::isfinite(v) || std::fabs(v) > 1e9) return 0;
-  return (int)v;
-}
+// The piece count a light-steel combination code begins with ("2IS", "3BS"...), as the
+// section page reads it; a code that starts without a number gives 0.
+int ComboCount(const CString& strCombo) { return CmdLeadingNumber(strCombo, INT_MAX); }
 
 void Angle(const double* e, const double*, const CString&, SCMColors col,
            CCMGeom2DArray& out) {

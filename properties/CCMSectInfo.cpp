@@ -1,7 +1,7 @@
 #include "properties/CCMSectInfo.h"
 
+#include "common/CmdText.h"
 #include "db/CSectUtil.h"
-#include "ui/CMsgDll.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ void Fill(const SShapeRow (&rows)[N], CArray<UINT, UINT>& bitmaps, CArray<CStrin
   for (size_t i = 0; i < N; ++i) {
     const SShapeRow& r = rows[i];
     bitmaps.Add(r.nBitmap);
-    names.Add(CString(CMsgDll::pfuncLoadStr(r.pszKey, 0)));
+    names.Add(CString(CmdText(r.pszKey)));
     int nIndex = r.nIndex >= 0 ? r.nIndex : (int)i;
     if (r.pszCode) {
       codes.Add(CString(r.pszCode));

@@ -6,6 +6,8 @@
 #include "afx/CEdit.h"
 #include "afx/CStatic.h"
 #include "common/CCmdName.h"
+#include "common/CCmdWriteRefusal.h"
+#include "common/CmdText.h"
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
 #include "common/CmdModel.h"
@@ -17,11 +19,8 @@
 #include "properties/CCMSectPageAids.h"
 #include "properties/CCMStiffDlg.h"
 #include "res/resource.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCMSectItemBase, CDlgChild)
-
-using SectPage::ShowKey;
 
 namespace {
 
@@ -29,6 +28,15 @@ const char* const kCantCalc = "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffne
 const char* const kNumberInvalid = "IDS_CMD_SECT_NUMBER_INVALID";
 const char* const kNumberInUse = "IDS_CMD_SECT_NUMBER_IN_USE_u";
 const char* const kNumberHeld = "IDS_CMD_SECT_NUMBER_HELD_u";
+
+// A number the section table would refuse: told before anything is written (an add under a
+// key in use would replace that section), the user taken back to the number. Any other
+// reason is the write's to meet.
+const CCmdWriteWord kNumberWords[] = {
+    {DB_WRITE_KEY, kNumberInvalid, CMD_WRITE_TEXT, IDC_SECT_ITEM_NUMBER},
+    {DB_WRITE_KEY_TAKEN, kNumberInUse, CMD_WRITE_NEW_KEY, IDC_SECT_ITEM_NUMBER},
+    {DB_WRITE_KEY_HELD, kNumberHeld, CMD_WRITE_OLD_KEY, IDC_SECT_ITEM_NUMBER},
+};
 
 // The six stiffness scale factors of a block and of a factor record, in the same order.
 double T_SECT_STIFFNESS::* const kStiffFactors[6] = {
@@ -167,40 +175,17 @@ BOOL CCMSectItemBase::SetPicture(CStatic& st, UINT nID) {
 int CCMSectItemBase::SaveSection(UINT nNameID) {
   if (!Dlg2Data()) return 0;
   if (!CheckAndCalc()) {
-    ShowKey(kCantCalc);
+    AfxMessageBox(CmdText(kCantCalc));
     return 0;
   }
-  if (CCmdName::IsBlank(m_sect.strName)) {
-    ShowKey(CCmdName::kBlankKey);
-    if (CEdit* edit = (CEdit*)GetDlgItem((int)nNameID)) {
-      edit->SetFocus();
-      edit->SetSel(0, -1);
-    }
-    return 0;
-  }
+  if (CCmdName::IsBlank(m_sect.strName)) return RefuseField((int)nNameID, CmdText(CCmdName::kBlankKey));
   CClassSect* sect = CmdModelTable<CClassSect>(m_pMDB);
   CClassSecf* secf = CmdModelTable<CClassSecf>(m_pMDB);
   if (!sect || !secf) return 0;
-  // No key, a key another section holds, or a new key for a section members are made of:
-  // nothing is written, and the user is told and taken back to the number. (An add under a
-  // key in use would replace that section.)
-  const DB_WRITE_REFUSAL why = !m_nNewKey ? DB_WRITE_KEY
-                               : m_bModify ? sect->GetWriteRefusal(m_nOldKey, m_nNewKey, m_sect)
-                               : sect->Exist(m_nNewKey) ? DB_WRITE_KEY_TAKEN
-                                                       : DB_WRITE_OK;
-  if (why == DB_WRITE_KEY || why == DB_WRITE_KEY_TAKEN || why == DB_WRITE_KEY_HELD) {
-    if (why == DB_WRITE_KEY)
-      ShowKey(kNumberInvalid);  // no key at all: the number field takes none but 1 to INT_MAX
-    else if (why == DB_WRITE_KEY_TAKEN)
-      AfxMessageBox(GMakeMsg(kNumberInUse, m_nNewKey));
-    else
-      AfxMessageBox(GMakeMsg(kNumberHeld, m_nOldKey));
-    if (CEdit* edit = (CEdit*)GetDlgItem(IDC_SECT_ITEM_NUMBER)) {
-      edit->SetFocus();
-      edit->SetSel(0, -1);
-    }
-    return 0;
-  }
+  DB_CWriteRefusal number = sect->DescribeWrite(m_bModify ? m_nOldKey : 0, m_nNewKey, m_sect);
+  if (!m_nNewKey) number.kind = DB_WRITE_KEY;  // no key at all: the number field takes none but 1 to INT_MAX
+  const CCmdWriteRefusal why(number, kNumberWords);
+  if (why.IsTold()) return RefuseField(why.Focus(), why.Text());
 
   // The section and its confirmed factors are one undo step, written together or not at all.
   DB_CScopedChange change(m_bFactorsChanged ? sect->GetDB() : nullptr);
@@ -235,7 +220,7 @@ int CCMSectItemBase::ApplySection(UINT nFocusID) {
 
 void CCMSectItemBase::CalcSection() {
   if (!Dlg2Data() || !CheckAndCalc()) {
-    ShowKey(kCantCalc);
+    AfxMessageBox(CmdText(kCantCalc));
     return;
   }
   if (m_bModify) {

@@ -1,13 +1,13 @@
 #include "properties/CCMSectItemDlg.h"
 
 #include "afx/AfxMessageBox.h"
+#include "common/CmdText.h"
 #include "db/CSectUtil.h"
 #include "properties/CCMSectItemBase.h"
 #include "properties/CCMSectItemReg.h"
 #include "properties/CCMSectItemSrc.h"
 #include "properties/CCMSectItemVal.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 BEGIN_MESSAGE_MAP(CCMSectItemDlg, CDlgMove)
   ON_BN_CLICKED(IDC_SECT_ITEM_APPLY, &CCMSectItemDlg::OnBtnApply)
@@ -46,7 +46,6 @@ PageKind* FindKind(int nKind) {
   return nullptr;
 }
 
-const char* Text(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 
 }  // namespace
 
@@ -102,7 +101,7 @@ BOOL CCMSectItemDlg::SetDialogPageList() {
     CCMSectItemBase* page = kind && kind->pfnNew ? kind->pfnNew(kind->nKind) : nullptr;
     if (!page) return FALSE;
     page->SetMode(m_nMode);
-    m_tab.AddTab(page, Text(kind->title), kind->nTemplate, 1);
+    m_tab.AddTab(page, CmdText(kind->title), kind->nTemplate, 1);
     m_aKind.Add(kind->nKind);
     if (m_bModify) page->SetModifyData(m_nKey, m_sect);
     if (m_bSectID) page->SetSectID(m_nKey);
@@ -111,7 +110,7 @@ BOOL CCMSectItemDlg::SetDialogPageList() {
 }
 
 void CCMSectItemDlg::CloseWithMessage(const char* key) {
-  AfxMessageBox(Text(key));
+  AfxMessageBox(CmdText(key));
   SendMessage(WM_CLOSE);
 }
 
@@ -136,7 +135,7 @@ BOOL CCMSectItemDlg::OnInitDialog() {
       return TRUE;
     }
   }
-  if (!m_tab.ShowTab(show)) AfxMessageBox(Text(kCannotShow));
+  if (!m_tab.ShowTab(show)) AfxMessageBox(CmdText(kCannotShow));
   EnableCalc(show);
   return TRUE;
 }

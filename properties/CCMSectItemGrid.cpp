@@ -4,13 +4,12 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxSystem.h"
+#include "common/CmdText.h"
 #include "db/CDBDoc.h"
 #include "db/CSectDB.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
-#include "db/DBUnitText.h"
 #include "properties/CCMSecViewWnd.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCMSectItemGrid, CGXGridWnd)
 
@@ -44,7 +43,6 @@ const int kColWidths[CCMSectItemGrid::COL_COUNT] = {45, 85, 35};
 const int kButtonRowHeight = 22;
 const int kFontSize = 10;
 
-CString Text(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 
 }  // namespace
 
@@ -100,10 +98,10 @@ void CCMSectItemGrid::SetData(T_SECT_SECTBASE_D* pBase, int nKind) {
       SetCoveredCellsRowCol(r, COL_NAME, r, COL_UNIT);
       SetStyleRange(CGXRange(r, COL_NAME), CGXStyle().SetReadOnly(TRUE).SetHorizontalAlignment(GX_HA_CENTER));
     }
-    SetValueRange(CGXRange(ROW_SIZE_TITLE, COL_NAME), (LPCTSTR)Text("IDS_WG_CMD__ADDD__Size"));
-    SetValueRange(CGXRange(ROW_STIFF_TITLE, COL_NAME), (LPCTSTR)Text("IDS_WG_CMD__ADDD__Stiffness"));
+    SetValueRange(CGXRange(ROW_SIZE_TITLE, COL_NAME), (LPCTSTR)CmdText("IDS_WG_CMD__ADDD__Size"));
+    SetValueRange(CGXRange(ROW_STIFF_TITLE, COL_NAME), (LPCTSTR)CmdText("IDS_WG_CMD__ADDD__Stiffness"));
     SetStyleRange(CGXRange(ROW_CALC, COL_NAME), CGXStyle().SetControl(GX_IDS_CTRL_PUSHBTN));
-    SetValueRange(CGXRange(ROW_CALC, COL_NAME), (LPCTSTR)Text("IDS_WG_CMD__ADDD__Calculate_Stiffness"));
+    SetValueRange(CGXRange(ROW_CALC, COL_NAME), (LPCTSTR)CmdText("IDS_WG_CMD__ADDD__Calculate_Stiffness"));
     SetRowHeight(ROW_CALC, ROW_CALC, kButtonRowHeight);
 
     CString length;
@@ -111,7 +109,8 @@ void CCMSectItemGrid::SetData(T_SECT_SECTBASE_D* pBase, int nKind) {
     for (ROWCOL r = ROW_SIZE_FIRST; r <= ROW_SIZE_LAST; ++r) SetValueRange(CGXRange(r, COL_UNIT), (LPCTSTR)length);
     for (int i = 0; i < VALUE_ROWS; ++i) {
       const ROWCOL r = ROW_VALUE_FIRST + (ROWCOL)i;
-      SetValueRange(CGXRange(r, COL_NAME), (LPCTSTR)Text((CString("IDS_WG_CMD__ADDD__") + kValueRows[i].name).c_str()));
+      const CString key = CString("IDS_WG_CMD__ADDD__") + kValueRows[i].name;
+      SetValueRange(CGXRange(r, COL_NAME), (LPCTSTR)CmdText(key));
       CString unit;
       Units()->GetUnitSystem(UnitKindOf(r), unit);
       SetValueRange(CGXRange(r, COL_UNIT), (LPCTSTR)unit);
@@ -205,8 +204,9 @@ void CCMSectItemGrid::ShowValue(ROWCOL r) {
 }
 
 void CCMSectItemGrid::SetSizeFormat(ROWCOL r) {
+  // The number the cell shows, as it shows it (a plain number, no unit).
   double shown = 0.0;
-  const BOOL bNumber = DB_ParseReal(GetExpressionRowCol(r, COL_VALUE), shown);
+  const BOOL bNumber = CCmdNumberRule::Real(0, DB_CRange()).Read(GetExpressionRowCol(r, COL_VALUE), shown);
   CGXStyle style;
   if (bNumber && !(shown >= 0.0001 || shown == 0.0)) {
     style.SetFormat(GX_FMT_SCIENTIFIC).SetPlaces(2);
@@ -226,7 +226,7 @@ BOOL CCMSectItemGrid::ReadValue(ROWCOL r, double& v) {
   text.Trim();
   if (IsCellEdited(r, COL_VALUE) && !text.IsEmpty() && text[0] == '=') {
     if (!ConvertFormula(text)) {
-      AfxMessageBox(Text("IDS_CMD0417__Formula_is_invalid_"));
+      AfxMessageBox(CmdText("IDS_CMD0417__Formula_is_invalid_"));
       SetCurrentCell(r, COL_VALUE);
       SetFocus();
       return FALSE;

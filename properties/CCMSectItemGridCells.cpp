@@ -1,13 +1,12 @@
 // CCMSectItemGrid: cell texts as numbers, the grid's hooks and its keys.
 #include "afx/AfxWinDefs.h"
 #include "common/CCmdFormula.h"
+#include "common/CmdText.h"
 #include "grid/GXKeyState.h"
 #include "properties/CCMSectItemGrid.h"
-#include "ui/CMsgDll.h"
 
 namespace {
 
-CString Text(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 
 }  // namespace
 
@@ -28,7 +27,7 @@ BOOL CCMSectItemGrid::TextToNumber(ROWCOL r, CString text, double& dValue) {
   const CCmdNumberRule rule = RuleOf(r);
   text.Trim();
   if (!text.IsEmpty() && text[0] == '=' && !ConvertFormula(text)) {
-    SetWarningText(Text("IDS_CMD0417__Formula_is_invalid_"));
+    SetWarningText(CmdText("IDS_CMD0417__Formula_is_invalid_"));
     return FALSE;
   }
   double internal = 0.0;

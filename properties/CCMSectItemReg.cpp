@@ -4,13 +4,13 @@
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
 #include "common/CCmdName.h"
+#include "common/CmdText.h"
 #include "db/CInitCtrl.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
 #include "properties/CCMSectInfo.h"
 #include "properties/CCMSectItemRegTables.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 using namespace SectRegPage;
 
@@ -54,8 +54,6 @@ CCMSectItemReg::CCMSectItemReg(CWnd* pParent)
   for (UINT id : {IDC_SECT_REG_LIGHT_LABEL, IDC_SECT_REG_PIECE_LABEL, IDC_SECT_REG_PIECES,
                   IDC_SECT_REG_COMBO_LABEL, IDC_SECT_REG_COMBO})
     m_aLightIDs.Add(id);
-  for (const char* s : kSizeMenu) m_aSizeMenu.Add(s);
-  for (const char* s : kThickMenu) m_aThickMenu.Add(s);
   for (int i = 0; i < SIZE_ROWS; ++i) {
     m_aRowOrder[i] = kInitialOrder[i];
     m_aSize[i] = 0.0;
@@ -96,7 +94,7 @@ int CCMSectItemReg::Dlg2Data() {
   // stays as it is.
   const int sel = m_cbShape.GetSafeHwnd() ? m_cbShape.GetCurSel() : -1;
   if (sel < 0 && ShapeIndex() < 0) {
-    ShowKey(kNoShape);
+    AfxMessageBox(CmdText(kNoShape));
     return 0;
   }
   T_SECT_SECTION_D& part = m_sect.Part1;
@@ -196,7 +194,7 @@ void CCMSectItemReg::SetUpControls() {
   }
   m_chkBuiltUp.EnableWindow(FALSE);
   LayOut();
-  for (int i = 0; i < SIZE_ROWS; ++i) m_aEdit[i].SetSizeList(m_aSizeMenu);
+  for (int i = 0; i < SIZE_ROWS; ++i) m_aEdit[i].SetSizeList(kSizeMenu);
   ArrangeRows(kInitialOrder, SIZE_ROWS);
 }
 
@@ -247,7 +245,7 @@ void CCMSectItemReg::LayOut() {
   GetDlgItem(IDC_SECT_REG_PRESET_LABEL)->ShowWindow(SW_HIDE);
   GetDlgItem(IDC_SECT_REG_PRESET_LABEL)->EnableWindow(FALSE);
   if (m_nMatlKind == SECT_MATL_RC)
-    for (const char* s : kPresets) m_cbPreset.AddString(s);
+    for (const Preset& p : kPresets) m_cbPreset.AddString(p.text);
   // The places of the size rows, top to bottom, as the template has them.
   for (int i = 0; i < SIZE_ROWS; ++i) {
     m_aTitle[i].GetWindowRect(&m_rcTitleSlot[i]);

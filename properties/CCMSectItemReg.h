@@ -104,8 +104,6 @@ class CCMSectItemReg : public CCMSectItemBase {
   CUIntArray m_aSourceIDs;
   CUIntArray m_aCutIDs;
   CUIntArray m_aLightIDs;
-  CStringArray m_aSizeMenu;
-  CStringArray m_aThickMenu;
   int m_bAutoName;
   int m_nMatlKind;
   int m_nFirstSizeRow;

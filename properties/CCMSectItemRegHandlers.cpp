@@ -1,12 +1,13 @@
 // The regular section page: what the user's actions do.
 #include "properties/CCMSectItemReg.h"
 
+#include <algorithm>
+#include <iterator>
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
 #include "db/CInitCtrl.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
-#include "db/DBUnitText.h"
 #include "properties/CCMSectInfo.h"
 #include "properties/CCMSectItemRegTables.h"
 
@@ -189,14 +190,11 @@ void CCMSectItemReg::OnOffsetChanged() {
 void CCMSectItemReg::OnPresetChosen() {
   if (m_bFilling) return;
   const CString text = SelText(m_cbPreset);
-  const int x = text.Find('x');
-  if (text.IsEmpty() || x < 0) return;
+  const Preset* preset = std::find_if(std::begin(kPresets), std::end(kPresets),
+                                      [&text](const Preset& p) { return text == p.text; });
+  if (preset == std::end(kPresets)) return;
   GetDlgItem(IDC_SECT_REG_NAME)->SetWindowText(text);
-  // Presets are the page's own texts, two sizes in millimetres.
-  double first = 0.0, second = 0.0;
-  if (!DB_ParseReal(text.Left(x), first) || !DB_ParseReal(text.Mid(x + 1), second)) return;
-  first /= 1000.0;
-  second /= 1000.0;
+  const double first = preset->first, second = preset->second;
   T_SECT_SECTBASE_D& base = m_sect.Part1.BaseA;
   base.dSize[1] = first;
   base.dSize[0] = second;

@@ -1,4 +1,5 @@
 // The regular section page: showing its record in the controls.
+#include "common/CmdText.h"
 #include "properties/CCMSectItemReg.h"
 
 #include <climits>
@@ -95,7 +96,7 @@ int CCMSectItemReg::SizeSlot(int nRow) const {
 void CCMSectItemReg::ShowSizeRows() {
   const int nIndex = ShapeIndex();
   if (nIndex < 0) {
-    ShowKey(kInvalidShape);
+    AfxMessageBox(CmdText(kInvalidShape));
     return;
   }
   ++m_bFilling;
@@ -121,7 +122,7 @@ void CCMSectItemReg::ShowSizeRows() {
       if (n == 6) continue;  // a box's web distance keeps the menu it had
       bThick = TRUE;
     }
-    m_aEdit[r].SetSizeList(bThick ? m_aThickMenu : m_aSizeMenu);
+    m_aEdit[r].SetSizeList(SizeMenu(bThick));
   }
   const int* order = RowOrderOf(m_nMatlKind, m_sect.Part1.strShape);
   ArrangeRows(order, n);
@@ -169,9 +170,8 @@ void CCMSectItemReg::ShowSourceGroups() {
   cut.Append(m_aCutIDs);
   static const char* const kSingleLabel = "单个截面数据";
   if (code == "2L" || code == "CL" || code == "2C") {
-    label->SetWindowText(CMsgDll::pfuncLoadStr(code == "2C" ? "IDS_WG_CMD__ADDD__Get_Data_from_Single_Channel"
-                                                            : "IDS_WG_CMD__ADDD__Get_Data_from_Single_Angle",
-                                               0));
+    label->SetWindowText(CmdText(code == "2C" ? "IDS_WG_CMD__ADDD__Get_Data_from_Single_Channel"
+                                              : "IDS_WG_CMD__ADDD__Get_Data_from_Single_Angle"));
     ShowGroup(m_aSingleIDs, bSteel, bUser);
     frame->ShowWindow(bSteel ? SW_SHOW : SW_HIDE);
     ShowGroup(cut, FALSE, FALSE);
@@ -219,7 +219,7 @@ void CCMSectItemReg::FillSingleSections() {
 void CCMSectItemReg::ShowPicture() {
   const int nIndex = ShapeIndex();
   if (nIndex < 0) {
-    ShowKey(kInvalidShape);
+    AfxMessageBox(CmdText(kInvalidShape));
     return;
   }
   if (nIndex > 11) return;  // no picture for the library's further shapes

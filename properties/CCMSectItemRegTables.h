@@ -23,7 +23,14 @@ inline const UINT kUnitIDs[] = {IDC_SECT_REG_UNIT1, IDC_SECT_REG_UNIT2, IDC_SECT
 inline const UINT kCutGroup[] = {IDC_SECT_REG_CUT_FRAME, IDC_SECT_REG_CUT_LABEL, IDC_SECT_REG_CUT_FLAME,
                                  IDC_SECT_REG_CUT_SHEAR};
 
-inline const char* const kPresets[] = {"1000x1000", "700x700", "300x500"};
+// The rectangles the preset box offers (concrete only): the text it shows, which names the
+// section, and the two sizes (m) in the order the text writes them.
+struct Preset {
+  const char* text;
+  double first;   // dSize[1]
+  double second;  // dSize[0]
+};
+inline const Preset kPresets[] = {{"1000x1000", 1.0, 1.0}, {"700x700", 0.7, 0.7}, {"300x500", 0.3, 0.5}};
 
 // The shape pictures of the page by shape index 0 to 11: concrete, steel.
 inline const UINT kPictures[2][12] = {

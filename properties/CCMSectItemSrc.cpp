@@ -2,6 +2,7 @@
 
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassSect.h"
@@ -12,7 +13,6 @@
 #include "properties/CCMSectInfo.h"
 #include "properties/CCMSectItemSrcTables.h"
 #include "ui/CDlgUtil.h"
-#include "ui/GMsg.h"
 
 using namespace SectSrcPage;
 
@@ -84,8 +84,6 @@ CCMSectItemSrc::CCMSectItemSrc(CWnd* pParent)
   }
   m_aTwoIDs.Add(IDC_SECT_SRC_TWO_UNIT_LABEL);
   m_aTwoIDs.Add(IDC_SECT_SRC_TWO_UNIT);
-  for (const char* s : kSizeMenu) m_aSizeMenu.Add(s);
-  for (const char* s : kThickMenu) m_aThickMenu.Add(s);
   for (double& v : m_aConcSize) v = 0.0;
   for (double& v : m_aSize) v = 0.0;
   for (double& v : m_aTwoSize) v = 0.0;
@@ -130,10 +128,10 @@ UINT CCMSectItemSrc::ChooseSrcMatl(T_MATL_D& matl) {
   CUIntArray keys;
   table->GetKeyListByType(keys, "SRC");
   if (keys.GetSize() == 0 || !isSrc(keys[0])) {
-    ShowKey(kNoSrcMatl);
+    AfxMessageBox(CmdText(kNoSrcMatl));
     return 0;
   }
-  AfxMessageBox(GMakeMsg(kAutoSrcMatl, (LPCTSTR)matl.name));
+  AfxMessageBox(CmdText(kAutoSrcMatl, (LPCTSTR)matl.name));
   return keys[0];
 }
 
@@ -153,7 +151,7 @@ int CCMSectItemSrc::Dlg2Data() {
 
   const int sel = m_cbShape.GetSafeHwnd() ? m_cbShape.GetCurSel() : -1;
   if (sel < 0) {
-    ShowKey(kNoShape);
+    AfxMessageBox(CmdText(kNoShape));
     return 0;
   }
   const int nIndex = (int)m_cbShape.GetItemData(sel);
@@ -319,11 +317,11 @@ void CCMSectItemSrc::InitControls() {
   }
 
   for (int i = 0; i < STEEL_ROWS; ++i) {
-    m_aEdit[i].SetSizeList(m_aSizeMenu);
+    m_aEdit[i].SetSizeList(kSizeMenu);
     m_aEdit[i].SetNext(i + 1 < STEEL_ROWS ? &m_aEdit[i + 1] : nullptr);
   }
   // The two-steel rows hand the focus on in a ring, the eighth back to the first.
   for (int i = 0; i < TWO_ROWS; ++i) m_aTwoEdit[i].SetNext(&m_aTwoEdit[(i + 1) % TWO_ROWS]);
-  for (int i = 0; i < CONC_ROWS; ++i) m_aConcEdit[i].SetSizeList(m_aSizeMenu);
+  for (int i = 0; i < CONC_ROWS; ++i) m_aConcEdit[i].SetSizeList(kSizeMenu);
   m_aConcEdit[0].SetNext(&m_aConcEdit[1]);
 }

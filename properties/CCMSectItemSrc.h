@@ -158,8 +158,6 @@ class CCMSectItemSrc : public CCMSectItemBase {
   CUIntArray m_aSteelIDs;
   CUIntArray m_aSingleIDs;
   CUIntArray m_aTwoIDs;
-  CStringArray m_aSizeMenu;
-  CStringArray m_aThickMenu;
   int m_nSteelMode;
   CSectDB* m_pSectDB;
   CString m_strDBChoice;  // the source the user chose: a database name, or empty for typed sizes

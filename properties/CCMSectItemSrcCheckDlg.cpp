@@ -4,12 +4,12 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdNumberRule.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassMatl.h"
 #include "db/CDBDoc.h"
 #include "db/SectRecord.h"
 #include "res/resource.h"
 #include "ui/CCompFunc.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCMSectItemSrcCheckDlg, CDlgMove)
 
@@ -96,7 +96,8 @@ void CCMSectItemSrcCheckDlg::OnUpdateNumber() {
 void CCMSectItemSrcCheckDlg::OnBtnOK() {
   UINT nKey = 0;
   if (!m_editNumber.GetKey(nKey)) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr(kNotSrc, 0));
+    // The dialog keeps no number fields (CCmdNumberFields): its one refusal is told here.
+    AfxMessageBox(CmdText(kNotSrc));
     m_editNumber.SetFocus();
     m_editNumber.SetSel(0, -1);
     return;

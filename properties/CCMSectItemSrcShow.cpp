@@ -1,4 +1,5 @@
 // The SRC section page: showing its record in the controls.
+#include "common/CmdText.h"
 #include "properties/CCMSectItemSrc.h"
 
 #include "db/CSectUtil.h"
@@ -123,7 +124,7 @@ void CCMSectItemSrc::ShowSteelSizes() {
   CStringArray titles;
   const int n = CSectUtil::GetSizeTitleFromShapeIndexSrcSteel(nIndex, titles);
   if (nIndex < 0) {
-    ShowKey(kInvalidShape);
+    AfxMessageBox(CmdText(kInvalidShape));
     return;
   }
   ++m_bFilling;
@@ -140,7 +141,7 @@ void CCMSectItemSrc::ShowSteelSizes() {
     ShowEdit(rows.editIDs[r]);
     if (r >= n) continue;
     rows.titles[r].SetWindowText(titles[r]);
-    rows.edits[r].SetSizeList(IsThickTitle(titles[r]) ? m_aThickMenu : m_aSizeMenu);
+    rows.edits[r].SetSizeList(SizeMenu(IsThickTitle(titles[r])));
   }
   m_chkBuiltUp.SetCheck(steel.iFabType != 2 ? 1 : 0);
   --m_bFilling;
@@ -151,7 +152,7 @@ void CCMSectItemSrc::ShowConcreteSizes() {
   CStringArray titles;
   const int n = CSectUtil::GetSizeTitleFromShapeIndexSrcConcr(nIndex, titles);
   if (nIndex < 0) {
-    ShowKey(kInvalidConcShape);
+    AfxMessageBox(CmdText(kInvalidConcShape));
     return;
   }
   ++m_bFilling;
@@ -179,7 +180,7 @@ void CCMSectItemSrc::ShowPicture() {
   for (int i = 0; i < m_cbShape.GetCount() && found < 0; ++i)
     if ((int)m_cbShape.GetItemData(i) == nIndex) found = i;
   if (nIndex < 0 || found < 0 || found >= (int)(sizeof kPictures / sizeof kPictures[0])) {
-    ShowKey(kInvalidShape);
+    AfxMessageBox(CmdText(kInvalidShape));
     return;
   }
   SetPicture(m_stPicture, kPictures[found]);

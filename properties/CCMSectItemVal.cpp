@@ -2,12 +2,12 @@
 
 #include "afx/AfxMessageBox.h"
 #include "common/CCmdName.h"
+#include "common/CmdText.h"
 #include "db/CSectUtil.h"
 #include "properties/CCMSectInfo.h"
 #include "properties/CCMSectPageAids.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCMSectItemVal, CCMSectItemBase)
 
@@ -20,7 +20,6 @@ BEGIN_MESSAGE_MAP(CCMSectItemVal, CCMSectItemBase)
 END_MESSAGE_MAP()
 
 using SectPage::kNoShape;
-using SectPage::ShowKey;
 using SectPage::WindowText;
 
 namespace {
@@ -74,7 +73,7 @@ int CCMSectItemVal::Dlg2Data() {
   m_sect.strName = CCmdName::Trim(WindowText(GetDlgItem(IDC_SECT_VAL_NAME)));
   const int sel = m_cbShape.GetSafeHwnd() ? m_cbShape.GetCurSel() : -1;
   if (sel < 0) {
-    ShowKey(kNoShape);
+    AfxMessageBox(CmdText(kNoShape));
     return 0;
   }
   T_SECT_SECTBASE_D& base = m_sect.Part1.BaseA;
@@ -114,7 +113,7 @@ void CCMSectItemVal::SetUpControls() {
   m_chkBuiltUp.SubclassDlgItem(IDC_SECT_VAL_BUILTUP, this);
   m_cbShape.SubclassDlgItem(IDC_SECT_VAL_SHAPE, this);
   m_stPicture.SubclassDlgItem(IDC_SECT_VAL_PICTURE, this);
-  for (const MatlKind& k : kMatlKinds) CDlgUtil::CobxAddItem(&m_cbMatl, CMsgDll::pfuncLoadStr(k.key, 0), (DWORD_PTR)k.nKind);
+  for (const MatlKind& k : kMatlKinds) CDlgUtil::CobxAddItem(&m_cbMatl, CmdText(k.key), (DWORD_PTR)k.nKind);
   m_grid.SubclassDlgItem(IDC_SECT_VAL_GRID, this);
   m_grid.InitGrid(&m_wndView);
   FillShapeCombo(m_cbShape, CCMSectInfo::KIND_VALUE);
@@ -154,7 +153,7 @@ void CCMSectItemVal::FillControls() {
 void CCMSectItemVal::ShowPicture() {
   const int nIndex = ShapeIndex();
   if (nIndex < 0) {
-    ShowKey(kInvalidShape);
+    AfxMessageBox(CmdText(kInvalidShape));
     return;
   }
   // The library's further shapes have no picture of their own.

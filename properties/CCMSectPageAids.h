@@ -2,20 +2,23 @@
 // rows take the thickness presets, the message of a page without a shape, and small
 // control aids. A control without a window reads as empty: no text, no selection.
 #pragma once
+#include <span>
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
 #include "afx/CString.h"
-#include "ui/CMsgDll.h"
 
 namespace SectPage {
 
 inline const char* const kNoShape = "IDS_WG_CMD__ADDD__Error___Shape_is_not_selected_";
 
 // The menus of the size edits, in internal units (m): dimensions, thicknesses.
-inline const char* const kSizeMenu[] = {"0.2", "0.25", "0.3", "0.35", "0.4", "0.5",
-                                        "0.6", "0.7",  "0.8", "0.9",  "1.0", "1.1"};
-inline const char* const kThickMenu[] = {"0.01",  "0.011", "0.012", "0.013", "0.014", "0.015",
-                                         "0.016", "0.017", "0.018", "0.019", "0.02"};
+inline constexpr double kSizeMenu[] = {0.2, 0.25, 0.3, 0.35, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1};
+inline constexpr double kThickMenu[] = {0.01,  0.011, 0.012, 0.013, 0.014, 0.015,
+                                        0.016, 0.017, 0.018, 0.019, 0.02};
+// The menu of a size row: the thickness presets or the dimension ones.
+inline std::span<const double> SizeMenu(bool bThick) {
+  return bThick ? std::span<const double>(kThickMenu) : std::span<const double>(kSizeMenu);
+}
 
 // A size row whose title names a thickness (or a root radius) takes the thickness presets;
 // titles as the section utilities give them, leading blanks included.
@@ -24,8 +27,6 @@ inline bool IsThickTitle(const CString& title) {
     if (title == t) return true;
   return false;
 }
-
-inline void ShowKey(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 
 inline CString WindowText(const CWnd* w) {
   CString s;

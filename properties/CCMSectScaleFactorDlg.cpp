@@ -3,12 +3,12 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassSecf.h"
 #include "db/CClassSect.h"
 #include "db/CDBDoc.h"
 #include "properties/CCMStiffDlg.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CCMSectScaleFactorDlg, CDlgMove)
 
@@ -44,7 +44,7 @@ const ListColumn kFactorColumns[] = {{"IDS_WG_CMD__ADDD__ID", TRUE, 30}, {"IDS_W
 template <int N>
 void AddColumns(CListCtrl& list, const ListColumn (&cols)[N]) {
   for (int i = 0; i < N; ++i)
-    list.InsertColumn(i, cols[i].bKey ? CMsgDll::pfuncLoadStr(cols[i].title, 0) : cols[i].title, LVCFMT_LEFT,
+    list.InsertColumn(i, cols[i].bKey ? CmdText(cols[i].title) : CString(cols[i].title), LVCFMT_LEFT,
                       cols[i].width);
   list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 }
@@ -275,7 +275,7 @@ void CCMSectScaleFactorDlg::OnCmdShowStiffness() {
   POSITION pos = m_listFactor.GetFirstSelectedItemPosition();
   while (pos) last = m_listFactor.GetNextSelectedItem(pos);
   if (last < 0) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_SECT_No_Selected_Scale_Fact", 0));
+    AfxMessageBox(CmdText("IDS_CMD_SECT_No_Selected_Scale_Fact"));
     return;
   }
   const UINT key = (UINT)m_listFactor.GetItemData(last);

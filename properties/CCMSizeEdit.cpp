@@ -1,17 +1,10 @@
 #include "properties/CCMSizeEdit.h"
 
 #include "common/CCmdNumberRule.h"
-#include "db/DBUnitText.h"
 
-void CCMSizeEdit::SetSizeList(const CStringArray& internalTexts) {
-  m_sizeList.Copy(internalTexts);
+void CCMSizeEdit::SetSizeList(std::span<const double> internal) {
   const CCmdNumberRule rule = CCmdNumberRule::Real(m_nKind, DB_CRange(), "%g");
   CStringArray shown;
-  for (INT_PTR i = 0; i < internalTexts.GetSize(); ++i) {
-    double v = 0.0;
-    // The presets are the program's own texts, plain decimals.
-    DB_ParseReal(internalTexts[i], v);
-    shown.Add(rule.Show(v));
-  }
+  for (double v : internal) shown.Add(rule.Show(v));
   SetList(shown);
 }

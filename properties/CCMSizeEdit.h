@@ -2,9 +2,10 @@
 // texts and a successor (CMenuEditBase). Its owner binds it as a number field
 // (CCmdNumberFields), which shows and reads its value; the edit only knows the unit kind
 // of its presets.
-//   SetSizeList    gives the menu preset texts written in internal units; the menu shows
-//                  them converted to the current units of the current document ("%g")
+//   SetSizeList    gives the menu's preset values in internal units; the menu shows them
+//                  converted to the current units of the current document ("%g")
 #pragma once
+#include <span>
 #include "uiutil/CMenuEditBase.h"
 
 class CCMSizeEdit : public CMenuEditBase {
@@ -12,9 +13,8 @@ class CCMSizeEdit : public CMenuEditBase {
   CCMSizeEdit() = default;
 
   void SetUnitType(int nKind) { m_nKind = nKind; }
-  void SetSizeList(const CStringArray& internalTexts);
+  void SetSizeList(std::span<const double> internal);
 
  private:
   int m_nKind = 0;
-  CStringArray m_sizeList;
 };

@@ -1,10 +1,10 @@
 #include "properties/CCMStiffDlg.h"
 
 #include "common/CCmdNumberRule.h"
+#include "common/CmdText.h"
 #include "db/CSectUtil.h"
 #include "db/CUnitCtrl.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 BEGIN_MESSAGE_MAP(CCMStiffDlg, CDlgMove)
   ON_BN_CLICKED(IDC_SECT_STIFF_OK, &CCMStiffDlg::OnBtnOK)
@@ -74,7 +74,6 @@ const ValueColumns& ColumnsOf(int iType) {
   return kNoColumns;
 }
 
-const char* Text(const char* key) { return key ? CMsgDll::pfuncLoadStr(key, 0) : ""; }
 
 constexpr int kHeaderColWidth = 100, kValueColWidth = 120, kUnitColWidth = 60;
 constexpr int kHeaderRowHeight = 38, kRowHeight = 16;
@@ -138,10 +137,10 @@ BOOL CCMStiffDlg::OnInitDialog() {
   m_grid.SetColCount(kColCount);
 
   const ValueColumns& cols = ColumnsOf(m_pSect ? m_pSect->iType : 0);
-  for (ROWCOL r = 1; r <= kRowCount; ++r) m_grid.SetValueRange(CGXRange(r, 0), Text(kRows[r - 1].label));
-  m_grid.SetValueRange(CGXRange(0, 1), Text(cols.header1));
-  m_grid.SetValueRange(CGXRange(0, 2), Text(cols.header2));
-  m_grid.SetValueRange(CGXRange(0, 3), Text(kUnitTitle));
+  for (ROWCOL r = 1; r <= kRowCount; ++r) m_grid.SetValueRange(CGXRange(r, 0), CmdText(kRows[r - 1].label));
+  m_grid.SetValueRange(CGXRange(0, 1), CmdText(cols.header1));
+  m_grid.SetValueRange(CGXRange(0, 2), CmdText(cols.header2));
+  m_grid.SetValueRange(CGXRange(0, 3), CmdText(kUnitTitle));
 
   CUnitCtrl* units = m_pDoc ? m_pDoc->GetUnitCtrl() : nullptr;
   for (ROWCOL r = 1; r <= kRowCount && units; ++r) {
@@ -150,7 +149,7 @@ BOOL CCMStiffDlg::OnInitDialog() {
     m_grid.SetValueRange(CGXRange(r, 3), label);
   }
 
-  m_grid.ChangeStandardStyle(CGXStyle().SetFaceName(Text("IDS_CMD_FONT_Ms_Sans_Serif")).SetFontSize(9));
+  m_grid.ChangeStandardStyle(CGXStyle().SetFaceName(CmdText("IDS_CMD_FONT_Ms_Sans_Serif")).SetFontSize(9));
   m_grid.SetColWidth(0, 0, kHeaderColWidth);
   m_grid.SetColWidth(1, 2, kValueColWidth);
   m_grid.SetColWidth(3, 3, kUnitColWidth);

@@ -1,11 +1,11 @@
 #include "properties/CModelDefProperty.h"
 
 #include "afx/CDataExchange.h"
+#include "common/CmdText.h"
 #include "properties/CModelPropMatlPage.h"
 #include "properties/CModelPropSectPage.h"
 #include "properties/CModelPropThikPage.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CModelDefProperty, CDBDlgBase)
 
@@ -38,10 +38,10 @@ void CModelDefProperty::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CModelDefProperty::OnInitDialog() {
   CDlgMove::OnInitDialog();
-  for (int i = 0; i < kTabCount; ++i) m_tab.InsertItem(i, CMsgDll::pfuncLoadStr(kTabs[i].title, 0));
+  for (int i = 0; i < kTabCount; ++i) m_tab.InsertItem(i, CmdText(kTabs[i].title));
   // The tabs exist: the manager adds no tab items of its own.
   m_pages.SetPlaceHolder(this, IDC_PLACEHOLDER, 0);
-  for (const SheetTab& t : kTabs) m_pages.AddTab(t.pfnNew(), CMsgDll::pfuncLoadStr(t.title, 0), t.nTemplate, 1, 0);
+  for (const SheetTab& t : kTabs) m_pages.AddTab(t.pfnNew(), CmdText(t.title), t.nTemplate, 1, 0);
   ActivateTab(0);
   return TRUE;
 }

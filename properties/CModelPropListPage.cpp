@@ -3,9 +3,9 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CModelPropListPage, CDlgChild)
 
@@ -23,7 +23,6 @@ DB_CDataBase* CModelPropListPage::GetDB() const {
   return CmdModelDB(m_pDoc);
 }
 
-void CModelPropListPage::Tell(const char* key) const { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
 
 void CModelPropListPage::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
@@ -42,7 +41,7 @@ BOOL CModelPropListPage::OnInitDialog() {
 void CModelPropListPage::InitColumns() {
   for (int i = 0; i < m_family.nColumns; ++i) {
     const Column& c = m_family.columns[i];
-    m_list.AddColInfo(CMsgDll::pfuncLoadStr(c.title, 0), c.width, c.flag);
+    m_list.AddColInfo(CmdText(c.title), c.width, c.flag);
   }
 }
 
@@ -94,7 +93,7 @@ void CModelPropListPage::OnCmdAdd() { RunEditor(0); }
 void CModelPropListPage::OnCmdEdit() {
   const UINT key = GetSelectedKey();
   if (!key) {
-    Tell(m_family.noSelection);
+    AfxMessageBox(CmdText(m_family.noSelection));
     return;
   }
   RunEditor(key);
@@ -103,11 +102,11 @@ void CModelPropListPage::OnCmdEdit() {
 void CModelPropListPage::OnCmdDelete() {
   int s = m_list.GetNextItem(-1, LVNI_SELECTED);
   if (s < 0) {
-    Tell(m_family.noSelection);
+    AfxMessageBox(CmdText(m_family.noSelection));
     return;
   }
   if (!DeleteRecord((UINT)m_list.GetKey(s))) {
-    Tell(m_family.cannotDelete);
+    AfxMessageBox(CmdText(m_family.cannotDelete));
     return;
   }
   // The row is gone already: the transaction's DEL record reached the list.
@@ -119,10 +118,10 @@ void CModelPropListPage::OnCmdDelete() {
 void CModelPropListPage::OnCmdCopy() {
   const UINT key = GetSelectedKey();
   if (!key) {
-    Tell(m_family.noSelection);
+    AfxMessageBox(CmdText(m_family.noSelection));
     return;
   }
-  if (CopyRecord(key) == 0) Tell(m_family.cannotCopy);
+  if (CopyRecord(key) == 0) AfxMessageBox(CmdText(m_family.cannotCopy));
 }
 
 void CModelPropListPage::OnDblclkList(NMHDR*, LRESULT* pResult) {

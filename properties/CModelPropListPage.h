@@ -87,7 +87,6 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
 
   // The model database the page works on: the connected one, else the current document's.
   DB_CDataBase* GetDB() const;
-  void Tell(const char* key) const;
 
   const Family& m_family;
   CExtListCtrl m_list;

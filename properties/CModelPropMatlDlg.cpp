@@ -5,14 +5,13 @@
 #include "afx/CGdiObject.h"
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassMatl.h"
 #include "db/CDBDoc.h"
 #include "db/CMatlDB.h"
 #include "properties/CModelPropMatlTypes.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CModelPropMatlDlg, CDlgMove)
 
@@ -150,7 +149,7 @@ void CModelPropMatlDlg::CheckCode() {
     CStringArray list;
     MatlDB()->GetDesignCodeList(kind, list);
     if (IsExistInCodeList(code, list)) return;
-    AfxMessageBox(GMakeMsg(key, (LPCTSTR)code));
+    AfxMessageBox(CmdText(key, (LPCTSTR)code));
     code.Empty();
   };
   const char* const kSteelMsg = "IDS_WG_CMD_MP_ERROR_Steel_Code_not_exist_in_DB";
@@ -213,7 +212,7 @@ void CModelPropMatlDlg::ChangeBitmap(int index) {
 }
 
 void CModelPropMatlDlg::SetFrameName() {
-  const CString title = CMsgDll::pfuncLoadStr(TypeOf(m_matl.type).frameTitle, 0);
+  const CString title = CmdText(TypeOf(m_matl.type).frameTitle);
   SetDlgItemText(IDC_MP_CONC_GROUP, title);
   SetDlgItemText(IDC_MP_CONC_TITLE, title);
 }
@@ -370,7 +369,7 @@ BOOL CModelPropMatlDlg::GetAnalDataFromDB(int column, T_MATL_ANALYSIS& anal) {
       anal.ft = c.ft;
     }
   }
-  if (!ok) AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_MP_ERROR_Invalid_Standard_and_Grade_Name", 0));
+  if (!ok) AfxMessageBox(CmdText("IDS_WG_CMD_MP_ERROR_Invalid_Standard_and_Grade_Name"));
   return ok;
 }
 
@@ -400,7 +399,7 @@ BOOL CModelPropMatlDlg::ReadRecord() {
   if (name.IsEmpty() && rec.type != "SRC")
     name = ComboText(own == 0 ? (CComboBox&)m_cobxSteelGrade : (CComboBox&)m_cobxConcGrade);
   if (name.IsEmpty()) {
-    AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_WG_CMD_MP_ERROR_Missing_Material_Name", 0));
+    AfxMessageBox(CmdText("IDS_WG_CMD_MP_ERROR_Missing_Material_Name"));
     return FALSE;
   }
   rec.name = name;

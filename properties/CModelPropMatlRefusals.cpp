@@ -1,34 +1,32 @@
 // The material editor's word on a write the material table refuses: the reason, as the
-// table gives it, told with the control concerned focused.
+// table gives it, in the editor's own texts, told with the control concerned focused.
 #include <string>
 
-#include "afx/AfxMessageBox.h"
-#include "afx/CEdit.h"
-#include "common/CCmdNumberRule.h"
+#include "common/CCmdWriteRefusal.h"
 #include "db/CClassMatl.h"
 #include "properties/CModelPropMatlDlg.h"
 #include "properties/CModelPropMatlTypes.h"
 #include "res/resource.h"
-#include "ui/GMsg.h"
 
 using namespace MatlTypes;
 
 namespace {
 
-const char kNotWritten[] = "IDS_CMD_MATL_NOT_WRITTEN";
-
-// The message of a value outside its range, by the field's name; the other fields take the
-// last row's.
-struct RangeMessage {
-  const char* field;
-  const char* key;  // a format taking what the field accepts (its range and unit)
-};
-const RangeMessage kRangeMessages[] = {
-    {"elastic", "IDS_CMD_MATL_E_RANGE_s"},
-    {"poisson", "IDS_CMD_MATL_POISSON_RANGE_s"},
-    {"unitWeight", "IDS_CMD_MATL_WEIGHT_RANGE_s"},
-    {"damping", "IDS_CMD_MATL_DAMPING_RANGE_s"},
-    {nullptr, "IDS_CMD_MATL_VALUE_RANGE_s"},
+// The editor's words by reason. A value outside its range has its field's message (by the
+// field's name; the other fields take the general one), a format taking what the field
+// accepts.
+const CCmdWriteWord kWriteWords[] = {
+    {DB_WRITE_KEY, "IDS_WG_CMD_MP_ERROR_Invalid_Material_ID", CMD_WRITE_TEXT, IDC_MP_MATL_NUMBER},
+    {DB_WRITE_KEY_TAKEN, "IDS_CMD_MATL_NUMBER_IN_USE_u", CMD_WRITE_NEW_KEY, IDC_MP_MATL_NUMBER},
+    {DB_WRITE_KEY_HELD, "IDS_CMD_MATL_NUMBER_HELD_u", CMD_WRITE_OLD_KEY, IDC_MP_MATL_NUMBER},
+    {DB_WRITE_NAME, "IDS_CMD_MATL_NAME_INVALID", CMD_WRITE_TEXT, IDC_MP_MATL_NAME},
+    {DB_WRITE_NAME_TAKEN, "IDS_CMD_MATL_NAME_IN_USE_s", CMD_WRITE_NAME, IDC_MP_MATL_NAME},
+    {DB_WRITE_FIELD, "IDS_CMD_MATL_E_RANGE_s", CMD_WRITE_ACCEPTS, CMD_WRITE_FIELD_CONTROL, "elastic"},
+    {DB_WRITE_FIELD, "IDS_CMD_MATL_POISSON_RANGE_s", CMD_WRITE_ACCEPTS, CMD_WRITE_FIELD_CONTROL, "poisson"},
+    {DB_WRITE_FIELD, "IDS_CMD_MATL_WEIGHT_RANGE_s", CMD_WRITE_ACCEPTS, CMD_WRITE_FIELD_CONTROL, "unitWeight"},
+    {DB_WRITE_FIELD, "IDS_CMD_MATL_DAMPING_RANGE_s", CMD_WRITE_ACCEPTS, CMD_WRITE_FIELD_CONTROL, "damping"},
+    {DB_WRITE_FIELD, "IDS_CMD_MATL_VALUE_RANGE_s", CMD_WRITE_ACCEPTS, CMD_WRITE_FIELD_CONTROL},
+    {DB_WRITE_OK, "IDS_CMD_MATL_NOT_WRITTEN"},
 };
 
 // The analysis fields by name, in the order of the property tables' field indexes.
@@ -60,45 +58,10 @@ UINT CModelPropMatlDlg::FieldControl(const std::string& path, const CString& typ
 }
 
 void CModelPropMatlDlg::TellWriteRefusal(const CClassMatl& table, UINT oldKey, const T_MATL_D& rec) {
-  std::string field;
-  CString text;
-  UINT focus = 0;
-  switch (table.GetWriteRefusal(oldKey, m_nMatlKey, rec, &field)) {
-    case DB_WRITE_KEY:
-      text = GMakeMsg("IDS_WG_CMD_MP_ERROR_Invalid_Material_ID");
-      focus = IDC_MP_MATL_NUMBER;
-      break;
-    case DB_WRITE_KEY_TAKEN:
-      text = GMakeMsg("IDS_CMD_MATL_NUMBER_IN_USE_u", m_nMatlKey);
-      focus = IDC_MP_MATL_NUMBER;
-      break;
-    case DB_WRITE_KEY_HELD:
-      text = GMakeMsg("IDS_CMD_MATL_NUMBER_HELD_u", oldKey);
-      focus = IDC_MP_MATL_NUMBER;
-      break;
-    case DB_WRITE_NAME:
-      text = GMakeMsg("IDS_CMD_MATL_NAME_INVALID");
-      focus = IDC_MP_MATL_NAME;
-      break;
-    case DB_WRITE_NAME_TAKEN:
-      text = GMakeMsg("IDS_CMD_MATL_NAME_IN_USE_s", rec.name.c_str());
-      focus = IDC_MP_MATL_NAME;
-      break;
-    case DB_WRITE_FIELD: {
-      const std::string name = LastPart(field);
-      const RangeMessage* m = kRangeMessages;
-      while (m->field && name != m->field) ++m;
-      text = GMakeMsg(m->key, CCmdNumberRule::Of<T_MATL_D>(field.c_str()).Accepts().c_str());
-      focus = FieldControl(field, rec.type);
-      break;
-    }
-    default:
-      text = GMakeMsg(kNotWritten);
-      break;
-  }
-  AfxMessageBox(text);
-  if (CWnd* w = focus ? GetDlgItem((int)focus) : nullptr) {
-    w->SetFocus();
-    if (auto* edit = dynamic_cast<CEdit*>(w)) edit->SetSel(0, -1);
-  }
+  const CCmdWriteRefusal why(table.DescribeWrite(oldKey, m_nMatlKey, rec), kWriteWords,
+                             [&rec](const DB_CWriteRefusal& w, CCmdWriteField& f) {
+                               f.control = (int)FieldControl(w.field, rec.type);
+                               return TRUE;
+                             });
+  RefuseField(why.Focus(), why.Text());
 }

@@ -1,11 +1,11 @@
 #include "properties/CModelPropSectPage.h"
 
+#include "common/CmdText.h"
 #include "db/CClassSect.h"
 #include "properties/CCMSecViewWnd.h"
 #include "properties/CCMSectItemDlg.h"
 #include "properties/CModelPropPageOps.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 
 IMPLEMENT_DYNAMIC(CModelPropSectPage, CModelPropListPage)
 
@@ -51,9 +51,9 @@ void CModelPropSectPage::GetRowTexts(UINT key, const T_SECT_D& rec, CStringArray
   texts.Add(rec.strName);
   CString type;
   if (rec.iType == SECT_TYPE_REGULAR)
-    type = CMsgDll::pfuncLoadStr(rec.Part1.BaseA.strDBName.IsEmpty() ? "IDS_WG_CMD_MP_User" : "IDS_WG_CMD_MP_DB", 0);
+    type = CmdText(rec.Part1.BaseA.strDBName.IsEmpty() ? "IDS_WG_CMD_MP_User" : "IDS_WG_CMD_MP_DB");
   else if (rec.iType >= SECT_TYPE_SRC && rec.iType <= SECT_TYPE_TAPERED)
-    type = CMsgDll::pfuncLoadStr(kTypeKeys[rec.iType - SECT_TYPE_SRC], 0);
+    type = CmdText(kTypeKeys[rec.iType - SECT_TYPE_SRC]);
   texts.Add(type);
   texts.Add(rec.Part1.strShape);
 }

@@ -4,14 +4,14 @@
 #include "afx/CDataExchange.h"
 #include "afx/CEdit.h"
 #include "common/CCmdName.h"
+#include "common/CCmdWriteRefusal.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
 #include "db/CSectUtil.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CModelPropThikDlg, CDlgMove)
 
@@ -20,29 +20,18 @@ BEGIN_MESSAGE_MAP(CModelPropThikDlg, CDlgMove)
   ON_EN_CHANGE(IDC_MP_THIK_THICK, &CModelPropThikDlg::OnChangeCmdThickEdit)
 END_MESSAGE_MAP()
 
-const char* const CModelPropThikDlg::kPresets[11] = {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6",
-                                                     "0.7", "0.8", "0.9", "1.0", "1.1"};
-
 namespace {
 const char* const kMustBePositive = "IDS_CMD_MP_Thickness_must_be_positive";
 
 // What the editor says of its number: one message for every text that names no key.
 const CCmdFieldSays kNumberSays{.messages = {.any = "IDS_CMD_MP_Error_Invalid_ID"}};
 
-// The words on a write the table refuses, by its reason: a format taking the number the
-// user typed (newKey) or the number the record has (held), and whether the number edit
-// takes the focus. Any other reason: the last row's.
-struct WriteRefusalText {
-  DB_WRITE_REFUSAL why;
-  const char* key;
-  bool oldNumber;
-  bool focusNumber;
-};
-const WriteRefusalText kWriteRefusals[] = {
-    {DB_WRITE_KEY, "IDS_CMD_MP_Error_Invalid_ID", false, true},
-    {DB_WRITE_KEY_TAKEN, "IDS_CMD_THIK_NUMBER_IN_USE_u", false, true},
-    {DB_WRITE_KEY_HELD, "IDS_CMD_THIK_NUMBER_HELD_u", true, true},
-    {DB_WRITE_OK, "IDS_CMD_THIK_NOT_WRITTEN", false, false},
+// The words on a write the table refuses, by its reason; any other reason: the last row's.
+const CCmdWriteWord kWriteWords[] = {
+    {DB_WRITE_KEY, "IDS_CMD_MP_Error_Invalid_ID", CMD_WRITE_TEXT, IDC_MP_THIK_NUMBER},
+    {DB_WRITE_KEY_TAKEN, "IDS_CMD_THIK_NUMBER_IN_USE_u", CMD_WRITE_NEW_KEY, IDC_MP_THIK_NUMBER},
+    {DB_WRITE_KEY_HELD, "IDS_CMD_THIK_NUMBER_HELD_u", CMD_WRITE_OLD_KEY, IDC_MP_THIK_NUMBER},
+    {DB_WRITE_OK, "IDS_CMD_THIK_NOT_WRITTEN"},
 };
 }  // namespace
 
@@ -105,9 +94,7 @@ BOOL CModelPropThikDlg::OnInitDialog() {
 }
 
 void CModelPropThikDlg::InitControl() {
-  CStringArray presets;
-  for (const char* p : kPresets) presets.Add(p);
-  m_editThick.SetSizeList(presets);
+  m_editThick.SetSizeList(kPresets);
 }
 
 void CModelPropThikDlg::SetUnitType() {
@@ -188,15 +175,8 @@ BOOL CModelPropThikDlg::Write() {
 }
 
 void CModelPropThikDlg::TellWriteRefusal(const CClassThik& table, const T_THIK_D& rec) {
-  const UINT oldKey = m_bModify ? m_nOldKey : 0;
-  const DB_WRITE_REFUSAL why = table.GetWriteRefusal(oldKey, m_nThikKey, rec);
-  const WriteRefusalText* t = kWriteRefusals;
-  while (t->why != DB_WRITE_OK && t->why != why) ++t;
-  AfxMessageBox(GMakeMsg(t->key, t->oldNumber ? oldKey : m_nThikKey));
-  CWnd* number = t->focusNumber ? GetDlgItem(IDC_MP_THIK_NUMBER) : nullptr;
-  if (!number) return;
-  number->SetFocus();
-  if (auto* edit = dynamic_cast<CEdit*>(number)) edit->SetSel(0, -1);
+  const CCmdWriteRefusal why(table.DescribeWrite(m_bModify ? m_nOldKey : 0, m_nThikKey, rec), kWriteWords);
+  RefuseField(why.Focus(), why.Text());
 }
 
 void CModelPropThikDlg::OnOK() {

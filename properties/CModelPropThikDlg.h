@@ -57,8 +57,8 @@ class CModelPropThikDlg : public CDlgMove, public CCmdNumberFields {
   UINT GetThikKey() const { return m_nThikKey; }
   UINT GetOldKey() const { return m_nOldKey; }
 
-  // The eleven preset thicknesses, metres, as texts.
-  static const char* const kPresets[11];
+  // The eleven preset thicknesses, metres.
+  static constexpr double kPresets[11] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1};
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

@@ -1,20 +1,19 @@
 #include "properties/CModelPropTwopImport.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <unordered_set>
 #include <vector>
 #include "afx/AfxMessageBox.h"
 #include "common/CCmdName.h"
+#include "common/CmdLeadingNumber.h"
 #include "common/CmdListMove.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassTwop.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CModelPropTwopImport, CDlgMove)
 
@@ -35,16 +34,6 @@ const char kCannotRead[] = "IDS_CMD_TWOP_Cannot_Read_File_s";
 const char kBadStart[] = "IDS_CMD_TWOP_Start_Number_Invalid";
 // A chosen type whose name cannot join the model's, a line each.
 const char kCannotImport[] = "IDS_WG_CMD_Can_t_import_s_n";
-
-// The C library's reading of the start number: the leading whole number, 0 without one,
-// held within the int range.
-int LeadingInt(const CString& text) {
-  errno = 0;
-  long v = std::strtol(text.c_str(), nullptr, 10);
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return (int)v;
-}
 
 // The sizes of a type as the table keeps them (millimetres, no unit).
 CString Dim(const char* field, double v) { return CCmdNumberRule::Of<T_TWOP_D>(field, "%g").Show(v); }
@@ -90,7 +79,7 @@ BOOL CModelPropTwopImport::OnInitDialog() {
   ShowEdits();
   CDlgUtil::CtrlEnableDisable(this, {IDC_TWOP_START_LABEL, IDC_TWOP_START, IDC_TWOP_START_SPIN}, FALSE);
   CheckRadioButton(IDC_TWOP_KEEP, IDC_TWOP_RENUMBER, IDC_TWOP_KEEP);
-  if (m_nImported == 0) AfxMessageBox(GMakeMsg(kCannotRead, m_strPath.c_str()));
+  if (m_nImported == 0) AfxMessageBox(CmdText(kCannotRead, m_strPath.c_str()));
   return TRUE;
 }
 
@@ -146,7 +135,8 @@ void CModelPropTwopImport::OnDeltaposStart(NMHDR* pNMHDR, LRESULT* pResult) {
   auto* nm = reinterpret_cast<NMUPDOWN*>(pNMHDR);
   CString text;
   m_editStart.GetWindowText(text);
-  int v = LeadingInt(text);
+  // The leading whole number, signed, 0 without one.
+  int v = CmdLeadingNumber(text, INT_MAX, INT_MIN);
   // The arrow sets the start number: the edit then shows it as set.
   if (nm->iDelta < 0) {
     if (v < INT_MAX) ++v;
@@ -186,9 +176,7 @@ void CModelPropTwopImport::OnOK() {
       if (ok) keys[i] = (UINT)k;
     }
     if (!ok) {
-      AfxMessageBox(GMakeMsg(kBadStart));
-      m_editStart.SetFocus();
-      m_editStart.SetSel(0, -1);
+      RefuseField(IDC_TWOP_START, CmdText(kBadStart));
       return;
     }
   }
@@ -206,7 +194,7 @@ BOOL CModelPropTwopImport::NamesFree(const CClassTwop& twop, const CUIntArray& k
     if (!replaced.count(all[i])) taken.push_back(stored[i].name);
   for (const T_TWOP_D& r : recs) names.push_back(r.name);
   CString cannot;
-  for (const CString& name : CCmdName::Refused(names, taken)) cannot += GMakeMsg(kCannotImport, name.c_str());
+  for (const CString& name : CCmdName::Refused(names, taken)) cannot += CmdText(kCannotImport, name.c_str());
   if (cannot.IsEmpty()) return TRUE;
   AfxMessageBox(cannot);
   return FALSE;

@@ -7,12 +7,12 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassBngr.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
 #include "res/resource.h"
 #include "ui/CStringParser.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCMBndrGrupDefDlg, CDBDlgBase)
 
@@ -101,7 +101,7 @@ void CCMBndrGrupDefDlg::OnCmdAddButton() {
   if (m_pBngr) m_pBngr->TR_Add(r);
 }
 
-void CCMBndrGrupDefDlg::RefuseBlank() { AfxMessageBox(GMakeMsg(CCmdName::kBlankKey)); }
+void CCMBndrGrupDefDlg::RefuseBlank() { AfxMessageBox(CmdText(CCmdName::kBlankKey)); }
 
 void CCMBndrGrupDefDlg::OnCmdModifyButton() {
   UpdateData(TRUE);

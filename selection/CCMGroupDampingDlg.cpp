@@ -2,11 +2,10 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdText.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CCMGroupDampingDlg, CDlgMove)
 
@@ -62,7 +61,7 @@ void CCMGroupDampingDlg::OnOK() {
 void CCMGroupDampingDlg::SetHeaderTitle() {
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   for (int i = 0; i < 5; ++i)
-    m_list.InsertColumn(i, CMsgDll::pfuncLoadStr(kColumns[i].pszTitleKey, 0), LVCFMT_LEFT, kColumns[i].nWidth);
+    m_list.InsertColumn(i, CmdText(kColumns[i].pszTitleKey), LVCFMT_LEFT, kColumns[i].nWidth);
 }
 
 void CCMGroupDampingDlg::SetGroupNameCombo() {
@@ -86,7 +85,7 @@ void CCMGroupDampingDlg::OnCmdGroupTypeRadio() { SetGroupNameCombo(); }
 void CCMGroupDampingDlg::OnCmdBtnModify() {
   const int row = SelectedRow();
   if (row < 0) {
-    AfxMessageBox(GMakeMsg("IDS_CMD_GRDP_No_Selected_Group_Damping"));
+    AfxMessageBox(CmdText("IDS_CMD_GRDP_No_Selected_Group_Damping"));
     return;
   }
   SetGroupNameCombo();
@@ -96,7 +95,7 @@ void CCMGroupDampingDlg::OnCmdBtnModify() {
 void CCMGroupDampingDlg::OnCmdBtnDelete() {
   const int row = SelectedRow();
   if (row < 0) {
-    AfxMessageBox(GMakeMsg("IDS_CMD_GRDP_No_Selected_Group_Damping"));
+    AfxMessageBox(CmdText("IDS_CMD_GRDP_No_Selected_Group_Damping"));
     return;
   }
   SetGroupNameCombo();
@@ -110,7 +109,7 @@ void CCMGroupDampingDlg::OnItemchangedCmdList(NMHDR*, LRESULT* pResult) {
 }
 
 CString CCMGroupDampingDlg::GetGroupType(int nType) const {
-  if (nType == 0) return CMsgDll::pfuncLoadStr("IDS_CMD_GRDP_TYPE_STRUCTURE", 0);
-  if (nType == 1) return CMsgDll::pfuncLoadStr("IDS_CMD_GRDP_TYPE_BOUNDARY", 0);
+  if (nType == 0) return CmdText("IDS_CMD_GRDP_TYPE_STRUCTURE");
+  if (nType == 1) return CmdText("IDS_CMD_GRDP_TYPE_BOUNDARY");
   return CString();
 }

@@ -6,6 +6,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassGrup.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -14,7 +15,6 @@
 #include "frame/ICmdDialog.h"
 #include "res/resource.h"
 #include "ui/CNumericOptimizer.h"
-#include "ui/GMsg.h"
 #include "view/I_ModelBase.h"
 
 IMPLEMENT_DYNAMIC(CCMStrtGrupDefDlg, CDBDlgBase)
@@ -73,7 +73,7 @@ BOOL CCMStrtGrupDefDlg::RecordFromView(T_GRUP_D& rec) {
   m_editName.GetWindowText(name);
   rec.name = CCmdName::Trim(name);
   if (rec.name.IsEmpty()) {
-    AfxMessageBox(GMakeMsg(CCmdName::kBlankKey));
+    AfxMessageBox(CmdText(CCmdName::kBlankKey));
     return FALSE;
   }
   if (I_ModelBase* view = I_ModelBase::GetCurMySelfST()) {
@@ -100,7 +100,7 @@ void CCMStrtGrupDefDlg::OnCmdModifyButton() {
   std::vector<int> items;
   SelectedItems(items);
   if (items.empty()) {
-    AfxMessageBox(GMakeMsg("IDS_CMD__ADDD__No_selected_item_in_the_list__nCh"));
+    AfxMessageBox(CmdText("IDS_CMD__ADDD__No_selected_item_in_the_list__nCh"));
     return;
   }
   const UINT key = (UINT)m_listGroup.GetItemData(items.front());

@@ -7,6 +7,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassMemb.h"
 #include "db/CClassMbld.h"
 #include "db/CClassName.h"
@@ -15,9 +16,7 @@
 #include "db/CDBLib.h"
 #include "db/CMDBCtrl.h"
 #include "res/resource.h"
-#include "ui/CMsgDll.h"
 #include "ui/CStringParser.h"
-#include "ui/GMsg.h"
 
 IMPLEMENT_DYNAMIC(CDefMemberName, CDBDlgBase)
 
@@ -85,7 +84,7 @@ void CDefMemberName::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDefMemberName::OnInitDialog() {
   CDBDlgBase::OnInitDialog();
-  for (int i = 0; i < 3; ++i) m_tab.InsertItem(i, CMsgDll::pfuncLoadStr(kTabKeys[i], 0));
+  for (int i = 0; i < 3; ++i) m_tab.InsertItem(i, CmdText(kTabKeys[i]));
   m_tab.SetCurSel(0);
   FillBetaCombo();
   FillTypeCombo();
@@ -94,7 +93,6 @@ BOOL CDefMemberName::OnInitDialog() {
   return TRUE;
 }
 
-void CDefMemberName::Refuse(const char* key) { AfxMessageBox(GMakeMsg(key)); }
 
 void CDefMemberName::FillBetaCombo() {
   m_cobxBeta.ResetContent();
@@ -105,7 +103,7 @@ void CDefMemberName::FillBetaCombo() {
 void CDefMemberName::FillTypeCombo() {
   UpdateData(TRUE);
   m_cobxType.ResetContent();
-  m_cobxType.SetItemData(m_cobxType.AddString(CMsgDll::pfuncLoadStr("IDS_CMD_DefMem_Point", 0)), CClassName::TYPE_POINT);
+  m_cobxType.SetItemData(m_cobxType.AddString(CmdText("IDS_CMD_DefMem_Point")), CClassName::TYPE_POINT);
   CStringArray names;
   CUIntArray types;
   CClassMemb::GetMembTypeList(types, names);
@@ -208,20 +206,32 @@ void CDefMemberName::OnCmdAddButton() {
   CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   if (!names) return;
   if (m_strSuffix.IsEmpty()) {
-    if (m_strName.IsEmpty()) return Refuse(kEmptyName);
+    if (m_strName.IsEmpty()) {
+      AfxMessageBox(CmdText(kEmptyName));
+      return;
+    }
     T_NAME_D r;
     r.Initialize();
     r.name = m_strName;
     r.type = GetCurType();
-    if (IsExistName(r.name, r.type)) return Refuse("IDS_CMD_MEMB_SAME_NAME");
-    if (!names->TR_Add(r)) Refuse(kWriteRefused);
+    if (IsExistName(r.name, r.type)) {
+      AfxMessageBox(CmdText("IDS_CMD_MEMB_SAME_NAME"));
+      return;
+    }
+    if (!names->TR_Add(r)) AfxMessageBox(CmdText(kWriteRefused));
     return;
   }
   CArray<T_NAME_D> recs;
-  if (!GenBysuffixButton(recs)) return Refuse("IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid");
+  if (!GenBysuffixButton(recs)) {
+    AfxMessageBox(CmdText("IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid"));
+    return;
+  }
   for (const T_NAME_D& r : recs)
-    if (names->GetKey(r.name, r.type)) return Refuse("IDS_CMD_MEMB_SAME_NAME");
-  if (!names->TR_Add(recs)) Refuse(kWriteRefused);
+    if (names->GetKey(r.name, r.type)) {
+      AfxMessageBox(CmdText("IDS_CMD_MEMB_SAME_NAME"));
+      return;
+    }
+  if (!names->TR_Add(recs)) AfxMessageBox(CmdText(kWriteRefused));
 }
 
 void CDefMemberName::OnCmdModifyButton() {
@@ -233,14 +243,23 @@ void CDefMemberName::OnCmdModifyButton() {
   T_NAME_D rec;
   if (!names->Get(key, rec)) return;
   m_strName = CCmdName::Trim(m_strName);
-  if (m_strName.IsEmpty()) return Refuse(kEmptyName);
+  if (m_strName.IsEmpty()) {
+    AfxMessageBox(CmdText(kEmptyName));
+    return;
+  }
   rec.name = m_strName;
   rec.type = GetCurType();
   UINT selectKey = key;
   if (!m_bOnlyName) {
     const UINT holder = names->GetKey(rec.name, rec.type);
-    if (holder && holder != key) return Refuse("IDS_CMD_MEMB_SAME_NAME");
-    if (!names->TR_Modify(key, rec)) return Refuse(kWriteRefused);
+    if (holder && holder != key) {
+      AfxMessageBox(CmdText("IDS_CMD_MEMB_SAME_NAME"));
+      return;
+    }
+    if (!names->TR_Modify(key, rec)) {
+      AfxMessageBox(CmdText(kWriteRefused));
+      return;
+    }
   }
   // The edited record's item becomes the current, only selected one.
   int at = -1;
@@ -331,31 +350,31 @@ BOOL CDefMemberName::AgreeToDelete(const CUIntArray& keys) {
   for (UINT k : keys) {
     if (!names->Get(k, rec)) continue;
     if (const int n = memb ? memb->GetCountByName(rec.type, rec.name) : 0) {
-      AfxMessageBox(GMakeMsg(kNameBorne, rec.name.c_str(), n), MB_OK | MB_ICONWARNING);
+      AfxMessageBox(CmdText(kNameBorne, rec.name.c_str(), n), MB_OK | MB_ICONWARNING);
       return FALSE;
     }
     auto tell = [&loads](const CString& line) {
       if (!loads.IsEmpty()) loads += "\n";
       loads += line;
     };
-    if (const int n = mbld ? mbld->GetCountOfName(k) : 0) tell(GMakeMsg(kNameAssignments, rec.name.c_str(), n));
-    if (nsbl && nsbl->Exist(k)) tell(GMakeMsg(kNameSlabLoad, rec.name.c_str()));
+    if (const int n = mbld ? mbld->GetCountOfName(k) : 0) tell(CmdText(kNameAssignments, rec.name.c_str(), n));
+    if (nsbl && nsbl->Exist(k)) tell(CmdText(kNameSlabLoad, rec.name.c_str()));
   }
   return loads.IsEmpty() ||
-         AfxMessageBox(GMakeMsg(kNameLoadsGo, loads.c_str()), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+         AfxMessageBox(CmdText(kNameLoadsGo, loads.c_str()), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void CDefMemberName::OnCmdDelUnusedButton() {
   UpdateData(TRUE);
   CUIntArray keys;
-  if (GetUnusedNameKeyList(GetCurType(), keys) == 0) Refuse("IDS_CMD_NO_UNUSED_NAMES");
+  if (GetUnusedNameKeyList(GetCurType(), keys) == 0) AfxMessageBox(CmdText("IDS_CMD_NO_UNUSED_NAMES"));
   if (CClassName* names = CmdModelTable<CClassName>(m_pMDB)) names->TR_Del(keys);
 }
 
 void CDefMemberName::OnCmdDelAllUnusedButton() {
   UpdateData(TRUE);
   CUIntArray keys;
-  if (GetUnusedNameKeyList(0, keys) == 0) Refuse("IDS_CMD_NO_UNUSED_NAMES");
+  if (GetUnusedNameKeyList(0, keys) == 0) AfxMessageBox(CmdText("IDS_CMD_NO_UNUSED_NAMES"));
   if (CClassName* names = CmdModelTable<CClassName>(m_pMDB)) names->TR_Del(keys);
 }
 

@@ -108,7 +108,6 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   void SelectedKeys(CUIntArray& keys) const;
   // Every key of the table whose name is one of these (only-names deletes).
   void KeysBearing(const std::vector<CString>& names, CUIntArray& keys);
-  void Refuse(const char* key);
   // Whether the names of keys may go: never while members bear one of them (told, naming
   // the name); when their member load assignments or named slab loads would go with them,
   // only when the user agrees to the question that names them (default: no).

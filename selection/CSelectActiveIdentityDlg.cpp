@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdText.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPMemb.h"
 #include "db/CDBDoc.h"
@@ -13,7 +14,6 @@
 #include "selection/CSelectProcs.h"
 #include "ui/CArrayUtil.h"
 #include "ui/CDlgUtil.h"
-#include "ui/CMsgDll.h"
 #include "view/I_ModelBase.h"
 
 IMPLEMENT_DYNAMIC(CSelectActiveIdentityDlg, CModeFollowDlg)
@@ -96,7 +96,7 @@ void CSelectActiveIdentityDlg::SetCategory() {
   m_listMain.ResetContent();
   for (const CSelectProcs::Category& c : kMainCategories) {
     if (c.nModeMask != 2 && c.nModeMask != m_nMode) continue;
-    const int i = m_listMain.AddString(CMsgDll::pfuncLoadStr(c.pszTextKey, 0));
+    const int i = m_listMain.AddString(CmdText(c.pszTextKey));
     if (i >= 0) m_listMain.SetItemData(i, c.nCode);
   }
   m_listMain.SetCurSel(0);
@@ -128,7 +128,7 @@ BOOL CSelectActiveIdentityDlg::ValidQueryCondition() {
   const UINT code = GetCurCategory();
   if (code == 0) return FALSE;
   if (CSelectProcs::ValidQueryCondition(code, m_listSub)) return TRUE;
-  AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_ERROR__SELECT_SUB_IDENTITY", 0));
+  AfxMessageBox(CmdText("IDS_CMD_ERROR__SELECT_SUB_IDENTITY"));
   return FALSE;
 }
 

@@ -6,6 +6,7 @@
 
 #include "afx/CComboBox.h"
 #include "afx/CListBox.h"
+#include "common/CmdText.h"
 #include "db/CClassGrup.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
@@ -18,7 +19,6 @@
 #include "db/CDBQuery.h"
 #include "db/DB_CDataBase.h"
 #include "db/DB_CStore.h"
-#include "ui/CMsgDll.h"
 #include "ui/CNumericOptimizer.h"
 
 namespace {
@@ -216,7 +216,7 @@ void CSelectProcs::FillCategories(CComboBox& combo, const Category* cats, int nC
   combo.ResetContent();
   for (int i = 0; i < nCount; ++i) {
     if (cats[i].nModeMask != 2 && cats[i].nModeMask != nMode) continue;
-    const int item = combo.AddString(CMsgDll::pfuncLoadStr(cats[i].pszTextKey, 0));
+    const int item = combo.AddString(CmdText(cats[i].pszTextKey));
     if (item >= 0) combo.SetItemData(item, cats[i].nCode);
   }
 }

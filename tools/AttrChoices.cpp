@@ -1,7 +1,7 @@
 #include "tools/AttrChoices.h"
 
 #include <initializer_list>
-#include "ui/CMsgDll.h"
+#include "common/CmdText.h"
 
 namespace {
 
@@ -12,12 +12,12 @@ struct KeyCode {
 
 void Fill(CStringArray& list, std::initializer_list<const char*> keys) {
   list.RemoveAll();
-  for (const char* k : keys) list.Add(CMsgDll::pfuncLoadStr(k, 0));
+  for (const char* k : keys) list.Add(CmdText(k));
 }
 
 int Convert(const CString& text, std::initializer_list<KeyCode> table, int otherwise) {
   for (const KeyCode& kc : table)
-    if (text == CMsgDll::pfuncLoadStr(kc.key, 0)) return kc.code;
+    if (text == CmdText(kc.key)) return kc.code;
   return otherwise;
 }
 

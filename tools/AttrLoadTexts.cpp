@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include "common/CCmdNumberRule.h"
+#include "common/CmdText.h"
 #include "db/CClassCmld.h"
 #include "db/CClassMemb.h"
 #include "db/CClassStld.h"
 #include "ui/CCompFunc.h"
-#include "ui/CMsgDll.h"
 
 namespace {
 
@@ -99,11 +99,11 @@ void MakeMembLoadTexts(DB_CDataBase* pDB, UINT membKey, int nSelector, double dT
     CString values;
     if (!Shape(load, dTol, g, values)) continue;
     CString kind;
-    if (lc.type == "D") kind = CMsgDll::pfuncLoadStr(kKeys[g].dead, 0);
-    else if (lc.type == "L") kind = CMsgDll::pfuncLoadStr(kKeys[g].live, 0);
+    if (lc.type == "D") kind = CmdText(kKeys[g].dead);
+    else if (lc.type == "L") kind = CmdText(kKeys[g].live);
     groups[g].Add(kind + ":" + values);
   }
   for (const auto& g : groups)
     for (INT_PTR i = 0; i < g.GetSize(); ++i) texts.Add(g[i]);
-  if (texts.GetSize() == 0) texts.Add(CMsgDll::pfuncLoadStr("IDS_CMD_ATTR_NONE", 0));
+  if (texts.GetSize() == 0) texts.Add(CmdText("IDS_CMD_ATTR_NONE"));
 }

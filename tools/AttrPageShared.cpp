@@ -1,6 +1,6 @@
 #include "tools/AttrPageShared.h"
 
-#include "ui/CMsgDll.h"
+#include "common/CmdText.h"
 
 void InitAttrPropList(CWnd& page, UINT placeId, CPropList& list) {
   CRect rc;
@@ -9,8 +9,8 @@ void InitAttrPropList(CWnd& page, UINT placeId, CPropList& list) {
     place->MapWindowPoints(&page, &rc);
   }
   list.InitList(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, rc, &page);
-  list.SetHeaderInfo(1, CMsgDll::pfuncLoadStr("IDS_CMD_ATTR_HEADER_ATTR", 0),
-                     CMsgDll::pfuncLoadStr("IDS_CMD_ATTR_HEADER_DATA", 0));
+  list.SetHeaderInfo(1, CmdText("IDS_CMD_ATTR_HEADER_ATTR"),
+                     CmdText("IDS_CMD_ATTR_HEADER_DATA"));
   list.SetVSDotNetLook(TRUE);
   list.EnableScrollBar(1, 0);
 }
@@ -18,7 +18,7 @@ void InitAttrPropList(CWnd& page, UINT placeId, CPropList& list) {
 void ResetAttrGroups(CPropList& list, std::initializer_list<const char*> groupKeys) {
   list.RemoveAll();
   list.SetKey(0);
-  for (const char* key : groupKeys) list.AddGroupItem(CMsgDll::pfuncLoadStr(key, 0));
+  for (const char* key : groupKeys) list.AddGroupItem(CmdText(key));
 }
 
 void CloseAttrOwner(CWnd* pOwner) {

@@ -1,10 +1,10 @@
 #include "tools/AttrSeismicGrade.h"
 
 #include <initializer_list>
+#include "common/CmdText.h"
 #include "db/CClassLdct.h"
 #include "db/CClassPrel.h"
 #include "db/CClassSect.h"
-#include "ui/CMsgDll.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ int MatlKindOf(DB_CDataBase* pDB, UINT sectKey) {
 }
 
 void Append(CStringArray& list, std::initializer_list<const char*> keys) {
-  for (const char* k : keys) list.Add(CMsgDll::pfuncLoadStr(k, 0));
+  for (const char* k : keys) list.Add(CmdText(k));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/CCmdNumberRule.h"
 #include "common/CCmdNodeElemMode.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPMemb.h"
@@ -22,7 +23,6 @@
 #include "tools/CToolsDlg.h"
 #include "ui/CDlgUtil.h"
 #include "ui/CMathFunc.h"
-#include "ui/CMsgDll.h"
 #include "ui/CStringParser.h"
 #include "ui/GMsg.h"
 #include "view/I_ModelBase.h"
@@ -53,7 +53,6 @@ const char* const kTabKeys[] = {"IDS_CMD_POINT", "IDS_CMD_MEMBER", "IDS_CMD_DIME
 const char kIndent[] = "  ";
 const char kDashLine[] = "-----------------------";
 
-CString Str(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
 
 // Lengths and areas of the query texts: in the current unit, the unit's name ending the
 // line that shows them.
@@ -65,13 +64,13 @@ CString WithUnit(const CString& line, int kind) {
   return unit.IsEmpty() ? line : line + " " + unit;
 }
 // The line format of a key whose values are lengths.
-CString LenFormat(const char* key) { return WithUnit(Str(key), UNIT_LENGTH); }
+CString LenFormat(const char* key) { return WithUnit(CmdText(key), UNIT_LENGTH); }
 
 T_POINT3D Minus(const T_POINT3D& a, const T_POINT3D& b) { return T_POINT3D{a.x - b.x, a.y - b.y, a.z - b.z}; }
 
 // The indent and the key's text formatted with the offset.
 void AppendOffset(CString& text, const T_POINT3D& d) {
-  const CString line = GMakeMsg("IDS_CMD_QUERY_DX_DY_DZ_g_g_g", Len(d.x), Len(d.y), Len(d.z));
+  const CString line = CmdText("IDS_CMD_QUERY_DX_DY_DZ_g_g_g", Len(d.x), Len(d.y), Len(d.z));
   CCmdQueryDlg::AppendMsg(text, "%s%s", kIndent, WithUnit(line, UNIT_LENGTH).c_str());
 }
 
@@ -99,14 +98,14 @@ template <class Table, class Rec>
 void AppendNamed(CString& text, const char* key, Table* table, UINT recKey) {
   Rec rec;
   rec.Initialize();
-  const CString name = table && table->Get(recKey, rec) ? NameOf(rec) : Str("IDS_WG_CMD__UNDEFINED");
-  CCmdQueryDlg::AppendMsg(text, Str(key), (int)recKey, name.c_str());
+  const CString name = table && table->Get(recKey, rec) ? NameOf(rec) : CmdText("IDS_WG_CMD__UNDEFINED");
+  CCmdQueryDlg::AppendMsg(text, CmdText(key), (int)recKey, name.c_str());
 }
 
 // The connectivity line: the label, then the numbers, gaps left out when skipGaps.
 template <class NumberOf>
 void AppendConnectivity(CString& text, const CUIntArray& keys, bool skipGaps, NumberOf numberOf) {
-  CString line = Str("IDS_WG_CMD__POINT_CONNECTIVITY");
+  CString line = CmdText("IDS_WG_CMD__POINT_CONNECTIVITY");
   bool first = true;
   for (UINT k : keys) {
     if (skipGaps && k == T_MEMB_D::GAP_POINT) continue;
@@ -120,8 +119,8 @@ void AppendConnectivity(CString& text, const CUIntArray& keys, bool skipGaps, Nu
 
 void AppendCurve(CString& text, const T_LINE_G& line) {
   CCmdQueryDlg::AppendMsg(text, "%s", kDashLine);
-  CCmdQueryDlg::AppendMsg(text, Str("IDS_CMD_QUERY_CURVE_INFORMATION"));
-  CCmdQueryDlg::AppendMsg(text, Str("IDS_CMD_QUERY_CENTER"));
+  CCmdQueryDlg::AppendMsg(text, CmdText("IDS_CMD_QUERY_CURVE_INFORMATION"));
+  CCmdQueryDlg::AppendMsg(text, CmdText("IDS_CMD_QUERY_CENTER"));
   CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_GX_s_g"), kIndent, Len(line.centre.x));
   CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_GY_s_g"), kIndent, Len(line.centre.y));
   CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_GZ_s_g"), kIndent, Len(line.centre.z));
@@ -238,7 +237,7 @@ BOOL CCmdQueryDlg::OnInitDialog() {
 }
 
 void CCmdQueryDlg::InitCtrl() {
-  for (int i = 0; i < 3; ++i) m_tab.InsertItem(i, Str(kTabKeys[i]));
+  for (int i = 0; i < 3; ++i) m_tab.InsertItem(i, CmdText(kTabKeys[i]));
   m_tab.SetCurSel(TAB_POINT);
   CDlgUtil::CtrlRadioSetCheck(this, kDimKindRadios, 0);
   m_btnAdvanced.SetPushed(TRUE);
@@ -254,7 +253,7 @@ void CCmdQueryDlg::EnableDisableCtrl() {
   m_groups[G_DIMENSION].Show(this, tab == TAB_DIMENSION);
   if (CWnd* detail = GetDlgItem(IDC_QUERY_DETAIL))
     detail->EnableWindow((type == QT_POINT || type == QT_MEMBER || type == QT_ELEMENT) && !IsPostMode());
-  CString first = Str(IsPostMode() ? "IDS_CMD_NODE" : "IDS_CMD_POINT");
+  CString first = CmdText(IsPostMode() ? "IDS_CMD_NODE" : "IDS_CMD_POINT");
   TCITEM item;
   item.mask = TCIF_TEXT;
   item.pszText = first.GetBuffer(first.GetLength());
@@ -406,7 +405,7 @@ CString CCmdQueryDlg::GetQueryText() {
 void CCmdQueryDlg::OnBnClickedDetailAtt() {
   const UINT key = GetQueryDataKey();
   if (!key) {
-    AfxMessageBox(Str("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"), 0, 0);
+    AfxMessageBox(CmdText("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"), 0, 0);
     return;
   }
   int mode = 3;
@@ -431,7 +430,7 @@ CString CCmdQueryDlg::QueryPoint() {
   CString text;
   const UINT key = GetQueryDataKey();
   if (!key) {
-    AppendMsg(text, Str("IDS_WG_CMD__NO_EXIST_PONT"), 0);
+    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_PONT"), 0);
     return text;
   }
   auto* pont = CmdModelTable<CClassPont>();
@@ -440,11 +439,11 @@ CString CCmdQueryDlg::QueryPoint() {
   T_PONT_D p;
   p.Initialize();
   if (!pont->Get(key, p)) {
-    AppendMsg(text, Str("IDS_WG_CMD__NO_EXIST_PONT"), (int)key);
+    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_PONT"), (int)key);
     return text;
   }
-  AppendMsg(text, Str("IDS_CMD_QUERY_STOR_s"), stor->GetNameWithModule(p.storyKey, nullptr).c_str());
-  AppendMsg(text, Str("IDS_CMD_QUERY_COORDINATES"));
+  AppendMsg(text, CmdText("IDS_CMD_QUERY_STOR_s"), stor->GetNameWithModule(p.storyKey, nullptr).c_str());
+  AppendMsg(text, CmdText("IDS_CMD_QUERY_COORDINATES"));
   T_POINT3D pos;
   if (!pont->Get3DPos(key, pos)) return text;
   AppendXYZ(text, pos.x, pos.y, pos.z);
@@ -474,12 +473,12 @@ CString CCmdQueryDlg::QueryNode() {
   T_PNODE_D n;
   n.Initialize();
   if (!key || !node->Get(key, n)) {
-    AppendMsg(text, Str("IDS_WG_CMD__NO_EXIST_PNODE"), (int)key);
+    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_PNODE"), (int)key);
     return text;
   }
   auto* stor = TableOf<CClassPStor>(post);
-  AppendMsg(text, Str("IDS_CMD_QUERY_STOR_s"), stor ? stor->GetNameWithModule(n.storyKey, nullptr).c_str() : "");
-  AppendMsg(text, Str("IDS_CMD_QUERY_COORDINATES"));
+  AppendMsg(text, CmdText("IDS_CMD_QUERY_STOR_s"), stor ? stor->GetNameWithModule(n.storyKey, nullptr).c_str() : "");
+  AppendMsg(text, CmdText("IDS_CMD_QUERY_COORDINATES"));
   AppendXYZ(text, n.x, n.y, n.z);
   if (m_nLastNodeKey) {
     AppendMsg(text, "%s", kDashLine);
@@ -499,7 +498,7 @@ CString CCmdQueryDlg::QueryMember() {
   CString text;
   const UINT key = GetQueryDataKey();
   if (!key) {
-    AppendMsg(text, Str("IDS_WG_CMD__NO_EXIST_MEMB"), 0);
+    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_MEMB"), 0);
     return text;
   }
   auto* memb = CmdModelTable<CClassMemb>();
@@ -512,11 +511,11 @@ CString CCmdQueryDlg::QueryMember() {
   T_MEMB_D m;
   m.Initialize();
   if (!memb->Get(key, m)) {
-    AppendMsg(text, Str("IDS_WG_CMD__NO_EXIST_MEMB"), (int)key);
+    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_MEMB"), (int)key);
     return text;
   }
-  AppendMsg(text, Str("IDS_CMD_QUERY_STOR_s"), stor->GetNameWithModule(m.storyKey, nullptr).c_str());
-  AppendMsg(text, Str("IDS_WG_CMD__MEMBER_TYPE"), CClassMemb::GetMembTypeName(m.type).c_str());
+  AppendMsg(text, CmdText("IDS_CMD_QUERY_STOR_s"), stor->GetNameWithModule(m.storyKey, nullptr).c_str());
+  AppendMsg(text, CmdText("IDS_WG_CMD__MEMBER_TYPE"), CClassMemb::GetMembTypeName(m.type).c_str());
   CUIntArray keys, matls, sects, thiks;
   keys.Add(key);
   if (!memb->GetMatlSectThik(keys, matls, sects, thiks)) return text;
@@ -534,7 +533,7 @@ CString CCmdQueryDlg::QueryMember() {
   if (memb->CalcLengthArea(m, value)) {
     const int kind = CClassMemb::GetLengthAreaType(m.type);
     if (kind == 0) AppendMsg(text, LenFormat("IDS_CMD_QUERY_LENGTH_g"), Len(value));
-    if (kind == 1) AppendMsg(text, WithUnit(Str("IDS_CMD_QUERY_AREA_g"), UNIT_AREA), Area(value));
+    if (kind == 1) AppendMsg(text, WithUnit(CmdText("IDS_CMD_QUERY_AREA_g"), UNIT_AREA), Area(value));
   }
   T_LINE_G line;
   if (CClassMemb::IsCurvedMember(m) && m.curves.GetSize() == 1 && m.curves[0] && memb->GetLineInfo(m, line))
@@ -557,11 +556,11 @@ CString CCmdQueryDlg::QueryElement() {
   T_PMEMB_D e;
   e.Initialize();
   if (!key || !pmemb->Get(key, e)) {
-    AppendMsg(text, Str("IDS_WG_CMD__NO_EXIST_PMEMB"), (int)key);
+    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_PMEMB"), (int)key);
     return text;
   }
-  AppendMsg(text, Str("IDS_CMD_QUERY_STOR_s"), pstor->GetNameWithModule(e.storyKey, nullptr).c_str());
-  AppendMsg(text, Str("IDS_WG_CMD__MEMBER_TYPE"), CClassMemb::GetMembTypeName(e.type).c_str());
+  AppendMsg(text, CmdText("IDS_CMD_QUERY_STOR_s"), pstor->GetNameWithModule(e.storyKey, nullptr).c_str());
+  AppendMsg(text, CmdText("IDS_WG_CMD__MEMBER_TYPE"), CClassMemb::GetMembTypeName(e.type).c_str());
   UINT matlKey = 0, sectKey = 0, thikKey = 0;
   if (pmemb->GetMatlSectThik(e, matlKey, sectKey, thikKey)) {
     const int type = BuildingTypeOf(e.type);
@@ -576,7 +575,7 @@ CString CCmdQueryDlg::QueryElement() {
   double value = 0.0;
   const int kind = pmemb->GetLengthArea(key, e, value);
   if (kind == 1) AppendMsg(text, LenFormat("IDS_CMD_QUERY_LENGTH_g"), Len(value));
-  if (kind == 2) AppendMsg(text, WithUnit(Str("IDS_CMD_QUERY_AREA_g"), UNIT_AREA), Area(value));
+  if (kind == 2) AppendMsg(text, WithUnit(CmdText("IDS_CMD_QUERY_AREA_g"), UNIT_AREA), Area(value));
   T_LINE_G line;
   if (CClassPMemb::IsCurvMember(e) && e.curves.GetSize() == 1 && e.curves[0] && pmemb->GetLineInfo(e, line))
     AppendCurve(text, line);
@@ -598,7 +597,7 @@ CString CCmdQueryDlg::QueryDistance() {
   CString text;
   T_POINT3D p1, p2;
   if (!ReadPosition(m_editP1, p1) || !ReadPosition(m_editP2, p2)) {
-    AppendMsg(text, Str("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
+    AppendMsg(text, CmdText("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
     return text;
   }
   const T_POINT3D d = Minus(p2, p1);
@@ -608,11 +607,11 @@ CString CCmdQueryDlg::QueryDistance() {
   AppendMsg(text, LenFormat("IDS_CMD_QUERY_DZ_s_g"), kIndent, Len(d.z));
   T_POINT3D u;
   if (CMathFunc::mathNormalize(d, u)) {
-    AppendMsg(text, Str("IDS_CMD_QUERY_ANGLE_FROM_GX_g"), AngleFromGX(u));
-    AppendMsg(text, Str("IDS_CMD_QUERY_NORMALIZED_VECTOR_P1_P2"));
-    AppendMsg(text, Str("IDS_CMD_QUERY_x_s_g"), kIndent, u.x);
-    AppendMsg(text, Str("IDS_CMD_QUERY_y_s_g"), kIndent, u.y);
-    AppendMsg(text, Str("IDS_CMD_QUERY_z_s_g"), kIndent, u.z);
+    AppendMsg(text, CmdText("IDS_CMD_QUERY_ANGLE_FROM_GX_g"), AngleFromGX(u));
+    AppendMsg(text, CmdText("IDS_CMD_QUERY_NORMALIZED_VECTOR_P1_P2"));
+    AppendMsg(text, CmdText("IDS_CMD_QUERY_x_s_g"), kIndent, u.x);
+    AppendMsg(text, CmdText("IDS_CMD_QUERY_y_s_g"), kIndent, u.y);
+    AppendMsg(text, CmdText("IDS_CMD_QUERY_z_s_g"), kIndent, u.z);
   }
   AppendBlank(text);
   return text;
@@ -622,18 +621,18 @@ CString CCmdQueryDlg::QueryAngle() {
   CString text;
   T_POINT3D c, p1, p2;
   if (!ReadPosition(m_editC, c) || !ReadPosition(m_editP1, p1) || !ReadPosition(m_editP2, p2)) {
-    AppendMsg(text, Str("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
+    AppendMsg(text, CmdText("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
     return text;
   }
   const T_POINT3D a = Minus(p1, c), b = Minus(p2, c);
   T_POINT3D ua, ub;
   const BOOL hasA = CMathFunc::mathNormalize(a, ua);
   const BOOL hasB = CMathFunc::mathNormalize(b, ub);
-  if (hasA && hasB) AppendMsg(text, Str("IDS_CMD_QUERY_CROSS_ANGLE_P1_C_P2_g"), CMathFunc::mathCrossAngle(ua, ub));
+  if (hasA && hasB) AppendMsg(text, CmdText("IDS_CMD_QUERY_CROSS_ANGLE_P1_C_P2_g"), CMathFunc::mathCrossAngle(ua, ub));
   AppendMsg(text, LenFormat("IDS_CMD_DISTANCE_C_P1_g"), hasA ? Len(CMathFunc::mathLength(a)) : 0.0);
   AppendMsg(text, LenFormat("IDS_CMD_DISTANCE_C_P2_g"), hasB ? Len(CMathFunc::mathLength(b)) : 0.0);
-  if (hasA) AppendMsg(text, Str("IDS_CMD_ANGLE_FROM_GX_C_P1_g"), AngleFromGX(a));
-  if (hasB) AppendMsg(text, Str("IDS_CMD_ANGLE_FROM_GX_C_P2_g"), AngleFromGX(b));
+  if (hasA) AppendMsg(text, CmdText("IDS_CMD_ANGLE_FROM_GX_C_P1_g"), AngleFromGX(a));
+  if (hasB) AppendMsg(text, CmdText("IDS_CMD_ANGLE_FROM_GX_C_P2_g"), AngleFromGX(b));
   AppendBlank(text);
   return text;
 }

@@ -67,7 +67,9 @@ class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
   static BOOL IsPontMembMode();
   // The analysis model's objects: post mode or the 3D analysis view.
   static BOOL IsNodeElemMode();
-  // Appends the printf-formatted line to text, after "\r\n" unless text is empty.
+  // Appends the printf-formatted line to text, after "\r\n" unless text is empty. Exported
+  // for the application's own lines, so it keeps its printf form; the query's lines take a
+  // text key's text (CmdText) as the format.
   static void AppendMsg(CString& text, LPCTSTR format, ...);
 
   int GetQueryType() const;

@@ -6,6 +6,7 @@
 #include "afx/AfxMessageQueue.h"
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
+#include "common/CmdText.h"
 #include "db/CClassPMemb.h"
 #include "db/CDBDoc.h"
 #include "db/MembType.h"
@@ -14,7 +15,6 @@
 #include "res/resource.h"
 #include "tools/AttrPageShared.h"
 #include "tools/CToolsDlg.h"
-#include "ui/CMsgDll.h"
 #include "ui/CStringParser.h"
 #include "view/I_MainFrameBase.h"
 #include "view/I_ModelBase.h"
@@ -108,7 +108,6 @@ CToolsPostPage::CToolsPostPage(CToolsDlg* pOwner, CWnd* pParent)
 
 CToolsPostPage::~CToolsPostPage() = default;
 
-CString CToolsPostPage::Str(const char* key) const { return CMsgDll::pfuncLoadStr(key, 0); }
 
 void CToolsPostPage::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
@@ -198,7 +197,7 @@ void CToolsPostPage::ApplyInputNumber() {
   // Neither the highlight nor the selection moves to a number that names no element.
   if (key == 0 || !ElementExists(key)) {
     I_ModelBase::MEMBKEY = 0;
-    AfxMessageBox(Str("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"), 0, 0);
+    AfxMessageBox(CmdText("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"), 0, 0);
     ResetMembAttrList();
     return;
   }
@@ -209,12 +208,12 @@ void CToolsPostPage::ApplyInputNumber() {
   if (m_nViewFlag) {
     ShowForceCtrls(SW_HIDE);
     m_list.ShowWindow(SW_SHOW);
-    if (toggle) toggle->SetWindowText(Str("IDS_CMD_ATTR_MEMB_FORC"));
+    if (toggle) toggle->SetWindowText(CmdText("IDS_CMD_ATTR_MEMB_FORC"));
     FillMembAttrList(key, 1);
   } else {
     m_list.ShowWindow(SW_HIDE);
     ShowForceCtrls(SW_SHOW);
-    if (toggle) toggle->SetWindowText(Str("IDS_CMD_ATTR_MEMB_ATTR"));
+    if (toggle) toggle->SetWindowText(CmdText("IDS_CMD_ATTR_MEMB_ATTR"));
   }
   OnPropChanged(0, 0);
 }
@@ -242,7 +241,7 @@ void CToolsPostPage::FillMembAttrList(UINT key, int nRefresh) {
   T_PMEMB_D rec;
   rec.Initialize();
   if (!table->Get(key, rec)) {
-    AfxMessageBox(Str("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"), 0, 0);
+    AfxMessageBox(CmdText("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"), 0, 0);
     ResetMembAttrList();
     return;
   }
@@ -283,7 +282,7 @@ LRESULT CToolsPostPage::OnDeleteAttrData(WPARAM, LPARAM) {
   const CBCGPProp* cur = m_list.GetCurSel();
   if (!cur || m_nShownKind < 0) return 0;
   for (const DeleteMap& d : kDeleteMap) {
-    if (!(d.kinds >> m_nShownKind & 1u) || cur->GetName() != Str(d.label)) continue;
+    if (!(d.kinds >> m_nShownKind & 1u) || cur->GetName() != CmdText(d.label)) continue;
     int code = d.code;
     m_bWriting = TRUE;
     m_ctrl.DeletePMembData(code);

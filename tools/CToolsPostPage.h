@@ -104,7 +104,6 @@ class CToolsPostPage : public CDlgChild {
   void SelectOnly(UINT key);
   void ShowNumber(UINT key);
   BOOL ElementExists(UINT key) const;
-  CString Str(const char* key) const;
 
   CMembEdit2 m_edit;
   CStatic m_place;

@@ -4,6 +4,7 @@
 #include "afx/AfxMessageQueue.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdText.h"
 #include "creation/CCreateMembDlg2.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMctl.h"
@@ -20,7 +21,6 @@
 #include "tools/AttrLoadTexts.h"
 #include "tools/AttrPageShared.h"
 #include "tools/CToolsDlg.h"
-#include "ui/CMsgDll.h"
 #include "ui/GMsg.h"
 #include "view/CStrParser.h"
 #include "view/I_ModelBase.h"
@@ -88,7 +88,6 @@ CToolsPrePage::CToolsPrePage(CToolsDlg* pOwner, CWnd* pParent)
 
 CToolsPrePage::~CToolsPrePage() = default;
 
-CString CToolsPrePage::Str(const char* key) const { return CMsgDll::pfuncLoadStr(key, 0); }
 
 void CToolsPrePage::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
@@ -164,12 +163,12 @@ void CToolsPrePage::ApplyInputNumber() {
   m_edit.GetWindowText(text);
   CUIntArray numbers;
   if (!MyParser::ParsingNodeList(text, numbers)) {
-    GMsgOutFormatNF("IDS_CMD__PARSING_ERROR", (LPCTSTR)text);
+    GMsgOut(CmdText("IDS_CMD__PARSING_ERROR", text));
     return;
   }
   UINT& highlighted = bMemb ? I_ModelBase::MEMBKEY : I_ModelBase::PONTKEY;
   if (numbers.GetSize() != 1) {
-    GMsgOutFormatNF(bMemb ? "IDS_CMD__INPUT_ONE_MEMB" : "IDS_CMD__INPUT_ONE_POINT");
+    GMsgOut(CmdText(bMemb ? "IDS_CMD__INPUT_ONE_MEMB" : "IDS_CMD__INPUT_ONE_POINT"));
     highlighted = 0;
     bMemb ? ResetMembAttrList() : ResetPontAttrList();
     return;
@@ -179,7 +178,7 @@ void CToolsPrePage::ApplyInputNumber() {
   if (!bMemb && m_pPont) key = m_pPont->GetPontKeyByNo(numbers[0]);
   highlighted = key;
   if (key == 0) {
-    AfxMessageBox(Str(bMemb ? "IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY" : "IDS_CMD_ATTR_MEMB_NOT_PONT_KEY"), 0, 0);
+    AfxMessageBox(CmdText(bMemb ? "IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY" : "IDS_CMD_ATTR_MEMB_NOT_PONT_KEY"), 0, 0);
     bMemb ? ResetMembAttrList() : ResetPontAttrList();
     return;
   }
@@ -237,7 +236,7 @@ void CToolsPrePage::FillMembAttrList(UINT membKey, int nRefresh) {
   if (!memb) return;
   T_MEMB_D rec;
   if (!memb->Get(membKey, rec)) {
-    AfxMessageBox(Str("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"), 0, 0);
+    AfxMessageBox(CmdText("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"), 0, 0);
     ResetMembAttrList();
     return;
   }

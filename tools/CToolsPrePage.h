@@ -174,7 +174,6 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   void ShowNumberOf(char type, UINT key);
   // Adds the key to the view's selection of points (bMemb 0) or members (1).
   void SelectInView(BOOL bMemb, UINT key);
-  CString Str(const char* key) const;
 
   // Row building blocks shared by the member fills (CToolsPrePageRows.cpp).
   // Empties the list and drops its number rows.

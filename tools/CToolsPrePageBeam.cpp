@@ -2,6 +2,7 @@
 // building-model page: the same rows, reported to the attribute control as different
 // object classes and shown as different list kinds.
 #include <cmath>
+#include "common/CmdText.h"
 #include "db/CClassMemb.h"
 #include "tools/AttrChoices.h"
 #include "tools/AttrRowText.h"
@@ -20,7 +21,7 @@ void CToolsPrePage::FillBeamRows(UINT membKey, const T_MEMB_D& memb, int nRefres
 
   // Design member types. The stored values of the entries after AUTO, in list order:
   // frame GGR 2, GNR 3, YR 1; middle BR 2, JR 1, MR 0; yes/no 1, 0.
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE"));
   CStringArray frame, cantilever, bjpb, middle, trans, protect;
   if (m_matr.dmtp.lead) {
     FillBeamFrameChoices(frame);
@@ -50,11 +51,11 @@ void CToolsPrePage::FillBeamRows(UINT membKey, const T_MEMB_D& memb, int nRefres
   AddLoadRows(membKey, 1, "IDS_CMD_ATTR_MEMB_BEAM_LOAD", 33850, 34586);
 
   // Boundary condition.
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_BOUNDR_COND"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_BOUNDR_COND"));
   CStringArray fixities;
   FillEndFixityChoices(fixities);
   AddCodeChoiceRow("IDS_CMD_ATTR_MEMB_RELEASE", fixities, m_matr.release, 32978, 34606);
-  AddTextRow(Str("IDS_CMD_ATTR_MEMB_OFFSET"), m_matr.offset, 34210, 34513);
+  AddTextRow(CmdText("IDS_CMD_ATTR_MEMB_OFFSET"), m_matr.offset, 34210, 34513);
 
   // Design factors: the moment, torsion, seismic and effect factors count when their flag
   // is 1 within the tolerance.

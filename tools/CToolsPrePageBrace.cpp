@@ -1,5 +1,6 @@
 // The rows of a brace (member type 206) and of a line member (200) on the
 // building-model page.
+#include "common/CmdText.h"
 #include "db/CClassMemb.h"
 #include "tools/AttrChoices.h"
 #include "tools/AttrRowText.h"
@@ -8,10 +9,10 @@
 void CToolsPrePage::FillBraceAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) {
   if (!BeginSectionMembFill(CMembDataCtrl::OBJ_BRACE, membKey, memb, LIST_BRACE, nRefresh)) return;
 
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_LOAD"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_LOAD"));
   AddTemperatureRow();
 
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_BOUNDR_COND"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_BOUNDR_COND"));
   CStringArray fixities;
   FillEndFixityChoices(fixities);
   AddCodeChoiceRow("IDS_CMD_ATTR_MEMB_RELEASE", fixities, m_matr.release, 32978, 34606);
@@ -36,9 +37,9 @@ void CToolsPrePage::FillLineAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
   AddIdTypeStoryRows(membKey, memb, m_matr.typeText);
   AddLengthRow();
   AddConnectedPointsRow();
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_LOAD"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_LOAD"));
   CStringArray loads;
   MakeLoadTexts(membKey, m_matr.length, 1, loads);
-  AddChoiceRow(Str("IDS_CMD_ATTR_MEMB_LINE_LOAD"), loads, 0, 32912, 34589);
+  AddChoiceRow(CmdText("IDS_CMD_ATTR_MEMB_LINE_LOAD"), loads, 0, 32912, 34589);
   m_list.ExpandAll(TRUE);
 }

@@ -1,4 +1,5 @@
 // The rows of a column (member type 101) on the building-model page.
+#include "common/CmdText.h"
 #include "db/CClassMemb.h"
 #include "tools/AttrChoices.h"
 #include "tools/AttrRowText.h"
@@ -8,7 +9,7 @@ void CToolsPrePage::FillColumnAttrList(UINT membKey, T_MEMB_D memb, int nRefresh
   if (!BeginSectionMembFill(CMembDataCtrl::OBJ_COLUMN, membKey, memb, LIST_COLUMN, nRefresh)) return;
 
   // Design member types.
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE"));
   CStringArray low, trans, corner, voluntary, protect;
   if (m_matr.dmtp.lead) {
     FillAutoYesNoChoices(low);
@@ -40,11 +41,11 @@ void CToolsPrePage::FillColumnAttrList(UINT membKey, T_MEMB_D memb, int nRefresh
   AddLoadRows(membKey, 0, "IDS_CMD_ATTR_MEMB_COL_LOAD", 33693, 34585);
 
   // Boundary condition.
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_BOUNDR_COND"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_BOUNDR_COND"));
   CStringArray supports;
   FillSupportChoices(supports);
   AddCodeChoiceRow("IDS_CMD_PJST_SUPPORT", supports, m_matr.support, 32825, 34590);
-  AddTextRow(Str("IDS_CMD_ATTR_MEMB_OFFSET"), m_matr.offset, 34209, 34513);
+  AddTextRow(CmdText("IDS_CMD_ATTR_MEMB_OFFSET"), m_matr.offset, 34209, 34513);
 
   // Design factors.
   AddFactorRowsAndExpand(

@@ -1,7 +1,9 @@
 // The buttons of the building-model page's rows and the deletion of the data a row shows.
-#include <cstdlib>
+#include <climits>
 #include <initializer_list>
 #include "afx/CWinApp.h"
+#include "common/CmdLeadingNumber.h"
+#include "common/CmdText.h"
 #include "db/T_DOCKBAR_PARAM.h"
 #include "tools/AttrChoices.h"
 #include "tools/CToolsPrePage.h"
@@ -121,17 +123,13 @@ bool IsOpeningLabel(const CString& label, const CString& opening) {
   return label.Find(opening) >= 0 && label.Find(':') >= 0;
 }
 
-// The number N of an opening row's label; 0 when it is not a number above 0.
+// The number N of an opening row's label (the page writes it from 1); 0 without one.
 int OpeningNumber(const CString& label, const CString& opening) {
   CString prefix;
   prefix.Format("%s : ", opening.c_str());
   CString rest = label;
   rest.Replace(prefix, "");
-  rest.TrimLeft();
-  const char* s = rest.c_str();
-  char* end = nullptr;
-  const long n = std::strtol(s, &end, 10);
-  return end != s && n > 0 && n <= 0x7FFFFFFF ? (int)n : 0;
+  return CmdLeadingNumber(rest, INT_MAX);
 }
 
 }  // namespace
@@ -162,7 +160,7 @@ LRESULT CToolsPrePage::OnPropCommand(WPARAM wParam, LPARAM lParam) {
   const CString value = cur->FormatProperty();
   for (const DockRow& d : kDockRows) {
     if (!HasKind(d.kinds, m_nShownKind)) continue;
-    const CString text = Str(d.key);
+    const CString text = CmdText(d.key);
     if (!(d.prefix ? label.str().starts_with(text.str()) : label == text)) continue;
     switch (d.param) {
       case BAR_BETA: {
@@ -206,12 +204,12 @@ LRESULT CToolsPrePage::OnDeleteAttrData(WPARAM, LPARAM) {
   for (const DeleteRow& d : kDeleteRows) {
     if (!HasKind(d.kinds, m_nShownKind)) continue;
     if (d.code == OPENINGS) {
-      const CString opening = Str(d.key);
+      const CString opening = CmdText(d.key);
       if (!IsOpeningLabel(label, opening)) continue;
       if (const int n = OpeningNumber(label, opening); n > 0) m_ctrl.DeleteMembData(ATRUP_WALL_OPENING, n - 1);
       return 0;
     }
-    if (label != Str(d.key)) continue;
+    if (label != CmdText(d.key)) continue;
     if (m_nShownKind == LIST_PONT)
       m_ctrl.DeletePontData(d.code);
     else

@@ -2,10 +2,10 @@
 // label in the table of the shown-list kind, is converted into what the model stores and
 // handed to the attribute control.
 #include "afx/AfxMessageBox.h"
+#include "common/CmdText.h"
 #include "tools/AttrChoices.h"
 #include "tools/AttrRowText.h"
 #include "tools/CToolsPrePage.h"
-#include "ui/CMsgDll.h"
 
 // The handler of each kind of row, and the rows of each shown-list kind: a row is found by
 // its label (the key's text; a label that carries a unit after it starts with it), and a
@@ -132,7 +132,7 @@ const Edits::Table Edits::kTables[] = {
 namespace {
 
 bool LabelMatches(const CString& label, const Edits::Row& row) {
-  const CString text = CMsgDll::pfuncLoadStr(row.key, 0);
+  const CString text = CmdText(row.key);
   return row.prefix ? label.str().starts_with(text.str()) : label == text;
 }
 
@@ -141,7 +141,7 @@ bool LabelMatches(const CString& label, const Edits::Row& row) {
 int GradeCode(const CString& text) {
   const int code = AttrTextToSeismicGradeCode(text);
   if (code != 0) return code;
-  return text == CMsgDll::pfuncLoadStr("IDS_CMD_MEMB_None", 0) ? 0 : -1;
+  return text == CmdText("IDS_CMD_MEMB_None") ? 0 : -1;
 }
 
 // Shows again the choice whose item data is key (nothing selected when no choice has it).
@@ -220,9 +220,9 @@ void Edits::WallBase(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const 
 
 // YES or NO against the wall-detail flag: nothing is written when it already says so.
 void Edits::WallDetail(CToolsPrePage& page, CCmbBtnProp&, const Row&, const CString& text) {
-  if (text == page.Str("IDS_CMD_ATTR_YES") && page.m_matr.wallDetail == 0)
+  if (text == CmdText("IDS_CMD_ATTR_YES") && page.m_matr.wallDetail == 0)
     page.m_ctrl.ModifyMembWDtail(1);
-  else if (text == page.Str("IDS_CMD_ATTR_NO") && page.m_matr.wallDetail != 0)
+  else if (text == CmdText("IDS_CMD_ATTR_NO") && page.m_matr.wallDetail != 0)
     page.m_ctrl.ModifyMembWDtail(0);
 }
 

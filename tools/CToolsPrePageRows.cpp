@@ -1,4 +1,5 @@
 // The row building blocks the member fills of the building-model page share.
+#include "common/CmdText.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMemb.h"
 #include "db/CClassSect.h"
@@ -57,11 +58,11 @@ void CToolsPrePage::ClearList() {
 }
 
 void CToolsPrePage::AddIdTypeStoryRows(UINT membKey, const T_MEMB_D& memb, const CString& typeText) {
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_GENERAL"));
-  m_list.AddItem(Str("IDS_CMD_ATTR_MEMB_ID"), PROP_COL_STATIC,
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_GENERAL"));
+  m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_ID"), PROP_COL_STATIC,
                  (int)(m_pMemb ? m_pMemb->GetMembNoByKey(membKey) : memb.number));
-  m_list.AddItem(Str("IDS_CMD_ATTR_MEMB_MEMB_TYPE"), PROP_COL_STATIC, typeText, 0);
-  m_list.AddItem(Str("IDS_CMD_ATTR_PONT_STORY"), PROP_COL_STATIC, m_matr.storyText, 0);
+  m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_MEMB_TYPE"), PROP_COL_STATIC, typeText, 0);
+  m_list.AddItem(CmdText("IDS_CMD_ATTR_PONT_STORY"), PROP_COL_STATIC, m_matr.storyText, 0);
 }
 
 BOOL CToolsPrePage::AddMaterialSectionRows(UINT membKey) {
@@ -75,7 +76,8 @@ BOOL CToolsPrePage::AddMaterialSectionRows(UINT membKey) {
   int sel = 0;
   NamedChoices<CClassMatl, T_MATL_D>(*m_pMatl, keys, curMatl, names, data, sel);
   CUIntArray ids = AttrMembStrip(32800, 34572);
-  m_list.AddItem(Str("IDS_CMD_ATTR_MEMB_MATERIAL"), PROP_COL_COMBO, names, data, ids, BITMAP_MEMB_ROWS, 0, 0.0, sel);
+  m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_MATERIAL"), PROP_COL_COMBO, names, data, ids, BITMAP_MEMB_ROWS, 0, 0.0,
+                 sel);
 
   // Section: the sections of the material the material row shows.
   const UINT shownMatl = sel < data.GetSize() ? data[sel] : curMatl;
@@ -85,7 +87,7 @@ BOOL CToolsPrePage::AddMaterialSectionRows(UINT membKey) {
   data.RemoveAll();
   NamedChoices<CClassSect, T_SECT_D>(*m_pSect, keys, m_matr.sectKey, names, data, sel);
   ids = AttrMembStrip(32808, 34573);
-  m_list.AddItem(Str("IDS_CMD_ATTR_MEMB_SECTION"), PROP_COL_COMBO, names, data, ids, BITMAP_MEMB_ROWS, 0, 0.0, sel);
+  m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_SECTION"), PROP_COL_COMBO, names, data, ids, BITMAP_MEMB_ROWS, 0, 0.0, sel);
   return TRUE;
 }
 
@@ -99,7 +101,8 @@ BOOL CToolsPrePage::AddConcreteThicknessRows(UINT membKey, const CString& thikLa
   int sel = 0;
   if (m_pMatl) NamedChoices<CClassMatl, T_MATL_D>(*m_pMatl, keys, curMatl, names, data, sel);
   CUIntArray ids = AttrMembStrip(32800, 34572);
-  m_list.AddItem(Str("IDS_CMD_ATTR_MEMB_MATERIAL"), PROP_COL_COMBO, names, data, ids, BITMAP_MEMB_ROWS, 0, 0.0, sel);
+  m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_MATERIAL"), PROP_COL_COMBO, names, data, ids, BITMAP_MEMB_ROWS, 0, 0.0,
+                 sel);
 
   keys.RemoveAll();
   if (!m_pThik) return FALSE;
@@ -114,7 +117,7 @@ BOOL CToolsPrePage::AddConcreteThicknessRows(UINT membKey, const CString& thikLa
 
 void CToolsPrePage::AddLengthRow() {
   CString label;
-  label.Format("%s [%s]", Str("IDS_CMD_ATTR_MEMB_LENGTH").c_str(), UnitLabel(1).c_str());
+  label.Format("%s [%s]", CmdText("IDS_CMD_ATTR_MEMB_LENGTH").c_str(), UnitLabel(1).c_str());
   m_list.AddItem(label, PROP_COL_STATIC, CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange()).ToCurrent(m_matr.length));
 }
 
@@ -128,7 +131,7 @@ void CToolsPrePage::AddBetaAngleRow() {
     choices.Add(one);
   }
   CString label;
-  label.Format("%s %s", Str("IDS_CMD_ATTR_MEMB_BETA_ANGLE").c_str(), UnitLabel(4).c_str());
+  label.Format("%s %s", CmdText("IDS_CMD_ATTR_MEMB_BETA_ANGLE").c_str(), UnitLabel(4).c_str());
   CUIntArray ids = AttrMembStrip(34187, 34574);
   // An angle beyond a full turn either way is refused.
   CCmdNumberRule rule = CCmdNumberRule::Of<T_MEMB_D>("beta");
@@ -139,12 +142,13 @@ void CToolsPrePage::AddBetaAngleRow() {
 }
 
 void CToolsPrePage::AddConnectedPointsRow() {
-  m_list.AddItem(Str("IDS_CMD_ATTR_MEMB_CONNECTED_PONTS"), PROP_COL_STATIC, AttrPointNumbersText(m_matr.pontNos), 0);
+  m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_CONNECTED_PONTS"), PROP_COL_STATIC, AttrPointNumbersText(m_matr.pontNos),
+                 0);
 }
 
 void CToolsPrePage::AddTemperatureRow() {
-  AddTextRow(Str("IDS_CMD_ATTR_MEMB_TEMPERATURE"),
-             m_matr.tempFlag ? AttrFmt("%g, %g", m_matr.temp[0], m_matr.temp[1]) : Str("IDS_CMD_ATTR_NONE"), 32989,
+  AddTextRow(CmdText("IDS_CMD_ATTR_MEMB_TEMPERATURE"),
+             m_matr.tempFlag ? AttrFmt("%g, %g", m_matr.temp[0], m_matr.temp[1]) : CmdText("IDS_CMD_ATTR_NONE"), 32989,
              34515);
 }
 
@@ -162,10 +166,10 @@ void CToolsPrePage::AddSeismicGradeRow(UINT membKey, int nWall, UINT first, UINT
   FillSeismicGradeChoices(m_pDB, grades, m_matr.sectKey, nWall);
   const int grade = GetSeismicGradeIndex(m_pDB, m_matr.sectKey, membKey, nWall);
   if (IsAutoMembTypeMode())
-    AddTextRow(Str("IDS_CMD_ATTR_MEMB_LVL"), grade >= 0 && grade < grades.GetSize() ? grades[grade] : CString(),
+    AddTextRow(CmdText("IDS_CMD_ATTR_MEMB_LVL"), grade >= 0 && grade < grades.GetSize() ? grades[grade] : CString(),
                first, third);
   else
-    AddChoiceRow(Str("IDS_CMD_ATTR_MEMB_LVL"), grades, grade, first, third);
+    AddChoiceRow(CmdText("IDS_CMD_ATTR_MEMB_LVL"), grades, grade, first, third);
 }
 
 void CToolsPrePage::AddTextRow(const CString& label, const CString& text, UINT first, UINT third,
@@ -175,7 +179,7 @@ void CToolsPrePage::AddTextRow(const CString& label, const CString& text, UINT f
 }
 
 void CToolsPrePage::AddTextRows(std::initializer_list<TextRowDef> rows) {
-  for (const TextRowDef& r : rows) AddTextRow(Str(r.key), r.text, r.first, r.third, r.kind);
+  for (const TextRowDef& r : rows) AddTextRow(CmdText(r.key), r.text, r.first, r.third, r.kind);
 }
 
 void CToolsPrePage::AddChoiceRow(const CString& label, CStringArray& choices, int sel, UINT first, UINT third) {
@@ -204,14 +208,15 @@ void CToolsPrePage::AddDesignTypeRows(const T_MBTP_D& mbtp, DesignRowDef* rows, 
   const CStringArray& protect = *rows[nRows - 1].list;
   const int protectSel = sel[nRows - 1];
   m_strProtect = protectSel < protect.GetSize() ? protect[protectSel] : CString();
-  for (int i = 0; i < nRows; ++i) AddChoiceRow(Str(rows[i].key), *rows[i].list, sel[i], rows[i].first, rows[i].third);
+  for (int i = 0; i < nRows; ++i)
+    AddChoiceRow(CmdText(rows[i].key), *rows[i].list, sel[i], rows[i].first, rows[i].third);
 }
 
 void CToolsPrePage::AddLoadRows(UINT membKey, int nSelector, const char* labelKey, UINT first, UINT third) {
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_LOAD"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_LOAD"));
   CStringArray loads;
   MakeLoadTexts(membKey, m_matr.length, nSelector, loads);
-  AddChoiceRow(Str(labelKey), loads, 0, first, third);
+  AddChoiceRow(CmdText(labelKey), loads, 0, first, third);
   AddTemperatureRow();
 }
 
@@ -219,18 +224,18 @@ void CToolsPrePage::AddCodeChoiceRow(const char* labelKey, CStringArray& choices
                                      UINT third) {
   int sel = AttrLeadingNumber(code);
   if (sel >= choices.GetSize()) sel = -1;
-  AddChoiceRow(Str(labelKey), choices, sel, first, third);
+  AddChoiceRow(CmdText(labelKey), choices, sel, first, third);
 }
 
 void CToolsPrePage::AddFactorRows(UINT membKey, const GradeRowDef& grade, std::initializer_list<TextRowDef> rows,
                                   BOOL bEquivMom) {
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_FACT"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_FACT"));
   AddSeismicGradeRow(membKey, grade.nWall, grade.first, grade.third);
   AddTextRows(rows);
   if (bEquivMom && m_pMemb && m_pMemb->IsSteel(m_matr.membKey))
-    AddTextRow(Str("IDS_CMD_ATTR_MEMB_EQUIV_MOM_FCT"), AttrFmt("%g", m_matr.equivMom), 34677, 34673);
+    AddTextRow(CmdText("IDS_CMD_ATTR_MEMB_EQUIV_MOM_FCT"), AttrFmt("%g", m_matr.equivMom), 34677, 34673);
   if (HasUserDesignCoeffs() && m_pMemb && m_pMemb->IsRC(m_matr.membKey))
-    AddTextRow(Str("IDS_CMD_ATTR_MEMB_UNCERT_LCOM_FCT"), AttrFmt("%g", m_matr.uncertFact), 34708, 34709);
+    AddTextRow(CmdText("IDS_CMD_ATTR_MEMB_UNCERT_LCOM_FCT"), AttrFmt("%g", m_matr.uncertFact), 34708, 34709);
 }
 
 void CToolsPrePage::AddFactorRowsAndExpand(UINT membKey, std::initializer_list<TextRowDef> rows, BOOL bEquivMom) {

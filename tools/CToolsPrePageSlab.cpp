@@ -2,6 +2,7 @@
 // type text, a stair slab's converted thickness, its area, and the slab-load catalogue
 // with the slab's own loads selected.
 #include "common/CmdMembTypeText.h"
+#include "common/CmdText.h"
 #include "db/CClassMemb.h"
 #include "db/CClassSltp.h"
 #include "db/CClassThik.h"
@@ -29,15 +30,15 @@ void CToolsPrePage::FillSlabAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
   const bool bStairKind = subtype == T_MBTP_D::SLAB_STAIR || subtype == T_MBTP_D::SLAB_LANDING;
 
   AddIdTypeStoryRows(membKey, memb, CmdMembTypeText::SlabText(m_matr.typeText, subtype));
-  if (!AddConcreteThicknessRows(membKey, Str(bStairKind ? "IDS_CMD_PURE_THICK" : "IDS_CMD_ATTR_MEMB_THICK"))) return;
+  if (!AddConcreteThicknessRows(membKey, CmdText(bStairKind ? "IDS_CMD_PURE_THICK" : "IDS_CMD_ATTR_MEMB_THICK"))) return;
   if (subtype == T_MBTP_D::SLAB_STAIR) AddStairThicknessRow(membKey);
   CString label;
-  label.Format("%s [%s]", Str("IDS_CMD_ATTR_MEMB_AREA").c_str(), UnitLabel(9).c_str());
+  label.Format("%s [%s]", CmdText("IDS_CMD_ATTR_MEMB_AREA").c_str(), UnitLabel(9).c_str());
   m_list.AddItem(label, PROP_COL_STATIC, CCmdNumberRule::Real(UNIT_AREA, DB_CRange()).ToCurrent(m_matr.area));
   AddConnectedPointsRow();
 
   // Protection design type: AUTO, IBJP (1), IBLP (2), NO (0); AUTO for any other value.
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE"));
   CStringArray protect;
   if (m_matr.dmtp.lead) FillAutoIbJpLpChoices(protect);
   const BOOL bAutoMode = IsAutoMembTypeMode();
@@ -47,21 +48,21 @@ void CToolsPrePage::FillSlabAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
   };
   AddDesignTypeRows(mbtp, rows, 1);
 
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_LOAD"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_LOAD"));
   CStringArray loads;
   const int loadSel = FillSlabLoadChoices(loads);
-  AddChoiceRow(Str("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), loads, loadSel, 33672, 34588);
+  AddChoiceRow(CmdText("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), loads, loadSel, 33672, 34588);
   AddTemperatureRow();
 
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_BOUNDR_COND"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_BOUNDR_COND"));
   AddTextRows({{"IDS_CMD_ATTR_MEMB_OFFSET", m_matr.offset, 34205, 34513},
                {"IDS_CMD_ATTR_MEMB_SLAB_EDGE", m_matr.slabEdge, 34029, 34518}});
 
   // Factors, only for a slab with an uncertain load-combination record.
   if (HasUserDesignCoeffs()) {
-    m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_FACT"));
+    m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_FACT"));
     if (m_pMemb && m_pMemb->IsRC(m_matr.membKey))
-      AddTextRow(Str("IDS_CMD_ATTR_MEMB_UNCERT_LCOM_FCT"), AttrFmt("%g", m_matr.uncertFact), 34708, 34709);
+      AddTextRow(CmdText("IDS_CMD_ATTR_MEMB_UNCERT_LCOM_FCT"), AttrFmt("%g", m_matr.uncertFact), 34708, 34709);
   }
   m_list.ExpandAll(TRUE);
 }
@@ -76,10 +77,10 @@ void CToolsPrePage::AddStairThicknessRow(UINT membKey) {
   const CCmdNumberRule len = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange(), "%g");
   CString label, value;
   if (stik.flag) {
-    label.Format("%s [%s]", Str("IDS_CMD_CONV_THICK").c_str(), UnitLabel(1).c_str());
+    label.Format("%s [%s]", CmdText("IDS_CMD_CONV_THICK").c_str(), UnitLabel(1).c_str());
     value = len.Show(t);
   } else {
-    label.Format("%s, (b, h) [%s]", Str("IDS_CMD_CONV_THICK").c_str(), UnitLabel(1).c_str());
+    label.Format("%s, (b, h) [%s]", CmdText("IDS_CMD_CONV_THICK").c_str(), UnitLabel(1).c_str());
     value.Format("%s, (%s, %s)", len.Show(t).c_str(), len.Show(stik.b).c_str(), len.Show(stik.h).c_str());
   }
   m_list.AddItem(label, PROP_COL_STATIC, value, 0);

@@ -1,5 +1,6 @@
 // The rows of a wall (member type 202) on the building-model page, with one row per
 // opening; the opening rows are the member rows that carry the delete message.
+#include "common/CmdText.h"
 #include "db/CClassAwop.h"
 #include "db/CClassMemb.h"
 #include "db/CClassTwop.h"
@@ -32,13 +33,13 @@ CString WallStiffText(const T_MATR_D& m) {
 void CToolsPrePage::FillWallAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) {
   BeginMembFill(CMembDataCtrl::OBJ_WALL, membKey, LIST_WALL, nRefresh);
   AddIdTypeStoryRows(membKey, memb, m_matr.typeText);
-  if (!AddConcreteThicknessRows(membKey, Str("IDS_CMD_ATTR_MEMB_THICK"))) return;
+  if (!AddConcreteThicknessRows(membKey, CmdText("IDS_CMD_ATTR_MEMB_THICK"))) return;
   AddLengthRow();
   AddConnectedPointsRow();
 
   // Design member types: shear, reinforcement and GJRJ as AUTO, YES, NO (AUTO for a value
   // other than 1 and 0); the base protection, the remembered protection text.
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE"));
   CStringArray shear, inforce, gjrj, base;
   if (m_matr.dmtp.lead) {
     FillAutoYesNoChoices(shear);
@@ -63,7 +64,7 @@ void CToolsPrePage::FillWallAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
 
   AddLoadRows(membKey, 1, "IDS_CMD_ATTR_MEMB_WALL_LOAD", 33851, 34587);
 
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_BOUNDR_COND"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_BOUNDR_COND"));
   AddTextRows({{"IDS_CMD_ATTR_MEMB_OFFSET", m_matr.offset, 34204, 34513}});
 
   if (!AddWallOpeningRows(membKey)) return;
@@ -83,20 +84,20 @@ void CToolsPrePage::FillWallAttrList(UINT membKey, T_MEMB_D memb, int nRefresh) 
       FALSE);
 
   // Wall detail: YES for a flag other than 0.
-  m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_WALL_DETAIL"));
+  m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_WALL_DETAIL"));
   CStringArray yesNo;
-  yesNo.Add(Str("IDS_CMD_ATTR_YES"));
-  yesNo.Add(Str("IDS_CMD_ATTR_NO"));
-  AddChoiceRow(Str("IDS_CMD_ATTR_MEMB_WALL_DETAIL"), yesNo, m_matr.wallDetail ? 0 : 1, 34213, 0);
+  yesNo.Add(CmdText("IDS_CMD_ATTR_YES"));
+  yesNo.Add(CmdText("IDS_CMD_ATTR_NO"));
+  AddChoiceRow(CmdText("IDS_CMD_ATTR_MEMB_WALL_DETAIL"), yesNo, m_matr.wallDetail ? 0 : 1, 34213, 0);
   m_list.ExpandAll(TRUE);
 }
 
 BOOL CToolsPrePage::AddWallOpeningRows(UINT membKey) {
-  const CString opening = Str("IDS_CMD_ATTR_MEMB_WALL_OPENING");
+  const CString opening = CmdText("IDS_CMD_ATTR_MEMB_WALL_OPENING");
   m_list.AddGroupItem(opening);
   CUIntArray strip = AttrStrip({32859, WM_PROPLIST_PRE_DEL, 34508});
   if (!m_matr.openFlag) {
-    m_list.AddItem(opening, PROP_COL_TEXT_CMD, Str("IDS_CMD_ATTR_NONE"), strip, BITMAP_WALL_OPENING);
+    m_list.AddItem(opening, PROP_COL_TEXT_CMD, CmdText("IDS_CMD_ATTR_NONE"), strip, BITMAP_WALL_OPENING);
   } else {
     auto* awop = TableOf<CClassAwop>(m_pDB);
     auto* twop = TableOf<CClassTwop>(m_pDB);

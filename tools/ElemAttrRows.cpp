@@ -1,6 +1,7 @@
 #include "tools/ElemAttrRows.h"
 
 #include <cmath>
+#include "common/CmdText.h"
 #include "db/CDBDoc.h"
 #include "common/CCmdNumberRule.h"
 #include "common/CmdMembTypeText.h"
@@ -8,7 +9,6 @@
 #include "db/MembType.h"
 #include "db/T_PMEMB_D.h"
 #include "tools/AttrChoices.h"
-#include "ui/CMsgDll.h"
 #include "ui/CNumericOptimizer.h"
 #include "uiutil/CPropList.h"
 
@@ -108,8 +108,7 @@ StripKind StripOf(ElemKind k) {
   }
 }
 
-CString Str(const char* key) { return CMsgDll::pfuncLoadStr(key, 0); }
-CString ExistText(int flag) { return Str(flag ? "IDS_CMD_ATTR_EXIST" : "IDS_CMD_ATTR_NONE"); }
+CString ExistText(int flag) { return CmdText(flag ? "IDS_CMD_ATTR_EXIST" : "IDS_CMD_ATTR_NONE"); }
 
 CString KeyName(UINT key, const CString& name) {
   CString s;
@@ -146,7 +145,7 @@ class RowWriter {
   static double Out(int kind, double v) { return CCmdNumberRule::Real(kind, DB_CRange()).ToCurrent(v); }
   CString Labelled(const char* key, const char* format, int unitKind) const {
     CString s;
-    s.Format(format, Str(key).c_str(), UnitLabel(unitKind).c_str());
+    s.Format(format, CmdText(key).c_str(), UnitLabel(unitKind).c_str());
     return s;
   }
 
@@ -161,16 +160,16 @@ class RowWriter {
   }
 
   void General() {
-    m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_GENERAL"));
-    m_list.AddItem(Str("IDS_CMD_ATTR_MEMB_ID"), PROP_COL_STATIC, m_m.number);
-    m_list.AddItem(Str("IDS_CMD_ATTR_MEMB_MEMB_TYPE"), PROP_COL_STATIC, TypeText(), 0);
-    m_list.AddItem(Str("IDS_CMD_ATTR_PONT_STORY"), PROP_COL_STATIC, m_m.storyText, 0);
-    m_list.AddItem(Str("IDS_CMD_ATTR_MEMB_MATERIAL"), PROP_COL_STATIC, KeyName(m_m.matlKey, m_m.matlName), 0);
+    m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_GENERAL"));
+    m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_ID"), PROP_COL_STATIC, m_m.number);
+    m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_MEMB_TYPE"), PROP_COL_STATIC, TypeText(), 0);
+    m_list.AddItem(CmdText("IDS_CMD_ATTR_PONT_STORY"), PROP_COL_STATIC, m_m.storyText, 0);
+    m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_MATERIAL"), PROP_COL_STATIC, KeyName(m_m.matlKey, m_m.matlName), 0);
     if (Has(kLines))
-      m_list.AddItem(Str("IDS_CMD_ATTR_MEMB_SECTION"), PROP_COL_STATIC, KeyName(m_m.sectKey, m_m.sectName), 0);
+      m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_SECTION"), PROP_COL_STATIC, KeyName(m_m.sectKey, m_m.sectName), 0);
     if (Has(kWalls | kSlab)) {
       const bool stair = m_kind == SLAB && (m_p.subtype == 1 || m_p.subtype == 2);
-      m_list.AddItem(Str(stair ? "IDS_CMD_PURE_THICK" : "IDS_CMD_ATTR_MEMB_THICK"), PROP_COL_STATIC,
+      m_list.AddItem(CmdText(stair ? "IDS_CMD_PURE_THICK" : "IDS_CMD_ATTR_MEMB_THICK"), PROP_COL_STATIC,
                      KeyName(m_m.thikKey, m_m.thikName), 0);
     }
     if (!Has(kSlab))
@@ -185,12 +184,12 @@ class RowWriter {
     if (Has(kLines)) {
       m_list.AddItem(Labelled("IDS_CMD_ATTR_MEMB_BETA_ANGLE", "%s %s", UNIT_ANGLE),
                      m_kind == BRACE ? PROP_COL_EDIT : PROP_COL_STATIC, Out(UNIT_ANGLE, m_m.beta));
-      m_list.AddItem(Str("IDS_CMD_ATTR_MEMB_CONNECTED_PONTS"), PROP_COL_STATIC, ConnectedText(), 0);
+      m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_CONNECTED_PONTS"), PROP_COL_STATIC, ConnectedText(), 0);
     }
   }
 
   void Design() {
-    m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE"));
+    m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_COL_DSN_MEMB_TYPE"));
     const bool apply = m_m.dmtp.lead != 0;
     if (!apply && m_kind == SLAB) return;
     for (const DesignRow& r : kDesignRows) {
@@ -202,7 +201,7 @@ class RowWriter {
         const int pos = m_m.dmtp.value[r.word - 1];
         if (pos >= 0 && pos < (int)list.GetSize()) text = list[pos];
       }
-      m_list.AddItem(Str(r.label), PROP_COL_STATIC, text, 0);
+      m_list.AddItem(CmdText(r.label), PROP_COL_STATIC, text, 0);
     }
   }
 
@@ -215,17 +214,17 @@ class RowWriter {
     }
     CUIntArray ids;
     ids.Add(kCmdLoad);
-    m_list.AddItem(Str(label), PROP_COL_COMBO, choices, ids, BITMAP_ELEM_LOAD_ROWS, 0, 0.0, 0);
+    m_list.AddItem(CmdText(label), PROP_COL_COMBO, choices, ids, BITMAP_ELEM_LOAD_ROWS, 0, 0.0, 0);
   }
 
   void TextWithButton(const char* label, const CString& text, UINT id) {
     CUIntArray ids;
     ids.Add(id);
-    m_list.AddItem(Str(label), PROP_COL_TEXT_CMD, text, ids, BITMAP_ELEM_LOAD_ROWS);
+    m_list.AddItem(CmdText(label), PROP_COL_TEXT_CMD, text, ids, BITMAP_ELEM_LOAD_ROWS);
   }
 
   void Loads() {
-    m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_LOAD"));
+    m_list.AddGroupItem(CmdText("IDS_CMD_ATTR_MEMB_LOAD"));
     if (m_kind == COL) LoadChoices("IDS_CMD_ATTR_MEMB_COL_LOAD", m_m.colLoads);
     if (Has(kBeams)) LoadChoices("IDS_CMD_ATTR_MEMB_BEAM_LOAD", m_m.beamLoads);
     if (m_kind == SLAB) TextWithButton("IDS_CMD_ATTR_MEMB_SLAB_LOAD", ExistText(m_m.slabLoadFlag), kCmdLoad);
@@ -251,7 +250,7 @@ class RowWriter {
   }
 
   void Facts(bool hinge) {
-    m_list.AddGroupItem(Str(hinge ? "IDS_CMD_ATTR_MEMB_NON_LINEAR_HINGE" : "IDS_CMD_ATTR_MEMB_FACT"));
+    m_list.AddGroupItem(CmdText(hinge ? "IDS_CMD_ATTR_MEMB_NON_LINEAR_HINGE" : "IDS_CMD_ATTR_MEMB_FACT"));
     const StripKind st = StripOf(m_kind);
     for (const FactRow& r : kFactRows) {
       if (r.hinge != hinge || !Has(r.kinds)) continue;
@@ -260,7 +259,7 @@ class RowWriter {
       ids.Add(r.ids[st][1]);
       ids.Add(m_p.delMsg);
       ids.Add(r.ids[st][2]);
-      m_list.AddItem(Str(r.label), PROP_COL_TEXT_CMD, FactText(r.value), ids, BITMAP_ELEM_FACT_ROWS);
+      m_list.AddItem(CmdText(r.label), PROP_COL_TEXT_CMD, FactText(r.value), ids, BITMAP_ELEM_FACT_ROWS);
     }
   }
 

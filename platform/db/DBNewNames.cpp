@@ -1,5 +1,8 @@
 #include "db/DBNewNames.h"
 
+// The number in a name ("B12", "3F") is a part of the name, not a number typed into a field:
+// its digits are read as they stand (at most kMaxDigits of them, so a long long holds
+// them), never through a number field's rule.
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr size_t kMaxDigits = 18;

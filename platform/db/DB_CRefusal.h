@@ -17,10 +17,18 @@
 // use's own wording names every record that keeps it (the stories of a standard floor),
 // the user's text lists them, ", " between, the first kMaxUsersNamed of them and "..."
 // after.
+//
+// A write refused (TR_Add or TR_Modify of one record) is data too (DB_CWriteRefusal): the
+// first rule the write breaks, in the order the table checks them, with what the window
+// that made the write needs to word it: the table, the keys, the field concerned and the
+// record's name. The table fills it (DB_CTable::DescribeWrite); the texts are the
+// window's own (a dialog names its key for each reason), so it carries none.
 #pragma once
 #include <string>
 #include "afx/AfxTypes.h"
 #include "afx/CString.h"
+
+struct DB_CRecordDesc;
 
 struct DB_CRecordId {
   UINT classId = 0;
@@ -58,3 +66,30 @@ struct DB_CRefusal {
 // How a record of that table is called inside a sentence ("IDS_DB_KIND_<CODE>", else
 // "IDS_DB_KIND_RECORD").
 CString DB_KindText(UINT classId);
+
+// Why a table refuses a one-record write: the first rule the write breaks, in this order.
+enum DB_WRITE_REFUSAL {
+  DB_WRITE_OK = 0,        // no rule is broken
+  DB_WRITE_NO_TABLE,      // the table is not joined to a database that takes writes now
+  DB_WRITE_NO_RECORD,     // a modification whose old key holds no record
+  DB_WRITE_KEY,           // the new key is not 1 to DB_MAX_KEY
+  DB_WRITE_KEY_TAKEN,     // another record holds the new key
+  DB_WRITE_KEY_HELD,      // a renumbering of a record that other tables' records refer to
+  DB_WRITE_NAME,          // a name its field's rule refuses (DB_CNameRule: empty, blanks only...)
+  DB_WRITE_NAME_TAKEN,    // another record of the name's scope has the name
+  DB_WRITE_NUMBER_TAKEN,  // another record has the number
+  DB_WRITE_FIELD,         // a number that is not finite or outside its field's valid values
+  DB_WRITE_RECORD,        // another rule of the table's own
+};
+
+struct DB_CWriteRefusal {
+  DB_WRITE_REFUSAL kind = DB_WRITE_OK;
+  UINT classId = 0;                      // the table
+  const DB_CRecordDesc* desc = nullptr;  // its records' declaration (the field's rule)
+  UINT oldKey = 0;                       // the record's key before a modification; 0: an add
+  UINT newKey = 0;                       // the key the write gives it, as the caller named it
+  std::string field;                     // NAME, FIELD: the field's path ("matl2.anal.poisson")
+  CString name;                          // the name the write gives the record, where it has one
+
+  BOOL IsSet() const { return kind != DB_WRITE_OK; }
+};

@@ -25,8 +25,9 @@
 // transaction: one undo brings all back. The plain Del keeps the same rules, as one plain
 // change.
 //
-// GetWriteRefusal tells why a one-record write would be refused, by the same rules, so
-// that an editor can name the reason and the control concerned.
+// GetWriteRefusal tells why a one-record write would be refused, by the same rules, and
+// DescribeWrite tells it as data (DB_CWriteRefusal), so that an editor can name the reason
+// and the control concerned.
 //
 // A model file is held to these rules as each declares (DB_RULE, DBField.h): those the
 // model cannot be read soundly without refuse the file; those of input are mended or kept
@@ -57,21 +58,6 @@
 #include "db/DB_CScopedChange.h"
 #include "db/DB_CStore.h"
 #include "db/DB_CTableOp.h"
-
-// Why a table refuses a one-record write: the first rule the write breaks, in this order.
-enum DB_WRITE_REFUSAL {
-  DB_WRITE_OK = 0,        // no rule is broken
-  DB_WRITE_NO_TABLE,      // the table is not joined to a database that takes writes now
-  DB_WRITE_NO_RECORD,     // a modification whose old key holds no record
-  DB_WRITE_KEY,           // the new key is not 1 to DB_MAX_KEY
-  DB_WRITE_KEY_TAKEN,     // another record holds the new key
-  DB_WRITE_KEY_HELD,      // a renumbering of a record that other tables' records refer to
-  DB_WRITE_NAME,          // a name its field's rule refuses (DB_CNameRule: empty, blanks only...)
-  DB_WRITE_NAME_TAKEN,    // another record of the name's scope has the name
-  DB_WRITE_NUMBER_TAKEN,  // another record has the number
-  DB_WRITE_FIELD,         // a number that is not finite or outside its field's valid values
-  DB_WRITE_RECORD,        // another rule of the table's own
-};
 
 template <class T>
 class DB_CTable : public DB_CDataClass {
@@ -270,6 +256,19 @@ class DB_CTable : public DB_CDataClass {
     if (field.empty()) return DB_WRITE_RECORD;
     if (pField) *pField = field;
     return DB_WRITE_FIELD;
+  }
+
+  // GetWriteRefusal as data: the reason with the keys as given, the field and the name the
+  // record has (its `name` member), for the window that words it.
+  DB_CWriteRefusal DescribeWrite(UINT oldKey, UINT newKey, const T& rec) const {
+    DB_CWriteRefusal why;
+    why.kind = GetWriteRefusal(oldKey, newKey, rec, &why.field);
+    why.classId = GetClassID();
+    why.desc = &T::Desc();
+    why.oldKey = oldKey;
+    why.newKey = newKey;
+    if constexpr (requires { { rec.name } -> std::convertible_to<CString>; }) why.name = rec.name;
+    return why;
   }
 
   // ---- Plain, not undoable, writes ----

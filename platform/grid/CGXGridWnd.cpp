@@ -157,12 +157,8 @@ CString CGXGridWnd::GetExpressionRowCol(ROWCOL r, ROWCOL c) const {
 
 CString CGXGridWnd::GetValueRowCol(ROWCOL r, ROWCOL c) {
   CString s = GetExpressionRowCol(r, c);
-  if (!m_param.IsEnableFormulaEngine() || !CGXFormula::IsFormula(s)) return s;
-  double v = 0;
-  if (CGXFormula::Calculate((LPCTSTR)s, v) != GX_FORMULA_OK) return "#ERROR";
-  CString out;
-  out.Format("%.15g", v);
-  return out;
+  if (!m_param.IsEnableFormulaEngine()) return s;
+  return CGXFormula::ToValueText(s) == GX_FORMULA_OK ? s : CString("#ERROR");
 }
 
 CString CGXGridWnd::GetFormattedText(ROWCOL r, ROWCOL c) {

@@ -420,6 +420,14 @@ BOOL CGXFormula::IsFormula(LPCTSTR text) {
   return *text == '=';
 }
 
+GXFormulaCode CGXFormula::ToValueText(CString& text) {
+  if (!IsFormula(text)) return GX_FORMULA_OK;
+  double v = 0;
+  const GXFormulaCode code = Calculate((LPCTSTR)text, v);
+  if (code == GX_FORMULA_OK) text.Format("%.15g", v);
+  return code;
+}
+
 LPCTSTR CGXFormula::MessageKey(GXFormulaCode code) {
   const CodeDef* d = FindCode(code);
   return d ? d->key : "IDS_GX_FORMULA_SYNTAX";

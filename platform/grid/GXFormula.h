@@ -76,6 +76,11 @@ class CGXFormula {
 
   // A formula is a text whose first character that is not a blank is '='.
   static BOOL IsFormula(LPCTSTR text);
+  // A cell's text read as a number where it is a formula, the one reading every grid and
+  // window shares: a formula that gives a value is replaced by its value's text ("%.15g"),
+  // GX_FORMULA_OK; one that does not is left as it is, with its failure's code; any other
+  // text is left as it is, GX_FORMULA_OK.
+  static GXFormulaCode ToValueText(CString& text);
   static LPCTSTR MessageKey(GXFormulaCode code);
   static BOOL IsParseFailure(GXFormulaCode code);
   static BOOL IsEvalFailure(GXFormulaCode code);

@@ -54,16 +54,14 @@ void CTBBrowserWnd::RevertPendingRow() {
   EndRowEdit();
 }
 
+// The grid library's one formula reading, which the module's grids use too
+// (CmdFormulaToValue). The text is loaded through CMsgDll directly: a library under platform/
+// includes no module header, so the module's CmdText is not for it.
 BOOL CTBBrowserWnd::ConvertFormulaToValue(CString& text) {
-  if (!CGXFormula::IsFormula(text)) return TRUE;
-  double v = 0;
-  GXFormulaCode code = CGXFormula::Calculate((LPCTSTR)text, v);
-  if (code != GX_FORMULA_OK) {
-    SetWarningText(CMsgDll::pfuncLoadStr(CGXFormula::MessageKey(code), 0));
-    return FALSE;
-  }
-  text.Format("%.15g", v);
-  return TRUE;
+  const GXFormulaCode code = CGXFormula::ToValueText(text);
+  if (code == GX_FORMULA_OK) return TRUE;
+  SetWarningText(CMsgDll::pfuncLoadStr(CGXFormula::MessageKey(code), 0));
+  return FALSE;
 }
 
 BOOL CTBBrowserWnd::IsValidDoubleNumber(LPCTSTR text, int& reason) {

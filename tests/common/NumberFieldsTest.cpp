@@ -479,6 +479,36 @@ TEST_F(BoundPage, ARefusedTextShowsOneMessageNamingTheFieldTakesTheFocusAndWrite
   }
 }
 
+// A refusal the dialog finds itself (a rule between two fields, a write its table
+// refuses) is told as a field's own: the message, the focus on the control it names (bound
+// or not) with its text selected, nothing written; without a control, the message only.
+TEST_F(BoundPage, ARefusalTheDialogFindsItselfIsToldAndTakesTheUserBackToItsControl) {
+  struct Case {
+    int id;      // 0: no control
+    int focus;   // the control that has the focus after it
+  } cases[] = {{IDC_OTHER, IDC_OTHER}, {IDC_MESH, IDC_MESH}, {0, IDC_TOL}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(u.Type(IDC_OTHER, "12.5"));
+    page->tol.SetFocus();
+    page->tol.SetSel(0, 0);
+    AfxClearMessageLog();
+    EXPECT_FALSE(page->RefuseField(c.id, "rule between two fields")) << c.id;
+    EXPECT_EQ(AfxGetMessageCount(), 1) << c.id;
+    EXPECT_EQ(LastMessage(), "rule between two fields");
+    CWnd* focus = CWnd::GetFocus();
+    ASSERT_TRUE(focus) << c.id;
+    EXPECT_EQ(focus->GetDlgCtrlID(), c.focus) << c.id;
+    if (!c.id) continue;
+    CString text;
+    focus->GetWindowText(text);
+    int from = -1, to = -1;
+    static_cast<CEdit*>(focus)->GetSel(from, to);
+    EXPECT_EQ(from, 0) << c.id;
+    EXPECT_EQ(to, text.GetLength()) << c.id;
+    EXPECT_EQ(page->v.mesh, 1.0);
+  }
+}
+
 TEST_F(BoundPage, ADisabledEditIsNotReadAndASpinStepCountsAsTyped) {
   page->off.SetWindowText("abc");
   page->off.SetModify(TRUE);

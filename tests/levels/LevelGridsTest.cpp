@@ -15,6 +15,7 @@
 #include "db/CUnitCtrl.h"
 #include "tests/common/HostDocFixture.h"
 #include "tests/levels/TestLevelsDlg.h"
+#include "ui/CMsgDll.h"
 
 namespace {
 

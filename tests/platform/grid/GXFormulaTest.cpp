@@ -185,3 +185,29 @@ TEST(FormulaText, IsFormulaLooksForALeadingEqualsSign) {
 }
 
 }  // namespace
+
+// The one reading of a cell's text as a number every grid shares: a formula replaced by
+// its value's text, a failed one left with its code, any other text left as it is.
+TEST(FormulaText, ToValueTextReplacesAFormulaByItsValueAndLeavesEveryOtherText) {
+  struct Case {
+    const char* text;
+    GXFormulaCode code;
+    const char* after;
+  } cases[] = {
+      {"=2*3", GX_FORMULA_OK, "6"},
+      {"  =1/4", GX_FORMULA_OK, "0.25"},
+      {"=1E1+SQRT(4)", GX_FORMULA_OK, "12"},
+      {"=1/3", GX_FORMULA_OK, "0.333333333333333"},
+      {"=1/0", GX_FORMULA_DIV_ZERO, "=1/0"},
+      {"=2+", GX_FORMULA_SYNTAX, "=2+"},
+      {"=", GX_FORMULA_EMPTY, "="},
+      {"12.5", GX_FORMULA_OK, "12.5"},
+      {"abc", GX_FORMULA_OK, "abc"},
+      {"", GX_FORMULA_OK, ""},
+  };
+  for (const Case& c : cases) {
+    CString text = c.text;
+    EXPECT_EQ(CGXFormula::ToValueText(text), c.code) << c.text;
+    EXPECT_STREQ(text.c_str(), c.after) << c.text;
+  }
+}
