@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include "afx/CDataExchange.h"
+#include "common/CmdMembTypeText.h"
 #include "db/CClassCmld.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMctl.h"
@@ -69,7 +70,7 @@ const ModelRow kModelRows[] = {
     {"IDS_WG_CMD__Module", Count<CClassMdul>, nullptr},
     {"IDS_CMD_MEMB_Plan", Count<CClassPlan>, nullptr},
     {"IDS_WG_CMD__ADDD__Story", Count<CClassStor>, nullptr},
-    {"IDS_CMD_MEMB_TYPE_PONT", Count<CClassPont>, LastPontNo},
+    {CmdMembTypeText::Key(MembType::Point), Count<CClassPont>, LastPontNo},
     {"IDS_WG_CMD_ETC_PJST_MEMBERS", Count<CClassMemb>, LargeMembNo},
     {"IDS_CMD_ETC_Wall_Opening", Count<CClassAwop>, nullptr},
     {"IDS_CMD_MEMB_Material", Count<CClassMatl>, LargestKey<CClassMatl>},

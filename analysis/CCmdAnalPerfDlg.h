@@ -48,6 +48,9 @@ class CCmdAnalPerfDlg : public CDlgChild {
   void OnCmdBucklingChk();
   void OnCmdConstStageChk();
 
+  // The "..." buttons of the static, pushover and construction-stage analyses share this
+  // handler and do nothing: unlike their neighbours, which send the application the
+  // command of an analysis's settings, these three analyses have no settings to open.
   void OnCmdEmptyBtn() {}
   void OnCmdWindBtn();
   void OnCmdSpectBtn();

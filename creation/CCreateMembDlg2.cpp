@@ -4,6 +4,7 @@
 #include "creation/CCreateMembDlg2.h"
 
 #include <cmath>
+#include <iterator>
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxMessageQueue.h"
 #include "afx/AfxSystem.h"
@@ -164,7 +165,31 @@ void CCreateMembDlg2::InitControlGroup() {
 }
 
 void CCreateMembDlg2::InitCtrl() {
-  // Unit controls and the values a new tool starts with.
+  InitUnitControls();
+  BindNumberFields();
+  // Brace distances of 0.5 m, one secondary beam, the pointer at the origin.
+  m_e1 = m_e2 = 0.5;
+  ShowEdit(IDC_CM_E1);
+  ShowEdit(IDC_CM_E2);
+  ShowEdit(IDC_CM_BEAM_COUNT);
+  m_spinCount.SetRange32(1, kMaxBeamCount);
+  m_spinCount.SetPos32(1);
+  const double origin[3] = {0, 0, 0};
+  m_coordText.Put(m_edCoord, origin);
+
+  CDBDoc* doc = Doc();
+  if (!doc || !doc->GetModelDB() || !Table<CClassMemb>(doc)) return;
+  FillCombos();
+  FillBraceTypes();
+  SetStartChoices();
+
+  for (int g = 0; g < G_COUNT; ++g) m_groups[(size_t)g].Show(this, g == G_METHOD);
+  InitMoveDlgPos();
+  OnSelchangeMembTypeCmb();
+  SetPerspectiveViewMode(FALSE);
+}
+
+void CCreateMembDlg2::InitUnitControls() {
   m_cbMembType.SubclassDlgItem(IDC_CM_MEMB_TYPE, this);
   m_cbBeta.SubclassDlgItem(IDC_CM_BETA, this);
   m_cbRelease.SubclassDlgItem(IDC_CM_RELEASE, this);
@@ -172,7 +197,7 @@ void CCreateMembDlg2::InitCtrl() {
   m_edCoord.SubclassDlgItem(IDC_CM_COORD, this);
   m_spinCount.SubclassDlgItem(IDC_CM_BEAM_COUNT_SPIN, this);
   struct UnitCtrl {
-    CWnd* wnd;
+    CTextUnit* wnd;
     UINT id;
     int kind;
   };
@@ -182,11 +207,14 @@ void CCreateMembDlg2::InitCtrl() {
                              {&m_tuCantiOffset, IDC_CM_CANTI_OFFSET_UNIT, 1}, {&m_tuStairEq, IDC_CM_STAIR_EQ_UNIT, 1}};
   for (const UnitCtrl& u : labels) {
     u.wnd->SubclassDlgItem(u.id, this);
-    static_cast<CTextUnit*>(u.wnd)->SetUnitType(u.kind);
+    u.wnd->SetUnitType(u.kind);
   }
   m_edStairEq.SubclassDlgItem(IDC_CM_STAIR_EQ, this);
   m_edE1.SubclassDlgItem(IDC_CM_E1, this);
   m_edE2.SubclassDlgItem(IDC_CM_E2, this);
+}
+
+void CCreateMembDlg2::BindNumberFields() {
   // The number fields, read when the tool acts on them and when Return is pressed in the
   // tool (no commit button).
   SetCommitId(0);
@@ -213,19 +241,9 @@ void CCreateMembDlg2::InitCtrl() {
            IDC_CM_CANTI_WIDTH_LABEL);
   BindEdit(IDC_CM_CANTI_OFFSET, m_cantiOffset, CCmdNumberRule::Of<T_PARAM_CANTI_SLAB>("offset"),
            IDC_CM_CANTI_OFFSET_LABEL);
-  // Brace distances of 0.5 m.
-  m_e1 = m_e2 = 0.5;
-  ShowEdit(IDC_CM_E1);
-  ShowEdit(IDC_CM_E2);
-  ShowEdit(IDC_CM_BEAM_COUNT);
-  m_spinCount.SetRange32(1, kMaxBeamCount);
-  m_spinCount.SetPos32(1);
-  const double origin[3] = {0, 0, 0};
-  m_coordText.Put(m_edCoord, origin);
+}
 
-  CDBDoc* doc = Doc();
-  if (!doc || !doc->GetModelDB() || !Table<CClassMemb>(doc)) return;
-
+void CCreateMembDlg2::FillCombos() {
   // The database's combos fill themselves as they are attached.
   m_cbSect.SubclassDlgItem(IDC_CM_SECT, this);
   m_cbThik.SubclassDlgItem(IDC_CM_THIK, this);
@@ -234,6 +252,10 @@ void CCreateMembDlg2::InitCtrl() {
   for (int beta : kBetas) CDlgUtil::CobxAddItem(&m_cbBeta, Number(beta), (DWORD_PTR)beta);
   for (const Release& r : kReleases)
     CDlgUtil::CobxAddItem(&m_cbRelease, CMsgDll::pfuncLoadStr(r.key, 0), (DWORD_PTR)r.data);
+}
+
+void CCreateMembDlg2::FillBraceTypes() {
+  // Each brace type with its picture; the item data is its index.
   m_pBraceImages = new CImageList;
   m_pBraceImages->Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 1);
   for (const BraceType& b : kBraceTypes) {
@@ -242,7 +264,7 @@ void CCreateMembDlg2::InitCtrl() {
     m_pBraceImages->Add(&bmp, RGB(255, 255, 255));
   }
   m_cbBraceType.SetImageList(m_pBraceImages);
-  for (int i = 0; i < (int)(sizeof kBraceTypes / sizeof kBraceTypes[0]); ++i) {
+  for (int i = 0; i < (int)std::size(kBraceTypes); ++i) {
     CString text = CMsgDll::pfuncLoadStr(kBraceTypes[i].key, 0);
     COMBOBOXEXITEM item;
     item.mask = CBEIF_TEXT | CBEIF_IMAGE | CBEIF_SELECTEDIMAGE | CBEIF_LPARAM;
@@ -252,6 +274,10 @@ void CCreateMembDlg2::InitCtrl() {
     item.lParam = i;
     m_cbBraceType.InsertItem(&item);
   }
+}
+
+void CCreateMembDlg2::SetStartChoices() {
+  // A column with beta 0, both ends fixed, a free brace and the automatic beta angle.
   CDlgUtil::CobxSetCurSelItemData(&m_cbMembType, kInitialType);
   m_beta = 0.0;
   ShowEdit(IDC_CM_BETA);
@@ -260,10 +286,9 @@ void CCreateMembDlg2::InitCtrl() {
   CheckDlgButton(IDC_CM_BETA_AUTO, BST_CHECKED);
   m_bControlsReady = TRUE;
 
-  // The cantilever fold group starts unchecked.
+  // The cantilever fold group starts unchecked, at the middle, its direction automatic.
   m_fgCanti.Initialize(this, IDD_CMD_CREATE_MEMB, IDC_CM_CANTI, 1, 1);
   m_fgCanti.SetCheck(BST_UNCHECKED);
-
   CDlgUtil::CtrlRadioSetCheck(this, Ids(kCantiLocations), kCantiCentre);
   OnChangeCSlabLocation();
   CDlgUtil::CtrlRadioSetCheck(this, Ids(kCantiDirections), kCantiDirAuto);
@@ -275,11 +300,6 @@ void CCreateMembDlg2::InitCtrl() {
   ShowEdit(IDC_CM_STAIR_WIDTH);
   ShowEdit(IDC_CM_STAIR_HEIGHT);
   ComputeStairThickness();
-
-  for (int g = 0; g < G_COUNT; ++g) m_groups[(size_t)g].Show(this, g == G_METHOD);
-  InitMoveDlgPos();
-  OnSelchangeMembTypeCmb();
-  SetPerspectiveViewMode(FALSE);
 }
 
 void CCreateMembDlg2::InitMoveDlgPos() {
@@ -538,8 +558,6 @@ BOOL CCreateMembDlg2::GetFrameIntersectType() const { return ShownAndChecked(thi
 BOOL CCreateMembDlg2::GetStoryOver() const { return ShownAndChecked(this, IDC_CM_STORY_OVER); }
 
 int CCreateMembDlg2::GetCurrentViewEditMode() const { return CViewInfoUtil::IsPlaneViewMode() ? 1 : 2; }
-
-BOOL CCreateMembDlg2::IsPlaneMode() const { return CViewInfoUtil::IsPlaneViewMode(); }
 
 double CCreateMembDlg2::GetCurStoryLevel() const {
   auto* stor = Table<CClassStor>(Doc());

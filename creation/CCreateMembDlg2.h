@@ -120,10 +120,10 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   BOOL GetFrameIntersectType() const;
   BOOL GetStoryOver() const;
   int GetCurrentViewEditMode() const;
-  BOOL IsPlaneMode() const;
   double GetCurStoryLevel() const;
   // The top of the member's story minus the mean z of its points; GetCurStoryLevel for a
-  // missing member; 0 when a table is missing or a read fails.
+  // missing member; 0 when a table is missing or a read fails. Offered to the application
+  // and other modules with the exported class: the tool's own flow does not call it.
   double GetMemberCenterLevel(UINT nMembKey) const;
 
   // ---- Snapping, perspective and tracing lines ----
@@ -140,7 +140,6 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   void SetSelectModeOff();
   void UnSelectAll();
   int IsUseTracingLineMode() const;
-  void SetSelectMode_Trline(BOOL bOn);
   BOOL IsVisibleTracingLine(const T_DMLN_D* pSegment) const;
   // The square of the document's coordinate tolerance t around (x, y): (x-t, y-t),
   // (x+t, y-t), (x+t, y+t), (x-t, y+t). 0 (and an empty polygon) without a document.
@@ -226,6 +225,9 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // An area member along the lines; none sent unless the current method is 8.
   int CreateAreaTypeMemberByLineList(const CLineGArray& lines, int nFlag);
   int CreateAreaTypeMemberByPosList(const std::vector<T_MEMBDLG_3DPOINT>& points, int nFlag);
+  // Area members on point keys (the modeller's two requests for them). Offered to the
+  // application and other modules with the exported class: the tool itself never calls
+  // them, its presses go through the position and window requests above.
   int CreateAreaTypeMemberByPontKList(const CUIntArray& keys, const CUIntArray* pKeys2);
   int TR_CreateAreaTypeMemb(const CUIntArray& keys, const CUIntArray* pKeys2);
   // A line-type member on point keys: two keys, or as many as the plan points given; the
@@ -352,9 +354,28 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   void PostNcDestroy() override;
 
   void InitControlGroup();
+  // The controls a new tool starts with: unit labels and subclassed controls, the number
+  // fields, the combos, the brace types with their pictures, the choices made at start.
   void InitCtrl();
+  void InitUnitControls();
+  void BindNumberFields();
+  void FillCombos();
+  void FillBraceTypes();
+  void SetStartChoices();
   void InitMoveDlgPos();
+  // Lays the window out for the member type and the current method (which it may replace
+  // by the first one the type offers): the groups shown and stacked, the method buttons
+  // enabled, the stair's details, the texts of line and area types, the window's size.
   void ReCalcLayout(int nType);
+  // The steps of the layout (CCreateMembDlg2Layout.cpp): what the type, the method and the
+  // type's own options (brace type, stair kind) call for, from the tables of types there;
+  // the groups stacked; what was decided shown and enabled; the stair's details; the texts.
+  struct Layout;
+  Layout DecideLayout(int nType, int nMethod, BOOL bSlope) const;
+  void PlaceGroups(const std::array<BOOL, G_COUNT>& show);
+  void ShowLayout(const Layout& l, int nType, int nMethod, BOOL bPersp);
+  void ShowStairDetails(BOOL bShown, BOOL bSlope);
+  void SetLineAreaTexts(BOOL bArea);
   void ResizeDlgToCompact();
   void SetMethodButtonState(int nMethod);
   void OnChangeMembTypeMethod();

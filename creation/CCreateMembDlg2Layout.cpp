@@ -1,6 +1,8 @@
 // The tool's layout for a member type and method, the methods remembered per type, and
 // the cycling of methods (Tab) and member types (Shift+Tab).
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <span>
 #include "afx/CWinApp.h"
 #include "creation/CCreateMembDlg2.h"
@@ -223,84 +225,131 @@ LRESULT CCreateMembDlg2::OnUpdateViewMode(WPARAM, LPARAM) {
 
 // ---- Layout -----------------------------------------------------------------------------
 
+// What a layout decided: the groups shown, the common method buttons left enabled (in the
+// order of kMethodButtons), and whether the automatic beta angle is offered.
+struct CCreateMembDlg2::Layout {
+  std::array<BOOL, G_COUNT> show{};
+  std::array<BOOL, std::size(kMethodButtons)> on;
+  BOOL betaAuto = FALSE;
+
+  Layout() { on.fill(TRUE); }
+  void Disable(std::initializer_list<UINT> ids) {
+    for (size_t i = 0; i < on.size(); ++i)
+      if (std::find(ids.begin(), ids.end(), kMethodButtons[i].id) != ids.end()) on[i] = FALSE;
+  }
+  // A common method button's state; the secondary beams' own buttons are always on here.
+  BOOL IsOn(UINT id) const {
+    for (size_t i = 0; i < on.size(); ++i)
+      if (kMethodButtons[i].id == id) return on[i];
+    return TRUE;
+  }
+};
+
+namespace {
+
+using Dlg = CCreateMembDlg2;
+
+// What each member type lays out: the groups shown below the member type (the common
+// methods, or for secondary beams their own), the common method buttons it takes away, and
+// the methods with which the automatic beta angle (columns) or a cantilever (slabs) is
+// offered. The curve group shows only while a curve method is current. A type not in the
+// table shows the common methods alone.
+struct TypeLayout {
+  int type;
+  std::initializer_list<Dlg::Group> groups;
+  std::initializer_list<UINT> disabled;
+  std::initializer_list<int> betaAutoMethods;
+  std::initializer_list<int> cantiMethods;
+};
+const TypeLayout kTypeLayouts[] = {
+    {MembType::Point, {Dlg::G_METHOD, Dlg::G_COORD}, {IDC_CM_METHOD_2PONT, IDC_CM_METHOD_CURV}, {}, {}},
+    {MembType::Column,
+     {Dlg::G_METHOD, Dlg::G_SECT, Dlg::G_BETA},
+     {IDC_CM_METHOD_CURV},
+     {METHOD_1PICK, METHOD_AXIS, METHOD_WND1, METHOD_WND2},
+     {}},
+    {MembType::Beam, {Dlg::G_METHOD, Dlg::G_SECT, Dlg::G_RELEASE, Dlg::G_CURVE}, {}, {}, {}},
+    {MembType::SecondaryBeam,
+     {Dlg::G_SB_METHOD, Dlg::G_SECT, Dlg::G_RELEASE, Dlg::G_BEAM_COUNT, Dlg::G_CURVE},
+     {},
+     {},
+     {}},
+    {MembType::Wall, {Dlg::G_METHOD, Dlg::G_THIK, Dlg::G_CURVE}, {}, {}, {}},
+    {MembType::Line, {Dlg::G_METHOD, Dlg::G_CURVE}, {}, {}, {}},
+    {MembType::Brace,
+     {Dlg::G_METHOD, Dlg::G_SECT, Dlg::G_BRACE},
+     {IDC_CM_METHOD_AXIS, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2, IDC_CM_METHOD_CURV},
+     {},
+     {}},
+    {MembType::Slab,
+     {Dlg::G_METHOD, Dlg::G_THIK, Dlg::G_SLAB_GEN, Dlg::G_SLAB_KIND, Dlg::G_CURVE},
+     {IDC_CM_METHOD_AXIS},
+     {},
+     {METHOD_1PICK, METHOD_WND1, METHOD_WND2}},
+    {MembType::Area302, {Dlg::G_METHOD, Dlg::G_CURVE}, {IDC_CM_METHOD_AXIS}, {}, {}},
+    {MembType::Area305, {Dlg::G_METHOD, Dlg::G_THIK, Dlg::G_CURVE}, {IDC_CM_METHOD_1PICK, IDC_CM_METHOD_AXIS}, {}, {}},
+    {MembType::StairSlab, {Dlg::G_METHOD, Dlg::G_STAIR, Dlg::G_CURVE}, {IDC_CM_METHOD_AXIS}, {}, {}},
+};
+const TypeLayout kOtherType = {0, {Dlg::G_METHOD}, {}, {}, {}};
+
+// What a type's own options add: the eight-shaped brace its eccentricities; a free brace is
+// not placed by one pick; a stair slope is drawn by the polyline only.
+enum Option { BRACE_EIGHT, BRACE_FREE, STAIR_SLOPE };
+struct OptionRule {
+  int type;
+  Option option;
+  std::initializer_list<Dlg::Group> groups;
+  std::initializer_list<UINT> disabled;
+};
+const OptionRule kOptionRules[] = {
+    {MembType::Brace, BRACE_EIGHT, {Dlg::G_ECC}, {}},
+    {MembType::Brace, BRACE_FREE, {}, {IDC_CM_METHOD_1PICK}},
+    {MembType::StairSlab,
+     STAIR_SLOPE,
+     {},
+     {IDC_CM_METHOD_1PICK, IDC_CM_METHOD_2PONT, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2}},
+};
+
+template <class T>
+bool Holds(std::initializer_list<T> list, T value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+CCreateMembDlg2::Layout CCreateMembDlg2::DecideLayout(int nType, int nMethod, BOOL bSlope) const {
+  const TypeLayout* t = &kOtherType;
+  for (const TypeLayout& each : kTypeLayouts)
+    if (each.type == nType) t = &each;
+  Layout l;
+  for (Group g : t->groups) l.show[g] = TRUE;
+  l.Disable(t->disabled);
+  l.betaAuto = Holds(t->betaAutoMethods, nMethod);
+  const int brace = GetBraceType();
+  const BOOL set[] = {brace == kBraceEight, brace == kBraceFree, bSlope};
+  for (const OptionRule& r : kOptionRules) {
+    if (r.type != nType || !set[r.option]) continue;
+    for (Group g : r.groups) l.show[g] = TRUE;
+    l.Disable(r.disabled);
+  }
+  if (nMethod != METHOD_CURV && nMethod != METHOD_CURV_AREA) l.show[G_CURVE] = FALSE;
+  l.show[G_CANTI] = Holds(t->cantiMethods, nMethod);
+  return l;
+}
+
 void CCreateMembDlg2::ReCalcLayout(int nType) {
   if (!m_hWnd || GetBraceType() < 0) return;
   const int method = GetCurMethod();
-  const int brace = GetBraceType();
-  std::array<BOOL, G_COUNT> show{};
-  show[G_METHOD] = TRUE;
-  // The common method buttons and whether each stays enabled.
-  struct Button {
-    UINT id;
-    BOOL on;
-  };
-  Button buttons[] = {{IDC_CM_METHOD_1PICK, TRUE}, {IDC_CM_METHOD_2PONT, TRUE}, {IDC_CM_METHOD_AXIS, TRUE},
-                      {IDC_CM_METHOD_WND1, TRUE},  {IDC_CM_METHOD_WND2, TRUE},  {IDC_CM_METHOD_CURV, TRUE}};
-  auto disable = [&](std::initializer_list<UINT> ids) {
-    for (Button& b : buttons)
-      if (std::find(ids.begin(), ids.end(), b.id) != ids.end()) b.on = FALSE;
-  };
-  BOOL betaAuto = FALSE;
-  BOOL canti = FALSE;
   const BOOL slope = CDlgUtil::CtrlRadioGetCheck(this, Ids(kStairKinds)) == kStairSlope;
-
-  switch (nType) {
-    case MembType::Point:
-      show[G_COORD] = TRUE;
-      disable({IDC_CM_METHOD_2PONT, IDC_CM_METHOD_CURV});
-      break;
-    case MembType::Column:
-      show[G_SECT] = show[G_BETA] = TRUE;
-      disable({IDC_CM_METHOD_CURV});
-      betaAuto = method == METHOD_1PICK || method == METHOD_AXIS || method == METHOD_WND1 || method == METHOD_WND2;
-      break;
-    case MembType::Beam: show[G_SECT] = show[G_RELEASE] = show[G_CURVE] = TRUE; break;
-    case MembType::SecondaryBeam:
-      show[G_SECT] = show[G_RELEASE] = show[G_BEAM_COUNT] = show[G_CURVE] = TRUE;
-      show[G_METHOD] = FALSE;
-      show[G_SB_METHOD] = TRUE;
-      break;
-    case MembType::Wall: show[G_THIK] = show[G_CURVE] = TRUE; break;
-    case MembType::Line: show[G_CURVE] = TRUE; break;
-    case MembType::Brace:
-      show[G_SECT] = show[G_BRACE] = TRUE;
-      show[G_ECC] = brace == kBraceEight;
-      disable({IDC_CM_METHOD_AXIS, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2, IDC_CM_METHOD_CURV});
-      if (brace == kBraceFree) disable({IDC_CM_METHOD_1PICK});
-      break;
-    case MembType::Slab:
-      show[G_THIK] = show[G_SLAB_GEN] = show[G_SLAB_KIND] = show[G_CURVE] = TRUE;
-      canti = method == METHOD_1PICK || method == METHOD_WND1 || method == METHOD_WND2;
-      disable({IDC_CM_METHOD_AXIS});
-      break;
-    case MembType::Area302:
-      show[G_CURVE] = TRUE;
-      disable({IDC_CM_METHOD_AXIS});
-      break;
-    case MembType::Area305:
-      show[G_THIK] = show[G_CURVE] = TRUE;
-      disable({IDC_CM_METHOD_1PICK, IDC_CM_METHOD_AXIS});
-      break;
-    case MembType::StairSlab:
-      show[G_STAIR] = show[G_CURVE] = TRUE;
-      disable({IDC_CM_METHOD_AXIS});
-      if (slope) disable({IDC_CM_METHOD_1PICK, IDC_CM_METHOD_2PONT, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2});
-      break;
-    default: break;
-  }
-  if (method != METHOD_CURV && method != METHOD_CURV_AREA) show[G_CURVE] = FALSE;
-  show[G_CANTI] = canti;
+  Layout l = DecideLayout(nType, method, slope);
 
   // A method the type's rules take away does not stay current: lay out again for the
   // first one offered (the rules do not depend on the method, so this happens once). A
   // perspective view only disables buttons below: its methods stay current for the
   // tracing lines selected in it.
   const int curve = CClassMemb::IsGeometryArea(nType) ? METHOD_CURV_AREA : METHOD_CURV;
-  const int offered = OfferedMethod(method, nType == MembType::SecondaryBeam, curve, [&](UINT id) {
-    for (const Button& b : buttons)
-      if (b.id == id) return b.on;
-    return TRUE;  // the secondary beams' own buttons
-  });
+  const int offered =
+      OfferedMethod(method, nType == MembType::SecondaryBeam, curve, [&](UINT id) { return l.IsOn(id); });
   if (method && offered != method && !m_bFallingBack) {
     m_bFallingBack = TRUE;
     SetCurMethod(offered);
@@ -313,11 +362,20 @@ void CCreateMembDlg2::ReCalcLayout(int nType) {
   // points and columns by one pick; the secondary beams' own buttons follow the same rule.
   const BOOL persp = IsPerspectiveViewMode();
   if (persp) {
-    disable({IDC_CM_METHOD_AXIS, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2});
-    if (nType != MembType::Point && nType != MembType::Column) disable({IDC_CM_METHOD_1PICK});
+    l.Disable({IDC_CM_METHOD_AXIS, IDC_CM_METHOD_WND1, IDC_CM_METHOD_WND2});
+    if (nType != MembType::Point && nType != MembType::Column) l.Disable({IDC_CM_METHOD_1PICK});
   }
 
-  // Stack the groups below the member type.
+  PlaceGroups(l.show);
+  ShowLayout(l, nType, method, persp);
+  ShowStairDetails(l.show[G_STAIR], slope);
+  SetLineAreaTexts(CClassMemb::IsGeometryArea(nType));
+  ResizeDlgToCompact();
+}
+
+void CCreateMembDlg2::PlaceGroups(const std::array<BOOL, G_COUNT>& show) {
+  // Stacked below the member type; the two method groups in the same place, the curve
+  // group below the one shown.
   CRect rc;
   GetDlgItem(IDC_CM_MEMB_TYPE)->GetWindowRect(&rc);
   const int gap = show[G_STAIR] ? 2 * kLayoutGap : kLayoutGap;
@@ -329,52 +387,58 @@ void CCreateMembDlg2::ReCalcLayout(int nType) {
   if (show[G_SLAB_GEN]) m_groups[G_SLAB_GEN].SetCtrlsPosAfter(this, rc, gap, TRUE);
   if (show[G_CURVE]) m_groups[G_CURVE].SetCtrlsPosAfter(this, show[G_SB_METHOD] ? copy : rc, gap, TRUE);
   if (show[G_CANTI]) m_groups[G_CANTI].SetCtrlsPosAfter(this, rc, gap, TRUE);
+}
 
-  // Show what was decided; the method groups are enabled exactly while shown, the
-  // cantilever's contents only show while its box is checked.
+void CCreateMembDlg2::ShowLayout(const Layout& l, int nType, int nMethod, BOOL bPersp) {
+  // The method groups are enabled exactly while shown, the cantilever's contents only show
+  // while its box is checked.
+  const BOOL canti = l.show[G_CANTI];
   for (int g = 0; g < G_COUNT; ++g)
-    if (g != G_CANTI) m_groups[(size_t)g].Show(this, show[(size_t)g]);
-  m_groups[G_METHOD].Enable(this, show[G_METHOD]);
-  m_groups[G_SB_METHOD].Enable(this, show[G_SB_METHOD]);
+    if (g != G_CANTI) m_groups[(size_t)g].Show(this, l.show[(size_t)g]);
+  m_groups[G_METHOD].Enable(this, l.show[G_METHOD]);
+  m_groups[G_SB_METHOD].Enable(this, l.show[G_SB_METHOD]);
   m_groups[G_CANTI].Show(this, canti && IsCantileverChecked());
   if (CWnd* box = GetDlgItem(IDC_CM_CANTI)) box->ShowWindow(canti ? SW_SHOW : SW_HIDE);
 
-  GetDlgItem(IDC_CM_BETA_AUTO)->EnableWindow(betaAuto);
-  for (const Button& b : buttons) GetDlgItem((int)b.id)->EnableWindow(b.on);
-  if (persp && show[G_SB_METHOD]) {
+  GetDlgItem(IDC_CM_BETA_AUTO)->EnableWindow(l.betaAuto);
+  for (size_t i = 0; i < l.on.size(); ++i) GetDlgItem((int)kMethodButtons[i].id)->EnableWindow(l.on[i]);
+  if (bPersp && l.show[G_SB_METHOD]) {
     CDlgUtil::CtrlEnableDisable(this, {IDC_CM_SB_METHOD_AXIS, IDC_CM_SB_METHOD_WND1}, FALSE);
     CDlgUtil::CtrlEnableDisable(this, {IDC_CM_SB_METHOD_1PICK}, FALSE);
   }
-  GetDlgItem(IDC_CM_CURVE_LINE)->EnableWindow(method == METHOD_CURV_AREA);
-  GetDlgItem(IDC_CM_BEAM_COUNT)->EnableWindow(nType == MembType::SecondaryBeam && method == METHOD_2MEMB);
+  GetDlgItem(IDC_CM_CURVE_LINE)->EnableWindow(nMethod == METHOD_CURV_AREA);
+  GetDlgItem(IDC_CM_BEAM_COUNT)->EnableWindow(nType == MembType::SecondaryBeam && nMethod == METHOD_2MEMB);
 
-  CDlgUtil::CtrlRadioSetCheck(this, Ids(kCurveKinds), show[G_STAIR] || show[G_SLAB_KIND] ? 0 : 3);
-  if (method == METHOD_CURV || method == METHOD_CURV_AREA) SetEdgeModeOnCurvMethod();
+  CDlgUtil::CtrlRadioSetCheck(this, Ids(kCurveKinds), l.show[G_STAIR] || l.show[G_SLAB_KIND] ? 0 : 3);
+  if (nMethod == METHOD_CURV || nMethod == METHOD_CURV_AREA) SetEdgeModeOnCurvMethod();
+}
 
-  // The stair's details.
+void CCreateMembDlg2::ShowStairDetails(BOOL bShown, BOOL bSlope) {
+  // A slope's steps are typed unless the user gives the thickness; a landing has no steps
+  // and takes no arc by its centre or three points.
   const BOOL user = IsDlgButtonChecked(IDC_CM_STAIR_EQ_USER) == BST_CHECKED;
-  if (show[G_STAIR]) {
-    if (slope) {
-      CDlgUtil::CtrlEnableDisable(
-          this, {IDC_CM_STAIR_WIDTH_LABEL, IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT_LABEL, IDC_CM_STAIR_HEIGHT}, !user);
-      CDlgUtil::CtrlEnableDisable(this, {IDC_CM_STAIR_EQ_LABEL, IDC_CM_STAIR_EQ, IDC_CM_STAIR_EQ_UNIT, IDC_CM_STAIR_EQ_USER},
-                                  TRUE);
-      CDlgUtil::CtrlEnableDisable(this, {IDC_CM_CURVE_ARC_CENTER, IDC_CM_CURVE_ARC_3P}, FALSE);
-    } else {
-      CDlgUtil::CtrlEnableDisable(this,
-                                  {IDC_CM_STAIR_WIDTH_LABEL, IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT_LABEL,
-                                   IDC_CM_STAIR_HEIGHT, IDC_CM_STAIR_STEP_LABEL, IDC_CM_STAIR_EQ_LABEL,
-                                   IDC_CM_STAIR_EQ, IDC_CM_STAIR_EQ_UNIT, IDC_CM_STAIR_EQ_USER},
-                                  FALSE);
-      CDlgUtil::CtrlEnableDisable(this, {IDC_CM_CURVE_ARC_CENTER, IDC_CM_CURVE_ARC_3P}, TRUE);
-    }
-    m_edStairEq.SetReadOnly(!user);
+  if (!bShown) {
+    CDlgUtil::CtrlEnableDisable(this, {IDC_CM_CURVE_ARC_CENTER, IDC_CM_CURVE_ARC_3P}, TRUE);
+    return;
+  }
+  if (bSlope) {
+    CDlgUtil::CtrlEnableDisable(
+        this, {IDC_CM_STAIR_WIDTH_LABEL, IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT_LABEL, IDC_CM_STAIR_HEIGHT}, !user);
+    CDlgUtil::CtrlEnableDisable(this, {IDC_CM_STAIR_EQ_LABEL, IDC_CM_STAIR_EQ, IDC_CM_STAIR_EQ_UNIT, IDC_CM_STAIR_EQ_USER},
+                                TRUE);
+    CDlgUtil::CtrlEnableDisable(this, {IDC_CM_CURVE_ARC_CENTER, IDC_CM_CURVE_ARC_3P}, FALSE);
   } else {
+    CDlgUtil::CtrlEnableDisable(this,
+                                {IDC_CM_STAIR_WIDTH_LABEL, IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT_LABEL,
+                                 IDC_CM_STAIR_HEIGHT, IDC_CM_STAIR_STEP_LABEL, IDC_CM_STAIR_EQ_LABEL, IDC_CM_STAIR_EQ,
+                                 IDC_CM_STAIR_EQ_UNIT, IDC_CM_STAIR_EQ_USER},
+                                FALSE);
     CDlgUtil::CtrlEnableDisable(this, {IDC_CM_CURVE_ARC_CENTER, IDC_CM_CURVE_ARC_3P}, TRUE);
   }
+  m_edStairEq.SetReadOnly(!user);
+}
 
-  // Texts of line and area types.
-  const BOOL area = CClassMemb::IsGeometryArea(nType);
+void CCreateMembDlg2::SetLineAreaTexts(BOOL bArea) {
   struct Text {
     UINT id;
     const char* areaKey;
@@ -385,9 +449,7 @@ void CCreateMembDlg2::ReCalcLayout(int nType) {
       {IDC_CM_METHOD_CURV, "IDS_CMD_CREATEMEMBDLG_PL", "IDS_CMD_CREATEMEMBDLG_ARC"},
       {IDC_CM_CURVE_ARC_CENTER, "IDS_CMD_CREATEMEMBDLG_ARC_P1_CENTER_P2", "IDS_CMD_CREATEMEMBDLG_ARC_CENTER_P1_P2"},
   };
-  for (const Text& t : kTexts) SetDlgItemText((int)t.id, CMsgDll::pfuncLoadStr(area ? t.areaKey : t.lineKey, 0));
-
-  ResizeDlgToCompact();
+  for (const Text& t : kTexts) SetDlgItemText((int)t.id, CMsgDll::pfuncLoadStr(bArea ? t.areaKey : t.lineKey, 0));
 }
 
 void CCreateMembDlg2::ResizeDlgToCompact() {

@@ -126,13 +126,6 @@ int CCreateMembDlg2::IsUseTracingLineMode() const {
   return method == METHOD_AXIS || method == METHOD_WND1 || method == METHOD_WND2 ? 1 : 0;
 }
 
-void CCreateMembDlg2::SetSelectMode_Trline(BOOL bOn) {
-  if (bOn)
-    TracingLine_SetSelectMode(1, 0, 0);
-  else
-    TracingLine_ResetSelectMode();
-}
-
 BOOL CCreateMembDlg2::IsVisibleTracingLine(const T_DMLN_D* pSegment) const {
   I_ModelBase* view = I_ModelBase::GetCurMySelfST();
   return pSegment && view && view->IsTracingLineVisible(pSegment->trlnKey);

@@ -34,8 +34,8 @@ BEGIN_MESSAGE_MAP(CModelCtrlDataMassDlg, CDlgChild)
   ON_CBN_SELCHANGE(IDC_MASS_PATTERN_FROM, &CModelCtrlDataMassDlg::OnChangeStartStory)
   ON_BN_CLICKED(IDC_MASS_SEISMIC_BTN, &CModelCtrlDataMassDlg::OnSeismicShear)
   ON_BN_CLICKED(IDC_MASS_WIND_BTN, &CModelCtrlDataMassDlg::OnWindLoad)
-  ON_BN_CLICKED(IDC_MASS_DL_BTN, &CModelCtrlDataMassDlg::OnNothing)
-  ON_BN_CLICKED(IDC_MASS_SW_CASE_BTN, &CModelCtrlDataMassDlg::OnNothing)
+  // The "..." buttons beside the load-case choosers (IDC_MASS_DL_BTN, IDC_MASS_SW_CASE_BTN)
+  // are not handled: pressing them does nothing.
 END_MESSAGE_MAP()
 
 namespace {

@@ -66,7 +66,6 @@ class CModelCtrlDataMassDlg : public CDlgChild, public CCmdNumberFields {
   void OnChangeStartStory();
   void OnWindLoad();
   void OnSeismicShear();
-  void OnNothing() {}
 
  private:
   T_MCTL_LOAD_MASS* m_pLoadMass = nullptr;

@@ -11,7 +11,7 @@ IMPLEMENT_DYNAMIC(CCmdBeamLoadTypeDlg, CDlgMove)
 BEGIN_MESSAGE_MAP(CCmdBeamLoadTypeDlg, CDlgMove)
   ON_BN_CLICKED(IDC_BLTP_IMPORT, &CCmdBeamLoadTypeDlg::OnCmdImportBtn)
   ON_BN_CLICKED(IDC_BLTP_CLOSE, &CCmdBeamLoadTypeDlg::OnCmdClose)
-  ON_BN_CLICKED(IDC_BLTP_LOAD_CASES, &CCmdBeamLoadTypeDlg::OnCmdDefineLoadCases)
+  // IDC_BLTP_LOAD_CASES ("define load cases...") is not handled: pressing it does nothing.
 END_MESSAGE_MAP()
 
 namespace {

@@ -27,7 +27,6 @@ class CCmdBeamLoadTypeDlg : public CDlgMove, public CDBUpdateConnector {
 
   void OnCmdImportBtn();
   void OnCmdClose();
-  void OnCmdDefineLoadCases() {}
 
  protected:
   void OnDBUpdate(const DB_CDataBase& db) override;

@@ -31,6 +31,8 @@ class CCmdNamedSlabLoadDlg : public CDlgMove, public CDBUpdateConnector {
   CCmdNamedSlabLoadGrid& GetGrid() { return m_grid; }
 
   void OnCmdCancelBtn();
+  // The "..." button beside the slab self-weight is wired but does nothing: no window
+  // opens from it.
   void OnCmdSlabswBtn() {}
 
  protected:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "afx/CDataExchange.h"
+#include "common/CmdMembTypeText.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassMemb.h"
@@ -36,27 +37,17 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The member types each target kind offers (item text key, code), and the item chosen.
-struct TypeItem {
-  UINT code;
-  const char* key;
-};
-const TypeItem kPointItems[] = {{MembType::Point, "IDS_CMD_MEMB_TYPE_PONT"},
-                                {MembType::Column, "IDS_CMD_MEMB_TYPE_COLM"},
-                                {CMembLoadAssignDlg::TYPE_ALL_POINT, "IDS_CMD_MEMB_LOAD_All"}};
-const TypeItem kLineItems[] = {{MembType::Line, "IDS_CMD_MEMB_TYPE_LINE"},
-                               {MembType::Beam, "IDS_CMD_MEMB_TYPE_BEAM"},
-                               {MembType::Wall, "IDS_CMD_MEMB_TYPE_WALL"},
-                               {MembType::Lintel, "IDS_CMD_MEMB_TYPE_LINTEL"},
-                               {CMembLoadAssignDlg::TYPE_ALL_LINE, "IDS_CMD_MEMB_LOAD_All"}};
-const TypeItem kAreaItems[] = {{MembType::Area, "IDS_CMD_MEMB_TYPE_AREA"},
-                               {MembType::Slab, "IDS_CMD_MEMB_TYPE_SLAB"},
-                               {CMembLoadAssignDlg::TYPE_ALL_AREA, "IDS_CMD_MEMB_LOAD_All"}};
+// The member types each target kind offers, in list order (item data the code; texts of
+// the module's member-type table, the union of a kind "IDS_CMD_MEMB_LOAD_All"), and the
+// item chosen.
 const struct {
-  const TypeItem* items;
-  int count;
+  std::initializer_list<UINT> codes;
   int chosen;
-} kKindItems[] = {{kPointItems, 3, 1}, {kLineItems, 5, 0}, {kAreaItems, 3, 1}};
+} kKindItems[] = {
+    {{MembType::Point, MembType::Column, CMembLoadAssignDlg::TYPE_ALL_POINT}, 1},
+    {{MembType::Line, MembType::Beam, MembType::Wall, MembType::Lintel, CMembLoadAssignDlg::TYPE_ALL_LINE}, 0},
+    {{MembType::Area, MembType::Slab, CMembLoadAssignDlg::TYPE_ALL_AREA}, 1},
+};
 
 // The codes each union code joins.
 const struct {
@@ -66,9 +57,6 @@ const struct {
     {CMembLoadAssignDlg::TYPE_ALL_POINT, {MembType::Point, MembType::Column}},
     {CMembLoadAssignDlg::TYPE_ALL_LINE, {MembType::Line, MembType::Beam, MembType::Wall, MembType::Lintel}},
     {CMembLoadAssignDlg::TYPE_ALL_AREA, {MembType::Area, MembType::Slab}}};
-
-const UINT kCatalogueCodes[] = {MembType::Point, MembType::Column, MembType::Line, MembType::Beam,
-                                MembType::Wall, MembType::Lintel, MembType::Area, MembType::Slab};
 
 // What the entries of a table ask of the window (UpdateBuffer), by the table.
 enum Follow : int {
@@ -133,7 +121,8 @@ BOOL CMembLoadAssignDlg::OnInitDialog() {
 
 void CMembLoadAssignDlg::MakeMembTypeInfo() {
   m_namesByType.clear();
-  for (UINT c : kCatalogueCodes) m_namesByType[c];
+  // The catalogue holds the names of the codes the module's member-type table names.
+  for (const CmdMembTypeText::Entry& e : CmdMembTypeText::kEntries) m_namesByType[(UINT)e.type];
   DB_CDataBase* db = m_pMDB ? m_pMDB->GetModelDB() : nullptr;
   auto* names = TableOf<CClassName>(db);
   if (names)
@@ -234,8 +223,10 @@ void CMembLoadAssignDlg::InitMembTypeCombo() {
     return;
   }
   const auto& kind = kKindItems[m_nTargetKind];
-  for (int i = 0; i < kind.count; ++i)
-    CDlgUtil::CobxAddItem(&m_cobxMembType, CMsgDll::pfuncLoadStr(kind.items[i].key, 0), kind.items[i].code);
+  for (UINT code : kind.codes) {
+    const char* key = CmdMembTypeText::Key((int)code);
+    CDlgUtil::CobxAddItem(&m_cobxMembType, CMsgDll::pfuncLoadStr(key ? key : "IDS_CMD_MEMB_LOAD_All", 0), code);
+  }
   m_cobxMembType.SetCurSel(kind.chosen);
   ChangeMemberType();
 }

@@ -67,6 +67,8 @@ class CMembLoadAssignDlg : public CDlgMove, public CDBUpdateConnector {
   void OnCmdFormatBtn();
   void OnCmdSelectionBtn();
   void OnCmdCloseBtn();
+  // "Load types..." is wired but does nothing: the load types are not edited from this
+  // window.
   void OnCmdLoadTypesBtn() {}
 
   // keys := the member-name keys of a code (see the rules); their number.

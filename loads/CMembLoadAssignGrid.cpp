@@ -1,6 +1,7 @@
 #include "loads/CMembLoadAssignGrid.h"
 
 #include "common/CmdGridRows.h"
+#include "common/CmdMembTypeText.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassMemb.h"
@@ -20,16 +21,6 @@ BEGIN_MESSAGE_MAP(CMembLoadAssignGrid, CTBCommon)
 END_MESSAGE_MAP()
 
 namespace {
-
-const struct {
-  int type;
-  const char* key;
-} kTypeTexts[] = {
-    {MembType::Point, "IDS_CMD_MEMB_TYPE_PONT"}, {MembType::Column, "IDS_CMD_MEMB_TYPE_COLM"},
-    {MembType::Line, "IDS_CMD_MEMB_TYPE_LINE"}, {MembType::Beam, "IDS_CMD_MEMB_TYPE_BEAM"},
-    {MembType::Wall, "IDS_CMD_MEMB_TYPE_WALL"}, {MembType::Lintel, "IDS_CMD_MEMB_TYPE_LINTEL"},
-    {MembType::Area, "IDS_CMD_MEMB_TYPE_AREA"}, {MembType::Slab, "IDS_CMD_MEMB_TYPE_SLAB"},
-};
 
 // Columns: title (a literal for the hidden ones, else a text key), kind, width.
 const struct {
@@ -72,12 +63,6 @@ CMembLoadAssignGrid::CMembLoadAssignGrid(CMembLoadAssignDlg* pOwner)
     AddColInfo(c.literal ? CMsgDll::RemoveQuote(c.title) : Load(c.title), c.kind, 0);
   for (int i = 1; i < COL_COUNT; ++i) m_defaults.Add(i == COL_LOAD ? m_strNone : CString());
   GetKeyColumnList().Add(0);
-}
-
-CString CMembLoadAssignGrid::MembTypeText(int type) {
-  for (const auto& t : kTypeTexts)
-    if (t.type == type) return Load(t.key);
-  return CString();
 }
 
 template <class T>
@@ -260,7 +245,7 @@ void CMembLoadAssignGrid::ReadRebuildData() {
     }
     m_nameTexts[i] = rec.name;
     m_nameTypes[i] = rec.type;
-    m_typeTexts[i] = MembTypeText(rec.type);
+    m_typeTexts[i] = CmdMembTypeText::Text(rec.type);
   }
   m_ldtpNames.clear();
   if (CClassLdtp* ldtp = Ldtp()) ldtp->ForEachRecord([&](UINT k, const T_LDTP_D& r) { m_ldtpNames.emplace(k, r.name); });
@@ -297,7 +282,7 @@ void CMembLoadAssignGrid::WriteRow(ROWCOL nRow, UINT key, const T_MBLD_D& rec) {
     text[COL_TYPE] = m_typeTexts[n->second];
   } else if (CClassName* names = Names(); names && names->Get(rec.nameKey, name)) {
     text[COL_NAME] = name.name;
-    text[COL_TYPE] = MembTypeText(name.type);
+    text[COL_TYPE] = CmdMembTypeText::Text(name.type);
   }
   text[COL_PLANK].Format("%d", (int)rec.plan);
   auto p = m_planIndex.find(rec.plan);

@@ -79,8 +79,6 @@ class CMembLoadAssignGrid : public CTBCommon {
   CString RefusalText(const T_MBLD_D& rec) const;
 
   int GetTargetKind() const { return m_nTargetKind; }
-  // The member-type text of a member-type code (empty for a code of no name kind).
-  static CString MembTypeText(int type);
 
   // ---- CTBCommon ----
   void Initialize() override;

@@ -7,6 +7,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdNodeElemMode.h"
+#include "common/CmdMembTypeText.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassName.h"
@@ -125,7 +126,7 @@ void CMembLoadSelectDlg::FillMemberList() {
     if (!names || !names->Get(k, rec)) continue;
     m_nameTexts[n] = rec.name;
     CString text;
-    text.Format("%s (%s)", rec.name.c_str(), CMembLoadAssignGrid::MembTypeText(rec.type).c_str());
+    text.Format("%s (%s)", rec.name.c_str(), CmdMembTypeText::Text(rec.type).c_str());
     const int i = m_listMemb.AddString(text);
     m_listMemb.SetItemData(i, k);
   }

@@ -57,6 +57,8 @@ class CMembLoadSelectDlg : public CDlgMove, public CDBUpdateConnector {
 
   void OnCmdOkBtn();
   void OnCmdApplyBtn();
+  // The "..." button beside the load-type combo is wired but does nothing: no window
+  // opens from it.
   void OnCmdMoreBtn() {}
   void OnMemberCheckChange();
   void OnDestroy();

@@ -63,6 +63,7 @@ BOOL CCMSectItemVal::CheckAndCalc() { return TRUE; }
 BOOL CCMSectItemVal::SaveData() { return SaveSection(IDC_SECT_VAL_NAME); }
 int CCMSectItemVal::OnParentOK() { return SaveData(); }
 int CCMSectItemVal::OnParentApply() { return ApplySection(IDC_SECT_VAL_NAME); }
+// Nothing to calculate on this page: the editor disables Calculate while it is shown.
 void CCMSectItemVal::OnParentCalc() {}
 
 int CCMSectItemVal::Dlg2Data() {

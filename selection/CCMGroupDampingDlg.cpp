@@ -114,19 +114,3 @@ CString CCMGroupDampingDlg::GetGroupType(int nType) const {
   if (nType == 1) return CMsgDll::pfuncLoadStr("IDS_CMD_GRDP_TYPE_BOUNDARY", 0);
   return CString();
 }
-
-CString CCMGroupDampingDlg::GetGroupName(int, UINT) const { return CString(); }
-
-CString CCMGroupDampingDlg::DataToStr(int, int, const T_GRUP_D&) const { return CString(); }
-
-int CCMGroupDampingDlg::InsertItem(int nData, const T_GRUP_D&) {
-  const int row = m_list.InsertItem(m_list.GetItemCount(), "");
-  if (row < 0) return 0;
-  m_list.SetItemData(row, (DWORD_PTR)nData);
-  for (int c = 1; c < 5; ++c) m_list.SetItemText(row, c, "");
-  return 1;
-}
-
-int CCMGroupDampingDlg::IsUsedGrupData(int, UINT) const { return -1; }
-
-int CCMGroupDampingDlg::Dlg2BaseData(T_GRUP_D&) const { return 1; }

@@ -10,7 +10,6 @@
 #include "afx/CComboBox.h"
 #include "afx/CListCtrl.h"
 #include "db/CEditUnit.h"
-#include "db/T_GRUP_D.h"
 #include "ui/CDlgMove.h"
 
 class CDBDoc;
@@ -47,13 +46,10 @@ class CCMGroupDampingDlg : public CDlgMove {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
 
-  // The texts and checks of the table's rows; the window fills no row, so nothing calls them.
+  // The text of a group kind (0 element groups, 1 boundary groups; empty for another), for
+  // the table's type column. Kept for derived windows of other modules that fill the table:
+  // this window fills no row, so nothing here calls it.
   CString GetGroupType(int nType) const;
-  CString GetGroupName(int nType, UINT key) const;
-  CString DataToStr(int nCol, int nType, const T_GRUP_D& rec) const;
-  int InsertItem(int nData, const T_GRUP_D& rec);
-  int IsUsedGrupData(int nType, UINT key) const;
-  int Dlg2BaseData(T_GRUP_D& rec) const;
 
  private:
   // The selected row, -1 when none.

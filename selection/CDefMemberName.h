@@ -86,6 +86,8 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   void OnSelchangeTab(NMHDR* pNMHDR, LRESULT* pResult);
   void OnCmdOnlyNameCheck();
   void OnCmdClose();
+  // "Modify beta angle..." stands among the controls placed outside the window's visible
+  // area: no user reaches it, and a press does nothing.
   void OnCmdBetaModify() {}
 
  protected:

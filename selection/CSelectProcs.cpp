@@ -182,19 +182,6 @@ BOOL CSelectProcs::GetKeysText(DB_CDataBase* pDB, CViewCtrl::Kind kind, const CU
   return TRUE;
 }
 
-BOOL CSelectProcs::GetSelectedText(DB_CDataBase* pDB, CViewCtrl::Kind kind, CString& text) {
-  if (!pDB) return FALSE;
-  CUIntArray keys;
-  const CViewCtrl* vc = pDB->GetViewCtrl();
-  switch (kind) {
-    case CViewCtrl::PONT: vc->GetAllSelectedPont(keys); break;
-    case CViewCtrl::MEMB: vc->GetAllSelectedMemb(keys); break;
-    case CViewCtrl::PNODE: vc->GetAllSelectedPNode(keys); break;
-    default: vc->GetAllSelectedPMemb(keys); break;
-  }
-  return GetKeysText(pDB, kind, keys, text);
-}
-
 BOOL CSelectProcs::ValidQueryCondition(UINT nCategory, const CListBox& list) {
   return nCategory != 0 && list.m_hWnd && list.GetSelCount() > 0;
 }

@@ -29,8 +29,6 @@ class CSelectProcs {
   // The compact text of the objects' numbers (ascending); points and members are numbered
   // through the building model's tables (pDB is the mode-0 database for them).
   static BOOL GetKeysText(DB_CDataBase* pDB, CViewCtrl::Kind kind, const CUIntArray& keys, CString& text);
-  // GetKeysText of the kind's selected objects.
-  static BOOL GetSelectedText(DB_CDataBase* pDB, CViewCtrl::Kind kind, CString& text);
 
   // ---- The attribute query ----
   // A category chosen and at least one list item selected.

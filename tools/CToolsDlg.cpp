@@ -6,7 +6,6 @@
 #include "tools/CToolsPostPage.h"
 #include "tools/CToolsPrePage.h"
 #include "view/CViewEventController.h"
-#include "view/I_MainFrameBase.h"
 #include "view/I_ModelBase.h"
 
 IMPLEMENT_DYNAMIC(CToolsDlg, CDBDlgBase)
@@ -112,11 +111,6 @@ void CToolsDlg::SetSnappedPtData() {
   if (type == 'm') I_ModelBase::PONTKEY = 0, I_ModelBase::MEMBKEY = key;
   RefreshViewHighlight();
   Data2Dlg(type, key);
-}
-
-int CToolsDlg::IsSingleSelectionMode() const {
-  I_MainFrameBase* frame = I_MainFrameBase::GetMySelf();
-  return frame && frame->IsToolbarButtonChecked(I_MainFrameBase::ID_SINGLE_SELECT) ? 1 : 0;
 }
 
 int CToolsDlg::CanReceiveSnapEvent() const {

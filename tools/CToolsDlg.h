@@ -54,8 +54,6 @@ class CToolsDlg : public CDBDlgBase, public CDBUpdateConnector, public I_ViewEve
   void SetSnappedPtData();
   // One object on the page of the current mode: type 'p' a point, 'm' a member.
   void Data2Dlg(char& type, UINT key);
-  // The main toolbar's single-selection button (33028) is down.
-  int IsSingleSelectionMode() const;
   // The view's current handler is this window or the number edit of the shown page.
   int CanReceiveSnapEvent() const;
 

@@ -199,14 +199,18 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   BOOL IsAutoMembTypeMode() const;
   // The seismic-grade row: a choice row, or in automatic member-type mode the grade text.
   void AddSeismicGradeRow(UINT membKey, int nWall, UINT first, UINT third);
-  void AddTextRow(const CString& label, const CString& text, UINT first, UINT third);
+  // A text row with the member strip (first, 0, third); kind 3, or 2 for the wall's
+  // stiffness row.
+  void AddTextRow(const CString& label, const CString& text, UINT first, UINT third,
+                  PROP_COLTYPE nKind = PROP_COL_TEXT_CMD);
   void AddChoiceRow(const CString& label, CStringArray& choices, int sel, UINT first, UINT third);
   // BeginMembFill, then the general rows of a member with a section (ID, type, story,
   // material, section, length, beta angle, connected points); 0 when the fill stops.
   BOOL BeginSectionMembFill(int nObjClass, UINT membKey, const T_MEMB_D& memb, int nListKind, int nRefresh);
   // A design-type choice row; the n-th row of a table reads slot n of the design-type
   // record. values: the stored values of the entries after AUTO, in list order; fallback:
-  // the position chosen for a value the list does not know.
+  // the position chosen for a value the list does not know. A row that reads more than its
+  // slot (the wall's base protection) gives its own position instead.
   struct DesignRowDef {
     const char* key;
     CStringArray* list;
@@ -214,6 +218,7 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
     std::initializer_list<int> values;
     int fallback;
     UINT first, third;
+    int (*position)(const T_MBTP_D& mbtp, const CStringArray& list) = nullptr;
   };
   // The design-type rows of a table whose last row is the protection row (its shown text
   // is remembered as the protection text).
@@ -223,19 +228,46 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   // A choice row selected by the leading number of a stored code; a code past the last
   // choice selects nothing.
   void AddCodeChoiceRow(const char* labelKey, CStringArray& choices, const CString& code, UINT first, UINT third);
+  // A text row of a table: label key, text, strip ids, kind.
   struct TextRowDef {
     const char* key;
     CString text;
     UINT first, third;
+    PROP_COLTYPE kind = PROP_COL_TEXT_CMD;
   };
-  // The design-factor group of a line member closing its fill: seismic grade, the text
-  // rows, the equivalent-moment factor of a steel member (when bEquivMom), the uncertain
-  // load-combination factor of an RC member that has one; then every group opens.
+  void AddTextRows(std::initializer_list<TextRowDef> rows);
+  // The seismic-grade row of a factor group: the grade list's selector (1 a wall's) and
+  // its strip ids.
+  struct GradeRowDef {
+    int nWall;
+    UINT first, third;
+  };
+  static constexpr GradeRowDef kLineGradeRow{0, 34405, 34498}, kWallGradeRow{1, 34406, 34595};
+  // The design-factor group: seismic grade, the text rows, the equivalent-moment factor of
+  // a steel member (when bEquivMom), the uncertain load-combination factor of an RC member
+  // that has one.
+  void AddFactorRows(UINT membKey, const GradeRowDef& grade, std::initializer_list<TextRowDef> rows, BOOL bEquivMom);
+  // The factor group of a line member closing its fill; then every group opens.
   void AddFactorRowsAndExpand(UINT membKey, std::initializer_list<TextRowDef> rows, BOOL bEquivMom);
+  // The slab-load choices (see FillSlabAttrList) and the position selected; m_slabLoads
+  // follows them.
+  int FillSlabLoadChoices(CStringArray& loads);
+  // The wall-opening group: a row an opening, labelled with its number from 1 (the number
+  // the delete handler reads back), or one "none" row; 0 when an opening's records cannot
+  // be read (the fill stops there).
+  BOOL AddWallOpeningRows(UINT membKey);
+  // A stair slab's converted thickness row.
+  void AddStairThicknessRow(UINT membKey);
   // The beam and secondary-beam rows, with the control's object class and the list kind.
   void FillBeamRows(UINT membKey, const T_MEMB_D& memb, int nRefresh, int nObjClass, int nListKind);
   // The current row of the list; NULL when none (or a group).
   CCmbBtnProp* CurrentRow() const;
+ public:
+  // The edits of committed rows: a handler for each kind of row and the tables of the rows
+  // of each shown-list kind (CToolsPrePageEdit.cpp, its only user).
+  struct RowEdits;
+
+ private:
   // Held while a handler of the page may write through the attribute control.
   struct CWriting {
     explicit CWriting(CToolsPrePage& page) : m_page(page) { ++m_page.m_nWriting; }

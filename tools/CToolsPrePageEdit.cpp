@@ -7,126 +7,133 @@
 #include "tools/CToolsPrePage.h"
 #include "ui/CMsgDll.h"
 
-namespace {
+// The handler of each kind of row, and the rows of each shown-list kind: a row is found by
+// its label (the key's text; a label that carries a unit after it starts with it), and a
+// guarded row takes no commit of the value it already showed (wParam 1). The release of a
+// secondary beam is not guarded.
+struct CToolsPrePage::RowEdits {
+  enum Guard { GUARDED, FREE, GUARDED_BUT_SBEAM };
+  struct Row;
+  // Applies the committed text of a row. A successful write refills the list inside the
+  // attribute control's call: a handler does not touch the row after one.
+  using Apply = void (*)(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  struct Row {
+    const char* key;
+    bool prefix;  // the label carries a unit after the key's text
+    Guard guard;
+    Apply apply;
+    int (*convert)(const CString&);  // the text as the code stored, -1 for none
+    int value;                       // design value number, from 1
+  };
+  struct Table {
+    int kind;
+    const Row* rows;
+    size_t count;
+  };
+  template <size_t N>
+  static constexpr Table Of(int kind, const Row (&rows)[N]) {
+    return {kind, rows, N};
+  }
 
-enum EditOp {
-  OP_COORD_X,
-  OP_COORD_Y,
-  OP_MATERIAL,
-  OP_SECTION,
-  OP_THICKNESS,
-  OP_BETA,
-  OP_DESIGN,       // design value n of the block
-  OP_PROTECT,      // design value n, a protection row
-  OP_WALL_BASE,    // design value 4 and the list position as extra value; a protection row
-  OP_WALL_DETAIL,  // YES / NO against the wall-detail flag
-  OP_SUPPORT,      // converted, nothing stored
-  OP_RELEASE,
-  OP_GRADE,
-  OP_SLAB_LOAD,
+  static const Row* Find(int kind, const CString& label);
+
+  static void CoordX(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void CoordY(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void Material(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void Section(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void Thickness(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void Beta(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void Design(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void Protection(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void WallBase(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void WallDetail(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void Support(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void Release(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void Grade(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+  static void SlabLoad(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text);
+
+  // The design block whole from a copy with value e.value set to code (extra: the wall's
+  // base kind, -1 none): a refused write leaves the page's record as stored. A protection
+  // row remembers the text written, or shows the remembered one again.
+  static void WriteDesign(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text, int code,
+                          int extra, bool protection);
+
+  static const Row kPontRows[], kColumnRows[], kBeamRows[], kWallRows[], kSlabRows[], kBraceRows[];
+  static const Table kTables[];
 };
 
-enum Guard { GUARDED, FREE, GUARDED_BUT_SBEAM };
+using Edits = CToolsPrePage::RowEdits;
 
-struct EditRow {
-  const char* key;
-  bool prefix;  // the label carries a unit after the key's text
-  Guard guard;
-  EditOp op;
-  int (*convert)(const CString&);
-  int value;  // design value number, from 1
+const Edits::Row Edits::kPontRows[] = {
+    {"IDS_CMD_ATTR_PONT_COORD_X", true, FREE, &CoordX, nullptr, 0},
+    {"IDS_CMD_ATTR_PONT_COORD_Y", true, FREE, &CoordY, nullptr, 0},
 };
 
-constexpr EditRow kPontRows[] = {
-    {"IDS_CMD_ATTR_PONT_COORD_X", true, FREE, OP_COORD_X, nullptr, 0},
-    {"IDS_CMD_ATTR_PONT_COORD_Y", true, FREE, OP_COORD_Y, nullptr, 0},
+const Edits::Row Edits::kColumnRows[] = {
+    {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, &Material, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_SECTION", false, GUARDED, &Section, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_BETA_ANGLE", true, FREE, &Beta, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_COL_LOW_STORY", false, GUARDED, &Design, &AttrTextToAutoYesNoCode, 1},
+    {"IDS_CMD_ATTR_MEMB_COL_TRANS", false, GUARDED, &Design, &AttrTextToYesNoCode, 2},
+    {"IDS_CMD_ATTR_MEMB_COL_CORNER", false, GUARDED, &Design, &AttrTextToYesNoCode, 3},
+    {"IDS_CMD_ATTR_MEMB_COL_VOLUNTARY", false, GUARDED, &Design, &AttrTextToYesNoCode, 4},
+    {"IDS_CMD_ATTR_MEMB_COL_PROTECT", false, GUARDED, &Protection, &AttrTextToAutoYesNoCode, 5},
+    {"IDS_CMD_PJST_SUPPORT", false, GUARDED, &Support, &AttrTextToSupportCode, 0},
+    {"IDS_CMD_ATTR_MEMB_LVL", false, GUARDED, &Grade, nullptr, 0},
 };
 
-constexpr EditRow kColumnRows[] = {
-    {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, OP_MATERIAL, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_SECTION", false, GUARDED, OP_SECTION, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_BETA_ANGLE", true, FREE, OP_BETA, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_COL_LOW_STORY", false, GUARDED, OP_DESIGN, &AttrTextToAutoYesNoCode, 1},
-    {"IDS_CMD_ATTR_MEMB_COL_TRANS", false, GUARDED, OP_DESIGN, &AttrTextToYesNoCode, 2},
-    {"IDS_CMD_ATTR_MEMB_COL_CORNER", false, GUARDED, OP_DESIGN, &AttrTextToYesNoCode, 3},
-    {"IDS_CMD_ATTR_MEMB_COL_VOLUNTARY", false, GUARDED, OP_DESIGN, &AttrTextToYesNoCode, 4},
-    {"IDS_CMD_ATTR_MEMB_COL_PROTECT", false, GUARDED, OP_PROTECT, &AttrTextToAutoYesNoCode, 5},
-    {"IDS_CMD_PJST_SUPPORT", false, GUARDED, OP_SUPPORT, &AttrTextToSupportCode, 0},
-    {"IDS_CMD_ATTR_MEMB_LVL", false, GUARDED, OP_GRADE, nullptr, 0},
+const Edits::Row Edits::kBeamRows[] = {
+    {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, &Material, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_SECTION", false, GUARDED, &Section, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_BETA_ANGLE", true, FREE, &Beta, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_BEAM_FRAME", false, GUARDED, &Design, &AttrTextToGgrGnrYrCode, 1},
+    {"IDS_CMD_ATTR_MEMB_BEAM_CANTILEVER", false, GUARDED, &Design, &AttrTextToAutoYesNoCode, 2},
+    {"IDS_CMD_ATTR_MEMB_BEAM_BJPB", false, GUARDED, &Design, &AttrTextToAutoYesNoCode, 3},
+    {"IDS_CMD_ATTR_MEMB_BEAM_MIDDLE", false, GUARDED, &Design, &AttrTextToBrJrMrCode, 4},
+    {"IDS_CMD_ATTR_MEMB_BEAM_TRANS", false, GUARDED, &Design, &AttrTextToYesNoCode, 5},
+    {"IDS_CMD_ATTR_MEMB_BEAM_PROTECT", false, GUARDED, &Protection, &AttrTextToAutoYesNoCode, 6},
+    {"IDS_CMD_ATTR_MEMB_RELEASE", false, GUARDED_BUT_SBEAM, &Release, &AttrTextToEndFixityCode, 0},
+    {"IDS_CMD_ATTR_MEMB_LVL", false, GUARDED, &Grade, nullptr, 0},
 };
 
-constexpr EditRow kBeamRows[] = {
-    {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, OP_MATERIAL, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_SECTION", false, GUARDED, OP_SECTION, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_BETA_ANGLE", true, FREE, OP_BETA, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_BEAM_FRAME", false, GUARDED, OP_DESIGN, &AttrTextToGgrGnrYrCode, 1},
-    {"IDS_CMD_ATTR_MEMB_BEAM_CANTILEVER", false, GUARDED, OP_DESIGN, &AttrTextToAutoYesNoCode, 2},
-    {"IDS_CMD_ATTR_MEMB_BEAM_BJPB", false, GUARDED, OP_DESIGN, &AttrTextToAutoYesNoCode, 3},
-    {"IDS_CMD_ATTR_MEMB_BEAM_MIDDLE", false, GUARDED, OP_DESIGN, &AttrTextToBrJrMrCode, 4},
-    {"IDS_CMD_ATTR_MEMB_BEAM_TRANS", false, GUARDED, OP_DESIGN, &AttrTextToYesNoCode, 5},
-    {"IDS_CMD_ATTR_MEMB_BEAM_PROTECT", false, GUARDED, OP_PROTECT, &AttrTextToAutoYesNoCode, 6},
-    {"IDS_CMD_ATTR_MEMB_RELEASE", false, GUARDED_BUT_SBEAM, OP_RELEASE, &AttrTextToEndFixityCode, 0},
-    {"IDS_CMD_ATTR_MEMB_LVL", false, GUARDED, OP_GRADE, nullptr, 0},
+const Edits::Row Edits::kWallRows[] = {
+    {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, &Material, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_THICK", false, GUARDED, &Thickness, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_WALL_SHEAR", false, GUARDED, &Design, &AttrTextToAutoYesNoCode, 1},
+    {"IDS_CMD_ATTR_MEMB_WALL_INFORCE", false, GUARDED, &Design, &AttrTextToAutoYesNoCode, 2},
+    {"IDS_CMD_ATTR_MEMB_WALL_GJRJ", false, GUARDED, &Design, &AttrTextToAutoYesNoCode, 3},
+    {"IDS_CMD_ATTR_MEMB_WALL_PROT_BASE", false, GUARDED, &WallBase, &AttrTextToIbKindCode, 4},
+    {"IDS_CMD_ATTR_MEMB_WALL_DETAIL", false, GUARDED, &WallDetail, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_LVL", false, GUARDED, &Grade, nullptr, 0},
 };
 
-constexpr EditRow kWallRows[] = {
-    {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, OP_MATERIAL, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_THICK", false, GUARDED, OP_THICKNESS, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_WALL_SHEAR", false, GUARDED, OP_DESIGN, &AttrTextToAutoYesNoCode, 1},
-    {"IDS_CMD_ATTR_MEMB_WALL_INFORCE", false, GUARDED, OP_DESIGN, &AttrTextToAutoYesNoCode, 2},
-    {"IDS_CMD_ATTR_MEMB_WALL_GJRJ", false, GUARDED, OP_DESIGN, &AttrTextToAutoYesNoCode, 3},
-    {"IDS_CMD_ATTR_MEMB_WALL_PROT_BASE", false, GUARDED, OP_WALL_BASE, &AttrTextToIbKindCode, 4},
-    {"IDS_CMD_ATTR_MEMB_WALL_DETAIL", false, GUARDED, OP_WALL_DETAIL, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_LVL", false, GUARDED, OP_GRADE, nullptr, 0},
+const Edits::Row Edits::kSlabRows[] = {
+    {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, &Material, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_THICK", false, GUARDED, &Thickness, nullptr, 0},
+    {"IDS_CMD_PURE_THICK", false, GUARDED, &Thickness, nullptr, 0},  // a stair slab's or landing's
+    {"IDS_CMD_ATTR_MEMB_SLAB_LOAD", false, FREE, &SlabLoad, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_SLAB_PROTECT", false, GUARDED, &Protection, &AttrTextToIbJpLpCode, 1},
 };
 
-constexpr EditRow kSlabRows[] = {
-    {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, OP_MATERIAL, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_THICK", false, GUARDED, OP_THICKNESS, nullptr, 0},
-    {"IDS_CMD_PURE_THICK", false, GUARDED, OP_THICKNESS, nullptr, 0},  // a stair slab's or landing's
-    {"IDS_CMD_ATTR_MEMB_SLAB_LOAD", false, FREE, OP_SLAB_LOAD, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_SLAB_PROTECT", false, GUARDED, OP_PROTECT, &AttrTextToIbJpLpCode, 1},
+const Edits::Row Edits::kBraceRows[] = {
+    {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, &Material, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_SECTION", false, GUARDED, &Section, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_BETA_ANGLE", true, FREE, &Beta, nullptr, 0},
+    {"IDS_CMD_ATTR_MEMB_RELEASE", false, GUARDED, &Release, &AttrTextToEndFixityCode, 0},
+    {"IDS_CMD_ATTR_MEMB_LVL", false, GUARDED, &Grade, nullptr, 0},
 };
-
-constexpr EditRow kBraceRows[] = {
-    {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, OP_MATERIAL, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_SECTION", false, GUARDED, OP_SECTION, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_BETA_ANGLE", true, FREE, OP_BETA, nullptr, 0},
-    {"IDS_CMD_ATTR_MEMB_RELEASE", false, GUARDED, OP_RELEASE, &AttrTextToEndFixityCode, 0},
-    {"IDS_CMD_ATTR_MEMB_LVL", false, GUARDED, OP_GRADE, nullptr, 0},
-};
-
-struct EditTable {
-  int kind;
-  const EditRow* rows;
-  size_t count;
-};
-
-template <size_t N>
-constexpr EditTable Table(int kind, const EditRow (&rows)[N]) {
-  return {kind, rows, N};
-}
 
 // Kinds 2 (empty member groups) and 9 (line member) have no editable rows.
-constexpr EditTable kTables[] = {
-    Table(CToolsPrePage::LIST_PONT, kPontRows),   Table(CToolsPrePage::LIST_COLUMN, kColumnRows),
-    Table(CToolsPrePage::LIST_BEAM, kBeamRows),   Table(CToolsPrePage::LIST_SBEAM, kBeamRows),
-    Table(CToolsPrePage::LIST_WALL, kWallRows),   Table(CToolsPrePage::LIST_SLAB, kSlabRows),
-    Table(CToolsPrePage::LIST_BRACE, kBraceRows),
+const Edits::Table Edits::kTables[] = {
+    Of(LIST_PONT, kPontRows),   Of(LIST_COLUMN, kColumnRows), Of(LIST_BEAM, kBeamRows), Of(LIST_SBEAM, kBeamRows),
+    Of(LIST_WALL, kWallRows),   Of(LIST_SLAB, kSlabRows),     Of(LIST_BRACE, kBraceRows),
 };
 
-bool LabelMatches(const CString& label, const EditRow& row) {
+namespace {
+
+bool LabelMatches(const CString& label, const Edits::Row& row) {
   const CString text = CMsgDll::pfuncLoadStr(row.key, 0);
   return row.prefix ? label.str().starts_with(text.str()) : label == text;
-}
-
-const EditRow* FindEditRow(int kind, const CString& label) {
-  for (const EditTable& t : kTables) {
-    if (t.kind != kind) continue;
-    for (size_t i = 0; i < t.count; ++i)
-      if (LabelMatches(label, t.rows[i])) return &t.rows[i];
-  }
-  return nullptr;
 }
 
 // The chosen text of the seismic-grade row as its code; -1 for a text that names no grade
@@ -138,17 +145,127 @@ int GradeCode(const CString& text) {
 }
 
 // Shows again the choice whose item data is key (nothing selected when no choice has it).
-void ShowStoredChoice(CCmbBtnProp* row, UINT key) {
-  const CUIntArray& data = row->GetItemDataArray();
-  for (INT_PTR i = 0; i < data.GetSize() && i < row->GetChoices().GetSize(); ++i)
+void ShowStoredChoice(CCmbBtnProp& row, UINT key) {
+  const CUIntArray& data = row.GetItemDataArray();
+  for (INT_PTR i = 0; i < data.GetSize() && i < row.GetChoices().GetSize(); ++i)
     if (data[i] == key) {
-      row->Restore(CPropVariant(row->GetChoices()[i]), (int)i, FALSE, CString());
+      row.Restore(CPropVariant(row.GetChoices()[i]), (int)i, FALSE, CString());
       return;
     }
-  row->Restore(CPropVariant(CString()), -1, FALSE, CString());
+  row.Restore(CPropVariant(CString()), -1, FALSE, CString());
 }
 
 }  // namespace
+
+const Edits::Row* Edits::Find(int kind, const CString& label) {
+  for (const Table& t : kTables) {
+    if (t.kind != kind) continue;
+    for (size_t i = 0; i < t.count; ++i)
+      if (LabelMatches(label, t.rows[i])) return &t.rows[i];
+  }
+  return nullptr;
+}
+
+// The typed text in the current length unit; a refused one was told and is undone.
+void Edits::CoordX(CToolsPrePage& page, CCmbBtnProp& row, const Row&, const CString&) {
+  double v = 0.0;
+  if (page.ReadRow(&row, v)) page.m_ctrl.ModifyPontCoordX(v);
+}
+
+void Edits::CoordY(CToolsPrePage& page, CCmbBtnProp& row, const Row&, const CString&) {
+  double v = 0.0;
+  if (page.ReadRow(&row, v)) page.m_ctrl.ModifyPontCoordY(v);
+}
+
+void Edits::Material(CToolsPrePage& page, CCmbBtnProp&, const Row&, const CString&) { page.ApplyMaterialRow(); }
+
+void Edits::Section(CToolsPrePage& page, CCmbBtnProp&, const Row&, const CString&) { page.ApplySectionRow(); }
+
+// A refused thickness: the row shows the stored one again.
+void Edits::Thickness(CToolsPrePage& page, CCmbBtnProp& row, const Row&, const CString&) {
+  if (!page.ApplyThicknessRow()) ShowStoredChoice(row, page.m_matr.thikKey);
+}
+
+void Edits::Beta(CToolsPrePage& page, CCmbBtnProp&, const Row&, const CString&) { page.ApplyBetaAngleRow(); }
+
+void Edits::WriteDesign(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text, int code, int extra,
+                        bool protection) {
+  T_DMTP_D block = page.m_matr.dmtp;
+  block.value[e.value - 1] = code;
+  const BOOL ok = page.m_ctrl.ModifyMembDType(block, extra);
+  if (!protection) return;
+  if (ok)
+    page.m_strProtect = text;
+  else
+    row.SetValue(CPropVariant(page.m_strProtect));
+}
+
+void Edits::Design(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text) {
+  const int code = e.convert(text);
+  if (code != -1) WriteDesign(page, row, e, text, code, -1, false);
+}
+
+void Edits::Protection(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text) {
+  const int code = e.convert(text);
+  if (code != -1) WriteDesign(page, row, e, text, code, -1, true);
+}
+
+// The base flag's value and, as the extra value, the base kind of the list position.
+void Edits::WallBase(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text) {
+  const int code = e.convert(text);
+  if (code == -1) return;
+  const int extra = AttrTextToIbKindCode2(text);
+  if (extra != -1) WriteDesign(page, row, e, text, code, extra, true);
+}
+
+// YES or NO against the wall-detail flag: nothing is written when it already says so.
+void Edits::WallDetail(CToolsPrePage& page, CCmbBtnProp&, const Row&, const CString& text) {
+  if (text == page.Str("IDS_CMD_ATTR_YES") && page.m_matr.wallDetail == 0)
+    page.m_ctrl.ModifyMembWDtail(1);
+  else if (text == page.Str("IDS_CMD_ATTR_NO") && page.m_matr.wallDetail != 0)
+    page.m_ctrl.ModifyMembWDtail(0);
+}
+
+// Nothing stores a column's support from here: the row shows the stored choice again.
+void Edits::Support(CToolsPrePage& page, CCmbBtnProp& row, const Row&, const CString&) {
+  CStringArray supports;
+  FillSupportChoices(supports);
+  const int stored = AttrLeadingNumber(page.m_matr.support);
+  row.SetValue(CPropVariant(stored < supports.GetSize() ? supports[stored] : CString()));
+}
+
+void Edits::Release(CToolsPrePage& page, CCmbBtnProp&, const Row& e, const CString& text) {
+  const int code = e.convert(text);
+  if (code == -1) return;
+  const CString before = page.m_matr.release;
+  page.m_matr.release.Format("%d", code);
+  if (!page.m_ctrl.ModifyMembRelease(code)) page.m_matr.release = before;
+}
+
+void Edits::Grade(CToolsPrePage& page, CCmbBtnProp&, const Row&, const CString& text) {
+  const int grade = GradeCode(text);
+  if (grade != -1) page.m_ctrl.ModifyMembLVL(grade);
+}
+
+// An entry of the list stands for its loads as stored; any other text is "DEAD, LIVE" in
+// the current unit of an area load. Handed over in kN/m^2; a text that is not two such
+// numbers is refused with the load's message, and the row shows the slab's loads again.
+void Edits::SlabLoad(CToolsPrePage& page, CCmbBtnProp& row, const Row&, const CString& text) {
+  if (text.IsEmpty()) return;
+  CString stored;
+  bool listed = false;
+  for (const auto& [dead, live] : page.m_slabLoads)
+    if (!listed && AttrSlabLoadText(dead, live) == text) {
+      stored = AttrSlabLoadStored(dead, live);
+      listed = true;
+    }
+  if (listed || AttrSlabLoadIn(text, stored)) {
+    page.m_ctrl.ModifySlabLoad(stored);
+  } else {
+    row.SetValue(CPropVariant(AttrSlabLoadText(page.m_matr.slabDead, page.m_matr.slabLive)));
+    AfxMessageBox(AttrSlabLoadRule().RefusalMessage(row.GetName()), 0, 0);
+  }
+}
 
 CCmbBtnProp* CToolsPrePage::CurrentRow() const {
   CBCGPProp* cur = m_list.GetCurSel();
@@ -184,94 +301,10 @@ LRESULT CToolsPrePage::OnPropChangeValue(WPARAM wParam, LPARAM) {
   const CWriting writing(*this);
   CCmbBtnProp* row = CurrentRow();
   if (!row) return 0;
-  const EditRow* e = FindEditRow(m_nShownKind, row->GetName());
+  const RowEdits::Row* e = RowEdits::Find(m_nShownKind, row->GetName());
   if (!e) return 0;
-  const bool guarded = e->guard == GUARDED || (e->guard == GUARDED_BUT_SBEAM && m_nShownKind != LIST_SBEAM);
+  const bool guarded = e->guard == RowEdits::GUARDED || (e->guard == RowEdits::GUARDED_BUT_SBEAM && m_nShownKind != LIST_SBEAM);
   if (guarded && wParam == 1) return 0;
-
-  // A successful write refills the list inside the attribute control's call: the row is
-  // not touched after one.
-  const CString text = row->FormatProperty();
-  const int code = e->convert ? e->convert(text) : 0;
-  switch (e->op) {
-    case OP_COORD_X:
-    case OP_COORD_Y: {
-      // The typed text in the current length unit; a refused one was told and is undone.
-      double v = 0.0;
-      if (ReadRow(row, v)) e->op == OP_COORD_X ? m_ctrl.ModifyPontCoordX(v) : m_ctrl.ModifyPontCoordY(v);
-      break;
-    }
-    case OP_MATERIAL: ApplyMaterialRow(); break;
-    case OP_SECTION: ApplySectionRow(); break;
-    case OP_THICKNESS:
-      // A refused thickness: the row shows the stored one again.
-      if (!ApplyThicknessRow()) ShowStoredChoice(row, m_matr.thikKey);
-      break;
-    case OP_BETA: ApplyBetaAngleRow(); break;
-    case OP_DESIGN:
-    case OP_PROTECT:
-    case OP_WALL_BASE: {
-      if (code == -1) break;
-      int extra = -1;
-      if (e->op == OP_WALL_BASE && (extra = AttrTextToIbKindCode2(text)) == -1) break;
-      // The block goes whole from a copy: a refused write leaves the page's record as stored.
-      T_DMTP_D block = m_matr.dmtp;
-      block.value[e->value - 1] = code;
-      const BOOL ok = m_ctrl.ModifyMembDType(block, extra);
-      if (e->op == OP_DESIGN) break;
-      if (ok)
-        m_strProtect = text;
-      else
-        row->SetValue(CPropVariant(m_strProtect));
-      break;
-    }
-    case OP_WALL_DETAIL:
-      if (text == Str("IDS_CMD_ATTR_YES") && m_matr.wallDetail == 0)
-        m_ctrl.ModifyMembWDtail(1);
-      else if (text == Str("IDS_CMD_ATTR_NO") && m_matr.wallDetail != 0)
-        m_ctrl.ModifyMembWDtail(0);
-      break;
-    case OP_SUPPORT: {
-      // Nothing stores a column's support from here: the row shows the stored choice again.
-      CStringArray supports;
-      FillSupportChoices(supports);
-      const int stored = AttrLeadingNumber(m_matr.support);
-      row->SetValue(CPropVariant(stored < supports.GetSize() ? supports[stored] : CString()));
-      break;
-    }
-    case OP_RELEASE: {
-      if (code == -1) break;
-      const CString before = m_matr.release;
-      m_matr.release.Format("%d", code);
-      if (!m_ctrl.ModifyMembRelease(code)) m_matr.release = before;
-      break;
-    }
-    case OP_GRADE: {
-      const int grade = GradeCode(text);
-      if (grade != -1) m_ctrl.ModifyMembLVL(grade);
-      break;
-    }
-    case OP_SLAB_LOAD: {
-      // An entry of the list stands for its loads as stored; any other text is "DEAD, LIVE"
-      // in the current unit of an area load. Handed over in kN/m^2; a text that is not two
-      // such numbers is refused with the load's message, and the row shows the slab's
-      // loads again.
-      CString stored;
-      if (text.IsEmpty()) break;
-      bool listed = false;
-      for (const auto& [dead, live] : m_slabLoads)
-        if (!listed && AttrSlabLoadText(dead, live) == text) {
-          stored = AttrSlabLoadStored(dead, live);
-          listed = true;
-        }
-      if (listed || AttrSlabLoadIn(text, stored)) {
-        m_ctrl.ModifySlabLoad(stored);
-      } else {
-        row->SetValue(CPropVariant(AttrSlabLoadText(m_matr.slabDead, m_matr.slabLive)));
-        AfxMessageBox(AttrSlabLoadRule().RefusalMessage(row->GetName()), 0, 0);
-      }
-      break;
-    }
-  }
+  e->apply(*this, *row, *e, row->FormatProperty());
   return 0;
 }

@@ -169,9 +169,14 @@ void CToolsPrePage::AddSeismicGradeRow(UINT membKey, int nWall, UINT first, UINT
     AddChoiceRow(Str("IDS_CMD_ATTR_MEMB_LVL"), grades, grade, first, third);
 }
 
-void CToolsPrePage::AddTextRow(const CString& label, const CString& text, UINT first, UINT third) {
+void CToolsPrePage::AddTextRow(const CString& label, const CString& text, UINT first, UINT third,
+                              PROP_COLTYPE nKind) {
   CUIntArray ids = AttrMembStrip(first, third);
-  m_list.AddItem(label, PROP_COL_TEXT_CMD, text, ids, BITMAP_MEMB_ROWS);
+  m_list.AddItem(label, nKind, text, ids, BITMAP_MEMB_ROWS);
+}
+
+void CToolsPrePage::AddTextRows(std::initializer_list<TextRowDef> rows) {
+  for (const TextRowDef& r : rows) AddTextRow(Str(r.key), r.text, r.first, r.third, r.kind);
 }
 
 void CToolsPrePage::AddChoiceRow(const CString& label, CStringArray& choices, int sel, UINT first, UINT third) {
@@ -194,7 +199,8 @@ void CToolsPrePage::AddDesignTypeRows(const T_MBTP_D& mbtp, DesignRowDef* rows, 
   CArray<int> sel;
   for (int i = 0; i < nRows; ++i) {
     const DesignRowDef& r = rows[i];
-    sel.Add(AttrDesignPos(*r.list, r.hasAuto, mbtp.autoFlag[i], mbtp.value[i], r.values, r.fallback));
+    sel.Add(r.position ? r.position(mbtp, *r.list)
+                       : AttrDesignPos(*r.list, r.hasAuto, mbtp.autoFlag[i], mbtp.value[i], r.values, r.fallback));
   }
   const CStringArray& protect = *rows[nRows - 1].list;
   const int protectSel = sel[nRows - 1];
@@ -217,13 +223,18 @@ void CToolsPrePage::AddCodeChoiceRow(const char* labelKey, CStringArray& choices
   AddChoiceRow(Str(labelKey), choices, sel, first, third);
 }
 
-void CToolsPrePage::AddFactorRowsAndExpand(UINT membKey, std::initializer_list<TextRowDef> rows, BOOL bEquivMom) {
+void CToolsPrePage::AddFactorRows(UINT membKey, const GradeRowDef& grade, std::initializer_list<TextRowDef> rows,
+                                  BOOL bEquivMom) {
   m_list.AddGroupItem(Str("IDS_CMD_ATTR_MEMB_FACT"));
-  AddSeismicGradeRow(membKey, 0, 34405, 34498);
-  for (const TextRowDef& r : rows) AddTextRow(Str(r.key), r.text, r.first, r.third);
+  AddSeismicGradeRow(membKey, grade.nWall, grade.first, grade.third);
+  AddTextRows(rows);
   if (bEquivMom && m_pMemb && m_pMemb->IsSteel(m_matr.membKey))
     AddTextRow(Str("IDS_CMD_ATTR_MEMB_EQUIV_MOM_FCT"), AttrFmt("%g", m_matr.equivMom), 34677, 34673);
   if (HasUserDesignCoeffs() && m_pMemb && m_pMemb->IsRC(m_matr.membKey))
     AddTextRow(Str("IDS_CMD_ATTR_MEMB_UNCERT_LCOM_FCT"), AttrFmt("%g", m_matr.uncertFact), 34708, 34709);
+}
+
+void CToolsPrePage::AddFactorRowsAndExpand(UINT membKey, std::initializer_list<TextRowDef> rows, BOOL bEquivMom) {
+  AddFactorRows(membKey, kLineGradeRow, rows, bEquivMom);
   m_list.ExpandAll(TRUE);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "db/CDBDoc.h"
 #include "common/CCmdNumberRule.h"
+#include "common/CmdMembTypeText.h"
 #include "db/CUnitCtrl.h"
 #include "db/MembType.h"
 #include "db/T_PMEMB_D.h"
@@ -149,18 +150,7 @@ class RowWriter {
     return s;
   }
 
-  CString TypeText() const {
-    if (m_kind != SLAB) return m_m.typeText;
-    CString s;
-    switch (m_p.subtype) {
-      case 3: s.Format("%s(%s)", m_m.typeText.c_str(), Str("IDS_CMD_MEMB_TYPE_ROOF").c_str()); return s;
-      case 1: return Str("IDS_CMD_MEMB_TYPE_STAIR_SLAB");
-      case 2:
-        s.Format("%s(%s)", Str("IDS_CMD_MEMB_TYPE_STAIR_SLAB").c_str(), Str("IDS_CMD_MEMB_TYPE_STAIR_LSPACE").c_str());
-        return s;
-      default: return m_m.typeText;
-    }
-  }
+  CString TypeText() const { return m_kind == SLAB ? CmdMembTypeText::SlabText(m_m.typeText, m_p.subtype) : m_m.typeText; }
 
   CString ConnectedText() const {
     CUIntArray nos;
@@ -283,11 +273,6 @@ class RowWriter {
 };
 
 }  // namespace
-
-BOOL HasElemAttrRows(int elemType) {
-  ElemKind k;
-  return KindOf(elemType, k) ? TRUE : FALSE;
-}
 
 BOOL FillElemAttrRows(CPropList& list, const T_MATR_D& matr, const T_ELEM_ROWS_PARAM& param) {
   ElemKind kind;

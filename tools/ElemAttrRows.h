@@ -28,8 +28,6 @@ struct T_ELEM_ROWS_PARAM {
 
 enum : int { BITMAP_ELEM_FACT_ROWS = 14228, BITMAP_ELEM_LOAD_ROWS = 14232 };
 
-// The element type has rows here.
-BOOL HasElemAttrRows(int elemType);
 // Fills the list for the element; an element type without rows leaves it as it is and
 // answers FALSE.
 BOOL FillElemAttrRows(CPropList& list, const T_MATR_D& matr, const T_ELEM_ROWS_PARAM& param);

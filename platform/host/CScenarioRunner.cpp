@@ -61,10 +61,50 @@ CScenarioStatus ParseLine(const CString& file, int lineNo, const std::string& ra
   return CScenarioStatus::Ok();
 }
 
+// How deep files may include one another: deeper is taken for a file that includes itself.
+constexpr int kMaxIncludeDepth = 16;
+
+BOOL IsInclude(const CScenarioLine& line) {
+  return line.m_pCommand && line.m_nNameWords == 1 && line.m_pCommand->m_strName == "include";
+}
+
+BOOL ReadText(const std::string& path, CString& text) {
+  std::ifstream f(path, std::ios::binary);
+  std::error_code ec;
+  if (!f || std::filesystem::is_directory(path, ec)) return FALSE;  // a directory opens, reads nothing
+  std::ostringstream all;
+  all << f.rdbuf();
+  text = CString(all.str());
+  return TRUE;
+}
+
 }  // namespace
 
 CScenarioStatus CScenarioRunner::Parse(const CString& file, const CString& text,
                                        CHostStrings& strings, CScenarioBlock& lines) {
+  return ParseNested(file, text, strings, lines, 0);
+}
+
+CScenarioStatus CScenarioRunner::ParseInclude(const CScenarioLine& line, CHostStrings& strings,
+                                              CScenarioBlock& lines, int depth) {
+  const CString& name = line.m_words[(size_t)line.m_nNameWords].m_strText;
+  if (depth >= kMaxIncludeDepth)
+    return At(CScenarioStatus::Bad("includes nested too deeply"), line.m_strFile, line.m_nLine, line.m_strText);
+  // A path is taken from the directory of the file that names it; -e lines and the quick
+  // start name no directory, so theirs is the working directory.
+  const std::filesystem::path path =
+      std::filesystem::path(line.m_strFile.str()).parent_path() / std::filesystem::path(name.str());
+  // Only a regular file: a device or a pipe named by a stray line could read forever.
+  std::error_code ec;
+  CString text;
+  if (!std::filesystem::is_regular_file(path, ec) || !ReadText(path.string(), text))
+    return At(CScenarioStatus::Bad("cannot read " + CString(path.string())), line.m_strFile, line.m_nLine,
+              line.m_strText);
+  return ParseNested(CString(path.string()), text, strings, lines, depth + 1);
+}
+
+CScenarioStatus CScenarioRunner::ParseNested(const CString& file, const CString& text, CHostStrings& strings,
+                                             CScenarioBlock& lines, int depth) {
   lines.clear();
   // Open blocks: the innermost last; lines go into the innermost open block's m_block.
   std::vector<CScenarioLine*> open;
@@ -88,6 +128,14 @@ CScenarioStatus CScenarioRunner::Parse(const CString& file, const CString& text,
       continue;
     }
     CScenarioBlock& into = open.empty() ? lines : open.back()->m_block;
+    if (IsInclude(line)) {
+      // The included file's lines stand in the include's place, in the block it stands in.
+      CScenarioBlock included;
+      s = ParseInclude(line, strings, included, depth);
+      if (!s.IsOk()) return s;
+      for (CScenarioLine& l : included) into.push_back(std::move(l));
+      continue;
+    }
     into.push_back(std::move(line));
     if (into.back().m_pCommand->m_bBlock) open.push_back(&into.back());
   }
@@ -152,16 +200,11 @@ CScenarioStatus CScenarioRunner::RunText(const CString& file, const CString& tex
 }
 
 CScenarioStatus CScenarioRunner::ReadFile(const CString& path, CString& text, std::ostream& out) {
-  std::ifstream f(path.str(), std::ios::binary);
-  std::error_code ec;
-  if (!f || std::filesystem::is_directory(path.str(), ec)) {  // a directory opens, reads nothing
+  if (!ReadText(path.str(), text)) {
     CScenarioStatus s = At(CScenarioStatus::Bad("cannot read the file"), path, 0, "");
     Report(s, out);
     return s;
   }
-  std::ostringstream all;
-  all << f.rdbuf();
-  text = CString(all.str());
   return CScenarioStatus::Ok();
 }
 

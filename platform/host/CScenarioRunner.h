@@ -2,6 +2,13 @@
 // line before any runs (words, command names, argument counts, blocks), then runs the
 // lines in order against a host session until one fails.
 //
+// `include PATH` is read with the text: the lines of scenario file PATH (relative to the
+// directory of the file that names it; of -e lines, to the working directory) stand in its
+// place, in the block it stands in, as if written there. An included file is a file of its
+// own: its blocks end in it, and its lines are reported under its name and line numbers.
+// A PATH that is no regular file or cannot be read, or includes nested more than 16 deep
+// (a file including itself), make the include line one that cannot be understood.
+//
 // Results: CScenarioStatus::ok when every line ran and every expect held; failed on the
 // first expect that did not hold, or after the last line when a line could not write its
 // file; bad on a line that cannot be understood. Report() prints a status that is not ok:
@@ -49,6 +56,11 @@ class CScenarioRunner {
 
  private:
   struct CKeptHost;
+  static CScenarioStatus ParseNested(const CString& file, const CString& text, CHostStrings& strings,
+                                     CScenarioBlock& lines, int depth);
+  // The lines of the file an include line names.
+  static CScenarioStatus ParseInclude(const CScenarioLine& line, CHostStrings& strings, CScenarioBlock& lines,
+                                      int depth);
   CScenarioStatus RunLine(CHostSession& session, const CScenarioLine& line);
   // Runs a text on the kept host, or on a fresh one that is kept there afterwards.
   CScenarioStatus RunTextOn(std::unique_ptr<CKeptHost>& host, const CString& file, const CString& text,

@@ -24,6 +24,10 @@ Status Help(CScenarioContext& ctx) {
   return Status::Ok();
 }
 
+// `include PATH` is read with its file (CScenarioRunner): its lines stand in its place, so
+// the line itself never runs.
+Status Include(CScenarioContext&) { return Status::Bad("include is read with its file, not run"); }
+
 Status ShowMessages(CScenarioContext& ctx) {
   const CHostMessageLog& log = ctx.App().GetMessages();
   ctx.Out() << "messages " << log.GetCount() << '\n';
@@ -107,6 +111,7 @@ Status Answer(CScenarioContext& ctx) {
 const CScenarioCommandRegistrar s_commands[] = {
     {"echo", 0, -1, Echo, "WORDS..."},
     {"help", 0, 0, Help},
+    {"include", 1, 1, Include, "PATH"},
     {"show messages", 0, 0, ShowMessages},
     {"show commands", 0, 0, ShowCommands},
     {"expect command", 1, 1, ExpectCommand, "ID"},

@@ -6,6 +6,7 @@
 #include "db/CClassGrup.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
+#include "db/MembType.h"
 #include "tests/analysis/DesignSettingsFixture.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(GrupSelTest, DeletedPointsAndMembersLeaveTheirGroups) {
     ASSERT_TRUE(pont->TR_Add(pt));
   }
   T_MEMB_D beam;
-  beam.type = 201;
+  beam.type = MembType::Beam;
   beam.storyKey = 1;
   beam.points.Add(p[0]);
   beam.points.Add(p[1]);

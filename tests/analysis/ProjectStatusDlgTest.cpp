@@ -13,6 +13,7 @@
 #include "db/CClassMatl.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
+#include "db/MembType.h"
 #include "res/resource.h"
 #include "tests/common/HostDocFixture.h"
 
@@ -113,7 +114,7 @@ TEST_F(ProjectStatusDlgTest, EveryRowShowsInItsPlaceWithZerosAsTheNoneTextAndNoL
 TEST_F(ProjectStatusDlgTest, LastNumbersArePointAndMemberNumbersAndTheLargestMaterialKey) {
   UINT a = Point(0, 70), b = Point(6, 12);
   T_MEMB_D m;
-  m.type = 200, m.storyKey = 1, m.number = 333;
+  m.type = MembType::Line, m.storyKey = 1, m.number = 333;
   m.points.Add(a);
   m.points.Add(b);
   ASSERT_TRUE(memb->TR_Add(m));
@@ -145,7 +146,7 @@ TEST_F(ProjectStatusDlgTest, LastNumbersArePointAndMemberNumbersAndTheLargestMat
 TEST_F(ProjectStatusDlgTest, RowsCountedInsideTheMemberDataFollowItsWritesAndUndo) {
   UINT a = Point(0, 0), b = Point(6, 0);
   T_MEMB_D m;
-  m.type = 200, m.storyKey = 1;
+  m.type = MembType::Line, m.storyKey = 1;
   m.points.Add(a);
   m.points.Add(b);
   const UINT key = memb->GetNewKey();

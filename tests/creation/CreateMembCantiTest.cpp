@@ -8,6 +8,7 @@
 #include "afx/CUserDriver.h"
 #include "common/CCmdNumberFields.h"
 #include "db/CModeler2.h"
+#include "db/MembType.h"
 #include "db/T_MODELER2_PARAM.h"
 #include "ui/CMsgDll.h"
 #include "tests/creation/CreateMembFixture.h"
@@ -126,7 +127,7 @@ TEST_F(CreateMembCantiTest, CantileversByMemberKeepBeamsWallsAndSecondaryBeams) 
   EXPECT_EQ(Last().op, "CreateCantileverSlabsOnMembs");
   EXPECT_EQ(Arg("keys"), std::to_string(beam) + "," + std::to_string(wall));
   EXPECT_EQ(Arg("memb.canti"), "1");
-  EXPECT_EQ(Arg("memb.type"), "301");
+  EXPECT_EQ(Arg("memb.type"), std::to_string(MembType::Slab));
 
   // Nothing to stand on: the message with the one-pick method only; nothing sent.
   for (int method : {1, 5}) {
@@ -330,7 +331,7 @@ TEST_F(CreateMembCantiTest, AColumnOnThePointAtACoordinateWhateverTheTypeShown) 
   ASSERT_EQ(Count(), 2);
   EXPECT_EQ(CModeler2::Instance()->GetRequest(0)->op, "GetOrCreatePoint");
   EXPECT_EQ(Last().op, "CreateColumnOnPoint");
-  EXPECT_EQ(Arg("memb.type"), "101");
+  EXPECT_EQ(Arg("memb.type"), std::to_string(MembType::Column));
   EXPECT_EQ(Arg("memb.braceType"), "0");
   EXPECT_EQ(Arg("memb.release"), "1");
   EXPECT_EQ(Arg("memb.optD"), "0");

@@ -20,6 +20,7 @@
 #include "db/CClassStor.h"
 #include "db/CClassTrln.h"
 #include "db/CModeler2.h"
+#include "db/MembType.h"
 #include "res/resource.h"
 #include "ui/CMsgDll.h"
 #include "ui/INumberFieldSet.h"
@@ -131,7 +132,7 @@ TEST_F(CreateMembInputTest, AColumnOrPointNeedsOnePressAndSendsOneRequest) {
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(Last().op, "CreateColumnAtPos");
   EXPECT_EQ(Arg("position"), Global(100, 100));
-  EXPECT_EQ(Arg("memb.type"), "101");
+  EXPECT_EQ(Arg("memb.type"), std::to_string(MembType::Column));
   EXPECT_EQ(Arg("memb.key"), std::to_string(tool->GetSectKey()));
   EXPECT_EQ(Arg("memb.release"), "1") << "only beams take the release code";
   EXPECT_EQ(Arg("memb.mode"), "1") << "a plan view";
@@ -142,7 +143,7 @@ TEST_F(CreateMembInputTest, AColumnOrPointNeedsOnePressAndSendsOneRequest) {
   Press(100, 101);
   ASSERT_EQ(Count(), 2);
   EXPECT_EQ(Last().op, "CreateLineMembByPick");
-  EXPECT_EQ(Arg("memb.type"), "201");
+  EXPECT_EQ(Arg("memb.type"), std::to_string(MembType::Beam));
 }
 
 TEST_F(CreateMembInputTest, TwoPointsMakeABeamOrAColumnWithTheBandBetween) {
@@ -348,7 +349,7 @@ TEST_F(CreateMembInputTest, TheRecordCarriesTheSlabAndStairKindsAndTheStairOptio
   ASSERT_TRUE(user.Check(IDC_CM_SLAB_KIND_ROOF, BST_CHECKED));
   Press(100, 100);
   Press(104, 104);
-  EXPECT_EQ(Arg("memb.type"), "308");
+  EXPECT_EQ(Arg("memb.type"), std::to_string(MembType::RoofSlab));
 
   // The stair thickness is its own combo's, not the slab thickness.
   tool->ChangeMembType(MembType::StairSlab);
@@ -362,7 +363,7 @@ TEST_F(CreateMembInputTest, TheRecordCarriesTheSlabAndStairKindsAndTheStairOptio
   Press(100, 100);
   Press(104, 104);
   ASSERT_EQ(Last().op, "CreateAreaMembBy2Pos");
-  EXPECT_EQ(Arg("memb.type"), "307");
+  EXPECT_EQ(Arg("memb.type"), std::to_string(MembType::StairLanding));
   EXPECT_EQ(Arg("memb.key"), std::to_string(stairKey));
   EXPECT_NE(Arg("memb.stairW"), "0");
   EXPECT_NE(Arg("memb.stairH"), "0");
@@ -611,7 +612,7 @@ TEST_F(CreateMembInputTest, AutomaticSlabsSendTheSelectedMembers) {
   ASSERT_TRUE(user.Click(IDC_CM_SLAB_AUTO));
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(Last().op, "CreateAreaMembsOnSelection");
-  EXPECT_EQ(Arg("memb.type"), "301");
+  EXPECT_EQ(Arg("memb.type"), std::to_string(MembType::Slab));
 }
 
 TEST_F(CreateMembInputTest, NothingIsTakenWhileTheToolsArePaused) {
@@ -756,7 +757,7 @@ TEST_F(CreateMembInputTest, ACurveBeamIsAnArcByThreePointsOrByItsCentre) {
   const std::string points = Arg("points");
   EXPECT_EQ(points.rfind(Global(105, 100) + ";103.535533905933", 0), 0u) << points;
   EXPECT_EQ(points.substr(points.size() - Global(100, 105).size()), Global(100, 105)) << points;
-  EXPECT_EQ(Arg("memb.type"), "201");
+  EXPECT_EQ(Arg("memb.type"), std::to_string(MembType::Beam));
   EXPECT_EQ(MembCount(), before + 1);
   EXPECT_TRUE(events().GetBand().empty());
   CLineGArray lines;
@@ -874,7 +875,7 @@ TEST_F(CreateMembInputTest, SecondaryBeamsBetweenTwoPickedBeams) {
   EXPECT_EQ(Arg("keys"), std::to_string(beams[0].key) + "," + std::to_string(beams[1].key));
   EXPECT_EQ(Arg("count"), "2");
   EXPECT_EQ(Arg("position"), "<none>") << "the position is not sent";
-  EXPECT_EQ(Arg("memb.type"), "205");
+  EXPECT_EQ(Arg("memb.type"), std::to_string(MembType::SecondaryBeam));
   EXPECT_EQ(Last().result, 1);
   EXPECT_EQ(MembCount(), before + 2);
   EXPECT_EQ(tool->GetInputMembs().GetSize(), 0);

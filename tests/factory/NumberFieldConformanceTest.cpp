@@ -36,6 +36,7 @@
 #include "db/DB_CDataBase.h"
 #include "db/DB_CStore.h"
 #include "db/DBUnitText.h"
+#include "db/MembType.h"
 #include "frame/CCmdDynModule.h"
 #include "frame/CmdDialogTable.h"
 #include "frame/ICmdDialog.h"
@@ -428,7 +429,7 @@ class NumberFieldConformance : public HostDocTest {
                        return;
                      }
                      tool->ShowWindow(SW_SHOW);
-                     tool->ChangeMembType(301);
+                     tool->ChangeMembType(MembType::Slab);
                      tool->SetCurMethod(METHOD_1PICK);
                      tool->OnUpdateViewMode(0, 0);
                      CUserDriver(tool).Click(IDC_CM_CANTI);
@@ -437,8 +438,9 @@ class NumberFieldConformance : public HostDocTest {
                      RunModeless(tool, act);
                    }});
     // The creation option panels with a Beta angle, docked in a window of the application.
-    for (const std::pair<int, int>& panel : {std::pair{IDD_ADVOPT_MEMB_COLUMN, 101}, {IDD_ADVOPT_MEMB_BEAM, 201},
-                                             {IDD_ADVOPT_MEMB_BRACE, 206}}) {
+    for (const std::pair<int, int>& panel : {std::pair{IDD_ADVOPT_MEMB_COLUMN, (int)MembType::Column},
+                                             {IDD_ADVOPT_MEMB_BEAM, (int)MembType::Beam},
+                                             {IDD_ADVOPT_MEMB_BRACE, (int)MembType::Brace}}) {
       const int idd = panel.first, type = panel.second;
       out.push_back({"creation option panel " + std::to_string(idd),
                      [idd, type](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {

@@ -18,6 +18,7 @@
 #include "db/CClassPlan.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
+#include "db/MembType.h"
 #include "frame/ICmdDialog.h"
 #include "grid/GXClipboard.h"
 #include "loads/CMembLoadAssignDlg.h"
@@ -269,7 +270,7 @@ TEST_F(MembLoadTest, DeletingRowsDeletesTheirRecordsInOneTransactionSkippingRows
 // A row keeps the pair and the record it was written with: its hidden cells written over,
 // moved by a drag, it still saves, filters and deletes its own.
 TEST_F(MembLoadTest, RowsKeepTheirOwnPairsWhateverTheirHiddenCellsShowAndWhereverTheyMove) {
-  const UINT s1 = Name("S1", 301);
+  const UINT s1 = Name("S1", MembType::Slab);
   const UINT a1 = LoadType("A1", 2);
   Assign(s1, plan[1], a1);
   Run([&](CMembLoadAssignDlg&, G& g, CUserDriver& u) {

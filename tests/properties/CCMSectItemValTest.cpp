@@ -22,6 +22,7 @@
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
 #include "db/DBField.h"
+#include "db/MembType.h"
 #include "frame/ICmdDialog.h"
 #include "grid/GXKeyState.h"
 #include "host/CHostApp.h"
@@ -430,7 +431,7 @@ TEST_F(ValuePageTest, ARenumberingTheTableRefusesIsToldWithTheNumberFocused) {
       T_PONT_D a, b;
       b.x = 6;
       T_MEMB_D beam;
-      beam.type = 201;
+      beam.type = MembType::Beam;
       beam.storyKey = a.storyKey = b.storyKey = CClassStor::BASE_STORY;
       beam.sectKey = 1;
       beam.points.Add(pont->GetNewKey());

@@ -5,6 +5,7 @@
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CUnitCtrl.h"
+#include "db/MembType.h"
 #include "properties/CCMSecViewWnd.h"
 #include "properties/CModelDefProperty.h"
 #include "properties/CModelPropMatlPage.h"
@@ -218,7 +219,7 @@ TEST_F(SheetTest, ARecordInUseIsNotDeleted) {
   const UINT kb = pont->GetNewKey();
   ASSERT_TRUE(pont->TR_Add(b));
   T_MEMB_D beam;
-  beam.type = 201;
+  beam.type = MembType::Beam;
   beam.storyKey = 3;
   beam.sectKey = 2;
   beam.points.Add(ka);

@@ -4,6 +4,7 @@
 #include "afx/CComboBox.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
+#include "db/MembType.h"
 #include "properties/CModelPropMatlDlg.h"
 #include "ui/CFoldGroupBox_Cross.h"
 #include "ui/GMsg.h"
@@ -341,7 +342,7 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
   a.storyKey = b.storyKey = 3;
   b.x = 6;
   T_MEMB_D beam;
-  beam.type = 201;
+  beam.type = MembType::Beam;
   beam.storyKey = 3;
   beam.sectKey = 2;
   beam.matlKey = 1;

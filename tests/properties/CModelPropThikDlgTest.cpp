@@ -1,5 +1,6 @@
 // The thickness editor through the dialog factory and the sample model's thicknesses
 // (1 "120" 0.12 m, 2 "200" 0.2 m): naming, the refusals, Apply in both modes, units.
+#include "db/MembType.h"
 #include "properties/CModelPropThikDlg.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -182,7 +183,7 @@ TEST_F(ThikDlgTest, ANumberTheTableRefusesIsToldWhy) {
   }
   ASSERT_TRUE(pont->TR_Add(corners));
   T_MEMB_D slab;
-  slab.type = 301;
+  slab.type = MembType::Slab;
   slab.storyKey = 2;
   slab.thikKey = 2;
   CUIntArray keys;

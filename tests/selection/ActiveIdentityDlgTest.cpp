@@ -6,6 +6,7 @@
 #include "db/CClassGrup.h"
 #include "db/CClassNpln.h"
 #include "db/CDBDoc.h"
+#include "db/MembType.h"
 #include "frame/ICmdDialog.h"
 #include "res/resource.h"
 #include "selection/CMActiveIdentityDlg.h"
@@ -73,7 +74,7 @@ TEST_F(ActiveIdentityDlg, ButtonsCallTheViewOnlyForObjectsFound) {
       {"an empty story", IDC_ACTID_STORY, {4}, IDC_ACTID_ACTIVATE, ""},
       {"a story", IDC_ACTID_STORY, {3}, IDC_ACTID_ACTIVATE, "ActivateObjects 1,2,3,4,5,6|1,2,3,4,5"},
       {"add a story", IDC_ACTID_STORY, {9}, IDC_ACTID_ADD, "ChangeActiveObjects1 7,8|6"},
-      {"remove a type", IDC_ACTID_MEMB_TYPE, {201, 101}, IDC_ACTID_REMOVE, "ChangeActiveObjects2 1,2,3,4|1,2,3"},
+      {"remove a type", IDC_ACTID_MEMB_TYPE, {MembType::Beam, MembType::Column}, IDC_ACTID_REMOVE, "ChangeActiveObjects2 1,2,3,4|1,2,3"},
       {"a group", IDC_ACTID_GROUP, {1}, IDC_ACTID_ACTIVATE, "ActivateObjects 1,2|1"},
       {"a plane", IDC_ACTID_NPLN, {2}, IDC_ACTID_ACTIVATE, "ActivateObjects 1,4,7|3"},
       {"everything", IDC_ACTID_STORY, {}, IDC_ACTID_ALL, "ActivateAll"},

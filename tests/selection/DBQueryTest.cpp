@@ -8,6 +8,7 @@
 #include "db/CClassThik.h"
 #include "db/CDBQuery.h"
 #include "SelectFixture.h"
+#include "db/MembType.h"
 #include "ui/CArrayUtil.h"
 
 namespace {
@@ -106,7 +107,7 @@ TEST_F(DBQuery, ListsOfferUsedRecordsTypesAndStories) {
   CStringArray names;
   CClassMemb::GetMembTypeList(codes, names);
   EXPECT_EQ(Str(codes), "101,200,201,202,203,205,206,300,301,306");
-  EXPECT_STREQ(names[2], CClassMemb::GetMembTypeName(201));
+  EXPECT_STREQ(names[2], CClassMemb::GetMembTypeName(MembType::Beam));
   CClassPMemb::GetMembTypeList(codes, names);
   EXPECT_EQ(Str(codes), "101,200,201,209,203,205,206,300,301,306");
 

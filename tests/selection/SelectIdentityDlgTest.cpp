@@ -4,35 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "afx/AfxMessageBox.h"
-#include "afx/CListBox.h"
-#include "afx/CUserDriver.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
 #include "res/resource.h"
 #include "selection/CCMSelectIdentityDlg.h"
-#include "SelectFixture.h"
+#include "IdentityDlgFixture.h"
 
 namespace {
 
-class SelectIdentityDlg : public SelectFixture {
+class SelectIdentityDlg
+    : public IdentityDlgFixture<CCMSelectIdentityDlg, IDD_CMD_SELECT_IDENTITY, IDC_SELID_LIST> {
  protected:
-  void Open() {
-    dlg = new CCMSelectIdentityDlg(nullptr);
-    dlg->m_pDBDoc = doc.get();
-    ASSERT_TRUE(dlg->Create(IDD_CMD_SELECT_IDENTITY, IDD_CMD_SELECT_IDENTITY));
-    dlg->ShowWindow(SW_SHOW);
-    user.SetDialog(dlg);
-  }
-  void TearDown() override {
-    if (CWnd* w = CUserDriver::FindDialog(IDD_CMD_SELECT_IDENTITY)) w->DestroyWindow();
-    SelectFixture::TearDown();
-  }
-  std::string Text(UINT id) {
-    CString s;
-    dlg->GetDlgItem(id)->GetWindowText(s);
-    return s.c_str();
-  }
-  CListBox& List() { return *static_cast<CListBox*>(dlg->GetDlgItem(IDC_SELID_LIST)); }
   std::string Items() {
     std::string s;
     for (int i = 0; i < List().GetCount(); ++i) {
@@ -42,24 +24,8 @@ class SelectIdentityDlg : public SelectFixture {
     }
     return s;
   }
-  std::string Selected() {
-    std::string s;
-    for (int i = 0; i < List().GetCount(); ++i)
-      if (List().GetSel(i) > 0) s += (s.empty() ? "" : ",") + std::to_string(List().GetItemData(i));
-    return s.empty() ? "-" : s;
-  }
   void ChooseCategory(int index) { ASSERT_TRUE(user.ChooseIndex(IDC_SELID_CATEGORY, index)); }
   void SelectItems(std::vector<int> rows) { ASSERT_TRUE(user.SelectRows(IDC_SELID_LIST, rows)); }
-  CRect Rect(UINT id) {
-    CRect r;
-    dlg->GetDlgItem(id)->GetWindowRect(&r);
-    return r;
-  }
-  CViewCtrl* Vc(DB_CDataBase* d = nullptr) { return (d ? d : db)->GetViewCtrl(); }
-
-  CCMSelectIdentityDlg* dlg = nullptr;
-  CUserDriver user;
-  const CUIntArray none{};
 };
 
 TEST_F(SelectIdentityDlg, TypedListsSelectExactlyThatKindAndShowWhatGotSelected) {

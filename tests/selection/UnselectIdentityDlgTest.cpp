@@ -4,54 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "afx/AfxMessageBox.h"
-#include "afx/CListBox.h"
-#include "afx/CUserDriver.h"
 #include "res/resource.h"
 #include "selection/CCMUnselectIdentityDlg.h"
-#include "SelectFixture.h"
+#include "IdentityDlgFixture.h"
 
 namespace {
 
-class UnselectIdentityDlg : public SelectFixture {
+class UnselectIdentityDlg
+    : public IdentityDlgFixture<CCMUnselectIdentityDlg, IDD_CMD_UNSELECT_IDENTITY, IDC_UNSELID_LIST> {
  protected:
-  void Open() {
-    dlg = new CCMUnselectIdentityDlg(nullptr);
-    dlg->m_pDBDoc = doc.get();
-    ASSERT_TRUE(dlg->Create(IDD_CMD_UNSELECT_IDENTITY, IDD_CMD_UNSELECT_IDENTITY));
-    dlg->ShowWindow(SW_SHOW);
-    user.SetDialog(dlg);
-  }
-  void TearDown() override {
-    if (CWnd* w = CUserDriver::FindDialog(IDD_CMD_UNSELECT_IDENTITY)) w->DestroyWindow();
-    SelectFixture::TearDown();
-  }
   void ToAnalysis() {
     doc->SetPostMode(TRUE);
     doc->UpdateAllViews(nullptr, 8);
     ASSERT_EQ(dlg->GetMode(), 1);
   }
-  std::string Text(UINT id) {
-    CString s;
-    dlg->GetDlgItem(id)->GetWindowText(s);
-    return s.c_str();
-  }
-  CListBox& List() { return *static_cast<CListBox*>(dlg->GetDlgItem(IDC_UNSELID_LIST)); }
-  std::string Selected() {
-    std::string s;
-    for (int i = 0; i < List().GetCount(); ++i)
-      if (List().GetSel(i) > 0) s += (s.empty() ? "" : ",") + std::to_string(List().GetItemData(i));
-    return s.empty() ? "-" : s;
-  }
-  CRect Rect(UINT id) {
-    CRect r;
-    dlg->GetDlgItem(id)->GetWindowRect(&r);
-    return r;
-  }
-  CViewCtrl* Vc(DB_CDataBase* d = nullptr) { return (d ? d : db)->GetViewCtrl(); }
-
-  CCMUnselectIdentityDlg* dlg = nullptr;
-  CUserDriver user;
-  const CUIntArray none{};
 };
 
 TEST_F(UnselectIdentityDlg, ButtonsChangeTheUnselectedSetsOfTheCheckedKindsOnly) {

@@ -14,6 +14,7 @@
 #include <vector>
 #include "db/DBClassIds.h"
 #include "db/DB_CRecordSet.h"
+#include "db/MembType.h"
 #include "db/SectRecord.h"
 #include "db/T_MEMB_D.h"
 #include "db/T_PONT_D.h"
@@ -46,13 +47,13 @@ struct RandomModel {
       p.number = repeat ? (UINT)R(nPoints / 3) + 1 : pk[(size_t)i] + 7;
       points.emplace_back(pk[(size_t)i], p);
     }
-    const int types[] = {101, 201, 202, 205, 206, 301, 305};
+    const int types[] = {MembType::Column, MembType::Beam, MembType::Wall, MembType::SecondaryBeam, MembType::Brace, MembType::Slab, MembType::Area305};
     const char* names[] = {"", "", "B1", "B2", "W1"};
     for (int i = 0; i < nMembers; ++i) {
       T_MEMB_D m;
       m.type = types[R((int)std::size(types))];
       m.storyKey = stories[(size_t)R((int)stories.size())];
-      const int n = m.type >= 300 ? 3 + R(4) : 2 + (R(6) == 0 ? R(3) : 0);
+      const int n = m.type >= MembType::Area ? 3 + R(4) : 2 + (R(6) == 0 ? R(3) : 0);
       for (int j = 0; j < n; ++j) {
         const int pick = R(20);
         m.points.Add(pick == 0 ? T_MEMB_D::GAP_POINT : pick == 1 && j > 0 ? m.points[j - 1] : pk[(size_t)R(nPoints)]);
@@ -124,7 +125,7 @@ void ExpectSameAnswers(const Side& a, const Side& b, const RandomModel& m, const
                      (UINT)DB_CLASS_MBTP})
     for (UINT k = 0; k <= 8; ++k)
       EXPECT_EQ(a.membs.CountUsing(table, k), b.membs.CountUsing(table, k)) << "table " << table << " key " << k;
-  for (int type : {101, 201, 202, 205, 206, 301, 305})
+  for (int type : {MembType::Column, MembType::Beam, MembType::Wall, MembType::SecondaryBeam, MembType::Brace, MembType::Slab, MembType::Area305})
     for (const char* name : {"", "B1", "B2", "W1"})
       EXPECT_EQ(a.membs.CountNamed(type, name), b.membs.CountNamed(type, name)) << type << " " << name;
   EXPECT_EQ(a.pts.LargestNumber(), b.pts.LargestNumber());

@@ -11,6 +11,7 @@
 #include "db/CClassPrel.h"
 #include "db/CClassUccf.h"
 #include "DbFixture.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ class MembAttrTables : public DbTest {
     p.x = 6;
     b = pont->GetNewKey();
     ASSERT_TRUE(pont->TR_Add(p));
-    col = Member(101, {a, b});
-    beam = Member(201, {a, b});
+    col = Member(MembType::Column, {a, b});
+    beam = Member(MembType::Beam, {a, b});
     ASSERT_TRUE(col && beam);
   }
   UINT Member(int type, std::initializer_list<UINT> points) {

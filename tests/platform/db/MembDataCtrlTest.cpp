@@ -25,21 +25,10 @@
 #include "db/CMembDataCtrl.h"
 #include "db/CPostModel.h"
 #include "DbFixture.h"
+#include "MembNoticeWnd.h"
+#include "db/MembType.h"
 
 namespace {
-
-// A window that records the attribute control's notices.
-class NoticeWnd : public CWnd {
- public:
-  std::vector<int> codes;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_MEMBDATACTRL_CHANGED) {
-      codes.push_back((int)wParam);
-      return 0;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
-  }
-};
 
 class MembData : public DbTest {
  public:
@@ -50,15 +39,14 @@ class MembData : public DbTest {
     memb = Table<CClassMemb>();
     masg = Table<CClassMasg>();
     mbtp = Table<CClassMbtp>();
-    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "page", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-    ctrl.Initialize(&wnd);
+    ASSERT_TRUE(wnd.Attach(ctrl));
     // A frame on story 3: four points, a column, a beam, a wall, a slab and a brace.
     a = Point(0, 0), b = Point(6, 0), c = Point(6, 5), d = Point(0, 5);
-    column = Member(101, {a, b}, SectKey());
-    beam = Member(201, {a, b}, SectKey());
-    wall = Member(202, {b, c}, 0, ThikKey());
-    slab = Member(301, {a, b, c, d}, 0, ThikKey());
-    brace = Member(206, {a, c}, SectKey());
+    column = Member(MembType::Column, {a, b}, SectKey());
+    beam = Member(MembType::Beam, {a, b}, SectKey());
+    wall = Member(MembType::Wall, {b, c}, 0, ThikKey());
+    slab = Member(MembType::Slab, {a, b, c, d}, 0, ThikKey());
+    brace = Member(MembType::Brace, {a, c}, SectKey());
   }
   template <class T>
   T* Table() {
@@ -114,7 +102,7 @@ class MembData : public DbTest {
   CClassMemb* memb = nullptr;
   CClassMasg* masg = nullptr;
   CClassMbtp* mbtp = nullptr;
-  NoticeWnd wnd;
+  MembNoticeWnd wnd;
   CMembDataCtrl ctrl;
   UINT a = 0, b = 0, c = 0, d = 0, column = 0, beam = 0, wall = 0, slab = 0, brace = 0;
 };
@@ -261,7 +249,7 @@ TEST_F(MembData, ARefusalWritesAndSendsNothing) {
 // undoable step with the code of the data; the wrong member kind or nothing there is a
 // refusal.
 TEST_F(MembData, LoadsAndUncertainFactorsAreDeletedAsOneStep) {
-  const UINT line = Member(200, {c, d}, SectKey());
+  const UINT line = Member(MembType::Line, {c, d}, SectKey());
   auto load = [](UINT m, UINT lc) {
     T_MEMBLOAD_D r;
     r.memb = m, r.loadCase = lc, r.loadType = 3;
@@ -438,7 +426,7 @@ TEST_F(MembData, DesignCodesAreStoredAsTheRowsReadThem) {
 TEST_F(MembData, ASharedDesignRecordIsNotChangedForTheOtherMember) {
   put("MBTP", 50, {"value[1]=1"});
   put("MEMB", column, {"dsgnKey=50"});
-  const UINT other = Member(101, {c, d}, SectKey());
+  const UINT other = Member(MembType::Column, {c, d}, SectKey());
   put("MEMB", other, {"dsgnKey=50"});
   ctrl.m_nObjClass = CMembDataCtrl::OBJ_COLUMN, ctrl.m_nObjKey = column;
   const int undo = db->GetUndoCount();

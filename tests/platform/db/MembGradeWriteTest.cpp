@@ -9,20 +9,10 @@
 #include "db/CClassPrel.h"
 #include "db/CMembDataCtrl.h"
 #include "DbFixture.h"
+#include "MembNoticeWnd.h"
+#include "db/MembType.h"
 
 namespace {
-
-class GradeNoticeWnd : public CWnd {
- public:
-  std::vector<int> codes;
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_MEMBDATACTRL_CHANGED) {
-      codes.push_back((int)wParam);
-      return 0;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
-  }
-};
 
 class MembGradeWrite : public DbTest {
  public:
@@ -41,11 +31,10 @@ class MembGradeWrite : public DbTest {
     UINT b = pont->GetNewKey();
     ASSERT_TRUE(pont->TR_Add(p));
     // Sample sections: 1 concrete, 3 steel.
-    concrete = Member(101, a, b, 1);
-    steel = Member(101, a, b, 3);
-    wall = Member(202, a, b, 3);
-    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "page", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-    ctrl.Initialize(&wnd);
+    concrete = Member(MembType::Column, a, b, 1);
+    steel = Member(MembType::Column, a, b, 3);
+    wall = Member(MembType::Wall, a, b, 3);
+    ASSERT_TRUE(wnd.Attach(ctrl));
   }
   UINT Member(int type, UINT a, UINT b, UINT sect) {
     T_MEMB_D m;
@@ -67,7 +56,7 @@ class MembGradeWrite : public DbTest {
   CClassMemb* memb = nullptr;
   CClassPrel* prel = nullptr;
   CClassLfeg* lfeg = nullptr;
-  GradeNoticeWnd wnd;
+  MembNoticeWnd wnd;
   CMembDataCtrl ctrl;
   UINT concrete = 0, steel = 0, wall = 0;
 };

@@ -8,6 +8,7 @@
 #include "db/CClassName.h"
 #include "db/CClassPlan.h"
 #include "db/CDBDoc.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ struct MemberLoadTables : ::testing::Test {
     p2 = plans->GetKey("P2");
     T_NAME_D n;
     n.name = "S1";
-    n.type = 301;
+    n.type = MembType::Slab;
     ASSERT_TRUE(names->TR_Add(n));
-    s1 = names->GetKey("S1", 301);
+    s1 = names->GetKey("S1", MembType::Slab);
     n.name = "S2";
     ASSERT_TRUE(names->TR_Add(n));
-    s2 = names->GetKey("S2", 301);
+    s2 = names->GetKey("S2", MembType::Slab);
     a1 = Ldtp("A1", 2);
   }
   UINT Ldtp(const char* name, int kind) {

@@ -10,6 +10,7 @@
 #include "db/CCobxName.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -32,21 +33,21 @@ struct MemberNamesTest : ::testing::Test {
 };
 
 TEST_F(MemberNamesTest, ANameIsUniqueWithinItsTypeOnly) {
-  ASSERT_TRUE(names->TR_Add(Name("B1", 201)));
-  EXPECT_TRUE(names->TR_Add(Name("B1", 301))) << "another type may use the text";
-  EXPECT_FALSE(names->TR_Add(Name("B1", 201)));
-  EXPECT_NE(names->GetKey("B1", 201), names->GetKey("B1", 301));
-  EXPECT_EQ(names->GetKey("B1", 101), 0u);
+  ASSERT_TRUE(names->TR_Add(Name("B1", MembType::Beam)));
+  EXPECT_TRUE(names->TR_Add(Name("B1", MembType::Slab))) << "another type may use the text";
+  EXPECT_FALSE(names->TR_Add(Name("B1", MembType::Beam)));
+  EXPECT_NE(names->GetKey("B1", MembType::Beam), names->GetKey("B1", MembType::Slab));
+  EXPECT_EQ(names->GetKey("B1", MembType::Column), 0u);
 }
 
 TEST_F(MemberNamesTest, SlabLoadsLiveOnlyUnderSlabNames) {
   ASSERT_TRUE(names->TR_Add(Name("S9", CClassName::TYPE_SLAB)));
-  ASSERT_TRUE(names->TR_Add(Name("B9", 201)));
+  ASSERT_TRUE(names->TR_Add(Name("B9", MembType::Beam)));
   T_NSBL_D l;
   l.DL = 5;
   l.LL = 2;
   EXPECT_TRUE(nsbl->TR_Add(names->GetKey("S9", CClassName::TYPE_SLAB), l));
-  EXPECT_FALSE(nsbl->TR_Add(names->GetKey("B9", 201), l)) << "a beam name carries no slab load";
+  EXPECT_FALSE(nsbl->TR_Add(names->GetKey("B9", MembType::Beam), l)) << "a beam name carries no slab load";
   EXPECT_FALSE(nsbl->TR_Add(4711, l)) << "no name of that key";
   // The array write replaces and adds in one step, all or nothing.
   ASSERT_TRUE(names->TR_Add(Name("S8", CClassName::TYPE_SLAB)));
@@ -63,7 +64,7 @@ TEST_F(MemberNamesTest, SlabLoadsLiveOnlyUnderSlabNames) {
   T_NSBL_D got;
   ASSERT_TRUE(nsbl->Get(keys[0], got));
   EXPECT_DOUBLE_EQ(got.DL, 7);
-  keys.Add(names->GetKey("B9", 201));
+  keys.Add(names->GetKey("B9", MembType::Beam));
   recs.Add(l);
   recs[0].DL = 1;
   EXPECT_FALSE(nsbl->TR_Add(keys, recs));
@@ -74,9 +75,9 @@ TEST_F(MemberNamesTest, SlabLoadsLiveOnlyUnderSlabNames) {
 TEST_F(MemberNamesTest, ADeletedSlabNameTakesItsLoadAlongAndUndoBringsBothBack) {
   ASSERT_TRUE(names->TR_Add(Name("S9", CClassName::TYPE_SLAB)));
   ASSERT_TRUE(names->TR_Add(Name("S8", CClassName::TYPE_SLAB)));
-  ASSERT_TRUE(names->TR_Add(Name("B9", 201)));
+  ASSERT_TRUE(names->TR_Add(Name("B9", MembType::Beam)));
   const UINT s9 = names->GetKey("S9", CClassName::TYPE_SLAB), s8 = names->GetKey("S8", CClassName::TYPE_SLAB);
-  const UINT b9 = names->GetKey("B9", 201);
+  const UINT b9 = names->GetKey("B9", MembType::Beam);
   T_NSBL_D l;
   l.DL = 5;
   l.LL = 2;

@@ -15,6 +15,7 @@
 #include "db/CClassThik.h"
 #include "db/CClassTrln.h"
 #include "DbFixture.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(ModelObjects, NumbersFollowKeysAndRenumberingKeepsThemFound) {
   UINT a = Point(0, 0, 3), b = Point(6, 0, 3, 0.0, 50);
   EXPECT_EQ(pont->GetPontNoByKey(a), a);
   EXPECT_EQ(pont->GetPontKeyByNo(50), b);
-  UINT m = Member(201, 3, {a, b}, 2);
+  UINT m = Member(MembType::Beam, 3, {a, b}, 2);
   T_MEMB_D r;
   ASSERT_TRUE(memb->Get(m, r));
   r.number = 7;
@@ -77,7 +78,7 @@ TEST_F(ModelObjects, NumbersFollowKeysAndRenumberingKeepsThemFound) {
 
 TEST_F(ModelObjects, RefusedWritesLeaveTheModelAsItWas) {
   UINT a = Point(0, 0, 3), b = Point(6, 0, 3);
-  UINT m = Member(201, 3, {a, b}, 2);
+  UINT m = Member(MembType::Beam, 3, {a, b}, 2);
   ASSERT_NE(m, 0u);
   const std::string before = Dump("PONT") + Dump("MEMB") + Dump("SECT") + Dump("THIK") + Dump("STOR");
   const int undo = db->GetUndoCount();
@@ -89,11 +90,11 @@ TEST_F(ModelObjects, RefusedWritesLeaveTheModelAsItWas) {
                       {201, 3, {a, b}, 9, 0},    {301, 3, {a, b, a}, 0, 9}, {201, 3, {a}, 0, 0}};
   for (const Case& c : bad) EXPECT_EQ(Member(c.type, c.story, c.pts, c.sect, c.thik), 0u) << c.type;
   T_MEMB_D noMatl;
-  noMatl.type = 201, noMatl.storyKey = 3, noMatl.matlKey = 99;
+  noMatl.type = MembType::Beam, noMatl.storyKey = 3, noMatl.matlKey = 99;
   noMatl.points.Add(a), noMatl.points.Add(b);
   EXPECT_FALSE(memb->TR_Add(noMatl));
   // What a member uses stays: its points, section, thickness and material.
-  UINT slab = Member(301, 3, {a, b, Point(6, 6, 3)}, 0, 1);
+  UINT slab = Member(MembType::Slab, 3, {a, b, Point(6, 6, 3)}, 0, 1);
   ASSERT_NE(slab, 0u);
   T_MEMB_D withMatl;
   ASSERT_TRUE(memb->Get(m, withMatl));
@@ -148,7 +149,7 @@ TEST_F(ModelObjects, AGapStandsBetweenTwoPointsOfAnyMemberKind) {
       {{a, b, gap, gap, c}, false, false},
       {{a, gap}, false, false},
   };
-  for (int type : {101, 200, 201, 202, 203, 205, 206, 300, 301, 302, 305, 306}) {
+  for (int type : {MembType::Column, MembType::Line, MembType::Beam, MembType::Wall, MembType::Lintel, MembType::SecondaryBeam, MembType::Brace, MembType::Area, MembType::Slab, MembType::Area302, MembType::Area305, MembType::StairSlab}) {
     for (const Case& k : cases) {
       const UINT m = Member(type, 3, k.points);
       EXPECT_EQ(m != 0, CClassMemb::IsGeometryArea(type) ? k.areaOk : k.lineOk) << type << " case " << (&k - cases);
@@ -158,7 +159,7 @@ TEST_F(ModelObjects, AGapStandsBetweenTwoPointsOfAnyMemberKind) {
     }
   }
   // A brace with a gap keeps it and measures between its first two points.
-  const UINT brace = Member(206, 3, {a, c, gap, b, d});
+  const UINT brace = Member(MembType::Brace, 3, {a, c, gap, b, d});
   ASSERT_NE(brace, 0u);
   T_MEMB_D r;
   ASSERT_TRUE(memb->Get(brace, r));
@@ -172,7 +173,7 @@ TEST_F(ModelObjects, AGapStandsBetweenTwoPointsOfAnyMemberKind) {
 TEST_F(ModelObjects, ATowerOrStoryWithMembersStays) {
   UINT top = stor->GetKey("4F", 2);
   UINT a = Point(0, 0, top), b = Point(0, 6, top);
-  ASSERT_NE(Member(201, top, {a, b}), 0u);
+  ASSERT_NE(Member(MembType::Beam, top, {a, b}), 0u);
   EXPECT_FALSE(mdul->TR_Del(2u));
   EXPECT_FALSE(stor->TR_Add(CArray<T_STOR_D>(), 1, 2));
   EXPECT_TRUE(stor->Exist(top));
@@ -212,7 +213,7 @@ TEST_F(ModelObjects, PositionsAndStoryLists) {
   EXPECT_EQ(pont->GetSamePointBy3DPos(T_POINT3D{6, 0, 4.5}, 0.0), c);
   EXPECT_EQ(pont->GetSamePointBy3DPos(T_POINT3D{6.001, 0, 9.0}, 0.001), b);
   EXPECT_EQ(pont->GetSamePointBy3DPos(T_POINT3D{6.002, 0, 9.0}, 0.001), 0u);
-  UINT beam = Member(201, f1, {a, b}, 2), col = Member(101, f1, {c, b}, 1);
+  UINT beam = Member(MembType::Beam, f1, {a, b}, 2), col = Member(MembType::Column, f1, {c, b}, 1);
   CUIntArray keys;
   memb->GetKeyListOfStory(f1, keys);
   EXPECT_EQ(std::vector<UINT>(keys.begin(), keys.end()), (std::vector<UINT>{beam, col}));
@@ -243,7 +244,7 @@ TEST_F(ModelObjects, PositionsAndStoryLists) {
 TEST_F(ModelObjects, PositionReadsFollowEveryWriteAfterTheFirstRead) {
   UINT f1 = stor->GetKey("1F", 1);
   UINT a = Point(0, 0, f1), b = Point(6, 0, f1);
-  UINT beam = Member(201, f1, {a, b}, 2);
+  UINT beam = Member(MembType::Beam, f1, {a, b}, 2);
   auto at = [&](double x, double y) {
     CUIntArray keys;
     memb->GetMembKeyListByPos3D(T_POINT3D{x, y, 9.0}, keys);
@@ -271,7 +272,7 @@ TEST_F(ModelObjects, PositionReadsFollowEveryWriteAfterTheFirstRead) {
   EXPECT_EQ(crossing(3, 0), none);
   // A member added far off, then undone; the first move undone.
   UINT c = Point(40, 40, f1), d = Point(40, 46, f1);
-  UINT far = Member(201, f1, {c, d}, 2);
+  UINT far = Member(MembType::Beam, f1, {c, d}, 2);
   EXPECT_EQ(at(40, 43), std::vector<UINT>{far});
   EXPECT_EQ(crossing(40, 43), std::vector<UINT>{far});
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(db->Undo());
@@ -303,7 +304,7 @@ TEST_F(ModelObjects, AppliedMaterialAndSectionsByMaterial) {
   s.colmMatlKey = 5;
   ASSERT_TRUE(stor->TR_Modify(f1, s));
   UINT a = Point(0, 0, f1), b = Point(6, 0, f1);
-  UINT beam = Member(201, f1, {a, b}, 2), col = Member(101, f1, {a, b}, 3);
+  UINT beam = Member(MembType::Beam, f1, {a, b}, 2), col = Member(MembType::Column, f1, {a, b}, 3);
   UINT matl = 0;
   int flag = -1;
   ASSERT_TRUE(memb->GetAppliedMatlKey(beam, matl, flag));
@@ -322,7 +323,7 @@ TEST_F(ModelObjects, StairThicknessAndTypeTexts) {
   // t·√(w² + h²)/w + h/2: 0.12·√(0.3² + 0.15²)/0.3 + 0.075.
   EXPECT_NEAR(CClassStik::GetConvertThickness(0.3, 0.15, 0.12), 0.12 * std::sqrt(0.1125) / 0.3 + 0.075, 1e-15);
   EXPECT_DOUBLE_EQ(CClassStik::GetConvertThickness(0.0, 0.15, 0.12), 0.12);
-  EXPECT_EQ(CClassMemb::GetMembTypeName(201), "IDS_MEMB_TYPE_201");
+  EXPECT_EQ(CClassMemb::GetMembTypeName(MembType::Beam), "IDS_MEMB_TYPE_201");
   EXPECT_DOUBLE_EQ(thik->GetThickness(2), 0.2);
   T_THIK_D same;
   same.name = "120";
@@ -339,7 +340,7 @@ TEST_F(ModelObjects, DeletingAMemberTakesItsCurveAndStairRecord) {
   c.cy = -3;
   ASSERT_TRUE(curv->TR_Add(c));
   T_MEMB_D m;
-  m.type = 201, m.storyKey = f1;
+  m.type = MembType::Beam, m.storyKey = f1;
   m.points.Add(a), m.points.Add(b), m.curves.Add(1);
   ASSERT_TRUE(memb->TR_Add(m));
   EXPECT_FALSE(curv->TR_Del(1u));
@@ -354,7 +355,7 @@ TEST_F(ModelObjects, SaveThenOpenKeepsObjectsAndTheirIndexes) {
   UINT f1 = stor->GetKey("1F", 1);
   UINT a = Point(0, 0, f1), b = Point(6, 0, f1), c = Point(6, 6, f1), d = Point(0, 6, f1);
   T_MEMB_D m;
-  m.type = 301, m.storyKey = f1, m.thikKey = 1, m.name = "S1";
+  m.type = MembType::Slab, m.storyKey = f1, m.thikKey = 1, m.name = "S1";
   for (UINT p : {a, b, c, T_MEMB_D::GAP_POINT, a, c, d}) m.points.Add(p);
   ASSERT_TRUE(memb->TR_Add(m));
   // Named by the process: other runs of this test may share the folder.

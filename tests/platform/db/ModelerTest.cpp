@@ -14,6 +14,7 @@
 #include "db/CModeler2.h"
 #include "db/IClosedPathFinder.h"
 #include "DbFixture.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class Modeler : public DbTest {
   }
   // The two-bay frame of beams on 1F: 0-6-12 by 0-6.
   void TwoBays() {
-    T_MODELER2_PARAM_MEMB beam = Param(201, 2);
+    T_MODELER2_PARAM_MEMB beam = Param(MembType::Beam, 2);
     const double xy[7][4] = {{0, 0, 6, 0}, {6, 0, 12, 0}, {0, 6, 6, 6}, {6, 6, 12, 6},
                              {0, 0, 0, 6}, {6, 0, 6, 6},  {12, 0, 12, 6}};
     for (const auto& s : xy) {
@@ -77,12 +78,12 @@ TEST_F(Modeler, PointsMergeWithinTheToleranceAndOneUndoTakesARequestBack) {
 
 TEST_F(Modeler, AColumnSpansTheStoryAtWhoseTopThePositionLies) {
   T_MEMBDLG_3DPOINT top = At(6, 6, 9.0);
-  T_MODELER2_PARAM_MEMB col = Param(101, 1);
+  T_MODELER2_PARAM_MEMB col = Param(MembType::Column, 1);
   ASSERT_EQ(m->CreateColumnAtPos(&top, col, 1), 1);
   ASSERT_EQ(memb->GetCount(), 1);
   T_MEMB_D c;
   memb->Get(1u, c);
-  EXPECT_EQ(c.type, 101);
+  EXPECT_EQ(c.type, MembType::Column);
   EXPECT_EQ(c.storyKey, f1);
   EXPECT_EQ(c.sectKey, 1u);
   auto pts = Points(1);
@@ -101,7 +102,7 @@ TEST_F(Modeler, AColumnSpansTheStoryAtWhoseTopThePositionLies) {
 
 TEST_F(Modeler, TwoPositionsGiveOneMemberOrItsRectangle) {
   T_MEMBDLG_3DPOINT a = At(0, 0, 9), b = At(6, 3, 9);
-  T_MODELER2_PARAM_MEMB beam = Param(201, 2);
+  T_MODELER2_PARAM_MEMB beam = Param(MembType::Beam, 2);
   beam.name = "B1";
   beam.beta = 30;
   ASSERT_EQ(m->CreateLineMembBy2Pos(&a, &b, beam, 1, nullptr, 0, 0, 0, 0), 1);
@@ -110,10 +111,10 @@ TEST_F(Modeler, TwoPositionsGiveOneMemberOrItsRectangle) {
   EXPECT_EQ(r.name, "B1");
   EXPECT_DOUBLE_EQ(r.beta, 30.0);
   EXPECT_EQ(r.sectKey, 2u);
-  T_MODELER2_PARAM_MEMB roof = Param(308, 1);
+  T_MODELER2_PARAM_MEMB roof = Param(MembType::RoofSlab, 1);
   ASSERT_EQ(m->CreateAreaMembBy2Pos(&a, &b, roof, 1), 1);
   memb->Get(2u, r);
-  EXPECT_EQ(r.type, 301);
+  EXPECT_EQ(r.type, MembType::Slab);
   EXPECT_EQ(r.thikKey, 1u);
   ASSERT_EQ(r.points.GetSize(), 4);
   double area = 0;
@@ -139,11 +140,11 @@ TEST_F(Modeler, TwoPositionsGiveOneMemberOrItsRectangle) {
 
 TEST_F(Modeler, MembersBetweenMembersSitAtEqualSharesFromTheNearerEnds) {
   T_MEMBDLG_3DPOINT a = At(0, 0, 9), b = At(0, 6, 9), c = At(6, 6, 9), d = At(6, 0, 9);
-  T_MODELER2_PARAM_MEMB beam = Param(201, 2);
+  T_MODELER2_PARAM_MEMB beam = Param(MembType::Beam, 2);
   ASSERT_EQ(m->CreateLineMembBy2Pos(&a, &b, beam, 1, nullptr, 0, 0, 0, 0), 1);
   ASSERT_EQ(m->CreateLineMembBy2Pos(&c, &d, beam, 1, nullptr, 0, 0, 0, 0), 1);  // the other way round
   CUIntArray two = Keys({1, 2});
-  T_MODELER2_PARAM_MEMB sub = Param(205, 2);
+  T_MODELER2_PARAM_MEMB sub = Param(MembType::SecondaryBeam, 2);
   ASSERT_EQ(m->CreateLineMembsBetweenMembs(two, 2, sub), 1);
   ASSERT_EQ(memb->GetCount(), 4);
   for (UINT k : {3u, 4u}) {
@@ -175,7 +176,7 @@ TEST_F(Modeler, TheClosedRegionsOfATwoBayFrame) {
   EXPECT_DOUBLE_EQ(areas[1], 36.0);
   // A loose beam bounds nothing.
   T_MEMBDLG_3DPOINT a = At(12, 6, 9), b = At(15, 9, 9);
-  T_MODELER2_PARAM_MEMB beam = Param(201, 2);
+  T_MODELER2_PARAM_MEMB beam = Param(MembType::Beam, 2);
   ASSERT_EQ(m->CreateLineMembBy2Pos(&a, &b, beam, 1, nullptr, 0, 0, 0, 0), 1);
   memb->GetKeyListOfStory(f1, keys);
   ASSERT_TRUE(IClosedPathFinder::Find(db, keys, paths));
@@ -185,7 +186,7 @@ TEST_F(Modeler, TheClosedRegionsOfATwoBayFrame) {
 TEST_F(Modeler, ARegionInsideAnotherIsRemovedAndTheOthersStay) {
   // A 2 x 2 square loose inside the left bay of the two-bay frame.
   TwoBays();
-  T_MODELER2_PARAM_MEMB beam = Param(201, 2);
+  T_MODELER2_PARAM_MEMB beam = Param(MembType::Beam, 2);
   const double xy[4][2] = {{2, 2}, {4, 2}, {4, 4}, {2, 4}};
   for (int i = 0; i < 4; ++i) {
     T_MEMBDLG_3DPOINT a = At(xy[i][0], xy[i][1], 9), b = At(xy[(i + 1) % 4][0], xy[(i + 1) % 4][1], 9);
@@ -262,7 +263,7 @@ TEST_F(Modeler, InnerRegionsAreThoseInsideAnotherAmongMany) {
 // A long chain of members hanging from a bay, and a tree of them branching off it: pruned
 // whole, leaving the bay.
 TEST_F(Modeler, LooseChainsAndTreesBoundNothing) {
-  T_MODELER2_PARAM_MEMB beam = Param(201, 2);
+  T_MODELER2_PARAM_MEMB beam = Param(MembType::Beam, 2);
   auto line = [&](double x0, double y0, double x1, double y1) {
     T_MEMBDLG_3DPOINT a = At(x0, y0, 9), b = At(x1, y1, 9);
     ASSERT_EQ(m->CreateLineMembBy2Pos(&a, &b, beam, 1, nullptr, 0, 0, 0, 0), 1);
@@ -283,12 +284,12 @@ TEST_F(Modeler, LooseChainsAndTreesBoundNothing) {
 TEST_F(Modeler, AnAreaByPickFillsTheRegionAroundIt) {
   TwoBays();
   T_MEMBDLG_3DPOINT in = At(9, 3, 9), out = At(20, 3, 9);
-  T_MODELER2_PARAM_MEMB landing = Param(307, 2);
+  T_MODELER2_PARAM_MEMB landing = Param(MembType::StairLanding, 2);
   ASSERT_EQ(m->CreateAreaMembByPick(&in, landing), 1);
   UINT slab = (UINT)memb->GetCount();
   T_MEMB_D r;
   memb->Get(slab, r);
-  EXPECT_EQ(r.type, 301);
+  EXPECT_EQ(r.type, MembType::Slab);
   double area = 0;
   ASSERT_TRUE(memb->CalcLengthArea(r, area));
   EXPECT_DOUBLE_EQ(area, 36.0);
@@ -296,14 +297,14 @@ TEST_F(Modeler, AnAreaByPickFillsTheRegionAroundIt) {
   EXPECT_EQ(m->CreateAreaMembByPick(&out, landing), 0);
   // On the selection: both bays, the existing one not twice.
   CUIntArray keys = Keys({1, 2, 3, 4, 5, 6, 7});
-  T_MODELER2_PARAM_MEMB slabs = Param(301, 1);
+  T_MODELER2_PARAM_MEMB slabs = Param(MembType::Slab, 1);
   ASSERT_EQ(m->CreateAreaMembsOnSelection(keys, slabs), 1);
   EXPECT_EQ(memb->GetCount(), 9);
 }
 
 TEST_F(Modeler, TracingLinesGiveMembersBetweenTheirNodes) {
   CUIntArray axes = Keys({1, 2, 3, 4, 5});
-  T_MODELER2_PARAM_MEMB beam = Param(201, 2), col = Param(101, 1);
+  T_MODELER2_PARAM_MEMB beam = Param(MembType::Beam, 2), col = Param(MembType::Column, 1);
   ASSERT_EQ(m->CreateLineMembsOnTracingLines(axes, 9.0, beam), 1);
   EXPECT_EQ(memb->GetCount(), 7);  // the long axes split at x = 6
   EXPECT_EQ(pont->GetCount(), 6);
@@ -313,7 +314,7 @@ TEST_F(Modeler, TracingLinesGiveMembersBetweenTheirNodes) {
   // The segment under a pick: the diagonal (kind 2), from (0, 0) to (6, 6), which meets
   // the others at its ends only.
   T_MEMBDLG_3DPOINT near = At(3.1, 3.0, 9.0);
-  T_MODELER2_PARAM_MEMB line = Param(200, 2);
+  T_MODELER2_PARAM_MEMB line = Param(MembType::Line, 2);
   ASSERT_EQ(m->CreateLineMembsOnAxis(&near, line), 1);
   EXPECT_EQ(memb->GetCount(), 14);
   // A window over the left bay: the four nodes inside get points at 2F's top (13.2); at
@@ -339,7 +340,7 @@ TEST_F(Modeler, WindowAndPolygonFormsActOnWhatLiesInsideAndUndoAsOne) {
   const CPoint3DArray right = region({{5, -1, 9}, {13, -1, 9}, {13, 7, 9}, {5, 7, 9}});
   const CPoint3DArray empty = region({{20, 20, 9}, {30, 30, 9}});
   T_MODELER2_PARAM_PONT pt;
-  T_MODELER2_PARAM_MEMB col = Param(101, 1), beam = Param(201, 2);
+  T_MODELER2_PARAM_MEMB col = Param(MembType::Column, 1), beam = Param(MembType::Beam, 2);
   struct Case {
     const char* what;
     std::function<int()> request;
@@ -370,7 +371,7 @@ TEST_F(Modeler, WindowAndPolygonFormsActOnWhatLiesInsideAndUndoAsOne) {
   }
   // Areas: the closed regions of the story's members lying inside.
   TwoBays();
-  T_MODELER2_PARAM_MEMB slab = Param(301, 1);
+  T_MODELER2_PARAM_MEMB slab = Param(MembType::Slab, 1);
   ASSERT_EQ(m->CreateAreaMembsInWindow(left, slab), 1);
   EXPECT_EQ(memb->GetCount(), 8);
   const CPoint3DArray both = region({{-1, -1, 9}, {13, -1, 9}, {13, 7, 9}, {-1, 7, 9}});
@@ -383,7 +384,7 @@ TEST_F(Modeler, ArcsAndAreasFromPointsAndLines) {
   // An arc beam through three points: its curve's centre is the circle's.
   CPoint3DArray three;
   for (const T_POINT3D& p : {T_POINT3D{0, 0, 9}, T_POINT3D{3, 3, 9}, T_POINT3D{6, 0, 9}}) three.Add(p);
-  T_MODELER2_PARAM_MEMB beam = Param(201, 2);
+  T_MODELER2_PARAM_MEMB beam = Param(MembType::Beam, 2);
   ASSERT_EQ(m->CreateArcMembBy3Points(three, beam), 1);
   T_MEMB_D r;
   ASSERT_TRUE(memb->Get(1u, r));
@@ -407,7 +408,7 @@ TEST_F(Modeler, ArcsAndAreasFromPointsAndLines) {
   ASSERT_EQ(m->CreateArcMembByCenter(centred, CLineGArray(), beam), 1);
   // An area from a closed polyline of lines, then one on three of its point keys.
   const int before = memb->GetCount();
-  T_MODELER2_PARAM_MEMB slab = Param(301, 1);
+  T_MODELER2_PARAM_MEMB slab = Param(MembType::Slab, 1);
   CLineGArray square;
   const double xy[4][2] = {{30, 0}, {34, 0}, {34, 4}, {30, 4}};
   for (int i = 0; i < 4; ++i) {
@@ -435,14 +436,14 @@ TEST_F(Modeler, ArcsAndAreasFromPointsAndLines) {
   UINT made = m->GetOrCreatePoint(&at, 1);
   EXPECT_EQ(pont->GetCount(), points + 1);
   int out = 0;
-  T_MODELER2_PARAM_MEMB col = Param(101, 1);
+  T_MODELER2_PARAM_MEMB col = Param(MembType::Column, 1);
   ASSERT_EQ(m->CreateColumnOnPoint(made, col, &out), 1);
   EXPECT_EQ((UINT)out, (UINT)memb->GetCount());
 }
 
 TEST_F(Modeler, TheLogKeepsEveryRequestWithItsArguments) {
   T_MEMBDLG_3DPOINT a = At(0, 0, 9), b = At(6, 0, 9);
-  T_MODELER2_PARAM_MEMB beam = Param(201, 2);
+  T_MODELER2_PARAM_MEMB beam = Param(MembType::Beam, 2);
   m->CreateLineMembBy2Pos(&a, &b, beam, 1, nullptr, 0, 0, 0, 0);
   m->CreateLineMembBy2Pos(&a, &a, beam, 1, nullptr, 0, 0, 0, 0);
   ASSERT_EQ(m->GetRequestCount(), 2);
@@ -464,7 +465,7 @@ TEST_F(Modeler, TheLogKeepsEveryRequestWithItsArguments) {
 
 TEST_F(Modeler, StairSlabsKeepTheirStepsAndCantileversStandOffTheirBeam) {
   T_MEMBDLG_3DPOINT a = At(0, 0, 9), b = At(3, 4, 9);
-  T_MODELER2_PARAM_MEMB stair = Param(306, 1);
+  T_MODELER2_PARAM_MEMB stair = Param(MembType::StairSlab, 1);
   stair.stairW = 0.3, stair.stairH = 0.15;
   ASSERT_EQ(m->CreateAreaMembBy2Pos(&a, &b, stair, 1), 1);
   auto* stik = db->Table<CClassStik>();
@@ -473,11 +474,11 @@ TEST_F(Modeler, StairSlabsKeepTheirStepsAndCantileversStandOffTheirBeam) {
   EXPECT_NEAR(s.extra, CClassStik::GetConvertThickness(0.3, 0.15, 0.12) - 0.12, 1e-15);
   // A 2 x 1 cantilever centred on a 6 m beam along x, on its left (+y).
   T_MEMBDLG_3DPOINT c = At(10, 0, 9), d = At(16, 0, 9);
-  T_MODELER2_PARAM_MEMB beam = Param(201, 2);
+  T_MODELER2_PARAM_MEMB beam = Param(MembType::Beam, 2);
   ASSERT_EQ(m->CreateLineMembBy2Pos(&c, &d, beam, 1, nullptr, 0, 0, 0, 0), 1);
   T_PARAM_CANTI_SLAB canti;
   canti.length = 1.0, canti.width = 2.0, canti.location = 1, canti.direction = 0;
-  T_MODELER2_PARAM_MEMB slab = Param(301, 1);
+  T_MODELER2_PARAM_MEMB slab = Param(MembType::Slab, 1);
   slab.canti = 1;
   ASSERT_EQ(m->CreateCantileverSlabsOnMembs(Keys({2}), slab, canti), 1);
   auto pts = Points(3);
@@ -528,7 +529,7 @@ TEST_F(Modeler, BracePatternsFillTheBayBelowTwoPositionsAtOneLevel) {
   };
   const T_MEMBDLG_3DPOINT a = At(0, 0, 9), b = At(6, 0, 9);
   for (const Case& c : cases) {
-    T_MODELER2_PARAM_MEMB brace = Param(206, 3);
+    T_MODELER2_PARAM_MEMB brace = Param(MembType::Brace, 3);
     brace.braceType = c.type, brace.e1 = c.e1, brace.e2 = c.e2;
     const UINT before = memb->GetNewKey() - 1;
     const int undo = db->GetUndoCount();
@@ -542,7 +543,7 @@ TEST_F(Modeler, BracePatternsFillTheBayBelowTwoPositionsAtOneLevel) {
   }
   // A pattern needs one level; a free brace does not.
   T_MEMBDLG_3DPOINT low = At(6, 0, 4.5);
-  T_MODELER2_PARAM_MEMB cross = Param(206, 3);
+  T_MODELER2_PARAM_MEMB cross = Param(MembType::Brace, 3);
   cross.braceType = 1;
   EXPECT_EQ(m->CreateBraceBy2Pos(&a, &low, cross, 1), 0);
   cross.braceType = 0;
@@ -553,7 +554,7 @@ TEST_F(Modeler, BracePatternsFillTheBayBelowTwoPositionsAtOneLevel) {
 TEST_F(Modeler, CantileversTakeTheirPlaceAlongTheMemberAndTheirSide) {
   // A beam along x from (0, 0) to (6, 0) on 1F; a slab already on its left (+y).
   T_MEMBDLG_3DPOINT c = At(0, 0, 9), d = At(6, 0, 9), s1 = At(0, 0, 9), s2 = At(6, 3, 9);
-  T_MODELER2_PARAM_MEMB beamParam = Param(201, 2), slabParam = Param(301, 1);
+  T_MODELER2_PARAM_MEMB beamParam = Param(MembType::Beam, 2), slabParam = Param(MembType::Slab, 1);
   ASSERT_EQ(m->CreateLineMembBy2Pos(&c, &d, beamParam, 1, nullptr, 0, 0, 0, 0), 1);
   const UINT beam = 1;
   struct Case {
@@ -569,7 +570,7 @@ TEST_F(Modeler, CantileversTakeTheirPlaceAlongTheMemberAndTheirSide) {
       {0, 1, 0.0, "0,-1,9>2,-1,9>2,0,9>0,0,9"},
       {0, 2, 0.0, "0,1,9>2,1,9>2,0,9>0,0,9"},  // no slab yet: left; listed from the new corner
   };
-  T_MODELER2_PARAM_MEMB slab = Param(301, 1);
+  T_MODELER2_PARAM_MEMB slab = Param(MembType::Slab, 1);
   slab.canti = 1;
   for (const Case& k : cases) {
     T_PARAM_CANTI_SLAB canti;
@@ -609,7 +610,7 @@ TEST_F(Modeler, CantileversInAWindowStandOffTheMembersWhollyInside) {
   TwoBays();
   T_PARAM_CANTI_SLAB canti;
   canti.length = 1.0, canti.width = 2.0, canti.location = 1, canti.direction = 1;
-  T_MODELER2_PARAM_MEMB slab = Param(301, 1);
+  T_MODELER2_PARAM_MEMB slab = Param(MembType::Slab, 1);
   CPoint3DArray window;
   window.Add(T_POINT3D{-1, -1, 9});
   window.Add(T_POINT3D{7, 1, 9});  // holds the beam (0, 0)-(6, 0) alone

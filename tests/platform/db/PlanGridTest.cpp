@@ -7,6 +7,7 @@
 
 #include "ThreeStoryFixture.h"
 #include "db/DBGeom.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ class PlanGrid : public ThreeStoryTest {
     const UINT story = stories[(size_t)R(3)];
     T_MEMB_D m;
     m.storyKey = story;
-    m.type = R(4) == 0 ? 301 : 201;
-    for (int i = 0; i < (m.type == 301 ? 4 : 2); ++i) m.points.Add(AddPoint(story));
+    m.type = R(4) == 0 ? MembType::Slab : MembType::Beam;
+    for (int i = 0; i < (m.type == MembType::Slab ? 4 : 2); ++i) m.points.Add(AddPoint(story));
     EXPECT_TRUE(Memb()->TR_Add(m));
   }
   void MovePoint() {
@@ -81,7 +82,7 @@ class PlanGrid : public ThreeStoryTest {
     const int s = 1 + R(2);
     T_MEMB_D m;
     m.storyKey = stories[(size_t)s];
-    m.type = 101;
+    m.type = MembType::Column;
     m.points.Add(AddPoint(stories[(size_t)s - 1]));
     m.points.Add(AddPoint(stories[(size_t)s]));
     EXPECT_TRUE(Memb()->TR_Add(m));

@@ -10,6 +10,7 @@
 #include "DbFixture.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ class AtPosition : public DbTest {
     };
     for (int i = 1; i <= 40; ++i) {
       const std::string s = "S" + std::to_string(i), below = i > 1 ? "S" + std::to_string(i - 1) : "Base";
-      ASSERT_TRUE(AddMemb(101, s, {at(0, 2, below.c_str(), 1), at(0, 2, s.c_str(), 1)}));
-      ASSERT_TRUE(AddMemb(201, s, {at(0, 2, s.c_str(), 1), at(8, 2, s.c_str(), 1, i % 4 == 0 ? -1.5 : 0.0)}));
+      ASSERT_TRUE(AddMemb(MembType::Column, s, {at(0, 2, below.c_str(), 1), at(0, 2, s.c_str(), 1)}));
+      ASSERT_TRUE(AddMemb(MembType::Beam, s, {at(0, 2, s.c_str(), 1), at(8, 2, s.c_str(), 1, i % 4 == 0 ? -1.5 : 0.0)}));
     }
-    ASSERT_TRUE(AddMemb(301, "S7", {at(0, 0, "S7", 1), at(8, 0, "S7", 1), at(8, 4, "S7", 1), at(0, 4, "S7", 1)}));
-    ASSERT_TRUE(AddMemb(101, "T1", {at(4, 2, "S10", 1), at(4, 2, "T1", 2)}, 2));
+    ASSERT_TRUE(AddMemb(MembType::Slab, "S7", {at(0, 0, "S7", 1), at(8, 0, "S7", 1), at(8, 4, "S7", 1), at(0, 4, "S7", 1)}));
+    ASSERT_TRUE(AddMemb(MembType::Column, "T1", {at(4, 2, "S10", 1), at(4, 2, "T1", 2)}, 2));
   }
   UINT At(double x, double y, const char* story, UINT tower, double z = 0.0) {
     T_PONT_D p;
@@ -235,7 +236,7 @@ TEST_F(AtPosition, FindsWhatAWalkFindsThroughLevelAndModelEdits) {
       {"member deleted", [&] { ASSERT_TRUE(Memb()->TR_Del(AnyMemb())); }},
       {"member joining far stories", [&] {
          ASSERT_TRUE(db->BeginGroup());
-         ASSERT_TRUE(AddMemb(201, "S33", {At(0, 2, "S5", 1), At(4, 2, "S5", 1, 0.7)}));
+         ASSERT_TRUE(AddMemb(MembType::Beam, "S33", {At(0, 2, "S5", 1), At(4, 2, "S5", 1, 0.7)}));
          ASSERT_TRUE(db->CommitGroup());
        }},
       {"story inserted", [&] { ASSERT_TRUE(stor->TR_Insert(Arr({Story("S0", 1, 2.0)}), 2)); }},

@@ -20,6 +20,7 @@
 #include "db/CClassThik.h"
 #include "db/CPostModel.h"
 #include "db/DB_CStore.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -47,22 +48,22 @@ class PostModel : public DbTest {
     for (UINT story : {3u, 4u}) {
       const UINT a = Point(0, 0, story, 0.0), b = Point(6, 0, story, 0.5), c = Point(6, 5, story, -0.25),
                  d = Point(0, 5, story, 0.0), e = Point(3, 2, story, 0.0);
-      Member(101, story, {a, b}, Sect());
-      Member(201, story, {a, b}, Sect());
-      Member(201, story, {b, c}, Sect(), 0, Matl(0));  // its own material
-      Member(202, story, {c, d}, 0, Thik());
-      Member(205, story, {a, c}, Sect());
-      Member(206, story, {b, d}, Sect());
-      Member(306, story, {a, b, c}, 0, Thik());
-      Member(301, story, {a, b, c, d}, 0, Thik());  // no design type
-      for (int subtype : {1, 2, 3, 0, 4}) Member(301, story, {a, b, c, d}, 0, Thik(), 0, subtype);
-      Member(301, story, {a, b, c, static_cast<UINT>(T_MEMB_D::GAP_POINT), d, e, a}, 0, Thik());
+      Member(MembType::Column, story, {a, b}, Sect());
+      Member(MembType::Beam, story, {a, b}, Sect());
+      Member(MembType::Beam, story, {b, c}, Sect(), 0, Matl(0));  // its own material
+      Member(MembType::Wall, story, {c, d}, 0, Thik());
+      Member(MembType::SecondaryBeam, story, {a, c}, Sect());
+      Member(MembType::Brace, story, {b, d}, Sect());
+      Member(MembType::StairSlab, story, {a, b, c}, 0, Thik());
+      Member(MembType::Slab, story, {a, b, c, d}, 0, Thik());  // no design type
+      for (int subtype : {1, 2, 3, 0, 4}) Member(MembType::Slab, story, {a, b, c, d}, 0, Thik(), 0, subtype);
+      Member(MembType::Slab, story, {a, b, c, static_cast<UINT>(T_MEMB_D::GAP_POINT), d, e, a}, 0, Thik());
       // A beam along an arc.
       T_CURV_D arc;
       arc.cx = 3.0, arc.cy = -2.0;
       const UINT curve = Table<CClassCurv>()->GetNewKey();
       ASSERT_TRUE(Table<CClassCurv>()->TR_Add(arc));
-      T_MEMB_D m = Rec(201, story, {a, b}, Sect());
+      T_MEMB_D m = Rec(MembType::Beam, story, {a, b}, Sect());
       m.curves.Add(curve);
       m.beta = 30.0;
       ASSERT_TRUE(Table<CClassMemb>()->TR_Add(m));
@@ -189,9 +190,9 @@ class PostModel : public DbTest {
       ASSERT_TRUE(Table<CClassMemb>()->Get(k, m));
       T_PMEMB_D e;
       e.key = k;
-      e.type = m.type == 202 ? T_PMEMB_D::WALL : m.type;
+      e.type = m.type == MembType::Wall ? T_PMEMB_D::WALL : m.type;
       T_MBTP_D d;
-      if (m.type == 301 && m.dsgnKey && Table<CClassMbtp>()->Get(m.dsgnKey, d) && d.value[1] >= 1 && d.value[1] <= 3)
+      if (m.type == MembType::Slab && m.dsgnKey && Table<CClassMbtp>()->Get(m.dsgnKey, d) && d.value[1] >= 1 && d.value[1] <= 3)
         e.subtype = d.value[1];
       e.nodes = m.points, e.curves = m.curves;
       int flag = 0;
@@ -235,7 +236,7 @@ TEST_F(PostModel, EveryRecordIsTheBuildingModelsAsWalked) {
   // The fixture holds slabs of every subtype, as the walk reads them.
   int subtypes[4] = {};
   Table<CClassPMemb>(Post())->ForEachRecord([&](UINT, const T_PMEMB_D& r) {
-    if (r.type == 301) ++subtypes[r.subtype];
+    if (r.type == MembType::Slab) ++subtypes[r.subtype];
   });
   for (int subtype = 0; subtype < 4; ++subtype) EXPECT_GE(subtypes[subtype], 2) << subtype;
 }

@@ -17,6 +17,7 @@
 #include "db/CClassPont.h"
 #include "db/CNumberSet.h"
 #include "db/DB_CCountView.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class ProjectCounts : public DbTest {
   }
   UINT Beam(UINT a, UINT b, UINT number = 0) {
     T_MEMB_D m;
-    m.type = 201, m.storyKey = 3, m.sectKey = 2, m.number = number;
+    m.type = MembType::Beam, m.storyKey = 3, m.sectKey = 2, m.number = number;
     m.points.Add(a);
     m.points.Add(b);
     UINT key = memb->GetNewKey();

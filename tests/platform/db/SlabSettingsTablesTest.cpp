@@ -21,6 +21,7 @@
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateListener.h"
 #include "db/DB_CUpdateRecord.h"
+#include "db/MembType.h"
 #include "tests/platform/db/ThreeStoryFixture.h"
 
 namespace {
@@ -83,7 +84,7 @@ TEST_F(SlabSettingsTablesTest, CivilAirDefenceStoriesAreTheStoredKeysOrNone) {
 }
 
 TEST_F(SlabSettingsTablesTest, ReplaceWritesEverySlabInOneUndoStepAddingOrReplacing) {
-  const UINT a = AddMemb(301, stories[0]), b = AddMemb(301, stories[0], 2), c = AddMemb(301, stories[1]);
+  const UINT a = AddMemb(MembType::Slab, stories[0]), b = AddMemb(MembType::Slab, stories[0], 2), c = AddMemb(MembType::Slab, stories[1]);
   CClassSdir* sdir = Table<CClassSdir>();
   T_SDIR_D r;
   r.mode = 1;
@@ -106,8 +107,8 @@ TEST_F(SlabSettingsTablesTest, ReplaceWritesEverySlabInOneUndoStepAddingOrReplac
 }
 
 TEST_F(SlabSettingsTablesTest, ReplaceIsRefusedWholeForAnythingButSlabs) {
-  const UINT slab = AddMemb(301, stories[0]), beam = AddMemb(201, stories[0]), wall = AddMemb(202, stories[1]);
-  const UINT area = AddMemb(300, stories[1], 3);
+  const UINT slab = AddMemb(MembType::Slab, stories[0]), beam = AddMemb(MembType::Beam, stories[0]), wall = AddMemb(MembType::Wall, stories[1]);
+  const UINT area = AddMemb(MembType::Area, stories[1], 3);
   CClassSdir* sdir = Table<CClassSdir>();
   T_SDIR_D r;
   r.mode = 1;
@@ -132,7 +133,7 @@ TEST_F(SlabSettingsTablesTest, ReplaceIsRefusedWholeForAnythingButSlabs) {
 }
 
 TEST_F(SlabSettingsTablesTest, ASlabsDirectionGoesWithTheSlabAndComesBackWithIt) {
-  const UINT a = AddMemb(301, stories[0]), b = AddMemb(301, stories[1]);
+  const UINT a = AddMemb(MembType::Slab, stories[0]), b = AddMemb(MembType::Slab, stories[1]);
   T_SDIR_D r;
   r.mode = 0;
   r.angle = 15;
@@ -173,9 +174,9 @@ TEST_F(StoryComboTest, EmptyStoriesGoOnlyWhileTheModelHasMembersAndTheListFollow
   combo.ExceptBaseStory();
   combo.ExceptEmptyStory(TRUE, 0);
   EXPECT_EQ("1F,2F,3F", Items()) << "without members no story counts as empty";
-  const UINT slab = AddMemb(301, stories[1]);
+  const UINT slab = AddMemb(MembType::Slab, stories[1]);
   EXPECT_EQ("2F", Items());
-  AddMemb(201, stories[2]);
+  AddMemb(MembType::Beam, stories[2]);
   EXPECT_EQ("2F,3F", Items());
   ASSERT_TRUE(Table<CClassMemb>()->TR_Del(slab));
   EXPECT_EQ("3F", Items());

@@ -9,6 +9,7 @@
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
+#include "db/MembType.h"
 
 class ThreeStoryTest : public ::testing::Test {
  protected:
@@ -36,7 +37,7 @@ class ThreeStoryTest : public ::testing::Test {
 
   // A member of that type on the story: a square outline for an area member, else a line.
   UINT AddMemb(int type, UINT story, double x = 0.0) {
-    const int n = type >= 300 ? 4 : 2;
+    const int n = CClassMemb::IsGeometryArea(type) ? 4 : 2;
     const double xs[] = {0, 1, 1, 0}, ys[] = {0, 0, 1, 1};
     T_MEMB_D m;
     m.type = type;

@@ -8,6 +8,7 @@
 #include "db/CClassNllp.h"
 #include "db/CClassPont.h"
 #include "db/CClassSect.h"
+#include "db/MembType.h"
 #include "db/T_MCTL_D.h"
 
 namespace {
@@ -290,11 +291,11 @@ TEST_F(Updates, PackedImagesAreTheRecordsAsTheTableHeldThem) {
     const char* what;
     std::function<BOOL()> write;
   } cases[] = {
-      {"add", [&] { return memb->TR_Add(Arr({member(201, {1, 2}, "B1", -0.0), member(301, {1, 2, 3, 0xFFFFFFFFu, 4, 5, 6},
+      {"add", [&] { return memb->TR_Add(Arr({member(MembType::Beam, {1, 2}, "B1", -0.0), member(MembType::Slab, {1, 2, 3, 0xFFFFFFFFu, 4, 5, 6},
                                                                                      "a slab with a name past short storage")})); }},
-      {"modify", [&] { T_MEMB_D m = member(201, {2, 3}, "", 30.0); return memb->TR_Modify(1u, m); }},
-      {"modify key", [&] { return memb->TR_Modify(2u, 9u, member(301, {1, 2, 3})); }},
-      {"modify array", [&] { return memb->TR_Modify(Keys({2, 1}), Arr({member(201, {4, 5}), member(301, {6, 5, 4})})); }},
+      {"modify", [&] { T_MEMB_D m = member(MembType::Beam, {2, 3}, "", 30.0); return memb->TR_Modify(1u, m); }},
+      {"modify key", [&] { return memb->TR_Modify(2u, 9u, member(MembType::Slab, {1, 2, 3})); }},
+      {"modify array", [&] { return memb->TR_Modify(Keys({2, 1}), Arr({member(MembType::Beam, {4, 5}), member(MembType::Slab, {6, 5, 4})})); }},
       {"change sequence", [&] { return memb->TR_ChangeSeq(Keys({2}), 1); }},
       {"delete", [&] { return memb->TR_Del(Keys({1, 2})); }},
   };

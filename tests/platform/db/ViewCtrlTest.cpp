@@ -9,6 +9,7 @@
 #include "db/CClassPont.h"
 #include "db/CViewCtrl.h"
 #include "DbFixture.h"
+#include "db/MembType.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class ViewCtrl : public DbTest {
     CArray<T_MEMB_D> ms;
     for (UINT k = 1; k <= 10; ++k) {
       T_MEMB_D m;
-      m.key = k, m.type = 201, m.storyKey = 3;
+      m.key = k, m.type = MembType::Beam, m.storyKey = 3;
       m.points.Add(k), m.points.Add(k + 1);
       ms.Add(m);
     }

@@ -4,6 +4,7 @@
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CDBDoc.h"
+#include "db/MembType.h"
 #include "host/CHostApp.h"
 #include "view/I_ModelBase.h"
 
@@ -61,7 +62,7 @@ TEST(HostMainWnd, IsTheMainFrameAndDropsTheViewsSelectionOnItsCommand) {
   }
   for (UINT k = 4; k <= 5; ++k) {
     T_MEMB_D m;
-    m.key = k, m.type = 201, m.storyKey = 3;
+    m.key = k, m.type = MembType::Beam, m.storyKey = 3;
     m.points.Add(k), m.points.Add(k + 1);
     ms.Add(m);
   }

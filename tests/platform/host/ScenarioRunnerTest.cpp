@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include "host/CHostApp.h"
 #include "host/CHostSession.h"
@@ -214,4 +216,61 @@ TEST(ScenarioRunner, AFileThatCannotBeReadIsABadRun) {
     EXPECT_EQ(CScenarioRunner::ExitCode(s), 2) << path;
     EXPECT_NE(out.str().find("cannot read the file"), std::string::npos) << path;
   }
+}
+
+// `include PATH`: the included file's lines stand where the include stands, in the block it
+// stands in, read before any line runs; its own lines are reported under its name.
+TEST(ScenarioRunner, IncludeReadsAFileInPlace) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / "scenario_include";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "shared");
+  auto write = [&](const fs::path& p, const char* text) { std::ofstream(dir / p) << text; };
+  write("shared/setup.scn", "# the shared set-up\ntest result 1\ntest twice\n  test result 10\nend\n");
+  write("shared/inner.scn", "include ../leaf.scn\n");
+  write("leaf.scn", "test result 100\n");
+  write("main.scn", "include shared/setup.scn\ntest twice\n  include shared/inner.scn\nend\n");
+  write("bad_line.scn", "test result 1\nno such command\n");
+  write("uses_bad.scn", "test result 5\ninclude bad_line.scn\n");
+  write("self.scn", "include self.scn\n");
+  write("open_block.scn", "test twice\n");
+  write("closes.scn", "end\n");
+  write("uses_open.scn", "include open_block.scn\nend\n");
+  write("uses_closes.scn", "test twice\ninclude closes.scn\n");
+  write("missing.scn", "include nothere.scn\n");
+  write("directory.scn", "include shared\n");
+
+  auto run = [&](const char* name) {
+    CScenarioRunner runner;
+    std::ostringstream out;
+    RunOutcome r{runner.RunFile((dir / name).string(), out), ""};
+    r.out = out.str();
+    return r;
+  };
+  // Included twice over, through a path relative to the including file: the set-up's lines
+  // (its block too), then the leaf's line run twice inside the main file's block.
+  RunOutcome r = run("main.scn");
+  EXPECT_TRUE(r.status.IsOk()) << r.out;
+  EXPECT_EQ(r.out, "result 1\nsum 1\nresult 10\nsum 11\nresult 10\nsum 21\nresult 100\nsum 121\nresult 100\nsum 221\n");
+
+  const struct {
+    const char* file;
+    const char* where;  // FILE:LINE the report names
+    const char* why;
+  } bad[] = {
+      {"uses_bad.scn", "bad_line.scn:2", "unknown command no"},
+      {"self.scn", "self.scn:1", "includes nested too deeply"},
+      {"uses_open.scn", "open_block.scn:1", "block without end"},
+      {"uses_closes.scn", "closes.scn:1", "end without a block"},
+      {"missing.scn", "missing.scn:1", "cannot read"},
+      {"directory.scn", "directory.scn:1", "cannot read"},
+  };
+  for (const auto& c : bad) {
+    r = run(c.file);
+    EXPECT_EQ(CScenarioRunner::ExitCode(r.status), 2) << c.file;
+    EXPECT_EQ(r.out.find("result"), std::string::npos) << c.file << ": nothing runs before every line is read";
+    EXPECT_NE(r.out.find(std::string(c.where) + ": cannot understand"), std::string::npos) << c.file << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.why), std::string::npos) << c.file << "\n" << r.out;
+  }
+  fs::remove_all(dir);
 }

@@ -11,6 +11,7 @@
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
+#include "db/MembType.h"
 #include "view/CMouseEdit2.h"
 #include "view/CStrParser.h"
 #include "view/CViewEventController.h"
@@ -67,7 +68,7 @@ class MouseEdit : public ::testing::Test {
     b = pont->GetNewKey();
     ASSERT_TRUE(pont->TR_Add(p));
     T_MEMB_D m;
-    m.type = 201, m.storyKey = f1, m.number = 7;
+    m.type = MembType::Beam, m.storyKey = f1, m.number = 7;
     m.points.Add(a);
     m.points.Add(b);
     beam = memb->GetNewKey();

@@ -14,6 +14,7 @@
 #include "db/CClassStor.h"
 #include "db/CCobxMatl.h"
 #include "db/CDBDoc.h"
+#include "db/MembType.h"
 #include "tests/platform/db/ControlDialogFixture.h"
 #include "view/CEditAttrPick.h"
 #include "view/CEditMatl.h"
@@ -108,11 +109,11 @@ TEST_F(PickEdits, TypedNumbersAndMemberPicksGiveTheAttributeOfEachEdit) {
   CUIntArray pk;
   Table<CClassPont>()->GetKeyList(pk);
   T_MEMB_D beam;
-  beam.type = 201, beam.storyKey = f1, beam.sectKey = 2;
+  beam.type = MembType::Beam, beam.storyKey = f1, beam.sectKey = 2;
   beam.points.Add(pk[0]), beam.points.Add(pk[1]);
   ASSERT_TRUE(Table<CClassMemb>()->TR_Add(beam));
   T_MEMB_D slab;
-  slab.type = 301, slab.storyKey = f1, slab.thikKey = 1, slab.matlKey = 4;
+  slab.type = MembType::Slab, slab.storyKey = f1, slab.thikKey = 1, slab.matlKey = 4;
   for (UINT k : pk) slab.points.Add(k);
   ASSERT_TRUE(Table<CClassMemb>()->TR_Add(slab));
   UINT beamMatl = 0;

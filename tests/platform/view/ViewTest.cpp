@@ -8,6 +8,7 @@
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
+#include "db/MembType.h"
 #include "view/CViewEventController.h"
 #include "view/I_MainFrameBase.h"
 #include "view/I_ModelBase.h"
@@ -192,7 +193,7 @@ TEST_F(Snapping, PlanCoordinatesAreFromTheStorysTop) {
 TEST_F(Snapping, FirstMatchOfTheToolbarsSwitches) {
   UINT a = Point(0, 0, f1), b = Point(6, 0, f1), c = Point(6, 6, f1), d = Point(0, 6, f1);
   UINT below = Point(10, 10, b1);
-  UINT beam = Member(201, {a, b}, 2, 0), slab = Member(301, {a, b, c, d}, 0, 1);
+  UINT beam = Member(MembType::Beam, {a, b}, 2, 0), slab = Member(MembType::Slab, {a, b, c, d}, 0, 1);
   ASSERT_NE(beam, 0u);
   ASSERT_NE(slab, 0u);
   ASSERT_NE(below, 0u);
