@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassStld.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
@@ -101,8 +102,7 @@ void CAnalLoadCaseListDlg::SetItem(int row, const CAnalLoadEntry& item) {
 CString CAnalLoadCaseListDlg::DataToStr(int col, const CAnalLoadEntry& item) const {
   switch (col) {
     case 0: {
-      CDBDoc* doc = CDBDoc::m_pDBDoc;
-      auto* stld = doc ? doc->GetModelDB()->Table<CClassStld>() : nullptr;
+      auto* stld = CmdModelTable<CClassStld>();
       T_STLD_D rec;
       return stld && stld->Get(item.lc, rec) ? rec.name : CString();
     }

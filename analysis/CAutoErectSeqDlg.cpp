@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
+#include "common/CmdModel.h"
 #include "db/CClassErsq.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -25,12 +26,6 @@ CAutoErectSeqDlg::CAutoErectSeqDlg(CWnd* pParent) : CDlgMove(IDD_CMD_AUTO_ERECT_
 
 CAutoErectSeqDlg::~CAutoErectSeqDlg() { delete m_pPicture; }
 
-CClassErsq* CAutoErectSeqDlg::GetTable() const {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassErsq>(db);
-}
-
 void CAutoErectSeqDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_ERSQ_PICTURE, m_stPicture);
@@ -50,7 +45,7 @@ BOOL CAutoErectSeqDlg::OnInitDialog() {
 
 void CAutoErectSeqDlg::Data2Dlg() {
   m_ersq.Initialize();
-  CClassErsq* table = GetTable();
+  CClassErsq* table = CmdModelTable<CClassErsq>();
   if (!table) return;
   if (!table->Get(m_ersq)) m_ersq.Initialize();
   ShowEdit(IDC_ERSQ_INCREMENT);
@@ -60,7 +55,7 @@ BOOL CAutoErectSeqDlg::Dlg2Data() { return ReadEdits(); }
 
 void CAutoErectSeqDlg::OnOK() {
   if (!Dlg2Data()) return;
-  CClassErsq* table = GetTable();
+  CClassErsq* table = CmdModelTable<CClassErsq>();
   if (!table || !table->TR_Add(m_ersq)) Tell("IDS_CMD_ERSQ_ERROR_Cannot_Save");
 }
 

@@ -36,7 +36,6 @@ class CAutoErectSeqDlg : public CDlgMove, public CCmdNumberFields {
 
   void Data2Dlg();
   BOOL Dlg2Data();
-  CClassErsq* GetTable() const;
 
   CEditSpinEx m_editIncrement;
   CStatic m_stPicture;

@@ -5,6 +5,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CSpinButtonCtrl.h"
+#include "common/CmdModel.h"
 #include "db/CClassPdel.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateRecord.h"
@@ -29,11 +30,6 @@ const CAnalLoadCaseListDlg::Column kColumns[] = {{"IDS_CMD_ANAL_loadcase", 90}, 
 const CAnalLoadCaseListDlg::Controls kControls = {IDC_PDEL_LC, IDC_PDEL_FACTOR, 0, IDC_PDEL_LIST, IDC_PDEL_ADD};
 // What the iteration count's spin steps through; a count typed beyond is stored as typed.
 constexpr int kIterSpinLow = 1, kIterSpinHigh = 100;
-
-CClassPdel* Table() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? doc->GetModelDB()->Table<CClassPdel>() : nullptr;
-}
 
 std::vector<CAnalLoadEntry> EntriesOf(const T_PDEL_D& rec) {
   std::vector<CAnalLoadEntry> entries;
@@ -64,7 +60,7 @@ CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
 
 BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
   CAnalLoadCaseListDlg::OnInitDialog();
-  CClassPdel* table = Table();
+  CClassPdel* table = CmdModelTable<CClassPdel>();
   if (!table || !table->Get(m_pdel)) {
     m_pdel.Initialize();
     if (CWnd* w = GetDlgItem(IDC_PDEL_REMOVE)) w->EnableWindow(FALSE);
@@ -94,7 +90,7 @@ void CCCmdAnalPDeltaDlg::OnCmdApply() {
     rec.entry[i] = T_PDEL_BASE();
     if (i < rec.count) rec.entry[i] = {m_entries[(size_t)i].lc, m_entries[(size_t)i].factor};
   }
-  CClassPdel* table = Table();
+  CClassPdel* table = CmdModelTable<CClassPdel>();
   m_pdel = rec;
   if (!table || !table->Add(rec)) return;
   CDialog::OnOK();
@@ -103,7 +99,7 @@ void CCCmdAnalPDeltaDlg::OnCmdApply() {
 void CCCmdAnalPDeltaDlg::OnCmdClose() { CDialog::OnCancel(); }
 
 void CCCmdAnalPDeltaDlg::OnCmdRemoveData() {
-  CClassPdel* table = Table();
+  CClassPdel* table = CmdModelTable<CClassPdel>();
   if (table && table->Del()) CDialog::OnOK();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include "afx/CDataExchange.h"
 #include "common/CmdMembTypeText.h"
+#include "common/CmdModel.h"
 #include "db/CClassCmld.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMctl.h"
@@ -34,27 +35,28 @@ using CountFn = UINT (*)(DB_CDataBase* pDB);
 
 template <class T>
 UINT Count(DB_CDataBase* pDB) {
+  // A local object: T is a table or a count view (db/DB_CCountView.h), which no database holds.
   T table;
   return table.ConnectToDB(pDB) ? (UINT)table.GetCount() : 0;
 }
 
 UINT LastPontNo(DB_CDataBase* pDB) {
-  CClassPont table;
-  return table.ConnectToDB(pDB) ? table.GetLastNo() : 0;
+  CClassPont* table = TableOf<CClassPont>(pDB);
+  return table ? table->GetLastNo() : 0;
 }
 
 UINT LargeMembNo(DB_CDataBase* pDB) {
-  CClassMemb table;
-  return table.ConnectToDB(pDB) ? table.GetLargeNo() : 0;
+  CClassMemb* table = TableOf<CClassMemb>(pDB);
+  return table ? table->GetLargeNo() : 0;
 }
 
 // The largest key in use, 0 for an empty table.
 template <class T>
 UINT LargestKey(DB_CDataBase* pDB) {
-  T table;
-  if (!table.ConnectToDB(pDB)) return 0;
+  T* table = TableOf<T>(pDB);
+  if (!table) return 0;
   CUIntArray keys;
-  table.GetKeyList(keys);
+  table->GetKeyList(keys);
   if (keys.GetSize() == 0) return 0;
   std::qsort(keys.GetData(), (size_t)keys.GetSize(), sizeof(UINT), CCompFunc::UINTDesc);
   return keys[0];
@@ -152,7 +154,7 @@ BOOL CCMEtcPjst::OnInitDialog() {
   CDlgMove::OnInitDialog();
   m_pDoc = CDBDoc::m_pDBDoc;
   m_pMDBCtrl = m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr;
-  DB_CDataBase* pDB = m_pMDBCtrl ? m_pMDBCtrl->GetModelDB() : nullptr;
+  DB_CDataBase* pDB = CmdModelDB(m_pMDBCtrl);
 
   for (CGXGridWnd* grid : {&m_gridModel, &m_gridLoad}) {
     grid->SubclassDlgItem(grid == &m_gridModel ? IDC_PJST_GRID_MODEL : IDC_PJST_GRID_LOAD, this);

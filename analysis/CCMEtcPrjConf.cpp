@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassPjcf.h"
 #include "db/CDBDoc.h"
 #include "frame/ICmdDialog.h"
@@ -75,8 +76,7 @@ BOOL CCMEtcPrjConf::OnInitDialog() {
 
   T_PJCF_D rec;
   rec.Initialize();
-  CClassPjcf table;
-  if (m_pMDBCtrl && table.ConnectToDB(m_pMDBCtrl->GetModelDB())) table.Get(rec);
+  if (CClassPjcf* table = CmdModelTable<CClassPjcf>(m_pMDBCtrl)) table->Get(rec);
   for (int i = 0; i < FIELDS; ++i) m_strField[i] = FieldOf(rec, i);
 
   ReadFileFacts();
@@ -105,8 +105,8 @@ void CCMEtcPrjConf::OnOK() {
   T_PJCF_D rec;
   rec.Initialize();
   for (int i = 0; i < FIELDS; ++i) FieldOf(rec, i) = m_strField[i];
-  CClassPjcf table;
-  if (!m_pMDBCtrl || !table.ConnectToDB(m_pMDBCtrl->GetModelDB()) || !table.TR_Add(rec)) {
+  CClassPjcf* table = CmdModelTable<CClassPjcf>(m_pMDBCtrl);
+  if (!table || !table->TR_Add(rec)) {
     AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_PRJCONF_STORE_ERROR", 0));
     return;
   }

@@ -8,6 +8,7 @@
 #include "afx/CPaintDC.h"
 #include "analysis/FiberParamRules.h"
 #include "analysis/FiberTrilinear.h"
+#include "common/CmdModel.h"
 #include "db/CClassFimp.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -263,11 +264,7 @@ BOOL CCMFiberMatPropItemDlg::OnInitDialog() {
     if (CWnd* w = GetDlgItem((int)id)) w->SendMessage(EM_SETREADONLY, TRUE);
 
   m_rec.Initialize();
-  if (m_nModify && m_pDoc) {
-    CClassFimp fimp;
-    fimp.ConnectToDB(m_pDoc->GetModelDB());
-    fimp.Get(m_nModifyKey, m_rec);
-  }
+  if (CClassFimp* fimp = m_nModify ? CmdModelTable<CClassFimp>(m_pDoc) : nullptr) fimp->Get(m_nModifyKey, m_rec);
   T_FIMP_D rec = m_rec;
   Data2Dlg(rec);
   if (CWnd* apply = GetDlgItem(IDC_FIMP_APPLY)) apply->EnableWindow(!m_nModify);
@@ -413,11 +410,7 @@ int CCMFiberMatPropItemDlg::Dlg2Data(T_FIMP_D& rec) {
   rec.name = name;
   rec.kind = m_cbMaterial.GetCurSel();
   rec.model = m_cbModel.GetCurSel();
-  if (m_pDoc) {
-    CClassFimp fimp;
-    fimp.ConnectToDB(m_pDoc->GetModelDB());
-    rec.key = fimp.GetNewKey();  // a free key: never one in use
-  }
+  if (CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc)) rec.key = fimp->GetNewKey();  // a free key: never one in use
   if (!FindModel(rec.kind, rec.model)) {
     // No model is shown (a stored pair outside the models): the stored one stays.
     rec.kind = m_rec.kind;
@@ -430,12 +423,11 @@ int CCMFiberMatPropItemDlg::Dlg2Data(T_FIMP_D& rec) {
 
 int CCMFiberMatPropItemDlg::OnExecute() {
   T_FIMP_D rec;
-  if (!Dlg2Data(rec) || !m_pDoc) return 0;
-  CClassFimp fimp;
-  fimp.ConnectToDB(m_pDoc->GetModelDB());
+  CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc);
+  if (!Dlg2Data(rec) || !fimp) return 0;
   if (m_nModify) rec.key = m_nModifyKey;
   // A name the table would refuse is told before anything is written, with the focus on it.
-  const DB_WRITE_REFUSAL why = fimp.GetWriteRefusal(m_nModify ? m_nModifyKey : 0, rec.key, rec);
+  const DB_WRITE_REFUSAL why = fimp->GetWriteRefusal(m_nModify ? m_nModifyKey : 0, rec.key, rec);
   if (why == DB_WRITE_NAME || why == DB_WRITE_NAME_TAKEN) {
     if (why == DB_WRITE_NAME) AfxMessageBox(GMakeMsg("IDS_CMD_FIMP_NAME_INVALID"));
     else AfxMessageBox(GMakeMsg("IDS_CMD_FIMP_NAME_IN_USE_s", rec.name.c_str()));
@@ -445,7 +437,7 @@ int CCMFiberMatPropItemDlg::OnExecute() {
     }
     return 0;
   }
-  const BOOL ok = m_nModify ? fimp.TR_Modify(m_nModifyKey, rec) : fimp.TR_Add(rec);
+  const BOOL ok = m_nModify ? fimp->TR_Modify(m_nModifyKey, rec) : fimp->TR_Add(rec);
   if (!ok) AfxMessageBox(GMakeMsg("IDS_CMD_FIMP_NOT_WRITTEN"));
   return ok ? 1 : 0;
 }

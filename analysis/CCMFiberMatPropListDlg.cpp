@@ -4,6 +4,7 @@
 
 #include "afx/CDataExchange.h"
 #include "analysis/CCMFiberMatPropItemDlg.h"
+#include "common/CmdModel.h"
 #include "db/CClassFimp.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateRecord.h"
@@ -84,15 +85,14 @@ int CCMFiberMatPropListDlg::GetSelectedIndex(int& row) const {
 
 void CCMFiberMatPropListDlg::MakeItemEx() {
   m_list.DeleteAllItems();
-  if (!m_pDoc) return;
-  CClassFimp fimp;
-  fimp.ConnectToDB(m_pDoc->GetModelDB());
+  CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc);
+  if (!fimp) return;
   CUIntArray keys;
-  fimp.GetKeyList(keys);
+  fimp->GetKeyList(keys);
   int row = 0;
   for (UINT key : keys.vec()) {
     T_FIMP_D rec;
-    if (!fimp.Get(key, rec)) continue;
+    if (!fimp->Get(key, rec)) continue;
     m_list.InsertItem(row, "");
     SetItem(row, key, rec);
     ++row;
@@ -147,8 +147,8 @@ void CCMFiberMatPropListDlg::OnCmd2FiberDelete() {
   }
   // The row's key addresses the record itself.
   const UINT key = (UINT)m_list.GetItemData(row);
-  CClassFimp fimp;
-  if (!m_pDoc || !fimp.ConnectToDB(m_pDoc->GetModelDB()) || !fimp.TR_Del(key)) GMsgOutNF(kNoSelection, 0, nullptr);
+  CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc);
+  if (!fimp || !fimp->TR_Del(key)) GMsgOutNF(kNoSelection, 0, nullptr);
 }
 
 void CCMFiberMatPropListDlg::OnCmd2FiberClose() { CDialog::OnOK(); }

@@ -5,6 +5,7 @@
 
 #include "afx/CWinApp.h"
 #include "afx/CSpinButtonCtrl.h"
+#include "common/CmdModel.h"
 #include "db/CClassBuck.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -32,11 +33,6 @@ constexpr UINT kCmdLoadCases = 32824;
 // What the mode count's spin steps through; a count typed beyond is stored as typed.
 constexpr int kModesSpinLow = 0, kModesSpinHigh = 1000;
 
-CClassBuck* Table() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? doc->GetModelDB()->Table<CClassBuck>() : nullptr;
-}
-
 }  // namespace
 
 CCmdAnalBucklingDlg::CCmdAnalBucklingDlg(CWnd* pParent)
@@ -46,7 +42,7 @@ CCmdAnalBucklingDlg::CCmdAnalBucklingDlg(CWnd* pParent)
 
 BOOL CCmdAnalBucklingDlg::OnInitDialog() {
   CAnalLoadCaseListDlg::OnInitDialog();
-  CClassBuck* table = Table();
+  CClassBuck* table = CmdModelTable<CClassBuck>();
   if (!table || !table->Get(m_buck)) {
     m_buck.Initialize();
     if (CWnd* w = GetDlgItem(IDC_BUCK_REMOVE)) w->EnableWindow(FALSE);
@@ -78,7 +74,7 @@ void CCmdAnalBucklingDlg::OnCmdApply() {
     rec.entry[i] = T_BUCK_BASE();
     if (i < rec.count) rec.entry[i] = {m_entries[(size_t)i].lc, m_entries[(size_t)i].factor, m_entries[(size_t)i].type};
   }
-  CClassBuck* table = Table();
+  CClassBuck* table = CmdModelTable<CClassBuck>();
   if (!table || !table->Add(rec)) return;
   m_buck = rec;
   CDialog::OnOK();
@@ -91,6 +87,6 @@ void CCmdAnalBucklingDlg::OnClickLoadCaseBtn() {
 }
 
 void CCmdAnalBucklingDlg::OnCmdRemoveData() {
-  CClassBuck* table = Table();
+  CClassBuck* table = CmdModelTable<CClassBuck>();
   if (table && table->Del()) CDialog::OnOK();
 }

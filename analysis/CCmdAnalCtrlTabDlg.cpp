@@ -5,6 +5,7 @@
 #include "analysis/CCmdAnalCtrlDlg.h"
 #include "analysis/CCmdAnalNonlinearDlg.h"
 #include "analysis/CCmdAnalPerfDlg.h"
+#include "common/CmdModel.h"
 #include "db/CClassActl.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -32,13 +33,8 @@ void CCmdAnalCtrlTabDlg::Construct() {
   m_pCtrl->SetRecord(&m_actl);
   m_pPerf->SetRecord(&m_actl);
   m_pNonlinear->SetRecord(&m_actl);
-  if (CClassActl* table = GetClassPtr())
+  if (CClassActl* table = CmdModelTable<CClassActl>())
     if (!table->Get(m_actl)) m_actl.Initialize();
-}
-
-CClassActl* CCmdAnalCtrlTabDlg::GetClassPtr() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? doc->GetModelDB()->Table<CClassActl>() : nullptr;
 }
 
 void CCmdAnalCtrlTabDlg::DoDataExchange(CDataExchange* pDX) {
@@ -67,7 +63,7 @@ BOOL CCmdAnalCtrlTabDlg::OnInitDialog() {
 
 void CCmdAnalCtrlTabDlg::OnOK() {
   if (!Dlg2Data()) return;
-  CClassActl* table = GetClassPtr();
+  CClassActl* table = CmdModelTable<CClassActl>();
   if (!table || !table->TR_Add(m_actl)) {
     AfxMessageBox(CMsgDll::pfuncLoadStr("IDS_CMD_ACTL_ERROR_Save", 0));
     return;

@@ -29,7 +29,6 @@ class CCmdAnalCtrlTabDlg : public CDBDlgBase {
   CCmdAnalCtrlTabDlg(int nUnused, CWnd* pParent);
   ~CCmdAnalCtrlTabDlg() override;
 
-  static CClassActl* GetClassPtr();
   const T_ACTL_D& GetRecord() const { return m_actl; }
 
   BOOL InitTabCtrl();

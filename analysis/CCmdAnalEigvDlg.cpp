@@ -5,6 +5,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDC.h"
 #include "afx/CSpinButtonCtrl.h"
+#include "common/CmdModel.h"
 #include "db/CClassEigv.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
@@ -62,16 +63,6 @@ const UINT kCheckedTexts[] = {IDC_EIGV_NUM, IDC_EIGV_MASS, IDC_EIGV_MASS_LABEL};
 constexpr int kCheckModeEigv = 8;
 
 void Tell(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }
-
-DB_CDataBase* ModelDB() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? doc->GetModelDB() : nullptr;
-}
-template <class C>
-C* Table() {
-  DB_CDataBase* db = ModelDB();
-  return TableOf<C>(db);
-}
 }  // namespace
 
 CCmdAnalEigvDlg::CCmdAnalEigvDlg(CWnd* pParent) : CDlgMove(IDD_CMD_ANAL_EIGV, pParent), CCmdNumberFields(this) {
@@ -80,7 +71,7 @@ CCmdAnalEigvDlg::CCmdAnalEigvDlg(CWnd* pParent) : CDlgMove(IDD_CMD_ANAL_EIGV, pP
 
 BOOL CCmdAnalEigvDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
-  CClassEigv* table = Table<CClassEigv>();
+  CClassEigv* table = CmdModelTable<CClassEigv>();
   if (!table || !table->Get(m_eigv)) m_eigv.Initialize();
   // The frequency count's label is the box around its radios ("频率数量").
   auto count = [](const char* path) { return CCmdNumberRule::Of<T_EIGV_D>(path).Says(kEigvQuiet); };
@@ -164,7 +155,7 @@ BOOL CCmdAnalEigvDlg::Dlg2Data() {
 
 void CCmdAnalEigvDlg::OnOK() {
   if (!Dlg2Data()) return;
-  CClassEigv* table = Table<CClassEigv>();
+  CClassEigv* table = CmdModelTable<CClassEigv>();
   if (!table || !table->Add(m_eigv)) return;
   CDialog::OnOK();
 }
@@ -184,7 +175,7 @@ int CCmdAnalEigvDlg::GetNumEigv(const T_EIGV_D& rec) {
     case 0:
     case 2:
       if (rec.freqMode == 0) {
-        CClassEigv* table = Table<CClassEigv>();
+        CClassEigv* table = CmdModelTable<CClassEigv>();
         return table ? table->GetNumEigv() : 0;
       }
       return rec.numFreq;
@@ -203,7 +194,7 @@ int CCmdAnalEigvDlg::GetNumEigv(const T_EIGV_D& rec) {
 }
 
 int CCmdAnalEigvDlg::CalcEigvNlnkForceVectors() {
-  CClassNlnk* links = Table<CClassNlnk>();
+  CClassNlnk* links = CmdModelTable<CClassNlnk>();
   if (!links) return 0;
   int n = 0;
   POSITION pos = links->DB_GetStart();
@@ -219,6 +210,6 @@ int CCmdAnalEigvDlg::CalcEigvNlnkForceVectors() {
 }
 
 BOOL CCmdAnalEigvDlg::GetNllp(UINT key, T_NLLP_D& rec) {
-  CClassNllp* props = Table<CClassNllp>();
+  CClassNllp* props = CmdModelTable<CClassNllp>();
   return props && props->Get(key, rec);
 }

@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
+#include "common/CmdModel.h"
 #include "db/CClassSdir.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -82,8 +83,7 @@ int CCmdDetailSlabDirDlg::ApplyToSelection() {
   rec.Initialize();
   rec.mode = m_nMode;
   rec.angle = angle;
-  DB_CDataBase* db = m_pDBDoc ? m_pDBDoc->GetModelDB() : nullptr;
-  auto* table = TableOf<CClassSdir>(db);
+  auto* table = CmdModelTable<CClassSdir>(m_pDBDoc);
   if (!table || !table->TR_Replace(slabs, rec)) return 0;
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, CMD_REDRAW, 0);
   return 1;

@@ -4,6 +4,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
+#include "common/CmdModel.h"
 #include "db/CClassLcug.h"
 #include "db/CClassLdct.h"
 #include "db/CDBDoc.h"
@@ -21,13 +22,6 @@ BEGIN_MESSAGE_MAP(CCmdDetailSlabDlg, CDlgMove)
 END_MESSAGE_MAP()
 
 namespace {
-
-template <class Table>
-Table* ModelTable() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<Table>(db);
-}
 
 void Enable(CWnd* pDlg, int id, BOOL bEnable) {
   if (CWnd* w = pDlg->GetDlgItem(id)) w->EnableWindow(bEnable);
@@ -93,7 +87,7 @@ void CCmdDetailSlabDlg::Data2Dlg() {
 void CCmdDetailSlabDlg::EnableLateralLoads() {
   T_LDCT_D ldct;
   ldct.Initialize();
-  if (CClassLdct* table = ModelTable<CClassLdct>()) table->Get(ldct);
+  if (CClassLdct* table = CmdModelTable<CClassLdct>()) table->Get(ldct);
   if (ldct.wind == 0) {
     Enable(this, IDC_DASB_WIND, FALSE);
     m_nWind = 0;
@@ -112,7 +106,7 @@ void CCmdDetailSlabDlg::EnableInbangLoads() {
   UpdateData(TRUE);
   T_LCUG_D lcug;
   UINT upper = 0, lower = 0;
-  CClassLcug* table = ModelTable<CClassLcug>();
+  CClassLcug* table = CmdModelTable<CClassLcug>();
   if (!table || !table->Get(lcug)) lcug.Initialize();
   if (table) {
     upper = table->GetUpperInbangSlabStoryKey();

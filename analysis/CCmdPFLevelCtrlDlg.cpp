@@ -3,6 +3,7 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CCmdPFLevelCtrlGlobalDlg.h"
 #include "analysis/CCmdPFLevelCtrlStorDrftDlg.h"
+#include "common/CmdModel.h"
 #include "db/CClassPfct.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -16,12 +17,6 @@ END_MESSAGE_MAP()
 
 CCmdPFLevelCtrlDlg::CCmdPFLevelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_PF_LEVEL_CTRL, pParent) { m_pfct.Initialize(); }
 
-CClassPfct* CCmdPFLevelCtrlDlg::GetTable() const {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassPfct>(db);
-}
-
 void CCmdPFLevelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_PF_TAB, m_tab);
@@ -34,7 +29,7 @@ BOOL CCmdPFLevelCtrlDlg::OnInitDialog() {
   m_pDrift = new CCmdPFLevelCtrlStorDrftDlg;
   m_tab.AddTab(m_pDrift, CMsgDll::pfuncLoadStr("IDS_CMD_PF_Story_Drift", 0), IDD_CMD_PF_STOR_DRFT, 1);
   m_tab.SetPlaceHolder(IDC_PF_PLACEHOLDER);
-  if (CClassPfct* table = GetTable()) {
+  if (CClassPfct* table = CmdModelTable<CClassPfct>()) {
     if (!table->Get(m_pfct)) m_pfct.Initialize();
     m_pGlobal->SetRecord(&m_pfct);
     m_pDrift->SetRecord(&m_pfct);
@@ -47,6 +42,6 @@ BOOL CCmdPFLevelCtrlDlg::OnInitDialog() {
 void CCmdPFLevelCtrlDlg::OnOK() {
   if (m_pGlobal) m_pGlobal->Dlg2Data();
   if (m_pDrift && !m_pDrift->Dlg2Data()) return;
-  CClassPfct* table = GetTable();
+  CClassPfct* table = CmdModelTable<CClassPfct>();
   if (table && table->TR_Add(m_pfct)) CDialog::OnOK();
 }

@@ -28,8 +28,6 @@ class CCmdPFLevelCtrlDlg : public CDlgMove {
   BOOL OnInitDialog() override;
   void OnOK() override;
 
-  CClassPfct* GetTable() const;
-
   T_PFCT_D m_pfct;
   CDlgTabCtrl m_tab;
   CCmdPFLevelCtrlGlobalDlg* m_pGlobal = nullptr;    // owned by the tab control

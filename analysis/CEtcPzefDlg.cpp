@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassPzef.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -37,8 +38,8 @@ CEtcPzefDlg::CEtcPzefDlg(CWnd* pParent) : CDlgMove(IDD_CMD_PZEF, pParent), CCmdN
   m_pzef.Initialize();
   m_pDoc = CDBDoc::m_pDBDoc;
   m_pMDBCtrl = m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr;
-  m_pDB = m_pDoc ? m_pDoc->GetModelDB() : nullptr;
-  m_pTable = TableOf<CClassPzef>(m_pDB);
+  m_pDB = CmdModelDB(m_pDoc);
+  m_pTable = CmdModelTable<CClassPzef>(m_pDoc);
 }
 
 void CEtcPzefDlg::DoDataExchange(CDataExchange* pDX) {

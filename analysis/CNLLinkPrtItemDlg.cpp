@@ -6,6 +6,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CNLLinkPrtDofDlg.h"
+#include "common/CmdModel.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
@@ -105,8 +106,7 @@ int Fail(const char* key) {
 
 CNLLinkPrtItemDlg::CNLLinkPrtItemDlg(CWnd* pParent)
     : CDlgMove(IDD_CMD_NLLINK_ITEM, pParent), CCmdNumberFields(this) {
-  if (CDBDoc* doc = CDBDoc::m_pDBDoc)
-    m_pTable = doc->GetModelDB()->Table<CClassNllp>();
+  m_pTable = CmdModelTable<CClassNllp>();
   m_rec.Initialize();
 }
 

@@ -5,6 +5,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CNLLinkPrtItemDlg.h"
+#include "common/CmdModel.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateRecord.h"
@@ -55,8 +56,7 @@ const char kNoSelection[] = "IDS_CMD_NLNK_Error_No_Select_Property";
 }  // namespace
 
 CNLLinkPrtListDlg::CNLLinkPrtListDlg(CWnd* pParent) : CDlgMove(IDD_CMD_NLLINK_LIST, pParent) {
-  if (CDBDoc* doc = CDBDoc::m_pDBDoc)
-    m_pTable = doc->GetModelDB()->Table<CClassNllp>();
+  m_pTable = CmdModelTable<CClassNllp>();
   m_dispatch.AddMirror(
       {CClassNllp::m_nClassID}, [this](const DB_CDataBase& db, const DB_CUpdateRecord& e) { FollowEntry(db, e); },
       [this] {

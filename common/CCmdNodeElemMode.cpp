@@ -1,5 +1,6 @@
 #include "common/CCmdNodeElemMode.h"
 
+#include "common/CmdModel.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
 #include "view/I_ModelBase.h"
@@ -13,6 +14,6 @@ int CCmdNodeElemMode::IsNodeElemMode() {
 DB_CDataBase* CCmdNodeElemMode::GetCurrentDB(int nMode) {
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   if (!doc) return nullptr;
-  if (nMode == MODE_BUILDING) return doc->GetMDBCtrl()->GetModelDB();
+  if (nMode == MODE_BUILDING) return CmdModelDB(doc);
   return doc->IsPreMode() ? doc->GetMDBCtrl()->GetDBPre3D() : doc->GetMDBCtrl()->GetDBPost();
 }

@@ -29,6 +29,7 @@
 #include "db/DB_CTable.h"
 #include "common/CCmdGridColumn.h"
 #include "common/CCmdNumberRule.h"
+#include "common/CmdModel.h"
 #include "common/CCmdReplayWalk.h"
 #include "common/ICmdUpdateMirror.h"
 #include "ui/INumberFieldSet.h"
@@ -39,14 +40,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
  public:
   using Rec = typename TTable::Rec;
 
-  explicit CCmdRecordGrid(void* pOwner) : m_pOwner(pOwner) { m_pTable = FetchTable<TTable>(); }
-
-  template <class T>
-  static T* FetchTable() {
-    CDBDoc* doc = CDBDoc::m_pDBDoc;
-    DB_CDataBase* db = doc ? doc->GetMDBCtrl()->GetDB(DB_ID_MODEL) : nullptr;
-    return TableOf<T>(db);
-  }
+  explicit CCmdRecordGrid(void* pOwner) : m_pOwner(pOwner) { m_pTable = CmdModelTable<TTable>(); }
   TTable* GetTable() const { return m_pTable; }
   void* GetOwner() const { return m_pOwner; }
 

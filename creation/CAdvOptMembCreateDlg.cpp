@@ -5,6 +5,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CStatic.h"
 #include "afx/CWinApp.h"
+#include "common/CmdModel.h"
 #include "creation/CAdvancedOptionDlg_MembCreate.h"
 #include "db/CClassPlan.h"
 #include "db/CClassSect.h"
@@ -66,13 +67,6 @@ const char* const kMatlKeys[] = {"IDS_TM_MEMB_MATL_RC", "IDS_TM_MEMB_MATL_Steel"
 CString LoadStr(const char* key) {
   const char* s = CMsgDll::pfuncLoadStr ? CMsgDll::pfuncLoadStr(key, 0) : nullptr;
   return s ? CString(s) : CString();
-}
-
-// The model's current standard floor and all its standard floors; empty without a model.
-CClassPlan* ConnectPlan(CClassPlan& plan) {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return db && plan.ConnectToDB(db) ? &plan : nullptr;
 }
 
 }  // namespace
@@ -205,8 +199,7 @@ void CAdvOptMembCreateDlg::ApplyTargetMode() {
   m_opt.nTargetMode = CDlgUtil::CtrlRadioGetCheck(this, m_targetIds);
   if (m_opt.nTargetMode < 0) m_opt.nTargetMode = 0;
   CUIntArray keys;
-  CClassPlan plan;
-  if (CClassPlan* p = ConnectPlan(plan)) {
+  if (CClassPlan* p = CmdModelTable<CClassPlan>()) {
     if (m_opt.nTargetMode == 2) {
       p->GetKeyList(keys);
     } else if (UINT cur = p->GetCurPlan()) {
@@ -326,12 +319,10 @@ void CAdvOptMembCreateDlg::ShowSectInfo() {
     if (pic) pic->SetBitmap(nullptr);
   };
   const UINT key = m_opt.nSectKey;
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  CClassSect sect;
+  CClassSect* sect = CmdModelTable<CClassSect>();
   T_SECT_D rec;
   rec.Initialize();
-  if (!key || !db || !sect.ConnectToDB(db) || !sect.Exist(key) || !sect.Get(key, rec)) {
+  if (!key || !sect || !sect->Exist(key) || !sect->Get(key, rec)) {
     clear();
     return;
   }

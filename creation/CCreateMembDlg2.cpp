@@ -10,6 +10,7 @@
 #include "afx/AfxSystem.h"
 #include "afx/CGdiObject.h"
 #include "afx/CWinApp.h"
+#include "common/CmdModel.h"
 #include "creation/CreateMembTables.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -80,13 +81,6 @@ BEGIN_MESSAGE_MAP(CCreateMembDlg2, CDBDlgBase)
 END_MESSAGE_MAP()
 
 namespace {
-
-CDBDoc* Doc() { return CDBDoc::m_pDBDoc; }
-
-template <class T>
-T* Table(CDBDoc* doc) {
-  return TableOf<T>(doc ? doc->GetModelDB() : nullptr);
-}
 
 template <size_t N>
 CUIntArray Ids(const UINT (&ids)[N]) {
@@ -177,8 +171,7 @@ void CCreateMembDlg2::InitCtrl() {
   const double origin[3] = {0, 0, 0};
   m_coordText.Put(m_edCoord, origin);
 
-  CDBDoc* doc = Doc();
-  if (!doc || !doc->GetModelDB() || !Table<CClassMemb>(doc)) return;
+  if (!CmdModelTable<CClassMemb>()) return;
   FillCombos();
   FillBraceTypes();
   SetStartChoices();
@@ -462,7 +455,7 @@ void CCreateMembDlg2::OnChangeStairWidthHeightEdt() { ComputeStairThickness(); }
 void CCreateMembDlg2::ComputeStairThickness() {
   if (CDlgUtil::CtrlRadioGetCheck(this, Ids(kStairKinds)) != kStairSlope) return;
   const UINT key = m_cbStairThik.GetSelectedThik();
-  auto* thik = Table<CClassThik>(Doc());
+  auto* thik = CmdModelTable<CClassThik>();
   double t = 0.0;
   if (!key || !thik || !thik->GetThikForThikName(key, t)) return;
   if (IsDlgButtonChecked(IDC_CM_STAIR_EQ_USER) == BST_CHECKED) {
@@ -560,17 +553,16 @@ BOOL CCreateMembDlg2::GetStoryOver() const { return ShownAndChecked(this, IDC_CM
 int CCreateMembDlg2::GetCurrentViewEditMode() const { return CViewInfoUtil::IsPlaneViewMode() ? 1 : 2; }
 
 double CCreateMembDlg2::GetCurStoryLevel() const {
-  auto* stor = Table<CClassStor>(Doc());
+  auto* stor = CmdModelTable<CClassStor>();
   double level = 0.0;
   if (!stor || !stor->GetStorTopLevel(stor->GetCurStor(), level)) return 0.0;
   return level;
 }
 
 double CCreateMembDlg2::GetMemberCenterLevel(UINT nMembKey) const {
-  CDBDoc* doc = Doc();
-  auto* memb = Table<CClassMemb>(doc);
-  auto* pont = Table<CClassPont>(doc);
-  auto* stor = Table<CClassStor>(doc);
+  auto* memb = CmdModelTable<CClassMemb>();
+  auto* pont = CmdModelTable<CClassPont>();
+  auto* stor = CmdModelTable<CClassStor>();
   if (!memb || !pont || !stor) return 0.0;
   if (!memb->Exist(nMembKey)) return GetCurStoryLevel();
   T_MEMB_D m;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 #include "afx/AfxMessageBox.h"
+#include "common/CmdModel.h"
 #include "creation/CCreateMembDlg2.h"
 #include "creation/CreateMembTables.h"
 #include "db/CClassMemb.h"
@@ -18,13 +19,6 @@
 #include "ui/math_lib.h"
 
 namespace {
-
-template <class T>
-T* ModelTable() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<T>(db);
-}
 
 void Message(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0), 0, 0); }
 
@@ -71,7 +65,7 @@ BOOL CCreateMembDlg2::MakeParamCSlab4Modeler2(T_PARAM_CANTI_SLAB& canti) const {
 }
 
 BOOL CCreateMembDlg2::CheckCantileverOnMembs(const CUIntArray& keys, const T_PARAM_CANTI_SLAB& canti) const {
-  const CClassMemb* table = ModelTable<CClassMemb>();
+  const CClassMemb* table = CmdModelTable<CClassMemb>();
   for (UINT k : keys) {
     CPoint3DArray pts;
     if (!table || !table->GetPontDList3D(k, pts) || pts.GetSize() < 2) continue;
@@ -100,7 +94,7 @@ BOOL CCreateMembDlg2::CheckCantileverOnMembs(const CUIntArray& keys, const T_PAR
   return modeler->call
 
 int CCreateMembDlg2::CreateCantileverSlabByMemb(CUIntArray& keys) {
-  const CClassMemb* table = ModelTable<CClassMemb>();
+  const CClassMemb* table = CmdModelTable<CClassMemb>();
   if (!table) return 0;
   for (INT_PTR i = keys.GetSize() - 1; i >= 0; --i) {
     int type = 0;
@@ -147,7 +141,7 @@ int CCreateMembDlg2::CreateBraceTypeMemberBy2Pos(const T_MEMBDLG_3DPOINT& p1, co
 // ---- The cantilever test of a beam -----------------------------------------------------------
 
 UINT CCreateMembDlg2::CheckCantileverBeam(UINT nMembKey) const {
-  const CClassMemb* memb = ModelTable<CClassMemb>();
+  const CClassMemb* memb = CmdModelTable<CClassMemb>();
   T_MEMB_D rec;
   if (!memb || !memb->Get(nMembKey, rec) || !CClassMemb::IsBeam(rec.type)) return 0;
   CUIntArray stories;
@@ -184,8 +178,8 @@ UINT CCreateMembDlg2::CheckCantileverBeam(UINT nMembKey) const {
 
 BOOL CCreateMembDlg2::TR_GetOrCreatePoint_forLineType(const T_MEMBDLG_3DPOINT& p1, const T_MEMBDLG_3DPOINT& p2,
                                                       CUIntArray& keys) {
-  const CClassPont* pont = ModelTable<CClassPont>();
-  const CClassStor* stor = ModelTable<CClassStor>();
+  const CClassPont* pont = CmdModelTable<CClassPont>();
+  const CClassStor* stor = CmdModelTable<CClassStor>();
   if (!pont || !stor) return FALSE;
   T_PONT_D a, b;
   if (!ConvertGCSToPosOfStory(p1.x, p1.y, p1.z, a) || !ConvertGCSToPosOfStory(p2.x, p2.y, p2.z, b)) return FALSE;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include "afx/AfxMessageBox.h"
+#include "common/CmdModel.h"
 #include "creation/CCreateMembDlg2.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -22,17 +23,6 @@
 #include "view/I_ModelBase.h"
 
 namespace {
-
-DB_CDataBase* ModelDB() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? doc->GetModelDB() : nullptr;
-}
-
-template <class T>
-T* ModelTable() {
-  DB_CDataBase* db = ModelDB();
-  return TableOf<T>(db);
-}
 
 void Message(const char* key) { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0), 0, 0); }
 
@@ -127,9 +117,9 @@ BOOL CCreateMembDlg2::GetTracingLineBy2PosRect(const T_MEMBDLG_3DPOINT& a, const
   const Range r(a, b);
   std::vector<T_MEMBDLG_3DPOINT> corners;
   if (!GetRectFrom2Pos(a, b, corners)) return FALSE;
-  const auto* trln = ModelTable<CClassTrln>();
-  const auto* dmln = ModelTable<CClassDmln>();
-  const auto* dmpt = ModelTable<CClassDmpt>();
+  const auto* trln = CmdModelTable<CClassTrln>();
+  const auto* dmln = CmdModelTable<CClassDmln>();
+  const auto* dmpt = CmdModelTable<CClassDmpt>();
   if (!trln || !dmln || !dmpt) return FALSE;
   const I_ModelBase* view = I_ModelBase::GetCurMySelfST();
   std::set<UINT> visible, hidden;
@@ -171,8 +161,8 @@ namespace {
 // refuse the walk with false); -1 when a read fails, else the number taken.
 template <class Take>
 int WalkClosedAreaMembers(Take take) {
-  const auto* stor = ModelTable<CClassStor>();
-  const auto* memb = ModelTable<CClassMemb>();
+  const auto* stor = CmdModelTable<CClassStor>();
+  const auto* memb = CmdModelTable<CClassMemb>();
   if (!stor || !memb) return 0;
   CUIntArray typeList;
   CClassMemb::GetMembTypeForClosedArea(typeList);
@@ -209,7 +199,7 @@ int CCreateMembDlg2::GetMembBy2PosRectForClosedArea(const T_MEMBDLG_3DPOINT& a, 
   std::vector<T_MEMBDLG_3DPOINT> corners;
   if (!GetRectFrom2Pos(a, b, corners)) return 0;
   const Range r(a, b);
-  const auto* pont = ModelTable<CClassPont>();
+  const auto* pont = CmdModelTable<CClassPont>();
   if (!pont) return 0;
   const int n = WalkClosedAreaMembers([&](const T_MEMB_D& rec) {
     for (INT_PTR i = rec.points.GetSize() - 1; i >= 0; --i) {
@@ -228,9 +218,9 @@ int CCreateMembDlg2::GetMembBy2PosRectForClosedArea(const T_MEMBDLG_3DPOINT& a, 
 }
 
 BOOL CCreateMembDlg2::GetClosedAreaPointIncludePos(const T_MEMBDLG_3DPOINT& pos, T_CPF_CYCLE_PATH& path) const {
-  DB_CDataBase* db = ModelDB();
-  const auto* pont = ModelTable<CClassPont>();
-  const auto* memb = ModelTable<CClassMemb>();
+  DB_CDataBase* db = CmdModelDB();
+  const auto* pont = CmdModelTable<CClassPont>();
+  const auto* memb = CmdModelTable<CClassMemb>();
   if (!db || !pont || !memb) return FALSE;
   CUIntArray keys;
   if (GetMembForClosedArea(keys) < 3) return FALSE;
@@ -278,8 +268,8 @@ BOOL CCreateMembDlg2::GetColumnPosOnLine(UINT nStory, const T_MEMBDLG_3DPOINT& p
   if (nStory == 0) return FALSE;
   keys.RemoveAll();
   CDBDoc* doc = CDBDoc::m_pDBDoc;
-  const auto* memb = ModelTable<CClassMemb>();
-  const auto* pont = ModelTable<CClassPont>();
+  const auto* memb = CmdModelTable<CClassMemb>();
+  const auto* pont = CmdModelTable<CClassPont>();
   if (!doc || !memb || !pont) return FALSE;
   const double tol = doc->GetUnitCtrl()->ConvValueTgtUnit2CurUnit(1, 2, 1, 1e-6);
   const double level = GetCurStoryLevel();
@@ -307,7 +297,7 @@ namespace {
 // The plan distances of the readable points to the line (x1, y1)-(x2, y2).
 void DistancesToLine(double x1, double y1, double x2, double y2, const CUIntArray& pointKeys, std::vector<UINT>& keys,
                      std::vector<double>& dist) {
-  const auto* pont = ModelTable<CClassPont>();
+  const auto* pont = CmdModelTable<CClassPont>();
   if (!pont) return;
   const T_POINT3D a{x1, y1, 0.0}, b{x2, y2, 0.0};
   for (UINT key : pointKeys) {
@@ -348,8 +338,8 @@ int CCreateMembDlg2::GetColumnPosWithinRange(UINT nStory, const std::vector<T_ME
   }
   if (xmax == xmin || ymax == ymin) return 0;
   CDBDoc* doc = CDBDoc::m_pDBDoc;
-  const auto* memb = ModelTable<CClassMemb>();
-  const auto* pont = ModelTable<CClassPont>();
+  const auto* memb = CmdModelTable<CClassMemb>();
+  const auto* pont = CmdModelTable<CClassPont>();
   if (!doc || !memb || !pont || nStory == 0) return 0;
   const double tol = doc->GetFlagCtrl()->GetMergeToleranceCurrentUnit();
   xmin -= tol, xmax += tol, ymin -= tol, ymax += tol;
@@ -394,9 +384,9 @@ BOOL CCreateMembDlg2::ConvertGCSToPosOfStory(const T_MEMBDLG_3DPOINT& pos, T_MEM
                                              UINT& nStory) const {
   storyPos = pos;
   nStory = 0;
-  const auto* pont = ModelTable<CClassPont>();
-  const auto* memb = ModelTable<CClassMemb>();
-  const auto* stor = ModelTable<CClassStor>();
+  const auto* pont = CmdModelTable<CClassPont>();
+  const auto* memb = CmdModelTable<CClassMemb>();
+  const auto* stor = CmdModelTable<CClassStor>();
   if (!pont || !memb || !stor) return FALSE;
   const T_POINT3D at{pos.x, pos.y, pos.z};
   if (const UINT key = pont->GetSamePointBy3DPos(at, 0.0)) {

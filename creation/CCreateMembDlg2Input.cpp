@@ -3,6 +3,7 @@
 // CCreateMembDlg2Request.cpp.
 #include <cmath>
 #include "afx/AfxMessageBox.h"
+#include "common/CmdModel.h"
 #include "creation/CCreateMembDlg2.h"
 #include "creation/CreateMembTables.h"
 #include "db/CClassMemb.h"
@@ -19,26 +20,14 @@
 
 namespace {
 
-const CClassMemb* MembTable() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassMemb>(db);
-}
-
 // The snapped member when it is a beam kind, else 0.
 UINT SnappedBeam(const I_ViewEventHandlerItem& h) {
   char kind = 0;
   UINT key = 0;
   int type = 0;
-  const CClassMemb* memb = MembTable();
+  const CClassMemb* memb = CmdModelTable<CClassMemb>();
   if (!memb || !h.GetSnappedObjectKey(kind, key) || kind != 'm' || !memb->GetMembType(key, type)) return 0;
   return CClassMemb::IsBeam(type) ? key : 0;
-}
-
-template <class T>
-const T* Table() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return TableOf<T>(doc ? doc->GetModelDB() : nullptr);
 }
 
 const int kOrthoState = 501;
@@ -57,10 +46,10 @@ BOOL CCreateMembDlg2::GetMousePosGcs3D(T_MEMBDLG_3DPOINT& pos) const {
   if (!GetUcsGcsMousePos(ux, uy, uz, gx, gy, gz)) return FALSE;
   if (UINT beam = SnappedBeam(*this)) {
     CPoint3DArray points;
-    if (!MembTable()->GetPontDList3D(beam, points, 0) || points.GetSize() < 2) return FALSE;
+    if (!CmdModelTable<CClassMemb>()->GetPontDList3D(beam, points, 0) || points.GetSize() < 2) return FALSE;
     T_POINT3D centre;
     if (std::fabs(points[0].z - points[1].z) < CLevelOperUtil::GetLevelTolerance() &&
-        MembTable()->calcCenterMemb(beam, centre))
+        CmdModelTable<CClassMemb>()->calcCenterMemb(beam, centre))
       gz = centre.z;
   }
   pos.x = gx, pos.y = gy, pos.z = gz;
@@ -72,7 +61,7 @@ BOOL CCreateMembDlg2::GetMousePosUcs3D(T_MEMBDLG_3DPOINT& pos) const {
   if (!GetUcsGcsMousePos(ux, uy, uz, gx, gy, gz)) return FALSE;
   if (UINT beam = SnappedBeam(*this)) {
     CArray<T_PONT_D> points;
-    if (!MembTable()->GetPontDList(beam, points, 0) || points.GetSize() < 1) return FALSE;
+    if (!CmdModelTable<CClassMemb>()->GetPontDList(beam, points, 0) || points.GetSize() < 1) return FALSE;
     const I_ModelBase* view = I_ModelBase::GetCurMySelfST();
     uz = (points[points.GetSize() - 1].z + points[0].z) * 0.5 + (view ? view->GetLevelOffset() : 0.0);
   }
@@ -185,7 +174,7 @@ void CCreateMembDlg2::UpdateInputMemb() {
   // A pair is two different members.
   for (UINT k : m_inputMembs)
     if (k == key && !canti) return;
-  const CClassMemb* memb = MembTable();
+  const CClassMemb* memb = CmdModelTable<CClassMemb>();
   int membType = 0;
   if (!memb || !memb->GetMembType(key, membType)) return;
   if (canti && membType != MembType::Beam && membType != MembType::Wall && membType != MembType::SecondaryBeam) {
@@ -202,8 +191,8 @@ void CCreateMembDlg2::UpdateInputMemb() {
 }
 
 void CCreateMembDlg2::AddInputMembForCurv(UINT nMembKey) {
-  const CClassMemb* memb = MembTable();
-  const CClassStor* stor = Table<CClassStor>();
+  const CClassMemb* memb = CmdModelTable<CClassMemb>();
+  const CClassStor* stor = CmdModelTable<CClassStor>();
   if (!memb || !stor) return;
   T_MEMB_D rec;
   CArray<T_PONT_D> points;
@@ -368,8 +357,8 @@ BOOL CCreateMembDlg2::CheckZLevelBoundInCurPlan(double z) const {
   if (GetCurrentViewEditMode() != 1) return TRUE;
   const I_ModelBase* view = I_ModelBase::GetCurMySelfST();
   const double level = z + (view ? view->GetLevelOffset() : 0.0);
-  const CClassStor* stor = Table<CClassStor>();
-  const CClassPlan* plan = Table<CClassPlan>();
+  const CClassStor* stor = CmdModelTable<CClassStor>();
+  const CClassPlan* plan = CmdModelTable<CClassPlan>();
   if (!stor || !plan) return FALSE;
   UINT story = 0;
   const double h = stor->GetMinStoryHeightInPlan(stor->GetCurStor(), story);

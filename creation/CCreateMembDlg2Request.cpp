@@ -3,6 +3,7 @@
 // the modeller. The tool computes no geometry here.
 #include "afx/AfxMessageBox.h"
 #include "afx/CWaitCursor.h"
+#include "common/CmdModel.h"
 #include "creation/CCreateMembDlg2.h"
 #include "creation/CreateMembTables.h"
 #include "db/CClassMemb.h"
@@ -42,9 +43,7 @@ BOOL IsAreaWorkType(int type) {
 // ---- Records ----------------------------------------------------------------------------------
 
 BOOL CCreateMembDlg2::MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  if (!db || !db->GetClass(CClassMemb::m_nClassID)) return FALSE;
+  if (!CmdModelTable<CClassMemb>()) return FALSE;
   const int mode = GetCurrentViewEditMode();
   if (mode < 0 || mode > 2) return FALSE;
   const int brace = GetBraceType();
@@ -313,14 +312,12 @@ int CCreateMembDlg2::CreateProcessWithSelectedTrLine() {
   CUIntArray keys;
   TracingLine_GetCurSelectedKeys(keys);
   UnSelectAll();
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  const auto* stor = TableOf<CClassStor>(db);
+  const auto* stor = CmdModelTable<CClassStor>();
   if (!IsUseTracingLineMode() || !stor || !stor->GetCurStor()) return 0;
   const double level = GetCurStoryLevel();
   const int type = GetMembType();
   if (type != MembType::Line) {
-    const auto* dmln = db->Table<CClassDmln>();
+    const auto* dmln = CmdModelTable<CClassDmln>();
     for (INT_PTR i = keys.GetSize() - 1; i >= 0; --i) {
       T_DMLN_D seg;
       if (!dmln || !dmln->Get(keys[i], seg)) return 0;

@@ -1,6 +1,7 @@
 #include "levels/CCmdChangeCurPlanDlg.h"
 
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassPlan.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CDataBase.h"
@@ -19,16 +20,10 @@ void CCmdChangeCurPlanDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_CHANGE_CUR_PLAN_COMBO, m_cobxPlan);
 }
 
-DB_CDataBase* CCmdChangeCurPlanDlg::GetDB() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return doc ? doc->GetModelDB() : nullptr;
-}
-
 BOOL CCmdChangeCurPlanDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
-  CClassPlan plan;
   UINT cur = 0;
-  if (DB_CDataBase* db = GetDB(); db && plan.ConnectToDB(db)) cur = plan.GetCurPlan();
+  if (CClassPlan* plan = CmdModelTable<CClassPlan>()) cur = plan->GetCurPlan();
   if (!cur || !m_cobxPlan.ChangeSelect(cur)) m_cobxPlan.SetCurSel(m_cobxPlan.GetCount() > 0 ? 0 : -1);
   return TRUE;
 }
@@ -36,9 +31,8 @@ BOOL CCmdChangeCurPlanDlg::OnInitDialog() {
 BOOL CCmdChangeCurPlanDlg::OnCmdBtnApply() {
   UINT key = 0;
   if (!m_cobxPlan.GetSelectedPlan(key) || !key) return FALSE;
-  CClassPlan plan;
-  DB_CDataBase* db = GetDB();
-  return db && plan.ConnectToDB(db) && plan.SetCurPlan(key);
+  CClassPlan* plan = CmdModelTable<CClassPlan>();
+  return plan && plan->SetCurPlan(key);
 }
 
 void CCmdChangeCurPlanDlg::OnOK() {

@@ -23,8 +23,6 @@ class CCmdChangeCurPlanDlg : public CDlgMove {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnApplyClicked() { OnCmdBtnApply(); }
-  // The current document's model database, or NULL without a document.
-  static DB_CDataBase* GetDB();
 
  private:
   CCobxPlan m_cobxPlan;

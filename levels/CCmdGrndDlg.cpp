@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMctl.h"
 #include "db/CClassMdul.h"
@@ -35,12 +36,9 @@ CCmdGrndDlg::CCmdGrndDlg(CWnd* pParent) : CDlgMove(IDD_CMD_GRND, pParent), CCmdN
 
 CCmdGrndDlg::Tables CCmdGrndDlg::GetTables() {
   Tables t;
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  if (!db) return t;
-  t.grnd = db->Table<CClassGrnd>();
-  t.mctl = db->Table<CClassMctl>();
-  t.stor = db->Table<CClassStor>();
+  t.grnd = CmdModelTable<CClassGrnd>();
+  t.mctl = CmdModelTable<CClassMctl>();
+  t.stor = CmdModelTable<CClassStor>();
   return t;
 }
 

@@ -1,6 +1,7 @@
 #include "levels/CCmdMdulGrid2.h"
 
 #include <iterator>
+#include "common/CmdModel.h"
 #include "levels/CCmdLevelGridSetup.h"
 
 namespace {
@@ -12,8 +13,8 @@ const CCmdGridColumn kColumns[] = {
 }  // namespace
 
 CCmdMdulGrid2::CCmdMdulGrid2(void* pOwner) : CCmdRecordGrid<CClassMdul>(pOwner) {
-  m_pStor = FetchTable<CClassStor>();
-  m_pPlan = FetchTable<CClassPlan>();
+  m_pStor = CmdModelTable<CClassStor>();
+  m_pPlan = CmdModelTable<CClassPlan>();
   SetColumns(kColumns, (int)std::size(kColumns));
 }
 

@@ -1,6 +1,7 @@
 #include "levels/CCmdPlanGrid.h"
 
 #include <iterator>
+#include "common/CmdModel.h"
 #include "levels/CCmdLevelGridSetup.h"
 
 namespace {
@@ -21,8 +22,8 @@ const CCmdGridColumn kColumns[] = {
 }  // namespace
 
 CCmdPlanGrid::CCmdPlanGrid(void* pOwner) : CCmdRecordGrid<CClassPlan>(pOwner) {
-  m_pStor = FetchTable<CClassStor>();
-  m_pMdul = FetchTable<CClassMdul>();
+  m_pStor = CmdModelTable<CClassStor>();
+  m_pMdul = CmdModelTable<CClassMdul>();
   SetColumns(kColumns, (int)std::size(kColumns));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassPlan.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -41,8 +42,8 @@ void CCmdPlanSelectDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CCmdPlanSelectDlg::SetSelectedPlanKeys(const CUIntArray& keys) {
   m_selected.Copy(keys);
-  CClassPlan plan;
-  if (m_pMDB && plan.ConnectToDB(m_pMDB->GetModelDB()) && plan.GetCount() > 0) plan.GetKeyList(m_all);
+  CClassPlan* plan = CmdModelTable<CClassPlan>(m_pMDB);
+  if (plan && plan->GetCount() > 0) plan->GetKeyList(m_all);
 }
 
 void CCmdPlanSelectDlg::GetSelectedPlanKeys(CUIntArray& keys) const { keys.Append(m_selected); }
@@ -55,15 +56,14 @@ BOOL CCmdPlanSelectDlg::OnInitDialog() {
 }
 
 UINT CCmdPlanSelectDlg::KeyOfName(const CString& name) const {
-  CClassPlan plan;
-  if (!m_pMDB || !plan.ConnectToDB(m_pMDB->GetModelDB())) return 0;
-  return plan.GetKey(name);
+  const CClassPlan* plan = CmdModelTable<CClassPlan>(m_pMDB);
+  return plan ? plan->GetKey(name) : 0;
 }
 
 CString CCmdPlanSelectDlg::NameOfKey(UINT key) const {
-  CClassPlan plan;
+  const CClassPlan* plan = CmdModelTable<CClassPlan>(m_pMDB);
   T_PLAN_D rec;
-  if (m_pMDB && plan.ConnectToDB(m_pMDB->GetModelDB()) && plan.Get(key, rec)) return rec.name;
+  if (plan && plan->Get(key, rec)) return rec.name;
   CString s;
   s.Format("%u", key);
   return s;

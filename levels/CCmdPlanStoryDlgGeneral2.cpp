@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdGridRows.h"
+#include "common/CmdModel.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMctl.h"
 #include "db/CClassMdul.h"
@@ -59,12 +60,10 @@ const char* const kTowerNumber = DB_kTowerNumber;
 
 CCmdPlanStoryDlgGeneral2::CCmdPlanStoryDlgGeneral2(CWnd* pParent)
     : CDlgChild(IDD_CMD_PLANSTORY_GENERAL2, pParent), CCmdNumberFields(this) {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  m_pStor = TableOf<CClassStor>(db);
-  m_pPlan = TableOf<CClassPlan>(db);
-  m_pMdul = TableOf<CClassMdul>(db);
-  m_pGrnd = TableOf<CClassGrnd>(db);
+  m_pStor = CmdModelTable<CClassStor>();
+  m_pPlan = CmdModelTable<CClassPlan>();
+  m_pMdul = CmdModelTable<CClassMdul>();
+  m_pGrnd = CmdModelTable<CClassGrnd>();
 }
 
 CCmdPlanStoryDlgGeneral2::~CCmdPlanStoryDlgGeneral2() {
@@ -94,8 +93,7 @@ BOOL CCmdPlanStoryDlgGeneral2::OnInitDialog() {
   m_editStoryNum.Initialize(IDC_CMD_EDIT_STOR_NUM, this, 1, kMaxStories);
   BindNumbers();
 
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  if (doc && doc->GetModelDB() && m_pMdul) {
+  if (CmdModelDB() && m_pMdul) {
     InitGrids();
     m_newStory.Initialize();
     m_nPlanCount = m_nTowerCount = m_nStoryCount = 1;
@@ -405,8 +403,7 @@ BOOL CCmdPlanStoryDlgGeneral2::ShowBasement() {
 }
 
 void CCmdPlanStoryDlgGeneral2::ShowReleasedBasement() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  auto* mctl = TableOf<CClassMctl>(doc ? doc->GetModelDB() : nullptr);
+  auto* mctl = CmdModelTable<CClassMctl>();
   T_MCTL_D rec;
   rec.Initialize();
   if (!mctl || !mctl->Get(rec)) rec.Initialize();

@@ -1,6 +1,7 @@
 #include "levels/CCmdPlanStoryDlgMain.h"
 
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassPlan.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CDataBase.h"
@@ -37,9 +38,7 @@ BOOL CCmdPlanStoryDlgMain::OnInitDialog() {
   // to put stories on.
   int tab = m_nFirstTab > 0 ? m_nFirstTab - 1 : 0;
   if (m_nFirstTab == 0) {
-    CDBDoc* doc = CDBDoc::m_pDBDoc;
-    DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-    auto* plan = TableOf<CClassPlan>(db);
+    auto* plan = CmdModelTable<CClassPlan>();
     tab = plan && plan->GetCount() > 1 ? 1 : 0;
   }
   if (tab >= m_tab.GetTabCount()) tab = m_tab.GetTabCount() - 1;

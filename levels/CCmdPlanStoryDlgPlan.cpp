@@ -5,6 +5,7 @@
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdGridRows.h"
+#include "common/CmdModel.h"
 #include "common/CmdPropertySheet.h"
 #include "db/CClassPlan.h"
 #include "db/CDBDoc.h"
@@ -71,9 +72,7 @@ bool IsDiaphragm(int slabType) { return slabType == 1 || slabType == 2; }
 
 CCmdPlanStoryDlgPlan::CCmdPlanStoryDlgPlan(CWnd* pParent)
     : CDlgChild(IDD_CMD_PLANSTORY_PLAN, pParent), CCmdNumberFields(this) {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  m_pPlan = TableOf<CClassPlan>(db);
+  m_pPlan = CmdModelTable<CClassPlan>();
   m_rec.Initialize();
   m_dispatch.AddMirror(
       {CClassPlan::m_nClassID},

@@ -8,6 +8,7 @@
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMdul.h"
 #include "db/CClassNsbl.h"
@@ -94,12 +95,6 @@ CUIntArray Ids(const UINT (&ids)[N]) {
   return a;
 }
 
-template <class T>
-T* Table() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  return TableOf<T>(doc ? doc->GetModelDB() : nullptr);
-}
-
 // The top-left corner of a control in the page's client coordinates.
 CPoint Corner(CWnd* page, UINT id) {
   CWnd* w = page->GetDlgItem(id);
@@ -120,11 +115,11 @@ void T_DLG_STORY_DATA_MATL::Initialize() {
 
 CCmdPlanStoryDlgStor::CCmdPlanStoryDlgStor(CWnd* pParent)
     : CDlgChild(IDD_CMD_PLANSTORY_STORY, pParent), CCmdNumberFields(this) {
-  m_pMdul = Table<CClassMdul>();
-  m_pStor = Table<CClassStor>();
-  m_pGrnd = Table<CClassGrnd>();
-  m_pPlan = Table<CClassPlan>();
-  m_pNsbl = Table<CClassNsbl>();
+  m_pMdul = CmdModelTable<CClassMdul>();
+  m_pStor = CmdModelTable<CClassStor>();
+  m_pGrnd = CmdModelTable<CClassGrnd>();
+  m_pPlan = CmdModelTable<CClassPlan>();
+  m_pNsbl = CmdModelTable<CClassNsbl>();
   m_data.Initialize();
   m_data.mdulKey = 1;
   ReadGround();

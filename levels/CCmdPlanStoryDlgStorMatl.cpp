@@ -3,6 +3,7 @@
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
+#include "common/CmdModel.h"
 #include "levels/CCmdPlanStoryGridMatl.h"
 #include "res/resource.h"
 
@@ -12,7 +13,7 @@ BEGIN_MESSAGE_MAP(CCmdPlanStoryDlgStorMatl, CDlgMove)
 END_MESSAGE_MAP()
 
 CCmdPlanStoryDlgStorMatl::CCmdPlanStoryDlgStorMatl(CWnd* pParent) : CDlgMove(IDD_CMD_PLANSTORY_STORMATL, pParent) {
-  m_pStor = CCmdPlanStoryGridMatl::FetchTable<CClassStor>();
+  m_pStor = CmdModelTable<CClassStor>();
   m_data.Initialize();
   m_data.mdulKey = 1;
 }

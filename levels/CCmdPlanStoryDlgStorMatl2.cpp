@@ -1,6 +1,7 @@
 #include "levels/CCmdPlanStoryDlgStorMatl2.h"
 
 #include "afx/AfxMessageBox.h"
+#include "common/CmdModel.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassStor.h"
@@ -21,7 +22,7 @@ END_MESSAGE_MAP()
 // page is connected).
 CClassMdul* CCmdPlanStoryDlgStorMatl2::TowerTable() const {
   DB_CDataBase* db = GetConnectedDB();
-  if (!db && CDBDoc::m_pDBDoc) db = CDBDoc::m_pDBDoc->GetModelDB();
+  if (!db) db = CmdModelDB();
   return TableOf<CClassMdul>(db);
 }
 

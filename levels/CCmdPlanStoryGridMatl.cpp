@@ -1,4 +1,5 @@
 // CCmdPlanStoryGridMatl: columns, material texts and choices, the cells kept in step, and
+#include "common/CmdModel.h"
 // the rows written over the stored story.
 #include "levels/CCmdPlanStoryGridMatl.h"
 
@@ -65,7 +66,7 @@ void SpreadAllMaterial(T_STOR_D& rec) {
 }  // namespace
 
 CCmdPlanStoryGridMatl::CCmdPlanStoryGridMatl(void* pOwner) : CCmdTowerStoryGrid(pOwner, COL_PLAN, 0, TRUE) {
-  m_pMatl = FetchTable<CClassMatl>();
+  m_pMatl = CmdModelTable<CClassMatl>();
   SetColumns(kColumns, COL_COUNT);
 }
 

@@ -5,6 +5,7 @@
 
 #include "afx/AfxSystem.h"
 #include "afx/AfxWinDefs.h"
+#include "common/CmdModel.h"
 #include "db/CClassMatl.h"
 #include "db/CClassPlan.h"
 #include "db/CClassStor.h"
@@ -66,19 +67,12 @@ const int kRowHeight = 20;
 
 CString Text(const char* key) { return CString(CMsgDll::pfuncLoadStr(key, 0)); }
 
-template <class T>
-T* Fetch() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetMDBCtrl()->GetDB(DB_ID_MODEL) : nullptr;
-  return TableOf<T>(db);
-}
-
 }  // namespace
 
 CCmdStorMatlGrid::CCmdStorMatlGrid() {
-  m_pStor = Fetch<CClassStor>();
-  m_pPlan = Fetch<CClassPlan>();
-  m_pMatl = Fetch<CClassMatl>();
+  m_pStor = CmdModelTable<CClassStor>();
+  m_pPlan = CmdModelTable<CClassPlan>();
+  m_pMatl = CmdModelTable<CClassMatl>();
 }
 
 UINT CCmdStorMatlGrid::GetStoryOfRow(ROWCOL nRow) const {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <tuple>
+#include "common/CmdModel.h"
 #include "levels/CCmdLevelGridSetup.h"
 
 namespace {
@@ -26,7 +27,7 @@ const CCmdFieldSays CCmdTowerStoryGrid::kFactorSays = {.notNumber = kNotNumber, 
 
 CCmdTowerStoryGrid::CCmdTowerStoryGrid(void* pOwner, int nPlanIndex, int nEditMode, BOOL bMaterials)
     : CCmdRecordGrid<CClassStor>(pOwner), m_nPlanIndex(nPlanIndex), m_nEditMode(nEditMode), m_bMaterials(bMaterials) {
-  m_pPlan = FetchTable<CClassPlan>();
+  m_pPlan = CmdModelTable<CClassPlan>();
 }
 
 void CCmdTowerStoryGrid::BeginInitialize() {

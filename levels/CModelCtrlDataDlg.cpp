@@ -2,6 +2,7 @@
 
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
+#include "common/CmdModel.h"
 #include "db/CClassMctl.h"
 #include "db/CDBDoc.h"
 #include "levels/CModelCtrlDataPages.h"
@@ -44,18 +45,12 @@ CModelCtrlDataDlg::CModelCtrlDataDlg(int nFirstTab, CWnd* pParent)
   m_pGlobal->SetData(&m_mctl);
   m_pDetail->SetData(&m_mctl.detail);
   m_pGround->SetData(&m_mctl.ugStory);
-  if (CClassMctl* mctl = GetClassPtr()) mctl->Get(m_mctl);
+  if (CClassMctl* mctl = CmdModelTable<CClassMctl>()) mctl->Get(m_mctl);
 }
 
 CModelCtrlDataDlg::CModelCtrlDataDlg(CWnd* pParent) : CModelCtrlDataDlg(TAB_GLOBAL, pParent) {}
 
 CModelCtrlDataDlg::~CModelCtrlDataDlg() = default;
-
-CClassMctl* CModelCtrlDataDlg::GetClassPtr() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassMctl>(db);
-}
 
 void CModelCtrlDataDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
@@ -105,7 +100,7 @@ void CModelCtrlDataDlg::OnSelchangeTab2(NMHDR*, LRESULT* pResult) { *pResult = 0
 
 int CModelCtrlDataDlg::Write() {
   if (!Dlg2Data()) return 0;
-  CClassMctl* mctl = GetClassPtr();
+  CClassMctl* mctl = CmdModelTable<CClassMctl>();
   return mctl && mctl->TR_Add(m_mctl) ? 1 : 0;
 }
 

@@ -45,9 +45,6 @@ class CModelCtrlDataDlg : public CDlgMove {
   int Data2Dlg();
   int Dlg2Data();
 
-  // The model control table of the current document's model database (NULL without one).
-  static CClassMctl* GetClassPtr();
-
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnNext();

@@ -83,8 +83,6 @@ void FillList(CComboBox& combo, const char* const* keys, int n) {
 CModelCtrlDataGlobalDlg::CModelCtrlDataGlobalDlg(CWnd* pParent)
     : CDlgChild(IDD_CMD_MC_DATA_GLOBAL, pParent), CCmdNumberFields(this) {}
 
-CClassMctl* CModelCtrlDataGlobalDlg::GetClassPtr() { return CModelCtrlDataDlg::GetClassPtr(); }
-
 void CModelCtrlDataGlobalDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_MC_STRUCT, m_cobxStruct);

@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
+#include "common/CmdModel.h"
 #include "db/CClassMctl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassStor.h"
@@ -73,12 +74,6 @@ void CCobxStorAllFirst::FillItems(CDBDoc& doc, Items& items) {
 
 CModelCtrlDataMassDlg::CModelCtrlDataMassDlg(CWnd* pParent) : CDlgChild(IDD_CMD_MC_MASS, pParent), CCmdNumberFields(this) {}
 
-CClassMctl* CModelCtrlDataMassDlg::GetClassPtr() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassMctl>(db);
-}
-
 void CModelCtrlDataMassDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_MASS_DL, m_lcDead);
@@ -148,10 +143,8 @@ void CModelCtrlDataMassDlg::SetEndStoryCmb() {
     m_cobxTo.SetItemData(0, 0);
     return;
   }
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  auto* stor = TableOf<CClassStor>(db);
-  auto* mdul = TableOf<CClassMdul>(db);
+  auto* stor = CmdModelTable<CClassStor>();
+  auto* mdul = CmdModelTable<CClassMdul>();
   T_STOR_D startRec;
   if (!stor || !mdul || !stor->Get(start, startRec)) return;
   CUIntArray keys;

@@ -59,7 +59,6 @@ class CModelCtrlDataMassDlg : public CDlgChild, public CCmdNumberFields {
   void ChangeDlgControls();
   int Data2Dlg();
   int Dlg2Data();
-  static CClassMctl* GetClassPtr();
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

@@ -55,7 +55,6 @@ class CModelCtrlDataGlobalDlg : public CDlgChild, public CCmdNumberFields {
   BOOL OnInitDialog() override;
   int Data2Dlg();
   int Dlg2Data();
-  static CClassMctl* GetClassPtr();
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -97,7 +96,6 @@ class CModelCtrlDataDetailDlg : public CDlgChild, public CCmdNumberFields {
   BOOL OnInitDialog() override;
   int Data2Dlg();
   int Dlg2Data();
-  static CClassMctl* GetClassPtr();
 
   enum { SIZE_COUNT = 6 };
 
@@ -127,7 +125,6 @@ class CModelCtrlDataGroundDlg : public CDlgChild, public CCmdNumberFields {
   BOOL OnInitDialog() override;
   int Data2Dlg();
   int Dlg2Data();
-  static CClassMctl* GetClassPtr();
 
   enum { VALUE_COUNT = 5 };
 

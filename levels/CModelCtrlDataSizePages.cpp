@@ -65,8 +65,6 @@ const GroundRow kGround[CModelCtrlDataGroundDlg::VALUE_COUNT] = {
 CModelCtrlDataDetailDlg::CModelCtrlDataDetailDlg(CWnd* pParent)
     : CDlgChild(IDD_CMD_MC_DATA_DETAIL, pParent), CCmdNumberFields(this) {}
 
-CClassMctl* CModelCtrlDataDetailDlg::GetClassPtr() { return CModelCtrlDataDlg::GetClassPtr(); }
-
 void CModelCtrlDataDetailDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
   for (int i = 0; i < SIZE_COUNT; ++i) DDX_Control(pDX, kSizes[i].unit, m_unit[i]);
@@ -128,8 +126,6 @@ void CModelCtrlDataDetailDlg::OnChangeCmdSizeEdit() {
 
 CModelCtrlDataGroundDlg::CModelCtrlDataGroundDlg(CWnd* pParent)
     : CDlgChild(IDD_CMD_MC_DATA_GROUND, pParent), CCmdNumberFields(this) {}
-
-CClassMctl* CModelCtrlDataGroundDlg::GetClassPtr() { return CModelCtrlDataDlg::GetClassPtr(); }
 
 void CModelCtrlDataGroundDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);

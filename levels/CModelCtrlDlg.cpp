@@ -4,6 +4,7 @@
 #include "afx/CEdit.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CEtcPzefDlg.h"
+#include "common/CmdModel.h"
 #include "db/CClassMctl.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
@@ -103,12 +104,6 @@ CModelCtrlDlg::CModelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_MODEL_CTRL, pPare
   m_mctl.Initialize();
 }
 
-CClassMctl* CModelCtrlDlg::GetClassPtr() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassMctl>(db);
-}
-
 void CModelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_MC_MATL, m_cobxMatl);
@@ -118,7 +113,7 @@ void CModelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CModelCtrlDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
-  CClassMctl* mctl = GetClassPtr();
+  CClassMctl* mctl = CmdModelTable<CClassMctl>();
   if (!mctl || !mctl->Get(m_mctl)) m_mctl.Initialize();
   InitCtrl();
   Data2Dlg();
@@ -290,6 +285,6 @@ void CModelCtrlDlg::OnChangeStructureType() {
 
 void CModelCtrlDlg::OnOK() {
   if (!Dlg2Data()) return;
-  CClassMctl* mctl = GetClassPtr();
+  CClassMctl* mctl = CmdModelTable<CClassMctl>();
   if (mctl && mctl->TR_Add(m_mctl)) EndDialog(IDOK);
 }

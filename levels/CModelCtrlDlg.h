@@ -66,7 +66,6 @@ class CModelCtrlDlg : public CDlgMove, public CCmdNumberFields {
   void OnChangeStructureType();
 
  private:
-  static CClassMctl* GetClassPtr();
   void FillStructures(const int* codes, int n);
   void ShowEdgeBeam(double bk);
 

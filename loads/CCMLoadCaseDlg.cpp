@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdName.h"
 #include "common/CmdGridRows.h"
+#include "common/CmdModel.h"
 #include "db/CDBDoc.h"
 #include "db/CLoadDB.h"
 #include "db/CMDBCtrl.h"
@@ -19,12 +20,6 @@ BEGIN_MESSAGE_MAP(CCMLoadCaseDlg, CDBDlgBase)
   ON_BN_CLICKED(IDC_LOADCASE_DELETE, &CCMLoadCaseDlg::OnCmdDelete)
   ON_BN_CLICKED(IDC_LOADCASE_CLOSE, &CCMLoadCaseDlg::OnCmdClose)
 END_MESSAGE_MAP()
-
-namespace {
-CClassStld* Table(CMDBCtrl* mdb, CClassStld& local) {
-  return mdb && local.ConnectToDB(mdb->GetModelDB()) ? &local : nullptr;
-}
-}  // namespace
 
 CCMLoadCaseDlg::CCMLoadCaseDlg(CWnd* pParent)
     : CDBDlgBase(IDD_CMD_LOAD_CASE, pParent),
@@ -76,8 +71,7 @@ void CCMLoadCaseDlg::InitLoadTypeCombo() {
 }
 
 void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
-  CClassStld local;
-  CClassStld* stld = Table(m_pMDB, local);
+  CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   T_STLD_D rec;
   if (!stld || !stld->Get(key, rec)) return;
   m_nShownKey = key;
@@ -105,8 +99,7 @@ void CCMLoadCaseDlg::OnCmdAdd() {
   T_STLD_D rec;
   rec.Initialize();
   if (!EditorsToRecord(rec)) return;
-  CClassStld local;
-  CClassStld* stld = Table(m_pMDB, local);
+  CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   if (stld && stld->TR_Add(rec)) m_grid.SelectRowOfKey(stld->GetKey(rec.name));
   else AfxMessageBox(m_grid.RecordRefusalText(0, 0, rec), MB_ICONEXCLAMATION);
   m_editName.SetFocus();
@@ -115,8 +108,7 @@ void CCMLoadCaseDlg::OnCmdAdd() {
 
 void CCMLoadCaseDlg::OnCmdModify() {
   UINT key = 0;
-  CClassStld local;
-  CClassStld* stld = Table(m_pMDB, local);
+  CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   T_STLD_D rec;
   if (!GetCurrentRowNumber(m_grid, &key) || !stld || !stld->Get(key, rec)) {
     AfxMessageBox(GMakeMsg("IDS_CMD__Error___No_selected_static_load_case_"));

@@ -1,6 +1,7 @@
 #include "loads/CCmdBeamLoadTypeDlg.h"
 
 #include "afx/CFileDialog.h"
+#include "common/CmdModel.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
 #include "loads/CMembLoadImport.h"
@@ -22,8 +23,8 @@ CCmdBeamLoadTypeDlg::CCmdBeamLoadTypeDlg(CWnd* pParent)
     : CDlgMove(IDD_CMD_BEAM_LOAD_TYPE, pParent),
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr),
-      m_pDB(m_pMDB ? m_pMDB->GetModelDB() : nullptr),
-      m_pBltp(TableOf<CClassBltp>(m_pDB)) {}
+      m_pDB(CmdModelDB(m_pMDB)),
+      m_pBltp(CmdModelTable<CClassBltp>(m_pMDB)) {}
 
 BOOL CCmdBeamLoadTypeDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();

@@ -1,6 +1,7 @@
 #include "loads/CCmdNamedSlabLoadDlg.h"
 
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassName.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
@@ -18,7 +19,7 @@ CCmdNamedSlabLoadDlg::CCmdNamedSlabLoadDlg(CWnd* pParent)
     : CDlgMove(IDD_CMD_NAMED_SLAB_LOAD, pParent),
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr),
-      m_pDB(m_pMDB ? m_pMDB->GetModelDB() : nullptr) {
+      m_pDB(CmdModelDB(m_pMDB)) {
   m_dispatch.AddMirror({CClassName::m_nClassID}, [this] { m_grid.RefreshNameChoices(); });
   m_dispatch.AddMirror({CClassNsbl::m_nClassID, CClassName::m_nClassID}, &m_grid);
 }

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 
 namespace {
 using G = CCmdNamedSlabLoadGrid;
@@ -18,7 +19,7 @@ const char kNotSlabName[] = "IDS_WG_CMD_LOAD_SL_WARNING_not_slab_name";
 }  // namespace
 
 CCmdNamedSlabLoadGrid::CCmdNamedSlabLoadGrid()  {
-  m_pName = FetchTable<CClassName>();
+  m_pName = CmdModelTable<CClassName>();
   SetColumns(kColumns, COL_COUNT);
 }
 

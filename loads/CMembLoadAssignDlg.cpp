@@ -5,6 +5,7 @@
 
 #include "afx/CDataExchange.h"
 #include "common/CmdMembTypeText.h"
+#include "common/CmdModel.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassMemb.h"
@@ -123,8 +124,7 @@ void CMembLoadAssignDlg::MakeMembTypeInfo() {
   m_namesByType.clear();
   // The catalogue holds the names of the codes the module's member-type table names.
   for (const CmdMembTypeText::Entry& e : CmdMembTypeText::kEntries) m_namesByType[(UINT)e.type];
-  DB_CDataBase* db = m_pMDB ? m_pMDB->GetModelDB() : nullptr;
-  auto* names = TableOf<CClassName>(db);
+  auto* names = CmdModelTable<CClassName>(m_pMDB);
   if (names)
     names->ForEachRecord([&](UINT k, const T_NAME_D& r) {
       auto it = m_namesByType.find((UINT)r.type);

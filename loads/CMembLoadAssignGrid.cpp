@@ -2,6 +2,7 @@
 
 #include "common/CmdGridRows.h"
 #include "common/CmdMembTypeText.h"
+#include "common/CmdModel.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassMemb.h"
@@ -65,15 +66,10 @@ CMembLoadAssignGrid::CMembLoadAssignGrid(CMembLoadAssignDlg* pOwner)
   GetKeyColumnList().Add(0);
 }
 
-template <class T>
-static T* TableOf(CMDBCtrl* mdb) {
-  DB_CDataBase* db = mdb ? mdb->GetModelDB() : nullptr;
-  return TableOf<T>(db);
-}
-CClassMbld* CMembLoadAssignGrid::Mbld() const { return TableOf<CClassMbld>(m_pMDB); }
-CClassName* CMembLoadAssignGrid::Names() const { return TableOf<CClassName>(m_pMDB); }
-CClassPlan* CMembLoadAssignGrid::Plans() const { return TableOf<CClassPlan>(m_pMDB); }
-CClassLdtp* CMembLoadAssignGrid::Ldtp() const { return TableOf<CClassLdtp>(m_pMDB); }
+CClassMbld* CMembLoadAssignGrid::Mbld() const { return CmdModelTable<CClassMbld>(m_pMDB); }
+CClassName* CMembLoadAssignGrid::Names() const { return CmdModelTable<CClassName>(m_pMDB); }
+CClassPlan* CMembLoadAssignGrid::Plans() const { return CmdModelTable<CClassPlan>(m_pMDB); }
+CClassLdtp* CMembLoadAssignGrid::Ldtp() const { return CmdModelTable<CClassLdtp>(m_pMDB); }
 
 // ---- the dialog's operations --------------------------------------------------------------
 
@@ -199,9 +195,9 @@ void CMembLoadAssignGrid::BuildFloorTest() {
   }
   if (wanted.empty()) return;
   std::unordered_map<UINT, UINT> planOfStory;
-  if (auto* stor = TableOf<CClassStor>(m_pMDB))
+  if (auto* stor = CmdModelTable<CClassStor>(m_pMDB))
     stor->ForEachRecord([&](UINT k, const T_STOR_D& s) { planOfStory.emplace(k, s.planKey); });
-  if (auto* memb = TableOf<CClassMemb>(m_pMDB))
+  if (auto* memb = CmdModelTable<CClassMemb>(m_pMDB))
     memb->ForEachRecord([&](UINT, const T_MEMB_D& m) {
       if (m.name.IsEmpty()) return;
       auto it = wanted.find(NamedKey(m.type, m.name));
@@ -399,7 +395,7 @@ CString CMembLoadAssignGrid::RefusalText(const T_MBLD_D& rec) const {
   auto p = m_planIndex.find(rec.plan);
   const CString name = n != m_nameIndex.end() && n->second < m_nameTexts.size() ? m_nameTexts[n->second] : CString();
   const CString plan = p != m_planIndex.end() ? m_planNames[p->second] : CString();
-  const CString why = MembLoadMissingText(m_pMDB ? m_pMDB->GetModelDB() : nullptr, rec, name, plan);
+  const CString why = MembLoadMissingText(CmdModelDB(m_pMDB), rec, name, plan);
   return why.IsEmpty() ? MembLoadRefusedText() : why;
 }
 

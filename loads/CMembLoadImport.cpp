@@ -5,6 +5,7 @@
 #include "common/CCmdName.h"
 #include "common/CmdListMove.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassBltp.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
@@ -95,8 +96,8 @@ void CMembLoadImport::OnChooseNone() {
 
 void CMembLoadImport::OnOK() {
   UpdateData(TRUE);
-  CClassBltp bltp;
-  const BOOL connected = m_pMDB && bltp.ConnectToDB(m_pMDB->GetModelDB());
+  CClassBltp* bltp = CmdModelTable<CClassBltp>(m_pMDB);
+  const BOOL connected = bltp != nullptr;
   CArray<T_BLTP_D> recs;
   std::vector<CString> names, taken;
   CString cannot;
@@ -108,7 +109,7 @@ void CMembLoadImport::OnOK() {
     r.key = 0;
     // A name the table would not take, or a type it would refuse for a rule of its own
     // (a load out of its range); a name in use is found below, for all of them at once.
-    const DB_WRITE_REFUSAL why = connected ? bltp.GetWriteRefusal(0, 0, r) : DB_WRITE_OK;
+    const DB_WRITE_REFUSAL why = connected ? bltp->GetWriteRefusal(0, 0, r) : DB_WRITE_OK;
     const bool refused = why != DB_WRITE_OK && why != DB_WRITE_NAME_TAKEN && why != DB_WRITE_NO_TABLE;
     if (!T_BLTP_D::IsGoodName(r.name) || refused)
       cannot += GMakeMsg(kCannotImport, r.name.c_str());
@@ -119,13 +120,13 @@ void CMembLoadImport::OnOK() {
   if (connected) {
     CUIntArray keys;
     CArray<T_BLTP_D> stored;
-    bltp.GetList(keys, stored);
+    bltp->GetList(keys, stored);
     for (const T_BLTP_D& r : stored) taken.push_back(r.name);
   }
   for (const CString& name : CCmdName::Refused(names, taken)) cannot += GMakeMsg(kCannotImport, name.c_str());
   // Names that cannot be imported are told, one line each, and nothing is added.
   if (!cannot.IsEmpty()) AfxMessageBox(cannot);
-  if (cannot.IsEmpty() && connected && bltp.TR_Add(recs)) {
+  if (cannot.IsEmpty() && connected && bltp->TR_Add(recs)) {
     EndDialog(IDOK);
     return;
   }

@@ -8,6 +8,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdNodeElemMode.h"
 #include "common/CmdMembTypeText.h"
+#include "common/CmdModel.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
 #include "db/CClassName.h"
@@ -35,12 +36,6 @@ END_MESSAGE_MAP()
 
 namespace {
 const char kAssignByName[] = "Assign By Name";
-
-template <class T>
-T* TableOf(CMDBCtrl* mdb) {
-  DB_CDataBase* db = mdb ? mdb->GetModelDB() : nullptr;
-  return TableOf<T>(db);
-}
 
 // Fills list again by fill and ticks again the items whose data was ticked.
 void RefillKeepingTicks(CCheckListBox& list, const std::function<void()>& fill) {
@@ -79,7 +74,7 @@ int CMembLoadSelectDlg::SetMembers(int kind, const CUIntArray& keys) {
   m_nTargetKind = kind;
   CStringArray names;
   CUIntArray sorted;
-  auto* table = TableOf<CClassName>(m_pMDB);
+  auto* table = CmdModelTable<CClassName>(m_pMDB);
   T_NAME_D rec;
   for (UINT k : keys) {
     names.Add(table && table->Get(k, rec) ? rec.name : CString());
@@ -118,7 +113,7 @@ void CMembLoadSelectDlg::OnDestroy() {
 void CMembLoadSelectDlg::FillMemberList() {
   m_listMemb.ResetContent();
   if (m_nameKeys.IsEmpty()) return;
-  auto* names = TableOf<CClassName>(m_pMDB);
+  auto* names = CmdModelTable<CClassName>(m_pMDB);
   T_NAME_D rec;
   m_nameTexts.SetSize(m_nameKeys.GetSize());
   for (INT_PTR n = 0; n < m_nameKeys.GetSize(); ++n) {
@@ -135,7 +130,7 @@ void CMembLoadSelectDlg::FillMemberList() {
 
 void CMembLoadSelectDlg::FillPlanList() {
   m_listPlan.ResetContent();
-  if (auto* plans = TableOf<CClassPlan>(m_pMDB))
+  if (auto* plans = CmdModelTable<CClassPlan>(m_pMDB))
     plans->ForEachRecord([&](UINT k, const T_PLAN_D& p) {
       const int i = m_listPlan.AddString(p.name);
       m_listPlan.SetItemData(i, k);
@@ -146,7 +141,7 @@ void CMembLoadSelectDlg::FillPlanList() {
 void CMembLoadSelectDlg::FillLoadTypeCombo() {
   m_cobxLoadType.ResetContent();
   m_cobxLoadType.SetItemData(m_cobxLoadType.AddString(kAssignByName), 0);
-  if (auto* ldtp = TableOf<CClassLdtp>(m_pMDB))
+  if (auto* ldtp = CmdModelTable<CClassLdtp>(m_pMDB))
     ldtp->ForEachRecord([&](UINT k, const T_LDTP_D& r) {
       if (r.kind == m_nTargetKind) m_cobxLoadType.SetItemData(m_cobxLoadType.AddString(r.name), k);
     });
@@ -169,8 +164,8 @@ int CMembLoadSelectDlg::ReadChecks() {
 }
 
 UINT CMembLoadSelectDlg::GetLoadTypeByName(UINT nameKey) {
-  auto* names = TableOf<CClassName>(m_pMDB);
-  auto* ldtp = TableOf<CClassLdtp>(m_pMDB);
+  auto* names = CmdModelTable<CClassName>(m_pMDB);
+  auto* ldtp = CmdModelTable<CClassLdtp>(m_pMDB);
   T_NAME_D rec;
   if (!names || !ldtp || !names->Get(nameKey, rec)) return 0;
   UINT found = 0;
@@ -183,7 +178,7 @@ UINT CMembLoadSelectDlg::GetLoadTypeByName(UINT nameKey) {
 int CMembLoadSelectDlg::ApplyAssign() {
   ReadChecks();
   if (m_checkedMembs.IsEmpty() || m_checkedPlans.IsEmpty()) return 1;
-  auto* mbld = TableOf<CClassMbld>(m_pMDB);
+  auto* mbld = CmdModelTable<CClassMbld>(m_pMDB);
   if (!mbld) return 0;
   CArray<T_MBLD_D> adds, mods;
   CUIntArray modKeys;
@@ -234,7 +229,7 @@ void CMembLoadSelectDlg::TellRefusal(const CArray<T_MBLD_D>& recs) {
     INT_PTR n = 0;
     while (n < m_nameKeys.GetSize() && m_nameKeys[n] != r.nameKey) ++n;
     const CString name = n < m_nameTexts.GetSize() ? m_nameTexts[n] : CString();
-    why = MembLoadMissingText(m_pMDB ? m_pMDB->GetModelDB() : nullptr, r, name, TextOfItem(m_listPlan, r.plan));
+    why = MembLoadMissingText(CmdModelDB(m_pMDB), r, name, TextOfItem(m_listPlan, r.plan));
   }
   RefillMembers();
   RefillPlans();
@@ -264,7 +259,7 @@ void CMembLoadSelectDlg::OnMemberCheckChange() {
   ClearViewSelection();
   CUIntArray names;
   if (m_listMemb.GetSelCount() > 0) {
-    auto* table = TableOf<CClassName>(m_pMDB);
+    auto* table = CmdModelTable<CClassName>(m_pMDB);
     for (int i = 0; i < m_listMemb.GetCount(); ++i) {
       const UINT k = (UINT)m_listMemb.GetItemData(i);
       if (m_listMemb.GetCheck(i) == 1 && table && table->Exist(k)) names.Add(k);

@@ -1,6 +1,7 @@
 #include "loads/COutLineDefineDlg.h"
 
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassStor.h"
 #include "db/CMDBCtrl.h"
 #include "res/resource.h"
@@ -52,7 +53,7 @@ void COutLineDefineDlg::UpdateStoryCmb() {
 
 void COutLineDefineDlg::SetEndStoryCmb() {
   m_cmbStoryTo.ResetContent();
-  const auto* stor = ModelTable<CClassStor>();
+  const auto* stor = CmdModelTable<CClassStor>(m_pMDBCtrl);
   UINT start = 0;
   T_STOR_D s;
   if (!stor || !m_cmbStoryFrom.GetSelectedStor(start) || !stor->Get(start, s)) return;

@@ -4,6 +4,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassMdul.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
@@ -68,8 +69,6 @@ BOOL COutLineDlgBase::OnInitDialog() {
   return TRUE;
 }
 
-DB_CDataBase* COutLineDlgBase::ModelDB() const { return m_pMDBCtrl ? m_pMDBCtrl->GetModelDB() : nullptr; }
-
 void COutLineDlgBase::SetListCtrlHeader() {
   const Column* cols = m_pColumns;
   const int n = m_nColumns;
@@ -101,7 +100,7 @@ BOOL COutLineDlgBase::SelectEndStory(UINT key) {
 
 CString COutLineDlgBase::PointsText(const CUIntArray& keys) const {
   CString text;
-  const auto* pont = ModelTable<CClassPont>();
+  const auto* pont = CmdModelTable<CClassPont>(m_pMDBCtrl);
   for (UINT k : keys) {
     const UINT no = pont ? pont->GetPontNoByKey(k) : 0;
     if (!no) continue;
@@ -116,8 +115,8 @@ void COutLineDlgBase::UpdateNameList() {
   m_rowToKey.clear();
   m_keyToRow.clear();
   m_listRegion.DeleteAllItems();
-  const auto* stor = ModelTable<CClassStor>();
-  const auto* mdul = ModelTable<CClassMdul>();
+  const auto* stor = CmdModelTable<CClassStor>(m_pMDBCtrl);
+  const auto* mdul = CmdModelTable<CClassMdul>(m_pMDBCtrl);
   CUIntArray keys;
   std::vector<T_WIND_RANGE> recs;
   ReadList(keys, recs);
@@ -166,7 +165,7 @@ BOOL COutLineDlgBase::ReadPoints(CUIntArray& keys) {
   CString text;
   m_editPoints.GetWindowText(text);
   CUIntArray numbers;
-  const auto* pont = ModelTable<CClassPont>();
+  const auto* pont = CmdModelTable<CClassPont>(m_pMDBCtrl);
   BOOL ok = pont && CStringParser::GetNodeList(text, numbers);
   CUIntArray found;
   for (INT_PTR i = 0; ok && i < numbers.GetSize(); ++i) {
@@ -283,5 +282,5 @@ void COutLineDlgBase::OnHint(LPARAM lHint, CObject* pHint) {
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
   if (!m_hWnd || (lHint != 0 && lHint != 1 && lHint != 3) || !hint || !m_pMDBCtrl) return;
   const DB_CDataBase* db = m_pMDBCtrl->GetDB(hint->m_nDBID);
-  if (db && db == ModelDB()) UpdateBuffer(*db);
+  if (db && db == CmdModelDB(m_pMDBCtrl)) UpdateBuffer(*db);
 }

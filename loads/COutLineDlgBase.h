@@ -107,13 +107,6 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   // Puts the dialog's name into a record Add or Modify writes.
   virtual void ReadName(T_WIND_RANGE&) {}
 
-  // The tables of the model database (NULL before OnInitDialog).
-  DB_CDataBase* ModelDB() const;
-  template <class T>
-  T* ModelTable() const {
-    DB_CDataBase* db = ModelDB();
-    return TableOf<T>(db);
-  }
   // The selected end story's key, 0 when none.
   UINT GetEndStory() const;
   BOOL SelectEndStory(UINT key);

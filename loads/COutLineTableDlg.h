@@ -4,6 +4,7 @@
 // the model database every one fails and the list reads empty.
 #pragma once
 #include <vector>
+#include "common/CmdModel.h"
 #include "loads/COutLineDlgBase.h"
 
 template <class TTable>
@@ -47,7 +48,7 @@ class COutLineTableDlg : public COutLineDlgBase {
   }
 
  private:
-  TTable* Table() const { return ModelTable<TTable>(); }
+  TTable* Table() const { return CmdModelTable<TTable>(this->m_pMDBCtrl); }
   // Copies the shared fields either way; the name only where both sides have one.
   template <class From, class To>
   static void CopyFields(const From& from, To& to) {

@@ -1,5 +1,6 @@
 #include "loads/CWindRigionDefineDlg.h"
 
+#include "common/CmdModel.h"
 #include "db/CClassMdul.h"
 #include "db/CClassStor.h"
 #include "db/CMDBCtrl.h"
@@ -30,8 +31,8 @@ void CWindRigionDefineDlg::UpdateStoryCmb() {
 
 void CWindRigionDefineDlg::SetEndStoryCmb() {
   m_cmbStoryTo.ResetContent();
-  const auto* mdul = ModelTable<CClassMdul>();
-  const auto* stor = ModelTable<CClassStor>();
+  const auto* mdul = CmdModelTable<CClassMdul>(m_pMDBCtrl);
+  const auto* stor = CmdModelTable<CClassStor>(m_pMDBCtrl);
   if (!mdul || !stor) return;
   const BOOL towers = mdul->GetCount() > 1;
   UINT start = 0;

@@ -8,6 +8,7 @@
 #include "common/CCmdName.h"
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
+#include "common/CmdModel.h"
 #include "db/CClassSecf.h"
 #include "db/CClassSect.h"
 #include "db/CSectUtil.h"
@@ -114,9 +115,7 @@ BOOL CCMSectItemBase::HasNegativeSize() const {
 }
 
 BOOL CCMSectItemBase::CheckAndCalc() {
-  CClassSect sect;
-  if (m_pMDB) sect.ConnectToDB(m_pMDB->GetModelDB());
-  return !HasNegativeSize() && sect.CheckSectSize(0, m_sect, 0) && CSectUtil::CalcSectData(m_sect);
+  return !HasNegativeSize() && CSectUtil::CheckSectSize(m_sect) && CSectUtil::CalcSectData(m_sect);
 }
 
 void CCMSectItemBase::FillShapeCombo(CComboBoxEx& cb, UINT nKind) {
@@ -178,18 +177,15 @@ int CCMSectItemBase::SaveSection(UINT nNameID) {
     }
     return 0;
   }
-  if (!m_pMDB) return 0;
-  DB_CDataBase* db = m_pMDB->GetModelDB();
-  CClassSect sect;
-  CClassSecf secf;
-  sect.ConnectToDB(db);
-  secf.ConnectToDB(db);
+  CClassSect* sect = CmdModelTable<CClassSect>(m_pMDB);
+  CClassSecf* secf = CmdModelTable<CClassSecf>(m_pMDB);
+  if (!sect || !secf) return 0;
   // No key, a key another section holds, or a new key for a section members are made of:
   // nothing is written, and the user is told and taken back to the number. (An add under a
   // key in use would replace that section.)
   const DB_WRITE_REFUSAL why = !m_nNewKey ? DB_WRITE_KEY
-                               : m_bModify ? sect.GetWriteRefusal(m_nOldKey, m_nNewKey, m_sect)
-                               : sect.Exist(m_nNewKey) ? DB_WRITE_KEY_TAKEN
+                               : m_bModify ? sect->GetWriteRefusal(m_nOldKey, m_nNewKey, m_sect)
+                               : sect->Exist(m_nNewKey) ? DB_WRITE_KEY_TAKEN
                                                        : DB_WRITE_OK;
   if (why == DB_WRITE_KEY || why == DB_WRITE_KEY_TAKEN || why == DB_WRITE_KEY_HELD) {
     if (why == DB_WRITE_KEY)
@@ -206,15 +202,15 @@ int CCMSectItemBase::SaveSection(UINT nNameID) {
   }
 
   // The section and its confirmed factors are one undo step, written together or not at all.
-  DB_CScopedChange change(m_bFactorsChanged ? db : nullptr);
+  DB_CScopedChange change(m_bFactorsChanged ? sect->GetDB() : nullptr);
   if (m_bFactorsChanged && !change.IsOpen()) return 0;
-  int ok = m_bModify ? sect.TR_Modify(m_nOldKey, m_nNewKey, m_sect) : sect.TR_Add(m_nNewKey, m_sect);
+  int ok = m_bModify ? sect->TR_Modify(m_nOldKey, m_nNewKey, m_sect) : sect->TR_Add(m_nNewKey, m_sect);
   if (ok && m_bFactorsChanged) {
     T_SECF_D factors;
     factors.Initialize();
     const T_SECT_STIFFNESS* st = CSectUtil::GetProperStiffPosition(m_sect, 0);
     for (int i = 0; i < 6; ++i) factors.*kSecfFactors[i] = st->*kStiffFactors[i];
-    ok = secf.TR_Add(m_nNewKey, factors);
+    ok = secf->TR_Add(m_nNewKey, factors);
   }
   if (ok && change.IsOpen()) {
     change.Commit();
@@ -229,9 +225,8 @@ int CCMSectItemBase::ApplySection(UINT nFocusID) {
     m_nOldKey = m_nNewKey;
     return 1;
   }
-  CClassSect sect;
-  if (m_pMDB) sect.ConnectToDB(m_pMDB->GetModelDB());
-  m_nNewKey = sect.GetNewKey();
+  const CClassSect* sect = CmdModelTable<CClassSect>(m_pMDB);
+  m_nNewKey = sect ? sect->GetNewKey() : 1;
   ShowEdit(IDC_SECT_ITEM_NUMBER);
   if (CWnd* focus = GetDlgItem((int)nFocusID)) focus->SetFocus();
   return 1;
@@ -245,11 +240,10 @@ void CCMSectItemBase::CalcSection() {
   if (m_bModify) {
     // The factors stored with the section, under the key it is stored under until it is
     // saved again (a number typed but not saved yet names no stored factors).
-    CClassSecf secf;
-    if (m_pMDB) secf.ConnectToDB(m_pMDB->GetModelDB());
+    const CClassSecf* secf = CmdModelTable<CClassSecf>(m_pMDB);
     T_SECF_D factors;
     factors.Initialize();
-    secf.Get(m_nOldKey, factors);
+    if (secf) secf->Get(m_nOldKey, factors);
     T_SECT_STIFFNESS* st = CSectUtil::GetProperStiffPosition(m_sect, 0);
     for (int i = 0; i < 6; ++i) st->*kStiffFactors[i] = factors.*kSecfFactors[i];
   }
@@ -264,9 +258,8 @@ void CCMSectItemBase::InitPageCommon() {
     if (!m_nNewKey && m_bSectID) {
       m_nNewKey = m_nSectID;
     } else if (!m_nNewKey) {
-      CClassSect sect;
-      if (m_pMDB) sect.ConnectToDB(m_pMDB->GetModelDB());
-      m_nNewKey = sect.GetNewKey();
+      const CClassSect* sect = CmdModelTable<CClassSect>(m_pMDB);
+      m_nNewKey = sect ? sect->GetNewKey() : 1;
     }
     NewRecord();
   }

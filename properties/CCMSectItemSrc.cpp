@@ -1,6 +1,7 @@
 #include "properties/CCMSectItemSrc.h"
 
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassSect.h"
@@ -108,9 +109,7 @@ int CCMSectItemSrc::OnParentApply() { return ApplySection(IDC_SECT_SRC_CONC_SIZE
 void CCMSectItemSrc::OnParentCalc() { CalcSection(); }
 
 BOOL CCMSectItemSrc::CheckAndCalc() {
-  CClassSect sect;
-  if (m_pMDB) sect.ConnectToDB(m_pMDB->GetModelDB());
-  if (HasNegativeSize() || !sect.CheckSectSize(0, m_sect, 0)) return FALSE;
+  if (HasNegativeSize() || !CSectUtil::CheckSectSize(m_sect)) return FALSE;
   T_SECT_STIFFNESS kept = m_sect.Part1.BaseA.Stiff;
   const BOOL ok = CSectUtil::CalcSectData(m_sect);
   CopyFactors(kept, m_sect.Part1.BaseA.Stiff);
@@ -118,21 +117,18 @@ BOOL CCMSectItemSrc::CheckAndCalc() {
 }
 
 UINT CCMSectItemSrc::ChooseSrcMatl(T_MATL_D& matl) {
-  if (!m_pMDB) return 0;
-  DB_CDataBase* db = m_pMDB->GetModelDB();
-  CClassMatl table;
-  table.ConnectToDB(db);
+  const CClassMatl* table = CmdModelTable<CClassMatl>(m_pMDB);
+  const CClassStor* stor = CmdModelTable<CClassStor>(m_pMDB);
+  if (!table || !stor) return 0;
   // A key counts only when it names an SRC material: one deleted or changed to another
   // type is no composite material.
-  auto isSrc = [&](UINT key) { return key && table.Get(key, matl) && matl.type == "SRC"; };
+  auto isSrc = [&](UINT key) { return key && table->Get(key, matl) && matl.type == "SRC"; };
   UINT key = m_sect.Part1.nSrcMatl;
   if (isSrc(key)) return key;
-  CClassStor stor;
-  stor.ConnectToDB(db);
-  key = stor.GetMatlK(stor.GetBaseStorK(CClassMdul::MAIN_TOWER), 20);
+  key = stor->GetMatlK(stor->GetBaseStorK(CClassMdul::MAIN_TOWER), 20);
   if (isSrc(key)) return key;
   CUIntArray keys;
-  table.GetKeyListByType(keys, "SRC");
+  table->GetKeyListByType(keys, "SRC");
   if (keys.GetSize() == 0 || !isSrc(keys[0])) {
     ShowKey(kNoSrcMatl);
     return 0;
@@ -164,9 +160,7 @@ int CCMSectItemSrc::Dlg2Data() {
   part.strShape = CSectUtil::GetShapeNameFromIndexSrc(nIndex);
   const int conv = CDlgUtil::CtrlRadioGetCheck(this, m_aConvIDs);
   part.iSrcConv = conv >= 0 ? conv + 1 : 1;
-  CClassMatl table;
-  table.ConnectToDB(m_pMDB->GetModelDB());
-  table.GetMatlInfo_ofSRCSect(matl, m_sect);
+  if (const CClassMatl* table = CmdModelTable<CClassMatl>(m_pMDB)) table->GetMatlInfo_ofSRCSect(matl, m_sect);
   part.iSrcMatlSet = 1;
 
   T_SECT_SECTBASE_D& steel = part.BaseA;

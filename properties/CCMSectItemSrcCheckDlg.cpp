@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdNumberRule.h"
+#include "common/CmdModel.h"
 #include "db/CClassMatl.h"
 #include "db/CDBDoc.h"
 #include "db/SectRecord.h"
@@ -63,9 +64,8 @@ BOOL CCMSectItemSrcCheckDlg::OnInitDialog() {
 
 void CCMSectItemSrcCheckDlg::ShowMatl(UINT nKey) {
   T_MATL_D matl;
-  CClassMatl table;
-  if (CDBDoc::m_pDBDoc) table.ConnectToDB(CDBDoc::m_pDBDoc->GetModelDB());
-  if (!nKey || !table.Get(nKey, matl) || matl.type != "SRC") matl.Initialize();
+  const CClassMatl* table = CmdModelTable<CClassMatl>();
+  if (!nKey || !table || !table->Get(nKey, matl) || matl.type != "SRC") matl.Initialize();
   m_editSteelCode.SetWindowText(matl.matl1.code);
   m_editSteelGrade.SetWindowText(matl.matl1.grade);
   m_editConcCode.SetWindowText(matl.matl2.code);

@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassSecf.h"
 #include "db/CClassSect.h"
 #include "db/CDBDoc.h"
@@ -64,16 +65,6 @@ CCMSectScaleFactorDlg::CCMSectScaleFactorDlg(CWnd* pParent)
   m_factors.Initialize();
 }
 
-CClassSect* CCMSectScaleFactorDlg::SectTable() const {
-  DB_CDataBase* db = m_pDoc ? m_pDoc->GetModelDB() : nullptr;
-  return TableOf<CClassSect>(db);
-}
-
-CClassSecf* CCMSectScaleFactorDlg::SecfTable() const {
-  DB_CDataBase* db = m_pDoc ? m_pDoc->GetModelDB() : nullptr;
-  return TableOf<CClassSecf>(db);
-}
-
 void CCMSectScaleFactorDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_SSF_FACTOR_LIST, m_listFactor);
@@ -128,7 +119,7 @@ int CCMSectScaleFactorDlg::InsertByKey(CListCtrl& list, UINT key, const CString&
 void CCMSectScaleFactorDlg::FillSectionList() {
   m_bSyncing = TRUE;
   m_listSect.DeleteAllItems();
-  CClassSect* sect = SectTable();
+  CClassSect* sect = CmdModelTable<CClassSect>(m_pDoc);
   if (sect && sect->GetCount() > 0) {
     POSITION pos = sect->DB_GetStart();
     UINT key = 0;
@@ -146,8 +137,8 @@ void CCMSectScaleFactorDlg::FillSectionList() {
 void CCMSectScaleFactorDlg::FillFactorList() {
   m_bSyncing = TRUE;
   m_listFactor.DeleteAllItems();
-  CClassSecf* secf = SecfTable();
-  CClassSect* sect = SectTable();
+  CClassSecf* secf = CmdModelTable<CClassSecf>(m_pDoc);
+  CClassSect* sect = CmdModelTable<CClassSect>(m_pDoc);
   if (secf && secf->GetCount() > 0) {
     POSITION pos = secf->DB_GetStart();
     UINT key = 0;
@@ -191,7 +182,7 @@ void CCMSectScaleFactorDlg::OnItemchangedSectionList(NMHDR* pNMHDR, LRESULT* pRe
   SelectOnly(m_listFactor, key);
   m_bSyncing = FALSE;
   T_SECF_D f;
-  CClassSecf* secf = SecfTable();
+  CClassSecf* secf = CmdModelTable<CClassSecf>(m_pDoc);
   if (secf && secf->Get(key, f)) ShowFactors(f);
   EnableFactorButtons();
 }
@@ -209,7 +200,7 @@ void CCMSectScaleFactorDlg::OnItemchangedFactorList(NMHDR* pNMHDR, LRESULT* pRes
     return;
   const UINT key = (UINT)m_listFactor.GetItemData(nm->iItem);
   T_SECF_D f;
-  CClassSecf* secf = SecfTable();
+  CClassSecf* secf = CmdModelTable<CClassSecf>(m_pDoc);
   if (secf && secf->Get(key, f)) ShowFactors(f);
   m_bSyncing = TRUE;
   SelectOnly(m_listSect, key);
@@ -232,7 +223,7 @@ void CCMSectScaleFactorDlg::OnCmdAddReplace() {
   T_SECF_D f;
   f.Initialize();
   if (!CheckFactors(f)) return;
-  CClassSecf* secf = SecfTable();
+  CClassSecf* secf = CmdModelTable<CClassSecf>(m_pDoc);
   POSITION pos = m_listSect.GetFirstSelectedItemPosition();
   while (secf && pos) {
     const UINT key = (UINT)m_listSect.GetItemData(m_listSect.GetNextSelectedItem(pos));
@@ -245,7 +236,7 @@ void CCMSectScaleFactorDlg::OnCmdAddReplace() {
 }
 
 void CCMSectScaleFactorDlg::OnCmdDeleteFactors() {
-  CClassSecf* secf = SecfTable();
+  CClassSecf* secf = CmdModelTable<CClassSecf>(m_pDoc);
   int first = -1;
   POSITION pos = m_listFactor.GetFirstSelectedItemPosition();
   while (secf && pos) {
@@ -292,8 +283,8 @@ void CCMSectScaleFactorDlg::OnCmdShowStiffness() {
   sect.Initialize();
   T_SECF_D f;
   f.Initialize();
-  if (CClassSect* t = SectTable()) t->Get(key, sect);
-  if (CClassSecf* t = SecfTable()) t->Get(key, f);
+  if (CClassSect* t = CmdModelTable<CClassSect>(m_pDoc)) t->Get(key, sect);
+  if (CClassSecf* t = CmdModelTable<CClassSecf>(m_pDoc)) t->Get(key, f);
   ScaleSection(sect, f);
   CCMStiffDlg dlg(m_pDoc, &sect, this);
   dlg.SetInitPos(1, 0, 0);

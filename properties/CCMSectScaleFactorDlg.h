@@ -69,8 +69,6 @@ class CCMSectScaleFactorDlg : public CDlgMove, public CCmdNumberFields {
   CMDBCtrl* m_pMDBCtrl;
 
  private:
-  CClassSect* SectTable() const;
-  CClassSecf* SecfTable() const;
   // Selects exactly the row of key (none when no row has it).
   static void SelectOnly(CListCtrl& list, UINT key);
   static int InsertByKey(CListCtrl& list, UINT key, const CString& text);

@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
 #include "ui/CMsgDll.h"
@@ -19,7 +20,7 @@ CModelPropListPage::CModelPropListPage(const Family& family, CWnd* pParent)
 
 DB_CDataBase* CModelPropListPage::GetDB() const {
   if (DB_CDataBase* db = GetConnectedDB()) return db;
-  return m_pDoc ? m_pDoc->GetModelDB() : nullptr;
+  return CmdModelDB(m_pDoc);
 }
 
 void CModelPropListPage::Tell(const char* key) const { AfxMessageBox(CMsgDll::pfuncLoadStr(key, 0)); }

@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 #include "db/CClassMatl.h"
 #include "db/CDBDoc.h"
 #include "db/CMatlDB.h"
@@ -79,12 +80,6 @@ CString CModelPropMatlDlg::GetTypeCode(int index) {
   return index >= 0 && index < 4 ? CString(T_MATL_D::typeCodes[index]) : CString();
 }
 
-CClassMatl* CModelPropMatlDlg::GetClassPtr() const {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassMatl>(db);
-}
-
 const CMatlDB* CModelPropMatlDlg::MatlDB() const {
   const CMatlDB* db = CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetMatlDB() : nullptr;
   return db ? db : CMatlDB::GetDefault();
@@ -113,7 +108,7 @@ BOOL CModelPropMatlDlg::OnInitDialog() {
   SetUnitType();
   if (!m_bModify) {
     if (!m_bPresetKey) {
-      CClassMatl* table = GetClassPtr();
+      CClassMatl* table = CmdModelTable<CClassMatl>();
       m_nMatlKey = m_nOldKey = table ? table->GetNewKey() : 1;
     }
     m_matl.Initialize();
@@ -446,7 +441,7 @@ BOOL CModelPropMatlDlg::ReadRecord() {
 
 BOOL CModelPropMatlDlg::Apply() {
   if (!Dlg2Data()) return FALSE;
-  CClassMatl* table = GetClassPtr();
+  CClassMatl* table = CmdModelTable<CClassMatl>();
   if (!table) return FALSE;
   T_MATL_D rec = m_matl;
   rec.key = m_nMatlKey;
@@ -465,7 +460,7 @@ void CModelPropMatlDlg::OnCmdBtnApply() {
     m_nOldKey = m_nMatlKey;
     return;
   }
-  CClassMatl* table = GetClassPtr();
+  CClassMatl* table = CmdModelTable<CClassMatl>();
   m_nMatlKey = m_nOldKey = table ? table->GetNewKey() : m_nMatlKey + 1;
   m_matl.name.Empty();
   ChangeDlgCtrls();

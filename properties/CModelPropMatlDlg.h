@@ -97,7 +97,6 @@ class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
   void Data2Dlg();
   BOOL Dlg2Data();
   BOOL Apply();
-  CClassMatl* GetClassPtr() const;
   void GetDefaultCode();
   static BOOL IsExistInCodeList(const CString& code, const CStringArray& list);
   void CheckCode();

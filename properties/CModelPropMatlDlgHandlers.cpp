@@ -1,4 +1,5 @@
 // The material editor's answers to the engineer: type, code, grade and name changes.
+#include "common/CmdModel.h"
 #include "db/CClassMatl.h"
 #include "db/CMatlDB.h"
 #include "properties/CModelPropMatlDlg.h"
@@ -93,12 +94,12 @@ void CModelPropMatlDlg::OnSelchangeCmdMpItemCode2() {
 }
 
 BOOL CModelPropMatlDlg::GetSteelData(const CString& code, const CString& grade, T_MATL_ANALYSIS& anal) const {
-  CClassMatl* table = GetClassPtr();
+  CClassMatl* table = CmdModelTable<CClassMatl>();
   return table && table->GetSteelDataByMatlCodeName(code, grade, anal);
 }
 
 BOOL CModelPropMatlDlg::GetConcrData(const CString& code, const CString& grade, T_MATL_ANALYSIS& anal) const {
-  CClassMatl* table = GetClassPtr();
+  CClassMatl* table = CmdModelTable<CClassMatl>();
   return table && table->GetConcreteDataByMatlCodeName(code, grade, anal);
 }
 

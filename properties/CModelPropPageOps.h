@@ -13,8 +13,6 @@
 
 template <class Table, class Rec, class Page>
 struct CModelPropPageOps {
-  static Table* TableOf(DB_CDataBase* db) { return ::TableOf<Table>(db); }
-
   static CStringArray Texts(UINT key, const Rec& rec) {
     CStringArray texts;
     Page::GetRowTexts(key, rec, texts);
@@ -24,7 +22,7 @@ struct CModelPropPageOps {
   // One record at a time, in key order: each row goes to the end of the list, wherever the
   // table keeps the record, and no copy of the whole table is made.
   static BOOL Fill(CExtListCtrl& list, DB_CDataBase* db) {
-    Table* t = TableOf(db);
+    Table* t = ::TableOf<Table>(db);
     if (!t) return FALSE;
     CUIntArray keys;
     t->GetKeyList(keys);
@@ -48,18 +46,18 @@ struct CModelPropPageOps {
   }
 
   static BOOL Read(DB_CDataBase* db, UINT key, Rec& rec) {
-    Table* t = TableOf(db);
+    Table* t = ::TableOf<Table>(db);
     return t && t->Get(key, rec);
   }
 
   static BOOL Delete(DB_CDataBase* db, UINT key) {
-    Table* t = TableOf(db);
+    Table* t = ::TableOf<Table>(db);
     return t && t->TR_Del(key);
   }
 
   // bRename: the table's names are unique, so the copy is named "<name>_<new key>".
   static int Copy(DB_CDataBase* db, UINT key, BOOL bRename) {
-    Table* t = TableOf(db);
+    Table* t = ::TableOf<Table>(db);
     Rec rec;
     if (!t || !t->Get(key, rec)) return -1;
     const UINT k = ModelPropFreeKeyAbove(*t, key);

@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CEdit.h"
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
 #include "db/CSectUtil.h"
@@ -69,12 +70,6 @@ void CModelPropThikDlg::SetThikID(UINT nKey) {
   m_bPresetKey = TRUE;
 }
 
-CClassThik* CModelPropThikDlg::GetClassPtr() const {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  return TableOf<CClassThik>(db);
-}
-
 double CModelPropThikDlg::GetSizeTolerance() const {
   T_PREFERENCE pref;
   if (CDBDoc::m_pDBDoc) CDBDoc::m_pDBDoc->GetInitCtrl()->GetPreference(pref);
@@ -93,7 +88,7 @@ BOOL CModelPropThikDlg::OnInitDialog() {
   InitControl();
   if (!m_bModify) {
     if (!m_bPresetKey) {
-      CClassThik* table = GetClassPtr();
+      CClassThik* table = CmdModelTable<CClassThik>();
       m_nThikKey = m_nOldKey = table ? table->GetNewKey() : 1;
     }
     m_thik.Initialize();
@@ -192,7 +187,7 @@ BOOL CModelPropThikDlg::Write() {
   // The record is built on a copy: a refusal leaves the dialog's record as it was.
   const T_THIK_D kept = m_thik;
   const UINT keptKey = m_nThikKey;
-  CClassThik* table = GetClassPtr();
+  CClassThik* table = CmdModelTable<CClassThik>();
   BOOL ok = DlgToData() && table;
   if (ok) {
     T_THIK_D rec = m_thik;
@@ -230,7 +225,7 @@ void CModelPropThikDlg::OnCmdBtnApply() {
     m_nOldKey = m_nThikKey;
     return;
   }
-  CClassThik* table = GetClassPtr();
+  CClassThik* table = CmdModelTable<CClassThik>();
   m_nThikKey = m_nOldKey = table ? table->GetNewKey() : m_nThikKey + 1;
   m_thik.name.Empty();
   DataToDlg();

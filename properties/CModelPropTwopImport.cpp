@@ -9,6 +9,7 @@
 #include "common/CCmdName.h"
 #include "common/CmdListMove.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "db/CClassTwop.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -65,8 +66,6 @@ void CModelPropTwopImport::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CModelPropTwopImport::ImportFile(const char* pszPath) {
-  CClassTwop twop;
-  if (m_pMDB) twop.ConnectToDB(m_pMDB->GetModelDB());
   m_strPath = pszPath ? pszPath : "";
   m_nImported = CClassTwop::GetListFromFile(pszPath, m_keys, m_recs) ? 1 : 0;
   return m_nImported;
@@ -83,9 +82,8 @@ CString CModelPropTwopImport::GetTwopString(UINT key, const T_TWOP_D& rec) const
 BOOL CModelPropTwopImport::OnInitDialog() {
   CDlgMove::OnInitDialog();
   InitList();
-  CClassTwop twop;
   UINT next = 1;
-  if (m_pMDB && twop.ConnectToDB(m_pMDB->GetModelDB())) next = twop.GetNewKey();
+  if (const CClassTwop* twop = CmdModelTable<CClassTwop>(m_pMDB)) next = twop->GetNewKey();
   m_nStart = next;
   BindEdit(IDC_TWOP_START, m_nStart, CCmdNumberRule::Whole(DB_CRange::Closed(1, DB_MAX_KEY), CCmdNumberRule::STORE_UINT),
            IDC_TWOP_START_LABEL);
@@ -175,15 +173,15 @@ void CModelPropTwopImport::OnOK() {
     recs.Add(r);
     keys.Add(m_keys[i]);
   }
-  CClassTwop twop;
-  if (!m_pMDB || !twop.ConnectToDB(m_pMDB->GetModelDB())) return;
+  CClassTwop* twop = CmdModelTable<CClassTwop>(m_pMDB);
+  if (!twop) return;
   if (m_nNumbering == 1 && recs.GetSize() > 0) {
     if (!ReadEdits()) return;
     unsigned long long k = m_nStart;
     // The keys from the start upward, passing over those in use, must all be keys.
     BOOL ok = TRUE;
     for (INT_PTR i = 0; ok && i < keys.GetSize(); ++i, ++k) {
-      while (DB_IsKey(k) && twop.Exist((UINT)k)) ++k;
+      while (DB_IsKey(k) && twop->Exist((UINT)k)) ++k;
       ok = DB_IsKey(k);
       if (ok) keys[i] = (UINT)k;
     }
@@ -194,8 +192,8 @@ void CModelPropTwopImport::OnOK() {
       return;
     }
   }
-  if (!NamesFree(twop, keys, recs)) return;
-  if (twop.TR_Add(keys, recs)) EndDialog(IDOK);
+  if (!NamesFree(*twop, keys, recs)) return;
+  if (twop->TR_Add(keys, recs)) EndDialog(IDOK);
 }
 
 BOOL CModelPropTwopImport::NamesFree(const CClassTwop& twop, const CUIntArray& keys, const CArray<T_TWOP_D>& recs) {

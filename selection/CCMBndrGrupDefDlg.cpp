@@ -6,6 +6,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 #include "db/CClassBngr.h"
 #include "db/CDBDoc.h"
 #include "db/CMDBCtrl.h"
@@ -27,8 +28,8 @@ END_MESSAGE_MAP()
 CCMBndrGrupDefDlg::CCMBndrGrupDefDlg(CWnd* pParent)
     : CDBDlgBase(IDD_CMD_BNDR_GRUP, pParent),
       m_pDoc(CDBDoc::m_pDBDoc),
-      m_pDB(m_pDoc && m_pDoc->GetMDBCtrl() ? m_pDoc->GetMDBCtrl()->GetModelDB() : nullptr),
-      m_pBngr(TableOf<CClassBngr>(m_pDB)) {
+      m_pDB(CmdModelDB(m_pDoc)),
+      m_pBngr(CmdModelTable<CClassBngr>(m_pDoc)) {
   m_dispatch.AddMirror({CClassBngr::m_nClassID}, [this] { UpdateBngrList(); });
 }
 

@@ -5,6 +5,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 #include "db/CClassGrup.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -44,8 +45,8 @@ void CCMStrtGrupDefDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CCMStrtGrupDefDlg::OnInitDialog() {
   m_pDoc = m_pDBDoc ? m_pDBDoc : CDBDoc::m_pDBDoc;
-  m_pDB = m_pDoc && m_pDoc->GetMDBCtrl() ? m_pDoc->GetMDBCtrl()->GetModelDB() : nullptr;
-  m_pGrup = TableOf<CClassGrup>(m_pDB);
+  m_pDB = CmdModelDB(m_pDoc);
+  m_pGrup = CmdModelTable<CClassGrup>(m_pDoc);
   CDBDlgBase::OnInitDialog();
   m_editPont.CDBUpdateConnector::Connect(m_pDoc);
   m_editPont.SetTarget(CSelectUpdator::TARGET_PONT);
@@ -123,11 +124,11 @@ void CCMStrtGrupDefDlg::OnSelchangeCmdGroupNameList() {
   const CNumericOptimizer opt;
   CUIntArray numbers;
   if (!rec.points.IsEmpty()) {
-    auto* pont = m_pDB->Table<CClassPont>();
+    auto* pont = TableOf<CClassPont>(m_pDB);
     if (pont && pont->GetPontNoListByKey(rec.points, numbers)) m_editPont.SelectByStr(opt.Optimize(numbers));
   }
   if (!rec.members.IsEmpty()) {
-    auto* memb = m_pDB->Table<CClassMemb>();
+    auto* memb = TableOf<CClassMemb>(m_pDB);
     if (memb && memb->GetMembNoListByKey(rec.members, numbers)) m_editMemb.SelectByStr(opt.Optimize(numbers));
   }
   m_editName.SetWindowText(rec.name);

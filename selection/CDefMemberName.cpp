@@ -6,6 +6,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdName.h"
+#include "common/CmdModel.h"
 #include "db/CClassMemb.h"
 #include "db/CClassMbld.h"
 #include "db/CClassName.h"
@@ -93,11 +94,6 @@ BOOL CDefMemberName::OnInitDialog() {
   return TRUE;
 }
 
-CClassName* CDefMemberName::Table() {
-  DB_CDataBase* db = m_pMDB ? m_pMDB->GetModelDB() : nullptr;
-  return TableOf<CClassName>(db);
-}
-
 void CDefMemberName::Refuse(const char* key) { AfxMessageBox(GMakeMsg(key)); }
 
 void CDefMemberName::FillBetaCombo() {
@@ -127,7 +123,7 @@ void CDefMemberName::UpdateNameList() {
   UpdateData(TRUE);
   m_shown.clear();
   m_nShownType = GetCurType();
-  if (CClassName* names = Table()) {
+  if (CClassName* names = CmdModelTable<CClassName>(m_pMDB)) {
     CUIntArray keys;
     names->GetKeyListOfType(m_nShownType, keys);
     CStringArray texts;
@@ -161,7 +157,7 @@ void CDefMemberName::FillList() {
 
 int CDefMemberName::IsExistName(const CString& name, int type) {
   UpdateData(TRUE);
-  CClassName* names = Table();
+  CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   return names && names->GetKey(CCmdName::Trim(name), type) ? 1 : 0;
 }
 
@@ -184,7 +180,7 @@ int CDefMemberName::GenBysuffixButton(CArray<T_NAME_D>& recs) {
 
 int CDefMemberName::GetUnusedNameKeyList(int type, CUIntArray& keys) {
   keys.RemoveAll();
-  CClassName* names = Table();
+  CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   if (!names) return 0;
   CUIntArray all;
   if (type) names->GetKeyListOfType(type, all);
@@ -195,7 +191,7 @@ int CDefMemberName::GetUnusedNameKeyList(int type, CUIntArray& keys) {
 }
 
 void CDefMemberName::ShowNameData(UINT key) {
-  CClassName* names = Table();
+  CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   T_NAME_D rec;
   if (!names || !names->Get(key, rec)) return;
   m_editName.SetWindowText(rec.name);
@@ -209,7 +205,7 @@ void CDefMemberName::ShowNameData(UINT key) {
 void CDefMemberName::OnCmdAddButton() {
   UpdateData(TRUE);
   m_strName = CCmdName::Trim(m_strName);
-  CClassName* names = Table();
+  CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   if (!names) return;
   if (m_strSuffix.IsEmpty()) {
     if (m_strName.IsEmpty()) return Refuse(kEmptyName);
@@ -230,7 +226,7 @@ void CDefMemberName::OnCmdAddButton() {
 
 void CDefMemberName::OnCmdModifyButton() {
   UpdateData(TRUE);
-  CClassName* names = Table();
+  CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   const int cur = m_listName.GetCurSel();
   if (!names || cur < 0) return;
   const UINT key = (UINT)m_listName.GetItemData(cur);
@@ -268,7 +264,7 @@ void CDefMemberName::SelectedKeys(CUIntArray& keys) const {
 
 void CDefMemberName::KeysBearing(const std::vector<CString>& texts, CUIntArray& keys) {
   keys.RemoveAll();
-  CClassName* names = Table();
+  CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   if (!names || texts.empty()) return;
   const std::unordered_set<CString> wanted(texts.begin(), texts.end());
   CUIntArray all;
@@ -280,7 +276,7 @@ void CDefMemberName::KeysBearing(const std::vector<CString>& texts, CUIntArray& 
 
 void CDefMemberName::OnCmdDeleteButton() {
   UpdateData(TRUE);
-  CClassName* names = Table();
+  CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   if (!names) return;
   CUIntArray keys;
   SelectedKeys(keys);
@@ -296,7 +292,7 @@ void CDefMemberName::OnCmdDeleteButton() {
 
 void CDefMemberName::OnCmdInvDeleteButton() {
   UpdateData(TRUE);
-  CClassName* names = Table();
+  CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   if (!names) return;
   CUIntArray selected, keys;
   SelectedKeys(selected);
@@ -324,12 +320,12 @@ void CDefMemberName::OnCmdInvDeleteButton() {
 }
 
 BOOL CDefMemberName::AgreeToDelete(const CUIntArray& keys) {
-  CClassName* names = Table();
+  CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   DB_CDataBase* db = names ? names->GetDB() : nullptr;
   if (!db) return FALSE;
-  const auto* memb = db->Table<CClassMemb>();
-  const auto* mbld = db->Table<CClassMbld>();
-  const auto* nsbl = db->Table<CClassNsbl>();
+  const auto* memb = TableOf<CClassMemb>(db);
+  const auto* mbld = TableOf<CClassMbld>(db);
+  const auto* nsbl = TableOf<CClassNsbl>(db);
   CString loads;  // one line a name whose loads would go
   T_NAME_D rec;
   for (UINT k : keys) {
@@ -353,14 +349,14 @@ void CDefMemberName::OnCmdDelUnusedButton() {
   UpdateData(TRUE);
   CUIntArray keys;
   if (GetUnusedNameKeyList(GetCurType(), keys) == 0) Refuse("IDS_CMD_NO_UNUSED_NAMES");
-  if (CClassName* names = Table()) names->TR_Del(keys);
+  if (CClassName* names = CmdModelTable<CClassName>(m_pMDB)) names->TR_Del(keys);
 }
 
 void CDefMemberName::OnCmdDelAllUnusedButton() {
   UpdateData(TRUE);
   CUIntArray keys;
   if (GetUnusedNameKeyList(0, keys) == 0) Refuse("IDS_CMD_NO_UNUSED_NAMES");
-  if (CClassName* names = Table()) names->TR_Del(keys);
+  if (CClassName* names = CmdModelTable<CClassName>(m_pMDB)) names->TR_Del(keys);
 }
 
 void CDefMemberName::OnSelchangeNameList() {
@@ -415,7 +411,7 @@ void CDefMemberName::ReplayEntry(const DB_CDataBase&, const DB_CUpdateRecord& en
 }
 
 void CDefMemberName::EndReplay(const DB_CDataBase&) {
-  CClassName* names = Table();
+  CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   if (!names) return;
   // The touched records leave what is shown; those that now are names of the shown type
   // come back in their sorted places.

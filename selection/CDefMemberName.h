@@ -104,7 +104,6 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   void EndReplay(const DB_CDataBase& db) override;
   // The list box from m_shown.
   void FillList();
-  CClassName* Table();
   // Keys of the selected items, in list order (keys of 0 left out).
   void SelectedKeys(CUIntArray& keys) const;
   // Every key of the table whose name is one of these (only-names deletes).

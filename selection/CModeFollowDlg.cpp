@@ -1,6 +1,7 @@
 #include "selection/CModeFollowDlg.h"
 
 #include "common/CCmdNodeElemMode.h"
+#include "common/CmdModel.h"
 #include "db/CDBDoc.h"
 #include "db/CDBQuery.h"
 #include "db/CMDBCtrl.h"
@@ -31,7 +32,7 @@ DB_CDataBase* CModeFollowDlg::GetCategoryDB(UINT nCategory) const {
   return GetCurrentDB(nCategory == QUERY_NPLN ? 0 : m_nMode);
 }
 
-DB_CDataBase* CModeFollowDlg::GetModelDB() const { return m_pDBDoc ? m_pDBDoc->GetModelDB() : GetCurrentDB(0); }
+DB_CDataBase* CModeFollowDlg::GetModelDB() const { return m_pDBDoc ? CmdModelDB(m_pDBDoc) : GetCurrentDB(0); }
 
 void CModeFollowDlg::FollowAnalysisDB() {
   if (m_pDBDoc) m_follower.ConnectDB(m_pDBDoc->GetMDBCtrl()->GetDBPost());

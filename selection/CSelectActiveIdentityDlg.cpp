@@ -184,9 +184,9 @@ BOOL CSelectActiveIdentityDlg::DoActiveOp(CUIntArray& ponts, CUIntArray& membs, 
   if (!m_bPoints || storyScope) objs.RemoveAll();
   if (storyScope && db) {
     if (analysis) {
-      if (auto* t = db->Table<CClassPMemb>())
+      if (auto* t = TableOf<CClassPMemb>(db))
         t->FilterByPMembType(mems, Types(kStoryScopeElemTypes), 1);
-    } else if (auto* t = db->Table<CClassMemb>()) {
+    } else if (auto* t = TableOf<CClassMemb>(db)) {
       t->FilterByMembType(mems, Types(kStoryScopeTypes), 1);
     }
   }

@@ -71,7 +71,7 @@ BOOL Shape(const T_MEMBLOAD_D& r, double tol, Group& group, CString& values) {
 
 template <class Table, class Rec>
 BOOL ReadLoad(DB_CDataBase* pDB, UINT key, T_MEMBLOAD_D& out) {
-  auto* t = pDB->Table<Table>();
+  auto* t = TableOf<Table>(pDB);
   Rec r;
   if (!t || !t->Get(key, r)) return FALSE;
   out = r;

@@ -7,6 +7,7 @@
 #include "common/CCmdNumberFields.h"
 #include "common/CCmdNumberRule.h"
 #include "common/CCmdNodeElemMode.h"
+#include "common/CmdModel.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPMemb.h"
@@ -200,9 +201,8 @@ UINT CCmdQueryDlg::GetQueryDataKey() const {
   const int type = GetQueryType();
   if (type == QT_NODE || type == QT_ELEMENT) return (UINT)n;
   if (type != QT_POINT && type != QT_MEMBER) return 0;
-  DB_CDataBase* db = doc->GetModelDB();
-  auto* pont = TableOf<CClassPont>(db);
-  auto* memb = TableOf<CClassMemb>(db);
+  auto* pont = CmdModelTable<CClassPont>(doc);
+  auto* memb = CmdModelTable<CClassMemb>(doc);
   if (!pont || !memb) return 0;
   return type == QT_POINT ? pont->GetPontKeyByNo((UINT)n) : memb->GetMembKeyByNo((UINT)n);
 }
@@ -434,10 +434,8 @@ CString CCmdQueryDlg::QueryPoint() {
     AppendMsg(text, Str("IDS_WG_CMD__NO_EXIST_PONT"), 0);
     return text;
   }
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  auto* pont = TableOf<CClassPont>(db);
-  auto* stor = TableOf<CClassStor>(db);
+  auto* pont = CmdModelTable<CClassPont>();
+  auto* stor = CmdModelTable<CClassStor>();
   if (!pont || !stor) return text;
   T_PONT_D p;
   p.Initialize();
@@ -504,14 +502,12 @@ CString CCmdQueryDlg::QueryMember() {
     AppendMsg(text, Str("IDS_WG_CMD__NO_EXIST_MEMB"), 0);
     return text;
   }
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
-  auto* memb = TableOf<CClassMemb>(db);
-  auto* stor = TableOf<CClassStor>(db);
-  auto* matl = TableOf<CClassMatl>(db);
-  auto* sect = TableOf<CClassSect>(db);
-  auto* thik = TableOf<CClassThik>(db);
-  auto* pont = TableOf<CClassPont>(db);
+  auto* memb = CmdModelTable<CClassMemb>();
+  auto* stor = CmdModelTable<CClassStor>();
+  auto* matl = CmdModelTable<CClassMatl>();
+  auto* sect = CmdModelTable<CClassSect>();
+  auto* thik = CmdModelTable<CClassThik>();
+  auto* pont = CmdModelTable<CClassPont>();
   if (!memb || !stor || !matl || !sect || !thik || !pont) return text;
   T_MEMB_D m;
   m.Initialize();

@@ -159,8 +159,8 @@ void CToolsPostPage::ShowNumber(UINT key) {
 }
 
 BOOL CToolsPostPage::ElementExists(UINT key) const {
-  CClassPMemb table;
-  return m_pDB && table.ConnectToDB(m_pDB) && table.Exist(key);
+  const CClassPMemb* table = TableOf<CClassPMemb>(m_pDB);
+  return table && table->Exist(key);
 }
 
 void CToolsPostPage::ShowObjectAttr(char& type, UINT key) {
@@ -237,11 +237,11 @@ void CToolsPostPage::ShowForceCtrls(int nCmdShow) {
 void CToolsPostPage::OnClickedClose() { CloseAttrOwner(m_pOwner); }
 
 void CToolsPostPage::FillMembAttrList(UINT key, int nRefresh) {
-  CClassPMemb table;
-  if (!m_pDB || !table.ConnectToDB(m_pDB)) return;
+  const CClassPMemb* table = TableOf<CClassPMemb>(m_pDB);
+  if (!table) return;
   T_PMEMB_D rec;
   rec.Initialize();
-  if (!table.Get(key, rec)) {
+  if (!table->Get(key, rec)) {
     AfxMessageBox(Str("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"), 0, 0);
     ResetMembAttrList();
     return;

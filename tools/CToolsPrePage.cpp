@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxMessageQueue.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdModel.h"
 #include "creation/CCreateMembDlg2.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMctl.h"
@@ -99,8 +100,7 @@ BOOL CToolsPrePage::OnInitDialog() {
   CInternationalDlg::OnInitDialog();
   InitPropList();
   AttachNumberEdit(m_edit, this, IDC_TOOLS_NUMBER, m_nRadio == 0 ? PARAM_POINT : PARAM_MEMBER);
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  m_pDB = doc ? doc->GetMDBCtrl()->GetModelDB() : nullptr;
+  m_pDB = CmdModelDB();
   m_pPont = TableOf<CClassPont>(m_pDB);
   m_pMemb = TableOf<CClassMemb>(m_pDB);
   m_pMatl = TableOf<CClassMatl>(m_pDB);
@@ -233,10 +233,10 @@ void CToolsPrePage::ShowObjectAttr(char& type, UINT key) {
 }
 
 void CToolsPrePage::FillMembAttrList(UINT membKey, int nRefresh) {
-  CClassMemb memb;
-  if (!m_pDB || !memb.ConnectToDB(m_pDB)) return;
+  const CClassMemb* memb = TableOf<CClassMemb>(m_pDB);
+  if (!memb) return;
   T_MEMB_D rec;
-  if (!memb.Get(membKey, rec)) {
+  if (!memb->Get(membKey, rec)) {
     AfxMessageBox(Str("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"), 0, 0);
     ResetMembAttrList();
     return;
@@ -359,9 +359,7 @@ void CToolsPrePage::MakeLoadTexts(UINT membKey, double /*dLength*/, int nSelecto
 }
 
 int CToolsPrePage::HasUserDesignCoeffs() {
-  CDBDoc* doc = CDBDoc::m_pDBDoc;
-  DB_CDataBase* db = doc ? doc->GetMDBCtrl()->GetModelDB() : nullptr;
-  auto* uccf = TableOf<CClassUccf>(db);
+  auto* uccf = CmdModelTable<CClassUccf>();
   if (!uccf) return 0;
   CUIntArray membs, keys;
   membs.Add(m_matr.membKey);

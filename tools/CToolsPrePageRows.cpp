@@ -151,8 +151,7 @@ void CToolsPrePage::AddTemperatureRow() {
 T_MBTP_D CToolsPrePage::ReadDesignTypes(UINT dsgnKey) const {
   T_MBTP_D mbtp;
   mbtp.Initialize();
-  if (m_pDB)
-    if (auto* t = m_pDB->Table<CClassMbtp>()) t->Get(dsgnKey, mbtp);
+  if (auto* t = TableOf<CClassMbtp>(m_pDB)) t->Get(dsgnKey, mbtp);
   return mbtp;
 }
 

@@ -66,7 +66,9 @@ class HostDocTest : public ::testing::Test {
     return *view;
   }
 
-  // Table T of database d, the document's model database when d is null.
+  // Table T of database d, the document's model database when d is null. The fixture reaches
+  // its own document and databases here, whether current or not; the module's code reaches
+  // the model through common/CmdModel.h.
   template <class T>
   T* Table(DB_CDataBase* d = nullptr) const {
     return (d ? d : db)->Table<T>();

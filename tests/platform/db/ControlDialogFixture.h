@@ -48,6 +48,7 @@ class ControlDialogTest : public ::testing::Test {
     }
     return s;
   }
+  // The database layer's tests do not see the module (common/CmdModel.h): its own reach.
   template <class T> T* Table() { return doc->GetModelDB()->Table<T>(); }
 
   std::unique_ptr<CDBDoc> doc;

@@ -33,6 +33,7 @@ class ThreeStoryTest : public ::testing::Test {
       stories.push_back(Table<CClassStor>()->GetKey(name, 1));
     }
   }
+  // The database layer's tests do not see the module (common/CmdModel.h): its own reach.
   template <class T> T* Table() { return db->Table<T>(); }
 
   // A member of that type on the story: a square outline for an area member, else a line.
