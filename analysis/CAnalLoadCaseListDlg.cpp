@@ -39,7 +39,11 @@ CAnalLoadCaseListDlg::CAnalLoadCaseListDlg(UINT nIDTemplate, CWnd* pParent, cons
       m_ids(ids),
       m_columns(columns),
       m_nColumns(nColumns),
-      m_fDefaultFactor(fDefaultFactor) {}
+      m_fDefaultFactor(fDefaultFactor) {
+  m_dispatch.AddMirror({CClassStld::m_nClassID},
+                       [this](const DB_CDataBase& db, const DB_CUpdateRecord& e) { FollowLoadCase(db, e); },
+                       [this] { m_nModifiedKey = 0; });
+}
 
 void CAnalLoadCaseListDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
@@ -219,7 +223,7 @@ void CAnalLoadCaseListDlg::OnChangedCurrentItem(NMHDR* pNMHDR, LRESULT* pResult)
 // ---- following the load cases -------------------------------------------------------------------
 
 void CAnalLoadCaseListDlg::OnDBUpdate(const DB_CDataBase& db) {
-  if (m_hWnd) UpdateBuffer(db);
+  if (m_hWnd) m_dispatch.Dispatch(db);
 }
 
 void CAnalLoadCaseListDlg::RemoveRowsOf(UINT lc) {
@@ -238,22 +242,17 @@ void CAnalLoadCaseListDlg::RekeyRowsOf(UINT oldKey, UINT newKey) {
   }
 }
 
-void CAnalLoadCaseListDlg::UpdateBuffer(const DB_CDataBase& db) {
-  if (!db.HasUpdateRecords()) return;
-  UINT modifiedKey = 0;  // the key of the last MFD image
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* e = db.GetNextUpdate(pos)) {
-    switch (e->m_nCode) {
-      case CClassStld::UR_STLD_DEL: RemoveRowsOf(e->m_nKey); break;
-      case CClassStld::UR_STLD_MFD: {
-        CDataStld image;
-        if (db.ReadUpdateImage(e, image)) modifiedKey = image.m_nKey;
-        break;
-      }
-      case CClassStld::UR_STLD_MFS:
-        if (modifiedKey) RekeyRowsOf(e->m_nKey, modifiedKey);
-        break;
-      default: break;
+void CAnalLoadCaseListDlg::FollowLoadCase(const DB_CDataBase& db, const DB_CUpdateRecord& e) {
+  switch (e.m_nCode) {
+    case CClassStld::UR_STLD_DEL: RemoveRowsOf(e.m_nKey); break;
+    case CClassStld::UR_STLD_MFD: {
+      CDataStld image;
+      if (db.ReadUpdateImage(&e, image)) m_nModifiedKey = image.m_nKey;
+      break;
     }
+    case CClassStld::UR_STLD_MFS:
+      if (m_nModifiedKey) RekeyRowsOf(e.m_nKey, m_nModifiedKey);
+      break;
+    default: break;
   }
 }

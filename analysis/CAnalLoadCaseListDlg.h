@@ -30,6 +30,7 @@
 #include <vector>
 #include "afx/CListCtrl.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CSelectLC.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -87,10 +88,12 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public 
   void OnCmdBtnDelete();
   void OnChangedCurrentItem(NMHDR* pNMHDR, LRESULT* pResult);
 
+  // One transaction's update records through the dispatch (while the window exists).
   void OnDBUpdate(const DB_CDataBase& db) override;
-  // Replays one transaction's update records; the base follows the static load cases.
-  virtual void UpdateBuffer(const DB_CDataBase& db);
 
+  // The base follows the static load cases (a deleted one's rows go, a renumbered one's
+  // rows follow it); a dialog adds the mirrors of what else it shows.
+  CCmdUpdateDispatch m_dispatch;
   CListCtrl m_list;
   CSelectLC m_selector;
   std::vector<CAnalLoadEntry> m_entries;
@@ -102,6 +105,10 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public 
   void TellAlreadyListed();
   void RemoveRowsOf(UINT lc);
   void RekeyRowsOf(UINT oldKey, UINT newKey);
+  // A static load case entry: DEL removes its rows, an MFD's key (kept) and the MFS after
+  // it renumber them.
+  void FollowLoadCase(const DB_CDataBase& db, const DB_CUpdateRecord& entry);
+  UINT m_nModifiedKey = 0;  // the key of the last MFD image of the walk
 
   Controls m_ids;
   const Column* m_columns;

@@ -42,6 +42,19 @@ std::vector<CAnalLoadEntry> EntriesOf(const T_PDEL_D& rec) {
 CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
     : CAnalLoadCaseListDlg(IDD_CMD_ANAL_PDELTA, pParent, kControls, kColumns, (int)std::size(kColumns), 0.0) {
   m_pdel.Initialize();
+  // After the load cases: the record added or changed shows the dialog's parameters and
+  // entries again (its deletion leaves them).
+  m_dispatch.AddMirror(
+      {CClassPdel::m_nClassID},
+      [this](const DB_CDataBase&, const DB_CUpdateRecord& e) {
+        m_bPdelWritten = m_bPdelWritten || e.m_nCode == CClassPdel::UR_PDEL_ADD || e.m_nCode == CClassPdel::UR_PDEL_MFD;
+      },
+      [this] {
+        if (!m_bPdelWritten) return;
+        m_bPdelWritten = FALSE;
+        ShowParameters();
+        MakeItemEx();
+      });
 }
 
 BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
@@ -89,13 +102,3 @@ void CCCmdAnalPDeltaDlg::OnCmdRemoveData() {
   if (table && table->Del()) CDialog::OnOK();
 }
 
-void CCCmdAnalPDeltaDlg::UpdateBuffer(const DB_CDataBase& db) {
-  CAnalLoadCaseListDlg::UpdateBuffer(db);
-  BOOL own = FALSE;
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* e = db.GetNextUpdate(pos))
-    own = own || e->m_nCode == CClassPdel::UR_PDEL_ADD || e->m_nCode == CClassPdel::UR_PDEL_MFD;
-  if (!own) return;
-  ShowParameters();
-  MakeItemEx();
-}

@@ -29,10 +29,10 @@ class CCCmdAnalPDeltaDlg : public CAnalLoadCaseListDlg {
   void OnCmdApply();
   void OnCmdClose();
   void OnCmdRemoveData();
-  void UpdateBuffer(const DB_CDataBase& db) override;
   void ShowParameters();
 
   T_PDEL_D m_pdel;
+  BOOL m_bPdelWritten = FALSE;  // the walk met an add or a modification of the record
 
   DECLARE_MESSAGE_MAP()
 };

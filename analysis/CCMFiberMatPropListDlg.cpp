@@ -34,7 +34,9 @@ const char kNoSelection[] = "IDS_CMD_NO_SELECTED_FIMP";
 
 }  // namespace
 
-CCMFiberMatPropListDlg::CCMFiberMatPropListDlg(CWnd* pParent) : CDlgMove(IDD_CMD_FIBER_MAT_LIST, pParent) {}
+CCMFiberMatPropListDlg::CCMFiberMatPropListDlg(CWnd* pParent) : CDlgMove(IDD_CMD_FIBER_MAT_LIST, pParent) {
+  m_dispatch.AddMirror({CClassFimp::m_nClassID}, [this] { MakeItemEx(); });
+}
 
 void CCMFiberMatPropListDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
@@ -112,21 +114,7 @@ void CCMFiberMatPropListDlg::OnHint(LPARAM lHint, CObject* pHint) {
   if (const DB_CDataBase* db = m_pMDBCtrl->GetDB(hint->m_nDBID)) UpdateBuffer(*db);
 }
 
-void CCMFiberMatPropListDlg::UpdateBuffer(const DB_CDataBase& db) {
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* e = db.GetNextUpdate(pos)) {
-    switch (e->m_nCode) {
-      case CClassFimp::UR_FIMP_ADD:
-      case CClassFimp::UR_FIMP_DEL:
-      case CClassFimp::UR_FIMP_MFD:
-      case CClassFimp::UR_FIMP_MFS:
-        MakeItemEx();
-        return;
-      default:
-        break;
-    }
-  }
-}
+void CCMFiberMatPropListDlg::UpdateBuffer(const DB_CDataBase& db) { m_dispatch.Dispatch(db); }
 
 // ---- buttons ------------------------------------------------------------------------------------
 

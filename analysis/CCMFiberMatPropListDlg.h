@@ -13,6 +13,7 @@
 // "IDS_CMD_NO_SELECTED_FIMP" to the message window.
 #pragma once
 #include "afx/CListCtrl.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/T_FIMP_D.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -35,7 +36,8 @@ class CCMFiberMatPropListDlg : public CDlgMove, public CDBUpdateConnector {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
-  // Walks the transaction's update records; a fiber material entry refills the list once.
+  // The transaction's update records through the dispatch: a fiber material entry refills
+  // the list once.
   virtual void UpdateBuffer(const DB_CDataBase& db);
   // Refills the whole list in table order and selects row 0.
   virtual void MakeItemEx();
@@ -54,6 +56,7 @@ class CCMFiberMatPropListDlg : public CDlgMove, public CDBUpdateConnector {
   void SetItem(int row, UINT key, const T_FIMP_D& rec);
 
  private:
+  CCmdUpdateDispatch m_dispatch;
   CListCtrl m_list;
   CDBDoc* m_pDoc = nullptr;
   CMDBCtrl* m_pMDBCtrl = nullptr;

@@ -57,6 +57,13 @@ const char kNoSelection[] = "IDS_CMD_NLNK_Error_No_Select_Property";
 
 CNLLinkPrtListDlg::CNLLinkPrtListDlg(CWnd* pParent) : CDlgMove(IDD_CMD_NLLINK_LIST, pParent) {
   m_pTable = CmdModelTable<CClassNllp>();
+  m_dispatch.AddMirror(
+      {CClassNllp::m_nClassID}, [this](const DB_CDataBase& db, const DB_CUpdateRecord& e) { FollowEntry(db, e); },
+      [this] {
+        if (!m_bModified) return;
+        m_bModified = FALSE;
+        MakeItemEx();
+      });
 }
 
 void CNLLinkPrtListDlg::DoDataExchange(CDataExchange* pDX) {
@@ -120,27 +127,20 @@ void CNLLinkPrtListDlg::MakeItemEx(int) {
 
 void CNLLinkPrtListDlg::OnDBUpdate(const DB_CDataBase& db) { UpdateBuffer(db); }
 
-void CNLLinkPrtListDlg::UpdateBuffer(const DB_CDataBase& db) {
-  if (!db.HasUpdateRecords()) return;
-  BOOL modified = FALSE;
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* e = db.GetNextUpdate(pos)) {
-    CDataNllp image;
-    switch (e->m_nCode) {
-      case CClassNllp::UR_NLLP_ADD:
-        if (db.ReadUpdateImage(e, image)) AppendRow(image.m_nKey, image.m_Data);
-        break;
-      case CClassNllp::UR_NLLP_DEL:
-        if (db.ReadUpdateImage(e, image)) RemoveRow(image.m_nKey);
-        break;
-      case CClassNllp::UR_NLLP_MFD:
-        modified = TRUE;
-        break;
-      default:
-        break;
-    }
+void CNLLinkPrtListDlg::UpdateBuffer(const DB_CDataBase& db) { m_dispatch.Dispatch(db); }
+
+void CNLLinkPrtListDlg::FollowEntry(const DB_CDataBase& db, const DB_CUpdateRecord& e) {
+  CDataNllp image;
+  switch (e.m_nCode) {
+    case CClassNllp::UR_NLLP_ADD:
+      if (db.ReadUpdateImage(&e, image)) AppendRow(image.m_nKey, image.m_Data);
+      break;
+    case CClassNllp::UR_NLLP_DEL:
+      if (db.ReadUpdateImage(&e, image)) RemoveRow(image.m_nKey);
+      break;
+    case CClassNllp::UR_NLLP_MFD: m_bModified = TRUE; break;
+    default: break;
   }
-  if (modified) MakeItemEx();
 }
 
 // ---- buttons ------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 // selected again; after Delete the row at the same index, or the new last row.
 #pragma once
 #include "afx/CListCtrl.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/T_NLLP_D.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -33,7 +34,9 @@ class CNLLinkPrtListDlg : public CDlgMove, public CDBUpdateConnector {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
-  // Replays the update records of the current transaction.
+  // Replays the update records of the current transaction through the dispatch: an added
+  // property appends its row, a deleted one's row goes, a modification refills the list
+  // once.
   virtual void UpdateBuffer(const DB_CDataBase& db);
   // Refills the whole list in table order.
   virtual void MakeItemEx(int nUnused = 0);
@@ -52,7 +55,11 @@ class CNLLinkPrtListDlg : public CDlgMove, public CDBUpdateConnector {
   // Edit's steps on the first selected row; bTell: a missing selection is told. TRUE when
   // the editor ran.
   BOOL EditSelected(BOOL bTell);
+  // One entry of the property table (see UpdateBuffer).
+  void FollowEntry(const DB_CDataBase& db, const DB_CUpdateRecord& entry);
 
+  CCmdUpdateDispatch m_dispatch;
+  BOOL m_bModified = FALSE;  // the walk met a modification
   CClassNllp* m_pTable = nullptr;
   CListCtrl m_list;
 

@@ -6,7 +6,7 @@ int CCmdUpdateDispatch::ClassIndex(UINT classId) const {
   return -1;
 }
 
-uint64_t CCmdUpdateDispatch::Mask(std::initializer_list<UINT> classIds) {
+uint64_t CCmdUpdateDispatch::Mask(const Tables& classIds) {
   uint64_t mask = 0;
   for (UINT id : classIds) {
     int i = ClassIndex(id);
@@ -19,7 +19,7 @@ uint64_t CCmdUpdateDispatch::Mask(std::initializer_list<UINT> classIds) {
   return mask;
 }
 
-void CCmdUpdateDispatch::AddMirror(std::initializer_list<UINT> classIds, ICmdUpdateMirror* mirror, Refresh after) {
+void CCmdUpdateDispatch::AddMirror(const Tables& classIds, ICmdUpdateMirror* mirror, Refresh after) {
   Mirror m;
   m.mask = Mask(classIds);
   m.replay = mirror;
@@ -27,23 +27,39 @@ void CCmdUpdateDispatch::AddMirror(std::initializer_list<UINT> classIds, ICmdUpd
   m_mirrors.push_back(std::move(m));
 }
 
-void CCmdUpdateDispatch::AddMirror(std::initializer_list<UINT> classIds, Refresh refresh) {
+void CCmdUpdateDispatch::AddMirror(const Tables& classIds, Refresh refresh) {
   Mirror m;
   m.mask = Mask(classIds);
   m.refresh = std::move(refresh);
   m_mirrors.push_back(std::move(m));
 }
 
+void CCmdUpdateDispatch::AddMirror(const Tables& classIds, Entry entry, Refresh after) {
+  Mirror m;
+  m.mask = Mask(classIds);
+  m.entry = std::move(entry);
+  m.refresh = std::move(after);
+  m_mirrors.push_back(std::move(m));
+}
+
 int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
-  if (!db.HasUpdateRecords()) return 0;
-  uint64_t met = 0;  // by mirror: met an entry of its tables
-  std::vector<bool> begun(m_mirrors.size(), false);
+  if (m_mirrors.empty() || !db.HasUpdateRecords()) return 0;
+  std::vector<bool> met(m_mirrors.size(), false);    // met an entry of its tables
+  std::vector<bool> begun(m_mirrors.size(), false);  // a replaying mirror's replay begun
+  // Plain mirrors only: the walk ends once each has met an entry (the rest of a long list
+  // would tell them nothing more).
+  bool perEntry = false;
+  for (const Mirror& mirror : m_mirrors) perEntry = perEntry || mirror.replay || mirror.entry;
+  size_t unmet = m_mirrors.size();
+  // The tables' bit of the last entry's table: a run of one table's entries looks it up once.
+  bool known = false;
   UINT lastClass = 0;
   uint64_t lastBit = 0;
   POSITION pos = db.GetFirstUpdatePosition();
   while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) {
-    if (u->m_nClassID != lastClass || !lastBit) {
+    if (!known || u->m_nClassID != lastClass) {
       const int i = ClassIndex(u->m_nClassID);
+      known = true;
       lastClass = u->m_nClassID;
       lastBit = i < 0 ? 0 : uint64_t(1) << i;
     }
@@ -51,7 +67,9 @@ int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
     for (size_t m = 0; m < m_mirrors.size(); ++m) {
       Mirror& mirror = m_mirrors[m];
       if (!(mirror.mask & lastBit)) continue;
-      if (m < 64) met |= uint64_t(1) << m;
+      if (!met[m]) --unmet;
+      met[m] = true;
+      if (mirror.entry) mirror.entry(db, *u);
       if (!mirror.replay) continue;
       if (!begun[m]) {
         mirror.replay->BeginReplay(db);
@@ -59,10 +77,11 @@ int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
       }
       mirror.replay->ReplayEntry(db, *u);
     }
+    if (!perEntry && !unmet) break;
   }
   int n = 0;
   for (size_t m = 0; m < m_mirrors.size(); ++m) {
-    if (!begun[m] && !(m < 64 && (met >> m) & 1)) continue;
+    if (!met[m]) continue;
     if (m_mirrors[m].replay) m_mirrors[m].replay->EndReplay(db);
     if (m_mirrors[m].refresh) m_mirrors[m].refresh();
     ++n;

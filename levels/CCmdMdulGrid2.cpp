@@ -34,22 +34,15 @@ BOOL CCmdMdulGrid2::MoveRows(ROWCOL, ROWCOL, ROWCOL, UINT) {
   return FALSE;
 }
 
-namespace {
-// The stored tower's own field that the grid does not show stays as it is.
-T_MDUL_D KeepStart(const CClassMdul* table, const CString& oldName, const T_MDUL_D& rec) {
-  T_MDUL_D r = rec, stored;
-  if (table && table->Get(table->GetKey(oldName), stored)) r.startStorKey = stored.startStorKey;
-  return r;
-}
-}  // namespace
-
-BOOL CCmdMdulGrid2::TableModify(const CString& oldName, const T_MDUL_D& rec) {
-  return m_pTable && m_pTable->TR_Modify(oldName, KeepStart(m_pTable, oldName, rec));
-}
-
-BOOL CCmdMdulGrid2::TableModify(const CStringArray& oldNames, const CArray<T_MDUL_D>& recs) {
-  if (!m_pTable || oldNames.GetSize() != recs.GetSize()) return FALSE;
+// The stored tower's own field that the grid does not show stays as it is (a pasted row is
+// read from its texts alone).
+BOOL CCmdMdulGrid2::TableModify(const CUIntArray& keys, const CArray<T_MDUL_D>& recs) {
+  if (!m_pTable || keys.GetSize() != recs.GetSize()) return FALSE;
   CArray<T_MDUL_D> kept;
-  for (INT_PTR i = 0; i < recs.GetSize(); ++i) kept.Add(KeepStart(m_pTable, oldNames[i], recs[i]));
-  return m_pTable->TR_Modify(oldNames, kept);
+  for (INT_PTR i = 0; i < recs.GetSize(); ++i) {
+    T_MDUL_D r = recs[i], stored;
+    if (m_pTable->Get(keys[i], stored)) r.startStorKey = stored.startStorKey;
+    kept.Add(r);
+  }
+  return m_pTable->TR_Modify(keys, kept);
 }

@@ -56,12 +56,8 @@ void CCmdPlanGrid::SetupSlabTypeColumn() {
                     .SetUserAttribute(GX_IDS_UA_LIST_SHOWALL, "1"));
 }
 
-BOOL CCmdPlanGrid::TableModify(const CString& oldName, const T_PLAN_D& rec) {
-  return m_pTable && m_pTable->TR_ModifySlabType(oldName, rec);
-}
-
-BOOL CCmdPlanGrid::TableModify(const CStringArray& oldNames, const CArray<T_PLAN_D>& recs) {
-  return m_pTable && m_pTable->TR_ModifySlabType(oldNames, recs);
+BOOL CCmdPlanGrid::TableModify(const CUIntArray& keys, const CArray<T_PLAN_D>& recs) {
+  return m_pTable && m_pTable->TR_ModifySlabType(keys, recs);
 }
 
 BOOL CCmdPlanGrid::MoveRows(ROWCOL first, ROWCOL last, ROWCOL target, UINT) {
@@ -74,9 +70,8 @@ BOOL CCmdPlanGrid::MoveRows(ROWCOL first, ROWCOL last, ROWCOL target, UINT) {
   UINT targetKey = GetRowKey(target);
   int position = targetKey && m_pTable->GetSeq(targetKey) > 0 ? m_pTable->GetSeq(targetKey) + 1 : 0;
   CUIntArray keys;
-  ROWCOL nameCol = GetColumnNoFor(COL_NAME);
   for (ROWCOL r = last; r >= first && r >= 1; --r)
-    if (UINT k = m_pTable->GetKey(GetValueRowColBeforeEdit(r, nameCol))) keys.Add(k);
+    if (UINT k = GetRowKey(r)) keys.Add(k);
   SetMovingRows(TRUE);
   m_pTable->TR_ChangeSeq(keys, position);
   SetMovingRows(FALSE);

@@ -30,8 +30,7 @@ class CCmdPlanGrid : public CCmdRecordGrid<CClassPlan> {
   static int SlabTypeOfText(const CString& text);
 
  protected:
-  BOOL TableModify(const CString& oldName, const T_PLAN_D& rec) override;
-  BOOL TableModify(const CStringArray& oldNames, const CArray<T_PLAN_D>& recs) override;
+  BOOL TableModify(const CUIntArray& keys, const CArray<T_PLAN_D>& recs) override;
 
  private:
   void SetupSlabTypeColumn();

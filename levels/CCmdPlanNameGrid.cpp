@@ -238,47 +238,18 @@ void CCmdPlanNameGrid::UpdateRowCtrlState(ROWCOL row, ROWCOL col) {
   SetStyleRange(CGXRange(row, GetColumnNoFor(COL_MESH)), CGXStyle().SetEnabled(!rigid && !useMctl));
 }
 
-BOOL CCmdPlanNameGrid::RowOverStored(ROWCOL row, T_PLAN_D& rec) {
-  const UINT key = GetRowKey(row);
-  T_PLAN_D stored;
-  if (!m_pTable || !m_pTable->Get(key, stored)) stored.Initialize();
-  rec = stored;
-  for (int i = 1; i < GetColInfoCount(); ++i) {
-    const ROWCOL c = GetColumnNoFor(i);
-    CString text = c ? GetValueRowCol(row, c) : CString();
-    if (!ConvertFormulaToValue(text)) return FALSE;
-    // A number cell the user did not edit, and any other cell left as shown, keeps the
-    // stored value (no "%g" rounding; a retyped number is stored as typed).
-    if (i == COL_STIFF || i == COL_MESH) {
-      if (!IsCellEdited(row, c)) continue;
-    } else {
-      CString shown;
-      FieldToText(i, stored, shown);
-      if (text == shown) continue;
-    }
-    TextToField(i, text, rec);
-  }
-  rec.key = key;
-  return TRUE;
-}
-
-int CCmdPlanNameGrid::ModifyRecord(ROWCOL row) {
-  if (!m_pTable || row == 0 || IsAppendRow(row) || row > GetRowCount()) return 0;
-  const CString oldName = GetValueRowColBeforeEdit(row, GetColumnNoFor(COL_NAME));
-  T_PLAN_D rec;
-  if (!RowOverStored(row, rec)) return 0;
-  return m_pTable->TR_Modify(oldName, rec);
-}
+// The row's record over its stored floor (RowToRecord), with no CanSaveData test.
+int CCmdPlanNameGrid::ModifyRecord(ROWCOL row) { return ModifyRow(row); }
 
 // A pasted row is written over its stored floor as a typed one is: the fields no cell
 // shows keep their stored values, and so does the mesh size while the row uses the model
 // control's (its cell shows "-").
-BOOL CCmdPlanNameGrid::TableModify(const CStringArray& oldNames, const CArray<T_PLAN_D>& recs) {
-  if (!m_pTable || oldNames.GetSize() != recs.GetSize()) return FALSE;
+BOOL CCmdPlanNameGrid::TableModify(const CUIntArray& keys, const CArray<T_PLAN_D>& recs) {
+  if (!m_pTable || keys.GetSize() != recs.GetSize()) return FALSE;
   CArray<T_PLAN_D> kept;
   for (INT_PTR i = 0; i < recs.GetSize(); ++i) {
     T_PLAN_D r = recs[i], stored;
-    if (m_pTable->Get(m_pTable->GetKey(oldNames[i]), stored)) {
+    if (m_pTable->Get(keys[i], stored)) {
       std::memcpy(r.reserved, stored.reserved, sizeof r.reserved);
       if (r.slabType == 1 || r.slabType == 2)
         for (int k = 0; k < 3; ++k) r.stiffFactors[k] = stored.stiffFactors[k];
@@ -286,7 +257,7 @@ BOOL CCmdPlanNameGrid::TableModify(const CStringArray& oldNames, const CArray<T_
     }
     kept.Add(r);
   }
-  return m_pTable->TR_Modify(oldNames, kept);
+  return m_pTable->TR_Modify(keys, kept);
 }
 
 // ---- the current row ----------------------------------------------------------------------

@@ -66,7 +66,7 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
 
  protected:
   void OnRowWritten(ROWCOL row, UINT key, const T_PLAN_D& rec) override;
-  BOOL TableModify(const CStringArray& oldNames, const CArray<T_PLAN_D>& recs) override;
+  BOOL TableModify(const CUIntArray& keys, const CArray<T_PLAN_D>& recs) override;
   BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
   void OnModifyCell(ROWCOL nRow, ROWCOL nCol) override;
   void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol) override { UpdateRowCtrlState(nRow, nCol); }
@@ -78,8 +78,6 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
   void OnRButtonDblClk(UINT nFlags, CPoint point);
 
  private:
-  // The stored floor with the row's changed cells written over it.
-  BOOL RowOverStored(ROWCOL row, T_PLAN_D& rec);
   CCmdPlanStoryDlgPlan* m_pPage = nullptr;
   BOOL m_bPressed = FALSE;
 };

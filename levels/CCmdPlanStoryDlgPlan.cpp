@@ -74,6 +74,12 @@ CCmdPlanStoryDlgPlan::CCmdPlanStoryDlgPlan(CWnd* pParent)
     : CDlgChild(IDD_CMD_PLANSTORY_PLAN, pParent), CCmdNumberFields(this) {
   m_pPlan = CmdModelTable<CClassPlan>();
   m_rec.Initialize();
+  m_dispatch.AddMirror(
+      {CClassPlan::m_nClassID},
+      [this](const DB_CDataBase&, const DB_CUpdateRecord& u) {
+        m_bShownWritten = m_bShownWritten || (m_nCurKey && u.m_nKey == m_nCurKey);
+      },
+      [this] { FollowPlans(); });
 }
 
 CCmdPlanStoryDlgPlan::~CCmdPlanStoryDlgPlan() = default;
@@ -308,14 +314,12 @@ void CCmdPlanStoryDlgPlan::ShowStoredRecord() {
 
 void CCmdPlanStoryDlgPlan::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid) return;
-  BOOL plans = FALSE, shownChanged = FALSE;
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) {
-    if (u->m_nClassID != CClassPlan::m_nClassID) continue;
-    plans = TRUE;
-    shownChanged = shownChanged || (m_nCurKey && u->m_nKey == m_nCurKey);
-  }
-  if (!plans) return;
+  m_bShownWritten = FALSE;
+  m_dispatch.Dispatch(db);
+}
+
+void CCmdPlanStoryDlgPlan::FollowPlans() {
+  const BOOL shownChanged = m_bShownWritten;
   const UINT shown = m_nCurKey;
   m_pGrid->RefillGrid();  // a deleted current floor's row hands the page its neighbour
   if (m_nCurKey != shown) return;

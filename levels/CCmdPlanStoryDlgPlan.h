@@ -35,6 +35,7 @@
 #pragma once
 #include <memory>
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CCobxMatl.h"
 #include "view/CEditMatl.h"
 #include "db/CTextUnit.h"
@@ -82,6 +83,9 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector, public
   void ShowStoredRecord();
   void ClearSuffix();
   void TellNotWritten();
+  // After a transaction that wrote standard floors: the grid filled again, the floor shown
+  // kept (or read again when the transaction wrote it).
+  void FollowPlans();
 
   CClassPlan* m_pPlan = nullptr;
   UINT m_nCurKey = 0;
@@ -89,6 +93,8 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector, public
   CString m_strSuffix;
   BOOL m_bLoaded = FALSE;
   std::unique_ptr<CCmdPlanNameGrid> m_pGrid;
+  CCmdUpdateDispatch m_dispatch;
+  BOOL m_bShownWritten = FALSE;  // the walk met an entry of the floor shown
   double m_factors[3] = {1.0, 1.0, 1.0};  // the factor edits' values
   double m_mesh = 0.0;                    // the mesh size edit's value
   CTextUnit m_textMeshUnit;

@@ -117,6 +117,12 @@ CCmdPlanStoryDlgStor::CCmdPlanStoryDlgStor(CWnd* pParent)
   m_data.Initialize();
   m_data.mdulKey = 1;
   ReadGround();
+  m_dispatch.AddMirror({CClassMdul::m_nClassID}, [this] { m_walk.tower = TRUE; });
+  m_dispatch.AddMirror(
+      {CClassStor::m_nClassID},
+      [this](const DB_CDataBase&, const DB_CUpdateRecord& u) { m_walk.stories.insert(u.m_nKey); }, {});
+  m_dispatch.AddMirror({CClassStor::m_nClassID, CClassPlan::m_nClassID, CClassGrnd::m_nClassID, CClassMdul::m_nClassID},
+                       [this] { m_walk.levels = TRUE; });
 }
 
 CCmdPlanStoryDlgStor::~CCmdPlanStoryDlgStor() = default;

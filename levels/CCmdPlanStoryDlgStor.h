@@ -60,7 +60,9 @@
 //   append row), as a press on its header would, so Edit writes the story the page shows.
 #pragma once
 #include <memory>
+#include <unordered_set>
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CCobxMdul.h"
 #include "db/CCobxName.h"
 #include "db/CCobxPlan.h"
@@ -172,6 +174,13 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   double m_startLevel = 0.0; // the shown tower's start level (another tower than the main one)
   BOOL m_bMainTower = TRUE;
   std::unique_ptr<CCmdPlanStoryGrid> m_pGrid;
+  // What a transaction wrote of the levels (towers, stories, standard floors, the ground):
+  // m_walk, read by OnDBUpdate.
+  CCmdUpdateDispatch m_dispatch;
+  struct Walk {
+    BOOL levels = FALSE, tower = FALSE;
+    std::unordered_set<UINT> stories;  // the stories written
+  } m_walk;
 
   CCobxMdul m_cobxMdul;
   CTextUnit m_textGroundUnit;

@@ -242,18 +242,11 @@ void CCmdPlanStoryDlgStor::ShowGround() {
 
 void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid) return;
-  BOOL levels = FALSE, tower = FALSE;
-  std::unordered_set<UINT> stories;  // the stories written
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) {
-    const UINT id = u->m_nClassID;
-    if (id == CClassMdul::m_nClassID) tower = TRUE;
-    if (id == CClassStor::m_nClassID) stories.insert(u->m_nKey);
-    if (id == CClassStor::m_nClassID || id == CClassPlan::m_nClassID || id == CClassGrnd::m_nClassID ||
-        id == CClassMdul::m_nClassID)
-      levels = TRUE;
-  }
-  if (!levels) return;
+  m_walk = Walk();
+  m_dispatch.Dispatch(db);
+  const BOOL tower = m_walk.tower;
+  const std::unordered_set<UINT> stories = std::move(m_walk.stories);
+  if (!m_walk.levels) return;
   if (tower) {
     // The tower typed last, else the main tower; the grid shows it afresh.
     m_cobxMdul.Refill();
@@ -275,6 +268,9 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
     int place = -1;
     for (UINT key : before)
       if (const int row = m_pGrid->FindRowByKey(key); row > 0 && (place < 0 || row < place)) place = row;
+    // The grid replays on its own, not as a mirror of the dispatch: only while the tower
+    // stays (a tower entry shows it afresh), between reading the selection's place and
+    // mending the selection.
     m_pGrid->Replay(db);
     m_pGrid->GetSelectedKeys(after);
     if (place > 0 && after.IsEmpty()) m_pGrid->SelectRecordRowAt((ROWCOL)place);

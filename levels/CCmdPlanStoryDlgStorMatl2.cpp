@@ -9,7 +9,6 @@
 #include "db/CDBDoc.h"
 #include "db/DB_CDataBase.h"
 #include "levels/CCmdStorMatlGrid.h"
-#include "common/CCmdUpdateDispatch.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CCmdPlanStoryDlgStorMatl2, CDlgChild)
@@ -28,7 +27,11 @@ CClassMdul* CCmdPlanStoryDlgStorMatl2::TowerTable() const {
 }
 
 CCmdPlanStoryDlgStorMatl2::CCmdPlanStoryDlgStorMatl2(CWnd* pParent)
-    : CDlgChild(IDD_CMD_PLANSTORY_STORMATL2, pParent) {}
+    : CDlgChild(IDD_CMD_PLANSTORY_STORMATL2, pParent) {
+  m_dispatch.AddMirror({CClassMdul::m_nClassID}, [this] { RebuildTowerTabs(); });
+  m_dispatch.AddMirror({CClassMdul::m_nClassID, CClassMatl::m_nClassID, CClassStor::m_nClassID},
+                       [this] { m_pGrid->ShowTower(GetSelectedTower()); });
+}
 
 CCmdPlanStoryDlgStorMatl2::~CCmdPlanStoryDlgStorMatl2() {
   if (m_pGrid && m_pGrid->m_hWnd) m_pGrid->DestroyWindow();
@@ -100,16 +103,5 @@ void CCmdPlanStoryDlgStorMatl2::OnSelchangeTowerTab(NMHDR*, LRESULT* pResult) {
 }
 
 void CCmdPlanStoryDlgStorMatl2::OnDBUpdate(const DB_CDataBase& db) {
-  if (!m_hWnd || !m_pGrid) return;
-  // One walk: a tower entry rebuilds the tabs, then any material, story or tower entry
-  // shows the selected tower again (once).
-  BOOL towers = FALSE, shown = FALSE;
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) {
-    const UINT id = u->m_nClassID;
-    if (id == CClassMdul::m_nClassID) towers = TRUE;
-    if (id == CClassMdul::m_nClassID || id == CClassMatl::m_nClassID || id == CClassStor::m_nClassID) shown = TRUE;
-  }
-  if (towers) RebuildTowerTabs();
-  if (shown) m_pGrid->ShowTower(GetSelectedTower());
+  if (m_hWnd && m_pGrid) m_dispatch.Dispatch(db);
 }

@@ -11,6 +11,7 @@
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CTabCtrl.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgChild.h"
 
@@ -49,6 +50,9 @@ class CCmdPlanStoryDlgStorMatl2 : public CDlgChild, public CDBUpdateConnector {
   CTabCtrl m_tabMdul;
   CUIntArray m_tabTowers;  // tab index -> tower key
   CCmdStorMatlGrid* m_pGrid = nullptr;
+  // A tower entry rebuilds the tabs; then any material, story or tower entry shows the
+  // selected tower again (once).
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

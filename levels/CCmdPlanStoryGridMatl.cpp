@@ -237,9 +237,9 @@ int CCmdPlanStoryGridMatl::AddRecord(ROWCOL) { return 0; }
 int CCmdPlanStoryGridMatl::DeleteRecords(CUIntArray&) { return 0; }
 int CCmdPlanStoryGridMatl::DeleteRecord(ROWCOL) { return 0; }
 
-T_STOR_D CCmdPlanStoryGridMatl::RecordToWrite(const CString& oldName, const T_STOR_D& rec) {
+T_STOR_D CCmdPlanStoryGridMatl::RecordToWrite(UINT key, const T_STOR_D& rec) {
   T_STOR_D r;
-  if (!GetStored(oldName, r)) {
+  if (!GetStored(key, r)) {
     r = rec;
   } else {
     const T_STOR_D& shown = rec;

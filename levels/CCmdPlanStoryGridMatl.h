@@ -83,7 +83,7 @@ class CCmdPlanStoryGridMatl : public CCmdTowerStoryGrid {
   void FillChoices() override;
   void OnRowWritten(ROWCOL row, UINT key, const T_STOR_D& rec) override;
   // The record a row writes (see the top of this file).
-  T_STOR_D RecordToWrite(const CString& oldName, const T_STOR_D& rec) override;
+  T_STOR_D RecordToWrite(UINT key, const T_STOR_D& rec) override;
   void ReplayOther(int code, UINT key) override;
   void ApplyReplay() override;
   // The cells follow the edited one before its row is written, and each pasted one before

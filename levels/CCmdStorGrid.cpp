@@ -49,9 +49,9 @@ void CCmdStorGrid::OnRowWritten(ROWCOL row, UINT key, const T_STOR_D&) {
 
 // ---- hooks -------------------------------------------------------------------------------
 
-T_STOR_D CCmdStorGrid::RecordToWrite(const CString& oldName, const T_STOR_D& rec) {
-  T_STOR_D r = CCmdTowerStoryGrid::RecordToWrite(oldName, rec), stored;
-  if (GetStored(oldName, stored)) r.bendFactor = stored.bendFactor;
+T_STOR_D CCmdStorGrid::RecordToWrite(UINT key, const T_STOR_D& rec) {
+  T_STOR_D r = CCmdTowerStoryGrid::RecordToWrite(key, rec), stored;
+  if (GetStored(key, stored)) r.bendFactor = stored.bendFactor;
   return r;
 }
 

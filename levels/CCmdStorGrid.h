@@ -57,7 +57,7 @@ class CCmdStorGrid : public CCmdTowerStoryGrid {
   void OnRowWritten(ROWCOL row, UINT key, const T_STOR_D& rec) override;
   std::vector<ROWCOL> LevelColumns() const override { return {GetColumnNoFor(COL_LEVEL)}; }
   // As the base's, and the stored bending factor (no column here).
-  T_STOR_D RecordToWrite(const CString& oldName, const T_STOR_D& rec) override;
+  T_STOR_D RecordToWrite(UINT key, const T_STOR_D& rec) override;
   void ReplayOther(int code, UINT key) override;
 
  private:

@@ -210,7 +210,6 @@ int CCmdStorMatlGrid::ApplyMaterials() {
   if (IsEditing()) EndEditing();  // a typed choice is part of what is applied
   CUIntArray keys;
   m_pStor->GetKeyListReverse(keys, m_nTower);
-  CStringArray names;
   CArray<T_STOR_D> recs;
   BOOL changed = FALSE;
   for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
@@ -227,11 +226,10 @@ int CCmdStorMatlGrid::ApplyMaterials() {
         changed = TRUE;
       }
     }
-    names.Add(s.name);
     recs.Add(s);
   }
   if (!changed) return 1;
-  return m_pStor->TR_Modify2(names, recs) ? 1 : 0;
+  return m_pStor->TR_Modify2(keys, recs) ? 1 : 0;
 }
 
 // ---- cells, keys, selection ---------------------------------------------------------------

@@ -75,43 +75,34 @@ UINT CCmdTowerStoryGrid::GetKeyByName(const CString& name) { return m_pTable ? m
 
 // ---- writes ---------------------------------------------------------------------------------
 
-BOOL CCmdTowerStoryGrid::GetStored(const CString& oldName, T_STOR_D& stored) {
-  return m_pTable && m_pTable->Get(m_pTable->GetKey(oldName, m_nTower), stored);
+BOOL CCmdTowerStoryGrid::GetStored(UINT key, T_STOR_D& stored) {
+  return m_pTable && m_pTable->Get(key, stored) && stored.mdulKey == m_nTower;
 }
 
-T_STOR_D CCmdTowerStoryGrid::RecordToWrite(const CString& oldName, const T_STOR_D& rec) {
+T_STOR_D CCmdTowerStoryGrid::RecordToWrite(UINT key, const T_STOR_D& rec) {
   T_STOR_D stored;
-  if (!GetStored(oldName, stored)) return rec;
+  if (!GetStored(key, stored)) return rec;
   T_STOR_D r = rec;
   r.reserved = stored.reserved;
   r.masterStory = stored.masterStory;
   return r;
 }
 
-BOOL CCmdTowerStoryGrid::TableModify(const CString& oldName, const T_STOR_D& rec) {
-  CStringArray names;
-  names.Add(oldName);
-  CArray<T_STOR_D> recs;
-  recs.Add(rec);
-  return TableModify(names, recs);
-}
-
-BOOL CCmdTowerStoryGrid::TableModify(const CStringArray& oldNames, const CArray<T_STOR_D>& recs) {
-  if (!m_pTable || oldNames.GetSize() != recs.GetSize()) return FALSE;
+BOOL CCmdTowerStoryGrid::TableModify(const CUIntArray& keys, const CArray<T_STOR_D>& recs) {
+  if (!m_pTable || keys.GetSize() != recs.GetSize()) return FALSE;
   CArray<T_STOR_D> kept;
-  for (INT_PTR i = 0; i < recs.GetSize(); ++i) kept.Add(RecordToWrite(oldNames[i], recs[i]));
-  return m_bMaterials ? m_pTable->TR_Modify2(oldNames, kept) : m_pTable->TR_Modify1(oldNames, kept);
+  for (INT_PTR i = 0; i < recs.GetSize(); ++i) kept.Add(RecordToWrite(keys[i], recs[i]));
+  return m_bMaterials ? m_pTable->TR_Modify2(keys, kept) : m_pTable->TR_Modify1(keys, kept);
 }
 
 int CCmdTowerStoryGrid::ModifyRecord(ROWCOL row) {
   if (!CanSaveData() || !m_pTable) return 0;
-  CString oldName = GetValueRowColBeforeEdit(row, GetColumnNoFor(GetNameColumnIndex()));
   UINT key = 0;
   T_STOR_D rec;
-  if (!RowToRecord(row, key, rec)) return 0;
+  if (!RowToRecord(row, key, rec) || !key) return 0;
   CString planText = GetValueRowCol(row, GetColumnNoFor(m_nPlanIndex));
   const BOOL newPlan = rec.planKey == 0 && !planText.IsEmpty() && m_pPlan && m_pPlan->GetKey(planText) == 0;
-  if (!newPlan) return TableModify(oldName, rec);
+  if (!newPlan) return WriteRecord(key, rec);
   // The new standard floor and the story's modification are one transaction.
   DB_CScopedChange change(m_pTable->GetDB());
   if (!change.IsOpen()) return 0;
@@ -121,7 +112,7 @@ int CCmdTowerStoryGrid::ModifyRecord(ROWCOL row) {
   BOOL ok = m_pPlan->TR_Add(plan);
   if (ok) {
     rec.planKey = m_pPlan->GetKey(planText);
-    ok = TableModify(oldName, rec);
+    ok = WriteRecord(key, rec);
   }
   return ok && change.Commit();
 }
@@ -213,9 +204,8 @@ BOOL CCmdTowerStoryGrid::MoveRows(ROWCOL first, ROWCOL last, ROWCOL target, UINT
   if (targetKey && m_pTable->GetSeq(targetKey) != -1) position = m_pTable->GetSeq(targetKey) + 1;
   else position = m_pTable->GetSeq(m_pTable->GetBaseTopStorKey()) + 1;
   CUIntArray keys;
-  ROWCOL nameCol = GetColumnNoFor(GetNameColumnIndex());
   for (ROWCOL r = last; r >= first && r >= 1; --r)
-    if (UINT k = m_pTable->GetKey(GetValueRowColBeforeEdit(r, nameCol), m_nTower)) keys.Add(k);
+    if (UINT k = GetRowKey(r)) keys.Add(k);
   // The base story stays the lowest: dragging its row would put stories below it.
   for (UINT k : keys)
     if (m_pTable->IsBaseStor(k)) return FALSE;

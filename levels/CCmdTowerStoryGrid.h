@@ -11,8 +11,8 @@
 //   the grid leaves it out, SetPlanOneOffered), by name in key-list order; a new row's Plan
 //   text is the first of them (none when that is key 1 left out). The same rule decides
 //   PlanMayServeTower: one standard floor serves the stories of one tower only.
-// - A row is written over the stored story (RecordToWrite: what the grid does not show
-//   stays) with TR_Modify1, or TR_Modify2 in a material grid. Saving an existing story's
+// - A row is written over the stored story of its key (RecordToWrite: what the grid does
+//   not show stays) with TR_Modify1, or TR_Modify2 in a material grid. Saving an existing story's
 //   row whose Plan text names no standard floor makes that standard floor: the new floor
 //   and the story's modification are one grouped transaction (one undo; both or neither).
 // - Edit mode (SetEditMode, before Initialize): 1 keeps the append row and the grid's
@@ -99,13 +99,13 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   UINT GetKeyByName(const CString& name) override;
   BOOL TellsEmptyNumberAsNotEntered() const override { return TRUE; }
   void SetPlanOneOffered(BOOL b) { m_bOfferPlanOne = b; }
-  // The record a row writes: the base keeps the stored story's fields no story grid shows
-  // (reserved, masterStory); reals the user did not edit come stored already (RowToRecord).
-  virtual T_STOR_D RecordToWrite(const CString& oldName, const T_STOR_D& rec);
-  // The stored story a row showed under oldName; 0 when the tower has none.
-  BOOL GetStored(const CString& oldName, T_STOR_D& stored);
-  BOOL TableModify(const CString& oldName, const T_STOR_D& rec) override;
-  BOOL TableModify(const CStringArray& oldNames, const CArray<T_STOR_D>& recs) override;
+  // The record a row writes over the story of key: the base keeps the stored story's fields
+  // no story grid shows (reserved, masterStory), which a pasted row, read from its texts
+  // alone, does not carry; a typed row carries them already (RowToRecord).
+  virtual T_STOR_D RecordToWrite(UINT key, const T_STOR_D& rec);
+  // The stored story of key in the shown tower; 0 when the tower has none.
+  BOOL GetStored(UINT key, T_STOR_D& stored);
+  BOOL TableModify(const CUIntArray& keys, const CArray<T_STOR_D>& recs) override;
   // What a replay met besides the rows: everything to fill again, or the levels only.
   void MarkRefill() { m_replay.refill = TRUE; }
   void MarkLevels() { m_replay.levels = TRUE; }

@@ -24,6 +24,13 @@ CCMLoadCaseDlg::CCMLoadCaseDlg(CWnd* pParent)
     : CDBDlgBase(IDD_CMD_LOAD_CASE, pParent),
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr) {
+  // The load case shown written, as the walk meets it (before the grid moves the editors).
+  m_dispatch.AddMirror(
+      {CClassStld::m_nClassID},
+      [this](const DB_CDataBase&, const DB_CUpdateRecord& u) {
+        m_bShownWritten = m_bShownWritten || (m_nShownKey && u.m_nKey == m_nShownKey);
+      },
+      {});
   m_dispatch.AddMirror({CClassStld::m_nClassID}, [this] { m_grid.Rebuild(); });
 }
 
@@ -133,11 +140,9 @@ void CCMLoadCaseDlg::OnCmdClose() { DestroyWindow(); }
 void CCMLoadCaseDlg::OnDBUpdate(const DB_CDataBase& db) { Follow(db); }
 
 void CCMLoadCaseDlg::Follow(const DB_CDataBase& db) {
-  BOOL shownWritten = FALSE;
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos))
-    shownWritten = shownWritten || (u->m_nClassID == CClassStld::m_nClassID && m_nShownKey && u->m_nKey == m_nShownKey);
+  m_bShownWritten = FALSE;
   m_dispatch.Dispatch(db);  // another load case now in the current row is shown by the grid
+  const BOOL shownWritten = m_bShownWritten;
   UINT key = 0;
   if (shownWritten && GetCurrentRowNumber(m_grid, &key) && key == m_nShownKey) SetData2Dlg(key);
 }

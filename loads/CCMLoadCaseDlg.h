@@ -72,6 +72,7 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
   CMDBCtrl* m_pMDB;
   CStringArray m_typeKeys;
   UINT m_nShownKey = 0;  // the load case the editors show (0: none yet)
+  BOOL m_bShownWritten = FALSE;  // the walk met an entry of the load case shown
   CCMLoadCaseGrid m_grid;
   CCmdUpdateDispatch m_dispatch;
 

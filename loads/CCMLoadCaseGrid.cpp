@@ -126,17 +126,16 @@ int CCMLoadCaseGrid::NewRecordFromStrings(CStringArray& strings, CUIntArray& map
 
 // ---- deleting -----------------------------------------------------------------------------
 
+// The rows' keys; a kept load case is named as stored (what its row showed before any edit).
 int CCMLoadCaseGrid::DeleteRecords(CUIntArray& rows) {
   if (rows.IsEmpty()) return 1;
   CUIntArray keys;
   CString kept;
-  const ROWCOL nameCol = GetColumnNoFor(COL_NAME);
   for (UINT row : rows) {
-    const CString name = GetValueRowColBeforeEdit(row, nameCol);
-    const UINT k = GetKeyByName(name);
+    const UINT k = GetRowKey(row);
     if (!k) continue;
     if (!IsKeptKey(k)) keys.Add(k);
-    else kept += (kept.IsEmpty() ? "" : ", ") + name;
+    else kept += (kept.IsEmpty() ? "" : ", ") + StoredName(k);
   }
   const int ok = keys.IsEmpty() || (m_pTable && m_pTable->TR_Del(keys));
   if (ok) TellKept(kept);
@@ -148,10 +147,15 @@ int CCMLoadCaseGrid::DeleteRecord(ROWCOL row) {
   const UINT key = GetRowKey(row);
   if (!key || !m_pTable) return 0;
   if (IsKeptKey(key)) {
-    TellKept(GetValueRowColBeforeEdit(row, GetColumnNoFor(COL_NAME)));
+    TellKept(StoredName(key));
     return 1;
   }
   return m_pTable->TR_Del(key);
+}
+
+CString CCMLoadCaseGrid::StoredName(UINT key) const {
+  T_STLD_D rec;
+  return m_pTable && m_pTable->Get(key, rec) ? rec.name : CString();
 }
 
 void CCMLoadCaseGrid::TellKept(const CString& names) {

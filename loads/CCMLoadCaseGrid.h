@@ -72,5 +72,7 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   void OnChangedSelection(const CGXRange* pRange, BOOL bIsDragging, BOOL bKey) override;
 
  private:
+  // The stored name of a load case (empty for none).
+  CString StoredName(UINT key) const;
   CCMLoadCaseDlg* m_pOwner = nullptr;
 };

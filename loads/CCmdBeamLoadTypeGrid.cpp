@@ -40,29 +40,11 @@ int CCmdBeamLoadTypeGrid::AddRecord(ROWCOL row) {
   return NamesFree(CUIntArray(), recs) && m_pTable->TR_Add(rec) ? 1 : 0;
 }
 
-int CCmdBeamLoadTypeGrid::ModifyRecords(CStringArray& keyTexts, CPtrArray&, CPtrArray& records) {
-  if (!m_pTable) return 0;
-  CUIntArray keys;
+BOOL CCmdBeamLoadTypeGrid::TableModify(const CUIntArray& keys, const CArray<T_BLTP_D>& rows) {
+  if (!m_pTable || keys.GetSize() != rows.GetSize()) return FALSE;
   CArray<T_BLTP_D> recs;
-  for (INT_PTR i = 0; i < records.GetSize() && i < keyTexts.GetSize(); ++i) {
-    const UINT key = GetReplacedKey(i);
-    keys.Add(key);
-    recs.Add(OverStored(key, *static_cast<T_BLTP_D*>(records[i])));
-  }
-  return NamesFree(keys, recs) && m_pTable->TR_Modify(keys, recs) ? 1 : 0;
-}
-
-int CCmdBeamLoadTypeGrid::ModifyRecord(ROWCOL row) {
-  if (!CanSaveData() || !m_pTable) return 0;
-  const UINT key = GetRowKey(row);
-  UINT shownKey = 0;
-  T_BLTP_D rec;
-  if (!RowToRecord(row, shownKey, rec)) return 0;
-  CUIntArray keys;
-  keys.Add(key);
-  CArray<T_BLTP_D> recs;
-  recs.Add(OverStored(key, rec));
-  return NamesFree(keys, recs) && m_pTable->TR_Modify(key, recs[0]) ? 1 : 0;
+  for (INT_PTR i = 0; i < rows.GetSize(); ++i) recs.Add(OverStored(keys[i], rows[i]));
+  return NamesFree(keys, recs) && m_pTable->TR_Modify(keys, recs);
 }
 
 int CCmdBeamLoadTypeGrid::NamesFree(const CUIntArray& keys, const CArray<T_BLTP_D>& recs) {

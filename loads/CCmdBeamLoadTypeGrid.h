@@ -10,8 +10,9 @@
 //   (CCmdLoadTypeGridBase). A name is stored without the blanks around it, and no two
 //   types share one: a row (or a paste) that would give a type another's name, or give
 //   two rows one name, is refused with "IDS_CMD_GRID_NAME_IN_USE_s" and writes nothing.
-// - A row is saved under the key it showed before the edit. A DL or LL cell the user did
-//   not edit keeps its stored value: the three digits shown never round it.
+// - A row is saved under its key (the record-grid base's writes, TableModify). A DL or LL
+//   cell the user did not edit keeps its stored value: the three digits shown never round
+//   it.
 // - A paste adds its new rows under keys the table gives, in one transaction.
 // - A delete of several rows is one transaction.
 // - The grid follows every transaction of the table, applied once per transaction.
@@ -25,8 +26,10 @@ class CCmdBeamLoadTypeGrid : public CCmdLoadTypeGridBase<CClassBltp> {
 
   int AddRecords(CPtrArray& keys, CPtrArray& records) override;
   int AddRecord(ROWCOL row) override;
-  int ModifyRecords(CStringArray& keyTexts, CPtrArray& keys, CPtrArray& records) override;
-  int ModifyRecord(ROWCOL row) override;
+
+ protected:
+  // A typed or pasted row over its stored type, once no name is taken twice.
+  BOOL TableModify(const CUIntArray& keys, const CArray<T_BLTP_D>& recs) override;
 
  private:
   // 1 when no record of recs (replacing the types of keys; none for new ones) takes a name

@@ -15,20 +15,14 @@ BEGIN_MESSAGE_MAP(CCmdNamedSlabLoadDlg, CDlgMove)
   ON_BN_CLICKED(IDC_NSBL_SLAB_SW, &CCmdNamedSlabLoadDlg::OnCmdSlabswBtn)
 END_MESSAGE_MAP()
 
-namespace {
-bool ChangesNames(const DB_CDataBase& db) {
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos))
-    if (u->m_nClassID == CClassName::m_nClassID) return true;
-  return false;
-}
-}  // namespace
-
 CCmdNamedSlabLoadDlg::CCmdNamedSlabLoadDlg(CWnd* pParent)
     : CDlgMove(IDD_CMD_NAMED_SLAB_LOAD, pParent),
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr),
-      m_pDB(CmdModelDB(m_pMDB)) {}
+      m_pDB(CmdModelDB(m_pMDB)) {
+  m_dispatch.AddMirror({CClassName::m_nClassID}, [this] { m_grid.RefreshNameChoices(); });
+  m_dispatch.AddMirror({CClassNsbl::m_nClassID, CClassName::m_nClassID}, &m_grid);
+}
 
 void CCmdNamedSlabLoadDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgMove::DoDataExchange(pDX);
@@ -54,9 +48,8 @@ void CCmdNamedSlabLoadDlg::ChangeDlgControls() {
 }
 
 void CCmdNamedSlabLoadDlg::UpdateBuffer(const DB_CDataBase& db) {
-  if (!m_hWnd || !m_grid.m_hWnd || !db.HasUpdateRecords()) return;
-  if (ChangesNames(db)) m_grid.RefreshNameChoices();
-  m_grid.Replay(db);
+  if (!m_hWnd || !m_grid.m_hWnd) return;
+  m_dispatch.Dispatch(db);
 }
 
 void CCmdNamedSlabLoadDlg::OnDBUpdate(const DB_CDataBase& db) { UpdateBuffer(db); }
@@ -65,7 +58,9 @@ void CCmdNamedSlabLoadDlg::OnHint(LPARAM lHint, CObject* pHint) {
   if (!m_hWnd || !m_grid.m_hWnd || (lHint != 0 && lHint != 1 && lHint != 3)) return;
   const DB_CDataBase* db = m_grid.HintDB(pHint);
   if (!db || !db->HasUpdateRecords()) return;
-  if (ChangesNames(*db)) m_grid.RefreshNameChoices();
+  CCmdUpdateDispatch names;
+  names.AddMirror({CClassName::m_nClassID}, [this] { m_grid.RefreshNameChoices(); });
+  names.Dispatch(*db);
   m_grid.FillGrid();
 }
 

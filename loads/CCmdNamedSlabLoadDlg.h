@@ -6,6 +6,7 @@
 // does nothing.
 #pragma once
 #include "afx/CStatic.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "loads/CCmdNamedSlabLoadGrid.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -47,6 +48,8 @@ class CCmdNamedSlabLoadDlg : public CDlgMove, public CDBUpdateConnector {
   CMDBCtrl* m_pMDB;
   DB_CDataBase* m_pDB;
   CCmdNamedSlabLoadGrid m_grid;
+  // The Name choices (member names), then the grid (its loads and the names it shows).
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

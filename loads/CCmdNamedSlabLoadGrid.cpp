@@ -130,19 +130,19 @@ int CCmdNamedSlabLoadGrid::AddRecord(ROWCOL row) {
   return WriteMoves(oldKeys, newKeys, recs);
 }
 
+// The row's load is the one of its key (the name it showed when it was filled).
 int CCmdNamedSlabLoadGrid::ModifyRecord(ROWCOL row) {
   if (!CanSaveData() || !m_pTable) return 0;
-  const ROWCOL nameCol = GetColumnNoFor(COL_NAME);
-  const CString before = GetValueRowColBeforeEdit(row, nameCol);
-  const CString now = GetValueRowCol(row, nameCol);
-  UINT oldKey = GetRowKey(row);
-  if (!oldKey) oldKey = SlabKey(before);
-  UINT shownKey = 0;
+  const UINT oldKey = GetRowKey(row);
   T_NSBL_D rec;
-  if (!RowToRecord(row, shownKey, rec)) return 0;
-  // The same name again: saved in place under the row's key (nothing written when nothing
+  UINT shownKey = 0;
+  if (!oldKey || !RowToRecord(row, shownKey, rec)) return 0;
+  const CString now = GetValueRowCol(row, GetColumnNoFor(COL_NAME));
+  CString shown;
+  FieldToText(COL_NAME, rec, shown);
+  // The name of the row's key still: saved in place (nothing written when nothing
   // changed, so no empty step joins the undo list).
-  if (now == before && oldKey) {
+  if (now == shown) {
     rec.key = oldKey;
     T_NSBL_D stored;
     const bool same = m_pTable->Get(oldKey, stored) && stored.DL == rec.DL && stored.LL == rec.LL &&

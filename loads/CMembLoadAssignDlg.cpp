@@ -76,12 +76,6 @@ const struct {
     {CClassMemb::m_nClassID, kFloorTest}, {CClassStor::m_nClassID, kFloorTest},
 };
 
-int FollowOf(UINT classId) {
-  for (const auto& f : kFollowed)
-    if (f.classId == classId) return f.follow;
-  return 0;
-}
-
 }  // namespace
 
 CMembLoadAssignDlg::CMembLoadAssignDlg(CWnd* pParent)
@@ -90,6 +84,15 @@ CMembLoadAssignDlg::CMembLoadAssignDlg(CWnd* pParent)
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr),
       m_pGrid(new CMembLoadAssignGrid(this)) {
   for (UINT id : {IDC_MBLD_LOAD_TYPES, IDC_MBLD_MULTIPLE, IDC_MBLD_CLOSE}) m_belowGrid.Add(id);
+  for (const auto& f : kFollowed) m_dispatch.AddMirror({f.classId}, [this, bit = f.follow] { m_nFollow |= bit; });
+  // Each assignment's pair, before the change and after (an MFD and its MFS).
+  m_dispatch.AddMirror(
+      {CClassMbld::m_nClassID},
+      [this](const DB_CDataBase& db, const DB_CUpdateRecord& u) {
+        CDataMbld image;
+        if (db.ReadUpdateImage(&u, image)) m_pairs.emplace_back(image.m_Data.nameKey, image.m_Data.plan);
+      },
+      {});
 }
 
 CMembLoadAssignDlg::~CMembLoadAssignDlg() { delete m_pGrid; }
@@ -316,9 +319,10 @@ void CMembLoadAssignDlg::OnHint(LPARAM lHint, CObject* pHint) {
 
 void CMembLoadAssignDlg::UpdateBuffer(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid->m_hWnd || !db.HasUpdateRecords()) return;
-  int follow = 0;
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) follow |= FollowOf(u->m_nClassID);
+  m_nFollow = 0;
+  m_pairs.clear();
+  m_dispatch.Dispatch(db);
+  const int follow = m_nFollow;
   if (!follow) return;
   ROWCOL row = 0, col = 0;
   const BOOL had = m_pGrid->GetCurrentCell(row, col);
@@ -330,7 +334,7 @@ void CMembLoadAssignDlg::UpdateBuffer(const DB_CDataBase& db) {
   }
   if (follow & kNames) {
     ReadNamesAgain();
-  } else if ((follow & (kLoadTypes | kFloors)) != 0 || ((follow & kAssignments) != 0 && !RewriteAssignments(db))) {
+  } else if ((follow & (kLoadTypes | kFloors)) != 0 || ((follow & kAssignments) != 0 && !RewriteAssignments())) {
     // A load type renamed or deleted, a floor added, renamed or deleted: every row.
     m_pGrid->MakeItemEx(nullptr, -2, 0);
   } else {
@@ -344,13 +348,9 @@ void CMembLoadAssignDlg::UpdateBuffer(const DB_CDataBase& db) {
 }
 
 // Assignments written, and nothing else: only their rows (old and new pair of each).
-BOOL CMembLoadAssignDlg::RewriteAssignments(const DB_CDataBase& db) {
+BOOL CMembLoadAssignDlg::RewriteAssignments() {
   std::vector<std::pair<UINT, UINT>> pairs;
-  CDataMbld image;
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos))
-    if (u->m_nClassID == CClassMbld::m_nClassID && db.ReadUpdateImage(u, image))
-      pairs.emplace_back(image.m_Data.nameKey, image.m_Data.plan);
+  pairs.swap(m_pairs);
   std::sort(pairs.begin(), pairs.end());
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
   return m_pGrid->RewritePairs(pairs);

@@ -22,8 +22,11 @@
 //   applies the filters again. A rebuild keeps the current cell.
 #pragma once
 #include <map>
+#include <utility>
+#include <vector>
 #include "afx/CArray.h"
 #include "afx/CComboBox.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "loads/CMembLoadAssignGrid.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -87,10 +90,12 @@ class CMembLoadAssignDlg : public CDlgMove, public CDBUpdateConnector {
   int GetUnionNameKeyList(UINT code, CUIntArray& keys);
   void ChangeMemberType();
   void ChangeFormat(int bFold);
+  // The transaction through the dispatch: what each followed table asks of the window
+  // (m_nFollow), then one answer for all.
   void UpdateBuffer(const DB_CDataBase& db);
-  // The rows of the pairs of the transaction's assignments; FALSE when the grid must
-  // rebuild every row instead.
-  BOOL RewriteAssignments(const DB_CDataBase& db);
+  // The rows of the pairs of the transaction's assignments (m_pairs); FALSE when the grid
+  // must rebuild every row instead.
+  BOOL RewriteAssignments();
   // The name catalogue built again and the chosen type's names given to the grid.
   void ReadNamesAgain();
 
@@ -113,6 +118,9 @@ class CMembLoadAssignDlg : public CDlgMove, public CDBUpdateConnector {
   NameMap m_beamNames, m_colmNames, m_wallNames, m_lintelNames;
   CMembLoadAssignGrid* m_pGrid;
   CUIntArray m_belowGrid;
+  CCmdUpdateDispatch m_dispatch;
+  int m_nFollow = 0;                               // what the walk's tables ask (Follow bits)
+  std::vector<std::pair<UINT, UINT>> m_pairs;      // the walk's assignment pairs (name, floor)
 
   DECLARE_MESSAGE_MAP()
 };

@@ -62,7 +62,11 @@ CString TextOfItem(const CListBox& list, DWORD_PTR data) {
 CMembLoadSelectDlg::CMembLoadSelectDlg(CWnd* pParent)
     : CDlgMove(IDD_CMD_MEMB_LOAD_SELECT, pParent),
       m_pDoc(CDBDoc::m_pDBDoc),
-      m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr) {}
+      m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr) {
+  m_dispatch.AddMirror({CClassName::m_nClassID}, [this] { RefillMembers(); });
+  m_dispatch.AddMirror({CClassPlan::m_nClassID}, [this] { RefillPlans(); });
+  m_dispatch.AddMirror({CClassLdtp::m_nClassID}, [this] { FillLoadTypeCombo(); });
+}
 
 CMembLoadSelectDlg::~CMembLoadSelectDlg() = default;
 
@@ -285,20 +289,7 @@ void CMembLoadSelectDlg::RefillPlans() {
 }
 
 void CMembLoadSelectDlg::OnDBUpdate(const DB_CDataBase& db) {
-  if (!m_hWnd) return;
-  // The tables whose entries refill a list, and the refill (once per transaction).
-  static constexpr struct {
-    UINT classId;
-    void (CMembLoadSelectDlg::*refill)();
-  } kFollowed[] = {{CClassName::m_nClassID, &CMembLoadSelectDlg::RefillMembers},
-                   {CClassPlan::m_nClassID, &CMembLoadSelectDlg::RefillPlans},
-                   {CClassLdtp::m_nClassID, &CMembLoadSelectDlg::FillLoadTypeCombo}};
-  bool met[std::size(kFollowed)] = {};
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos))
-    for (size_t i = 0; i < std::size(kFollowed); ++i) met[i] = met[i] || u->m_nClassID == kFollowed[i].classId;
-  for (size_t i = 0; i < std::size(kFollowed); ++i)
-    if (met[i]) (this->*kFollowed[i].refill)();
+  if (m_hWnd) m_dispatch.Dispatch(db);
 }
 
 void CMembLoadSelectDlg::OnHint(LPARAM lHint, CObject* pHint) {

@@ -26,6 +26,7 @@
 #include "afx/CArray.h"
 #include "afx/CCheckListBox.h"
 #include "afx/CComboBox.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/T_MBLD_D.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -90,6 +91,9 @@ class CMembLoadSelectDlg : public CDlgMove, public CDBUpdateConnector {
   CStringArray m_nameTexts;  // the texts of m_nameKeys as last read (a gone name keeps its)
   CUIntArray m_checkedMembs;
   CUIntArray m_checkedPlans;
+  // The names refill the member list, the floors the plan list, the load types the combo
+  // (each once per transaction).
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

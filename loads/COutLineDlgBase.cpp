@@ -56,6 +56,15 @@ BOOL COutLineDlgBase::OnInitDialog() {
   InitControls();
   UpdateStoryCmb();
   UpdateNameList();
+  m_dispatch.RemoveAll();
+  m_dispatch.AddMirror({CClassStor::m_nClassID}, [this] {
+    const UINT end = GetEndStory();
+    m_cmbStoryFrom.Refill();
+    UpdateStoryCmb();
+    if (end) SelectEndStory(end);
+  });
+  m_dispatch.AddMirror({GetTableID()}, [this](const DB_CDataBase&, const DB_CUpdateRecord& u) { m_nLastKey = u.m_nKey; },
+                       [this] { UpdateNameList(); });
   return TRUE;
 }
 
@@ -265,25 +274,7 @@ void COutLineDlgBase::ShowRecord(int row) {
 void COutLineDlgBase::OnSelchangeCmdStoryFromCmb() { SetEndStoryCmb(); }
 
 void COutLineDlgBase::UpdateBuffer(const DB_CDataBase& db) {
-  if (!m_hWnd || !db.HasUpdateRecords()) return;
-  const UINT table = GetTableID();
-  BOOL list = FALSE, stories = FALSE;
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) {
-    if (u->m_nClassID == table) {
-      list = TRUE;
-      m_nLastKey = u->m_nKey;
-    } else if (u->m_nClassID == CClassStor::m_nClassID) {
-      stories = TRUE;
-    }
-  }
-  if (stories) {
-    const UINT end = GetEndStory();
-    m_cmbStoryFrom.Refill();
-    UpdateStoryCmb();
-    if (end) SelectEndStory(end);
-  }
-  if (list) UpdateNameList();
+  if (m_hWnd) m_dispatch.Dispatch(db);
 }
 
 void COutLineDlgBase::OnHint(LPARAM lHint, CObject* pHint) {

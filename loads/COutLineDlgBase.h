@@ -32,6 +32,7 @@
 #include <vector>
 #include "afx/CComboBox.h"
 #include "afx/CListCtrl.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CCobxStor.h"
 #include "db/DB_CDataBase.h"
 #include "ui/CDBDlgBase.h"
@@ -134,6 +135,9 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   std::unordered_map<int, UINT> m_rowToKey;
   std::unordered_map<UINT, int> m_keyToRow;
   UINT m_nLastKey = 0;
+  // The stories (the story boxes), then the table (the list; m_nLastKey the key of its
+  // last entry).
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

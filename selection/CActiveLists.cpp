@@ -1,5 +1,6 @@
 #include "selection/CActiveLists.h"
 
+#include <iterator>
 #include <type_traits>
 
 #include "afx/CListBox.h"
@@ -206,26 +207,27 @@ void CActiveLists::Fill(Flavor flavor, CListBox& list, int nMode, DB_CDataBase* 
   }
 }
 
-BOOL CActiveLists::FollowsTable(Flavor flavor, UINT nCategory, UINT nClassID) {
-  auto scan = [&](const FollowRow* rows, size_t n) -> BOOL {
+CCmdUpdateDispatch::Tables CActiveLists::FollowedTables(Flavor flavor, UINT nCategory) {
+  CCmdUpdateDispatch::Tables tables;
+  auto scan = [&](const FollowRow* rows, size_t n) {
     for (size_t i = 0; i < n; ++i) {
       if (rows[i].nCategory != nCategory) continue;
       for (UINT c : rows[i].nClass)
-        if (c && c == nClassID) return TRUE;
-      return FALSE;
+        if (c) tables.push_back(c);
+      return;
     }
-    return FALSE;
   };
-  return flavor == ACTIVATE ? scan(kActivateFollows, sizeof kActivateFollows / sizeof kActivateFollows[0])
-                            : scan(kSelectActivateFollows, sizeof kSelectActivateFollows / sizeof kSelectActivateFollows[0]);
+  if (flavor == ACTIVATE) scan(kActivateFollows, std::size(kActivateFollows));
+  else scan(kSelectActivateFollows, std::size(kSelectActivateFollows));
+  return tables;
 }
 
 BOOL CActiveLists::TransactionChangesList(Flavor flavor, UINT nCategory, const DB_CDataBase* pDB, UINT nDBID) {
-  if (!pDB || pDB->GetID() != nDBID || !pDB->HasUpdateRecords()) return FALSE;
-  POSITION pos = pDB->GetFirstUpdatePosition();
-  while (pos) {
-    const DB_CUpdateRecord* r = pDB->GetNextUpdate(pos);
-    if (r && FollowsTable(flavor, nCategory, r->m_nClassID)) return TRUE;
-  }
-  return FALSE;
+  if (!pDB || pDB->GetID() != nDBID) return FALSE;
+  // The tables follow the category shown: a dispatch of the moment.
+  BOOL changed = FALSE;
+  CCmdUpdateDispatch dispatch;
+  dispatch.AddMirror(FollowedTables(flavor, nCategory), [&changed] { changed = TRUE; });
+  dispatch.Dispatch(*pDB);
+  return changed;
 }

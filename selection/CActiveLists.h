@@ -19,6 +19,7 @@
 // - Materials, sections, thicknesses (SelectActivate): those in use, "%-4d : %s".
 #pragma once
 #include "afx/AfxTypes.h"
+#include "common/CCmdUpdateDispatch.h"
 
 class CListBox;
 class DB_CDataBase;
@@ -28,8 +29,8 @@ class CActiveLists {
   enum Flavor { ACTIVATE = 0, SELECT_ACTIVATE = 1 };
   static void Fill(Flavor flavor, CListBox& list, int nMode, DB_CDataBase* pDB, DB_CDataBase* pModelDB,
                    UINT nCategory);
-  // Non-zero when records of the table change the category's list.
-  static BOOL FollowsTable(Flavor flavor, UINT nCategory, UINT nClassID);
+  // The tables whose records change the category's list.
+  static CCmdUpdateDispatch::Tables FollowedTables(Flavor flavor, UINT nCategory);
   // Non-zero when pDB is the database nDBID and its last transaction changed records of a
   // table the category's list follows.
   static BOOL TransactionChangesList(Flavor flavor, UINT nCategory, const DB_CDataBase* pDB, UINT nDBID);

@@ -275,21 +275,26 @@ void CCMIdentityDlg::SelectPickedItem(UINT nID) {
 
 void CCMIdentityDlg::SelectListItemByData(UINT data) { CSelectProcs::SelectListItemByData(m_listAttr, data); }
 
+namespace {
+// The table of each kind.
+constexpr UINT kKindClass[CViewCtrl::KINDS] = {CClassPont::m_nClassID, CClassMemb::m_nClassID,
+                                               CClassPNode::m_nClassID, CClassPMemb::m_nClassID};
+}  // namespace
+
 void CCMIdentityDlg::UpdateBuffer(UINT nDBID) {
   DB_CDataBase* db = GetCurrentDB(m_nMode);
   if (!db || db->GetID() != nDBID || !db->HasUpdateRecords()) return;
   const UINT cat = GetCurCategory();
   // The member-type list never changes; an unselected set changes with its table, as new
   // objects come unselected.
+  // The tables follow the category and the table shown: a dispatch of the moment.
   BOOL refill = FALSE, objects = FALSE;
-  const BOOL wantList = cat != QUERY_MEMB_TYPE, wantObjects = m_table.bUnselected;
-  POSITION pos = db->GetFirstUpdatePosition();
-  while (pos && ((wantList && !refill) || (wantObjects && !objects))) {
-    const DB_CUpdateRecord* r = db->GetNextUpdate(pos);
-    if (!r) continue;
-    if (wantList && CSelectProcs::ListFollowsTable(cat, r->m_nClassID)) refill = TRUE;
-    if (wantObjects && KindOfTable(r->m_nClassID) >= 0) objects = TRUE;
-  }
+  CCmdUpdateDispatch dispatch;
+  if (cat != QUERY_MEMB_TYPE) dispatch.AddMirror(CSelectProcs::ListTablesOf(cat), [&refill] { refill = TRUE; });
+  if (m_table.bUnselected)
+    dispatch.AddMirror(CCmdUpdateDispatch::Tables(std::begin(kKindClass), std::end(kKindClass)),
+                       [&objects] { objects = TRUE; });
+  dispatch.Dispatch(*db);
   if (refill) MakeList(cat);
   if (objects) {
     ShowSelectedPontNo();
@@ -337,18 +342,6 @@ void CCMIdentityDlg::GetSet(CViewCtrl::Kind kind, BOOL bSelected, CUIntArray& ke
     case CViewCtrl::PNODE: bSelected ? vc->GetAllSelectedPNode(keys) : vc->GetAllUnSelectedPNode(keys); break;
     default: bSelected ? vc->GetAllSelectedPMemb(keys) : vc->GetAllUnSelectedPMemb(keys); break;
   }
-}
-
-namespace {
-// The table of each kind.
-constexpr UINT kKindClass[CViewCtrl::KINDS] = {CClassPont::m_nClassID, CClassMemb::m_nClassID,
-                                               CClassPNode::m_nClassID, CClassPMemb::m_nClassID};
-}  // namespace
-
-int CCMIdentityDlg::KindOfTable(UINT nClassID) {
-  for (int k = 0; k < CViewCtrl::KINDS; ++k)
-    if (kKindClass[k] == nClassID) return k;
-  return -1;
 }
 
 DB_CDataClass* CCMIdentityDlg::KindTable(CViewCtrl::Kind kind) const {

@@ -169,8 +169,6 @@ class CCMIdentityDlg : public CModeFollowDlg {
   BOOL GetList(EIdentityList what, CViewCtrl::Kind kind, CUIntArray& result, CUIntArray& keys) const;
   void GetSet(CViewCtrl::Kind kind, BOOL bSelected, CUIntArray& keys) const;
   DB_CDataClass* KindTable(CViewCtrl::Kind kind) const;
-  // The kind whose objects the table holds; -1 for any other table.
-  static int KindOfTable(UINT nClassID);
   // Hands the two lists of the mode to the call, in the kind order.
   void Apply(EIdentityCall call, const CUIntArray& objs, const CUIntArray& membs);
   // Runs the query for the kinds whose list is not NULL; FALSE when the condition is not

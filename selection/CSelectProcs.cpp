@@ -266,10 +266,10 @@ void CSelectProcs::FillList(CListBox& list, int nMode, DB_CDataBase* pDB, UINT n
   }
 }
 
-BOOL CSelectProcs::ListFollowsTable(UINT nCategory, UINT nClassID) {
+CCmdUpdateDispatch::Tables CSelectProcs::ListTablesOf(UINT nCategory) {
   for (const ListTables& t : kListTables)
-    if (t.nCategory == nCategory) return t.nClass[0] == nClassID || t.nClass[1] == nClassID;
-  return FALSE;
+    if (t.nCategory == nCategory) return {t.nClass[0], t.nClass[1]};
+  return {};
 }
 
 BOOL CSelectProcs::SelectListItemByData(CListBox& list, DWORD_PTR data) {

@@ -10,6 +10,7 @@
 #include "afx/AfxWinDefs.h"
 #include "afx/CArray.h"
 #include "afx/CString.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CViewCtrl.h"
 
 class CComboBox;
@@ -54,9 +55,9 @@ class CSelectProcs {
   // Empties the list and fills it with the category's items for the mode (item data = key,
   // or the type code for member types). Other categories leave it empty.
   static void FillList(CListBox& list, int nMode, DB_CDataBase* pDB, UINT nCategory);
-  // Non-zero when records of the table change the category's list (materials, sections,
-  // thicknesses, stories of either model; structure groups).
-  static BOOL ListFollowsTable(UINT nCategory, UINT nClassID);
+  // The tables whose records change the category's list (materials, sections,
+  // thicknesses, stories of either model; structure groups); none for another category.
+  static CCmdUpdateDispatch::Tables ListTablesOf(UINT nCategory);
   // The first item from the top whose data is the value joins the list's selection.
   static BOOL SelectListItemByData(CListBox& list, DWORD_PTR data);
 };

@@ -36,3 +36,8 @@ BOOL CClassPlan::TR_ModifySlabType(const CStringArray& oldNames, const CArray<T_
   return ModifyByNames(oldNames.vec(), recs.vec(), &KeepAllButNameAndSlab);
 }
 
+BOOL CClassPlan::TR_ModifySlabType(const CUIntArray& keys, const CArray<T_PLAN_D>& recs) {
+  if (keys.GetSize() != recs.GetSize()) return FALSE;
+  return ModifyBatch(keys.vec(), keys.vec(), recs.vec(), &KeepAllButNameAndSlab);
+}
+

@@ -29,6 +29,8 @@ class CClassPlan : public DB_CTable<T_PLAN_D> {
   // name and slab type and keeps every other field.
   BOOL TR_ModifySlabType(const CString& oldName, const T_PLAN_D& rec);
   BOOL TR_ModifySlabType(const CStringArray& oldNames, const CArray<T_PLAN_D>& recs);
+  // The same write of the floors of these keys (the grid's rows carry their keys).
+  BOOL TR_ModifySlabType(const CUIntArray& keys, const CArray<T_PLAN_D>& recs);
 };
 
 class CDataPlan : public DB_CDataImage<T_PLAN_D> {};

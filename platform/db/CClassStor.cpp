@@ -307,6 +307,14 @@ BOOL CClassStor::TR_Modify2(const CStringArray& oldNames, const CArray<T_STOR_D>
   if (oldNames.GetSize() != recs.GetSize()) return FALSE;
   return ModifyByNames(oldNames.vec(), recs.vec(), &OnlyMaterials);
 }
+BOOL CClassStor::TR_Modify1(const CUIntArray& keys, const CArray<T_STOR_D>& recs) {
+  if (keys.GetSize() != recs.GetSize()) return FALSE;
+  return ModifyBatch(keys.vec(), keys.vec(), recs.vec(), &KeepMaterials);
+}
+BOOL CClassStor::TR_Modify2(const CUIntArray& keys, const CArray<T_STOR_D>& recs) {
+  if (keys.GetSize() != recs.GetSize()) return FALSE;
+  return ModifyBatch(keys.vec(), keys.vec(), recs.vec(), &OnlyMaterials);
+}
 
 BOOL CClassStor::FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const {
   if (f.path != "mdulKey") return FALSE;

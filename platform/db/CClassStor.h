@@ -92,6 +92,9 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   BOOL TR_Modify1(const CStringArray& oldNames, const CArray<T_STOR_D>& recs);
   BOOL TR_Modify2(const CString& oldName, const T_STOR_D& rec);
   BOOL TR_Modify2(const CStringArray& oldNames, const CArray<T_STOR_D>& recs);
+  // The same writes of the stories of these keys (the story grids' rows carry their keys).
+  BOOL TR_Modify1(const CUIntArray& keys, const CArray<T_STOR_D>& recs);
+  BOOL TR_Modify2(const CUIntArray& keys, const CArray<T_STOR_D>& recs);
 
   // ---- The model's current story and story levels ----
   // The document's current story: the one set last while it exists, else the lowest

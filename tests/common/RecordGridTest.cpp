@@ -116,7 +116,7 @@ TEST_F(RecordGridTest, FillShowsEveryRecordWithTheAppendRowHiddenOrShown) {
   EXPECT_EQ(1, grid->UserEditCell(2, 2, "Ost"));
 }
 
-TEST_F(RecordGridTest, EditingACellModifiesItsRecordByTheNameBeforeEditing) {
+TEST_F(RecordGridTest, EditingACellModifiesTheRecordOfItsRowsKey) {
   ASSERT_EQ(1, grid->UserEditCell(2, 2, "=1+1"));  // a formula becomes its value
   EXPECT_EQ((Calls{"ValidateRecord -> 1", "ModifyRecord 2"}), grid->calls);
   T_MDUL_D t;
@@ -411,8 +411,8 @@ TEST_F(RecordGridTest, DeleteTakesTheSelectedRowsButNotTheAppendRow) {
   EXPECT_EQ("Main,", grid->Shown());
 }
 
-TEST_F(RecordGridTest, DeleteFindsRecordsByTheNamesShownBeforeEditing) {
-  // A refused commit leaves "Typo" in the cell; the old name still names the record.
+TEST_F(RecordGridTest, DeleteTakesTheRecordsOfTheRowsKeysWhateverTheirCellsShow) {
+  // A refused commit leaves "Typo" in the cell; the row still holds its record's key.
   grid->SetCanSaveData(FALSE);
   ASSERT_EQ(1, grid->UserEditCell(3, 2, "Typo"));
   grid->SetCanSaveData(TRUE);

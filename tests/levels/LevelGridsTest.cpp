@@ -659,11 +659,14 @@ TEST_F(LevelGridsTest, ANewStandardFloorAndTheStoryChangeAreOneTransaction) {
   ASSERT_TRUE(stor->Get(s, rec));
   EXPECT_EQ(1u, rec.planKey);  // as before
   ExpectLikeFresh();
-  // A refused modification leaves no standard floor behind: the row names a story that
-  // is gone (renamed behind the grid's back), so the story table refuses it.
-  g.SetValueRange(CGXRange(1, 2), "Ghost");
+  // A refused modification leaves no standard floor behind: the row's story would take
+  // the name another story holds, so the story table refuses it.
+  AddStory("S2", 1, 3.0);
+  const int row = g.FindRowByKey(s);
+  ASSERT_GT(row, 0);
+  g.SetValueRange(CGXRange((ROWCOL)row, 2), "S2");
   undo = db->GetUndoCount();
-  ASSERT_EQ(1, g.UserEditCell(1, 5, "Attic plan"));
+  ASSERT_EQ(1, g.UserEditCell((ROWCOL)row, 5, "Attic plan"));
   EXPECT_FALSE(plan->GetKey("Attic plan"));
   EXPECT_EQ(undo, db->GetUndoCount());
   EXPECT_EQ("Plan1", Column(dlg->plan, 2));

@@ -1,0 +1,198 @@
+// How the record grid follows its table's transactions (CCmdRecordGrid, declared in
+// common/CCmdRecordGrid.h).
+//
+// Rules:
+// - The grid mirrors its table (ICmdUpdateMirror): each transaction is gathered from its
+//   update list (a record added and deleted again is never shown; a modification of a
+//   record added in the same transaction changes what is added) and applied once under the
+//   drawing lock: deleted rows removed in one pass, added rows inserted in one pass at
+//   their places in the table (RowForNewKey), modified rows rewritten. It is filled again
+//   instead, once, while its own row move runs (SetMovingRows) or when a rewritten record
+//   no longer stands in its row's place (RowIsInPlace). A transaction of k records costs
+//   O(n + k log n) at most, and never shifts the rows once per record.
+// - A window with one grid hands it the list through UpdateBuffer or Replay; a window with
+//   several mirrors adds the grid to its update dispatch (common/CCmdUpdateDispatch.h).
+// - The selection follows its keys through every change; keys the table no longer holds
+//   are dropped.
+#pragma once
+#include <algorithm>
+#include "common/CCmdDrawLock.h"
+#include "common/CCmdRecordGrid.h"
+#include "db/DB_CUpdateListener.h"
+
+// The framework's entry: the replay of the list of the database the hint names (the grid's
+// table's); nothing for another database, no hint or an empty list.
+template <class TTable>
+void CCmdRecordGrid<TTable>::UpdateBuffer(CObject* pHint) {
+  DB_CDataBase* db = HintDB(pHint);
+  if (db && db->HasUpdateRecords()) Replay(*db);
+}
+
+template <class TTable>
+DB_CDataBase* CCmdRecordGrid<TTable>::HintDB(CObject* pHint) const {
+  auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
+  DB_CDataBase* db = m_pTable ? m_pTable->GetDB() : nullptr;
+  return hint && db && db->GetID() == hint->m_nDBID ? db : nullptr;
+}
+
+template <class TTable>
+void CCmdRecordGrid<TTable>::Replay(const DB_CDataBase& db) {
+  BeginReplay(db);
+  POSITION pos = db.GetFirstUpdatePosition();
+  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) ReplayEntry(db, *u);
+  EndReplay(db);
+}
+
+template <class TTable>
+void CCmdRecordGrid<TTable>::BeginReplay(const DB_CDataBase&) {
+  m_batch = Batch();
+  m_bReplaying = TRUE;
+}
+
+template <class TTable>
+void CCmdRecordGrid<TTable>::ReplayEntry(const DB_CDataBase& db, const DB_CUpdateRecord& u) {
+  if (!m_bReplaying) return;
+  m_batch.own += m_feed.Feed(db, u);
+}
+
+// Applies the gathered transaction under the drawing lock (one redraw at the end, none when
+// an outer caller holds the lock).
+template <class TTable>
+void CCmdRecordGrid<TTable>::EndReplay(const DB_CDataBase&) {
+  if (!m_bReplaying) return;
+  m_bReplaying = FALSE;
+  CCmdDrawLock lock(*this);
+  ApplyReplay();
+  m_batch = Batch();
+  DropGoneSelection();
+}
+
+// Its place in the key list (1-based), the list's size + 1 when it is not listed; the replay
+// caps it at the row count.
+template <class TTable>
+int CCmdRecordGrid<TTable>::RowForNewKey(UINT key, const Rec&) {
+  if (!m_pTable) return 0;
+  int seq = m_pTable->GetSeq(key);
+  return seq > 0 ? seq : m_pTable->GetCount() + 1;
+}
+
+// After the walk: the batch applied, the selection shown again, the append row kept; or one
+// refill while the grid's own row move runs (SetMovingRows).
+template <class TTable>
+void CCmdRecordGrid<TTable>::ApplyReplay() {
+  if (m_bMovingRows) {
+    MakeItemEx(nullptr, -2, 0);
+    return;
+  }
+  const BOOL refill = ApplyBatch();
+  if (m_batch.own) ShowSelected();
+  AdjustAppendRowNo();
+  if (refill) MakeItemEx(nullptr, -2, 0);
+}
+
+// ---- the batch: the net effect of one transaction on the shown rows, in list order ---------
+
+template <class TTable>
+void CCmdRecordGrid<TTable>::QueueAdd(UINT key, const Rec& rec) {
+  m_batch.addAt[key] = m_batch.adds.size();
+  m_batch.adds.push_back({key, rec, true});
+}
+
+// A record added and deleted again is never shown.
+template <class TTable>
+void CCmdRecordGrid<TTable>::QueueDel(UINT key) {
+  auto it = m_batch.addAt.find(key);
+  if (it != m_batch.addAt.end()) {
+    m_batch.adds[it->second].live = false;
+    m_batch.addAt.erase(it);
+    return;
+  }
+  m_batch.dels.push_back(key);
+}
+
+// A modification of a record added in the same transaction changes what is added.
+template <class TTable>
+void CCmdRecordGrid<TTable>::QueueModify(UINT key, const Rec& rec) {
+  auto it = m_batch.addAt.find(key);
+  if (it != m_batch.addAt.end()) m_batch.adds[it->second].rec = rec;
+  else m_batch.mods.push_back({key, rec, true});
+}
+
+// Applies the batch incrementally: the rows of deleted records removed in one pass, the
+// added records' rows inserted in one pass at their places (RowForNewKey, in ascending
+// order, before the append row), then the modified records' rows rewritten. Non-zero when a
+// rewritten record no longer stands in its row's place (a record moved by someone else, as
+// the undo or redo of a move: RowIsInPlace): the grid must be filled again.
+template <class TTable>
+BOOL CCmdRecordGrid<TTable>::ApplyBatch() {
+  std::vector<ROWCOL> gone;
+  for (UINT key : m_batch.dels)
+    if (int row = RowFromMap(key); row > 0) gone.push_back((ROWCOL)row);
+  if (!gone.empty()) {
+    std::sort(gone.begin(), gone.end());
+    gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+    CTBBrowserWnd::DeleteRecords(gone);
+    m_bRowMapValid = FALSE;
+  }
+  struct Place {
+    int target;
+    size_t index;
+  };
+  std::vector<Place> places;
+  for (size_t i = 0; i < m_batch.adds.size(); ++i)
+    if (m_batch.adds[i].live) places.push_back({RowForNewKey(m_batch.adds[i].key, m_batch.adds[i].rec), i});
+  if (!places.empty() && GetRowCount() >= 1) {
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.target < b.target; });
+    // Each row lands where inserting the records one by one in this order would put it: at
+    // its place, after the rows placed before it, never past the append row.
+    std::vector<ROWCOL> rows;
+    const ROWCOL count = GetRowCount();
+    ROWCOL prev = 0;
+    for (size_t i = 0; i < places.size(); ++i) {
+      ROWCOL row = (ROWCOL)std::max(places[i].target, 1);
+      row = std::max(row, prev + 1);
+      row = std::min(row, count + (ROWCOL)i);
+      rows.push_back(row);
+      prev = row;
+    }
+    if (CTBBrowserWnd::InsertRecords(rows))
+      for (size_t i = 0; i < places.size(); ++i) {
+        const Added& a = m_batch.adds[places[i].index];
+        RecordToRow(rows[i], a.key, a.rec);
+      }
+    m_bRowMapValid = FALSE;
+  }
+  BOOL refill = FALSE;
+  for (const Added& m : m_batch.mods) {
+    int row = FindRowByKey(m.key);
+    if (row <= 0) continue;
+    RecordToRow((ROWCOL)row, m.key, m.rec);
+    if (!RowIsInPlace((ROWCOL)row, m.key)) refill = TRUE;
+  }
+  return refill;
+}
+
+// The selected keys the table no longer holds leave the selection (no row shows them once a
+// replay is done), without telling: what a window shows of the selection stays until the
+// user selects again or the window asks.
+template <class TTable>
+void CCmdRecordGrid<TTable>::DropGoneSelection() {
+  if (!m_pTable || m_selectedKeys.IsEmpty()) return;
+  CUIntArray kept;
+  for (UINT k : m_selectedKeys)
+    if (m_pTable->Exist(k)) kept.Add(k);
+  if (kept.GetSize() != m_selectedKeys.GetSize()) m_selectedKeys.Copy(kept);
+}
+
+// The feed's steps call the grid's replay steps (ReplayAdd...), which a grid overrides.
+template <class TTable>
+auto CCmdRecordGrid<TTable>::MakeSteps() -> CCmdReplaySteps<Rec> {
+  CCmdReplaySteps<Rec> steps;
+  steps.add = [this](UINT key, const Rec& rec) { ReplayAdd(key, rec); };
+  steps.del = [this](UINT key, const Rec& rec) { ReplayDel(key, rec); };
+  steps.modify = [this](UINT key, const Rec& rec, UINT oldKey, const Rec& before) {
+    ReplayModify(key, rec, oldKey, before);
+  };
+  steps.other = [this](int code, UINT key) { ReplayOther(code, key); };
+  return steps;
+}
