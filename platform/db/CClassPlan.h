@@ -27,6 +27,8 @@ class CClassPlan : public DB_CTable<T_PLAN_D> {
   // The modification of the standard-floor grid of the levels page, whose rows carry
   // only the name and the slab type: the floor found by its old name takes the record's
   // name and slab type and keeps every other field.
+  // By name: the database's interface for callers that hold names only; the module's
+  // grid writes by key (below).
   BOOL TR_ModifySlabType(const CString& oldName, const T_PLAN_D& rec);
   BOOL TR_ModifySlabType(const CStringArray& oldNames, const CArray<T_PLAN_D>& recs);
   // The same write of the floors of these keys (the grid's rows carry their keys).

@@ -88,6 +88,9 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   // material page (CCmdStorMatlGrid) and the plan and story dialog's material table
   // (CCmdPlanStoryGridMatl) write with it, each from the stored story with its own
   // columns changed.
+  // By the story names before the edit: the database's interface for callers that hold
+  // names only; the module's grids keep each row's key and write by key (below), which is
+  // sound where two towers have stories of one name.
   BOOL TR_Modify1(const CString& oldName, const T_STOR_D& rec);
   BOOL TR_Modify1(const CStringArray& oldNames, const CArray<T_STOR_D>& recs);
   BOOL TR_Modify2(const CString& oldName, const T_STOR_D& rec);
