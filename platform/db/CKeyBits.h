@@ -58,6 +58,62 @@ class CKeyBits {
     uint64_t m_cur = 0;
   };
 
+  // Inserts keys[0..n) that held(key) admits, in their order, and writes each one that was
+  // not yet in the set (the first of duplicates) to out, in that order; returns how many it
+  // wrote. out may be keys itself (it never runs ahead of the reading). The same as
+  // `if (held(k) && Insert(k)) *out++ = k;` for each key, but the word at hand stays in a
+  // register, written back when the keys move to another word, and a run of the 64 keys
+  // of one word, in order, that heldAll64(first) admits as a whole (first a multiple of
+  // 64) is taken a word at a time. heldAll64 must agree with held on every key of the
+  // run; it is asked at most about one key in 64 that are no such run.
+  template <class Held, class HeldAll64>
+  size_t InsertNew(const UINT* keys, size_t n, UINT* out, Held&& held, HeldAll64&& heldAll64) {
+    UINT* o = out;
+    UINT curWord = 0xFFFFFFFFu;  // no word yet (a key's word is below 2^26)
+    uint64_t* at = nullptr;
+    uint64_t cur = 0;
+    size_t noRunBefore = 0;  // after a failed run test, the next keys are taken one by one
+    auto load = [&](UINT word) {
+      if (at) *at = cur;
+      at = Page(word >> 10) + (word & 1023);
+      cur = *at;
+      curWord = word;
+    };
+    for (size_t i = 0; i < n;) {
+      const UINT k = keys[i];
+      if ((k & 63) == 0 && i >= noRunBefore && n - i >= 64 && keys[i + 63] == k + 63) {
+        if (IsRun(keys + i) && heldAll64(k)) {
+          if (k >> 6 != curWord) load(k >> 6);
+          const uint64_t fresh = ~cur;
+          cur = ~uint64_t{0};
+          if (fresh == ~uint64_t{0}) {
+            std::copy(keys + i, keys + i + 64, o);
+            o += 64;
+          } else {
+            for (uint64_t b = fresh; b; b &= b - 1) *o++ = k | (UINT)__builtin_ctzll(b);
+          }
+          i += 64;
+          continue;
+        }
+        noRunBefore = i + 64;
+      }
+      ++i;
+      if (!held(k)) continue;
+      if (k >> 6 != curWord) [[unlikely]]
+        load(k >> 6);
+      const uint64_t bit = (uint64_t)1 << (k & 63);
+      *o = k;
+      o += (cur & bit) == 0 ? 1 : 0;
+      cur |= bit;
+    }
+    if (at) *at = cur;
+    return (size_t)(o - out);
+  }
+  // The same, every key admitted.
+  size_t InsertNew(const UINT* keys, size_t n, UINT* out) {
+    return InsertNew(keys, n, out, [](UINT) { return true; }, [](UINT) { return true; });
+  }
+
   // Empties the set; its pages stay for the next keys.
   void Clear() {
     for (auto& page : m_pages)
@@ -75,6 +131,12 @@ class CKeyBits {
   }
 
  private:
+  // Whether run[0..64) are run[0], run[0] + 1, ... run[0] + 63.
+  static bool IsRun(const UINT* run) {
+    UINT off = 0;
+    for (UINT j = 0; j < 64; ++j) off |= run[j] ^ (run[0] + j);
+    return off == 0;
+  }
   // The word of the key and the page, the page made when missing (that out of line, so
   // that the rest inlines where keys are inserted one by one).
   uint64_t& Word(UINT key) { return Page(key >> 16)[(key & 0xFFFF) >> 6]; }

@@ -69,17 +69,14 @@ void CViewCtrl::Add(Kind kind, const CUIntArray& keys) {
   const size_t want = before + (size_t)keys.GetSize();
   if (want > s.order.capacity()) s.order.reserve(std::max(want, 2 * s.order.capacity()));
   const DB_CKeyIndex& known = store->Keys();
-  // Written through a pointer into room made at once (left unset), so that the loop is a
-  // lookup and a bit test a key, each key written and kept when it is new.
+  // Written into room made at once (left unset): the bit set keeps the word at hand in a
+  // register and takes runs of 64 held keys a word at a time.
   s.order.resize(want);
   UINT* const first = s.order.data() + before;
-  UINT* out = first;
-  CKeyBits::CInserter in(s.in);
-  known.ForEachHeld(keys.GetData(), (size_t)keys.GetSize(), [&](UINT k) {
-    *out = k;
-    out += in.Insert(k) ? 1 : 0;
-  });
-  s.order.resize(before + (size_t)(out - first));
+  const size_t added = s.in.InsertNew(
+      keys.GetData(), (size_t)keys.GetSize(), first, [&](UINT k) { return known.Contains(k); },
+      [&](UINT k) { return known.HoldsAll64(k); });
+  s.order.resize(before + added);
   // What was added is the tail of the selection: the current list's end.
   if (m_curTail[kind] == NO_TAIL) m_curTail[kind] = before;
 }

@@ -34,6 +34,15 @@ class DB_CKeyIndex {
       if (k < dense ? direct[k] != NIL : FindHashed(k) != nullptr) f(k);
     }
   }
+  // Whether the index holds all 64 keys first .. first + 63 (answered from the direct
+  // array alone: a run that reaches into the hashed keys answers false).
+  bool HoldsAll64(uint32_t first) const {
+    if ((size_t)first + 64 > m_direct.size()) return false;
+    const uint32_t* const d = m_direct.data() + first;
+    uint32_t all = ~0u;
+    for (int j = 0; j < 64; ++j) all &= d[j] ^ NIL ? ~0u : 0u;
+    return all != 0;
+  }
   // Appends every key, ascending: the direct array in order, then the hashed keys (all
   // above it) sorted. O(direct size + hashed keys log hashed keys).
   void AppendKeysAscending(std::vector<uint32_t>& out) const {
