@@ -58,60 +58,25 @@ class CKeyBits {
     uint64_t m_cur = 0;
   };
 
-  // Inserts keys[0..n) that held(key) admits, in their order, and writes each one that was
-  // not yet in the set (the first of duplicates) to out, in that order; returns how many it
-  // wrote. out may be keys itself (it never runs ahead of the reading). The same as
-  // `if (held(k) && Insert(k)) *out++ = k;` for each key, but the word at hand stays in a
-  // register, written back when the keys move to another word, and a run of the 64 keys
-  // of one word, in order, that heldAll64(first) admits as a whole (first a multiple of
-  // 64) is taken a word at a time. heldAll64 must agree with held on every key of the
-  // run; it is asked at most about one key in 64 that are no such run.
-  template <class Held, class HeldAll64>
-  size_t InsertNew(const UINT* keys, size_t n, UINT* out, Held&& held, HeldAll64&& heldAll64) {
-    UINT* o = out;
-    UINT curWord = 0xFFFFFFFFu;  // no word yet (a key's word is below 2^26)
-    uint64_t* at = nullptr;
-    uint64_t cur = 0;
-    size_t noRunBefore = 0;  // after a failed run test, the next keys are taken one by one
-    auto load = [&](UINT word) {
-      if (at) *at = cur;
-      at = Page(word >> 10) + (word & 1023);
-      cur = *at;
-      curWord = word;
-    };
-    for (size_t i = 0; i < n;) {
-      const UINT k = keys[i];
-      if ((k & 63) == 0 && i >= noRunBefore && n - i >= 64 && keys[i + 63] == k + 63) {
-        if (IsRun(keys + i) && heldAll64(k)) {
-          if (k >> 6 != curWord) load(k >> 6);
-          const uint64_t fresh = ~cur;
-          cur = ~uint64_t{0};
-          if (fresh == ~uint64_t{0}) {
-            std::copy(keys + i, keys + i + 64, o);
-            o += 64;
-          } else {
-            for (uint64_t b = fresh; b; b &= b - 1) *o++ = k | (UINT)__builtin_ctzll(b);
-          }
-          i += 64;
-          continue;
-        }
-        noRunBefore = i + 64;
-      }
-      ++i;
-      if (!held(k)) continue;
-      if (k >> 6 != curWord) [[unlikely]]
-        load(k >> 6);
-      const uint64_t bit = (uint64_t)1 << (k & 63);
-      *o = k;
-      o += (cur & bit) == 0 ? 1 : 0;
-      cur |= bit;
-    }
-    if (at) *at = cur;
-    return (size_t)(o - out);
-  }
-  // The same, every key admitted.
-  size_t InsertNew(const UINT* keys, size_t n, UINT* out) {
-    return InsertNew(keys, n, out, [](UINT) { return true; }, [](UINT) { return true; });
+  // Inserts keys[0..n) that index.Holds(key) admits, in their order, and writes each one
+  // that was not yet in the set (the first of duplicates) to out, in that order; returns
+  // how many it wrote. out may be keys itself (it never runs ahead of the reading). The
+  // same as `if (index.Holds(k) && Insert(k)) *out++ = k;` for each key, but:
+  // - a run of the 64 keys of one word, in order, that index.HoldsAll64(first) admits as a
+  //   whole (first a multiple of 64) is taken a word at a time. HoldsAll64 must agree with
+  //   Holds on every key of the run. A run is looked for only at a key that starts a word
+  //   and where the keys before it, were they ascending, would end: after a key k, 64 -
+  //   (k & 63) keys on, less the keys found missing on the way (when the key there is h
+  //   past the next word's first and the key h before it is that first). So keys in no
+  //   order cost one look a stretch of about 32 keys, and keys ascending with holes have
+  //   every whole word taken whole.
+  // - other keys go one by one with their word at hand, kept in a register while the keys
+  //   stay in it; when index.WorthFetchingAhead(), each key's entry in the index is asked
+  //   for (index.FetchAhead) some keys before its test.
+  template <class Index>
+  size_t InsertNew(const UINT* keys, size_t n, UINT* out, const Index& index) {
+    return index.WorthFetchingAhead() ? InsertNewFrom<true>(keys, n, out, index)
+                                      : InsertNewFrom<false>(keys, n, out, index);
   }
 
   // Empties the set; its pages stay for the next keys.
@@ -131,6 +96,61 @@ class CKeyBits {
   }
 
  private:
+  template <bool kAhead, class Index>
+  size_t InsertNewFrom(const UINT* keys, size_t n, UINT* out, const Index& index) {
+    constexpr size_t kAheadBy = 16;  // keys between a fetch and its test
+    UINT* o = out;
+    UINT curWord = 0xFFFFFFFFu;  // no word yet (a key's word is below 2^26)
+    uint64_t* at = nullptr;
+    uint64_t cur = 0;  // *at, written through on every change
+    auto load = [&](UINT word) {
+      at = Page(word >> 10) + (word & 1023);
+      cur = *at;
+      curWord = word;
+    };
+    for (size_t i = 0; i < n;) {
+      const UINT k = keys[i];
+      if ((k & 63) == 0 && n - i >= 64 && keys[i + 63] == k + 63 && IsRun(keys + i) && index.HoldsAll64(k)) {
+        if (k >> 6 != curWord) load(k >> 6);
+        const uint64_t fresh = ~cur;
+        cur = ~uint64_t{0};
+        *at = cur;
+        if (fresh == ~uint64_t{0}) {
+          if (o != keys + i) std::copy(keys + i, keys + i + 64, o);
+          o += 64;
+        } else {
+          for (uint64_t b = fresh; b; b &= b - 1) *o++ = k | (UINT)__builtin_ctzll(b);
+        }
+        i += 64;
+        continue;
+      }
+      for (const size_t end = StretchEnd(keys, n, i); i < end; ++i) {
+        if constexpr (kAhead) {
+          if (i + kAheadBy < n) index.FetchAhead(keys[i + kAheadBy]);
+        }
+        const UINT key = keys[i];
+        if (!index.Holds(key)) continue;
+        if (key >> 6 != curWord) [[unlikely]]
+          load(key >> 6);
+        const uint64_t bit = (uint64_t)1 << (key & 63);
+        *o = key;
+        o += (cur & bit) == 0 ? 1 : 0;
+        cur |= bit;
+        *at = cur;
+      }
+    }
+    return (size_t)(o - out);
+  }
+  // Where the stretch of keys from keys[i] (not a run) ends: where the next word's first
+  // key would be, were the keys ascending (see InsertNew). Past i, at most n.
+  static size_t StretchEnd(const UINT* keys, size_t n, size_t i) {
+    const UINT k = keys[i];
+    const size_t end = i + 64 - (k & 63);
+    if (end >= n) return n;
+    const UINT next = (k | 63) + 1;
+    const UINT missing = keys[end] - next;
+    return missing < 64 && end - missing > i && keys[end - missing] == next ? end - missing : end;
+  }
   // Whether run[0..64) are run[0], run[0] + 1, ... run[0] + 63.
   static bool IsRun(const UINT* run) {
     UINT off = 0;

@@ -1,6 +1,7 @@
 // The key index against a standard map: dense keys (the direct array), far and composite
 // keys (the hash table, its collisions and the back-shift of linear probing on erase), and
-// keys moving from the hash to the direct array as the table fills.
+// keys moving from the hash to the direct array as the table fills; the lookup taken once
+// for a walk over many keys answers the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +42,10 @@ TEST(KeyIndex, AgreesWithAMap) {
         ASSERT_TRUE(got) << k;
         ASSERT_EQ(*got, slot);
       }
+      // The lookup taken once for many keys: the same answers, dense or far, held or not.
+      const DB_CKeyIndex::CLookup lookup(ix);
+      for (uint32_t k = 0; k <= 3100; ++k) ASSERT_EQ(lookup.Holds(k), ref.count(k) == 1) << k;
+      for (const auto& [k, slot] : ref) ASSERT_TRUE(lookup.Holds(k)) << k;
       std::vector<uint32_t> want, keys;
       for (const auto& [k, slot] : ref) want.push_back(k);
       std::sort(want.begin(), want.end());
