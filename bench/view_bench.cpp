@@ -10,8 +10,9 @@
 // (bench::Counted: scripts/bench-instructions view_bench). The keys come in the table's
 // order (the second argument 0: mostly whole runs of 64, which the selection takes a word
 // at a time; the target is for this order) or shuffled (1: each key on its own, its lookup
-// and its bit a cache miss at 10^6 where the bare copy reads and writes in order; told, not
-// held to the target).
+// and its bit a cache miss at 10^6 where the bare copy reads and writes in order, the
+// lookups asked for some keys ahead so that several misses are under way at once; told,
+// not held to the target).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

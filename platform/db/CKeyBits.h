@@ -73,8 +73,9 @@ class CKeyBits {
   // - other keys go one by one with their word at hand, kept in a register while the keys
   //   stay in it; when index.WorthFetchingAhead(), each key's entry in the index is asked
   //   for (index.FetchAhead) some keys before its test.
+  // The index is a small view, taken by value so that what it holds stays in registers.
   template <class Index>
-  size_t InsertNew(const UINT* keys, size_t n, UINT* out, const Index& index) {
+  size_t InsertNew(const UINT* keys, size_t n, UINT* out, Index index) {
     return index.WorthFetchingAhead() ? InsertNewFrom<true>(keys, n, out, index)
                                       : InsertNewFrom<false>(keys, n, out, index);
   }
@@ -97,7 +98,7 @@ class CKeyBits {
 
  private:
   template <bool kAhead, class Index>
-  size_t InsertNewFrom(const UINT* keys, size_t n, UINT* out, const Index& index) {
+  size_t InsertNewFrom(const UINT* keys, size_t n, UINT* out, Index index) {
     constexpr size_t kAheadBy = 16;  // keys between a fetch and its test
     UINT* o = out;
     UINT curWord = 0xFFFFFFFFu;  // no word yet (a key's word is below 2^26)
@@ -107,6 +108,16 @@ class CKeyBits {
       at = Page(word >> 10) + (word & 1023);
       cur = *at;
       curWord = word;
+    };
+    auto one = [&](UINT key) {
+      if (!index.Holds(key)) return;
+      if (key >> 6 != curWord) [[unlikely]]
+        load(key >> 6);
+      const uint64_t bit = (uint64_t)1 << (key & 63);
+      *o = key;
+      o += (cur & bit) == 0 ? 1 : 0;
+      cur |= bit;
+      *at = cur;
     };
     for (size_t i = 0; i < n;) {
       const UINT k = keys[i];
@@ -124,20 +135,14 @@ class CKeyBits {
         i += 64;
         continue;
       }
-      for (const size_t end = StretchEnd(keys, n, i); i < end; ++i) {
-        if constexpr (kAhead) {
-          if (i + kAheadBy < n) index.FetchAhead(keys[i + kAheadBy]);
+      const size_t end = StretchEnd(keys, n, i);
+      if constexpr (kAhead) {
+        for (const size_t ahead = std::min(end, n - std::min(n, kAheadBy)); i < ahead; ++i) {
+          index.FetchAhead(keys[i + kAheadBy]);
+          one(keys[i]);
         }
-        const UINT key = keys[i];
-        if (!index.Holds(key)) continue;
-        if (key >> 6 != curWord) [[unlikely]]
-          load(key >> 6);
-        const uint64_t bit = (uint64_t)1 << (key & 63);
-        *o = key;
-        o += (cur & bit) == 0 ? 1 : 0;
-        cur |= bit;
-        *at = cur;
       }
+      for (; i < end; ++i) one(keys[i]);
     }
     return (size_t)(o - out);
   }

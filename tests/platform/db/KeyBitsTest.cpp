@@ -113,23 +113,26 @@ const Admit kAdmits[] = {
     {"holes", [](UINT k) { return k % 97 != 5 && k != 200 && k != 65536; }},
 };
 
-// The index the insert asks: the admitted keys, whether it asks for entries ahead, the
-// words it took whole and the keys it asked for ahead.
+// What the insert asked of the index: the words it took whole (by their first keys) and
+// the keys it asked for ahead.
+struct Asked {
+  std::vector<UINT> whole, fetched;
+};
+// The index the insert asks (a view, copied): the admitted keys and whether it asks for
+// entries ahead; it notes what it was asked in an Asked.
 struct Index {
-  explicit Index(const std::function<bool(UINT)>& h, bool a = false) : held(h), ahead(a) {}
-  const std::function<bool(UINT)>& held;
+  const std::function<bool(UINT)>* held;
   bool ahead;
-  mutable std::vector<UINT> whole;
-  bool Holds(UINT k) const { return held(k); }
+  Asked* asked;
+  bool Holds(UINT k) const { return (*held)(k); }
   bool HoldsAll64(UINT first) const {
     for (UINT j = 0; j < 64; ++j)
-      if (!held(first + j)) return false;
-    whole.push_back(first);
+      if (!(*held)(first + j)) return false;
+    asked->whole.push_back(first);
     return true;
   }
   bool WorthFetchingAhead() const { return ahead; }
-  void FetchAhead(UINT k) const { fetched.push_back(k); }
-  mutable std::vector<UINT> fetched;
+  void FetchAhead(UINT k) const { asked->fetched.push_back(k); }
 };
 
 TEST(KeyBits, InsertNewAgreesWithOneByOne) {
@@ -143,11 +146,11 @@ TEST(KeyBits, InsertNewAgreesWithOneByOne) {
         for (UINT k : c.keys)
           if (a.held(k) && plain.Insert(k)) want.push_back(k);
         std::vector<UINT> out(c.keys.size() + 1, 0xDEADu);
-        const Index ix(a.held, ahead);
-        const size_t n = whole.InsertNew(c.keys.data(), c.keys.size(), out.data(), ix);
+        Asked asked;
+        const size_t n = whole.InsertNew(c.keys.data(), c.keys.size(), out.data(), Index{&a.held, ahead, &asked});
         ASSERT_EQ(n, want.size());
         // Asked ahead only when told to, and only for keys given.
-        std::vector<UINT> given = c.keys, fetched = ix.fetched;
+        std::vector<UINT> given = c.keys, fetched = asked.fetched;
         std::sort(given.begin(), given.end());
         std::sort(fetched.begin(), fetched.end());
         EXPECT_TRUE(std::includes(given.begin(), given.end(), fetched.begin(), fetched.end()));
@@ -159,7 +162,7 @@ TEST(KeyBits, InsertNewAgreesWithOneByOne) {
         CKeyBits inPlace;
         for (UINT k : c.before) inPlace.Insert(k);
         std::vector<UINT> keys = c.keys;
-        keys.resize(inPlace.InsertNew(keys.data(), keys.size(), keys.data(), Index(a.held, ahead)));
+        keys.resize(inPlace.InsertNew(keys.data(), keys.size(), keys.data(), Index{&a.held, ahead, &asked}));
         EXPECT_EQ(keys, want);
       }
     }
@@ -197,16 +200,16 @@ TEST(KeyBits, InsertNewTakesWholeWordsOfAscendingKeysPastHoles) {
     }
 
     std::vector<UINT> out(keys.size());
-    Index ix(all);
+    Asked inOrder;
     CKeyBits bits;
-    ASSERT_EQ(bits.InsertNew(keys.data(), keys.size(), out.data(), ix), keys.size());
+    ASSERT_EQ(bits.InsertNew(keys.data(), keys.size(), out.data(), Index{&all, false, &inOrder}), keys.size());
     EXPECT_EQ(out, keys);
-    EXPECT_EQ(ix.whole, wholeWords);
+    EXPECT_EQ(inOrder.whole, wholeWords);
 
     std::shuffle(keys.begin(), keys.end(), std::mt19937(40));
-    Index shuffled(all);
+    Asked shuffled;
     CKeyBits again;
-    again.InsertNew(keys.data(), keys.size(), out.data(), shuffled);
+    again.InsertNew(keys.data(), keys.size(), out.data(), Index{&all, false, &shuffled});
     EXPECT_TRUE(shuffled.whole.empty());
   }
 }
