@@ -31,7 +31,7 @@ struct CCmdFieldMessages {
   const char* above = nullptr;
   const char* tooBig = nullptr;
   // The keys are formats of one whole number (a "%d" in their texts), given this number.
-  std::optional<int> number;
+  std::optional<int> number{};
 };
 
 // What becomes of what the user typed in a field, and when it is checked.
@@ -44,7 +44,7 @@ struct CCmdFieldPolicy {
 
   Outside outside = REFUSE;
   // An empty (or blank) text reads as this value (internal units); none: it is refused.
-  std::optional<double> emptyReadsAs;
+  std::optional<double> emptyReadsAs{};
   // A whole field takes a real and keeps its whole part (2.7 is 2, -2.7 is -2); else a
   // fraction is refused.
   bool truncates = false;
@@ -60,7 +60,7 @@ struct CCmdFieldPolicy {
   // What a refusal does to the text; refusalOutside, where given, for a number outside the
   // range (a text that is no number kept, a value out of range reset).
   Act refusal = KEEP;
-  std::optional<Act> refusalOutside;
+  std::optional<Act> refusalOutside{};
   double resetTo = 0.0;  // internal units
 };
 
@@ -75,16 +75,16 @@ struct CCmdTypingCheck {
 
   // Its own range (internal units; a value outside it refused, whatever the policy says of
   // the commit); none: the field's range and outside policy.
-  std::optional<DB_CRange> range;
+  std::optional<DB_CRange> range{};
   // Its one message for every refusal; null: the field's messages.
   const char* key = nullptr;
   Intermediate intermediate = BLANK;
   // What its refusal does to the text; none: what the policy says of the verdict.
-  std::optional<CCmdFieldPolicy::Act> act;
+  std::optional<CCmdFieldPolicy::Act> act{};
 };
 
 struct CCmdFieldSays {
-  CCmdFieldMessages messages;
-  CCmdFieldPolicy policy;
-  std::optional<CCmdTypingCheck> typing;
+  CCmdFieldMessages messages{};
+  CCmdFieldPolicy policy{};
+  std::optional<CCmdTypingCheck> typing{};
 };

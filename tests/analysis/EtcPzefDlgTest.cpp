@@ -144,8 +144,8 @@ TEST_F(EtcPzefDlgTest, AClearedGroupStoresTheFactorAndPositionItShows) {
     std::string refusal;
     INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
       refusal = EditRefusal(&d, IDC_PZEF_BEAM_FACTOR);
-      if (c.typed) EXPECT_TRUE(user.Type(IDC_PZEF_BEAM_FACTOR, c.typed));
-      if (c.after) EXPECT_TRUE(user.Check(IDC_PZEF_BEAM_AFTER, 1));
+      if (c.typed) { EXPECT_TRUE(user.Type(IDC_PZEF_BEAM_FACTOR, c.typed)); }
+      if (c.after) { EXPECT_TRUE(user.Check(IDC_PZEF_BEAM_AFTER, 1)); }
       EXPECT_TRUE(user.Click(IDC_PZEF_BEAM_BOX));
       EXPECT_FALSE(Enabled(d, IDC_PZEF_BEAM_FACTOR));
       EXPECT_TRUE(user.Click(IDOK));
@@ -202,9 +202,9 @@ TEST_F(EtcPzefDlgTest, AStoredFactorOutsideZeroToOneOpensAsStoredAndIsAskedForBe
         EXPECT_EQ(refusal, LastMessage());
         EXPECT_EQ(d.GetDlgItem(c.edit), CWnd::GetFocus());
       }
-      if (c.zoneOff) EXPECT_TRUE(user.Click(c.box));
+      if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
       EXPECT_TRUE(user.Type(c.edit, "0.8"));
-      if (c.zoneOff) EXPECT_TRUE(user.Click(c.box));
+      if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
       EXPECT_TRUE(user.Click(IDOK));
     });
     EXPECT_EQ(IDOK, r);

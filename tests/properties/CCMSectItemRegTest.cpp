@@ -432,7 +432,7 @@ TEST_F(RegPageTest, EveryShapeOfferedWithTheDatabaseGivesItsPublishedProfile) {
                 EXPECT_TRUE(user.Choose(IDC_SECT_REG_PROFILE, c.profile));
                 EXPECT_FALSE(user.FindControl(IDC_SECT_REG_SIZE1)->IsWindowEnabled());
                 EXPECT_EQ(user.FindControl(IDC_SECT_REG_SIZE5)->IsWindowEnabled(), c.gap != nullptr);
-                if (c.gap) EXPECT_TRUE(user.Type(IDC_SECT_REG_SIZE5, c.gap));
+                if (c.gap) { EXPECT_TRUE(user.Type(IDC_SECT_REG_SIZE5, c.gap)); }
                 EXPECT_EQ(Text(user, IDC_SECT_REG_NAME), c.profile);
                 user.Click(IDOK);
               }));

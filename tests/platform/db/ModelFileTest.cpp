@@ -397,8 +397,8 @@ TEST_F(ModelFile, OlderFilesOpenWithNamesMendedAndValuesKept) {
     BOOL real = FALSE;
     ASSERT_TRUE(other.GetFieldText(c.code, c.key, c.field, text, real, TRUE)) << c.sql;
     EXPECT_EQ(text.str(), c.now) << c.sql;
-    if (c.was) EXPECT_EQ(n.was, c.was) << c.sql;
-    if (c.breach == DB_BREACH_NAME || c.breach == DB_BREACH_NAME_TWICE) EXPECT_EQ(n.now.str(), c.now) << c.sql;
+    if (c.was) { EXPECT_EQ(n.was, c.was) << c.sql; }
+    if (c.breach == DB_BREACH_NAME || c.breach == DB_BREACH_NAME_TWICE) { EXPECT_EQ(n.now.str(), c.now) << c.sql; }
   }
 }
 
@@ -541,7 +541,7 @@ TEST_F(ModelFile, MembersFollowTheirMendedMemberName) {
     ASSERT_EQ(report.notes.size(), 1u) << c.sql << ": " << report.ChangesText().c_str();
     const DB_COpenNote& n = report.notes[0];
     EXPECT_EQ(n.key, c.key) << c.sql;
-    if (c.now) EXPECT_EQ(n.now, c.now) << c.sql;
+    if (c.now) { EXPECT_EQ(n.now, c.now) << c.sql; }
     EXPECT_EQ(n.followers, c.followers) << c.sql;
     EXPECT_EQ(n.followerClassId, c.followers ? (UINT)DB_CLASS_MEMB : 0u) << c.sql;
     auto* memb2 = other.GetModelDB()->Table<CClassMemb>();

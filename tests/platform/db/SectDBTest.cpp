@@ -41,9 +41,9 @@ void ExpectAgrees(const SectProfile& p) {
   const double cm2 = kCm * kCm, cm4 = cm2 * cm2;
   EXPECT_GT(p.A, 0);
   EXPECT_LT(Rel(g.A, p.A * cm2), 0.01) << g.A / cm2;
-  if (p.Ix > 0) EXPECT_LT(Rel(g.Iyy, p.Ix * cm4), 0.01) << g.Iyy / cm4;
-  if (p.Iy > 0) EXPECT_LT(Rel(g.Izz, p.Iy * cm4), 0.01) << g.Izz / cm4;
-  if (p.z0 > 0) EXPECT_LT(Rel(g.yc - g.box.minX, p.z0 * kCm), 0.01) << (g.yc - g.box.minX) / kCm;
+  if (p.Ix > 0) { EXPECT_LT(Rel(g.Iyy, p.Ix * cm4), 0.01) << g.Iyy / cm4; }
+  if (p.Iy > 0) { EXPECT_LT(Rel(g.Izz, p.Iy * cm4), 0.01) << g.Izz / cm4; }
+  if (p.z0 > 0) { EXPECT_LT(Rel(g.yc - g.box.minX, p.z0 * kCm), 0.01) << (g.yc - g.box.minX) / kCm; }
 }
 
 }  // namespace
@@ -230,7 +230,7 @@ TEST(SectDBTest, ShapesAndTheirLists) {
       b.Initialize();
       ASSERT_TRUE(db.GetSectData("GB-YB05", n, b)) << n.c_str();
       EXPECT_EQ(b.iFabType, 2);
-      if (std::strcmp(c.shape, "C") == 0) EXPECT_EQ(b.dSize[1], b.dSize[4]);  // both flanges given
+      if (std::strcmp(c.shape, "C") == 0) { EXPECT_EQ(b.dSize[1], b.dSize[4]); }  // both flanges given
       for (int i = 0; i < given; ++i) EXPECT_GT(b.dSize[i], 0) << n.c_str() << " " << i;
       b.dSize[4] = given < 5 && c.shape[0] == '2' ? 0.012 : b.dSize[4];  // a pair's own gap
       EXPECT_NE(CSectDB::NamedProfile(c.shape, b, CSectUtil::GetSizeCountByRegShape(c.shape, 2)), nullptr)
