@@ -472,7 +472,9 @@ void BM_FirstSnapAfterOpen(benchmark::State& state) {
 BENCHMARK(BM_FirstSnapAfterOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Opening the building's model file into a new document against reading the same rows
-// into plain vectors (bench::ReadBareRows), in the same run; making the document and dropping
+// into plain vectors (bench::ReadBareRows: their large arrays mapped on their own as a
+// table's are, their strings and lists from the heap as a record's are), in the same run;
+// both allocate afresh in every run; making the document and dropping
 // what either read are left out of both timings. Each side once to warm, then the median
 // of five runs (small) or three (large). Counters: open_ms and bare_ms of each size,
 // vs_bare_small and vs_bare_large = open / bare at that size (target: within 1.3), ratio
