@@ -105,7 +105,9 @@ TEST(KeyBags, AgreeWithAMapOfSetsThroughDropsReuseAndABuild) {
         if (it != ref.end() && it->second.erase(item) && it->second.empty()) ref.erase(it);
       }
       if (ref.count(k) && ref[k].empty()) ref.erase(k);
-      if (step % 250 == 0) ASSERT_NO_FATAL_FAILURE(ExpectSameBags(bags, ref, keys, step));
+      if (step % 250 == 0) {
+        ASSERT_NO_FATAL_FAILURE(ExpectSameBags(bags, ref, keys, step));
+      }
     }
     ASSERT_NO_FATAL_FAILURE(ExpectSameBags(bags, ref, keys, -1));
   }
