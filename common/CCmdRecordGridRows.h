@@ -77,8 +77,9 @@ void CCmdRecordGrid<TTable>::RecordToRow(ROWCOL row, UINT key, const Rec& rec) {
   OnRowWritten(row, key, rec);
 }
 
-// The texts pasted are checked as typed ones (a number column's empty text too); a number
-// column the paste left alone keeps the value of the record the row replaces, bit for bit.
+// The texts pasted are checked as typed ones (a number column's empty text too). A row
+// replacing a record starts from the stored record: a number column the paste left alone
+// keeps its value bit for bit, and a field no column shows is kept.
 template <class TTable>
 int CCmdRecordGrid<TTable>::StringsToRecord(CStringArray& strings, CUIntArray& map, UINT& key, Rec& rec) {
   if (!ValidateRecord(strings, map)) return 0;
@@ -94,15 +95,11 @@ int CCmdRecordGrid<TTable>::StringsToRecord(CStringArray& strings, CUIntArray& m
     }
     if (!text.IsEmpty() && !ValidateField(text, i)) return 0;
   }
-  key = 0;
+  key = GetRowKey(GetPastedRow());
   Rec stored;
-  BOOL hasStored = FALSE;
-  for (int i = 0; i < GetColInfoCount(); ++i) {
-    if (i == 0) {
-      key = GetRowKey(GetPastedRow());
-      hasStored = key && m_pTable && m_pTable->Get(key, stored);
-      continue;
-    }
+  const BOOL hasStored = key && m_pTable && m_pTable->Get(key, stored);
+  if (hasStored) rec = stored;  // the fields no column shows stay as stored
+  for (int i = 1; i < GetColInfoCount(); ++i) {
     CString text = StringAt(strings, map, i);
     const ROWCOL c = i < map.GetSize() ? (ROWCOL)map[i] : 0;
     if (GetColumnRule(i).IsValid() && hasStored && !(c && IsPastedColumn(c))) {

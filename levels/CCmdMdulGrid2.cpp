@@ -34,15 +34,3 @@ BOOL CCmdMdulGrid2::MoveRows(ROWCOL, ROWCOL, ROWCOL, UINT) {
   return FALSE;
 }
 
-// The stored tower's own field that the grid does not show stays as it is (a pasted row is
-// read from its texts alone).
-BOOL CCmdMdulGrid2::TableModify(const CUIntArray& keys, const CArray<T_MDUL_D>& recs) {
-  if (!m_pTable || keys.GetSize() != recs.GetSize()) return FALSE;
-  CArray<T_MDUL_D> kept;
-  for (INT_PTR i = 0; i < recs.GetSize(); ++i) {
-    T_MDUL_D r = recs[i], stored;
-    if (m_pTable->Get(keys[i], stored)) r.startStorKey = stored.startStorKey;
-    kept.Add(r);
-  }
-  return m_pTable->TR_Modify(keys, kept);
-}

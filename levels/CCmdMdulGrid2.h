@@ -23,8 +23,6 @@ class CCmdMdulGrid2 : public CCmdRecordGrid<CClassMdul> {
  protected:
   // The main tower's name cell is disabled.
   void OnRowWritten(ROWCOL row, UINT key, const T_MDUL_D& rec) override;
-  // The row carries the key and the name; the tower keeps the story it stands on.
-  BOOL TableModify(const CUIntArray& keys, const CArray<T_MDUL_D>& recs) override;
 
  private:
   // Fetched with the tower table, as the other level grids do; not used here.

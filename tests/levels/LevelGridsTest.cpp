@@ -322,6 +322,21 @@ TEST_F(LevelGridsTest, RenamingATowerKeepsTheStoryItStandsOn) {
   EXPECT_EQ(s, t.startStorKey);
 }
 
+// A paste over a tower's row replaces the fields its cells show; what no cell shows stays.
+TEST_F(LevelGridsTest, PastingOverATowerKeepsTheStoryItStandsOn) {
+  UINT east = AddTower("East");
+  UINT s = AddStory("S1", 1, 3.0);
+  T_MDUL_D t;
+  ASSERT_TRUE(mdul->Get(east, t));
+  t.startStorKey = s;
+  ASSERT_TRUE(mdul->TR_Modify(east, t));
+  Open();
+  ASSERT_EQ(1, dlg->mdul.UserPaste(2, 2, "Annex"));
+  ASSERT_TRUE(mdul->Get(east, t));
+  EXPECT_EQ("Annex", Str(t.name));
+  EXPECT_EQ(s, t.startStorKey);
+}
+
 // ---- the standard-floor grid --------------------------------------------------------------
 
 TEST_F(LevelGridsTest, ChoosingASlabTypeWritesItAndKeepsTheOtherFields) {
