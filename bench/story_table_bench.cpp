@@ -14,7 +14,8 @@
 //   top (the page's Add or a paste); the unit is a story added.
 // - BM_EditHeight: one height typed into a cell and committed (the check, the write, the
 //   replay and the levels of every row above, which move); the unit is a row of the tower
-//   per edit.
+//   per edit. Every height typed must be stored: a row its checks refuse costs far less
+//   and would be timed in place of an edit.
 // - BM_MatlRename: the story material table: one story renamed by a transaction and
 //   replayed (its row rewritten and its cells kept in step); the unit is a transaction.
 // - BM_MatlAdded: the story material table: one material added elsewhere (the choice lists
