@@ -7,11 +7,18 @@
 // ratio_vs_copy = its time / a bare loop that pushes the same keys into a vector one by one
 // and copies it back (target: within 2 at both sizes). Both reuse their room: the bare
 // vectors are cleared, not freed, as the selection is. Both are counted in instructions too
-// (bench::Counted: scripts/bench-instructions view_bench).
+// (bench::Counted: scripts/bench-instructions view_bench). The keys come in the table's
+// order (the second argument 0: mostly whole runs of 64, which the selection takes a word
+// at a time; the target is for this order) or shuffled (1: each key on its own, its lookup
+// and its bit a cache miss at 10^6 where the bare copy reads and writes in order, the
+// lookups asked for some keys ahead so that several misses are under way at once; told,
+// not held to the target).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 #include "BenchModel.h"
@@ -38,9 +45,11 @@ void BM_SelectMembers(benchmark::State& state) {
   DB_CDataBase* db = doc.GetModelDB();
   CUIntArray all, none, back;
   db->Table<CClassMemb>()->GetKeyList(all);
+  if (state.range(1)) std::shuffle(all.vec().begin(), all.vec().end(), std::mt19937(82));
   const std::vector<UINT> keys = all.vec();
   std::vector<UINT> a, b;
-  const std::string name = std::string("SelectMembers/") + (state.range(0) ? "large" : "small");
+  const std::string name = std::string("SelectMembers/") + (state.range(0) ? "large" : "small") +
+                           (state.range(1) ? "/shuffled" : "");
   auto copy = [&] {
     return bench::CountedNs(name + "/copy", [&] {
       a.clear();
@@ -72,6 +81,6 @@ void BM_SelectMembers(benchmark::State& state) {
   state.counters["ns_copy"] = bare;
   state.counters["ratio_vs_copy"] = took / bare;
 }
-BENCHMARK(BM_SelectMembers)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectMembers)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -68,18 +68,13 @@ void CViewCtrl::Add(Kind kind, const CUIntArray& keys) {
   const size_t before = s.order.size();
   const size_t want = before + (size_t)keys.GetSize();
   if (want > s.order.capacity()) s.order.reserve(std::max(want, 2 * s.order.capacity()));
-  const DB_CKeyIndex& known = store->Keys();
-  // Written through a pointer into room made at once (left unset), so that the loop is a
-  // lookup and a bit test a key, each key written and kept when it is new.
+  // Written into room made at once (left unset): the bit set takes runs of 64 held keys a
+  // word at a time and the other keys one by one with their word at hand.
   s.order.resize(want);
   UINT* const first = s.order.data() + before;
-  UINT* out = first;
-  CKeyBits::CInserter in(s.in);
-  known.ForEachHeld(keys.GetData(), (size_t)keys.GetSize(), [&](UINT k) {
-    *out = k;
-    out += in.Insert(k) ? 1 : 0;
-  });
-  s.order.resize(before + (size_t)(out - first));
+  const size_t added = s.in.InsertNew(keys.GetData(), (size_t)keys.GetSize(), first,
+                                      DB_CKeyIndex::CLookup(store->Keys()));
+  s.order.resize(before + added);
   // What was added is the tail of the selection: the current list's end.
   if (m_curTail[kind] == NO_TAIL) m_curTail[kind] = before;
 }

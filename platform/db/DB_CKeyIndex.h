@@ -23,16 +23,36 @@ class DB_CKeyIndex {
   }
   uint32_t* Find(uint32_t key) { return const_cast<uint32_t*>(static_cast<const DB_CKeyIndex*>(this)->Find(key)); }
   bool Contains(uint32_t key) const { return Find(key) != nullptr; }
-  // Calls f (key) for each of the n keys that the index holds, in their order (a key
-  // given twice, twice), with the direct array at hand for the whole walk.
-  template <class F>
-  void ForEachHeld(const uint32_t* keys, size_t n, F&& f) const {
-    const uint32_t* const direct = m_direct.data();
-    const size_t dense = m_direct.size();
-    for (size_t i = 0; i < n; ++i) {
-      const uint32_t k = keys[i];
-      if (k < dense ? direct[k] != NIL : FindHashed(k) != nullptr) f(k);
+  // The index asked about many keys in a row: the direct array taken once, at hand for
+  // the whole walk. Valid while the index is not changed.
+  class CLookup {
+   public:
+    explicit CLookup(const DB_CKeyIndex& ix) : m_ix(ix), m_direct(ix.m_direct.data()), m_dense(ix.m_direct.size()) {}
+    bool Holds(uint32_t key) const { return key < m_dense ? m_direct[key] != NIL : m_ix.FindHashed(key) != nullptr; }
+    bool HoldsAll64(uint32_t first) const { return m_ix.HoldsAll64(first); }
+    // Whether a walk over keys in no order should ask for each key's entry ahead of its
+    // test: when the direct array is larger than a core's own cache (taken as 1 MB), so
+    // that a test otherwise waits on memory; below that the request costs more than it
+    // saves.
+    bool WorthFetchingAhead() const { return m_dense >= (size_t{1} << 18); }
+    // A hint: the key's test comes soon.
+    void FetchAhead(uint32_t key) const {
+      if (key < m_dense) __builtin_prefetch(m_direct + key);
     }
+
+   private:
+    const DB_CKeyIndex& m_ix;
+    const uint32_t* m_direct;
+    size_t m_dense;
+  };
+  // Whether the index holds all 64 keys first .. first + 63 (answered from the direct
+  // array alone: a run that reaches into the hashed keys answers false).
+  bool HoldsAll64(uint32_t first) const {
+    if ((size_t)first + 64 > m_direct.size()) return false;
+    const uint32_t* const d = m_direct.data() + first;
+    uint32_t all = ~0u;
+    for (int j = 0; j < 64; ++j) all &= d[j] ^ NIL ? ~0u : 0u;
+    return all != 0;
   }
   // Appends every key, ascending: the direct array in order, then the hashed keys (all
   // above it) sorted. O(direct size + hashed keys log hashed keys).

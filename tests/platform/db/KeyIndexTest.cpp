@@ -1,6 +1,7 @@
 // The key index against a standard map: dense keys (the direct array), far and composite
 // keys (the hash table, its collisions and the back-shift of linear probing on erase), and
-// keys moving from the hash to the direct array as the table fills.
+// keys moving from the hash to the direct array as the table fills; the lookup taken once
+// for a walk over many keys answers the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +42,10 @@ TEST(KeyIndex, AgreesWithAMap) {
         ASSERT_TRUE(got) << k;
         ASSERT_EQ(*got, slot);
       }
+      // The lookup taken once for many keys: the same answers, dense or far, held or not.
+      const DB_CKeyIndex::CLookup lookup(ix);
+      for (uint32_t k = 0; k <= 3100; ++k) ASSERT_EQ(lookup.Holds(k), ref.count(k) == 1) << k;
+      for (const auto& [k, slot] : ref) ASSERT_TRUE(lookup.Holds(k)) << k;
       std::vector<uint32_t> want, keys;
       for (const auto& [k, slot] : ref) want.push_back(k);
       std::sort(want.begin(), want.end());
@@ -103,6 +108,29 @@ TEST(KeyIndex, KeysMoveToTheDirectArrayAsTheTableFills) {
     ASSERT_TRUE(ix.Find(2u << 20));
     EXPECT_EQ(*ix.Find(2u << 20), 100001u);
   }
+}
+
+// Whether 64 keys from a word's first are all held, against 64 lookups: dense keys with
+// holes and erased keys, runs past the keys held, and a run of keys held in the hash
+// (answered false: the direct array alone is asked).
+TEST(KeyIndex, HoldsAll64AgreesWithLookups) {
+  std::mt19937 rng(64);
+  DB_CKeyIndex ix;
+  for (uint32_t k = 1; k < 2000; ++k)
+    if (k % 300 != 17) ix.Insert(k, k);
+  ix.Erase(130);
+  for (int i = 0; i < 20; ++i) ix.Erase(1 + rng() % 1999);
+  for (uint32_t k = 1u << 20; k < (1u << 20) + 64; ++k) ix.Insert(k, k);  // hashed
+  int whole = 0;
+  for (uint32_t f = 0; f < 4096; f += 64) {
+    bool all = true;
+    for (uint32_t j = 0; j < 64; ++j) all = all && ix.Contains(f + j);
+    whole += all ? 1 : 0;
+    EXPECT_EQ(ix.HoldsAll64(f), all) << f;
+  }
+  EXPECT_GT(whole, 0) << "no whole run to find";
+  EXPECT_TRUE(ix.Contains(1u << 20));
+  EXPECT_FALSE(ix.HoldsAll64(1u << 20));
 }
 
 }  // namespace
