@@ -14,7 +14,8 @@
 //   top (the page's Add or a paste); the unit is a story added.
 // - BM_EditHeight: one height typed into a cell and committed (the check, the write, the
 //   replay and the levels of every row above, which move); the unit is a row of the tower
-//   per edit.
+//   per edit. Every height typed must be stored: a row its checks refuse costs far less
+//   and would be timed in place of an edit.
 // - BM_MatlRename: the story material table: one story renamed by a transaction and
 //   replayed (its row rewritten and its cells kept in step); the unit is a transaction.
 // - BM_MatlAdded: the story material table: one material added elsewhere (the choice lists
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -156,21 +158,30 @@ void BM_AddStories(benchmark::State& state) {
 }
 BENCHMARK(BM_AddStories)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The height typed in the i-th edit, in m (the building's unit).
+double Typed(int i) { return 2.5 + (i % 5) * 0.1; }
+
 void BM_EditHeight(benchmark::State& state) {
   Judge(state, [](Model& m) {
     Table<CCmdPlanStoryGrid> t(m);
     CCmdPlanStoryGrid& g = *t.grid;
     const ROWCOL heightCol = g.GetColumnNoFor(CCmdPlanStoryGrid::COL_HEIGHT);
     const int reps = 20;
-    int written = 0;
+    int edited = 0;
     const double t0 = bench::ThreadCpuNs();
     for (int i = 0; i < reps; ++i) {
       CString text;
-      text.Format("%.1f", 2.5 + (i % 5) * 0.1);
-      written += g.UserEditCell(g.FindRowByKey(t.Spread(i)), (int)heightCol, text.c_str());
+      text.Format("%.1f", Typed(i));
+      edited += g.UserEditCell(g.FindRowByKey(t.Spread(i)), (int)heightCol, text.c_str());
     }
     const double ns = bench::ThreadCpuNs() - t0;
-    return std::make_pair(written == reps ? ns : -1.0, (double)reps * (double)m.tower.GetSize());
+    // Each edit was stored (an edit the grid took may still be refused by its row's checks).
+    int stored = 0;
+    for (int i = 0; i < reps; ++i) {
+      T_STOR_D s;
+      stored += m.stor->Get(t.Spread(i), s) && std::fabs(s.height - Typed(i)) < 1e-9 ? 1 : 0;
+    }
+    return std::make_pair(edited == reps && stored == reps ? ns : -1.0, (double)reps * (double)m.tower.GetSize());
   });
 }
 BENCHMARK(BM_EditHeight)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -27,6 +27,7 @@
 // - A selection of whole rows goes to the owner (OnGridSelChanged) with its count and
 //   first key.
 #pragma once
+#include "levels/CCmdLevelTexts.h"
 #include "levels/CCmdTowerStoryGrid.h"
 #include "levels/ICmdPlanStoryGridOwner.h"
 
@@ -61,4 +62,5 @@ class CCmdPlanStoryGrid : public CCmdTowerStoryGrid {
 
  private:
   ICmdPlanStoryGridOwner* m_pPageOwner = nullptr;
+  CCmdLevelTexts m_levelTexts;  // the Level1 and Level2 texts by story
 };

@@ -24,6 +24,7 @@
 // entries write the levels again. A left click on an enabled story cell hands the story to
 // the owner (ICmdStorGridOwner::ShowStoryDefaults (1, key)).
 #pragma once
+#include "levels/CCmdLevelTexts.h"
 #include "levels/CCmdTowerStoryGrid.h"
 #include "levels/ICmdStorGridOwner.h"
 
@@ -67,4 +68,5 @@ class CCmdStorGrid : public CCmdTowerStoryGrid {
   int m_nShownLength = -1;
 
   ICmdStorGridOwner* m_pPageOwner = nullptr;
+  CCmdLevelTexts m_levelTexts;  // the level texts by story
 };

@@ -29,14 +29,18 @@ void CCmdStorGrid::ComputeLevels(ROWCOL levelCol) {
     levels[keys[i]] = level;
   }
   const CCmdNumberRule rule = CCmdNumberRule::Real(GetColUnitKind(COL_HEIGHT), DB_CRange(), "%.13g");
+  // The texts kept by story: only the levels that moved are formatted.
+  m_levelTexts.Begin(rule, (size_t)keys.GetSize());
   ROWCOL curRow = 0, curCol = 0;
   const BOOL hasCurrent = GetCurrentCell(curRow, curCol);
   for (ROWCOL r = 1; r < GetRowCount(); ++r) {
     if (IsPendingRowNew() && GetPendingRow() == r && hasCurrent && curRow == r) continue;
-    auto it = levels.find(GetRowKey(r));
+    const UINT key = GetRowKey(r);
+    auto it = levels.find(key);
     if (it != levels.end()) level = it->second;
     const double shown = CCompFunc::CompRealTol(level, 0.0, CLevelOperUtil::GetLevelTolerance()) == 0 ? 0.0 : level;
-    const CString text = rule.Show(shown);
+    // A row of no story of the tower shows the level last read, not kept by story.
+    const CString text = it != levels.end() ? m_levelTexts.Text(key, 0, shown) : rule.Show(shown);
     // Only the cells whose level moved are written (an edit refreshes its own rows).
     if (GetExpressionRowCol(r, levelCol) == text && IsNumericRowCol(r, levelCol)) continue;
     SetValueRange(CGXRange(r, levelCol), (LPCTSTR)text);

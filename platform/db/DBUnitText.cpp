@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -40,6 +41,15 @@ bool IsDecimal(const std::string& s) {
   }
   return i == n;
 }
+// The precision of a format that is "%g" (6) or "%.Ng", else -1.
+int GeneralPrecision(const char* fmt) {
+  if (fmt[0] != '%') return -1;
+  if (fmt[1] == 'g' && !fmt[2]) return 6;
+  if (fmt[1] != '.') return -1;
+  int p = 0, i = 2;
+  for (; fmt[i] >= '0' && fmt[i] <= '9' && i < 5; ++i) p = p * 10 + (fmt[i] - '0');
+  return i > 2 && fmt[i] == 'g' && !fmt[i + 1] ? p : -1;
+}
 // A digit other than 0 before the exponent: the number written is not zero.
 bool WritesNonZero(const std::string& s) {
   for (char c : s) {
@@ -57,8 +67,16 @@ const CUnitCtrl& DB_CurrentUnitCtrl() {
 
 CString DB_FormatUnitValue(double dValue, const char* pszFormat) {
   if (dValue == 0.0) dValue = 0.0;  // no "-0"
+  const char* fmt = pszFormat ? pszFormat : "%.10g";
+  // A finite number in a "%g" format: std::to_chars writes what printf writes (the "C"
+  // locale), several times faster; the levels of a tall tower are written so.
+  if (const int precision = GeneralPrecision(fmt); precision >= 0 && std::isfinite(dValue)) {
+    char buf[512];
+    const auto r = std::to_chars(buf, buf + sizeof buf, dValue, std::chars_format::general, precision);
+    if (r.ec == std::errc()) return CString(std::string_view(buf, (size_t)(r.ptr - buf)));
+  }
   CString s;
-  s.Format(pszFormat ? pszFormat : "%.10g", dValue);
+  s.Format(fmt, dValue);
   // Nor a negative value rounded to zero by the format ("-0.0" of -0.04 with "%.1f").
   const std::string t = s.str();
   if (!t.empty() && t[0] == '-' && t.find_first_of("123456789") == std::string::npos) return CString(t.substr(1));

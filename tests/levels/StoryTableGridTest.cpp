@@ -396,4 +396,34 @@ TEST_F(StoryTableGridTest, HeightsWrittenInThePreviousLengthUnitAreReadInTheCurr
   });
 }
 
+// The levels shown follow the units: a table switched to other units and back, with heights
+// typed in each, shows what a table filled at that moment shows, undo and redo included.
+TEST_F(StoryTableGridTest, LevelsFollowTheUnitsAsAFreshTableShowsThem) {
+  Run(0, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
+    struct Step {
+      const char* force;
+      const char* length;
+      const char* story;  // the height typed, or none
+      const char* height;
+    };
+    const Step steps[] = {
+        {"kN", "m", "2F", "3.7"},   {"N", "mm", nullptr, nullptr}, {"N", "mm", "4F", "3700"},
+        {"kN", "cm", "1F", "450"},  {"kN", "m", nullptr, nullptr}, {"kN", "m", "2F", "4.5"},
+    };
+    for (const Step& st : steps) {
+      SCOPED_TRACE(std::string(st.length) + (st.story ? std::string(" ") + st.story + " " + st.height : ""));
+      ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem(st.force, st.length));
+      g.UnitChanged();
+      EXPECT_EQ(Fresh(1), Snapshot(g));
+      if (!st.story) continue;
+      ASSERT_TRUE(Edit(user, g, st.story, G::COL_HEIGHT, st.height));
+      EXPECT_EQ(Fresh(1), Snapshot(g));
+      ASSERT_TRUE(doc->Undo());
+      EXPECT_EQ(Fresh(1), Snapshot(g));
+      ASSERT_TRUE(doc->Redo());
+      EXPECT_EQ(Fresh(1), Snapshot(g));
+    }
+  });
+}
+
 }  // namespace

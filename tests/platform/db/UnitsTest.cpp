@@ -1,8 +1,16 @@
 // Units, unit conversion of records, the slab-detail image.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 #include "db/CDataDasb.h"
 #include "db/CUnitCtrl.h"
+#include "db/DBUnitText.h"
 #include "db/T_STOR_D.h"
 
 namespace {
@@ -163,6 +171,35 @@ class FakeCmdData : public ICmdData {
     return 1;
   }
 };
+
+// A value is written as printf writes it in its format (a negative zero as "0"), whichever
+// way the text is made: at rounding ties and carries, at the switch between the fixed and
+// the exponent style, at the ends of the range of a double, and over random bit patterns
+// (the finite ones: a model holds no other).
+TEST(Units, FormattedValuesAreWhatPrintfWrites) {
+  const char* formats[] = {"%g", "%.0g", "%.1g", "%.10g", "%.13g", "%.15g", "%.17g", "%.25g", "%.1f", "%.3f", "%e"};
+  std::vector<double> values = {0.0,      -0.0,       1.0,     -1.0,     0.5,      2.5,       0.125,     9.5,
+                                99.95,    9.9999995,  0.1,     0.1 + 0.2, 1.0 / 3, 2.0 / 3,   123456789012.5,
+                                1e15,     1e16,       1e17,    1e-4,     1e-5,     0.00012345, 12345678.9,
+                                1e300,    DBL_MAX,    DBL_MIN, 4.9e-324, -3.75e-310, 1e-300,  -123.456,
+                                2.9999999999995, 3.0000000000005, 63.6,  0.045,   -0.04};
+  uint64_t bits = 0x9E3779B97F4A7C15ull;
+  for (int i = 0; i < 400; ++i) {
+    bits = bits * 6364136223846793005ull + 1442695040888963407ull;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    if (std::isfinite(d)) values.push_back(d);
+    values.push_back(std::ldexp((double)(bits >> 11), -40));  // ordinary sizes, many digits
+  }
+  for (const char* f : formats)
+    for (double v : values) {
+      char want[1024];
+      std::snprintf(want, sizeof want, f, v == 0.0 ? 0.0 : v);
+      std::string w = want;
+      if (w[0] == '-' && w.find_first_of("123456789") == std::string::npos) w = w.substr(1);
+      EXPECT_EQ(DB_FormatUnitValue(v, f).str(), w) << f << " of " << want;
+    }
+}
 
 TEST(CmdData, TheLibraryReadsThroughTheInstance) {
   CDataDasb d;
