@@ -15,6 +15,7 @@
 #include <vector>
 #include "db/CDBDoc.h"
 #include "db/CDBQuery.h"
+#include "db/DB_CArena.h"
 #include "db/DB_CUpdateListener.h"
 #include "db/T_MEMB_D.h"
 #include "db/T_STOR_D.h"
@@ -123,13 +124,16 @@ Building AddBuilding(CDBDoc& doc, const Size& size, const std::vector<UINT>& bea
 
 // Every table of a model file read, in sequence order, into plain vectors (a vector a
 // column: numbers, texts as strings, lists as byte vectors): what an open cannot do
-// without, the baseline of the benchmarks of opening a model. The caller drops the
-// vectors after its timing. FALSE when the file cannot be read or holds no row.
+// without, the baseline of the benchmarks of opening a model. The columns take their
+// memory as a table's records do (DB_CMappedAlloc: a large array mapped on its own, into
+// huge pages), the strings and lists theirs from the heap as a record's do. The caller
+// drops the vectors after its timing. FALSE when the file cannot be read or holds no row.
+template <class T> using BareColumn = std::vector<T, DB_CMappedAlloc<T>>;
 struct BareRows {
-  std::vector<std::vector<long long>> ints;
-  std::vector<std::vector<double>> reals;
-  std::vector<std::vector<std::string>> texts;
-  std::vector<std::vector<std::vector<unsigned char>>> blobs;
+  std::vector<BareColumn<long long>> ints;
+  std::vector<BareColumn<double>> reals;
+  std::vector<BareColumn<std::string>> texts;
+  std::vector<BareColumn<std::vector<unsigned char>>> blobs;
   size_t rows = 0;
 };
 bool ReadBareRows(const std::string& path, BareRows& out);

@@ -73,6 +73,7 @@
 #include "db/CDBDoc.h"
 #include "db/CDBQuery.h"
 #include "db/CPostModel.h"
+#include "db/DB_CArena.h"
 #include "db/IClosedPathFinder.h"
 #include "view/CViewEventController.h"
 #include "view/I_MainFrameBase.h"
@@ -389,6 +390,8 @@ double HeapInUse() {
   const struct mallinfo2 mi = mallinfo2();
   return (double)mi.uordblks + (double)mi.hblkhd;
 }
+// Bytes in use: the heap's and the large arrays the database maps on its own.
+double MemoryInUse() { return HeapInUse() + (double)DB_MappedInUse(); }
 
 // state (size, samples) prepares one fresh state (untimed) and appends the samples of its
 // first interactions (false: something went wrong); each size gets that many states, and
@@ -469,13 +472,16 @@ void BM_FirstSnapAfterOpen(benchmark::State& state) {
 BENCHMARK(BM_FirstSnapAfterOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Opening the building's model file into a new document against reading the same rows
-// into plain vectors (bench::ReadBareRows), in the same run; making the document and dropping
+// into plain vectors (bench::ReadBareRows: their large arrays mapped on their own as a
+// table's are, their strings and lists from the heap as a record's are), in the same run;
+// both allocate afresh in every run; making the document and dropping
 // what either read are left out of both timings. Each side once to warm, then the median
 // of five runs (small) or three (large). Counters: open_ms and bare_ms of each size,
 // vs_bare_small and vs_bare_large = open / bare at that size (target: within 1.3), ratio
 // = the open's time per member on the large building / on the small one (target: within
 // 1.5); kept_free_mb_large: the resident memory an open of the large building leaves
-// beyond what the heap uses (its temporaries, freed but not given back).
+// beyond what it uses, on the heap and in the arrays mapped on their own (its
+// temporaries, freed but not given back).
 void BM_OpenBuilding(benchmark::State& state) {
   struct Sides {
     double open = 0.0, bare = 0.0, keptFree = 0.0;
@@ -505,15 +511,15 @@ void BM_OpenBuilding(benchmark::State& state) {
     open(), bare();
     r.open = bench::Median(open, times);
     r.bare = bench::Median(bare, times);
-    // Untimed: what one more open leaves resident beyond the heap in use (its temporaries
-    // freed but kept), what the allocator held free before given back first.
+    // Untimed: what one more open leaves resident beyond the memory in use (its
+    // temporaries freed but kept), what the allocator held free before given back first.
     ::malloc_trim(0);
-    const double rss0 = bench::ResidentBytes(), heap0 = HeapInUse();
+    const double rss0 = bench::ResidentBytes(), used0 = MemoryInUse();
     {
       auto doc = std::make_unique<CDBDoc>(FALSE);
       CString err;
       ok = ok && doc->OpenModel(path.c_str(), err);
-      r.keptFree = std::max(0.0, (bench::ResidentBytes() - rss0) - (HeapInUse() - heap0));
+      r.keptFree = std::max(0.0, (bench::ResidentBytes() - rss0) - (MemoryInUse() - used0));
     }
     return r;
   };

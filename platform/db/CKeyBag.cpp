@@ -96,3 +96,47 @@ void CKeyBag::Pack() const {
   m_dead.clear();
   m_holes = 0;
 }
+
+CKeyBag& CKeyBags::Get(UINT key) {
+  if (const uint32_t* at = m_at.Find(key)) return m_bags[*at];
+  uint32_t at;
+  if (!m_free.empty()) {
+    at = m_free.back();
+    m_free.pop_back();
+  } else {
+    at = (uint32_t)m_bags.size();
+    m_bags.emplace_back();
+  }
+  m_at.Insert(key, at);
+  return m_bags[at];
+}
+
+void CKeyBags::Drop(UINT key, UINT item) {
+  const uint32_t* at = m_at.Find(key);
+  if (!at) return;
+  CKeyBag& bag = m_bags[*at];
+  bag.Remove(item);
+  if (bag.Count() != 0) return;
+  bag = CKeyBag();
+  m_free.push_back(*at);
+  m_at.Erase(key);
+}
+
+void CKeyBags::Build(const uint64_t* pairs, size_t n) {
+  Clear();
+  size_t groups = 0;
+  for (size_t i = 0; i < n; ++i) groups += i == 0 || pairs[i] >> 32 != pairs[i - 1] >> 32;
+  m_bags.resize(groups);
+  m_at.Reserve(groups);
+  uint32_t at = 0;
+  for (size_t i = 0; i < n; ++at) {
+    const UINT key = (UINT)(pairs[i] >> 32);
+    size_t j = i + 1;
+    while (j < n && (UINT)(pairs[j] >> 32) == key) ++j;
+    std::vector<UINT> items(j - i);
+    for (size_t k = i; k < j; ++k) items[k - i] = (UINT)pairs[k];
+    m_bags[at].Assign(std::move(items));
+    m_at.Insert(key, at);
+    i = j;
+  }
+}

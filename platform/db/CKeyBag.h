@@ -7,8 +7,11 @@
 // A key is added only while it is absent (the indexes add each record once); Count is
 // exact under that rule.
 #pragma once
+#include <cstdint>
 #include <vector>
 #include "afx/AfxTypes.h"
+#include "db/DB_CArena.h"
+#include "db/DB_CKeyIndex.h"
 
 class CKeyBag {
  public:
@@ -42,4 +45,29 @@ class CKeyBag {
   mutable std::vector<char> m_dead;  // by m_keys' index; empty while there is no hole
   mutable size_t m_holes = 0;
   mutable std::vector<UINT> m_later;  // added below the largest, not yet merged
+};
+
+// Bags by a non-zero key (the members at each point): the bags kept side by side in one
+// array, found through a key index (dense keys in a direct array), so that a bag costs no
+// allocation of its own but for its keys. A bag that empties is dropped with its key.
+class CKeyBags {
+ public:
+  // The bag of key, NULL when it has none.
+  const CKeyBag* Find(UINT key) const {
+    const uint32_t* at = m_at.Find(key);
+    return at ? &m_bags[*at] : nullptr;
+  }
+  // The bag of key, made empty when it has none.
+  CKeyBag& Get(UINT key);
+  // Takes item out of key's bag, dropping the bag when it empties.
+  void Drop(UINT key, UINT item);
+  void Clear() { *this = CKeyBags(); }
+  // Replaces every bag by those of these (key << 32 | item) pairs, in ascending order.
+  template <class Pairs> void Build(const Pairs& ascending) { Build(ascending.data(), ascending.size()); }
+  void Build(const uint64_t* ascending, size_t n);
+
+ private:
+  DB_CKeyIndex m_at;  // key to its bag's place in m_bags
+  std::vector<CKeyBag> m_bags;
+  std::vector<uint32_t> m_free;  // places of dropped bags
 };

@@ -2,19 +2,25 @@
 
 #include <sys/mman.h>
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <new>
 
 namespace {
 constexpr size_t kPage = 4096, kHugePage = 2 * 1024 * 1024;
 size_t Pages(size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; }
+std::atomic<size_t> g_mapped{0};
 }  // namespace
+
+size_t DB_MappedInUse() { return g_mapped.load(std::memory_order_relaxed); }
 
 void* DB_MapBytes(size_t bytes) {
   const size_t size = Pages(bytes);
   if (size < kHugePage) {
     void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return p == MAP_FAILED ? nullptr : p;
+    if (p == MAP_FAILED) return nullptr;
+    g_mapped.fetch_add(size, std::memory_order_relaxed);
+    return p;
   }
   // Aligned to a huge page, and asked to be backed by huge pages where the system has them:
   // memory written for the first time costs a fault a page, and a huge page takes the place
@@ -26,11 +32,14 @@ void* DB_MapBytes(size_t bytes) {
   if (p > from) ::munmap(from, (size_t)(p - from));
   if (const size_t tail = (size_t)(from + size + kHugePage - (p + size))) ::munmap(p + size, tail);
   ::madvise(p, size, MADV_HUGEPAGE);
+  g_mapped.fetch_add(size, std::memory_order_relaxed);
   return p;
 }
 
 void DB_UnmapBytes(void* p, size_t bytes) {
-  if (p) ::munmap(p, Pages(bytes));
+  if (!p) return;
+  ::munmap(p, Pages(bytes));
+  g_mapped.fetch_sub(Pages(bytes), std::memory_order_relaxed);
 }
 
 void DB_CArena::NewChunk(size_t atLeast) {

@@ -25,6 +25,9 @@
 // system refuses. DB_UnmapBytes takes the same count back.
 void* DB_MapBytes(size_t bytes);
 void DB_UnmapBytes(void* p, size_t bytes);
+// The bytes so mapped and not yet given back, in the whole process: beside the heap's own
+// figures (mallinfo2), the memory in use outside it.
+size_t DB_MappedInUse();
 
 class DB_CArena {
  public:

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <utility>
 #include <vector>
+#include "db/DB_CArena.h"
 
 class DB_CKeyIndex {
  public:
@@ -178,7 +179,7 @@ class DB_CKeyIndex {
       }
   }
 
-  std::vector<uint32_t> m_direct;  // slot by key, NIL when absent
+  std::vector<uint32_t, DB_CMappedAlloc<uint32_t>> m_direct;  // slot by key, NIL when absent (mapped when large)
   std::vector<Entry> m_t;          // the other keys; a power-of-two size or empty
   size_t m_n = 0;                  // keys held
   size_t m_hashed = 0;             // of which in m_t

@@ -17,6 +17,7 @@
 #include <vector>
 #include "afx/AfxTypes.h"
 #include "afx/CString.h"
+#include "db/DB_CArena.h"
 #include "db/DB_CKeyIndex.h"
 #include "db/DB_CRefIndex.h"
 #include "db/DB_CSeqIndex.h"
@@ -274,8 +275,22 @@ class DB_CRecordSet {
   // same, its key appended there: the name stays its first holder's (FindName), until
   // the caller gives the record another (Replace) before anything else reads the set.
   BOOL BulkAppend(UINT key, T&& rec, std::vector<UINT>* nameClashes = nullptr) {
+    BulkRoom() = std::move(rec);
+    if (BulkTake(key, nameClashes)) return TRUE;
+    rec = std::move(m_recs.back());
+    m_recs.pop_back();
+    return FALSE;
+  }
+  // The same, the record made where it is kept: BulkRoom gives a new record (as
+  // constructed) after the last, for the reader to fill in place; BulkTake (key) then
+  // takes it as BulkAppend takes a record, or, refusing it, leaves it there to be read
+  // (the caller then clears the set); BulkUnroom drops a record given and not taken.
+  T& BulkRoom() { return m_recs.emplace_back(); }
+  void BulkUnroom() { m_recs.pop_back(); }
+  BOOL BulkTake(UINT key, std::vector<UINT>* nameClashes = nullptr) {
     if (key == 0 || m_keyIdx.Contains(key)) return FALSE;
-    const uint32_t s = (uint32_t)m_recs.size();
+    const uint32_t s = (uint32_t)m_slotKey.size();
+    T& rec = m_recs[s];
     if constexpr (DB_HasNumber<T>) {
       if (rec.number == 0 || m_numIdx.Contains(rec.number)) return FALSE;
     }
@@ -293,7 +308,6 @@ class DB_CRecordSet {
     }
     ++m_gen;
     if constexpr (DB_HasKeyMember<T>) rec.key = key;
-    m_recs.push_back(std::move(rec));
     m_slotKey.push_back(key);
     m_keyIdx.Insert(key, s);
     if (key >= m_nextKey) m_nextKey = key + 1;
@@ -301,9 +315,7 @@ class DB_CRecordSet {
   }
   void BulkFinish() {
     ++m_gen;
-    std::vector<uint32_t> slots(m_recs.size());
-    for (uint32_t i = 0; i < slots.size(); ++i) slots[i] = i;
-    m_seq.Build(slots);
+    m_seq.BuildInOrder((uint32_t)m_recs.size());
     RebuildScopes();
     m_refs.AddAll(m_recs.data(), m_recs.size(), sizeof(T));
     if constexpr (DB_HasBulkIndex<T>) {
@@ -449,8 +461,10 @@ class DB_CRecordSet {
     }
   }
 
-  std::vector<T> m_recs;        // by slot
-  std::vector<UINT> m_slotKey;  // by slot, 0 when free
+  // Large arrays are mapped on their own (DB_CMappedAlloc): a table read in writes its
+  // records into huge pages, and gives them back whole when dropped.
+  std::vector<T, DB_CMappedAlloc<T>> m_recs;           // by slot
+  std::vector<UINT, DB_CMappedAlloc<UINT>> m_slotKey;  // by slot, 0 when free
   std::vector<uint32_t> m_free;
   DB_CKeyIndex m_keyIdx;
   std::unordered_map<DB_CNameKey, UINT, DB_CNameKeyHash> m_nameIdx;

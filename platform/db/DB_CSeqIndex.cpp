@@ -230,16 +230,34 @@ uint32_t DB_CSeqIndex::Prev(uint32_t slot) const {
 void DB_CSeqIndex::Build(const std::vector<uint32_t>& slots) {
   Clear();
   if (slots.empty()) return;
-  uint32_t maxSlot = *std::max_element(slots.begin(), slots.end());
+  BuildFrom(slots.size(), *std::max_element(slots.begin(), slots.end()), [&](size_t i) { return slots[i]; });
+}
+
+void DB_CSeqIndex::BuildInOrder(uint32_t n) {
+  Clear();
+  if (n == 0) return;
+  BuildFrom(n, n - 1, [](size_t i) { return (uint32_t)i; });
+}
+
+template <class SlotAt> void DB_CSeqIndex::BuildFrom(size_t n, uint32_t maxSlot, SlotAt slotAt) {
   m_slot.assign((size_t)maxSlot + 1, SlotPlace{NIL, 0});
   // Nodes three quarters full, so that inserts do not split at once.
   const size_t fill = B * 3 / 4;
+  // Every node made at once: the leaves, then each level above them.
+  size_t nodes = 0;
+  for (size_t w = (n + fill - 1) / fill;; w = (w + fill - 1) / fill) {
+    nodes += w;
+    if (w == 1) break;
+  }
+  m_n.reserve(nodes);
+  m_up.reserve(nodes);
   std::vector<uint32_t> level;
-  for (size_t i = 0; i < slots.size(); i += fill) {
+  level.reserve((n + fill - 1) / fill);
+  for (size_t i = 0; i < n; i += fill) {
     uint32_t id = NewNode(true);
     Node& l = m_n[id];
-    l.n = (uint16_t)std::min(fill, slots.size() - i);
-    std::memcpy(l.item, &slots[i], l.n * sizeof(uint32_t));
+    l.n = (uint16_t)std::min(fill, n - i);
+    for (uint16_t j = 0; j < l.n; ++j) l.item[j] = slotAt(i + j);
     l.total = l.n;
     Place(id, 0);
     if (!level.empty()) {

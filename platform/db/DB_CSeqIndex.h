@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include "db/DB_CArena.h"
 
 class DB_CSeqIndex {
  public:
@@ -38,6 +39,8 @@ class DB_CSeqIndex {
   }
   // Replaces the whole sequence by these slots, in O(n).
   void Build(const std::vector<uint32_t>& slots);
+  // The same for the slots 0 to n - 1 in that order (a table read in).
+  void BuildInOrder(uint32_t n);
   void Swap(DB_CSeqIndex& o);
   int Depth() const;
 
@@ -69,10 +72,13 @@ class DB_CSeqIndex {
   void InsertRightOf(uint32_t parent, int left, uint32_t child);
   void RemoveEmpty(uint32_t node);
 
-  std::vector<Node> m_n;
-  std::vector<Up> m_up;  // by node
+  template <class SlotAt> void BuildFrom(size_t n, uint32_t maxSlot, SlotAt slotAt);
+
+  // The large arrays mapped on their own (DB_CMappedAlloc), as the records are.
+  std::vector<Node, DB_CMappedAlloc<Node>> m_n;
+  std::vector<Up, DB_CMappedAlloc<Up>> m_up;  // by node
   std::vector<uint32_t> m_freeNodes;
-  std::vector<SlotPlace> m_slot;  // by slot
+  std::vector<SlotPlace, DB_CMappedAlloc<SlotPlace>> m_slot;  // by slot
   uint32_t m_root = NIL;
   uint32_t m_first = NIL, m_last = NIL;  // leaves
 };

@@ -22,6 +22,11 @@ class DB_CRecordSource {
   }
 };
 
+// A record type whose Initialize () makes exactly what its constructor makes says so
+// (kConstructedIsInitialized = true): a record read in where it is kept is then not
+// initialised a second time.
+template <class T> concept DB_ConstructedIsInitialized = requires { requires T::kConstructedIsInitialized; };
+
 class DB_CStoreBase {
  public:
   virtual ~DB_CStoreBase() = default;
@@ -76,13 +81,18 @@ class DB_CStore : public DB_CStoreBase {
   }
   BOOL Load(DB_CRecordSource& src, size_t reserve, std::vector<UINT>* nameClashes = nullptr) override {
     m_set.Clear();
-    m_set.Reserve(reserve);
-    T rec;
+    // One more than the rows: the room given for the read that finds no more.
+    m_set.Reserve(reserve + 1);
     UINT key = 0;
     for (;;) {
-      rec.Initialize();
-      if (!src.Next(key, &rec)) break;
-      if (!m_set.BulkAppend(key, std::move(rec), nameClashes)) {
+      // Read where it is kept: no record is built aside and moved in.
+      T& rec = m_set.BulkRoom();
+      if constexpr (!DB_ConstructedIsInitialized<T>) rec.Initialize();
+      if (!src.Next(key, &rec)) {
+        m_set.BulkUnroom();
+        break;
+      }
+      if (!m_set.BulkTake(key, nameClashes)) {
         DB_BREACH why = key == 0 ? DB_BREACH_KEY : m_set.Exist(key) ? DB_BREACH_KEY_TWICE : DB_BREACH_NAME_TWICE;
         if constexpr (DB_HasNumber<T>) {
           if (why == DB_BREACH_NAME_TWICE && (rec.number == 0 || m_set.FindNumber(rec.number))) why = DB_BREACH_NUMBER;

@@ -4,14 +4,14 @@
 // into place, each group then sorted by its low halves, which costs one pass when the
 // pairs came in key order; other lists take a least-significant-digit radix sort of
 // 11-bit digits that skips each digit all values share. A list already in order costs
-// one pass.
+// one pass. The list's scratch copies take its own allocator.
 #pragma once
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-inline void DB_SortPacked(std::vector<uint64_t>& v) {
+template <class A> void DB_SortPacked(std::vector<uint64_t, A>& v) {
   const size_t n = v.size();
   if (std::is_sorted(v.begin(), v.end())) return;
   if (n < 1024) {
@@ -27,7 +27,7 @@ inline void DB_SortPacked(std::vector<uint64_t>& v) {
     std::vector<size_t> end((size_t)(hi - lo) + 2, 0);
     for (uint64_t x : v) ++end[(size_t)((x >> 32) - lo) + 1];
     for (size_t g = 1; g < end.size(); ++g) end[g] += end[g - 1];
-    std::vector<uint64_t> sorted(n);
+    std::vector<uint64_t, A> sorted(n);
     for (uint64_t x : v) sorted[end[(size_t)((x >> 32) - lo)]++] = x;
     // end[g] now ends group g, which begins where group g - 1 ends.
     for (size_t g = 0, from = 0; g + 1 < end.size(); from = end[g++])
@@ -41,7 +41,7 @@ inline void DB_SortPacked(std::vector<uint64_t>& v) {
   std::vector<size_t> count(kDigits * kRadix, 0);
   for (uint64_t x : v)
     for (int d = 0; d < kDigits; ++d) ++count[(size_t)d * kRadix + ((x >> (d * kBits)) & (kRadix - 1))];
-  std::vector<uint64_t> other(n);
+  std::vector<uint64_t, A> other(n);
   uint64_t* from = v.data();
   uint64_t* to = other.data();
   for (int d = 0; d < kDigits; ++d) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include "db/DBClassIds.h"
+#include "db/DB_CArena.h"
 #include "db/DB_SortPacked.h"
 #include "db/MembType.h"
 #include "db/SectRecord.h"
@@ -28,9 +29,11 @@ template <class Map> void Drop(Map& m, UINT story, UINT key) {
   it->second.Remove(key);
   if (it->second.Count() == 0) m.erase(it);
 }
-// The bags of keys by group, from (group << 32 | key) pairs: sorted once, every bag made
-// at its size.
-void BuildBags(std::unordered_map<UINT, CKeyBag>& bags, std::vector<uint64_t>& pairs) {
+// (group << 32 | key) pairs, a table's worth: mapped on their own when large, so that the
+// memory goes back whole when the build is done.
+using Pairs = std::vector<uint64_t, DB_CMappedAlloc<uint64_t>>;
+// The bags of keys by group, from such pairs: sorted once, every bag made at its size.
+void BuildBags(std::unordered_map<UINT, CKeyBag>& bags, Pairs& pairs) {
   DB_SortPacked(pairs);
   size_t groups = 0;
   for (size_t i = 0; i < pairs.size(); ++i) groups += i == 0 || pairs[i] >> 32 != pairs[i - 1] >> 32;
@@ -90,7 +93,7 @@ void CPontIndex::Build(const UINT* keys, const T_PONT_D* recs, size_t n) {
   // No journal reaches back before the build: a reader from before rebuilds.
   Clear();
   std::vector<UINT> numbers(n);
-  std::vector<uint64_t> byStory(n);
+  Pairs byStory(n);
   m_storyGrid.reserve(n);
   double lastZ = 0.0;
   UINT sameZ = 0;
@@ -268,7 +271,7 @@ void CMembIndex::Add(UINT key, const T_MEMB_D& r) {
   Touch(key, r.storyKey);
   m_numbers.Add(r.number);
   m_story[r.storyKey].Add(key);
-  ForEachUniquePoint(r, [&](UINT p) { m_atPoint[p].Add(key); });
+  ForEachUniquePoint(r, [&](UINT p) { m_atPoint.Get(p).Add(key); });
   for (UINT c : r.curves) Count(m_curv, c, 1);
   Count(m_sect, r.sectKey, 1);
   Count(m_thik, r.thikKey, 1);
@@ -307,7 +310,7 @@ void CMembIndex::Build(const UINT* keys, const T_MEMB_D* recs, size_t n) {
   Clear();
   m_count = n;
   std::vector<UINT> numbers(n);
-  std::vector<uint64_t> byStory(n), byPoint;
+  Pairs byStory(n), byPoint;
   byPoint.reserve(2 * n);
   {
     CRunCount sect(m_sect), thik(m_thik), matl(m_matl), dsgn(m_dsgn), curv(m_curv);
@@ -327,7 +330,8 @@ void CMembIndex::Build(const UINT* keys, const T_MEMB_D* recs, size_t n) {
   }
   m_numbers.AddAll(numbers);
   BuildBags(m_story, byStory);
-  BuildBags(m_atPoint, byPoint);
+  DB_SortPacked(byPoint);
+  m_atPoint.Build(byPoint);
 }
 
 void CMembIndex::Remove(UINT key, const T_MEMB_D& r) {
@@ -335,7 +339,7 @@ void CMembIndex::Remove(UINT key, const T_MEMB_D& r) {
   Touch(key, r.storyKey);
   m_numbers.Remove(r.number);
   Drop(m_story, r.storyKey, key);
-  ForEachUniquePoint(r, [&](UINT p) { Drop(m_atPoint, p, key); });
+  ForEachUniquePoint(r, [&](UINT p) { m_atPoint.Drop(p, key); });
   for (UINT c : r.curves) Count(m_curv, c, -1);
   Count(m_sect, r.sectKey, -1);
   Count(m_thik, r.thikKey, -1);
@@ -371,7 +375,10 @@ int CMembIndex::CountUsing(UINT classId, UINT key) const {
 
 const CKeyBag* CMembIndex::OfStory(UINT storyKey) const { return Find(m_story, storyKey); }
 
-const CKeyBag* CMembIndex::AtPoint(UINT pontKey) const { return Find(m_atPoint, pontKey); }
+const CKeyBag* CMembIndex::AtPoint(UINT pontKey) const {
+  const CKeyBag* b = m_atPoint.Find(pontKey);
+  return b && b->Count() ? b : nullptr;
+}
 
 namespace {
 constexpr double kMembCell = 2.0;

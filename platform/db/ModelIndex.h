@@ -165,7 +165,7 @@ class CMembIndex {
   using Counts = std::unordered_map<UINT, UINT>;
   static void Count(Counts& c, UINT key, int d);
   std::unordered_map<UINT, CKeyBag> m_story;
-  std::unordered_map<UINT, CKeyBag> m_atPoint;
+  CKeyBags m_atPoint;
   Counts m_sect, m_thik, m_matl, m_curv, m_dsgn;
   // (type, name) -> members; the key is the type's bytes followed by the name.
   static std::string NamedKey(int type, const CString& name);

@@ -12,24 +12,28 @@
 #include "db/ModelIndex.h"
 #include "db/MembType.h"
 
+// The members lie in the record by size, so that no padding comes between them (a model
+// holds millions of members); the order of the fields as stored is their declaration's
+// (Desc), not this one.
 struct T_MEMB_D {
   UINT key = 0;          // kept equal to the table's key
   int type = 0;
   UINT storyKey = 0;
-  CUIntArray points;     // first to last; GAP_POINT marks a gap
-  CUIntArray curves;     // T_CURV_D keys
   UINT matlKey = 0;      // own material, 0: the story's for its kind
   UINT sectKey = 0;      // line members
   UINT thikKey = 0;      // area members
-  double beta = 0.0;     // degrees
   UINT dsgnKey = 0;      // T_MBTP_D key, 0 none
-  CString name;          // need not be unique nor given
   UINT number = 0;       // the number the user sees; 0 takes the key
+  double beta = 0.0;     // degrees
+  CUIntArray points;     // first to last; GAP_POINT marks a gap
+  CUIntArray curves;     // T_CURV_D keys
+  CString name;          // need not be unique nor given
 
   static constexpr UINT GAP_POINT = 0xFFFFFFFFu;
   static constexpr bool kFreeName = true;
   // Its fields cover every member but the key: journals keep it packed.
   static constexpr bool kPackedImages = true;
+  static constexpr bool kConstructedIsInitialized = true;
   void Initialize() { *this = T_MEMB_D(); }
   static const DB_CRecordDesc& Desc();
   using Index = CMembIndex;

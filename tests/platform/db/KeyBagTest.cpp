@@ -1,8 +1,13 @@
 // The key bag against a standard set: keys arriving in any order (ascending as records
 // are added, descending as an undo brings a large delete back), removals that leave holes
-// and pack, and reads between them.
+// and pack, and reads between them. The bags by key against a map of sets: bags made,
+// emptied and made again in the places of dropped ones, dense keys and sparse ones, and a
+// whole build from sorted pairs followed by more writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <random>
 #include <set>
 #include <vector>
@@ -48,6 +53,64 @@ TEST(KeyBag, AgreesWithASetInEveryOrder) {
     }
   }
   ASSERT_NO_FATAL_FAILURE(ExpectSame(bag, ref, -1));
+}
+
+// Every key of ref has its bag with exactly its items, and the keys around them none.
+void ExpectSameBags(const CKeyBags& bags, const std::map<UINT, std::set<UINT>>& ref, const std::vector<UINT>& keys,
+                    int step) {
+  for (UINT k : keys) {
+    auto it = ref.find(k);
+    const CKeyBag* bag = bags.Find(k);
+    if (it == ref.end()) {
+      ASSERT_EQ(bag, nullptr) << "key " << k << ", step " << step;
+      continue;
+    }
+    ASSERT_NE(bag, nullptr) << "key " << k << ", step " << step;
+    ASSERT_NO_FATAL_FAILURE(ExpectSame(*bag, it->second, step));
+  }
+}
+
+TEST(KeyBags, AgreeWithAMapOfSetsThroughDropsReuseAndABuild) {
+  // Dense keys (the points of a model) and sparse ones far past them.
+  std::vector<UINT> keys;
+  for (UINT k = 1; k <= 300; ++k) keys.push_back(k);
+  for (UINT k : {100000u, 2000000000u, 4294967294u}) keys.push_back(k);
+  std::mt19937 rng(11);
+  auto key = [&] { return keys[rng() % keys.size()]; };
+  struct Case {
+    const char* what;
+    bool build;  // the bags read in from sorted pairs first
+  };
+  for (const Case& c : {Case{"made one by one", false}, Case{"built, then written", true}}) {
+    SCOPED_TRACE(c.what);
+    CKeyBags bags;
+    std::map<UINT, std::set<UINT>> ref;
+    if (c.build) {
+      std::vector<uint64_t> pairs;
+      for (int i = 0; i < 2000; ++i) {
+        const UINT k = key(), item = 1 + rng() % 40;
+        if (ref[k].insert(item).second) pairs.push_back((uint64_t)k << 32 | item);
+      }
+      std::sort(pairs.begin(), pairs.end());
+      bags.Build(pairs);
+      ASSERT_NO_FATAL_FAILURE(ExpectSameBags(bags, ref, keys, -1));
+    }
+    for (int step = 0; step < 6000; ++step) {
+      const UINT k = key(), item = 1 + rng() % 40;
+      if (rng() % 2) {
+        if (ref[k].insert(item).second) bags.Get(k).Add(item);
+      } else {
+        bags.Drop(k, item);
+        auto it = ref.find(k);
+        if (it != ref.end() && it->second.erase(item) && it->second.empty()) ref.erase(it);
+      }
+      if (ref.count(k) && ref[k].empty()) ref.erase(k);
+      if (step % 250 == 0) {
+        ASSERT_NO_FATAL_FAILURE(ExpectSameBags(bags, ref, keys, step));
+      }
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectSameBags(bags, ref, keys, -1));
+  }
 }
 
 }  // namespace
