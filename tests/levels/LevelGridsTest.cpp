@@ -308,7 +308,7 @@ TEST_F(LevelGridsTest, TowerNamesAreEditedInPlaceButTheMainTowersAndRowsNeverMov
   EXPECT_EQ("Tower1", Column(g, 2));
 }
 
-TEST_F(LevelGridsTest, RenamingATowerKeepsTheStoryItStandsOn) {
+TEST_F(LevelGridsTest, RenamingOrPastingOverATowerKeepsTheStoryItStandsOn) {
   UINT east = AddTower("East");
   UINT s = AddStory("S1", 1, 3.0);
   T_MDUL_D t;
@@ -320,20 +320,10 @@ TEST_F(LevelGridsTest, RenamingATowerKeepsTheStoryItStandsOn) {
   ASSERT_TRUE(mdul->Get(east, t));
   EXPECT_EQ("Annex", Str(t.name));
   EXPECT_EQ(s, t.startStorKey);
-}
-
-// A paste over a tower's row replaces the fields its cells show; what no cell shows stays.
-TEST_F(LevelGridsTest, PastingOverATowerKeepsTheStoryItStandsOn) {
-  UINT east = AddTower("East");
-  UINT s = AddStory("S1", 1, 3.0);
-  T_MDUL_D t;
+  // A paste over the row replaces what its cells show; the story, which no cell shows, stays.
+  ASSERT_EQ(1, dlg->mdul.UserPaste(2, 2, "Wing"));
   ASSERT_TRUE(mdul->Get(east, t));
-  t.startStorKey = s;
-  ASSERT_TRUE(mdul->TR_Modify(east, t));
-  Open();
-  ASSERT_EQ(1, dlg->mdul.UserPaste(2, 2, "Annex"));
-  ASSERT_TRUE(mdul->Get(east, t));
-  EXPECT_EQ("Annex", Str(t.name));
+  EXPECT_EQ("Wing", Str(t.name));
   EXPECT_EQ(s, t.startStorKey);
 }
 
