@@ -43,6 +43,14 @@ void CKeyBag::Assign(std::vector<UINT>&& ascending) {
 }
 
 void CKeyBag::Remove(UINT key) {
+  if (m_lent && m_nLent <= kCloseLent) {
+    UINT* const end = m_lent + m_nLent;
+    UINT* const it = std::lower_bound(m_lent, end, key);
+    if (it == end || *it != key) return;
+    std::copy(it + 1, end, it);
+    if (--m_nLent == 0) m_lent = nullptr;
+    return;
+  }
   Own();
   ptrdiff_t at = Live(key);
   if (at < 0 && !m_later.empty()) {

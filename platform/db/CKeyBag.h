@@ -4,8 +4,10 @@
 //   and one merge however many came, so keys arriving in descending order (the undo of a
 //   large delete) cost O(n log n) in all, not O(n^2).
 // - A removed key leaves a hole until holes outnumber keys, then the array is packed.
-// - A bag built with its set (CKeyBags::Build) reads its keys in place, in an array the
-//   set keeps for all its bags, until its first write copies them into its own.
+// - A bag built with its set (CKeyBags::Build) reads its keys in place, in its own run of
+//   an array the set keeps for all its bags; a removal from a short run closes the gap in
+//   place (a large delete allocates nothing), any other write first copies the keys into
+//   the bag's own array. A copy of such a bag holds its keys in its own array.
 // A key is added only while it is absent (the indexes add each record once); Count is
 // exact under that rule.
 #pragma once
@@ -17,6 +19,16 @@
 
 class CKeyBag {
  public:
+  CKeyBag() = default;
+  CKeyBag(const CKeyBag& o) : m_keys(o.m_keys), m_dead(o.m_dead), m_holes(o.m_holes), m_later(o.m_later) {
+    if (o.m_lent) m_keys.assign(o.m_lent, o.m_lent + o.m_nLent);
+  }
+  CKeyBag& operator=(const CKeyBag& o) {
+    if (this != &o) *this = CKeyBag(o);
+    return *this;
+  }
+  CKeyBag(CKeyBag&&) noexcept = default;
+  CKeyBag& operator=(CKeyBag&&) noexcept = default;
   void Add(UINT key);
   void Remove(UINT key);
   // The bag becomes exactly these keys (ascending; a key given twice is kept once).
@@ -41,9 +53,9 @@ class CKeyBag {
 
  private:
   friend class CKeyBags;
-  // The keys (ascending, each once) read in place from an array kept by the caller for as
-  // long as the bag lives or until its first write.
-  void Lend(const UINT* ascending, uint32_t n) {
+  // The keys (ascending, each once) read in place from a run of an array kept by the
+  // caller for as long as the bag lives, which the bag may rewrite.
+  void Lend(UINT* ascending, uint32_t n) {
     *this = CKeyBag();
     m_lent = n ? ascending : nullptr;
     m_nLent = m_lent ? n : 0;
@@ -66,8 +78,10 @@ class CKeyBag {
   mutable std::vector<char> m_dead;  // by m_keys' index; empty while there is no hole
   mutable size_t m_holes = 0;
   mutable std::vector<UINT> m_later;  // added below the largest, not yet merged
-  // Lent keys (m_keys, m_dead and m_later then empty), NULL when none.
-  const UINT* m_lent = nullptr;
+  // Lent keys (m_keys, m_dead and m_later then empty), NULL when none; a run of up to
+  // kCloseLent keys closes a removal's gap in place.
+  static constexpr uint32_t kCloseLent = 64;
+  UINT* m_lent = nullptr;
   uint32_t m_nLent = 0;
 };
 

@@ -79,14 +79,18 @@ TEST(KeyBags, AgreeWithAMapOfSetsThroughDropsReuseAndABuild) {
     bool build;   // the bags read in from pairs first
     bool sorted;  // the pairs in ascending order (else shuffled)
     bool sparse;  // keys far past the dense ones too (the build sorts rather than counts)
+    UINT denseKeys;
+    UINT items;  // items 1 .. items
   };
-  for (const Case& c : {Case{"made one by one", false, true, true}, Case{"built from sorted pairs, then written", true, true, true},
-                        Case{"built from pairs in any order, dense keys", true, false, false},
-                        Case{"built from pairs in any order, sparse keys", true, false, true}}) {
+  for (const Case& c : {Case{"made one by one", false, true, true, 300, 40},
+                        Case{"built from sorted pairs, then written", true, true, true, 300, 40},
+                        Case{"built from pairs in any order, dense keys", true, false, false, 300, 40},
+                        Case{"built from pairs in any order, sparse keys", true, false, true, 300, 40},
+                        Case{"built with bags of hundreds, then written", true, false, false, 4, 400}}) {
     SCOPED_TRACE(c.what);
     // Dense keys (the points of a model) and sparse ones far past them.
     std::vector<UINT> keys;
-    for (UINT k = 1; k <= 300; ++k) keys.push_back(k);
+    for (UINT k = 1; k <= c.denseKeys; ++k) keys.push_back(k);
     if (c.sparse)
       for (UINT k : {100000u, 2000000000u, 4294967294u}) keys.push_back(k);
     std::mt19937 rng(11);
@@ -96,7 +100,7 @@ TEST(KeyBags, AgreeWithAMapOfSetsThroughDropsReuseAndABuild) {
     if (c.build) {
       std::vector<uint64_t> pairs;
       for (int i = 0; i < 2000; ++i) {
-        const UINT k = key(), item = 1 + rng() % 40;
+        const UINT k = key(), item = 1 + rng() % c.items;
         if (ref[k].insert(item).second) pairs.push_back((uint64_t)k << 32 | item);
       }
       if (c.sorted) std::sort(pairs.begin(), pairs.end());
@@ -107,9 +111,19 @@ TEST(KeyBags, AgreeWithAMapOfSetsThroughDropsReuseAndABuild) {
       CKeyBags moved(std::move(bags));
       bags = std::move(moved);
       ASSERT_NO_FATAL_FAILURE(ExpectSameBags(bags, ref, keys, -1));
+      // A bag copied keeps its keys through the writes to its original.
+      for (const auto& [k, items] : ref) {
+        CKeyBag copy = *bags.Find(k);
+        bags.Drop(k, *items.begin());
+        bags.Get(k).Add(c.items + 1);
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(copy, items, -1));
+        bags.Drop(k, c.items + 1);
+        bags.Get(k).Add(*items.begin());
+      }
+      ASSERT_NO_FATAL_FAILURE(ExpectSameBags(bags, ref, keys, -1));
     }
     for (int step = 0; step < 6000; ++step) {
-      const UINT k = key(), item = 1 + rng() % 40;
+      const UINT k = key(), item = 1 + rng() % c.items;
       if (rng() % 2) {
         if (ref[k].insert(item).second) bags.Get(k).Add(item);
       } else {
