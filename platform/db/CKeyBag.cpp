@@ -117,8 +117,19 @@ void CKeyBag::Pack() const {
   m_holes = 0;
 }
 
+void CKeyBags::Returned() {
+  if (--m_lentBags == 0) decltype(m_lent)().swap(m_lent);
+}
+
 CKeyBag& CKeyBags::Get(UINT key) {
-  if (const uint32_t* at = m_at.Find(key)) return m_bags[*at];
+  if (const uint32_t* at = m_at.Find(key)) {
+    CKeyBag& bag = m_bags[*at];
+    if (bag.m_lent) {
+      bag.Own();
+      Returned();
+    }
+    return bag;
+  }
   uint32_t at;
   if (!m_free.empty()) {
     at = m_free.back();
@@ -135,7 +146,9 @@ void CKeyBags::Drop(UINT key, UINT item) {
   const uint32_t* at = m_at.Find(key);
   if (!at) return;
   CKeyBag& bag = m_bags[*at];
+  const bool lent = bag.m_lent != nullptr;
   bag.Remove(item);
+  if (lent && !bag.m_lent) Returned();
   if (bag.Count() != 0) return;
   bag = CKeyBag();
   m_free.push_back(*at);
@@ -159,6 +172,7 @@ void CKeyBags::Build(uint64_t* pairs, size_t n) {
     forEachRun([&](UINT, size_t, size_t) { ++runs; });
     m_bags.resize(runs);
     m_at.Reserve(runs);
+    m_lentBags = runs;
     uint32_t at = 0;
     forEachRun([&](UINT key, size_t first, size_t end) {
       if (!std::is_sorted(lent + first, lent + end)) std::sort(lent + first, lent + end);

@@ -20,7 +20,7 @@
 class CKeyBag {
  public:
   CKeyBag() = default;
-  CKeyBag(const CKeyBag& o) : m_keys(o.m_keys), m_dead(o.m_dead), m_holes(o.m_holes), m_later(o.m_later) {
+  CKeyBag(const CKeyBag& o) : m_keys(o.m_keys), m_dead(o.m_dead), m_later(o.m_later), m_holes(o.m_holes) {
     if (o.m_lent) m_keys.assign(o.m_lent, o.m_lent + o.m_nLent);
   }
   CKeyBag& operator=(const CKeyBag& o) {
@@ -76,20 +76,21 @@ class CKeyBag {
   ptrdiff_t Live(UINT key) const;
   mutable std::vector<UINT> m_keys;
   mutable std::vector<char> m_dead;  // by m_keys' index; empty while there is no hole
-  mutable size_t m_holes = 0;
   mutable std::vector<UINT> m_later;  // added below the largest, not yet merged
+  mutable uint32_t m_holes = 0;
   // Lent keys (m_keys, m_dead and m_later then empty), NULL when none; a run of up to
   // kCloseLent keys closes a removal's gap in place.
   static constexpr uint32_t kCloseLent = 64;
-  UINT* m_lent = nullptr;
   uint32_t m_nLent = 0;
+  UINT* m_lent = nullptr;
 };
 
 // Bags by a non-zero key (the members at each point): the bags kept side by side in one
 // array, found through a key index (dense keys in a direct array), so that a bag costs no
 // allocation of its own but for its keys. A bag that empties is dropped with its key.
 // A build lays every bag's keys in one array, bag after bag, which its bags read in place
-// until written (so a build makes no allocation a bag); the array goes with the set.
+// until written (so a build makes no allocation a bag); the array goes once no bag
+// reads it any more, or with the set.
 class CKeyBags {
  public:
   CKeyBags() = default;
@@ -104,7 +105,7 @@ class CKeyBags {
     const uint32_t* at = m_at.Find(key);
     return at ? &m_bags[*at] : nullptr;
   }
-  // The bag of key, made empty when it has none.
+  // The bag of key, made empty when it has none, for adding to (its keys its own).
   CKeyBag& Get(UINT key);
   // Takes item out of key's bag, dropping the bag when it empties.
   void Drop(UINT key, UINT item);
@@ -121,4 +122,8 @@ class CKeyBags {
   std::vector<CKeyBag, DB_CMappedAlloc<CKeyBag>> m_bags;  // mapped when large, as a table's records
   std::vector<uint32_t> m_free;  // places of dropped bags
   std::vector<UINT, DB_CMappedScratch<UINT>> m_lent;  // the keys of the bags built, bag after bag
+  // The bags built that still read their keys in m_lent: the array goes once none does
+  // (every bag written or dropped since, as after deleting every member and its undo).
+  size_t m_lentBags = 0;
+  void Returned();
 };
