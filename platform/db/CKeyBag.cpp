@@ -3,6 +3,10 @@
 #include <algorithm>
 
 ptrdiff_t CKeyBag::Live(UINT key) const {
+  if (m_lent) {
+    const UINT* it = std::lower_bound(m_lent, m_lent + m_nLent, key);
+    return it != m_lent + m_nLent && *it == key ? it - m_lent : -1;
+  }
   auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
   if (it == m_keys.end() || *it != key) return -1;
   const ptrdiff_t i = it - m_keys.begin();
@@ -10,6 +14,7 @@ ptrdiff_t CKeyBag::Live(UINT key) const {
 }
 
 void CKeyBag::Add(UINT key) {
+  Own();
   if (m_keys.empty() || key > m_keys.back()) {
     m_keys.push_back(key);
     if (!m_dead.empty()) m_dead.push_back(0);
@@ -28,6 +33,8 @@ void CKeyBag::Add(UINT key) {
 }
 
 void CKeyBag::Assign(std::vector<UINT>&& ascending) {
+  m_lent = nullptr;
+  m_nLent = 0;
   m_keys = std::move(ascending);
   m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
   m_dead.clear();
@@ -36,6 +43,15 @@ void CKeyBag::Assign(std::vector<UINT>&& ascending) {
 }
 
 void CKeyBag::Remove(UINT key) {
+  if (m_lent && m_nLent <= kCloseLent) {
+    UINT* const end = m_lent + m_nLent;
+    UINT* const it = std::lower_bound(m_lent, end, key);
+    if (it == end || *it != key) return;
+    std::copy(it + 1, end, it);
+    if (--m_nLent == 0) m_lent = nullptr;
+    return;
+  }
+  Own();
   ptrdiff_t at = Live(key);
   if (at < 0 && !m_later.empty()) {
     Merge();
@@ -67,6 +83,10 @@ BOOL CKeyBag::Contains(UINT key) const {
 }
 
 void CKeyBag::AppendTo(std::vector<UINT>& out) const {
+  if (m_lent) {
+    out.insert(out.end(), m_lent, m_lent + m_nLent);
+    return;
+  }
   Settle();
   if (!m_holes) {
     out.insert(out.end(), m_keys.begin(), m_keys.end());
@@ -97,8 +117,19 @@ void CKeyBag::Pack() const {
   m_holes = 0;
 }
 
+void CKeyBags::Returned() {
+  if (--m_lentBags == 0) decltype(m_lent)().swap(m_lent);
+}
+
 CKeyBag& CKeyBags::Get(UINT key) {
-  if (const uint32_t* at = m_at.Find(key)) return m_bags[*at];
+  if (const uint32_t* at = m_at.Find(key)) {
+    CKeyBag& bag = m_bags[*at];
+    if (bag.m_lent) {
+      bag.Own();
+      Returned();
+    }
+    return bag;
+  }
   uint32_t at;
   if (!m_free.empty()) {
     at = m_free.back();
@@ -115,28 +146,63 @@ void CKeyBags::Drop(UINT key, UINT item) {
   const uint32_t* at = m_at.Find(key);
   if (!at) return;
   CKeyBag& bag = m_bags[*at];
+  const bool lent = bag.m_lent != nullptr;
   bag.Remove(item);
+  if (lent && !bag.m_lent) Returned();
   if (bag.Count() != 0) return;
   bag = CKeyBag();
   m_free.push_back(*at);
   m_at.Erase(key);
 }
 
-void CKeyBags::Build(const uint64_t* pairs, size_t n) {
+void CKeyBags::Build(uint64_t* pairs, size_t n) {
   Clear();
-  size_t groups = 0;
-  for (size_t i = 0; i < n; ++i) groups += i == 0 || pairs[i] >> 32 != pairs[i - 1] >> 32;
-  m_bags.resize(groups);
-  m_at.Reserve(groups);
-  uint32_t at = 0;
-  for (size_t i = 0; i < n; ++at) {
-    const UINT key = (UINT)(pairs[i] >> 32);
-    size_t j = i + 1;
-    while (j < n && (UINT)(pairs[j] >> 32) == key) ++j;
-    std::vector<UINT> items(j - i);
-    for (size_t k = i; k < j; ++k) items[k - i] = (UINT)pairs[k];
-    m_bags[at].Assign(std::move(items));
-    m_at.Insert(key, at);
-    i = j;
+  if (n == 0) return;
+  UINT lo = (UINT)(pairs[0] >> 32), hi = lo;
+  for (size_t i = 0; i < n; ++i) {
+    const UINT k = (UINT)(pairs[i] >> 32);
+    lo = std::min(lo, k);
+    hi = std::max(hi, k);
   }
+  m_lent.resize(n);
+  UINT* const lent = m_lent.data();
+  // Calls f (key, first, end) for each key's items in m_lent, ascending by key.
+  auto make = [&](auto&& forEachRun) {
+    size_t runs = 0;
+    forEachRun([&](UINT, size_t, size_t) { ++runs; });
+    m_bags.resize(runs);
+    m_at.Reserve(runs);
+    m_lentBags = runs;
+    uint32_t at = 0;
+    forEachRun([&](UINT key, size_t first, size_t end) {
+      if (!std::is_sorted(lent + first, lent + end)) std::sort(lent + first, lent + end);
+      m_bags[at].Lend(lent + first, (uint32_t)(end - first));
+      m_at.Insert(key, at++);
+    });
+  };
+  if ((uint64_t)(hi - lo) <= 2 * (uint64_t)n + 64) {
+    // Counted into place: how many items each key has, where they begin, then each item
+    // put in its key's run (end[k] ends up where key lo + k's run ends).
+    const size_t keys = (size_t)(hi - lo) + 1;
+    std::vector<uint32_t, DB_CMappedScratch<uint32_t>> end(keys + 1, 0);
+    for (size_t i = 0; i < n; ++i) ++end[(size_t)((UINT)(pairs[i] >> 32) - lo) + 1];
+    for (size_t k = 1; k <= keys; ++k) end[k] += end[k - 1];
+    for (size_t i = 0; i < n; ++i) lent[end[(size_t)((UINT)(pairs[i] >> 32) - lo)]++] = (UINT)pairs[i];
+    make([&](auto&& f) {
+      for (size_t k = 0, first = 0; k < keys; first = end[k++])
+        if (end[k] > first) f((UINT)(lo + k), first, (size_t)end[k]);
+    });
+    return;
+  }
+  // Keys spread wide: the pairs sorted.
+  std::sort(pairs, pairs + n);
+  for (size_t i = 0; i < n; ++i) lent[i] = (UINT)pairs[i];
+  make([&](auto&& f) {
+    for (size_t i = 0; i < n;) {
+      size_t j = i + 1;
+      while (j < n && pairs[j] >> 32 == pairs[i] >> 32) ++j;
+      f((UINT)(pairs[i] >> 32), i, j);
+      i = j;
+    }
+  });
 }

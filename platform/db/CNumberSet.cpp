@@ -18,14 +18,14 @@ void CNumberSet::Add(UINT n) {
   ++b.count;
 }
 
-void CNumberSet::AddAll(std::vector<UINT>& numbers) {
-  if (!std::is_sorted(numbers.begin(), numbers.end())) std::sort(numbers.begin(), numbers.end());
+void CNumberSet::AddAll(UINT* numbers, size_t count) {
+  if (!std::is_sorted(numbers, numbers + count)) std::sort(numbers, numbers + count);
   Block* b = nullptr;
   UINT id = 0;
-  for (size_t i = 0; i < numbers.size();) {
+  for (size_t i = 0; i < count;) {
     const UINT n = numbers[i];
     size_t j = i + 1;
-    while (j < numbers.size() && numbers[j] == n) ++j;
+    while (j < count && numbers[j] == n) ++j;
     if (!b || id != n >> kShift) {
       id = n >> kShift;
       b = &m_blocks[id];

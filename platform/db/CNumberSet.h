@@ -15,8 +15,8 @@ class CNumberSet {
   // two records' numbers holds one twice for a moment); removing one not in does nothing.
   void Add(UINT n);
   void Remove(UINT n);
-  // Adds every number of the list (sorted in place first) at once, as Add of each would.
-  void AddAll(std::vector<UINT>& numbers);
+  // Adds the n numbers at first (sorted in place first) at once, as Add of each would.
+  void AddAll(UINT* first, size_t n);
   void Clear() {
     m_blocks.clear();
     m_extra.clear();

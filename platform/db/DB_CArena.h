@@ -18,6 +18,7 @@
 #pragma once
 #include <cstddef>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -104,4 +105,23 @@ struct DB_CMappedAlloc {
     else DB_UnmapBytes(p, bytes);
   }
   template <class U> bool operator==(const DB_CMappedAlloc<U>&) const noexcept { return true; }
+};
+
+// The same for arrays that are written in full before they are read (the temporaries of
+// an index build and the arrays it fills): an element made without a value is left as
+// its type leaves it (default-initialised: a number holds whatever the memory held), so
+// that making or growing such an array costs no pass of zeros. An element given a value
+// takes it.
+template <class T>
+struct DB_CMappedScratch : DB_CMappedAlloc<T> {
+  template <class U> struct rebind {
+    using other = DB_CMappedScratch<U>;
+  };
+  DB_CMappedScratch() = default;
+  template <class U> DB_CMappedScratch(const DB_CMappedScratch<U>&) noexcept {}
+  template <class U> void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) { ::new ((void*)p) U; }
+  template <class U, class... Args> void construct(U* p, Args&&... args) {
+    ::new ((void*)p) U(std::forward<Args>(args)...);
+  }
+  template <class U> bool operator==(const DB_CMappedScratch<U>&) const noexcept { return true; }
 };

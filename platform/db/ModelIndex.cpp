@@ -31,7 +31,8 @@ template <class Map> void Drop(Map& m, UINT story, UINT key) {
 }
 // (group << 32 | key) pairs, a table's worth: mapped on their own when large, so that the
 // memory goes back whole when the build is done.
-using Pairs = std::vector<uint64_t, DB_CMappedAlloc<uint64_t>>;
+// Each is written in full before it is read: made without a pass of zeros.
+using Pairs = std::vector<uint64_t, DB_CMappedScratch<uint64_t>>;
 // The bags of keys by group, from such pairs: sorted once, every bag made at its size.
 void BuildBags(std::unordered_map<UINT, CKeyBag>& bags, Pairs& pairs) {
   DB_SortPacked(pairs);
@@ -42,8 +43,9 @@ void BuildBags(std::unordered_map<UINT, CKeyBag>& bags, Pairs& pairs) {
     const UINT group = (UINT)(pairs[i] >> 32);
     size_t j = i + 1;
     while (j < pairs.size() && (UINT)(pairs[j] >> 32) == group) ++j;
-    std::vector<UINT> keys(j - i);
-    for (size_t k = i; k < j; ++k) keys[k - i] = (UINT)pairs[k];
+    std::vector<UINT> keys;
+    keys.reserve(j - i);
+    for (size_t k = i; k < j; ++k) keys.push_back((UINT)pairs[k]);
     bags[group].Assign(std::move(keys));
     i = j;
   }
@@ -92,7 +94,7 @@ void CPontIndex::Add(UINT key, const T_PONT_D& r) {
 void CPontIndex::Build(const UINT* keys, const T_PONT_D* recs, size_t n) {
   // No journal reaches back before the build: a reader from before rebuilds.
   Clear();
-  std::vector<UINT> numbers(n);
+  std::vector<UINT, DB_CMappedScratch<UINT>> numbers(n);
   Pairs byStory(n);
   m_storyGrid.reserve(n);
   double lastZ = 0.0;
@@ -115,7 +117,7 @@ void CPontIndex::Build(const UINT* keys, const T_PONT_D* recs, size_t n) {
     sameZ = 1;
   }
   if (sameZ) m_z[lastZ] += sameZ;
-  m_numbers.AddAll(numbers);
+  m_numbers.AddAll(numbers.data(), numbers.size());
   BuildBags(m_story, byStory);
 }
 
@@ -309,7 +311,7 @@ class CRunCount {
 void CMembIndex::Build(const UINT* keys, const T_MEMB_D* recs, size_t n) {
   Clear();
   m_count = n;
-  std::vector<UINT> numbers(n);
+  std::vector<UINT, DB_CMappedScratch<UINT>> numbers(n);
   Pairs byStory(n), byPoint;
   byPoint.reserve(2 * n);
   {
@@ -328,9 +330,8 @@ void CMembIndex::Build(const UINT* keys, const T_MEMB_D* recs, size_t n) {
       if (!r.name.IsEmpty()) ++m_named[NamedKey(r.type, r.name)];
     }
   }
-  m_numbers.AddAll(numbers);
+  m_numbers.AddAll(numbers.data(), numbers.size());
   BuildBags(m_story, byStory);
-  DB_SortPacked(byPoint);
   m_atPoint.Build(byPoint);
 }
 

@@ -2,7 +2,8 @@
 // are added, descending as an undo brings a large delete back), removals that leave holes
 // and pack, and reads between them. The bags by key against a map of sets: bags made,
 // emptied and made again in the places of dropped ones, dense keys and sparse ones, and a
-// whole build from sorted pairs followed by more writes.
+// whole build (pairs sorted or in any order, keys dense or spread wide) followed by more
+// writes, which the built bags take over from the keys they read in place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ void ExpectSame(const CKeyBag& bag, const std::set<UINT>& ref, int step) {
   std::vector<UINT> walked;
   bag.ForEach([&](UINT k) { walked.push_back(k); });
   ASSERT_EQ(walked, got) << "step " << step;
+  for (UINT k : ref) ASSERT_TRUE(bag.Contains(k)) << "key " << k << ", step " << step;
+  ASSERT_FALSE(bag.Contains(ref.empty() ? 1 : *ref.rbegin() + 1)) << "step " << step;
 }
 
 TEST(KeyBag, AgreesWithASetInEveryOrder) {
@@ -71,32 +74,56 @@ void ExpectSameBags(const CKeyBags& bags, const std::map<UINT, std::set<UINT>>& 
 }
 
 TEST(KeyBags, AgreeWithAMapOfSetsThroughDropsReuseAndABuild) {
-  // Dense keys (the points of a model) and sparse ones far past them.
-  std::vector<UINT> keys;
-  for (UINT k = 1; k <= 300; ++k) keys.push_back(k);
-  for (UINT k : {100000u, 2000000000u, 4294967294u}) keys.push_back(k);
-  std::mt19937 rng(11);
-  auto key = [&] { return keys[rng() % keys.size()]; };
   struct Case {
     const char* what;
-    bool build;  // the bags read in from sorted pairs first
+    bool build;   // the bags read in from pairs first
+    bool sorted;  // the pairs in ascending order (else shuffled)
+    bool sparse;  // keys far past the dense ones too (the build sorts rather than counts)
+    UINT denseKeys;
+    UINT items;  // items 1 .. items
   };
-  for (const Case& c : {Case{"made one by one", false}, Case{"built, then written", true}}) {
+  for (const Case& c : {Case{"made one by one", false, true, true, 300, 40},
+                        Case{"built from sorted pairs, then written", true, true, true, 300, 40},
+                        Case{"built from pairs in any order, dense keys", true, false, false, 300, 40},
+                        Case{"built from pairs in any order, sparse keys", true, false, true, 300, 40},
+                        Case{"built with bags of hundreds, then written", true, false, false, 4, 400}}) {
     SCOPED_TRACE(c.what);
+    // Dense keys (the points of a model) and sparse ones far past them.
+    std::vector<UINT> keys;
+    for (UINT k = 1; k <= c.denseKeys; ++k) keys.push_back(k);
+    if (c.sparse)
+      for (UINT k : {100000u, 2000000000u, 4294967294u}) keys.push_back(k);
+    std::mt19937 rng(11);
+    auto key = [&] { return keys[rng() % keys.size()]; };
     CKeyBags bags;
     std::map<UINT, std::set<UINT>> ref;
     if (c.build) {
       std::vector<uint64_t> pairs;
       for (int i = 0; i < 2000; ++i) {
-        const UINT k = key(), item = 1 + rng() % 40;
+        const UINT k = key(), item = 1 + rng() % c.items;
         if (ref[k].insert(item).second) pairs.push_back((uint64_t)k << 32 | item);
       }
-      std::sort(pairs.begin(), pairs.end());
+      if (c.sorted) std::sort(pairs.begin(), pairs.end());
+      else std::shuffle(pairs.begin(), pairs.end(), rng);
       bags.Build(pairs);
+      ASSERT_NO_FATAL_FAILURE(ExpectSameBags(bags, ref, keys, -1));
+      // Moved, the bags still read their keys.
+      CKeyBags moved(std::move(bags));
+      bags = std::move(moved);
+      ASSERT_NO_FATAL_FAILURE(ExpectSameBags(bags, ref, keys, -1));
+      // A bag copied keeps its keys through the writes to its original.
+      for (const auto& [k, items] : ref) {
+        CKeyBag copy = *bags.Find(k);
+        bags.Drop(k, *items.begin());
+        bags.Get(k).Add(c.items + 1);
+        ASSERT_NO_FATAL_FAILURE(ExpectSame(copy, items, -1));
+        bags.Drop(k, c.items + 1);
+        bags.Get(k).Add(*items.begin());
+      }
       ASSERT_NO_FATAL_FAILURE(ExpectSameBags(bags, ref, keys, -1));
     }
     for (int step = 0; step < 6000; ++step) {
-      const UINT k = key(), item = 1 + rng() % 40;
+      const UINT k = key(), item = 1 + rng() % c.items;
       if (rng() % 2) {
         if (ref[k].insert(item).second) bags.Get(k).Add(item);
       } else {
