@@ -45,12 +45,9 @@ class DB_CSeqIndex {
   void BuildInOrder(uint32_t n);
   void Swap(DB_CSeqIndex& o);
   int Depth() const;
-  // The nodes in use, and the bytes of the arrays held (their whole room, in use or not).
+  // The nodes in use, and the bytes of the room held for nodes (in use or free).
   size_t NodeCount() const { return m_n.size() - m_freeNodes.size(); }
-  size_t HeldBytes() const {
-    return m_n.capacity() * sizeof(Node) + m_up.capacity() * sizeof(Up) + m_slot.capacity() * sizeof(SlotPlace) +
-           m_freeNodes.capacity() * sizeof(uint32_t);
-  }
+  size_t NodeRoom() const { return m_n.capacity() * sizeof(Node) + m_up.capacity() * sizeof(Up); }
 
  private:
   struct Node {

@@ -88,14 +88,15 @@ TEST(SeqIndex, BuildThenEdit) {
 // Runs of inserts at one place, as a table sees them: an undo bringing back a deletion of
 // the records in sequence order inserts each at the front, records added go at the end,
 // and a table read in is built whole. None of them takes more nodes than the build of as
-// many records, nor, after the deletion and its undo, more room than the build held.
+// many records, nor, after the deletion and its undo, more room for nodes than the build
+// held.
 TEST(SeqIndex, RunsOfInsertsAtOnePlaceFillTheirNodes) {
   const uint32_t n = 20000;
   std::vector<uint32_t> ref(n);
   for (uint32_t i = 0; i < n; ++i) ref[i] = i;
   DB_CSeqIndex built;
   built.Build(ref);
-  const size_t builtNodes = built.NodeCount(), builtBytes = built.HeldBytes();
+  const size_t builtNodes = built.NodeCount(), builtRoom = built.NodeRoom();
 
   DB_CSeqIndex undone;
   undone.Build(ref);
@@ -104,7 +105,7 @@ TEST(SeqIndex, RunsOfInsertsAtOnePlaceFillTheirNodes) {
   for (uint32_t i = n; i-- > 0;) undone.InsertAt(0, ref[i]);
   ASSERT_NO_FATAL_FAILURE(Check(undone, ref));
   EXPECT_LE(undone.NodeCount(), builtNodes);
-  EXPECT_LE(undone.HeldBytes(), builtBytes);
+  EXPECT_LE(undone.NodeRoom(), builtRoom);
 
   DB_CSeqIndex appended;
   for (uint32_t i = 0; i < n; ++i) appended.InsertAt(i, ref[i]);
