@@ -289,6 +289,14 @@ double MedianOf(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// Bytes of the heap in use (malloc'd and mapped).
+double HeapInUse() {
+  const struct mallinfo2 mi = mallinfo2();
+  return (double)mi.uordblks + (double)mi.hblkhd;
+}
+// Bytes in use: the heap's and the large arrays the database maps on its own.
+double MemoryInUse() { return HeapInUse() + (double)DB_MappedInUse(); }
+
 // ---- A large edit and its undo ----
 
 // Deleting every member in one step and its undo, each run on the building freshly
@@ -299,16 +307,21 @@ double MedianOf(std::vector<double> v) {
 // - delete_vs_undo_small, delete_vs_undo_large: the deletion's time over its undo's
 //   (target at 10^6: within 2);
 // - ratio: the deletion's time per member on the large building over the small one's;
-// - the resident memory per member on the large building, in bytes: the process's
-//   resident memory over what it was before the document was made (what the allocator
-//   held free is given back first, untimed, so that the open cannot reuse it unseen),
-//   over the members: rss_open_b, rss_deleted_b, rss_undone_b, rss_cleared_b (after the
-//   edit and the undo list cleared); cleared_over_open_mb: what the process keeps
-//   resident after the whole cycle beyond what it held after the open (the memory the
-//   cycle freed, given back or not).
+// - the resident memory per member, in bytes: the process's resident memory over what it
+//   was before the document was made (what the allocator held free is given back first,
+//   untimed, so that the open cannot reuse it unseen), over the members: rss_open_b,
+//   rss_deleted_b, rss_undone_b, rss_cleared_b (after the edit and the undo list
+//   cleared) on the large building, the same with _small on the small one;
+//   cleared_over_open_mb (and _small): what the process keeps resident after the whole
+//   cycle beyond what it held after the open (the memory the cycle freed, given back or
+//   not); undone_over_open_mb: the same right after the undo (the undo's update records
+//   among it, which the windows read until the next change); in_use_cleared_over_open_mb:
+//   the memory in use (the heap's and the database's mapped arrays) after the cycle
+//   beyond the open's: what the model itself holds more, apart from what the allocator
+//   keeps free.
 void BM_DeleteAll(benchmark::State& state) {
   struct Cycle {
-    double del = 0.0, undo = 0.0, rss[4] = {0, 0, 0, 0};
+    double del = 0.0, undo = 0.0, rss[4] = {0, 0, 0, 0}, usedGrowth = 0.0;
   };
   bool ok = true;
   auto once = [&](const Size& sz) {
@@ -323,6 +336,7 @@ void BM_DeleteAll(benchmark::State& state) {
     const int n = memb->GetCount();
     const std::string name = std::string("DeleteAll/") + SizeName(sz);
     c.rss[0] = bench::ResidentBytes() - base;
+    const double usedOpen = MemoryInUse();
     c.del = DeleteAllMembers(*doc, name + "/delete");
     c.rss[1] = bench::ResidentBytes() - base;
     BOOL undone = FALSE;
@@ -332,6 +346,7 @@ void BM_DeleteAll(benchmark::State& state) {
     ok = ok && c.del > 0 && undone && memb->GetCount() == n && beams.Edit() > 0;
     db->ClearUndo();
     c.rss[3] = bench::ResidentBytes() - base;
+    c.usedGrowth = MemoryInUse() - usedOpen;
     for (double& r : c.rss) r /= std::max(1, n);
     return c;
   };
@@ -348,6 +363,7 @@ void BM_DeleteAll(benchmark::State& state) {
     m.del = median([](const Cycle& c) { return c.del; });
     m.undo = median([](const Cycle& c) { return c.undo; });
     for (int i = 0; i < 4; ++i) m.rss[i] = median([i](const Cycle& c) { return c.rss[i]; });
+    m.usedGrowth = median([](const Cycle& c) { return c.usedGrowth; });
     return m;
   };
   Cycle small, large;
@@ -372,6 +388,13 @@ void BM_DeleteAll(benchmark::State& state) {
   state.counters["rss_undone_b"] = large.rss[2];
   state.counters["rss_cleared_b"] = large.rss[3];
   state.counters["cleared_over_open_mb"] = (large.rss[3] - large.rss[0]) * nl / 1048576.0;
+  state.counters["undone_over_open_mb"] = (large.rss[2] - large.rss[0]) * nl / 1048576.0;
+  state.counters["in_use_cleared_over_open_mb"] = large.usedGrowth / 1048576.0;
+  state.counters["rss_open_b_small"] = small.rss[0];
+  state.counters["rss_deleted_b_small"] = small.rss[1];
+  state.counters["rss_undone_b_small"] = small.rss[2];
+  state.counters["rss_cleared_b_small"] = small.rss[3];
+  state.counters["cleared_over_open_mb_small"] = (small.rss[3] - small.rss[0]) * ns / 1048576.0;
 }
 BENCHMARK(BM_DeleteAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -385,13 +408,6 @@ struct FirstAndWarm {
   double first = 0.0, warm = 0.0, held = 0.0, units = 1.0, given = 0.0;
 };
 
-// Bytes of the heap in use (malloc'd and mapped).
-double HeapInUse() {
-  const struct mallinfo2 mi = mallinfo2();
-  return (double)mi.uordblks + (double)mi.hblkhd;
-}
-// Bytes in use: the heap's and the large arrays the database maps on its own.
-double MemoryInUse() { return HeapInUse() + (double)DB_MappedInUse(); }
 
 // state (size, samples) prepares one fresh state (untimed) and appends the samples of its
 // first interactions (false: something went wrong); each size gets that many states, and

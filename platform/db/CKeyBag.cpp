@@ -29,7 +29,19 @@ void CKeyBag::Add(UINT key) {
     }
     return;
   }
+  if (m_keys.size() < kInPlace) {
+    // A small bag takes the key where it goes: one array, as a bag read in has.
+    if (!m_dead.empty()) {
+      Pack();
+      it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
+    }
+    m_keys.insert(it, key);
+    return;
+  }
   m_later.push_back(key);
+  // Merged once the side list reaches a quarter of the bag: the side list stays small
+  // beside the keys, and each merge moves the keys a few times over in all.
+  if (m_later.size() * 4 > m_keys.size()) Merge();
 }
 
 void CKeyBag::Assign(std::vector<UINT>&& ascending) {
@@ -100,6 +112,14 @@ void CKeyBag::Merge() const {
   if (m_holes) Pack();
   std::sort(m_later.begin(), m_later.end());
   const size_t mid = m_keys.size();
+  // Room for exactly these keys: a bag brought back by merges holds no more than one read
+  // in.
+  if (m_keys.capacity() < mid + m_later.size()) {
+    std::vector<UINT> room;
+    room.reserve(mid + m_later.size());
+    room.assign(m_keys.begin(), m_keys.end());
+    m_keys.swap(room);
+  }
   m_keys.insert(m_keys.end(), m_later.begin(), m_later.end());
   std::inplace_merge(m_keys.begin(), m_keys.begin() + (ptrdiff_t)mid, m_keys.end());
   m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
@@ -134,6 +154,8 @@ CKeyBag& CKeyBags::Get(UINT key) {
   if (!m_free.empty()) {
     at = m_free.back();
     m_free.pop_back();
+    // The last place taken: a long list (a large deletion undone) gives its room back.
+    if (m_free.empty() && m_free.capacity() >= 1024) decltype(m_free)().swap(m_free);
   } else {
     at = (uint32_t)m_bags.size();
     m_bags.emplace_back();

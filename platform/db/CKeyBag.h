@@ -1,8 +1,10 @@
 // A set of keys kept in ascending order for walking at the speed of a plain array.
-// - A key added above every other is appended. One added below waits in a side list
-//   until the next walk, Contains or a removal that needs it merges the list in: one sort
-//   and one merge however many came, so keys arriving in descending order (the undo of a
-//   large delete) cost O(n log n) in all, not O(n^2).
+// - A key added above every other is appended. One added below goes in its place in a
+//   small bag (fewer than kInPlace keys); in a larger one it waits in a side list until
+//   the list reaches a quarter of the bag, or the next walk, Contains or a removal that
+//   needs it merges the list in: keys arriving in descending order (the undo of a large
+//   delete) cost O(n log n) in all, not O(n^2), and the bag they make holds one array of
+//   about their size, as a bag read in does, not a second one beside it.
 // - A removed key leaves a hole until holes outnumber keys, then the array is packed.
 // - A bag built with its set (CKeyBags::Build) reads its keys in place, in its own run of
 //   an array the set keeps for all its bags; a removal from a short run closes the gap in
@@ -50,6 +52,7 @@ class CKeyBag {
   }
   // Appends the keys to out, ascending.
   void AppendTo(std::vector<UINT>& out) const;
+  static constexpr size_t kInPlace = 64;
 
  private:
   friend class CKeyBags;
@@ -120,7 +123,7 @@ class CKeyBags {
  private:
   DB_CKeyIndex m_at;  // key to its bag's place in m_bags
   std::vector<CKeyBag, DB_CMappedAlloc<CKeyBag>> m_bags;  // mapped when large, as a table's records
-  std::vector<uint32_t> m_free;  // places of dropped bags
+  std::vector<uint32_t, DB_CMappedAlloc<uint32_t>> m_free;  // places of dropped bags, mapped when large
   std::vector<UINT, DB_CMappedScratch<UINT>> m_lent;  // the keys of the bags built, bag after bag
   // The bags built that still read their keys in m_lent: the array goes once none does
   // (every bag written or dropped since, as after deleting every member and its undo).

@@ -11,6 +11,15 @@
 #include "db/DB_CTableRegistry.h"
 #include "db/DB_CUpdateListener.h"
 
+namespace {
+// Empties the update list for the next change's records. A long list (a large change's)
+// gives its room back rather than keeping it for the few records most changes make.
+void EmptyUpdates(DB_CUpdateList& updates) {
+  if (updates.capacity() * sizeof(DB_CUpdateRecord) >= DB_CMappedAlloc<DB_CUpdateRecord>::kMapFrom) DB_CUpdateList().swap(updates);
+  else updates.clear();
+}
+}  // namespace
+
 DB_CDataBase::DB_CDataBase(UINT nID) : m_nID(nID) {
   for (const DB_CTableType& t : DB_CTableRegistry::All()) {
     if (t.classId >= m_stores.size()) {
@@ -245,7 +254,7 @@ BOOL DB_CDataBase::ReadUpdateImage(const DB_CUpdateRecord* pEntry, DB_CData& ima
 }
 
 void DB_CDataBase::Publish(std::shared_ptr<DB_CTransaction> t, bool forward) {
-  m_updates.clear();
+  EmptyUpdates(m_updates);
   m_updateSource = std::move(t);
   m_updateSource->AddUpdates(m_updates, forward);
   Notify();
@@ -273,7 +282,7 @@ void DB_CDataBase::Notify() {
 
 BOOL DB_CDataBase::NotifyHint(CView* pSender, LPARAM lHint, CObject* pHint) {
   if (m_bNotifying) return FALSE;
-  m_updates.clear();
+  EmptyUpdates(m_updates);
   m_updateSource.reset();
   m_bNotifying = true;
   std::vector<DB_CUpdateListener*> snapshot = m_listeners;

@@ -387,6 +387,8 @@ class DB_CRecordSet {
     if (!m_free.empty()) {
       uint32_t s = m_free.back();
       m_free.pop_back();
+      // The last free slot taken: a long list (a large deletion undone) gives its room back.
+      if (m_free.empty() && m_free.capacity() >= kKeptFree) decltype(m_free)().swap(m_free);
       return s;
     }
     m_recs.emplace_back();
@@ -465,7 +467,8 @@ class DB_CRecordSet {
   // records into huge pages, and gives them back whole when dropped.
   std::vector<T, DB_CMappedAlloc<T>> m_recs;           // by slot
   std::vector<UINT, DB_CMappedAlloc<UINT>> m_slotKey;  // by slot, 0 when free
-  std::vector<uint32_t> m_free;
+  std::vector<uint32_t, DB_CMappedAlloc<uint32_t>> m_free;  // slots free, mapped when large
+  static constexpr size_t kKeptFree = 1024;                  // room an emptied list keeps
   DB_CKeyIndex m_keyIdx;
   std::unordered_map<DB_CNameKey, UINT, DB_CNameKeyHash> m_nameIdx;
   DB_CKeyIndex m_numIdx;  // number to key: numbers are mostly the keys, dense

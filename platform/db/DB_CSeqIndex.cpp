@@ -90,16 +90,16 @@ void DB_CSeqIndex::InsertAt(uint32_t pos0, uint32_t slot) {
   leaf.n++;
   Place(x, (int)pos0);
   AddUp(x, 1);
-  SplitIfFull(x);
+  SplitIfFull(x, (int)pos0);
 }
 
-void DB_CSeqIndex::SplitIfFull(uint32_t node) {
+void DB_CSeqIndex::SplitIfFull(uint32_t node, int at) {
   while (node != NIL && m_n[node].n > B) {
     bool leaf = m_n[node].leaf;
     uint32_t right = NewNode(leaf);  // may move m_n
     Node& l = m_n[node];
     Node& r = m_n[right];
-    int h = l.n / 2;
+    const int h = SplitPoint(l.n, at);
     r.n = (uint16_t)(l.n - h);
     std::memcpy(r.item, &l.item[h], r.n * sizeof(uint32_t));
     uint32_t moved;
@@ -129,9 +129,16 @@ void DB_CSeqIndex::SplitIfFull(uint32_t node) {
       m_root = parent;
       Place(parent, 0);
     }
-    InsertRightOf(parent, (int)m_up[node].idx, right);
+    at = (int)m_up[node].idx + 1;
+    InsertRightOf(parent, at - 1, right);
     node = parent;
   }
+}
+
+int DB_CSeqIndex::SplitPoint(int n, int at) {
+  if (at <= 1) return 1;          // inserts at the front: the rest stays full
+  if (at >= n - 1) return n - 1;  // inserts at the end
+  return n / 2;
 }
 
 void DB_CSeqIndex::InsertRightOf(uint32_t parent, int left, uint32_t child) {

@@ -5,7 +5,9 @@
 // adding the sizes of the children to its left: O(B log_B n), with a depth of 3 at 10^5
 // records and 4 at 10^6. Insert at a position, erase and the slot at a position cost the
 // same; walking in order costs O(1) a step. Leaves that empty out are removed; leaves are
-// not merged otherwise, so the depth follows the largest size the table has had.
+// not merged otherwise, so the depth follows the largest size the table has had. A run of
+// inserts at one place fills the nodes it splits (SplitPoint), so that a deletion undone
+// takes no more nodes than the table had when it was read in.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +45,9 @@ class DB_CSeqIndex {
   void BuildInOrder(uint32_t n);
   void Swap(DB_CSeqIndex& o);
   int Depth() const;
+  // The nodes in use, and the bytes of the room held for nodes (in use or free).
+  size_t NodeCount() const { return m_n.size() - m_freeNodes.size(); }
+  size_t NodeRoom() const { return m_n.capacity() * sizeof(Node) + m_up.capacity() * sizeof(Up); }
 
  private:
   struct Node {
@@ -68,7 +73,14 @@ class DB_CSeqIndex {
   void FreeNode(uint32_t id);
   void AddUp(uint32_t node, int delta);
   void Place(uint32_t node, int from);  // fixes the back links of entries from..n-1
-  void SplitIfFull(uint32_t node);
+  // Splits the node (and those above) while over full; at: where the last entry went in.
+  void SplitIfFull(uint32_t node, int at);
+  // The entries a full node of n keeps on the left: half, but for an entry that went in
+  // at either end, where the run of inserts goes on (an undo bringing a deletion back
+  // inserts every record at one place, records added go at the end): there the full part
+  // is left whole and the end alone goes on, so that such a run fills its nodes rather
+  // than leaving each half empty.
+  static int SplitPoint(int n, int at);
   void InsertRightOf(uint32_t parent, int left, uint32_t child);
   void RemoveEmpty(uint32_t node);
 

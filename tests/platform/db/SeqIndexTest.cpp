@@ -85,6 +85,34 @@ TEST(SeqIndex, BuildThenEdit) {
   EXPECT_LE(big.Depth(), 4);
 }
 
+// Runs of inserts at one place, as a table sees them: an undo bringing back a deletion of
+// the records in sequence order inserts each at the front, records added go at the end,
+// and a table read in is built whole. None of them takes more nodes than the build of as
+// many records, nor, after the deletion and its undo, more room for nodes than the build
+// held.
+TEST(SeqIndex, RunsOfInsertsAtOnePlaceFillTheirNodes) {
+  const uint32_t n = 20000;
+  std::vector<uint32_t> ref(n);
+  for (uint32_t i = 0; i < n; ++i) ref[i] = i;
+  DB_CSeqIndex built;
+  built.Build(ref);
+  const size_t builtNodes = built.NodeCount(), builtRoom = built.NodeRoom();
+
+  DB_CSeqIndex undone;
+  undone.Build(ref);
+  for (uint32_t s : ref) undone.Erase(s);  // every record, each then at the front
+  EXPECT_EQ(undone.Size(), 0u);
+  for (uint32_t i = n; i-- > 0;) undone.InsertAt(0, ref[i]);
+  ASSERT_NO_FATAL_FAILURE(Check(undone, ref));
+  EXPECT_LE(undone.NodeCount(), builtNodes);
+  EXPECT_LE(undone.NodeRoom(), builtRoom);
+
+  DB_CSeqIndex appended;
+  for (uint32_t i = 0; i < n; ++i) appended.InsertAt(i, ref[i]);
+  ASSERT_NO_FATAL_FAILURE(Check(appended, ref));
+  EXPECT_LE(appended.NodeCount(), builtNodes);
+}
+
 TEST(SeqIndex, EmptiesAndSwaps) {
   DB_CSeqIndex a, b;
   for (uint32_t i = 0; i < 500; ++i) a.InsertAt(0, i);
