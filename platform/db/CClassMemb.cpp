@@ -64,10 +64,11 @@ BOOL CClassMemb::CheckRecord(const T_MEMB_D& r) const {
   // Points in runs parted by gaps: each run (a piece of a line member, a loop of an area
   // member's outline) holds at least two points, three for an area member.
   const INT_PTR n = r.points.GetSize();
+  const UINT* const points = r.points.GetData();
   const INT_PTR least = IsGeometryArea(r.type) ? 3 : 2;
   INT_PTR run = 0;
   for (INT_PTR i = 0; i <= n; ++i) {
-    if (i == n || r.points[i] == T_MEMB_D::GAP_POINT) {
+    if (i == n || points[i] == T_MEMB_D::GAP_POINT) {
       if (run < least) return FALSE;
       run = 0;
     } else {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 #include "db/DBField.h"
+#include "db/DB_CKeyIndex.h"
 
 class DB_CDataBase;
-class DB_CKeyIndex;
 
 // One breach of a field: the field, the value's place in a list (-1 for a scalar) and, for
 // numbers, the value.
@@ -40,6 +40,7 @@ class DB_CFieldRules {
   DB_CFieldRules(const DB_CRecordDesc& desc, const void* probe);
 
   // The rules with the tables of one database: the keys each reference field may name.
+  // Valid while those tables are not changed (their key indexes are read in place).
   class Check {
    public:
     Check(const DB_CFieldRules& rules, const DB_CDataBase& db);
@@ -51,8 +52,17 @@ class DB_CFieldRules {
     void Breaches(const void* rec, std::vector<DB_CFieldBreach>& out) const;
 
    private:
+    // A reference rule as Keeps reads it: where the value lies, whether it is a list of
+    // keys, whether 0 breaks it, and the target's keys (none without such a table).
+    struct Ref {
+      size_t offset;
+      bool list;
+      bool required;
+      DB_CKeyIndex::CLookup keys;
+    };
     const DB_CFieldRules& m_rules;
     std::vector<const DB_CKeyIndex*> m_targets;  // by reference rule; NULL: no such table
+    std::vector<Ref> m_refs;                     // by reference rule
   };
 
  private:

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -185,8 +186,9 @@ class RowSource : public DB_CRecordSource {
     char* base = static_cast<char*>(rec);
     const Column* const first = m_places.data();
     const Column* const end = first + m_places.size();  // read once: the writes below may alias
+    sqlite3_stmt* const st = m_st;  // read once, as the columns are
     for (const Column* c = first; c != end; ++c) {
-      sqlite3_value* v = sqlite3_column_value(m_st, c->index);
+      sqlite3_value* v = sqlite3_column_value(st, c->index);
       const Read r = ReadValue(*c->field, v, base + c->offset);
       if (r != READ_OK)
         return Fail(r == READ_NOT_FINITE ? DB_BREACH_NOT_FINITE : DB_BREACH_VALUE_KIND, k, rec,
@@ -302,7 +304,9 @@ class RowSource : public DB_CRecordSource {
         if (storage != SQLITE_TEXT) return READ_BAD;
         const unsigned char* t = sqlite3_value_text(v);
         const int n = sqlite3_value_bytes(v);
-        *(CString*)p = t ? CString((const char*)t, n) : CString();
+        CString& s = *(CString*)p;
+        if (t && n > 0) s = CString((const char*)t, n);
+        else s.Empty();  // most names are not given: no text built aside
         return READ_OK;
       }
       case DBF_CHARS: {
@@ -322,8 +326,12 @@ class RowSource : public DB_CRecordSource {
         CUIntArray& a = *(CUIntArray*)p;
         a.SetSize(n / 4);
         UINT* out = a.GetData();
-        for (int i = 0; i < n; i += 4)
-          *out++ = (UINT)b[i] | (UINT)b[i + 1] << 8 | (UINT)b[i + 2] << 16 | (UINT)b[i + 3] << 24;
+        if constexpr (std::endian::native == std::endian::little) {
+          if (n) std::memcpy(out, b, (size_t)n);  // the stored order is the machine's
+        } else {
+          for (int i = 0; i < n; i += 4)
+            *out++ = (UINT)b[i] | (UINT)b[i + 1] << 8 | (UINT)b[i + 2] << 16 | (UINT)b[i + 3] << 24;
+        }
         return READ_OK;
       }
       case DBF_REALLIST: {  // 64-bit IEEE doubles, least significant byte first
@@ -334,10 +342,14 @@ class RowSource : public DB_CRecordSource {
         CArray<double>& a = *(CArray<double>*)p;
         a.SetSize(n / 8);
         double* out = a.GetData();
-        for (int i = 0; i < n; i += 8) {
-          std::uint64_t bits = 0;
-          for (int j = 0; j < 8; ++j) bits |= (std::uint64_t)b[i + j] << (8 * j);
-          std::memcpy(out++, &bits, 8);
+        if constexpr (std::endian::native == std::endian::little) {
+          if (n) std::memcpy(out, b, (size_t)n);  // the stored order is the machine's
+        } else {
+          for (int i = 0; i < n; i += 8) {
+            std::uint64_t bits = 0;
+            for (int j = 0; j < 8; ++j) bits |= (std::uint64_t)b[i + j] << (8 * j);
+            std::memcpy(out++, &bits, 8);
+          }
         }
         return READ_OK;
       }

@@ -23,15 +23,17 @@ void DB_CRefIndex::AddAll(const void* first, size_t n, size_t stride) {
   const char* base = static_cast<const char*>(first);
   struct Place {
     size_t offset;
-    DB_FIELD_TYPE type;
+    bool list;
     DB_CKeyIndex* counts;
   };
   std::vector<Place> places;
   for (size_t i = 0; i < m_fields->size(); ++i) {
     const DB_CFlatField& f = *(*m_fields)[i];
-    places.push_back({(size_t)(static_cast<const char*>(f.Addr(first)) - base), f.type, &m_count[i]});
+    // As DB_ForEachRefValue: a number field or a key list names keys, other kinds none.
+    if (f.type != DBF_UINT && f.type != DBF_INT && f.type != DBF_UINTLIST) continue;
+    places.push_back({(size_t)(static_cast<const char*>(f.Addr(first)) - base), f.type == DBF_UINTLIST, &m_count[i]});
   }
-  // As DB_ForEachRefValue: neither 0 nor the gap mark names a record.
+  // Neither 0 nor the gap mark names a record.
   auto add = [](DB_CKeyIndex& counts, UINT v) {
     if (v == 0 || v == 0xFFFFFFFFu) return;
     if (uint32_t* c = counts.Find(v)) ++*c;
@@ -40,14 +42,11 @@ void DB_CRefIndex::AddAll(const void* first, size_t n, size_t stride) {
   for (size_t r = 0; r < n; ++r, base += stride)
     for (const Place& f : places) {
       const char* p = base + f.offset;
-      switch (f.type) {
-        case DBF_UINT: add(*f.counts, *(const unsigned*)p); break;
-        case DBF_INT: add(*f.counts, (unsigned)*(const int*)p); break;
-        case DBF_UINTLIST:
-          for (UINT v : *(const CUIntArray*)p) add(*f.counts, v);
-          break;
-        default: break;
+      if (!f.list) {
+        add(*f.counts, *(const unsigned*)p);
+        continue;
       }
+      for (UINT v : *(const CUIntArray*)p) add(*f.counts, v);
     }
 }
 
