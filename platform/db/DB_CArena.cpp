@@ -9,13 +9,19 @@
 namespace {
 constexpr size_t kPage = 4096, kHugePage = 2 * 1024 * 1024;
 size_t Pages(size_t bytes) { return (bytes + kPage - 1) / kPage * kPage; }
+// What a mapping of bytes takes: whole pages, and from a huge page up whole huge pages.
+// A mapping's end that fills only part of a huge page would be backed by small pages, each
+// costing a fault of its own when first written: up to 511 faults where one does.
+size_t Mapped(size_t bytes) {
+  return bytes < kHugePage ? Pages(bytes) : (bytes + kHugePage - 1) / kHugePage * kHugePage;
+}
 std::atomic<size_t> g_mapped{0};
 }  // namespace
 
 size_t DB_MappedInUse() { return g_mapped.load(std::memory_order_relaxed); }
 
 void* DB_MapBytes(size_t bytes) {
-  const size_t size = Pages(bytes);
+  const size_t size = Mapped(bytes);
   if (size < kHugePage) {
     void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) return nullptr;
@@ -38,8 +44,9 @@ void* DB_MapBytes(size_t bytes) {
 
 void DB_UnmapBytes(void* p, size_t bytes) {
   if (!p) return;
-  ::munmap(p, Pages(bytes));
-  g_mapped.fetch_sub(Pages(bytes), std::memory_order_relaxed);
+  const size_t size = Mapped(bytes);
+  ::munmap(p, size);
+  g_mapped.fetch_sub(size, std::memory_order_relaxed);
 }
 
 void DB_CArena::NewChunk(size_t atLeast) {

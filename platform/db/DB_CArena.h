@@ -22,7 +22,8 @@
 #include <utility>
 #include <vector>
 
-// Bytes mapped from the system (rounded up to pages), resident at once; NULL when the
+// Bytes mapped from the system (rounded up to pages; from a huge page up, to whole huge
+// pages, backed by huge pages where the system has them), resident at once; NULL when the
 // system refuses. DB_UnmapBytes takes the same count back.
 void* DB_MapBytes(size_t bytes);
 void DB_UnmapBytes(void* p, size_t bytes);

@@ -1,6 +1,7 @@
 // The memory a large change lets go of whole: an arena's pieces stay where they were laid
 // and keep their bytes while the arena grows from heap chunks into mapped ones, and all go
-// at its release; a large array in mapped memory keeps its values through growth.
+// at its release; a large array in mapped memory keeps its values through growth; a
+// mapping takes whole huge pages and gives back what it took.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -66,6 +67,27 @@ TEST(Arena, AMappedArrayKeepsItsValuesThroughGrowthAndShrinking) {
   for (uint32_t k = 0; k < 100; ++k) ASSERT_EQ(v[k], k * 7);
   decltype(v)().swap(v);
   EXPECT_EQ(v.capacity(), 0u);
+}
+
+// A mapping from a huge page up takes whole huge pages (its end backed as its start is),
+// and gives back exactly what it took: a mapping of an odd size is written to its last
+// byte, and the bytes in use come back to where they were.
+TEST(Arena, AMappingTakesWholeHugePagesAndGivesBackWhatItTook) {
+  constexpr size_t kHuge = 2 * 1024 * 1024;
+  const size_t before = DB_MappedInUse();
+  for (size_t bytes : {kHuge, kHuge + 1, 3 * kHuge - 4096 + 7, 5 * kHuge / 2}) {
+    auto* p = static_cast<unsigned char*>(DB_MapBytes(bytes));
+    ASSERT_NE(p, nullptr);
+    std::memset(p, 0x5a, bytes);
+    EXPECT_EQ(DB_MappedInUse() - before, (bytes + kHuge - 1) / kHuge * kHuge) << bytes;
+    DB_UnmapBytes(p, bytes);
+    EXPECT_EQ(DB_MappedInUse(), before) << bytes;
+  }
+  // Below a huge page, whole pages.
+  void* p = DB_MapBytes(10000);
+  EXPECT_EQ(DB_MappedInUse() - before, 12288u);
+  DB_UnmapBytes(p, 10000);
+  EXPECT_EQ(DB_MappedInUse(), before);
 }
 
 }  // namespace
