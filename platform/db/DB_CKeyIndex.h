@@ -69,15 +69,15 @@ class DB_CKeyIndex {
     std::sort(out.begin() + (std::ptrdiff_t)from, out.end());
   }
   // key must be non-zero and not present; slot must not be 0xFFFFFFFF.
+  // A key the direct array covers is written in place, inline; the others grow the array
+  // or go to the hash, out of line.
   void Insert(uint32_t key, uint32_t slot) {
-    if (key >= m_direct.size() && (size_t)key < DirectLimit(m_n + 1)) GrowDirect(key);
     if (key < m_direct.size()) {
       m_direct[key] = slot;
-    } else {
-      HashInsert(key, slot);
-      ++m_hashed;
+      ++m_n;
+      return;
     }
-    ++m_n;
+    InsertAbove(key, slot);
   }
   void Erase(uint32_t key) {
     if (key < m_direct.size()) {
@@ -124,6 +124,16 @@ class DB_CKeyIndex {
 
  private:
   static constexpr uint32_t NIL = 0xFFFFFFFFu;
+  [[gnu::noinline]] void InsertAbove(uint32_t key, uint32_t slot) {
+    if ((size_t)key < DirectLimit(m_n + 1)) GrowDirect(key);
+    if (key < m_direct.size()) {
+      m_direct[key] = slot;
+    } else {
+      HashInsert(key, slot);
+      ++m_hashed;
+    }
+    ++m_n;
+  }
   [[gnu::noinline]] const uint32_t* FindHashed(uint32_t key) const {
     if (m_t.empty() || key == 0) return nullptr;
     for (size_t i = Home(key);; i = (i + 1) & m_mask) {
