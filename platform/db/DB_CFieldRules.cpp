@@ -16,15 +16,14 @@ DB_CFieldRules::DB_CFieldRules(const DB_CRecordDesc& desc, const void* probe) {
 
 DB_CFieldRules::Check::Check(const DB_CFieldRules& rules, const DB_CDataBase& db) : m_rules(rules) {
   static const DB_CKeyIndex kNoKeys;
-  m_refs.reserve(rules.m_refs.size());
   for (const Rule& r : rules.m_refs) {
     const DB_CStoreBase* target = db.GetStore(r.field->ref.classId);
     m_targets.push_back(target ? &target->Keys() : nullptr);
     // Keeps reads whole keys of a number field or a key list, as DB_ForEachRefValue does.
     const DB_FIELD_TYPE t = r.field->type;
     if (t == DBF_UINT || t == DBF_INT || t == DBF_UINTLIST)
-      m_refs.push_back({r.offset, t == DBF_UINTLIST, r.field->ref.required != 0,
-                        DB_CKeyIndex::CLookup(target ? target->Keys() : kNoKeys)});
+      (t == DBF_UINTLIST ? m_lists : m_scalars)
+          .push_back({r.offset, r.field->ref.required != 0, DB_CKeyIndex::CLookup(target ? target->Keys() : kNoKeys)});
   }
 }
 
@@ -79,17 +78,11 @@ bool DB_CFieldRules::Check::Keeps(const void* rec) const {
       default: break;
     }
   }
-  for (const Ref& r : m_refs) {
-    const char* p = base + r.offset;
-    // As DB_ForEachRefValue: the gap mark names nothing, nor does 0 unless required.
-    auto names = [&](UINT v) { return v == 0xFFFFFFFFu || (v == 0 ? !r.required : r.keys.Holds(v)); };
-    if (!r.list) {
-      if (!names(*(const unsigned*)p)) return false;
-      continue;
-    }
-    for (UINT v : *(const CUIntArray*)p)
-      if (!names(v)) return false;
-  }
+  for (const Ref& r : m_scalars)
+    if (!r.Names(*(const unsigned*)(base + r.offset))) return false;
+  for (const Ref& r : m_lists)
+    for (UINT v : *(const CUIntArray*)(base + r.offset))
+      if (!r.Names(v)) return false;
   return true;
 }
 

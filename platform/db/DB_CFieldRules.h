@@ -52,17 +52,18 @@ class DB_CFieldRules {
     void Breaches(const void* rec, std::vector<DB_CFieldBreach>& out) const;
 
    private:
-    // A reference rule as Keeps reads it: where the value lies, whether it is a list of
-    // keys, whether 0 breaks it, and the target's keys (none without such a table).
+    // A reference rule as Keeps reads it: where the value lies, whether 0 breaks it, and
+    // the target's keys (none without such a table).
     struct Ref {
       size_t offset;
-      bool list;
       bool required;
       DB_CKeyIndex::CLookup keys;
+      // As DB_ForEachRefValue: the gap mark names nothing, nor does 0 unless required.
+      bool Names(UINT v) const { return v - 1u < 0xFFFFFFFEu ? keys.Holds(v) : v != 0 || !required; }
     };
     const DB_CFieldRules& m_rules;
     std::vector<const DB_CKeyIndex*> m_targets;  // by reference rule; NULL: no such table
-    std::vector<Ref> m_refs;                     // by reference rule
+    std::vector<Ref> m_scalars, m_lists;         // the rules of a number field, of a key list
   };
 
  private:

@@ -18,7 +18,7 @@ class DB_CKeyIndex {
   size_t Size() const { return m_n; }
   // The direct array inline, the hash out of line: a lookup of a dense key stays a few
   // instructions wherever it is made.
-  const uint32_t* Find(uint32_t key) const {
+  [[gnu::always_inline]] const uint32_t* Find(uint32_t key) const {
     if (key < m_direct.size()) return m_direct[key] == NIL ? nullptr : &m_direct[key];
     return FindHashed(key);
   }
@@ -71,7 +71,7 @@ class DB_CKeyIndex {
   // key must be non-zero and not present; slot must not be 0xFFFFFFFF.
   // A key the direct array covers is written in place, inline; the others grow the array
   // or go to the hash, out of line.
-  void Insert(uint32_t key, uint32_t slot) {
+  [[gnu::always_inline]] void Insert(uint32_t key, uint32_t slot) {
     if (key < m_direct.size()) {
       m_direct[key] = slot;
       ++m_n;

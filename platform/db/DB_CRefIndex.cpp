@@ -19,35 +19,32 @@ void DB_CRefIndex::Count(const void* rec, int d) {
 
 void DB_CRefIndex::AddAll(const void* first, size_t n, size_t stride) {
   if (!HasRefs() || n == 0) return;
-  // The fields by their offsets (the same in every record), each record read once.
+  // The fields by their offsets (the same in every record), number fields apart from key
+  // lists, each record read once.
   const char* base = static_cast<const char*>(first);
   struct Place {
     size_t offset;
-    bool list;
     DB_CKeyIndex* counts;
   };
-  std::vector<Place> places;
+  std::vector<Place> scalars, lists;
   for (size_t i = 0; i < m_fields->size(); ++i) {
     const DB_CFlatField& f = *(*m_fields)[i];
     // As DB_ForEachRefValue: a number field or a key list names keys, other kinds none.
     if (f.type != DBF_UINT && f.type != DBF_INT && f.type != DBF_UINTLIST) continue;
-    places.push_back({(size_t)(static_cast<const char*>(f.Addr(first)) - base), f.type == DBF_UINTLIST, &m_count[i]});
+    (f.type == DBF_UINTLIST ? lists : scalars)
+        .push_back({(size_t)(static_cast<const char*>(f.Addr(first)) - base), &m_count[i]});
   }
   // Neither 0 nor the gap mark names a record.
   auto add = [](DB_CKeyIndex& counts, UINT v) {
-    if (v == 0 || v == 0xFFFFFFFFu) return;
+    if (v - 1u >= 0xFFFFFFFEu) return;
     if (uint32_t* c = counts.Find(v)) ++*c;
     else counts.Insert(v, 1);
   };
-  for (size_t r = 0; r < n; ++r, base += stride)
-    for (const Place& f : places) {
-      const char* p = base + f.offset;
-      if (!f.list) {
-        add(*f.counts, *(const unsigned*)p);
-        continue;
-      }
-      for (UINT v : *(const CUIntArray*)p) add(*f.counts, v);
-    }
+  for (size_t r = 0; r < n; ++r, base += stride) {
+    for (const Place& f : scalars) add(*f.counts, *(const unsigned*)(base + f.offset));
+    for (const Place& f : lists)
+      for (UINT v : *(const CUIntArray*)(base + f.offset)) add(*f.counts, v);
+  }
 }
 
 UINT DB_CRefIndex::CountOf(size_t field, UINT key) const {

@@ -237,9 +237,17 @@ const CMembIndex::CrossStories& CMembIndex::CrossStoryPairs(const PlanSource& sr
 }
 
 namespace {
-// Calls f (point) for each of the member's points once, gaps left out; a member of up to
-// 16 points (nearly every one) sorts them on the stack.
+// Calls f (point) for each of the member's points once, ascending, gaps left out; a member
+// of up to 16 points (nearly every one) sorts them on the stack, a member of two (a line
+// member, most of a building) needs no sort.
 template <class F> void ForEachUniquePoint(const T_MEMB_D& r, F&& f) {
+  if (r.points.GetSize() == 2) {
+    UINT a = r.points[0], b = r.points[1];
+    if (a > b) std::swap(a, b);
+    if (a != T_MEMB_D::GAP_POINT && a) f(a);
+    if (b != T_MEMB_D::GAP_POINT && b && b != a) f(b);
+    return;
+  }
   UINT onStack[16];
   std::vector<UINT> onHeap;
   const size_t n = (size_t)r.points.GetSize();

@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <set>
 #include <vector>
 #include "db/DBClassIds.h"
 #include "db/DB_CRecordSet.h"
@@ -186,6 +187,21 @@ TEST(IndexBuild, AnswersAsRecordsAddedOneByOne) {
     };
     ExpectSameAnswers(Side{pa, ma, point, memb, walk}, Side{pb, mb, point, memb, walk}, m,
                       "seed " + std::to_string(seed));
+    // The members at each point as a plain walk of the records finds them: a member once
+    // however often it names the point (two ends on one point among them), a gap naming
+    // no point.
+    std::map<UINT, std::vector<UINT>> walked;
+    for (const auto& [k, r] : m.members)
+      for (UINT p : std::set<UINT>(r.points.begin(), r.points.end()))
+        if (p && p != T_MEMB_D::GAP_POINT) walked[p].push_back(k);
+    for (UINT p = 0; p <= 3 * (UINT)m.points.size() + 1; ++p) {
+      std::vector<UINT> want = walked[p], got = Listed(mb.AtPoint(p)), gotAdded = Listed(ma.AtPoint(p));
+      std::sort(want.begin(), want.end());
+      std::sort(got.begin(), got.end());
+      std::sort(gotAdded.begin(), gotAdded.end());
+      EXPECT_EQ(got, want) << "members at point " << p << ", seed " << seed;
+      EXPECT_EQ(gotAdded, want) << "members at point " << p << ", seed " << seed;
+    }
     // A reader of the points' journal from before either was filled rebuilds; one from
     // now on learns of the next write.
     std::vector<UINT> since;
