@@ -69,6 +69,10 @@ double Best(const std::function<double()>& run, int times) {
 double Median(const std::function<double()>& run, int times) {
   std::vector<double> v;
   for (int i = 0; i < std::max(1, times); ++i) v.push_back(run());
+  return MedianOf(v);
+}
+
+double MedianOf(std::vector<double>& v) {
   std::nth_element(v.begin(), v.begin() + (ptrdiff_t)(v.size() / 2), v.end());
   return v[v.size() / 2];
 }

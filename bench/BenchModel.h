@@ -66,6 +66,8 @@ double Best(const std::function<double()>& run, int times);
 // The median of times runs of run (one slow run, another process on a shared machine,
 // moves it less than the mean; unlike the best, it does not reward one lucky run).
 double Median(const std::function<double()>& run, int times);
+// The median of samples taken otherwise (at least one; their order is changed).
+double MedianOf(std::vector<double>& samples);
 
 // A case at size n against the same case at the baseline size, in one run. The baseline is
 // run once to warm the allocator and the caches, then taken as the median of five and kept

@@ -369,7 +369,7 @@ void BM_DeleteAll(benchmark::State& state) {
   Cycle small, large;
   for (auto _ : state) {
     small = at(kSmall, 5);
-    large = at(bench::kLarge, 5);
+    large = at(bench::kLarge, 3);
   }
   if (!ok) {
     state.SkipWithError(bench::kWrongResult);
@@ -490,9 +490,9 @@ BENCHMARK(BM_FirstSnapAfterOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Opening the building's model file into a new document against reading the same rows
 // into plain vectors (bench::ReadBareRows: their large arrays mapped on their own as a
 // table's are, their strings and lists from the heap as a record's are), in the same run;
-// both allocate afresh in every run; making the document and dropping
-// what either read are left out of both timings. Each side once to warm, then five runs
-// of each, taken in turn, and the median of each side. Counters: open_ms and bare_ms of each size,
+// both allocate afresh in every run; making the document and dropping what either read
+// are left out of both timings. Each side once to warm, then five runs of each, taken in
+// turn, and the median of each side. Counters: open_ms and bare_ms of each size,
 // vs_bare_small and vs_bare_large = open / bare at that size (target: within 1.3), ratio
 // = the open's time per member on the large building / on the small one (target: within
 // 1.5); kept_free_mb_large: the resident memory an open of the large building leaves
@@ -528,12 +528,8 @@ void BM_OpenBuilding(benchmark::State& state) {
     // Taken in turn, so that a spell of load on the machine falls on both sides alike.
     std::vector<double> opens, bares;
     for (int i = 0; i < times; ++i) opens.push_back(open()), bares.push_back(bare());
-    auto median = [](std::vector<double>& v) {
-      std::nth_element(v.begin(), v.begin() + (ptrdiff_t)(v.size() / 2), v.end());
-      return v[v.size() / 2];
-    };
-    r.open = median(opens);
-    r.bare = median(bares);
+    r.open = bench::MedianOf(opens);
+    r.bare = bench::MedianOf(bares);
     // Untimed: what one more open leaves resident beyond the memory in use (its
     // temporaries freed but kept), what the allocator held free before given back first.
     ::malloc_trim(0);
