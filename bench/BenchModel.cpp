@@ -6,6 +6,7 @@
 #include <ctime>
 #include <map>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -32,6 +33,12 @@ double ThreadCpuNs() {
   timespec ts;
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return ts.tv_sec * 1e9 + ts.tv_nsec;
+}
+
+double ThreadSysNs() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_stime.tv_sec * 1e9 + u.ru_stime.tv_usec * 1e3;
 }
 
 double ResidentBytes() {

@@ -31,6 +31,10 @@ CHostApp& App();
 
 // The thread's CPU time in ns: the machine's other work (a shared build host) does not count.
 double ThreadCpuNs();
+// The part of it spent in the kernel, in ns: mostly page faults. On a virtual machine whose
+// host takes back the memory the guest has freed (free page reporting), a fault on such
+// memory costs the host's work of giving it back too, whichever run meets it.
+double ThreadSysNs();
 
 // The resident memory of the process, in bytes (/proc/self/statm).
 double ResidentBytes();

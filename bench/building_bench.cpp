@@ -497,10 +497,18 @@ BENCHMARK(BM_FirstSnapAfterOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 // = the open's time per member on the large building / on the small one (target: within
 // 1.5); kept_free_mb_large: the resident memory an open of the large building leaves
 // beyond what it uses, on the heap and in the arrays mapped on their own (its
-// temporaries, freed but not given back).
+// temporaries, freed but not given back). Beside them, where the machine's own work
+// varies: open_sys_ms_large and bare_sys_ms_large, the median of each side's time in the
+// kernel (bench::ThreadSysNs), and vs_bare_large_user, open / bare of the medians of the
+// time outside it.
 void BM_OpenBuilding(benchmark::State& state) {
   struct Sides {
     double open = 0.0, bare = 0.0, keptFree = 0.0;
+    double openSys = 0.0, bareSys = 0.0, openUser = 0.0, bareUser = 0.0;  // medians, apart
+  };
+  // A run's CPU ns and the kernel's part of them.
+  struct Run {
+    double ns, sys;
   };
   bool ok = true;
   auto at = [&](const Size& sz, int times) {
@@ -510,26 +518,42 @@ void BM_OpenBuilding(benchmark::State& state) {
       auto doc = std::make_unique<CDBDoc>(FALSE);
       CString err;
       BOOL opened = FALSE;
+      const double sys0 = bench::ThreadSysNs();
       const double ns = bench::CountedNs(std::string("OpenBuilding/") + SizeName(sz) + "/open",
                                          [&] { opened = !path.empty() && doc->OpenModel(path.c_str(), err); });
+      const Run run{ns, bench::ThreadSysNs() - sys0};
       ok = ok && opened && MembersOf(*doc, GetModel(sz).b.MidStory()) > 0;
-      return ns;
+      return run;
     };
     auto bare = [&] {
       auto rows = std::make_unique<bench::BareRows>();
       bool read = false;
+      const double sys0 = bench::ThreadSysNs();
       const double ns = bench::CountedNs(std::string("OpenBuilding/") + SizeName(sz) + "/bare",
                                          [&] { read = bench::ReadBareRows(path, *rows); });
+      const Run run{ns, bench::ThreadSysNs() - sys0};
       ok = ok && read;
-      return ns;
+      return run;
     };
     Sides r;
     open(), bare();
     // Taken in turn, so that a spell of load on the machine falls on both sides alike.
-    std::vector<double> opens, bares;
+    std::vector<Run> opens, bares;
     for (int i = 0; i < times; ++i) opens.push_back(open()), bares.push_back(bare());
-    r.open = bench::MedianOf(opens);
-    r.bare = bench::MedianOf(bares);
+    auto median = [](const std::vector<Run>& runs, auto part) {
+      std::vector<double> v;
+      for (const Run& run : runs) v.push_back(part(run));
+      return bench::MedianOf(v);
+    };
+    auto all = [](const Run& run) { return run.ns; };
+    auto sys = [](const Run& run) { return run.sys; };
+    auto user = [](const Run& run) { return run.ns - run.sys; };
+    r.open = median(opens, all);
+    r.bare = median(bares, all);
+    r.openSys = median(opens, sys);
+    r.bareSys = median(bares, sys);
+    r.openUser = median(opens, user);
+    r.bareUser = median(bares, user);
     // Untimed: what one more open leaves resident beyond the memory in use (its
     // temporaries freed but kept), what the allocator held free before given back first.
     ::malloc_trim(0);
@@ -556,6 +580,9 @@ void BM_OpenBuilding(benchmark::State& state) {
   state.counters["bare_ms_large"] = large.bare / 1e6;
   state.counters["vs_bare_small"] = small.open / small.bare;
   state.counters["vs_bare_large"] = large.open / large.bare;
+  state.counters["open_sys_ms_large"] = large.openSys / 1e6;
+  state.counters["bare_sys_ms_large"] = large.bareSys / 1e6;
+  state.counters["vs_bare_large_user"] = large.openUser / large.bareUser;
   state.counters["ratio"] = (large.open / GetModel(bench::kLarge).b.members) / (small.open / GetModel(kSmall).b.members);
   state.counters["kept_free_mb_large"] = large.keptFree / 1048576.0;
 }
