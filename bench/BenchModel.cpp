@@ -41,6 +41,14 @@ double ThreadSysNs() {
   return u.ru_stime.tv_sec * 1e9 + u.ru_stime.tv_usec * 1e3;
 }
 
+void RefreshFreeMemory(size_t bytes) {
+  if (bytes == 0) return;
+  auto* p = static_cast<volatile char*>(DB_MapBytes(bytes));
+  if (!p) return;
+  for (size_t i = 0; i < bytes; i += 4096) p[i] = 1;
+  DB_UnmapBytes(const_cast<char*>(p), bytes);
+}
+
 double ResidentBytes() {
   long pages = 0, resident = 0;
   if (FILE* f = std::fopen("/proc/self/statm", "r")) {

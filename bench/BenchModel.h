@@ -38,6 +38,13 @@ double ThreadSysNs();
 
 // The resident memory of the process, in bytes (/proc/self/statm).
 double ResidentBytes();
+// Touches bytes of fresh memory (in huge pages, as the large arrays of a table take
+// theirs) and frees it, untimed, before a run that takes much fresh memory: a virtual
+// machine whose host takes back what the guest has freed (free page reporting) then gives
+// the run memory the host backs, as a machine of its own always does, rather than memory
+// whose first touch costs the host's work of giving it back, which falls to whichever run
+// meets it and not to the code measured.
+void RefreshFreeMemory(size_t bytes);
 
 // The instructions of a region of a benchmark, counted under callgrind
 // (scripts/bench-instructions runs a benchmark so, instrumented only inside these

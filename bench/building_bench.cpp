@@ -492,7 +492,9 @@ BENCHMARK(BM_FirstSnapAfterOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 // table's are, their strings and lists from the heap as a record's are), in the same run;
 // both allocate afresh in every run; making the document and dropping what either read
 // are left out of both timings. Each side once to warm, then five runs of each, taken in
-// turn, and the median of each side. Counters: open_ms and bare_ms of each size,
+// turn, and the median of each side; before each run, untimed, twice the memory either
+// side holds once read is touched and freed (bench::RefreshFreeMemory), so that neither
+// meets memory its host has taken back. Counters: open_ms and bare_ms of each size,
 // vs_bare_small and vs_bare_large = open / bare at that size (target: within 1.3), ratio
 // = the open's time per member on the large building / on the small one (target: within
 // 1.5); kept_free_mb_large: the resident memory an open of the large building leaves
@@ -506,9 +508,9 @@ void BM_OpenBuilding(benchmark::State& state) {
     double open = 0.0, bare = 0.0, keptFree = 0.0;
     double openSys = 0.0, bareSys = 0.0, openUser = 0.0, bareUser = 0.0;  // medians, apart
   };
-  // A run's CPU ns and the kernel's part of them.
+  // A run's CPU ns, the kernel's part of them, and the resident memory what it read holds.
   struct Run {
-    double ns, sys;
+    double ns, sys, held;
   };
   bool ok = true;
   auto at = [&](const Size& sz, int times) {
@@ -518,28 +520,36 @@ void BM_OpenBuilding(benchmark::State& state) {
       auto doc = std::make_unique<CDBDoc>(FALSE);
       CString err;
       BOOL opened = FALSE;
-      const double sys0 = bench::ThreadSysNs();
+      const double rss0 = bench::ResidentBytes(), sys0 = bench::ThreadSysNs();
       const double ns = bench::CountedNs(std::string("OpenBuilding/") + SizeName(sz) + "/open",
                                          [&] { opened = !path.empty() && doc->OpenModel(path.c_str(), err); });
-      const Run run{ns, bench::ThreadSysNs() - sys0};
+      const Run run{ns, bench::ThreadSysNs() - sys0, bench::ResidentBytes() - rss0};
       ok = ok && opened && MembersOf(*doc, GetModel(sz).b.MidStory()) > 0;
       return run;
     };
     auto bare = [&] {
       auto rows = std::make_unique<bench::BareRows>();
       bool read = false;
-      const double sys0 = bench::ThreadSysNs();
+      const double rss0 = bench::ResidentBytes(), sys0 = bench::ThreadSysNs();
       const double ns = bench::CountedNs(std::string("OpenBuilding/") + SizeName(sz) + "/bare",
                                          [&] { read = bench::ReadBareRows(path, *rows); });
-      const Run run{ns, bench::ThreadSysNs() - sys0};
+      const Run run{ns, bench::ThreadSysNs() - sys0, bench::ResidentBytes() - rss0};
       ok = ok && read;
       return run;
     };
     Sides r;
-    open(), bare();
+    const Run openWarm = open(), bareWarm = bare();
+    // Before each run, twice what either side holds once read is touched and freed
+    // (bench::RefreshFreeMemory), so that both start from memory the machine backs.
+    const size_t fresh = (size_t)(2 * std::max({openWarm.held, bareWarm.held, 0.0}));
     // Taken in turn, so that a spell of load on the machine falls on both sides alike.
     std::vector<Run> opens, bares;
-    for (int i = 0; i < times; ++i) opens.push_back(open()), bares.push_back(bare());
+    for (int i = 0; i < times; ++i) {
+      bench::RefreshFreeMemory(fresh);
+      opens.push_back(open());
+      bench::RefreshFreeMemory(fresh);
+      bares.push_back(bare());
+    }
     auto median = [](const std::vector<Run>& runs, auto part) {
       std::vector<double> v;
       for (const Run& run : runs) v.push_back(part(run));
