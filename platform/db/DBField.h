@@ -378,6 +378,9 @@ struct DB_CFlatField {
 const std::vector<DB_CFlatField>& DB_FlatFields(const DB_CRecordDesc& desc);
 // The flat fields of a record type that declare a reference, in field order.
 const std::vector<const DB_CFlatField*>& DB_RefFields(const DB_CRecordDesc& desc);
+// Whether a reference field's value may name a record: neither 0 nor the gap mark
+// (0xFFFFFFFF), tested at once.
+inline bool DB_MayNameRecord(UINT v) { return v - 1u < 0xFFFFFFFEu; }
 // Calls f (value) for every key a reference field holds that may name a record (not 0,
 // not the gap mark); 0 counts too for a required reference, whose 0 names nothing.
 template <class F> void DB_ForEachRefValue(const DB_CFlatField& f, const void* rec, F&& fn) {

@@ -59,7 +59,7 @@ class DB_CFieldRules {
       bool required;
       DB_CKeyIndex::CLookup keys;
       // As DB_ForEachRefValue: the gap mark names nothing, nor does 0 unless required.
-      bool Names(UINT v) const { return v - 1u < 0xFFFFFFFEu ? keys.Holds(v) : v != 0 || !required; }
+      bool Names(UINT v) const { return DB_MayNameRecord(v) ? keys.Holds(v) : v != 0 || !required; }
     };
     const DB_CFieldRules& m_rules;
     std::vector<const DB_CKeyIndex*> m_targets;  // by reference rule; NULL: no such table

@@ -34,9 +34,8 @@ void DB_CRefIndex::AddAll(const void* first, size_t n, size_t stride) {
     (f.type == DBF_UINTLIST ? lists : scalars)
         .push_back({(size_t)(static_cast<const char*>(f.Addr(first)) - base), &m_count[i]});
   }
-  // Neither 0 nor the gap mark names a record.
   auto add = [](DB_CKeyIndex& counts, UINT v) {
-    if (v - 1u >= 0xFFFFFFFEu) return;
+    if (!DB_MayNameRecord(v)) return;
     if (uint32_t* c = counts.Find(v)) ++*c;
     else counts.Insert(v, 1);
   };
