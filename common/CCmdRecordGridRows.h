@@ -176,8 +176,10 @@ UINT CCmdRecordGrid<TTable>::GetRowKey(ROWCOL row) {
   return KeptRowValue(*this, row);
 }
 
+// A row given another key than it kept makes the key-to-row map stale.
 template <class TTable>
 void CCmdRecordGrid<TTable>::KeepRowKey(ROWCOL row, UINT key) {
+  if (m_bRowMapValid && KeptRowValue(*this, row) != key) m_bRowMapValid = FALSE;
   KeepRowValue(*this, row, key);
 }
 
@@ -198,19 +200,17 @@ int CCmdRecordGrid<TTable>::FindRecordByKey(UINT key) {
   return FindRowByKey(key);
 }
 
-// The framework's append-row upkeep; every fill ends with it, so the key-to-row map is built
-// again when next needed.
+// The framework's append-row upkeep.
 template <class TTable>
 void CCmdRecordGrid<TTable>::AdjustAppendRowNo() {
-  m_bRowMapValid = FALSE;
   CTBCommon::AdjustAppendRowNo();
   // The append row shows no record, and a new row begun in it none either.
   if (GetPendingRow() != GetAppendRowNo()) KeepRowKey(GetAppendRowNo(), 0);
 }
 
-// The map is built again (one pass) when rows were inserted, removed or filled since; a row
-// found is checked to show the key, so rows moved behind the map's back are found too. -1
-// when no row shows it.
+// The map is built again (one pass) when rows were inserted or removed, or a row was given
+// another key (KeepRowKey), since; a row found is checked to show the key, so rows moved
+// behind the map's back are found too. -1 when no row shows it.
 template <class TTable>
 int CCmdRecordGrid<TTable>::RowFromMap(UINT key) {
   if (!key) return -1;

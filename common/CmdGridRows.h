@@ -12,7 +12,7 @@ inline void KeepRowValue(CGXGridWnd& grid, ROWCOL row, UINT value) {
 }
 inline UINT KeptRowValue(const CGXGridWnd& grid, ROWCOL row) {
   if (row < 1 || row > grid.GetRowCount()) return 0;
-  return (UINT)reinterpret_cast<uintptr_t>(grid.GetRowStyle(row).GetItemDataPtr());
+  return (UINT)reinterpret_cast<uintptr_t>(grid.GetRowItemDataPtr(row));
 }
 
 // The key of the record in the grid's current row, whichever column the cursor is in:

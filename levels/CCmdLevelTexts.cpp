@@ -1,11 +1,13 @@
 #include "levels/CCmdLevelTexts.h"
 
-void CCmdLevelTexts::Begin(const CCmdNumberRule& rule, size_t stories) {
+BOOL CCmdLevelTexts::Begin(const CCmdNumberRule& rule, size_t stories) {
   m_rule = rule;
   const double factor = rule.ToCurrent(1.0);
-  if (!(factor == m_factor) || m_kept.size() > 2 * stories + 64) m_kept.clear();
+  const BOOL drop = !(factor == m_factor) || m_kept.size() > 2 * stories + 64;
+  if (drop) m_kept.clear();
   m_factor = factor;
   m_hasLast = false;
+  return !drop;
 }
 
 const CString& CCmdLevelTexts::Text(UINT key, int slot, double v) {
@@ -20,4 +22,14 @@ const CString& CCmdLevelTexts::Text(UINT key, int slot, double v) {
   k.text[slot] = m_last;
   k.made[slot] = true;
   return k.text[slot];
+}
+
+const CString* CCmdLevelTexts::Made(UINT key, int slot) const {
+  auto it = m_kept.find(key);
+  return it != m_kept.end() && it->second.made[slot] ? &it->second.text[slot] : nullptr;
+}
+
+BOOL CCmdLevelTexts::Moved(UINT key, int slot, double v) const {
+  auto it = m_kept.find(key);
+  return it == m_kept.end() || !it->second.made[slot] || !(it->second.value[slot] == v);
 }

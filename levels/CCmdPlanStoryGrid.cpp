@@ -50,14 +50,20 @@ void CCmdPlanStoryGrid::Initialize() {
 void CCmdPlanStoryGrid::FieldToText(int index, const T_STOR_D& rec, CString& text) {
   switch (index) {
     case COL_LEVEL1:
-    case COL_LEVEL2: text = "0.0"; return;  // placeholders ComputeLevels replaces
+    case COL_LEVEL2: {
+      // The story's text of the last pass; a placeholder the next pass replaces.
+      const CString* made = m_levelTexts.Made(rec.key, index == COL_LEVEL2 ? 1 : 0);
+      text = made ? *made : CString("0.0");
+      return;
+    }
     case COL_PROPERTY: text = "X"; return;
     default: CCmdTowerStoryGrid::FieldToText(index, rec, text);
   }
 }
 
 // The base story keeps its height, standard floor and flag.
-void CCmdPlanStoryGrid::OnRowWritten(ROWCOL row, UINT key, const T_STOR_D&) {
+void CCmdPlanStoryGrid::OnRowWritten(ROWCOL row, UINT key, const T_STOR_D& rec) {
+  CCmdTowerStoryGrid::OnRowWritten(row, key, rec);
   const BOOL editable = !(m_pTable && m_pTable->IsBaseStor(key));
   for (int i : {COL_HEIGHT, COL_PLAN, COL_TRANSFER})
     SetStyleRange(CGXRange(row, GetColumnNoFor(i)), CGXStyle().SetEnabled(editable));

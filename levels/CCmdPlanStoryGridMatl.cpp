@@ -180,7 +180,8 @@ void CCmdPlanStoryGridMatl::EnableCell(ROWCOL row, ROWCOL col, BOOL bEnabled) {
   if (row && col) SetStyleRange(CGXRange(row, col), CGXStyle().SetEnabled(bEnabled));
 }
 
-void CCmdPlanStoryGridMatl::OnRowWritten(ROWCOL row, UINT, const T_STOR_D& rec) {
+void CCmdPlanStoryGridMatl::OnRowWritten(ROWCOL row, UINT key, const T_STOR_D& rec) {
+  CCmdTowerStoryGrid::OnRowWritten(row, key, rec);
   EnableCell(row, GetColumnNoFor(COL_BEND), rec.masterStory != 0);
   SyncMaterialCells(row, GetColumnNoFor(COL_ALL));
 }

@@ -41,13 +41,20 @@ void CCmdStorGrid::Initialize() {
   SetStyleRange(col(COL_TRANSFER), CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX).SetHorizontalAlignment(GX_HA_CENTER));
 }
 
-void CCmdStorGrid::OnRowWritten(ROWCOL row, UINT key, const T_STOR_D&) {
+void CCmdStorGrid::OnRowWritten(ROWCOL row, UINT key, const T_STOR_D& rec) {
+  CCmdTowerStoryGrid::OnRowWritten(row, key, rec);
   const BOOL editable = !(m_pTable && m_pTable->IsBaseStor(key));
   for (int i : {COL_HEIGHT, COL_PLAN, COL_TRANSFER})
     SetStyleRange(CGXRange(row, GetColumnNoFor(i)), CGXStyle().SetEnabled(editable));
 }
 
 // ---- hooks -------------------------------------------------------------------------------
+
+void CCmdStorGrid::FieldToText(int index, const T_STOR_D& rec, CString& text) {
+  if (index != COL_LEVEL) return CCmdTowerStoryGrid::FieldToText(index, rec, text);
+  const CString* made = m_levelTexts.Made(rec.key, 0);
+  text = made ? *made : CString("0");
+}
 
 T_STOR_D CCmdStorGrid::RecordToWrite(UINT key, const T_STOR_D& rec) {
   T_STOR_D r = CCmdTowerStoryGrid::RecordToWrite(key, rec), stored;

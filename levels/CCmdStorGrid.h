@@ -43,6 +43,8 @@ class CCmdStorGrid : public CCmdTowerStoryGrid {
   void FillRowsForKeys(int n, const UINT* keys, CUIntArray& colNos) override;
   void FillAllRows(int n, CUIntArray& colNos) override;
   void FillRowFromStrings(ROWCOL nRow, CStringArray& strings) override;
+  // The level: the story's text of the last pass (a placeholder the next pass replaces).
+  void FieldToText(int index, const T_STOR_D& rec, CString& text) override;
   // The framework's append-row upkeep, then the levels; with no story row a current cell
   // on a column that cannot be entered moves on.
   void AdjustAppendRowNo() override;

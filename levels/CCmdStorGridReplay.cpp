@@ -1,5 +1,4 @@
 // CCmdStorGrid: the levels and the replay's particulars.
-#include <unordered_map>
 #include "db/CClassGrnd.h"
 #include "db/CClassMdul.h"
 #include "levels/CCmdStorGrid.h"
@@ -15,37 +14,43 @@ void CCmdStorGrid::AdjustAppendRowNo() {
   if (c == GetColumnNoFor(COL_LEVEL) || (m_bMainTower && c == GetColumnNoFor(COL_TRANSFER))) SetRightValidCell(r, 0);
 }
 
+// A row shows the story's kept text (CCmdLevelTexts), written again only where the level
+// moved; a row of no story of the tower shows the level last read, not kept by story.
 void CCmdStorGrid::ComputeLevels(ROWCOL levelCol) {
-  if (GetRowCount() <= 1 || !m_pTable || !levelCol) return;
-  double level = 0.0;
-  m_pTable->GetStartLevelofCurMdul(m_nTower, level);
-  CUIntArray keys;
-  CArray<T_STOR_D> recs;
-  m_pTable->GetList(keys, recs, m_nTower);
-  std::unordered_map<UINT, double> levels;
-  levels.reserve((size_t)keys.GetSize());
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
-    level += recs[i].height;
-    levels[keys[i]] = level;
-  }
+  if (GetRowCount() <= 1 || !m_pTable || !levelCol || !LevelsNeedPass()) return;
+  CCmdTowerLevels& levels = m_towerLevels;
+  levels.Read(*m_pTable, m_nTower);
   const CCmdNumberRule rule = CCmdNumberRule::Real(GetColUnitKind(COL_HEIGHT), DB_CRange(), "%.13g");
-  // The texts kept by story: only the levels that moved are formatted.
-  m_levelTexts.Begin(rule, (size_t)keys.GetSize());
-  ROWCOL curRow = 0, curCol = 0;
-  const BOOL hasCurrent = GetCurrentCell(curRow, curCol);
-  for (ROWCOL r = 1; r < GetRowCount(); ++r) {
-    if (IsPendingRowNew() && GetPendingRow() == r && hasCurrent && curRow == r) continue;
-    const UINT key = GetRowKey(r);
-    auto it = levels.find(key);
-    if (it != levels.end()) level = it->second;
-    const double shown = CCompFunc::CompRealTol(level, 0.0, CLevelOperUtil::GetLevelTolerance()) == 0 ? 0.0 : level;
-    // A row of no story of the tower shows the level last read, not kept by story.
-    const CString text = it != levels.end() ? m_levelTexts.Text(key, 0, shown) : rule.Show(shown);
-    // Only the cells whose level moved are written (an edit refreshes its own rows).
-    if (GetExpressionRowCol(r, levelCol) == text && IsNumericRowCol(r, levelCol)) continue;
+  const BOOL kept = m_levelTexts.Begin(rule, (size_t)levels.Count());
+  auto shown = [](double level) {
+    return CCompFunc::CompRealTol(level, 0.0, CLevelOperUtil::GetLevelTolerance()) == 0 ? 0.0 : level;
+  };
+  auto write = [&](ROWCOL r, const CString& text) {
     SetValueRange(CGXRange(r, levelCol), (LPCTSTR)text);
     SetNumericRowCol(r, levelCol, TRUE);
+  };
+  auto show = [&](ROWCOL r, INT_PTR i) {
+    const UINT key = levels.Key(i);
+    const double v = shown(levels.Top(i));
+    if (m_levelTexts.Moved(key, 0, v)) write(r, m_levelTexts.Text(key, 0, v));
+  };
+  if (PartialLevelsPass(kept)) {
+    levels.ForEachMoved([&](INT_PTR i) {
+      if (const ROWCOL r = RowOfTowerStory(i)) show(r, i);
+    });
+  } else {
+    double level = 0.0;
+    ForEachLevelRow([&](ROWCOL r, INT_PTR i) {
+      if (i >= 0) {
+        level = levels.Top(i);
+        show(r, i);
+        return;
+      }
+      const CString text = rule.Show(shown(level));
+      if (!(GetExpressionRowCol(r, levelCol) == text && IsNumericRowCol(r, levelCol))) write(r, text);
+    });
   }
+  LevelsPassed();
 }
 
 // ---- the replay's particulars ----------------------------------------------------------------

@@ -134,6 +134,29 @@ void CCmdTowerStoryGrid::FillAllRows(int, CUIntArray&) {
     if (m_pTable->Get(k, rec)) RecordToRow(row++, k, rec);
 }
 
+BOOL CCmdTowerStoryGrid::LevelsNeedPass() const {
+  return m_bLevelRowsWritten || IsPendingRowNew() || !m_pTable || m_pTable->GetLevelsStamp() != m_nLevelsStamp;
+}
+
+void CCmdTowerStoryGrid::LevelsPassed() {
+  m_bLevelRowsWritten = FALSE;
+  m_nLevelsStamp = m_pTable ? m_pTable->GetLevelsStamp() : 0;
+}
+
+void CCmdTowerStoryGrid::OnRowWritten(ROWCOL, UINT, const T_STOR_D&) { m_bLevelRowsWritten = TRUE; }
+
+BOOL CCmdTowerStoryGrid::PartialLevelsPass(BOOL textsKept) const {
+  return textsKept && m_towerLevels.SameStories() && !IsPendingRowNew();
+}
+
+ROWCOL CCmdTowerStoryGrid::RowOfTowerStory(INT_PTR i) {
+  const UINT key = m_towerLevels.Key(i);
+  const ROWCOL row = (ROWCOL)(m_towerLevels.Count() - i);
+  if (row < GetRowCount() && GetRowKey(row) == key) return row;
+  const int found = FindRowByKey(key);
+  return found > 0 && (ROWCOL)found < GetRowCount() ? (ROWCOL)found : 0;
+}
+
 void CCmdTowerStoryGrid::UnitChanged() {
   CCmdDrawLock lock(*this);
   CStringArray titles;
@@ -235,8 +258,15 @@ int CCmdTowerStoryGrid::RowForNewKey(UINT key, const T_STOR_D&) {
   return index < 0 ? (int)GetRowCount() : index + 1;
 }
 
+// The rows run top-down, the table's sequence bottom-up. Rows a transaction did not modify
+// keep their order, so a modified row whose neighbours stand on either side of it in the
+// sequence leaves every row in its place: O(log n) a row, no read of the tower's list.
 BOOL CCmdTowerStoryGrid::RowIsInPlace(ROWCOL row, UINT key) {
-  return m_bRowsInPlace || ReverseIndex(key) + 1 == (int)row;
+  if (m_bRowsInPlace) return TRUE;
+  const int seq = m_pTable ? m_pTable->GetSeq(key) : 0;
+  if (seq <= 0) return FALSE;
+  const UINT above = row > 1 ? GetRowKey(row - 1) : 0, below = GetRowKey(row + 1);
+  return (!above || m_pTable->GetSeq(above) > seq) && (!below || m_pTable->GetSeq(below) < seq);
 }
 
 BOOL CCmdTowerStoryGrid::KeepsLevels(UINT key, const T_STOR_D& rec, UINT oldKey, const T_STOR_D& before) {

@@ -44,6 +44,7 @@
 #include <unordered_set>
 #include <vector>
 #include "common/CCmdRecordGrid.h"
+#include "levels/CCmdTowerLevels.h"
 #include "db/CClassPlan.h"
 #include "db/CClassStor.h"
 
@@ -96,6 +97,34 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   virtual void FillChoices();
   // The grid columns holding computed levels (none in the base).
   virtual std::vector<ROWCOL> LevelColumns() const { return {}; }
+  // A grid with level columns shows in a row's level cells the story's texts made at the
+  // last pass over them (ComputeLevels), whatever wrote the row; a pass writes the cells
+  // whose level moved since. It is needed only when a row was written since the last one
+  // (OnRowWritten), a new row is pending, or what the levels stand on changed
+  // (CClassStor::GetLevelsStamp): else it would write nothing, and is skipped.
+  BOOL LevelsNeedPass() const;
+  void LevelsPassed();
+  // A pass reads the shown tower's levels into m_towerLevels; with the texts kept and the
+  // same stories as the pass before, it writes the rows of the stories whose levels moved
+  // only (PartialLevelsPass), else every row.
+  BOOL PartialLevelsPass(BOOL textsKept) const;
+  // The row showing story i of m_towerLevels; 0 when none does.
+  ROWCOL RowOfTowerStory(INT_PTR i);
+  // A full pass: f (row, i) for every row but a new one being typed, i the row's story in
+  // m_towerLevels or -1 when the row shows none of the tower.
+  template <class F>
+  void ForEachLevelRow(F&& f) {
+    ROWCOL curRow = 0, curCol = 0;
+    const BOOL hasCurrent = GetCurrentCell(curRow, curCol);
+    for (ROWCOL r = 1; r < GetRowCount(); ++r) {
+      if (IsPendingRowNew() && GetPendingRow() == r && hasCurrent && curRow == r) continue;
+      const UINT key = GetRowKey(r);
+      f(r, key ? m_towerLevels.IndexOf(key, r) : (INT_PTR)-1);
+    }
+  }
+  CCmdTowerLevels m_towerLevels;
+  // A grid that overrides it calls the base.
+  void OnRowWritten(ROWCOL row, UINT key, const T_STOR_D& rec) override;
   UINT GetKeyByName(const CString& name) override;
   BOOL TellsEmptyNumberAsNotEntered() const override { return TRUE; }
   void SetPlanOneOffered(BOOL b) { m_bOfferPlanOne = b; }
@@ -139,6 +168,8 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   BOOL m_bOfferPlanOne = TRUE;
   BOOL m_bIndexValid = FALSE;
   BOOL m_bRowsInPlace = FALSE;  // while RewriteInPlace applies its batch
+  BOOL m_bLevelRowsWritten = TRUE;  // a row written since the last pass over the levels
+  uint64_t m_nLevelsStamp = 0;      // what the levels stood on at that pass
   std::unordered_map<UINT, int> m_reverseIndex;
   struct ReplayFlags {
     BOOL stories = FALSE;  // a story added or deleted (any tower), or a floor moved between towers

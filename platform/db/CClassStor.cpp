@@ -116,6 +116,22 @@ void CClassStor::GetKeyListReverse(CUIntArray& keys, UINT mdulKey) const {
   std::reverse(keys.begin(), keys.end());
 }
 
+BOOL CClassStor::GetTowerHeights(UINT mdulKey, double& start, CUIntArray& keys, std::vector<double>& heights) const {
+  keys.RemoveAll();
+  heights.clear();
+  if (!Set() || !StartLevel(mdulKey, start, 0)) return FALSE;
+  const size_t n = (size_t)Set()->CountInScope(mdulKey);
+  std::vector<UINT>& out = keys.vec();
+  out.resize(n);
+  heights.resize(n);
+  size_t i = 0;
+  Set()->ForEachInScope(mdulKey, [&](UINT k, const T_STOR_D& r) {
+    out[i] = k;
+    heights[i++] = r.height;
+  });
+  return TRUE;
+}
+
 void CClassStor::GetList(CUIntArray& keys, CArray<T_STOR_D>& recs, UINT mdulKey) const {
   keys.RemoveAll();
   recs.RemoveAll();
@@ -224,6 +240,15 @@ BOOL CClassStor::GetKeyListByTopLevel(double lo, double hi, size_t max, std::vec
   if ((size_t)(last - first) > max) return FALSE;
   for (auto it = first; it != last; ++it) keys.push_back(it->second);
   return TRUE;
+}
+
+uint64_t CClassStor::GetLevelsStamp() const {
+  DB_CStoreBase* towers = m_pDB && Set() ? m_pDB->GetStore(CClassMdul::m_nClassID) : nullptr;
+  if (!towers) return 0;
+  uint64_t h = 0;
+  for (uint64_t v : {(uint64_t)(uintptr_t)Set(), Set()->Generation(), (uint64_t)(uintptr_t)towers, towers->Generation()})
+    h = (h ^ v) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+  return h;
 }
 
 uint64_t CClassStor::GetLevelsGeneration() const {

@@ -76,6 +76,15 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   BOOL GetKeyListByTopLevel(double lo, double hi, size_t max, std::vector<UINT>& keys) const;
   // Changes whenever the levels may have (a story or tower write, undo, redo or load).
   uint64_t GetLevelsGeneration() const;
+  // A tower's start level (as GetStartLevelofCurMdul) and its stories' keys and heights,
+  // bottom-up, from one walk of that tower and of the towers it stands on, never through
+  // the kept levels (which the first read after a write computes for every tower): what a
+  // window showing one tower's levels reads after each change. FALSE, and nothing read,
+  // when the tower does not exist.
+  BOOL GetTowerHeights(UINT mdulKey, double& start, CUIntArray& keys, std::vector<double>& heights) const;
+  // A number that changes with every story or tower write, undo, redo or load, read
+  // without computing a level: a window's test that the levels it showed still stand.
+  uint64_t GetLevelsStamp() const;
 
   // TR_Add (records, bReplace, tower): every record goes to that tower; with bReplace the
   // records replace the tower's stories (the base story stays), in their place. A story

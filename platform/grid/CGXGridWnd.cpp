@@ -240,6 +240,10 @@ CGXStyle CGXGridWnd::GetRowStyle(ROWCOL r) const {
   return r < m_rows.size() && m_rows[r].style ? *m_rows[r].style : CGXStyle();
 }
 
+void* CGXGridWnd::GetRowItemDataPtr(ROWCOL r) const {
+  return r < m_rows.size() && m_rows[r].style ? m_rows[r].style->GetItemDataPtr() : nullptr;
+}
+
 CGXStyle CGXGridWnd::GetColStyle(ROWCOL c) const {
   return c < m_cols.size() && m_cols[c].style ? *m_cols[c].style : CGXStyle();
 }

@@ -129,6 +129,9 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   // The style of a whole row or column (empty when none was set).
   CGXStyle GetRowStyle(ROWCOL nRow) const;
   CGXStyle GetColStyle(ROWCOL nCol) const;
+  // The item data of a row's style, read in place (GetRowStyle's, without its copy); NULL
+  // when the row has none.
+  void* GetRowItemDataPtr(ROWCOL nRow) const;
   // Composed: enabled and not read-only.
   BOOL IsCellEditable(ROWCOL nRow, ROWCOL nCol);
 

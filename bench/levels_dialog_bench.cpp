@@ -1,0 +1,189 @@
+// The levels dialog (CCmdPlanStoryDlgMain2, its levels page) open on a model whose main
+// tower holds n stories above the base story, every grid of the dialog following the
+// model as the user works:
+// - BM_DeleteAllStories: every story but the base selected in the story grid and deleted
+//   (the page's Delete), then the application's undo, each timed (thread CPU); the unit is
+//   one story. Run at 10^3 and 10^4 stories; ratio: cost per story at 10^4 / at 10^3 (1:
+//   linear; target: within 1.5). Counters delete_ns and undo_ns: the two steps per story at
+//   10^4.
+// - BM_EditTopHeight: the top story's height typed into the story grid and committed (the
+//   check, the write, the replay and its one level, which moves), the median of 21 edits;
+//   the unit is one edit. Run at 80 and 800 stories; ratio: the whole edit at 800 / at 80
+//   (target: within 2: a level that stands costs nothing).
+// - BM_EditHeight: heights typed into rows spread over the tower (every level above an edit
+//   moves); the unit is one level moved. Run at 80 and 800 stories; ratio at 800 / at 80
+//   (1: linear in the levels that move).
+// A run that leaves the tower with another story count than it should, or an edit that is
+// not stored, fails the case.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include "BenchModel.h"
+#include "afx/AfxScript.h"
+#include "afx/CDialog.h"
+#include "afx/CUserDriver.h"
+#include "db/CClassMdul.h"
+#include "db/CClassStor.h"
+#include "db/CDBDoc.h"
+#include "frame/ICmdDialog.h"
+#include "levels/CCmdStorGrid.h"
+#include "res/resource.h"
+
+namespace {
+
+struct Model {
+  std::unique_ptr<CDBDoc> doc;
+  CClassStor* stor = nullptr;
+};
+
+// The main tower of n stories above the base story, its undo list empty.
+Model& GetModel(int n) {
+  bench::App();
+  static std::map<int, std::unique_ptr<Model>> kept;
+  auto& m = kept[n];
+  if (!m) {
+    m = std::make_unique<Model>();
+    m->doc = std::make_unique<CDBDoc>(FALSE);
+    m->stor = m->doc->GetModelDB()->Table<CClassStor>();
+    CArray<T_STOR_D> stories;
+    for (int i = 0; i < n; ++i) stories.Add(bench::NumberedStory("S", i));
+    m->stor->TR_Add(stories, 0, CClassMdul::MAIN_TOWER);
+    m->doc->GetModelDB()->ClearUndo();
+  }
+  return *m;
+}
+
+// Runs the levels dialog on m with script acting in its levels page.
+void InLevelsDialog(Model& m, const std::function<void(CUserDriver&, CCmdStorGrid&)>& script) {
+  CDBDoc::m_pDBDoc = m.doc.get();
+  AfxQueueDialogScript([&](CDialog& d) {
+    CUserDriver u(&d);
+    auto* grid = dynamic_cast<CCmdStorGrid*>(u.FindControl(IDC_CMD_GRID_STOR));
+    if (grid) script(u, *grid);
+    d.EndDialog(IDCANCEL);
+  });
+  ICmdDialog::DoModal("CCmdPlanStoryDlgMain2", nullptr);
+  AfxClearScriptQueue();
+  CDBDoc::m_pDBDoc = nullptr;
+}
+
+struct DeleteUndo {
+  double deleteNs = 0.0, undoNs = 0.0;
+};
+
+// ns per story of deleting every story and undoing it; 0 when the tower was not as it should.
+double DeleteAllAndUndo(int n, DeleteUndo* parts = nullptr) {
+  Model& m = GetModel(n);
+  const int before = m.stor->GetCount();
+  bool ok = false;
+  DeleteUndo t;
+  InLevelsDialog(m, [&](CUserDriver& u, CCmdStorGrid& grid) {
+    // Every story row but the base story's (the last), as a drag down the row headers selects
+    // them.
+    grid.SelectRange(CGXRange().SetRows(1, (ROWCOL)n));
+    t.deleteNs = bench::CountedNs("delete_" + std::to_string(n), [&] { u.Click(IDC_CMD_BTN_STOR_DELETE); });
+    const bool deleted = m.stor->GetCount() == 1;
+    t.undoNs = bench::CountedNs("undo_" + std::to_string(n), [&] { m.doc->Undo(); });
+    ok = deleted && m.stor->GetCount() == before && (int)grid.GetRowCount() >= n + 1;
+  });
+  m.doc->GetModelDB()->ClearUndo();
+  if (parts) *parts = t;
+  return ok ? (t.deleteNs + t.undoNs) / n : 0.0;
+}
+
+void BM_DeleteAllStories(benchmark::State& state) {
+  for (auto _ : state) {
+    const bench::CaseVsBaseline c = bench::MeasureVsBaseline(
+        "levels_delete_all", [](int n) { return DeleteAllAndUndo(n); }, 10000, 1000);
+    if (c.ns <= 0.0) {
+      state.SkipWithError("a run left the tower with another story count");
+      return;
+    }
+    DeleteUndo parts;
+    DeleteAllAndUndo(10000, &parts);
+    state.counters["ns_per_story"] = c.ns;
+    state.counters["ratio"] = c.ratio;
+    state.counters["delete_ns"] = parts.deleteNs / 10000;
+    state.counters["undo_ns"] = parts.undoNs / 10000;
+  }
+}
+BENCHMARK(BM_DeleteAllStories)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+double Typed(int i) { return 3.0 + 0.1 * (i % 7); }
+
+// Edits of the heights of the stories in rows (top-down); the ns of each, counted as
+// name_n. 0 in ns when an edit was not stored.
+std::vector<double> EditHeights(Model& m, int n, const std::vector<int>& rows, const std::string& name) {
+  std::vector<double> ns;
+  bool ok = true;
+  InLevelsDialog(m, [&](CUserDriver& u, CCmdStorGrid& grid) {
+    const int col = (int)grid.GetColumnNoFor(CCmdStorGrid::COL_HEIGHT);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const UINT key = grid.GetRowKey((ROWCOL)rows[i]);
+      CString text;
+      text.Format("%.1f", Typed((int)i));
+      ns.push_back(bench::CountedNs(name + "_" + std::to_string(n),
+                                    [&] { u.EditCell(&grid, rows[i], col, text.c_str()); }));
+      T_STOR_D s;
+      ok = ok && m.stor->Get(key, s) && std::fabs(s.height - Typed((int)i)) < 1e-9;
+    }
+  });
+  // The model put back, unseen.
+  while (m.doc->Undo()) {
+  }
+  m.doc->GetModelDB()->ClearUndo();
+  if (!ok) ns.assign(1, 0.0);
+  return ns;
+}
+
+// The median ns of an edit of the top story's height (its own level alone moves).
+double EditTop(int n) {
+  std::vector<double> ns = EditHeights(GetModel(n), n, std::vector<int>(21, 1), "edit_top");
+  return bench::MedianOf(ns);
+}
+
+// The ns per level moved of edits spread over the tower (every level above an edit moves).
+double EditSpread(int n) {
+  std::vector<int> rows;
+  double moved = 0.0;
+  for (int i = 0; i < 21; ++i) {
+    rows.push_back(1 + (int)((long long)i * (n - 1) / 20));
+    moved += rows.back();
+  }
+  const std::vector<double> ns = EditHeights(GetModel(n), n, rows, "edit_spread");
+  double sum = 0.0;
+  for (double v : ns) {
+    if (v <= 0.0) return 0.0;
+    sum += v;
+  }
+  return sum / moved;
+}
+
+void ReportEdit(benchmark::State& state, const char* name, double (*at)(int), const char* unit) {
+  for (auto _ : state) {
+    const bench::CaseVsBaseline c = bench::MeasureVsBaseline(name, at, 800, 80);
+    if (c.ns <= 0.0) {
+      state.SkipWithError("an edit was not stored");
+      return;
+    }
+    state.counters[unit] = c.ns;
+    state.counters["ratio"] = c.ratio;
+  }
+}
+
+// One edit of the top story: the whole edit at 800 stories over at 80 (target: within 2).
+void BM_EditTopHeight(benchmark::State& state) { ReportEdit(state, "levels_edit_top", EditTop, "ns_per_edit"); }
+BENCHMARK(BM_EditTopHeight)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Edits spread over the tower: per level moved, at 800 stories over at 80 (1: linear).
+void BM_EditHeight(benchmark::State& state) {
+  ReportEdit(state, "levels_edit_spread", EditSpread, "ns_per_moved_level");
+}
+BENCHMARK(BM_EditHeight)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
