@@ -63,6 +63,7 @@ UINT StorMatlTest::AddMatl(const char* name, const char* type) {
   T_MATL_D m;
   m.name = name;
   m.type = type;
+  m.matl1.anal.elastic = 3e7;  // a material has stiffness
   EXPECT_TRUE(matl->TR_Add(m));
   return matl->GetKey(name);
 }
