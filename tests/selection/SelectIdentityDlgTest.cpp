@@ -215,7 +215,7 @@ TEST_F(SelectIdentityDlg, AMaterialAddedElsewhereRefillsTheListATowerRenamedDoes
   m.name = "C50";
   ASSERT_TRUE(Table<CClassMatl>()->TR_Add(m));
   EXPECT_EQ(List().GetCount(), 4) << "an unused material is not listed";
-  EXPECT_EQ(Selected(), "-") << "the refill lost the selection";
+  EXPECT_EQ(Selected(), "1") << "the refill keeps the choice by the items' data";
 
   ChooseCategory(4);
   SelectItems({0});
