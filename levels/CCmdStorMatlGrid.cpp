@@ -136,6 +136,7 @@ void CCmdStorMatlGrid::ShowTowerAgain(UINT nTower) {
     ShowTower(nTower);
     return;
   }
+  if (IsEditing()) EndEditing();  // a choice being made is a choice too
   auto chosen = std::move(m_chosen);
   ShowTower(nTower);
   m_chosen = std::move(chosen);

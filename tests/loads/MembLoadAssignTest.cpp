@@ -300,7 +300,9 @@ TEST_F(MembLoadTest, DeletingLeavesTheRowsAFilterHidesAlone) {
     });
     EXPECT_EQ(mbld->GetCount(), c.left);
     for (UINT p : {plan[0], plan[1]})
-      if (UINT k = mbld->GetKey(s1, p)) ASSERT_TRUE(mbld->TR_Del(k));
+      if (UINT k = mbld->GetKey(s1, p)) {
+        ASSERT_TRUE(mbld->TR_Del(k));
+      }
   }
 }
 

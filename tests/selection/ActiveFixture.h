@@ -8,7 +8,6 @@
 #include "afx/CListBox.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassMdul.h"
-#include "db/CClassStor.h"
 #include "view/I_ModelBase.h"
 #include "SelectFixture.h"
 
@@ -98,19 +97,6 @@ class ActiveFixture : public SelectFixture {
     ASSERT_TRUE(doc->BuildAnalysisModel());
     doc->SetPostMode(TRUE);
     doc->UpdateAllViews(nullptr, 8);
-  }
-  // A member's section, a story's dead load, written as another window would.
-  void SetSection(UINT memb, UINT sect) {
-    T_MEMB_D m;
-    ASSERT_TRUE(Table<CClassMemb>()->Get(memb, m));
-    m.sectKey = sect;
-    ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(memb, m));
-  }
-  void SetDeadLoad(UINT story, double dl) {
-    T_STOR_D s;
-    ASSERT_TRUE(Table<CClassStor>()->Get(story, s));
-    s.deadLoad = dl;
-    ASSERT_TRUE(Table<CClassStor>()->TR_Modify(story, s));
   }
   CListBox& List(UINT id) { return *static_cast<CListBox*>(user.GetDialog()->GetDlgItem(id)); }
   // "text=data" items joined by "|".

@@ -225,7 +225,9 @@ TEST_F(ActiveIdentityDlg, ARefillKeepsTheChoiceAndAChosenItemGoneIsTold) {
     }
     EXPECT_EQ(view->Take(), c.calls);
     EXPECT_EQ(AfxGetMessageCount(), *c.lost ? 1 : 0);
-    if (c.writes) ASSERT_TRUE(doc->Undo());
+    if (c.writes) {
+      ASSERT_TRUE(doc->Undo());
+    }
   }
   // The undo of the story's deletion listed it again: chosen again, nothing lost.
   Category(IDC_ACTID_STORY);
