@@ -81,3 +81,11 @@ T_STOR_D StorMatlTest::Story(UINT key) {
 }
 
 std::string StorMatlTest::Text(const char* key) { return app->LoadStr(key); }
+
+void StorMatlTest::WriteMaterials(const T_STOR_D& s) {
+  CStringArray names;
+  names.Add(s.name);
+  CArray<T_STOR_D> recs;
+  recs.Add(s);
+  ASSERT_TRUE(stor->TR_Modify2(names, recs));
+}
