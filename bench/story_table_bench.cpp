@@ -62,6 +62,7 @@ Model& GetModel(const Size& sz) {
       T_MATL_D mt;
       mt.name = grade;
       mt.type = "C";
+      mt.matl1.anal.elastic = 3e7;
       m->matl->TR_Add(mt);
     }
     m->stor->GetKeyList(m->tower, 1);
@@ -198,6 +199,7 @@ void BM_MatlAdded(benchmark::State& state) {
       T_MATL_D mt;
       mt.name.Format("C%d", 100 + i);
       mt.type = "C";
+      mt.matl1.anal.elastic = 3e7;
       m.matl->TR_Add(mt);
     }
     const double ns = bench::ThreadCpuNs() - t0;

@@ -212,7 +212,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   void QueueDel(UINT key);
   void QueueModify(UINT key, const Rec& rec);
   BOOL ApplyBatch();
-  void DropGoneSelection();
+  // The selection keeps the keys a row shows (every fill and replay ends with it).
+  void KeepShownSelection();
 
   // ---- the current row ---------------------------------------------------------------------
   // The record of the current row, for the window beside the grid; nothing by default.

@@ -12,8 +12,10 @@
 //   O(n + k log n) at most, and never shifts the rows once per record.
 // - A window with one grid hands it the list through UpdateBuffer or Replay; a window with
 //   several mirrors adds the grid to its update dispatch (common/CCmdUpdateDispatch.h).
-// - The selection follows its keys through every change; keys the table no longer holds
-//   are dropped.
+// - The selection follows its keys through every change and every fill, and holds only
+//   what the grid shows: a key no row shows (the table no longer holds it, or the grid now
+//   shows other records, as another tower's stories) leaves it, so a command on the
+//   selection acts on the rows the user sees selected.
 #pragma once
 #include <algorithm>
 #include "common/CCmdDrawLock.h"
@@ -64,7 +66,7 @@ void CCmdRecordGrid<TTable>::EndReplay(const DB_CDataBase&) {
   CCmdDrawLock lock(*this);
   ApplyReplay();
   m_batch = Batch();
-  DropGoneSelection();
+  KeepShownSelection();
 }
 
 // Its place in the key list (1-based), the list's size + 1 when it is not listed; the replay
@@ -172,15 +174,15 @@ BOOL CCmdRecordGrid<TTable>::ApplyBatch() {
   return refill;
 }
 
-// The selected keys the table no longer holds leave the selection (no row shows them once a
-// replay is done), without telling: what a window shows of the selection stays until the
-// user selects again or the window asks.
+// The selected keys no row shows leave the selection (a record the table no longer holds,
+// one the grid no longer lists), without telling: what a window shows of the selection
+// stays until the user selects again or the window asks.
 template <class TTable>
-void CCmdRecordGrid<TTable>::DropGoneSelection() {
-  if (!m_pTable || m_selectedKeys.IsEmpty()) return;
+void CCmdRecordGrid<TTable>::KeepShownSelection() {
+  if (m_selectedKeys.IsEmpty()) return;
   CUIntArray kept;
   for (UINT k : m_selectedKeys)
-    if (m_pTable->Exist(k)) kept.Add(k);
+    if (FindRecordByKey(k) > 0) kept.Add(k);
   if (kept.GetSize() != m_selectedKeys.GetSize()) m_selectedKeys.Copy(kept);
 }
 

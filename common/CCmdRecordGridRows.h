@@ -206,6 +206,7 @@ void CCmdRecordGrid<TTable>::AdjustAppendRowNo() {
   CTBCommon::AdjustAppendRowNo();
   // The append row shows no record, and a new row begun in it none either.
   if (GetPendingRow() != GetAppendRowNo()) KeepRowKey(GetAppendRowNo(), 0);
+  KeepShownSelection();  // before the fill selects the kept keys' rows again
 }
 
 // The map is built again (one pass) when rows were inserted or removed, or a row was given

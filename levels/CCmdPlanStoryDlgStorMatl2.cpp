@@ -30,7 +30,16 @@ CCmdPlanStoryDlgStorMatl2::CCmdPlanStoryDlgStorMatl2(CWnd* pParent)
     : CDlgChild(IDD_CMD_PLANSTORY_STORMATL2, pParent) {
   m_dispatch.AddMirror({CClassMdul::m_nClassID}, [this] { RebuildTowerTabs(); });
   m_dispatch.AddMirror({CClassMdul::m_nClassID, CClassMatl::m_nClassID, CClassStor::m_nClassID},
-                       [this] { m_pGrid->ShowTower(GetSelectedTower()); });
+                       [this] { ShowTowerAgain(); });
+}
+
+void CCmdPlanStoryDlgStorMatl2::ShowTowerAgain() {
+  m_pGrid->ShowTowerAgain(GetSelectedTower());
+  const CStringArray lost = m_pGrid->TakeLostChoices();
+  if (lost.IsEmpty()) return;
+  CString lines;
+  for (const CString& line : lost) lines += (lines.IsEmpty() ? "" : "\n") + line;
+  AfxMessageBox(CmdText("IDS_CMD_STORY_MATL_CHOICE_GONE_s", lines), MB_ICONEXCLAMATION);
 }
 
 CCmdPlanStoryDlgStorMatl2::~CCmdPlanStoryDlgStorMatl2() {

@@ -6,8 +6,10 @@
 // The page follows the model through its update connector (hint 3 only): material entries
 // rebuild the grid's choices and rows, story entries its rows, tower entries the tower tabs
 // (the shown tower's tab stays selected while it exists). A refresh shows the stored
-// materials: edits not applied yet are dropped, as a material change in the property sheet
-// drops them.
+// materials but where the user chose another one and has not applied it yet: that choice
+// stays (CCmdStorMatlGrid::ShowTowerAgain). A chosen material that is gone (or no longer
+// of its column's type) leaves the stored one in its cell, and the page says so, one line a
+// cell ("IDS_CMD_STORY_MATL_CHOICE_GONE_s").
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CTabCtrl.h"
@@ -43,6 +45,8 @@ class CCmdPlanStoryDlgStorMatl2 : public CDlgChild, public CDBUpdateConnector {
   // Tabs of the towers in key-list order; 0 when a tower cannot be read (the tabs made so
   // far stay).
   BOOL RebuildTowerTabs();
+  // The refresh of the grid, and the choices it could not keep told.
+  void ShowTowerAgain();
   void OnSelchangingTowerTab(NMHDR* pNMHDR, LRESULT* pResult);
   void OnSelchangeTowerTab(NMHDR* pNMHDR, LRESULT* pResult);
 

@@ -82,6 +82,7 @@ UINT CCmdStorMatlGrid::GetStoryOfRow(ROWCOL nRow) const {
 // ---- setting up -------------------------------------------------------------------------
 
 void CCmdStorMatlGrid::ShowTower(UINT nTower) {
+  m_chosen.clear();
   Initialize();
   ChangeColHeaderStyle(CGXStyle().SetTextColor(m_Color[kHeaderText]).SetInterior(m_Color[kHeaderInterior]));
   ChangeRowHeaderStyle(CGXStyle().SetTextColor(m_Color[kHeaderText]).SetInterior(m_Color[kHeaderInterior]));
@@ -96,6 +97,7 @@ void CCmdStorMatlGrid::ShowTower(UINT nTower) {
 
   ResetCurrentCell();
   ClearSelection();
+  OnChangedSelectionPublic(nullptr, 0);  // the selection kept follows what is shown
   SetColCount(MATL_COLS);
   SetRowCount((ROWCOL)m_nStories + 1);
   SetDefaultRowHeight(kRowHeight);
@@ -127,6 +129,62 @@ void CCmdStorMatlGrid::ChangeTower(UINT nTower) {
   m_nTower = nTower;
   ShowTower(nTower);
   FillRows();
+}
+
+void CCmdStorMatlGrid::ShowTowerAgain(UINT nTower) {
+  if (nTower != m_nTower) {
+    ShowTower(nTower);
+    return;
+  }
+  if (IsEditing()) EndEditing();  // a choice being made is a choice too
+  auto chosen = std::move(m_chosen);
+  ShowTower(nTower);
+  m_chosen = std::move(chosen);
+  ShowChoicesAgain();
+}
+
+void CCmdStorMatlGrid::ShowChoicesAgain() {
+  std::map<UINT, ROWCOL> rowOf;
+  for (INT_PTR i = 0; i < m_stories.GetSize(); ++i) rowOf.emplace(m_stories[i], (ROWCOL)i + HEADER_ROWS);
+  BOOL oldLock = LockUpdate(TRUE);
+  for (auto it = m_chosen.begin(); it != m_chosen.end();) {
+    const auto [story, col] = it->first;
+    Choice& choice = it->second;
+    const auto row = rowOf.find(story);
+    if (row == rowOf.end()) {  // the story's row went with it
+      it = m_chosen.erase(it);
+      continue;
+    }
+    T_MATL_D m;
+    m.Initialize();
+    const BOOL offered = choice.matl && m_pMatl && m_pMatl->Get(choice.matl, m) &&
+                         m_nameSets[m_columns[col].type].count(m.name);
+    if (choice.matl && !offered) {  // gone, or of another type now: the stored one shows
+      m_lost.Add(CellPlace(row->second, col) + ": " + choice.name);
+      it = m_chosen.erase(it);
+      continue;
+    }
+    if (offered) choice.name = m.name;
+    SetValueRange(CGXRange(row->second, (ROWCOL)col), (LPCTSTR)choice.name);
+    ++it;
+  }
+  LockUpdate(oldLock);
+  if (!oldLock) Redraw();
+}
+
+CString CCmdStorMatlGrid::CellPlace(ROWCOL nRow, int nCol) {
+  CString place = GetValueRowCol(nRow, 0) + ", ";
+  for (const TopHeader& h : kTopHeaders)
+    if ((ROWCOL)nCol >= h.left && (ROWCOL)nCol <= h.right) place += CmdText(h.key);
+  if (const char* sub = m_columns[nCol].col.titleKey) place += " " + CmdText(sub);
+  return place;
+}
+
+CStringArray CCmdStorMatlGrid::TakeLostChoices() {
+  CStringArray lost;
+  lost.Copy(m_lost);
+  m_lost.RemoveAll();
+  return lost;
 }
 
 void CCmdStorMatlGrid::FillHeader() {
@@ -228,8 +286,9 @@ int CCmdStorMatlGrid::ApplyMaterials() {
     }
     recs.Add(s);
   }
-  if (!changed) return 1;
-  return m_pStor->TR_Modify2(keys, recs) ? 1 : 0;
+  if (changed && !m_pStor->TR_Modify2(keys, recs)) return 0;
+  m_chosen.clear();  // applied: what the cells show is stored
+  return 1;
 }
 
 // ---- cells, keys, selection ---------------------------------------------------------------
@@ -246,7 +305,15 @@ BOOL CCmdStorMatlGrid::OnValidateCell(ROWCOL nRow, ROWCOL nCol) {
   return TRUE;
 }
 
-void CCmdStorMatlGrid::OnModifyCell(ROWCOL nRow, ROWCOL nCol) { CGXGridWnd::OnModifyCell(nRow, nCol); }
+// Every cell the user changes (an edit, a pasted text) is a choice kept until it is applied.
+void CCmdStorMatlGrid::OnModifyCell(ROWCOL nRow, ROWCOL nCol) {
+  CGXGridWnd::OnModifyCell(nRow, nCol);
+  const UINT story = GetStoryOfRow(nRow);
+  if (!story || nCol < 1 || nCol > MATL_COLS) return;
+  Choice& choice = m_chosen[{story, (int)nCol}];
+  choice.name = GetValueRowCol(nRow, nCol);
+  choice.matl = m_pMatl ? m_pMatl->GetKey(choice.name) : 0;
+}
 
 BOOL CCmdStorMatlGrid::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {
   if (nMessage == WM_KEYDOWN && nChar == VK_DELETE) return TRUE;  // Delete clears nothing

@@ -16,8 +16,17 @@
 //
 // ApplyMaterials answers 0 when the table refused the transaction (the edits stay in the
 // cells), so that the page can keep the user where the edits are; 1 otherwise.
+//
+// A choice the user made in a cell (an edit or a paste) is kept, by story and column, as the
+// material it names until it is applied (or the grid shows another tower). ShowTowerAgain,
+// the page's refresh, reads the stories, choices and stored materials again and shows those
+// choices once more (under the material's name now); a choice whose material is gone, or
+// no longer of the column's type, leaves its cell showing what is stored and is handed to
+// the page to tell (TakeLostChoices). A choice of a story no longer shown goes with its row.
 #pragma once
+#include <map>
 #include <set>
+#include <utility>
 #include <vector>
 #include "afx/CArray.h"
 #include "common/CCmdGridColumn.h"
@@ -55,6 +64,14 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
   void ShowTower(UINT nTower);
   // The page's tower tab changed: ShowTower, then the rows once more.
   void ChangeTower(UINT nTower);
+  // The page's refresh: ShowTower keeping the choices not applied yet (the top of this
+  // file); a plain ShowTower for another tower.
+  void ShowTowerAgain(UINT nTower);
+  // The choices the last refresh could not keep, one line each ("story, column: material"),
+  // and forgets them.
+  CStringArray TakeLostChoices();
+  // Whether a choice is waiting to be applied.
+  BOOL HasChoices() const { return !m_chosen.empty(); }
   // Writes the materials of the shown tower (see the top of this file).
   int ApplyMaterials();
 
@@ -94,6 +111,16 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
   // The paste steps: the block placed, checked and completed into whole rows; 0 with the
   // warning text when it cannot be pasted.
   BOOL BuildPasteRows(const CGXRange& range, std::vector<std::vector<CString>>& rows, ROWCOL& top);
+  // The kept choices shown again after the rows were read (ShowTowerAgain).
+  void ShowChoicesAgain();
+  // "story, column" as the user reads the cell's place.
+  CString CellPlace(ROWCOL nRow, int nCol);
+
+  // A choice not applied yet: the material chosen and the name it had then.
+  struct Choice {
+    UINT matl = 0;
+    CString name;
+  };
 
   CClassStor* m_pStor = nullptr;
   CClassPlan* m_pPlan = nullptr;
@@ -105,4 +132,6 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
   CStringArray m_names[TYPE_COUNT];
   std::set<CString> m_nameSets[TYPE_COUNT];
   CString m_choices[TYPE_COUNT];
+  std::map<std::pair<UINT, int>, Choice> m_chosen;  // (story, column) -> the user's choice
+  CStringArray m_lost;
 };

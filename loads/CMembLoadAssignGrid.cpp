@@ -429,13 +429,14 @@ int CMembLoadAssignGrid::AddRecord(ROWCOL nRow) {
 
 int CMembLoadAssignGrid::ModifyRecord(ROWCOL nRow) { return AddRecord(nRow); }
 
+// Only rows the user sees: a row a filter hides is left alone, selected or not.
 int CMembLoadAssignGrid::DeleteRecords(CUIntArray& rows) {
   CClassMbld* mbld = Mbld();
   if (rows.IsEmpty()) return 1;
   if (!mbld) return 0;
   CUIntArray keys;
   for (UINT r : rows)
-    if (UINT k = GetRowKey(r)) keys.Add(k);
+    if (UINT k = IsRowHidden(r) ? 0 : GetRowKey(r)) keys.Add(k);
   return keys.IsEmpty() ? 1 : mbld->TR_Del(keys);
 }
 
@@ -443,6 +444,7 @@ int CMembLoadAssignGrid::DeleteRecord(ROWCOL nRow) {
   CClassMbld* mbld = Mbld();
   UINT key = 0;
   T_MBLD_D rec;
+  if (nRow <= GetRowCount() && IsRowHidden(nRow)) return 1;
   if (!mbld || !ReadRow(nRow, key, rec)) return 0;
   key = mbld->GetKey(rec.nameKey, rec.plan);
   return key ? mbld->TR_Del(key) : 1;

@@ -23,7 +23,7 @@
 //   is stored, or goes with its name or floor. A paste keeps the pairs saved before the
 //   refused one.
 // - Deleting rows deletes their records in one transaction; rows without record add
-//   nothing.
+//   nothing, and rows a filter hides are left alone (a command acts on what is shown).
 // - Filters (SetFilter): 1 keeps the rows whose floor has members bearing the name (see
 //   below), 2 the rows with a record, 3 those without. Every rebuild reads the floors and
 //   records again and applies the filters. Copying leaves hidden rows out.

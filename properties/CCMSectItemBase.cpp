@@ -192,8 +192,12 @@ int CCMSectItemBase::SaveSection(UINT nNameID) {
   if (m_bFactorsChanged && !change.IsOpen()) return 0;
   int ok = m_bModify ? sect->TR_Modify(m_nOldKey, m_nNewKey, m_sect) : sect->TR_Add(m_nNewKey, m_sect);
   if (ok && m_bFactorsChanged) {
+    // The six factors the table shows over the record stored with the section (moved with
+    // it to its new number): the weight factor, which the table never shows, is kept; a
+    // section without factors starts from the initial record.
     T_SECF_D factors;
     factors.Initialize();
+    secf->Get(m_nNewKey, factors);
     const T_SECT_STIFFNESS* st = CSectUtil::GetProperStiffPosition(m_sect, 0);
     for (int i = 0; i < 6; ++i) factors.*kSecfFactors[i] = st->*kStiffFactors[i];
     ok = secf->TR_Add(m_nNewKey, factors);

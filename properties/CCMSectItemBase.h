@@ -24,8 +24,10 @@
 //   has neither step.
 // - Scale factors confirmed in the property table since the last save go with the section
 //   (the six factors of its proper stiffness block) in one undo step, written only when
-//   the section is; a refused save keeps them pending. A renumbered section takes its
-//   stored factors along.
+//   the section is; a refused save keeps them pending. They replace those six of the
+//   section's stored factor record: its weight factor, which the table never shows, stays
+//   as stored (the initial one for a section without factors). A renumbered section takes
+//   its stored factors along.
 // - After an Apply, edit mode goes on under the new key; add mode under the table's next
 //   free key, which every page not opened yet takes over when first shown (before the
 //   given key, before the next free key).

@@ -142,12 +142,24 @@ void CModelPropThikDlg::OnChangeCmdThickEdit() {
   if (!name.IsEmpty()) SetDlgItemText(IDC_MP_THIK_NAME, name);
 }
 
+BOOL CModelPropThikDlg::IsThicknessBelowTolerance() {
+  const CCmdNumberRule rule = ThicknessRule();
+  if (!IsEditChanged(IDC_MP_THIK_THICK)) return rule.JudgeStored(m_thik.thick1) == CCmdNumberRule::BELOW;
+  CString text;
+  m_editThick.GetWindowText(text);
+  double typed = 0.0;
+  return rule.Judge(text, typed) == CCmdNumberRule::BELOW;
+}
+
 BOOL CModelPropThikDlg::DlgToData() {
   BindThickness();
-  // A thickness left as shown below the tolerance (a new record's 0) is refused and reset
-  // as a typed one is: the field's rule judges a stored value too.
+  // The thickness against the tolerance first, typed or left as shown (a new record's 0):
+  // refused and reset to 0 before any other field is read.
+  if (IsThicknessBelowTolerance() && !ReadEdit(IDC_MP_THIK_THICK)) return FALSE;
   if (!ReadEdits()) return FALSE;
-  m_thik.type = 0;
+  // A new thickness is a plain plate; an edited one keeps its type, which goes with the
+  // second thickness it carries.
+  if (!m_bModify) m_thik.type = 0;
   CString name;
   GetDlgItemText(IDC_MP_THIK_NAME, name);
   m_thik.name = CCmdName::Trim(name);

@@ -2,8 +2,8 @@
 // metres, offered in the current length unit) and the name of one T_THIK_D of the model's
 // thickness table. OK writes and closes; Apply writes and stays open. Each write is one
 // transaction: TR_Add (key, record) in add mode, TR_Modify (old key, new key, record) in
-// edit mode; type 0 is written, the second thickness is carried through (the stored one in
-// edit mode, the initialised one in add mode), the name as typed (not trimmed, may be
+// edit mode; the type and the second thickness are carried through (the stored ones in
+// edit mode; a new record is a plain plate, type 0), the name as typed (not trimmed, may be
 // empty).
 //
 // Modes, fixed before DoModal: add (alone, under the table's next free key; SetThikID
@@ -26,15 +26,16 @@
 // any text that is no number pass until OK.
 //
 // Refusals on OK or Apply, in this order, each leaving the record as it was and the
-// dialog open, the focus on the edit concerned: a number that names no key, not a whole
+// dialog open, the focus on the edit concerned: a thickness not at least the size
+// tolerance, typed or left as shown ("IDS_CMD_MP_Thickness_must_be_positive"; the edit
+// shows 0), before any other field is read; a number that names no key, not a whole
 // number of 1 or above ("IDS_CMD_MP_Error_Invalid_ID"); a thickness that is no number
-// ("IDS_CMD_MP_Error_Invalid_InOut_Plane", the text kept); a thickness not at least the
-// size tolerance, typed or left as shown ("IDS_CMD_MP_Thickness_must_be_positive"; the
-// edit shows 0); a thickness above the largest size (the field's one message); a
-// transaction the table refuses, told by its reason with the focus on the number when the
-// number is the cause: a number another thickness has ("IDS_CMD_THIK_NUMBER_IN_USE_u"),
-// the number of a thickness that members have ("IDS_CMD_THIK_NUMBER_HELD_u", which keeps
-// its number), else "IDS_CMD_THIK_NOT_WRITTEN".
+// ("IDS_CMD_MP_Error_Invalid_InOut_Plane", the text kept); a thickness above the largest
+// size (the field's one message); a transaction the table refuses, told by its reason with
+// the focus on the number when the number is the cause: a number another thickness has
+// ("IDS_CMD_THIK_NUMBER_IN_USE_u"), a new number for a thickness that members have
+// ("IDS_CMD_THIK_NUMBER_HELD_u": its number cannot change, nothing was saved, keep the
+// number to save the rest), else "IDS_CMD_THIK_NOT_WRITTEN".
 #pragma once
 #include "afx/CArray.h"
 #include "common/CCmdNumberFields.h"
@@ -78,6 +79,8 @@ class CModelPropThikDlg : public CDlgMove, public CCmdNumberFields {
   double GetSizeTolerance() const;
   // The thickness field with the tolerance of now: what OK takes, what typing refuses.
   CCmdNumberRule ThicknessRule() const;
+  // Whether the thickness, typed or left as shown, is a number below the size tolerance.
+  BOOL IsThicknessBelowTolerance();
   void BindThickness();
 
   UINT m_nThikKey;

@@ -5,6 +5,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdListChoice.h"
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
@@ -52,22 +53,15 @@ BOOL CCMBndrGrupDefDlg::OnInitDialog() {
 void CCMBndrGrupDefDlg::UpdateBngrList() {
   // The selected groups and the current one stay selected and current while they exist:
   // the items follow their keys, so Edit and Delete act on what the user chose.
-  std::unordered_set<UINT> selected;
-  for (int i = 0; i < m_listGroup.GetCount(); ++i)
-    if (m_listGroup.GetSel(i) > 0) selected.insert((UINT)m_listGroup.GetItemData(i));
-  const int cur = m_listGroup.GetCurSel();
-  const UINT curKey = cur < 0 ? 0 : (UINT)m_listGroup.GetItemData(cur);
+  CCmdListChoice choice;
+  choice.Take(m_listGroup);
   m_listGroup.ResetContent();
   if (!m_pBngr) return;
   CUIntArray keys;
   CArray<T_BNGR_D> recs;
   m_pBngr->GetList(keys, recs);
-  for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
-    const int item = m_listGroup.AddString(recs[i].name);
-    m_listGroup.SetItemData(item, keys[i]);
-    if (selected.count(keys[i])) m_listGroup.SetSel(item, TRUE);
-    if (curKey && keys[i] == curKey) m_listGroup.SetCaretIndex(item);
-  }
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i) m_listGroup.SetItemData(m_listGroup.AddString(recs[i].name), keys[i]);
+  choice.Restore(m_listGroup);
 }
 
 int CCMBndrGrupDefDlg::GenBysuffixButton() {

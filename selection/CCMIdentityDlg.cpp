@@ -81,10 +81,14 @@ void CCMIdentityDlg::InitCheckStates() {
 }
 
 void CCMIdentityDlg::ChangeCurMode() {
+  const int was = m_nMode;
+  const UINT shown = GetCurCategory();
   m_nMode = GetCurMode();
   CDlgUtil::CtrlShowHide(this, m_rowsBuilding, m_nMode == 0);
   CDlgUtil::CtrlShowHide(this, m_rowsAnalysis, m_nMode == 1);
-  SetCategory();
+  // In the same model (a view change, say) the category and the items chosen of it stay.
+  if (m_nMode == was && shown && SelectCategory(shown)) RefillList(shown);
+  else SetCategory();
   ShowSelectedPontNo();
   ShowSelectedMembNo();
   ShowSelectedNodeNo();
@@ -171,6 +175,23 @@ void CCMIdentityDlg::SetCategory() {
 
 void CCMIdentityDlg::OnSelChangeCategory() { ChangeCategory(GetCurCategory()); }
 
+BOOL CCMIdentityDlg::SelectCategory(UINT nCategory) {
+  int n = 0;
+  const CSelectProcs::Category* cats = CSelectProcs::GetSelectCategories(n);
+  CSelectProcs::FillCategories(m_cobxCategory, cats, n, m_nMode);
+  for (int i = 0; i < m_cobxCategory.GetCount(); ++i)
+    if ((UINT)m_cobxCategory.GetItemData(i) == nCategory) return m_cobxCategory.SetCurSel(i) >= 0;
+  return FALSE;
+}
+
+void CCMIdentityDlg::RefillList(UINT nCategory) {
+  m_choice.Take(m_listAttr);
+  MakeList(nCategory);
+  m_choice.Restore(m_listAttr);
+}
+
+void CCMIdentityDlg::OnSelChangeList() { m_choice.Forget(); }
+
 UINT CCMIdentityDlg::GetCurCategory() const {
   const int cur = m_cobxCategory.m_hWnd ? m_cobxCategory.GetCurSel() : CB_ERR;
   return cur < 0 ? 0 : (UINT)m_cobxCategory.GetItemData(cur);
@@ -197,6 +218,7 @@ void CCMIdentityDlg::MakeList(UINT nCategory) {
 }
 
 void CCMIdentityDlg::ChangeCategory(UINT nCategory) {
+  m_choice.Forget();
   switch (nCategory) {
     case 0: m_listAttr.ResetContent(); break;
     case QUERY_MEMB_TYPE: MakeListMemberType(); break;
@@ -252,6 +274,7 @@ LRESULT CCMIdentityDlg::OnMouseEditPick(WPARAM wParam, LPARAM) {
 }
 
 void CCMIdentityDlg::SelectPickedItem(UINT nID) {
+  m_choice.Forget();  // a pick is the user's choice
   if (m_chkMultiPick.GetCheck() != BST_CHECKED && m_listAttr.GetCount() > 0) m_listAttr.SetSel(-1, FALSE);
   UINT key = 0;
   if (nID == m_table.nPickSect) {
@@ -295,7 +318,7 @@ void CCMIdentityDlg::UpdateBuffer(UINT nDBID) {
     dispatch.AddMirror(CCmdUpdateDispatch::Tables(std::begin(kKindClass), std::end(kKindClass)),
                        [&objects] { objects = TRUE; });
   dispatch.Dispatch(*db);
-  if (refill) MakeList(cat);
+  if (refill) RefillList(cat);
   if (objects) {
     ShowSelectedPontNo();
     ShowSelectedMembNo();
@@ -392,6 +415,7 @@ void CCMIdentityDlg::RunButton(EButton button) {
   // The query, for the checked kinds only, when a checked kind hands over its result.
   CUIntArray found[2];
   if (NeedsQuery(b.checked)) {
+    if (m_choice.TellLost()) return;
     if (!Query(flags[0] ? &found[0] : nullptr, flags[1] ? &found[1] : nullptr)) return;
   }
   // A whole-table list wants both tables of the mode.

@@ -21,18 +21,24 @@
 //   either model, structure groups) refill the list once per transaction. Where the edits
 //   show the unselected objects, records of the object tables rewrite them (an object
 //   added comes unselected, one deleted leaves the set without a selection hint).
-// - Hints 7 and 8 (and 29 in pre-processing) run ChangeCurMode.
+// - Hints 7 and 8 (and 29 in pre-processing) run ChangeCurMode: in another mode the first
+//   category is chosen; in the same one (a view change) the category stays.
+// - A refill of the list keeps the items chosen by their data (CCmdListChoice). A chosen
+//   item a refill no longer lists is told by the next button that queries the list
+//   ("IDS_CMD_CHOSEN_ITEMS_GONE_s"), which then does nothing; a category chosen, a pick or
+//   a click in the list is the user's choice again.
 // - The member-type pick takes, in mode 0, the 1-based position in the building model's
 //   type list; in mode 1 the element type code. Either is matched by the item data.
 // - The analysis-model rows are moved onto the building-model rows once, and the window
 //   is cut 15 px below Close; the three small pick edits are stacked on the type edit.
-// - No message is shown anywhere.
+// - No other message is shown.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CButton.h"
 #include "afx/CComboBox.h"
 #include "afx/CEdit.h"
 #include "afx/CListBox.h"
+#include "common/CCmdListChoice.h"
 #include "db/CViewCtrl.h"
 #include "selection/CModeFollowDlg.h"
 #include "view/CEditAttrPick.h"
@@ -114,6 +120,8 @@ class CCMIdentityDlg : public CModeFollowDlg {
   void OnSelChangeCategory();
   UINT GetCurCategory() const;
   void ChangeCategory(UINT nCategory);
+  // The list clicked: the choice is the user's.
+  void OnSelChangeList();
   void AddListItem(const CString& text, DWORD_PTR data);
   void MakeListMemberType() { MakeList(11); }
   void MakeListMaterial() { MakeList(2); }
@@ -158,6 +166,11 @@ class CCMIdentityDlg : public CModeFollowDlg {
 
  private:
   void MakeList(UINT nCategory);
+  // The list filled again, the user's choice kept.
+  void RefillList(UINT nCategory);
+  // Rebuilds the category box of the mode and selects that category; FALSE when it is not
+  // offered.
+  BOOL SelectCategory(UINT nCategory);
   void ApplyTyped(CViewCtrl::Kind kind, int nMode);
   void ShowSet(CViewCtrl::Kind kind, int nMode);
   void OnCheck(CViewCtrl::Kind kind);
@@ -179,6 +192,7 @@ class CCMIdentityDlg : public CModeFollowDlg {
   CComboBox m_cobxCategory;
   CComboBox m_cobxSpare;
   CListBox m_listAttr;
+  CCmdListChoice m_choice;
   CEditThik m_editThik;
   CEditSect m_editSect;
   CEditMatl m_editMatl;

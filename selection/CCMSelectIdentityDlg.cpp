@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CCMSelectIdentityDlg, CCMIdentityDlg)
   ON_BN_CLICKED(IDC_SELID_INTERSECT, &CCMSelectIdentityDlg::OnCmdIntersect)
   ON_REGISTERED_MESSAGE(CMouseEdit2::WM_MOUSEEDITENTER2, &CCMSelectIdentityDlg::OnMouseEditPick)
   ON_REGISTERED_MESSAGE(CMouseEdit2::WM_LBUTTONDOWN_FROM_MVIEW2, &CCMSelectIdentityDlg::OnMouseEditPick)
+  ON_LBN_SELCHANGE(IDC_SELID_LIST, &CCMSelectIdentityDlg::OnSelChangeList)
 END_MESSAGE_MAP()
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdListChoice.h"
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
@@ -58,13 +59,18 @@ BOOL CCMStrtGrupDefDlg::OnInitDialog() {
   return TRUE;
 }
 
+// The selected groups and the current one stay selected and current while they exist, so
+// Edit and Delete act on what the user chose.
 void CCMStrtGrupDefDlg::UpdateGrupList() {
+  CCmdListChoice choice;
+  choice.Take(m_listGroup);
   m_listGroup.ResetContent();
   if (!m_pGrup) return;
   CUIntArray keys;
   CArray<T_GRUP_D> recs;
   m_pGrup->GetList(keys, recs);
   for (INT_PTR i = 0; i < keys.GetSize(); ++i) m_listGroup.SetItemData(m_listGroup.AddString(recs[i].name), keys[i]);
+  choice.Restore(m_listGroup);
 }
 
 BOOL CCMStrtGrupDefDlg::RecordFromView(T_GRUP_D& rec) {

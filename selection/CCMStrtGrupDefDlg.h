@@ -16,7 +16,8 @@
 // - "Unselect all" drops the model's selection; the select button asks the dialog factory
 //   for the select-by-identity window ("CCMSelectIdentityDlg").
 // - The two selection edits show the model's selection of their kind after every change
-//   of it (CSelectEdit); the list follows every transaction of the group table once.
+//   of it (CSelectEdit); the list follows every transaction of the group table once, the
+//   selected groups and the current one staying selected and current while they exist.
 #pragma once
 #include "afx/CEdit.h"
 #include "afx/CListBox.h"

@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CCMUnselectIdentityDlg, CCMIdentityDlg)
   ON_BN_CLICKED(IDC_SELID_INTERSECT, &CCMUnselectIdentityDlg::OnCmdIntersect)
   ON_REGISTERED_MESSAGE(CMouseEdit2::WM_MOUSEEDITENTER2, &CCMUnselectIdentityDlg::OnMouseEditPick)
   ON_REGISTERED_MESSAGE(CMouseEdit2::WM_LBUTTONDOWN_FROM_MVIEW2, &CCMUnselectIdentityDlg::OnMouseEditPick)
+  ON_LBN_SELCHANGE(IDC_UNSELID_LIST, &CCMUnselectIdentityDlg::OnSelChangeList)
 END_MESSAGE_MAP()
 
 namespace {

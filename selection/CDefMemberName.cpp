@@ -5,6 +5,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdListChoice.h"
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
@@ -139,18 +140,11 @@ void CDefMemberName::UpdateNameList() {
 void CDefMemberName::FillList() {
   // The selected names and the current one stay selected and current while they are
   // listed: the items follow their keys, so Edit and Delete act on what the user chose.
-  std::unordered_set<UINT> selected;
-  for (int i = 0; i < m_listName.GetCount(); ++i)
-    if (m_listName.GetSel(i) > 0) selected.insert((UINT)m_listName.GetItemData(i));
-  const int cur = m_listName.GetCurSel();
-  const UINT curKey = cur < 0 ? 0 : (UINT)m_listName.GetItemData(cur);
+  CCmdListChoice choice;
+  choice.Take(m_listName);
   m_listName.ResetContent();
   for (const Entry& e : m_shown) m_listName.SetItemData(m_listName.AddString(e.first), e.second);
-  for (int i = 0; i < m_listName.GetCount(); ++i) {
-    const UINT key = (UINT)m_listName.GetItemData(i);
-    if (selected.count(key)) m_listName.SetSel(i, TRUE);
-    if (curKey && key == curKey) m_listName.SetCaretIndex(i);
-  }
+  choice.Restore(m_listName);
 }
 
 int CDefMemberName::IsExistName(const CString& name, int type) {

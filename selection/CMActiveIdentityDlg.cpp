@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CMActiveIdentityDlg, CModeFollowDlg)
   ON_BN_CLICKED(IDC_ACTID_REMOVE, &CMActiveIdentityDlg::OnCmdInactiveAccum)
   ON_BN_CLICKED(IDC_ACTID_ALL, &CMActiveIdentityDlg::OnCmdActiveallButton)
   ON_BN_CLICKED(IDC_ACTID_CLOSE, &CMActiveIdentityDlg::OnCmdClose)
+  ON_LBN_SELCHANGE(IDC_ACTID_LIST, &CMActiveIdentityDlg::OnSelchangeList)
 END_MESSAGE_MAP()
 
 namespace {
@@ -70,6 +71,8 @@ void CMActiveIdentityDlg::OnCancel() { CDialog::OnCancel(); }
 void CMActiveIdentityDlg::OnCmdClose() { OnCancel(); }
 
 void CMActiveIdentityDlg::ChangeCurMode() {
+  const int was = m_nMode;
+  const UINT shown = CodeOf(m_nCategory);
   m_nMode = GetCurMode();
   const BOOL building = m_nMode == 0;
   GetDlgItem(IDC_ACTID_PLAN)->EnableWindow(building);
@@ -81,7 +84,8 @@ void CMActiveIdentityDlg::ChangeCurMode() {
       UpdateData(FALSE);
     }
   }
-  ChangeCategory();
+  // The same model's list of the same category: the user's choice stays.
+  RefillList(m_nMode == was && CodeOf(m_nCategory) == shown);
 }
 
 int CMActiveIdentityDlg::GetCategory() {
@@ -91,11 +95,19 @@ int CMActiveIdentityDlg::GetCategory() {
 
 UINT CMActiveIdentityDlg::GetCurCategory() { return CodeOf(GetCategory()); }
 
-void CMActiveIdentityDlg::ChangeCategory() {
+void CMActiveIdentityDlg::ChangeCategory() { RefillList(FALSE); }
+
+void CMActiveIdentityDlg::RefillList(BOOL bKeepChoice) {
   const UINT code = GetCurCategory();
+  if (bKeepChoice) m_choice.Take(m_listAttr);
   CActiveLists::Fill(CActiveLists::ACTIVATE, m_listAttr, m_nMode, GetCurrentDB(m_nMode), GetModelDB(), code);
+  if (bKeepChoice) m_choice.Restore(m_listAttr);
+  else m_choice.Forget();
   CDlgUtil::CtrlShowHide(this, m_extentIds, code == QUERY_STOR);
 }
+
+void CMActiveIdentityDlg::OnSelchangeList() { m_choice.Forget(); }
+
 
 void CMActiveIdentityDlg::OnCmdCategory() {
   ChangeCategory();
@@ -135,6 +147,7 @@ void CMActiveIdentityDlg::DoActiveOp() {
 }
 
 void CMActiveIdentityDlg::ChangeActive(int nChange) {
+  if (m_choice.TellLost()) return;
   CUIntArray objs, membs;
   Query(objs, membs);
   I_ModelBase* view = I_ModelBase::GetCurMySelfST();
@@ -143,6 +156,7 @@ void CMActiveIdentityDlg::ChangeActive(int nChange) {
 
 void CMActiveIdentityDlg::OnCmdApply() {
   UpdateData(TRUE);
+  if (m_choice.TellLost()) return;
   DoActiveOp();
 }
 
@@ -158,5 +172,5 @@ void CMActiveIdentityDlg::OnCmdActiveallButton() {
 
 void CMActiveIdentityDlg::UpdateBuffer(UINT nDBID) {
   const UINT code = CodeOf(m_nCategory);
-  if (CActiveLists::TransactionChangesList(CActiveLists::ACTIVATE, code, GetCategoryDB(code), nDBID)) ChangeCategory();
+  if (CActiveLists::TransactionChangesList(CActiveLists::ACTIVATE, code, GetCategoryDB(code), nDBID)) RefillList(TRUE);
 }

@@ -17,10 +17,18 @@
 // - Records of the current category's tables refill the list once per transaction; other
 //   categories read afresh when chosen. Hints 7 and 8 (and 29 in pre-processing) run
 //   ChangeCurMode.
-// - Close hides the window; the factory shows the same window again. No message is shown.
+// - A refill keeps the user's choice by the items' data (CCmdListChoice), as does
+//   ChangeCurMode while the model and the category stay. A chosen item a refill no longer
+//   lists (its record is gone) is told by the next Activate, Add or Remove instead of
+//   acting ("IDS_CMD_CHOSEN_ITEMS_GONE_s", the items' texts one a line); the items still
+//   chosen stay, for the next press. A category chosen, or the list clicked, is the user's
+//   choice again: nothing is lost then.
+// - Close hides the window; the factory shows the same window again. No other message is
+//   shown.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CListBox.h"
+#include "common/CCmdListChoice.h"
 #include "selection/CModeFollowDlg.h"
 
 class CQueryCondition;
@@ -42,6 +50,7 @@ class CMActiveIdentityDlg : public CModeFollowDlg {
   int GetCategory();
   UINT GetCurCategory();
   void ChangeCategory();
+  void OnSelchangeList();
   void AddListItem(const CString& text, DWORD_PTR data);
 
   BOOL ValidQueryCondition();
@@ -65,11 +74,14 @@ class CMActiveIdentityDlg : public CModeFollowDlg {
   // The query of the chosen items: points and members (mode 0) or nodes and elements.
   void Query(CUIntArray& objs, CUIntArray& membs);
   void ChangeActive(int nChange);
+  // The list filled again for the current category, keeping the user's choice or not.
+  void RefillList(BOOL bKeepChoice);
 
   CListBox m_listAttr;
   int m_nCategory = 2;
   int m_nExtent = 0;
   CUIntArray m_extentIds;
+  CCmdListChoice m_choice;
 
   DECLARE_MESSAGE_MAP()
 };

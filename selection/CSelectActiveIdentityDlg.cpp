@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(CSelectActiveIdentityDlg, CModeFollowDlg)
   ON_BN_CLICKED(IDC_SELACT_ADD, &CSelectActiveIdentityDlg::OnCmdSum)
   ON_BN_CLICKED(IDC_SELACT_INTERSECT, &CSelectActiveIdentityDlg::OnCmdIntersect)
   ON_BN_CLICKED(IDC_SELACT_CLOSE, &CSelectActiveIdentityDlg::OnCmdClose)
+  ON_LBN_SELCHANGE(IDC_SELACT_SUB, &CSelectActiveIdentityDlg::OnSelchangeSubList)
 END_MESSAGE_MAP()
 
 namespace {
@@ -85,23 +86,52 @@ void CSelectActiveIdentityDlg::OnCancel() { CDialog::OnCancel(); }
 
 void CSelectActiveIdentityDlg::OnCmdClose() { OnCancel(); }
 
+// In the same model (a view change, say) the main attribute, the items chosen of it and the
+// scope stay; another model's lists start from the first main attribute.
 void CSelectActiveIdentityDlg::ChangeCurMode() {
+  const int was = m_nMode;
+  const int cur = m_listMain.GetCurSel();
+  const UINT shown = cur < 0 ? 0 : (UINT)m_listMain.GetItemData(cur);
   m_nMode = GetCurMode();
-  SetCategory();
+  if (m_nMode != was || !shown) {
+    SetCategory();
+    return;
+  }
+  FillMainList();
+  for (int i = 0; i < m_listMain.GetCount(); ++i)
+    if ((UINT)m_listMain.GetItemData(i) == shown) m_listMain.SetCurSel(i);
+  if (m_listMain.GetCurSel() < 0) {
+    SetCategory();
+    return;
+  }
+  RefillSubList(shown, TRUE);
 }
 
 // ---- Main attributes and the sub list ----
 
-void CSelectActiveIdentityDlg::SetCategory() {
+void CSelectActiveIdentityDlg::FillMainList() {
   m_listMain.ResetContent();
   for (const CSelectProcs::Category& c : kMainCategories) {
     if (c.nModeMask != 2 && c.nModeMask != m_nMode) continue;
     const int i = m_listMain.AddString(CmdText(c.pszTextKey));
     if (i >= 0) m_listMain.SetItemData(i, c.nCode);
   }
+}
+
+void CSelectActiveIdentityDlg::SetCategory() {
+  FillMainList();
   m_listMain.SetCurSel(0);
   OnSelchangeCmdMainCategory();
 }
+
+void CSelectActiveIdentityDlg::RefillSubList(UINT nCode, BOOL bKeepChoice) {
+  if (bKeepChoice) m_choice.Take(m_listSub);
+  CActiveLists::Fill(CActiveLists::SELECT_ACTIVATE, m_listSub, m_nMode, GetCurrentDB(m_nMode), GetModelDB(), nCode);
+  if (bKeepChoice) m_choice.Restore(m_listSub);
+  else m_choice.Forget();
+}
+
+void CSelectActiveIdentityDlg::OnSelchangeSubList() { m_choice.Forget(); }
 
 void CSelectActiveIdentityDlg::OnSelchangeCmdMainCategory() { ChangeCategory(); }
 
@@ -113,7 +143,7 @@ UINT CSelectActiveIdentityDlg::GetCurCategory() {
 
 void CSelectActiveIdentityDlg::ChangeCategory() {
   const UINT code = GetCurCategory();
-  CActiveLists::Fill(CActiveLists::SELECT_ACTIVATE, m_listSub, m_nMode, GetCurrentDB(m_nMode), GetModelDB(), code);
+  RefillSubList(code, FALSE);
   CDlgUtil::CtrlShowHide(this, m_scopeIds, code == QUERY_STOR);
   m_nScope = 0;
   UpdateData(FALSE);
@@ -195,6 +225,7 @@ BOOL CSelectActiveIdentityDlg::DoActiveOp(CUIntArray& ponts, CUIntArray& membs, 
 
 void CSelectActiveIdentityDlg::RunOp(Op op) {
   UpdateData(TRUE);
+  if (m_choice.TellLost()) return;
   m_nLastOp = op;
   CUIntArray p, m, n, e;
   if (!DoActiveOp(p, m, n, e)) return;
@@ -268,5 +299,5 @@ void CSelectActiveIdentityDlg::UpdateBuffer(UINT nDBID) {
   const int cur = m_listMain.GetCurSel();
   const UINT code = cur < 0 ? 0 : (UINT)m_listMain.GetItemData(cur);
   if (CActiveLists::TransactionChangesList(CActiveLists::SELECT_ACTIVATE, code, GetCategoryDB(code), nDBID))
-    CActiveLists::Fill(CActiveLists::SELECT_ACTIVATE, m_listSub, m_nMode, GetCurrentDB(m_nMode), GetModelDB(), code);
+    RefillSubList(code, TRUE);
 }

@@ -21,11 +21,19 @@
 //   attribute nothing happens.
 // - Records of the current main attribute's tables refill the sub list once per
 //   transaction; hints 7 and 8 (and 29 in pre-processing) run ChangeCurMode, which
-//   rebuilds the main list for the mode.
+//   rebuilds the main list for the mode: in another mode from the first main attribute, in
+//   the same one keeping the main attribute and the scope.
+// - A refill of the sub list keeps the user's choice by the items' data (CCmdListChoice).
+//   A chosen item a refill no longer lists (its record is gone, a story left empty) is told
+//   by the next Select, Unselect, Activate or Inactivate instead of acting
+//   ("IDS_CMD_CHOSEN_ITEMS_GONE_s", the items' texts one a line); the items still chosen
+//   stay for the next press. Choosing a main attribute, or clicking the sub list, is the
+//   user's choice again: nothing is lost then.
 // - Close hides the window; the factory shows the same window again.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CListBox.h"
+#include "common/CCmdListChoice.h"
 #include "selection/CModeFollowDlg.h"
 
 class CQueryCondition;
@@ -59,6 +67,7 @@ class CSelectActiveIdentityDlg : public CModeFollowDlg {
   BOOL DoActiveOp(CUIntArray& ponts, CUIntArray& membs, CUIntArray& nodes, CUIntArray& elems);
 
   void OnSelchangeCmdMainCategory();
+  void OnSelchangeSubList();
   void OnCmdSelect();
   void OnCmdUnselect();
   void OnCmdActive();
@@ -77,6 +86,10 @@ class CSelectActiveIdentityDlg : public CModeFollowDlg {
  private:
   // Select, unselect, activate or inactivate (the first four operations).
   void RunOp(Op op);
+  // The main list of the mode, nothing selected.
+  void FillMainList();
+  // The sub list of the main attribute filled again, keeping the user's choice or not.
+  void RefillSubList(UINT nCode, BOOL bKeepChoice);
   // The base of an intersection: what is selected or active in the mode's model.
   void GetBase(CUIntArray& objs, CUIntArray& membs);
 
@@ -88,6 +101,7 @@ class CSelectActiveIdentityDlg : public CModeFollowDlg {
   int m_bAdd = 0;
   int m_bIntersect = 0;
   int m_nLastOp = OP_NONE;
+  CCmdListChoice m_choice;
 
   DECLARE_MESSAGE_MAP()
 };

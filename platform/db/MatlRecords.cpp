@@ -1,4 +1,5 @@
 // Field declarations of the material records.
+#include <vector>
 #include "db/CUnitCtrl.h"
 #include "db/DBClassIds.h"
 #include "db/T_MATL_D.h"
@@ -16,15 +17,19 @@ BOOL T_MATL_D::IsTypeCode(const CString& type) {
 }
 
 namespace {
-// Moduli and strengths: never negative (0: not given, as in the unused second
-// sub-material) and below 10^15 kN/m^2, a thousand million times that of steel.
+// Strengths: never negative (0: not given) and below 10^15 kN/m^2, a thousand million times
+// that of steel.
 DB_CRange Stress() { return DB_CRange::Closed(0.0, 1.0e15); }
-}  // namespace
+// The elastic modulus of a material: above 0 (a member of a material without stiffness is
+// singular in analysis), to the strengths' bound. A rule of input: a model saved with a
+// modulus of 0 opens with it kept as stored, and told.
+DB_CRange Modulus() { return DB_CRange::Make(DB_CRange::OPEN, 0.0, DB_CRange::CLOSED, 1.0e15); }
 
-const DB_CRecordDesc& T_MATL_ANALYSIS::Desc() {
+// The analysis values of a sub-material, the modulus in the range given.
+std::vector<DB_CField> AnalFields(const DB_CRange& modulus) {
   using R = T_MATL_ANALYSIS;
-  static const DB_CRecordDesc d("MATA", DB_CLASS_NONE, {
-      DBField<&R::elastic>("elastic", R::unit[0]).Range(Stress()),
+  return {
+      DBField<&R::elastic>("elastic", R::unit[0]).Range(modulus),
       DBField<&R::poisson>("poisson", R::unit[1]).Range(DB_CRange::Make(DB_CRange::CLOSED, 0.0, DB_CRange::OPEN, 0.5)),
       DBField<&R::thermal>("thermal", R::unit[2]),
       DBField<&R::unitWeight>("unitWeight", R::unit[3]).Range(DB_CRange::UnitWeight()),
@@ -34,17 +39,39 @@ const DB_CRecordDesc& T_MATL_ANALYSIS::Desc() {
       DBField<&R::fc>("fc", R::unit[7]).Range(Stress()),
       DBField<&R::ft>("ft", R::unit[8]).Range(Stress()),
       DBField<&R::fa>("fa", R::unit[9]).Range(Stress()),
-  });
+  };
+}
+
+// A nested record's field declared by another declaration of its type than its own.
+DB_CField DeclaredBy(DB_CField f, const DB_CRecordDesc& (*desc)()) {
+  f.sub = desc;
+  return f;
+}
+
+std::vector<DB_CField> MatlAllFields(const DB_CRecordDesc& (*anal)()) {
+  using R = T_MATL_ALL;
+  return {DBField<&R::code>("code"), DBField<&R::grade>("grade"), DeclaredBy(DBField<&R::anal>("anal"), anal)};
+}
+
+// The second sub-material: the concrete of an "SRC" material, left initialised (every value
+// 0) by the other types, so its modulus may be 0 (the editor asks a typed one above 0).
+const DB_CRecordDesc& SecondAnalDesc() {
+  static const DB_CRecordDesc d("MATA", DB_CLASS_NONE, AnalFields(Stress()));
+  return d;
+}
+const DB_CRecordDesc& SecondMatlDesc() {
+  static const DB_CRecordDesc d("MATS", DB_CLASS_NONE, MatlAllFields(&SecondAnalDesc));
+  return d;
+}
+}  // namespace
+
+const DB_CRecordDesc& T_MATL_ANALYSIS::Desc() {
+  static const DB_CRecordDesc d("MATA", DB_CLASS_NONE, AnalFields(Modulus()));
   return d;
 }
 
 const DB_CRecordDesc& T_MATL_ALL::Desc() {
-  using R = T_MATL_ALL;
-  static const DB_CRecordDesc d("MATS", DB_CLASS_NONE, {
-      DBField<&R::code>("code"),
-      DBField<&R::grade>("grade"),
-      DBField<&R::anal>("anal"),
-  });
+  static const DB_CRecordDesc d("MATS", DB_CLASS_NONE, MatlAllFields(&T_MATL_ANALYSIS::Desc));
   return d;
 }
 
@@ -54,7 +81,7 @@ const DB_CRecordDesc& T_MATL_D::Desc() {
       DBField<&R::name>("name").Name(),
       DBField<&R::type>("type"),
       DBField<&R::matl1>("matl1"),
-      DBField<&R::matl2>("matl2"),
+      DeclaredBy(DBField<&R::matl2>("matl2"), &SecondMatlDesc),
       DBField<&R::rebarCode>("rebarCode"),
       DBField<&R::mainBarGrade>("mainBarGrade"),
       DBField<&R::stirrupGrade>("stirrupGrade"),

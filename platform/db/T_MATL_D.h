@@ -6,7 +6,7 @@
 
 // Analysis and strength values of one material, internal units (kN, m, degrees Celsius).
 struct T_MATL_ANALYSIS {
-  double elastic = 0.0;     // E, unit[0]
+  double elastic = 0.0;     // E, unit[0]; above 0 (but in an unused second sub-material)
   double poisson = 0.0;     // unit[1]
   double thermal = 0.0;     // thermal coefficient, unit[2]
   double unitWeight = 0.0;  // unit[3]

@@ -124,6 +124,7 @@ TEST_F(ProjectStatusDlgTest, LastNumbersArePointAndMemberNumbersAndTheLargestMat
     T_MATL_D r;
     r.key = key;
     r.name.Format("M%u", key);
+    r.matl1.anal.elastic = 3e7;
     ASSERT_TRUE(matl->TR_Add(r));
   }
   Shown s = Open();

@@ -305,12 +305,17 @@ class NumberFieldConformance : public HostDocTest {
   }
   std::vector<Place> Places() {
     std::vector<Place> out;
+    // Dialogs opened on a stored record: the thickness editor checks the thickness before
+    // its other fields, and a new thickness's 0 would be told first.
+    const std::map<std::string, UINT> openOn = {{"CModelPropThikDlg", 1}};
     for (int i = 0; i < CmdDialogTable::GetModalCount(); ++i) {
       const CmdModalRow& r = CmdDialogTable::GetModalRow(i);
       if (!r.pfnNew || !r.nTemplate) continue;
       const std::string name = r.pszName;
-      out.push_back({name, [name](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
-                       RunModal([&] { return ICmdDialog::DoModal(name.c_str(), nullptr); }, act);
+      const auto on = openOn.find(name);
+      const UINT key = on == openOn.end() ? 0 : on->second;
+      out.push_back({name, [name, key](NumberFieldConformance&, const std::function<void(CWnd&)>& act) {
+                       RunModal([&] { return ICmdDialog::DoModal(name.c_str(), (void*)(uintptr_t)key); }, act);
                      }});
     }
     for (int i = 0; i < CmdDialogTable::GetModelessCount(); ++i) {

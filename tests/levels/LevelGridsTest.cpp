@@ -725,4 +725,59 @@ TEST_F(LevelGridsTest, ClickingAStoryCellHandsItsDefaultsToThePage) {
   EXPECT_EQ(1u, dlg->defaults[1].second);
 }
 
+// The selection a story grid keeps is what it shows selected: showing another tower empties
+// it (and showing the first again selects nothing), a refill of the same tower keeps it, a
+// story that leaves the tower leaves it.
+TEST_F(LevelGridsTest, TheKeptSelectionFollowsWhatTheStoryGridShows) {
+  AddStory("S1", 1, 3.0);
+  AddStory("S2", 1, 3.0);
+  const UINT s3 = AddStory("S3", 1, 3.0);
+  const UINT east = AddTower("East");
+  AddStory("E1", east, 3.0, AddPlan("EP"));
+  struct Case {
+    const char* what;
+    std::function<void(CCmdStorGrid&)> then;
+    const char* kept;  // the kept keys' story names
+  } cases[] = {
+      {"another tower shown", [&](CCmdStorGrid& g) { g.ShowTower(east); }, ""},
+      {"another tower, then this one",
+       [&](CCmdStorGrid& g) {
+         g.ShowTower(east);
+         g.ShowTower(1);
+       },
+       ""},
+      {"a standard floor added (the tower filled again)", [&](CCmdStorGrid&) { AddPlan("P9"); }, "S3,S2"},
+      {"S3 moved to the other tower",
+       [&](CCmdStorGrid&) {
+         T_STOR_D s;
+         ASSERT_TRUE(stor->Get(s3, s));
+         s.mdulKey = east;
+         s.planKey = plan->GetKey("EP");
+         ASSERT_TRUE(stor->TR_Modify(s3, s));
+       },
+       "S2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    CCmdStorGrid& g = dlg->stor;
+    g.ShowTower(1);
+    ASSERT_EQ(g.UserSelectRows({1, 2}), 1);
+    c.then(g);
+    CUIntArray keys;
+    g.GetSelectedKeys(keys);
+    std::string names;
+    for (UINT k : keys) {
+      T_STOR_D s;
+      ASSERT_TRUE(stor->Get(k, s));
+      names += (names.empty() ? "" : ",") + Str(s.name);
+    }
+    EXPECT_EQ(names, c.kept);
+    CUIntArray rows;
+    g.GetSelectedRows(rows);
+    EXPECT_EQ(rows.GetSize(), keys.GetSize()) << "the rows shown selected are the kept keys'";
+    dlg.reset();
+  }
+}
+
 }  // namespace

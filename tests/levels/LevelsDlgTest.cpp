@@ -12,6 +12,7 @@
 #include "afx/CUserDriver.h"
 #include "db/CClassPlan.h"
 #include "frame/ICmdDialog.h"
+#include "ui/GMsg.h"
 #include "levels/CCmdPlanStoryDlgGeneral2.h"
 #include "levels/CCmdPlanStoryDlgMain2.h"
 #include "levels/CCmdStorGrid.h"
@@ -210,6 +211,83 @@ TEST_F(LevelsDlgTest, TheMaterialPageFollowsStoriesAndTowersMadeElsewhere) {
             IDOK);
   EXPECT_EQ(Story(stor->GetKey("3F", CClassMdul::MAIN_TOWER)).colmMatlKey, c40);
   EXPECT_EQ(Story(stor->GetKey("4F", CClassMdul::MAIN_TOWER)).colmMatlKey, c30);
+}
+
+// A refresh of the material page (a material, story or tower written elsewhere) keeps the
+// materials the user chose and has not applied, under the material's name now; a chosen
+// material that is gone, or no longer of its column's type, leaves the stored one in its
+// cell and the page says so, one line a cell.
+TEST_F(LevelsDlgTest, ARefreshKeepsTheMaterialsChosenAndNotApplied) {
+  const UINT story3F = stor->GetKey("3F", CClassMdul::MAIN_TOWER);
+  const std::string lost3F = std::string("3F, ") + Text("IDS_WG_CMD_STORY_MATL_RC") + " " +
+                             Text("IDS_WG_CMD_STORY_MATL_COLM") + ": C40";
+  auto modifyC40 = [this](const char* name, const char* type) {
+    T_MATL_D m;
+    ASSERT_TRUE(matl->Get(c40, m));
+    m.name = name;
+    m.type = type;
+    ASSERT_TRUE(matl->TR_Modify(c40, m));
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> elsewhere;
+    const char* shows;   // 3F's concrete column cell then
+    bool told;           // the choice is gone: IDS_CMD_STORY_MATL_CHOICE_GONE_s
+    const char* stored;  // 3F's column material after Close
+  } cases[] = {
+      {"a material added", [&] { AddMatl("C50", "C"); }, "C40", false, "C40"},
+      {"the chosen material renamed", [&] { modifyC40("C45", "C"); }, "C45", false, "C45"},
+      {"the chosen material deleted", [&] { ASSERT_TRUE(matl->TR_Del(c40)); }, "C30", true, "C30"},
+      {"the chosen material made steel", [&] { modifyC40("C40", "S"); }, "C30", true, "C30"},
+      {"a story added on top",
+       [&] {
+         T_STOR_D s;
+         s.name = "4F";
+         s.mdulKey = CClassMdul::MAIN_TOWER;
+         ASSERT_TRUE(stor->TR_Add(s));
+       },
+       "C40", false, "C40"},
+      {"another story's material written",
+       [&] {
+         T_STOR_D s = Story(stor->GetKey("2F", CClassMdul::MAIN_TOWER));
+         s.wallMatlKey = q355;
+         WriteMaterials(s);
+       },
+       "C40", false, "C40"},
+      {"a tower added", [&] {
+         T_MDUL_D t;
+         t.name = "West";
+         ASSERT_TRUE(mdul->TR_Add(t));
+       }, "C40", false, "C40"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    counter.transactions = 0;
+    EXPECT_EQ(Run(2,
+                  [&](CCmdPlanStoryDlgMain2& dlg, CUserDriver& user) {
+                    CCmdStorMatlGrid* g = Grid(dlg);
+                    ASSERT_NE(g, nullptr);
+                    auto row3F = [g] {
+                      for (ROWCOL r = 2; r <= g->GetRowCount(); ++r)
+                        if (g->GetValueRowCol(r, 0) == "3F") return r;
+                      return (ROWCOL)0;
+                    };
+                    ASSERT_EQ(user.EditCell(g, (int)row3F(), 1, "C40"), 1);
+                    AfxClearMessageLog();
+                    c.elsewhere();
+                    EXPECT_EQ(g->GetValueRowCol(row3F(), 1), CString(c.shows));
+                    if (c.told) {
+                      EXPECT_EQ(LastMessage(), GMakeMsg("IDS_CMD_STORY_MATL_CHOICE_GONE_s", lost3F.c_str()).str());
+                    } else {
+                      EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+                    }
+                    user.Click(IDC_CLOSE);
+                  }),
+              IDOK);
+    EXPECT_EQ(Story(story3F).colmMatlKey, matl->GetKey(c.stored));
+    // Back to the fixture's model for the next case.
+    for (int n = counter.transactions; n > 0; --n) ASSERT_TRUE(db->Undo());
+  }
 }
 
 TEST_F(LevelsDlgTest, CloseOnTheLevelsPageEndsThePendingCellEditFirst) {

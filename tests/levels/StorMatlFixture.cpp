@@ -63,6 +63,7 @@ UINT StorMatlTest::AddMatl(const char* name, const char* type) {
   T_MATL_D m;
   m.name = name;
   m.type = type;
+  m.matl1.anal.elastic = 3e7;  // a material has stiffness
   EXPECT_TRUE(matl->TR_Add(m));
   return matl->GetKey(name);
 }
@@ -80,3 +81,11 @@ T_STOR_D StorMatlTest::Story(UINT key) {
 }
 
 std::string StorMatlTest::Text(const char* key) { return app->LoadStr(key); }
+
+void StorMatlTest::WriteMaterials(const T_STOR_D& s) {
+  CStringArray names;
+  names.Add(s.name);
+  CArray<T_STOR_D> recs;
+  recs.Add(s);
+  ASSERT_TRUE(stor->TR_Modify2(names, recs));
+}

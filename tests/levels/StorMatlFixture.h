@@ -32,6 +32,8 @@ class StorMatlTest : public HostDocTest {
   // Stories of a tower, top first.
   std::vector<UINT> StoriesTopFirst(UINT tower);
   T_STOR_D Story(UINT key);
+  // Writes one story's materials as another window would (TR_Modify2).
+  void WriteMaterials(const T_STOR_D& s);
   std::string Text(const char* key);
 
   CClassMdul* mdul = nullptr;

@@ -2,6 +2,8 @@
 // Delete key, paste and the tracer colours.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxSystem.h"
 #include "afx/AfxWinDefs.h"
@@ -245,6 +247,49 @@ TEST_F(StorMatlGridTest, SelectionReportsACountAndNoKeys) {
   EXPECT_EQ(keys[0], 0u);
   CUIntArray selected;
   EXPECT_EQ(grid->GetSelectedKeys(selected), 2);
+}
+
+// A choice in a cell (an edit, a paste) stays through the page's refresh (ShowTowerAgain)
+// until it is applied; a fresh show of the tower, or of another one, drops it. Every show
+// empties the selection the grid keeps.
+TEST_F(StorMatlGridTest, ChoicesStayThroughARefreshUntilApplied) {
+  struct Case {
+    const char* what;
+    std::function<void(CCmdStorMatlGrid&)> then;
+    const char* colm3F;   // row 2, column 1
+    const char* steel2F;  // row 3, column 6
+  } cases[] = {
+      {"the page's refresh", [](CCmdStorMatlGrid& g) { g.ShowTowerAgain(CClassMdul::MAIN_TOWER); }, "C40", "Q355"},
+      {"a fresh show", [](CCmdStorMatlGrid& g) { g.ShowTower(CClassMdul::MAIN_TOWER); }, "C30", "Q235"},
+      {"another tower and back",
+       [&](CCmdStorMatlGrid& g) {
+         g.ChangeTower(east);
+         g.ShowTowerAgain(CClassMdul::MAIN_TOWER);
+       },
+       "C30", "Q235"},
+      {"applied, then written elsewhere",
+       [&](CCmdStorMatlGrid& g) {
+         ASSERT_EQ(g.ApplyMaterials(), 1);
+         T_STOR_D s = Story(StoriesTopFirst(CClassMdul::MAIN_TOWER)[0]);
+         s.colmMatlKey = c30;
+         WriteMaterials(s);
+         g.ShowTowerAgain(CClassMdul::MAIN_TOWER);
+       },
+       "C30", "Q355"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid->ShowTower(CClassMdul::MAIN_TOWER);
+    ASSERT_EQ(grid->UserEditCell(2, 1, "C40"), 1);
+    grid->UserPaste(3, 6, "Q355");
+    ASSERT_EQ(grid->UserSelectRows({2, 3}), 1);
+    c.then(*grid);
+    EXPECT_EQ(Cell(2, 1), c.colm3F);
+    EXPECT_EQ(Cell(3, 6), c.steel2F);
+    CUIntArray selected;
+    EXPECT_EQ(grid->GetSelectedKeys(selected), 0);
+    EXPECT_EQ(grid->TakeLostChoices().GetSize(), 0) << "an applied choice is no choice lost";
+  }
 }
 
 }  // namespace

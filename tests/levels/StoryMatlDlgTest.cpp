@@ -260,10 +260,12 @@ TEST_F(StoryMatlDlgTest, ChoicesAreTheConcreteMaterialsAndFollowTheTableWithoutR
     T_MATL_D c50;
     c50.name = "C50";
     c50.type = "C";
+    c50.matl1.anal.elastic = 3.45e7;
     ASSERT_TRUE(matl->TR_Add(c50));
     T_MATL_D q420;
     q420.name = "Q420";
     q420.type = "S";
+    q420.matl1.anal.elastic = 2.06e8;
     ASSERT_TRUE(matl->TR_Add(q420));
     EXPECT_EQ(choices(M::COL_BRACE), "None\n1:C30\n2:C35\n3:C40\n7:C50\n");
     EXPECT_EQ(g.GetValueRowCol(r, g.GetColumnNoFor(M::COL_NAME)), "stale");

@@ -3,6 +3,8 @@
 // selection and the ground level, on the sample model.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "db/CClassName.h"
 #include "db/CClassNsbl.h"
 #include "frame/ICmdDialog.h"
@@ -322,6 +324,67 @@ TEST_F(StoryPagePageTest, EditAppliesTheTickedFieldsToTheSelectedStories) {
     user.Click(IDC_PSD_STOR_EDIT);
     EXPECT_EQ(LastMessage(), Text("IDS_CMD_STOR_No_Selected_Stor_Data"));
   });
+}
+
+// Edit writes the stories the grid shows selected, and only those: showing another tower
+// (chosen by the user, or the tower box put back by a refresh) empties the selection, a
+// story moved to another tower leaves it, a refill of the same tower keeps it.
+TEST_F(StoryPagePageTest, EditActsOnlyOnTheStoriesTheGridShowsSelected) {
+  struct Case {
+    const char* what;
+    std::function<void(CUserDriver&)> between;  // after RF and 5F are selected
+    const char* message;  // after Edit, NULL for none
+    double rf, f5;        // the main tower's RF and 5F heights then
+  } cases[] = {
+      {"another tower shown", [](CUserDriver& u) { u.Choose(IDC_PSD_STOR_TOWER, "Tower2"); },
+       "IDS_CMD_STOR_No_Selected_Stor_Data", 3.0, 3.3},
+      {"another tower shown, then this one again",
+       [](CUserDriver& u) {
+         u.Choose(IDC_PSD_STOR_TOWER, "Tower2");
+         u.Choose(IDC_PSD_STOR_TOWER, "Tower1");
+       },
+       "IDS_CMD_STOR_No_Selected_Stor_Data", 3.0, 3.3},
+      {"a standard floor added elsewhere (the same tower filled again)",
+       [this](CUserDriver&) {
+         T_PLAN_D p;
+         p.Initialize();
+         p.name = "Extra";
+         ASSERT_TRUE(plan->TR_Add(p));
+       },
+       nullptr, 3.9, 3.9},
+      {"5F moved to the other tower elsewhere",
+       [this](CUserDriver&) {
+         T_STOR_D s = Story("5F");
+         s.mdulKey = 2;
+         s.name = "5G";
+         s.planKey = Story("5F", 2).planKey;
+         ASSERT_TRUE(stor->TR_Modify(stor->GetKey("5F", 1), s));
+       },
+       nullptr, 3.9, 3.3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc->NewSampleModel();
+    const UINT f5Key = stor->GetKey("5F", 1);
+    Run(0, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
+      ASSERT_TRUE(user.SelectGridRows(&g, {RowOf(g, "RF"), RowOf(g, "5F")}));
+      c.between(user);
+      user.Check(IDC_PSD_STOR_APPLY_HEIGHT, 1);
+      user.Type(IDC_PSD_STOR_HEIGHT, "3.9");
+      AfxClearMessageLog();
+      user.Click(IDC_PSD_STOR_EDIT);
+      if (c.message) {
+        EXPECT_EQ(LastMessage(), Text(c.message));
+      } else {
+        EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+      }
+    });
+    T_STOR_D f5;
+    ASSERT_TRUE(stor->Get(f5Key, f5));
+    EXPECT_DOUBLE_EQ(Story("RF").height, c.rf);
+    EXPECT_DOUBLE_EQ(f5.height, c.f5);
+    EXPECT_DOUBLE_EQ(Story("RF", 2).height, 3.0) << "Tower2's RF is never written";
+  }
 }
 
 // The page follows every transaction without undoing what the user typed; a story

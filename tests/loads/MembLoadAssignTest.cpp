@@ -267,6 +267,45 @@ TEST_F(MembLoadTest, DeletingRowsDeletesTheirRecordsInOneTransactionSkippingRows
   });
 }
 
+// Delete acts on the rows the user sees: a row a filter hides stays, whether it was
+// selected before the filter hid it or lies inside a block of rows selected across it.
+TEST_F(MembLoadTest, DeletingLeavesTheRowsAFilterHidesAlone) {
+  const UINT s1 = Name("S1", MembType::Slab);
+  const UINT a1 = LoadType("A1", 2);
+  struct Case {
+    const char* what;
+    bool filterFirst;         // the unloaded filter ticked before the rows are selected
+    std::vector<int> rows;    // selected
+    bool filterAfter;         // ticked after
+    int left;                 // assignments then
+  } cases[] = {
+      {"no filter", false, {1, 2}, false, 0},
+      {"selected, then hidden", false, {1, 2}, true, 2},
+      {"a block across hidden rows", true, {1, 2, 3, 4}, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Assign(s1, plan[0], a1);
+    Assign(s1, plan[1], a1);
+    Run([&](CMembLoadAssignDlg&, G& g, CUserDriver& u) {
+      if (c.filterFirst) u.Click(IDC_MBLD_FILTER_UNLOADED);
+      if (c.filterFirst) {
+        g.ClearSelection();
+        g.SelectRange(CGXRange().SetRows(1, 4));  // a drag over the view spans the hidden rows
+      } else {
+        ASSERT_TRUE(u.SelectGridRows(GridWnd(u), c.rows));
+      }
+      if (c.filterAfter) u.Click(IDC_MBLD_FILTER_UNLOADED);
+      EXPECT_EQ(g.DeleteSelectedRows(), 1);
+    });
+    EXPECT_EQ(mbld->GetCount(), c.left);
+    for (UINT p : {plan[0], plan[1]})
+      if (UINT k = mbld->GetKey(s1, p)) {
+        ASSERT_TRUE(mbld->TR_Del(k));
+      }
+  }
+}
+
 // A row keeps the pair and the record it was written with: its hidden cells written over,
 // moved by a drag, it still saves, filters and deletes its own.
 TEST_F(MembLoadTest, RowsKeepTheirOwnPairsWhateverTheirHiddenCellsShowAndWhereverTheyMove) {

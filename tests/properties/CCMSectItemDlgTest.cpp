@@ -450,25 +450,49 @@ TEST_F(SectEditor, FactorsAreWrittenOnlyAfterTheTableWasConfirmed) {
   EXPECT_EQ(Sect().GetCount(), 2);
 }
 
-TEST_F(SectEditor, EditingShowsTheStoredFactorsAndSavesThemBack) {
-  AddH(3, "three");
-  T_SECF_D f;
-  f.Initialize();
-  f.fIyy = 0.7;
-  f.fWgt = 1.3;
-  ASSERT_TRUE(Secf().TR_Add(3, f));
-  RunFactory(3, [](CDialog& dlg, CUserDriver& user) {
-    QueueTableAnswer(IDC_SECT_STIFF_OK);
-    user.Click(IDC_SECT_ITEM_CALC);
-    EXPECT_EQ(ShownPage(dlg)->GetSect().Part1.BaseA.Stiff.fIyy, 0.7);
-    user.Click(IDOK);
-  });
-  T_SECF_D g;
-  ASSERT_TRUE(Secf().Get(3, g));
-  EXPECT_EQ(g.fIyy, 0.7);
+// The property table shows the six factors stored with the section; confirmed, they are
+// saved over the section's stored factor record, whose weight factor (which the table never
+// shows, set in the scale-factor dialog) stays as stored. A section without factors gets
+// the initial record; a section renumbered by the same save takes its record along.
+TEST_F(SectEditor, ConfirmedFactorsAreSavedOverTheStoredRecordKeepingItsWeightFactor) {
   T_SECF_D defaults;
   defaults.Initialize();
-  EXPECT_EQ(g.fWgt, defaults.fWgt) << "the weight factor starts again from its default";
+  struct Case {
+    const char* what;
+    bool stored;         // factors fArea 0.5, fWgt 0.7 stored with section 3
+    const char* number;  // typed before the save; nullptr: left
+    UINT savedUnder;
+    double fArea, fWgt;  // what is stored after OK
+  } cases[] = {
+      {"factors stored", true, nullptr, 3, 0.5, 0.7},
+      {"factors stored, renumbered", true, "6", 6, 0.5, 0.7},
+      {"no factors stored", false, nullptr, 3, defaults.fArea, defaults.fWgt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AddH(3, "three");
+    if (c.stored) {
+      T_SECF_D f;
+      f.Initialize();
+      f.fArea = 0.5;
+      f.fWgt = 0.7;
+      ASSERT_TRUE(Secf().TR_Add(3, f));
+    }
+    RunFactory(3, [&c](CDialog& dlg, CUserDriver& user) {
+      if (c.number) user.Type(IDC_SECT_ITEM_NUMBER, c.number);
+      QueueTableAnswer(IDC_SECT_STIFF_OK);
+      user.Click(IDC_SECT_ITEM_CALC);
+      EXPECT_EQ(ShownPage(dlg)->GetSect().Part1.BaseA.Stiff.fArea, c.stored ? 0.5 : 1.0) << "the table shows it";
+      user.Click(IDOK);
+    });
+    T_SECF_D g;
+    ASSERT_TRUE(Secf().Get(c.savedUnder, g));
+    EXPECT_EQ(g.fArea, c.fArea);
+    EXPECT_EQ(g.fWgt, c.fWgt);
+    EXPECT_EQ(Secf().GetCount(), 1);
+    ASSERT_TRUE(Sect().TR_Del(c.savedUnder));
+    ASSERT_EQ(Secf().GetCount(), 0) << "the factors go with their section";
+  }
 }
 
 TEST_F(SectEditor, ARefusedSectionWriteWritesNoFactorsAndKeepsThemPending) {

@@ -709,6 +709,28 @@ TEST_F(SrcPageTest, CalculateThenOKInThePropertyTableWritesTheFactorsWithTheNext
   EXPECT_EQ(f.fIzz, 1.0);
 }
 
+// An SRC section whose factors were set in the scale-factor dialog: the property table
+// confirmed and saved with the section keeps the weight factor it never shows.
+TEST_F(SrcPageTest, ConfirmedFactorsKeepTheStoredWeightFactor) {
+  ASSERT_TRUE(sect.TR_Add(11, Rhb()));
+  T_SECF_D f;
+  f.Initialize();
+  f.fArea = 0.5;
+  f.fWgt = 0.7;
+  ASSERT_TRUE(secf.TR_Add(11, f));
+  ASSERT_EQ(IDOK, Run(11, [](CDialog& dlg, CUserDriver& user) {
+              ASSERT_NE(Page(dlg), nullptr);
+              AfxQueueDialogScript([](CDialog& table) { CUserDriver(&table).Click(IDC_SECT_STIFF_OK); });
+              user.Click(IDC_SECT_ITEM_CALC);
+              EXPECT_TRUE(Page(dlg)->IsFactorsChanged());
+              user.Click(IDOK);
+            }));
+  T_SECF_D g;
+  ASSERT_TRUE(secf.Get(11, g));
+  EXPECT_EQ(g.fArea, 0.5);
+  EXPECT_EQ(g.fWgt, 0.7);
+}
+
 TEST_F(SrcPageTest, ApplyTwiceInAddModeAddsTwoSections) {
   CString second;
   second.Format("%u", first + 1);

@@ -277,6 +277,7 @@ TEST_F(MatlDlgTest, RefusalsLeaveRecordAndDialogAsTheyWere) {
   Run("CModelPropMatlDlg", 0, [](CDialog& d, CUserDriver& user) {
     user.Choose(IDC_MP_MATL_TYPE, "Steel");
     user.Choose(IDC_MP_STEEL_CODE, "None");
+    user.Type(IDC_MP_STEEL_E, "2e8");
     user.Click(IDOK);
     EXPECT_EQ(LastMessage(), Key("IDS_WG_CMD_MP_ERROR_Missing_Material_Name")) << "no name and no grade to take";
     user.Type(IDC_MP_STEEL_E, "-");
@@ -393,7 +394,7 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
          u.Type(IDC_MP_CONC_E, "-1");
          u.Type(IDC_MP_CONC_POISSON, "0.2");
        },
-       IDOK, head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "[0,1e+15] kN/m^2", IDC_MP_CONC_E},
+       IDOK, head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "(0,1e+15] kN/m^2", IDC_MP_CONC_E},
       {"a typed steel Poisson ratio of 0.5", 0,
        [](CUserDriver& u) {
          u.Choose(IDC_MP_MATL_TYPE, "Steel");
@@ -419,7 +420,7 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
          u.Type(IDC_MP_MATL_NAME, "U2");
          u.Type(IDC_MP_CONC_E, "1e300");
        },
-       IDOK, head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "[0,1e+15] kN/m^2", IDC_MP_CONC_E},
+       IDOK, head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "(0,1e+15] kN/m^2", IDC_MP_CONC_E},
   };
   const auto dump = [this] {
     CString out;
@@ -447,6 +448,77 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
     }
     while (matl->GetCount() > 6) ASSERT_TRUE(matl->TR_Del(matl->GetKeyAtSeq(7)));
   }
+}
+
+// A user-defined material's elastic modulus lies above 0 (a member of a material without
+// stiffness is singular): the modulus left as shown (a new user material's 0), typed as 0
+// or below is refused with the one message a negative one has, naming the range open at
+// 0; nothing is written and the edit takes the focus. A modulus above 0 is stored.
+TEST_F(MatlDlgTest, AUserDefinedModulusIsAboveZero) {
+  struct Case {
+    const char* typed;  // nullptr: left as shown
+    double stored;      // 0: nothing stored
+  } cases[] = {{nullptr, 0}, {"0", 0}, {"0.000e5", 0}, {"-0", 0}, {"-1", 0}, {"-3e7", 0}, {"0.002", 0.002}, {"3e7", 3e7}};
+  std::string refusal;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "(left as shown)");
+    AfxClearMessageLog();
+    Run("CModelPropMatlDlg", 0, [&](CDialog& d, CUserDriver& user) {
+      user.Choose(IDC_MP_MATL_TYPE, "User Defined");
+      user.Type(IDC_MP_MATL_NAME, "U1");
+      if (c.typed) user.Type(IDC_MP_CONC_E, c.typed);
+      refusal = Refusal(d, IDC_MP_CONC_E);
+      AfxClearMessageLog();
+      user.Click(IDOK);
+      if (c.stored) {
+        EXPECT_EQ(Messages(), 0) << LastMessage();
+        return;
+      }
+      EXPECT_EQ(Messages(), 1);
+      EXPECT_EQ(LastMessage(), refusal);
+      EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_CONC_E));
+      user.Click(IDCANCEL);
+    });
+    const UINT key = matl->GetKey("U1");
+    if (c.stored) {
+      EXPECT_DOUBLE_EQ(Read(key).matl1.anal.elastic, c.stored);
+      ASSERT_TRUE(matl->TR_Del(key));
+    } else {
+      EXPECT_EQ(key, 0u) << "nothing written";
+    }
+  }
+  EXPECT_NE(refusal.find("(0,1e+15] kN/m^2"), std::string::npos) << refusal;
+}
+
+// A model saved with a user material of modulus 0 opens with it kept; the editor shows it
+// and asks for a modulus above 0 before it writes; a write that carries it back unchanged
+// (another window's) is taken.
+TEST_F(MatlDlgTest, AModulusOfZeroKeptFromAnOlderModelIsAskedForOnOk) {
+  T_MATL_D u = Read(1);
+  u.type = "U";
+  u.matl1.code.Empty();
+  u.matl1.grade.Empty();
+  u.matl1.anal.elastic = 2e7;
+  ASSERT_TRUE(matl->TR_Modify(1, u));
+  ASSERT_TRUE(StoreUnchecked("MATL", 1, "matl1.anal.elastic", "0"));
+  u = Read(1);
+  u.damping = 0.04;
+  EXPECT_TRUE(matl->TR_Modify(1, u)) << "the modulus carried back as stored";
+  AfxClearMessageLog();
+  EXPECT_EQ(Run("CModelPropMatlDlg", 1,
+                [](CDialog& d, CUserDriver& user) {
+                  EXPECT_EQ(Text(d, IDC_MP_CONC_E), "0.0000e+00");
+                  user.Type(IDC_MP_DAMPING, "0.03");
+                  user.Click(IDOK);
+                  EXPECT_EQ(Messages(), 1);
+                  EXPECT_EQ(LastMessage(), Refusal(d, IDC_MP_CONC_E));
+                  EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_CONC_E));
+                  user.Type(IDC_MP_CONC_E, "2.5e7");
+                  user.Click(IDOK);
+                }),
+            IDOK);
+  EXPECT_DOUBLE_EQ(Read(1).matl1.anal.elastic, 2.5e7);
+  EXPECT_DOUBLE_EQ(Read(1).damping, 0.03);
 }
 
 }  // namespace

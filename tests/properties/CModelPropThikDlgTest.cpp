@@ -101,33 +101,39 @@ TEST_F(ThikDlgTest, TheThicknessIsCheckedAsItIsTypedAndOnOkWithItsOwnMessages) {
   EXPECT_EQ(thik->GetCount(), 2) << "nothing written";
 }
 
-// The number's own message for every text that names no key; the number is read before
-// the thickness.
-TEST_F(ThikDlgTest, BadNumbersAreRefusedWithTheirOwnMessageAndNothingIsWritten) {
+// The number's own message for every text that names no key. OK checks the thickness
+// against the size tolerance first (a number below it, typed or the new record's 0 left as
+// shown: the edit shows 0), then reads the number, then the thickness's text.
+TEST_F(ThikDlgTest, BadNumbersAreRefusedWithTheirOwnMessageAfterTheToleranceCheck) {
   struct Case {
     const char* number;
-    const char* thickness;
+    const char* thickness;  // nullptr: the new record's 0 left as shown
     const char* message;
     int focus;
+    const char* shown;  // the thickness edit after OK
   } cases[] = {
-      {"abc", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},   {"", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},
-      {"0", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},     {"-4", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},
-      {"4.5", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},   {"1e400", "0.3", kInvalidId, IDC_MP_THIK_NUMBER},
-      {"4", "x", kInvalidThick, IDC_MP_THIK_THICK},     {"abc", "x", kInvalidId, IDC_MP_THIK_NUMBER},
-      {"abc", "0", kInvalidId, IDC_MP_THIK_NUMBER},     {"4", "0", kPositive, IDC_MP_THIK_THICK},
+      {"abc", "0.3", kInvalidId, IDC_MP_THIK_NUMBER, "0.3"},   {"", "0.3", kInvalidId, IDC_MP_THIK_NUMBER, "0.3"},
+      {"0", "0.3", kInvalidId, IDC_MP_THIK_NUMBER, "0.3"},     {"-4", "0.3", kInvalidId, IDC_MP_THIK_NUMBER, "0.3"},
+      {"4.5", "0.3", kInvalidId, IDC_MP_THIK_NUMBER, "0.3"},   {"1e400", "0.3", kInvalidId, IDC_MP_THIK_NUMBER, "0.3"},
+      {"4", "x", kInvalidThick, IDC_MP_THIK_THICK, "x"},       {"abc", "x", kInvalidId, IDC_MP_THIK_NUMBER, "x"},
+      {"abc", "", kInvalidId, IDC_MP_THIK_NUMBER, ""},         {"abc", "2e6", kInvalidId, IDC_MP_THIK_NUMBER, "2e6"},
+      {"abc", "0", kPositive, IDC_MP_THIK_THICK, "0"},         {"abc", nullptr, kPositive, IDC_MP_THIK_THICK, "0"},
+      {"0", "0.00005", kPositive, IDC_MP_THIK_THICK, "0"},     {"x", "-0.00005", kPositive, IDC_MP_THIK_THICK, "0"},
+      {"4", "0", kPositive, IDC_MP_THIK_THICK, "0"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.number) + " " + c.thickness);
+    SCOPED_TRACE(std::string(c.number) + " " + (c.thickness ? c.thickness : "(left)"));
     AfxClearMessageLog();
     Run("CModelPropThikDlg", 0, [&c](CDialog& d, CUserDriver& user) {
       user.Type(IDC_MP_THIK_NUMBER, c.number);
-      user.Type(IDC_MP_THIK_THICK, c.thickness);
+      if (c.thickness) user.Type(IDC_MP_THIK_THICK, c.thickness);
       AfxClearMessageLog();
       user.Click(IDOK);
       EXPECT_EQ(Messages(), 1);
       EXPECT_EQ(LastMessage(), Key(c.message));
       EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.focus));
       EXPECT_EQ(Text(d, IDC_MP_THIK_NUMBER), c.number) << "the number stays as typed";
+      EXPECT_EQ(Text(d, IDC_MP_THIK_THICK), c.shown);
       user.Click(IDCANCEL);
     });
   }
@@ -220,7 +226,7 @@ TEST_F(ThikDlgTest, ANumberTheTableRefusesIsToldWhy) {
   EXPECT_DOUBLE_EQ(Read(2).thick1, 0.2);
 }
 
-TEST_F(ThikDlgTest, AnEditedThicknessKeepsItsNameAndItsSecondThickness) {
+TEST_F(ThikDlgTest, AnEditedThicknessKeepsItsNameItsTypeAndItsSecondThickness) {
   T_THIK_D t = Read(1);
   t.type = 1;
   t.thick2 = 0.05;
@@ -237,7 +243,7 @@ TEST_F(ThikDlgTest, AnEditedThicknessKeepsItsNameAndItsSecondThickness) {
   EXPECT_EQ(t.name, "120");
   EXPECT_DOUBLE_EQ(t.thick1, 0.3);
   EXPECT_DOUBLE_EQ(t.thick2, 0.05) << "the second thickness survives";
-  EXPECT_EQ(t.type, 0);
+  EXPECT_EQ(t.type, 1) << "with the type it goes with";
 }
 
 TEST_F(ThikDlgTest, ApplyInAddModeMovesOnToTheNextKeyWithTheSameThickness) {

@@ -3,11 +3,14 @@
 // radios; the refills; Close and the factory.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "db/CClassGrup.h"
 #include "db/CClassNpln.h"
 #include "db/CDBDoc.h"
 #include "db/MembType.h"
 #include "frame/ICmdDialog.h"
+#include "ui/GMsg.h"
 #include "res/resource.h"
 #include "selection/CMActiveIdentityDlg.h"
 #include "ui/CDlgModelessMgr.h"
@@ -172,6 +175,74 @@ TEST_F(ActiveIdentityDlg, OnlyTheCurrentCategorysTablesRefillTheList) {
   EXPECT_EQ(Items(), "G3=3|G4=4");
   ASSERT_TRUE(doc->Undo());
   EXPECT_EQ(Items(), "G1=1|G3=3|G4=4");
+}
+
+// The engineer's choice stays through a refill of the list (by the items' data) and a view
+// change: Activate then does what it did before. A chosen item that is gone is told by the
+// next Activate, Add or Remove, which does nothing then; the next press acts on what is
+// still chosen. An undo that brings the item back chooses it again.
+TEST_F(ActiveIdentityDlg, ARefillKeepsTheChoiceAndAChosenItemGoneIsTold) {
+  struct Case {
+    const char* what;
+    UINT radio;
+    std::initializer_list<UINT> chosen;
+    UINT button;
+    std::function<void()> elsewhere;
+    bool writes;        // elsewhere is a transaction (undone after the case)
+    const char* lost;   // the gone items told by the first press ("" none)
+    const char* calls;  // the view calls of the press that acts
+  } cases[] = {
+      {"a beam's section changed", IDC_ACTID_MEMB_TYPE, {MembType::Beam}, IDC_ACTID_ACTIVATE,
+       [&] { SetSection(1, 3); }, true, "", "ActivateObjects 1,2,3|1,2"},
+      {"a story's dead load changed", IDC_ACTID_STORY, {3, 9}, IDC_ACTID_ADD, [&] { SetDeadLoad(3, 7.5); }, true, "",
+       "ChangeActiveObjects1 1,2,3,4,5,6,7,8|1,2,3,4,5,6"},
+      {"a view change", IDC_ACTID_STORY, {3}, IDC_ACTID_ACTIVATE, [&] { doc->UpdateAllViews(nullptr, 7); }, false, "",
+       "ActivateObjects 1,2,3,4,5,6|1,2,3,4,5"},
+      {"a chosen story deleted", IDC_ACTID_STORY, {3, 6}, IDC_ACTID_ACTIVATE,
+       [&] { ASSERT_TRUE(Table<CClassStor>()->TR_Del(6u)); }, true, "Tower1 : 4F", "ActivateObjects 1,2,3,4,5,6|1,2,3,4,5"},
+      {"a chosen group emptied and left out", IDC_ACTID_GROUP, {1, 3}, IDC_ACTID_REMOVE,
+       [&] {
+         T_GRUP_D g;
+         ASSERT_TRUE(Table<CClassGrup>()->Get(3u, g));
+         g.members.RemoveAll();
+         ASSERT_TRUE(Table<CClassGrup>()->TR_Modify(3u, g));
+       },
+       true, "G3", "ChangeActiveObjects2 1,2|1"},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Category(c.radio);
+    SelectData(IDC_ACTID_LIST, c.chosen);
+    c.elsewhere();
+    AfxClearMessageLog();
+    view->Take();
+    ASSERT_TRUE(user.Click(c.button));
+    if (*c.lost) {
+      EXPECT_EQ(LastMessage(), GMakeMsg("IDS_CMD_CHOSEN_ITEMS_GONE_s", c.lost).str());
+      EXPECT_EQ(view->Take(), "") << "the press that tells does nothing";
+      ASSERT_TRUE(user.Click(c.button));
+    }
+    EXPECT_EQ(view->Take(), c.calls);
+    EXPECT_EQ(AfxGetMessageCount(), *c.lost ? 1 : 0);
+    if (c.writes) {
+      ASSERT_TRUE(doc->Undo());
+    }
+  }
+  // The undo of the story's deletion listed it again: chosen again, nothing lost.
+  Category(IDC_ACTID_STORY);
+  SelectData(IDC_ACTID_LIST, {3, 6});
+  ASSERT_TRUE(Table<CClassStor>()->TR_Del(6u));
+  ASSERT_TRUE(doc->Undo());
+  EXPECT_EQ(List(IDC_ACTID_LIST).GetSelCount(), 2);
+  AfxClearMessageLog();
+  ASSERT_TRUE(user.Click(IDC_ACTID_ACTIVATE));
+  EXPECT_EQ(AfxGetMessageCount(), 0);
+  // A click in the list after a loss is the user's choice: nothing is told.
+  ASSERT_TRUE(Table<CClassStor>()->TR_Del(6u));
+  SelectData(IDC_ACTID_LIST, {3});
+  ASSERT_TRUE(user.Click(IDC_ACTID_ACTIVATE));
+  EXPECT_EQ(AfxGetMessageCount(), 0);
 }
 
 TEST_F(ActiveIdentityDlg, CloseHidesAndTheFactoryShowsTheSameWindow) {

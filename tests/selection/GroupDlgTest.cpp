@@ -160,6 +160,36 @@ TEST_F(StrtGrupTest, GroupsAreMadeFromAndReplacedByTheViewsSelection) {
   EXPECT_EQ(Group(3), "Frame p m");
 }
 
+// The chosen group stays chosen through changes made elsewhere (the list is filled again),
+// so Edit writes it; once another window deletes it nothing is chosen and Edit says so.
+TEST_F(StrtGrupTest, TheChosenGroupStaysChosenThroughChangesMadeElsewhere) {
+  for (const char* name : {"A", "B"}) {
+    T_GRUP_D g;
+    g.name = name;
+    ASSERT_TRUE(grup->TR_Add(g));
+  }
+  auto* list = static_cast<CListBox*>(dlg->GetDlgItem(IDC_SGRP_LIST));
+  list->SetSel(1, TRUE);  // B, chosen without a pick
+  T_GRUP_D a;
+  ASSERT_TRUE(grup->Get(1u, a));
+  a.name = "A2";
+  ASSERT_TRUE(grup->TR_Modify(1u, a));
+  T_GRUP_D c;
+  c.name = "C";
+  ASSERT_TRUE(grup->TR_Add(c));
+  EXPECT_EQ(Items(dlg, IDC_SGRP_LIST), "A2:1 B:2 C:3");
+  EXPECT_EQ(list->GetSelCount(), 1);
+  EXPECT_GT(list->GetSel(1), 0);
+  user.Type(IDC_SGRP_NAME, "B2");
+  user.Click(IDC_SGRP_MODIFY);
+  EXPECT_EQ(AfxGetMessageCount(), 0);
+  EXPECT_EQ(Group(2).rfind("B2 ", 0), 0u) << Group(2);
+  ASSERT_TRUE(grup->TR_Del(2u));
+  EXPECT_EQ(list->GetSelCount(), 0);
+  user.Click(IDC_SGRP_MODIFY);
+  EXPECT_EQ(LastMessage(), Key("IDS_CMD__ADDD__No_selected_item_in_the_list__nCh"));
+}
+
 TEST_F(StrtGrupTest, PickingAGroupSelectsItsObjectsAndLeavesAKindItLacksAlone) {
   T_GRUP_D g;
   g.name = "Pts";

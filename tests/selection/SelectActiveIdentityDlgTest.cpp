@@ -3,10 +3,13 @@
 // points, Add and Intersect; the message for a missing sub item; the refills; Close.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "db/CClassGrup.h"
 #include "db/CDBDoc.h"
 #include "db/CDBQuery.h"
 #include "frame/ICmdDialog.h"
+#include "ui/GMsg.h"
 #include "res/resource.h"
 #include "selection/CSelectActiveIdentityDlg.h"
 #include "ui/CDlgModelessMgr.h"
@@ -237,6 +240,54 @@ TEST_F(SelectActiveDlg, SubListsFollowTheirTablesOnly) {
   EXPECT_EQ(Sub(), "Tower1 : 1F=3") << "story 9 is empty now";
   ASSERT_TRUE(doc->Undo());
   EXPECT_EQ(Sub(), "Tower1 : 1F=3|Tower2 : 3F=9");
+}
+
+// The chosen sub items stay through a refill of the sub list (by their data), and a view
+// change keeps the main attribute, its choice and the scope; a chosen item that is gone
+// is told by the next Select, Unselect, Activate or Inactivate, which does nothing then.
+TEST_F(SelectActiveDlg, ARefillKeepsTheChosenItemsAndOneGoneIsTold) {
+  struct Case {
+    const char* what;
+    UINT main;
+    std::initializer_list<UINT> chosen;
+    int scope;  // the story scope ticked (stories only)
+    std::function<void()> elsewhere;
+    int undo;           // transactions elsewhere made, undone after the case
+    const char* lost;   // the gone items told by the first Select ("" none)
+    const char* selected;  // after the Select that acts
+  } cases[] = {
+      {"the chosen story's dead load changed", QUERY_STOR, {3}, 0, [&] { SetDeadLoad(3, 7.5); }, 1, "",
+       "1,2,3,4,5,6|1,2,3,4,5"},
+      {"a member's section changed", QUERY_MEMB_TYPE, {MembType::Beam}, 0, [&] { SetSection(1, 3); }, 1, "",
+       "1,2,3|1,2"},
+      {"a view change", QUERY_STOR, {3, 9}, 1, [&] { doc->UpdateAllViews(nullptr, 7); }, 0, "", "-|1,2,5,6"},
+      {"a chosen story left empty", QUERY_STOR, {3, 9}, 0,
+       [&] {
+         ASSERT_TRUE(Table<CClassMemb>()->TR_Del(6u));
+       },
+       1, "Tower2 : 3F", "1,2,3,4,5,6|1,2,3,4,5"},
+      {"a chosen section no longer used", QUERY_SECTION, {1, 2}, 0, [&] { SetSection(2, 1); }, 1, "2    : C300x600",
+       "1,2,3,4|1,2,3"},
+  };
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Main(c.main);
+    if (c.scope) Tick(IDC_SELACT_SCOPE_STORY, 1);
+    Sel(c.chosen);
+    c.elsewhere();
+    AfxClearMessageLog();
+    ASSERT_TRUE(user.Click(IDC_SELACT_UNSELECT_ALL));
+    ASSERT_TRUE(user.Click(IDC_SELACT_SELECT));
+    if (*c.lost) {
+      EXPECT_EQ(LastMessage(), GMakeMsg("IDS_CMD_CHOSEN_ITEMS_GONE_s", c.lost).str());
+      EXPECT_EQ(Selection(), "-|-") << "the press that tells does nothing";
+      ASSERT_TRUE(user.Click(IDC_SELACT_SELECT));
+    }
+    EXPECT_EQ(Selection(), c.selected);
+    EXPECT_EQ(AfxGetMessageCount(), *c.lost ? 1 : 0);
+    for (int n = c.undo; n > 0; --n) ASSERT_TRUE(doc->Undo());
+  }
 }
 
 TEST_F(SelectActiveDlg, CloseHidesAndTheFactoryShowsTheSameWindow) {

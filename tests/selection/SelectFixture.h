@@ -19,6 +19,7 @@
 #include "db/CClassMemb.h"
 #include "db/CClassPMemb.h"
 #include "db/CClassPont.h"
+#include "db/CClassStor.h"
 #include "db/CMDBCtrl.h"
 #include "tests/common/HostDocFixture.h"
 
@@ -70,6 +71,19 @@ class SelectFixture : public HostDocTest {
   void TearDown() override {
     AfxDiscardQueuedMessages();
     HostDocTest::TearDown();
+  }
+  // A member's section, a story's dead load, written as another window would.
+  void SetSection(UINT memb, UINT sect) {
+    T_MEMB_D m;
+    ASSERT_TRUE(Table<CClassMemb>()->Get(memb, m));
+    m.sectKey = sect;
+    ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(memb, m));
+  }
+  void SetDeadLoad(UINT story, double dl) {
+    T_STOR_D s;
+    ASSERT_TRUE(Table<CClassStor>()->Get(story, s));
+    s.deadLoad = dl;
+    ASSERT_TRUE(Table<CClassStor>()->TR_Modify(story, s));
   }
   DB_CDataBase* Post() { return doc->GetMDBCtrl()->GetDBPost(); }
   static CUIntArray Keys(std::initializer_list<UINT> l) {

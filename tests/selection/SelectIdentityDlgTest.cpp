@@ -6,8 +6,10 @@
 #include "afx/AfxMessageBox.h"
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
+#include "db/CClassSect.h"
 #include "res/resource.h"
 #include "selection/CCMSelectIdentityDlg.h"
+#include "ui/GMsg.h"
 #include "IdentityDlgFixture.h"
 
 namespace {
@@ -215,7 +217,7 @@ TEST_F(SelectIdentityDlg, AMaterialAddedElsewhereRefillsTheListATowerRenamedDoes
   m.name = "C50";
   ASSERT_TRUE(Table<CClassMatl>()->TR_Add(m));
   EXPECT_EQ(List().GetCount(), 4) << "an unused material is not listed";
-  EXPECT_EQ(Selected(), "-") << "the refill lost the selection";
+  EXPECT_EQ(Selected(), "1") << "the refill keeps the choice by the items' data";
 
   ChooseCategory(4);
   SelectItems({0});
@@ -227,6 +229,28 @@ TEST_F(SelectIdentityDlg, AMaterialAddedElsewhereRefillsTheListATowerRenamedDoes
   CString first;
   List().GetText(0, first);
   EXPECT_STREQ(first, "Tower2 : RF");
+}
+
+// The chosen items stay through a view change and a refill of the list (by their data); a
+// chosen item that is gone is told by the next button that queries the list, which does
+// nothing then, and the next press acts on what is still chosen.
+TEST_F(SelectIdentityDlg, ChosenItemsStayThroughARefillAndOneGoneIsTold) {
+  Open();
+  ChooseCategory(2);  // sections
+  SelectItems({0, 1});
+  ASSERT_EQ(Selected(), "1,2");
+  doc->UpdateAllViews(nullptr, 7);
+  EXPECT_EQ(Selected(), "1,2") << "a view change keeps the category and the choice";
+  SetSection(2, 1);
+  ASSERT_TRUE(Table<CClassSect>()->TR_Del(2u));  // section 2, used no more, is deleted elsewhere
+  EXPECT_EQ(Selected(), "1");
+  AfxClearMessageLog();
+  ASSERT_TRUE(user.Click(IDC_SELID_ADD));
+  EXPECT_EQ(LastMessage(), GMakeMsg("IDS_CMD_CHOSEN_ITEMS_GONE_s", "2    : C300x600").str());
+  EXPECT_EQ(Sel(CViewCtrl::MEMB), "-") << "the press that tells does nothing";
+  ASSERT_TRUE(user.Click(IDC_SELID_ADD));
+  EXPECT_EQ(Sel(CViewCtrl::MEMB), "1,2,3");
+  EXPECT_EQ(AfxGetMessageCount(), 1);
 }
 
 TEST_F(SelectIdentityDlg, DeletedMembersLeaveTheEditAndCloseEndsTheWindow) {

@@ -234,6 +234,8 @@ TEST_F(FieldRanges, EdgesOfTheGivenLimits) {
       {"STOR", 2, "height", "0", 1},
       {"STOR", 2, "height", "-0.5", 0},
       {"MATL", 1, "matl1.anal.elastic", "1e300", 0},
+      {"MATL", 1, "matl1.anal.elastic", "0", 0},
+      {"MATL", 1, "matl2.anal.elastic", "0", 1},  // a concrete's unused second sub-material
       {"MATL", 1, "matl1.anal.poisson", "0.5", 0},
       {"MATL", 1, "damping", "1.5", 0},
       {"ACTL", 1, "cpuCount", "-3", 0},

@@ -89,6 +89,9 @@ TEST_F(MatlTest, WritesKeepTheTableRules) {
   T_MATL_D m = Matl("X", "S", 6);
   m.matl1.anal.elastic = -1.0;
   bad.push_back({"negative E", m, DB_WRITE_FIELD, "matl1.anal.elastic"});
+  m = Matl("X", "U", 6);
+  m.matl1.anal.elastic = 0.0;
+  bad.push_back({"no stiffness (E 0)", m, DB_WRITE_FIELD, "matl1.anal.elastic"});
   m = Matl("X", "S", 6);
   m.matl1.anal.poisson = 0.5;
   bad.push_back({"Poisson ratio 0.5", m, DB_WRITE_FIELD, "matl1.anal.poisson"});

@@ -372,6 +372,8 @@ TEST_F(ModelFile, OlderFilesOpenWithNamesMendedAndValuesKept) {
       {"UPDATE MATL SET name='' WHERE key=6", "MATL", 6, "name", DB_BREACH_NAME, "", "C40/Q355"},
       {"UPDATE STOR SET height=-0.5 WHERE key=4", "STOR", 4, "height", DB_BREACH_RANGE, nullptr, "-0.5"},
       {"UPDATE MCTL SET midBeamFactor=3", "MCTL", 1, "midBeamFactor", DB_BREACH_RANGE, nullptr, "3"},
+      {"UPDATE MATL SET type='U', \"matl1.code\"='', \"matl1.anal.elastic\"=0 WHERE key=1", "MATL", 1,
+       "matl1.anal.elastic", DB_BREACH_RANGE, nullptr, "0"},
       {"INSERT INTO BLTP (seq, key, lead, name, dead, live, desc) VALUES (1, 1, 0, '" + tooLong +
            "', 1, 0, ''); UPDATE vur_tables SET count=1, nextkey=2 WHERE code='BLTP'",
        "BLTP", 1, "name", DB_BREACH_NAME_LONG, tooLong.c_str(), tooLong},

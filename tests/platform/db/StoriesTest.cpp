@@ -240,6 +240,7 @@ TEST_F(Stories, Modify1KeepsMaterialsModify2OnlyMaterials) {
   CStringArray matl;
   matl.Add("name=C30");
   matl.Add("type=C");
+  matl.Add("matl1.anal.elastic=3e7");
   CString bad;
   ASSERT_EQ(doc->PutRecord("MATL", 5, matl, bad), 1) << bad.c_str();
   UINT k = stor->GetKey("2F", 1);

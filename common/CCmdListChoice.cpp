@@ -1,0 +1,62 @@
+#include "common/CCmdListChoice.h"
+
+#include <unordered_map>
+#include "afx/AfxMessageBox.h"
+#include "afx/CListBox.h"
+#include "common/CmdText.h"
+
+void CCmdListChoice::Take(const CListBox& list) {
+  m_taken.clear();
+  m_bCaret = FALSE;
+  if (!list.m_hWnd) return;
+  for (int i = 0; i < list.GetCount(); ++i) {
+    if (list.GetSel(i) <= 0) continue;
+    CString text;
+    list.GetText(i, text);
+    m_taken.push_back({list.GetItemData(i), text});
+  }
+  const int caret = list.IsMultiSel() ? list.GetCaretIndex() : list.GetCurSel();
+  if (caret >= 0 && caret < list.GetCount()) {
+    m_caret = list.GetItemData(caret);
+    m_bCaret = TRUE;
+  }
+}
+
+void CCmdListChoice::Restore(CListBox& list) {
+  if (!list.m_hWnd) return;
+  std::unordered_map<DWORD_PTR, int> itemOf;
+  for (int i = list.GetCount() - 1; i >= 0; --i) itemOf[list.GetItemData(i)] = i;
+  std::vector<Item> chosen = std::move(m_taken);
+  chosen.insert(chosen.end(), m_lost.begin(), m_lost.end());
+  m_taken.clear();
+  m_lost.clear();
+  for (const Item& c : chosen) {
+    auto it = itemOf.find(c.data);
+    if (it == itemOf.end()) {
+      m_lost.push_back(c);
+      continue;
+    }
+    if (list.IsMultiSel()) list.SetSel(it->second, TRUE);
+    else list.SetCurSel(it->second);
+    itemOf.erase(it);  // one item a datum, however often it was noted
+  }
+  if (!m_bCaret || !list.IsMultiSel()) return;
+  for (int i = 0; i < list.GetCount(); ++i)
+    if (list.GetItemData(i) == m_caret) list.SetCaretIndex(i);
+}
+
+CString CCmdListChoice::LostText() const {
+  CString text;
+  for (const Item& c : m_lost) {
+    if (!text.IsEmpty()) text += "\n";
+    text += c.text;
+  }
+  return text;
+}
+
+BOOL CCmdListChoice::TellLost() {
+  if (m_lost.empty()) return FALSE;
+  AfxMessageBox(CmdText("IDS_CMD_CHOSEN_ITEMS_GONE_s", LostText()), MB_ICONEXCLAMATION);
+  m_lost.clear();
+  return TRUE;
+}
