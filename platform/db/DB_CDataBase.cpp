@@ -432,6 +432,7 @@ void DB_CDataBase::SwapContents(DB_CDataBase& other) {
   ClearUndo();
   m_updates.clear();
   m_updateSource.reset();
+  ++m_nContents;
 }
 
 DB_CUpdateListener::~DB_CUpdateListener() { DisconnectDB(); }
