@@ -159,8 +159,8 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // it keeps the input, whatever kinds were checked in between), its size class the member
   // type (one edge for line types, a closed chain for area types); a member picked as a
   // curve is taken at its story's top. What was collected belongs to the view it was
-// collected in: a change of the view (its kind, its story, the perspective switch)
-// drops it, as a method change does, so that no member joins what two views showed.
+  // collected in: a change of the view (its kind, its story, the perspective switch)
+  // drops it, as a method change does, so that no member joins what two views showed.
   BOOL OnView_LButtonDown() override;
   BOOL OnView_LButtonDblClk() override;
   BOOL OnView_MouseMove() override;

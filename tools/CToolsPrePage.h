@@ -137,7 +137,7 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   // the guarded rows (material, section, thickness, design types, releases, grades).
   LRESULT OnPropChangeValue(WPARAM wParam, LPARAM lParam);
   // After an edit the model did not take (the list was not refilled): the shown object's
-  // rows as stored; the edited row's text before is told when it did not stay.
+  // rows as stored, and a word when the row labelled so no longer shows the value shown.
   void ShowStoredAfterEdit(const CString& label, const CString& shown);
   // WM_PROPLIST_COMMAND: wParam the index of the pressed button, lParam the row.
   LRESULT OnPropCommand(WPARAM wParam, LPARAM lParam);

@@ -230,15 +230,24 @@ TEST_F(PrePageEditTest, ARowShowsWhatIsStoredAfterAnEditThatDidNotStay) {
       {"wall detail", MembType::Wall, "IDS_CMD_ATTR_MEMB_WALL_DETAIL", "key:IDS_CMD_ATTR_YES", true, "not written"},
       {"beta", MembType::Beam, "IDS_CMD_ATTR_MEMB_BETA_ANGLE", "30", true, "not written"},
       {"beta beyond a turn", MembType::Beam, "IDS_CMD_ATTR_MEMB_BETA_ANGLE", "400", false, kField},
-      {"slab load", MembType::Slab, "IDS_CMD_ATTR_MEMB_SLAB_LOAD", "abc", false, kField},
+      {"slab load", MembType::Slab, "IDS_CMD_ATTR_MEMB_SLAB_LOAD", "1.5, 2", true, "not written"},
       {"point x", 0, "IDS_CMD_ATTR_PONT_COORD_X", "2.5", true, "not written"},
       {"written", MembType::Beam, "IDS_CMD_ATTR_MEMB_BEAM_CANTILEVER", "key:IDS_CMD_ATTR_YES", false, nullptr},
   };
+  // A slab load of the catalogue to choose.
+  T_SLTP_D office;
+  office.key = 1, office.name = "Office", office.dead = 1.5, office.live = 2.0;
+  ASSERT_TRUE(db->Table<CClassSltp>()->TR_Add(office));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const UINT key = c.type ? AddMemb(c.type, c.type == MembType::Wall || c.type == MembType::Slab ? 0 : 1,
                                       c.type == MembType::Wall || c.type == MembType::Slab ? 2 : 0)
                             : pts[1];
+    if (c.type == MembType::Slab) {
+      T_MASG_D own;  // a load of its own: the catalogue is offered beside it
+      own.slabLoadFlag = 1, own.slabDead = 3, own.slabLive = 1;
+      Assign(key, own);
+    }
     Show(c.type ? 'm' : 'p', key);
     const std::string stored = Value(c.row);
     const std::string dump = c.type ? Dump<CClassMemb>(key) + Dump<CClassMasg>(key) : Dump<CClassPont>(key);
