@@ -158,7 +158,9 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // collected by the polyline tool: its edge mode follows the curve-kind radio (a click on
   // it keeps the input, whatever kinds were checked in between), its size class the member
   // type (one edge for line types, a closed chain for area types); a member picked as a
-  // curve is taken at its story's top.
+  // curve is taken at its story's top. What was collected belongs to the view it was
+  // collected in: a change of the view (its kind, its story, the perspective switch)
+  // drops it, as a method change does, so that no member joins what two views showed.
   BOOL OnView_LButtonDown() override;
   BOOL OnView_LButtonDblClk() override;
   BOOL OnView_MouseMove() override;
@@ -393,6 +395,18 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   void SetCursorTo(HCURSOR h);
   // Drops the collected input of the view (both lists and the rubber band).
   void ResetInput();
+  // The view the input is collected in: which view, its kind, its story, perspective.
+  struct InputView {
+    const void* view = nullptr;
+    int kind = 0;
+    UINT story = 0;
+    BOOL persp = FALSE;
+    bool operator==(const InputView&) const = default;
+  };
+  static InputView CurrentInputView();
+  // Drops the input when the view is no longer the one it was collected in, and follows
+  // the view.
+  void FollowInputView();
   void UpdateInputPoint(const T_MEMBDLG_3DPOINT& pos);
   void UpdateInputMemb();
   // Pushes the member's line, at its story's top, into the polyline tool.
@@ -481,6 +495,7 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   int m_nInputMembCount = -1;
   UINT m_nLastPickedMemb = 0;
   CPolyParamTool m_polyTool;
+  InputView m_inputView;
 
   DECLARE_MESSAGE_MAP()
 };

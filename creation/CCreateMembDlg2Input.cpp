@@ -239,9 +239,28 @@ void CCreateMembDlg2::ResetInput() {
   ResetInputMemb();
 }
 
+CCreateMembDlg2::InputView CCreateMembDlg2::CurrentInputView() {
+  InputView v;
+  if (const I_ModelBase* view = I_ModelBase::GetCurMySelfST()) {
+    v.view = view;
+    v.kind = (int)view->GetViewKind();
+    v.story = view->GetStory();
+    v.persp = view->IsPerspectiveView() ? TRUE : FALSE;
+  }
+  return v;
+}
+
+void CCreateMembDlg2::FollowInputView() {
+  const InputView now = CurrentInputView();
+  if (now == m_inputView) return;
+  m_inputView = now;
+  ResetInput();
+}
+
 // ---- View events ----------------------------------------------------------------------------
 
 BOOL CCreateMembDlg2::OnView_LButtonDown() {
+  FollowInputView();
   if (CParamTool::GetPauseState() || !CanGetMousePos()) return FALSE;
   T_MEMBDLG_3DPOINT pos;
   if (!GetMousePosGcs3D(pos)) return FALSE;
@@ -265,6 +284,7 @@ BOOL CCreateMembDlg2::OnView_LButtonDown() {
 }
 
 BOOL CCreateMembDlg2::OnView_LButtonDblClk() {
+  FollowInputView();
   if (CParamTool::GetPauseState()) return FALSE;
   if (GetCurMethod() == METHOD_CURV_AREA) {
     if (CClassMemb::IsGeometryArea(GetMembType())) {
@@ -288,6 +308,7 @@ BOOL CCreateMembDlg2::OnView_LButtonDblClk() {
 }
 
 BOOL CCreateMembDlg2::OnView_MouseMove() {
+  FollowInputView();
   if (CParamTool::GetPauseState()) return FALSE;
   T_MEMBDLG_3DPOINT pos;
   if (!GetMousePosGcs3D(pos)) return FALSE;

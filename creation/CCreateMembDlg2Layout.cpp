@@ -212,6 +212,7 @@ void CCreateMembDlg2::ChangeMembType(int nType) {
 }
 
 LRESULT CCreateMembDlg2::OnUpdateViewMode(WPARAM, LPARAM) {
+  FollowInputView();
   const int method = GetCurMethod();
   ReCalcLayout(GetMembType());
   if (GetCurMethod() != method) {

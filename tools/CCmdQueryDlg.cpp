@@ -339,6 +339,19 @@ void CCmdQueryDlg::OnHint(LPARAM lHint, CObject*) {
   if (lHint == HINT_CLOSE_QUERY) PostMessage(WM_CLOSE, 0, 0);
 }
 
+void CCmdQueryDlg::OnDBEnded(const DB_CDataBase&) { FollowCurrentModel(); }
+
+void CCmdQueryDlg::FollowCurrentModel() {
+  if (!m_hWnd || GetConnectedDB()) return;
+  m_nLastPontKey = m_nLastNodeKey = 0;
+  m_bHandedOver = FALSE;
+  SetDlgItemText(IDC_QUERY_RESULT, "");
+  // An ending document is no longer the current one when its model goes.
+  CDBDoc* doc = CDBDoc::m_pDBDoc;
+  if (!doc || !Connect(doc)) return;
+  OnChangeQueryType();
+}
+
 void CCmdQueryDlg::OnDestroy() {
   CGlobalModeless::OnDestroy();
   if (I_ModelBase* view = I_ModelBase::GetCurMySelfST()) view->EndQueryMode();
@@ -372,6 +385,7 @@ void CCmdQueryDlg::EndFlickerQueryObj() {
 LRESULT CCmdQueryDlg::OnMouseEdit2Enter(WPARAM wParam, LPARAM lParam) { return OnMouseEdit2Run(wParam, lParam); }
 
 LRESULT CCmdQueryDlg::OnMouseEdit2Run(WPARAM, LPARAM) {
+  FollowCurrentModel();
   const int type = GetQueryType();
   const CString text = GetQueryText();
   GMsgOut(text);

@@ -33,7 +33,10 @@
 // (closed by the user, by update hint 18, after opening the attribute window). Hints 7 and
 // 8 re-mode it. While it lives, the view's highlighted pick is its own; destruction clears
 // it (unless the attribute window was opened on the object, which then keeps it) and tells
-// the current view that the query mode ended.
+// the current view that the query mode ended. It outlives the model it queries: when that
+// model ends (another one opened or made), what it held of it goes (the first point of a
+// pair, the result shown) and it follows the current model (its hints, its mode); a query
+// run while it follows none first joins the current model.
 #pragma once
 #include "afx/CEdit.h"
 #include "afx/CTabCtrl.h"
@@ -91,6 +94,7 @@ class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnHint(LPARAM lHint, CObject* pHint) override;
+  void OnDBEnded(const DB_CDataBase& db) override;
   void PostNcDestroy() override;
 
   void OnDestroy();
@@ -105,6 +109,9 @@ class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
   enum Group { G_NUMBER, G_DIMENSION, G_DIM_KIND, G_TAB, G_BUTTONS, G_RESULT, G_COUNT };
 
   void InitCtrl();
+  // Joins the current model when connected to none: its own state of the old one gone,
+  // the window re-moded for the new one.
+  void FollowCurrentModel();
   void OnChangeQueryType();
   void EnableDisableCtrl();
   void ChangeParamType();

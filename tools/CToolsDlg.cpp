@@ -49,6 +49,10 @@ void CToolsDlg::OnDBUpdate(const DB_CDataBase&) {
   if (m_nShownMode == PAGE_POST && m_pPostPage) m_pPostPage->OnModelChanged();
 }
 
+void CToolsDlg::OnHint(LPARAM, CObject*) {
+  if (m_nShownMode == PAGE_POST && m_pPostPage) m_pPostPage->FollowAnalysisModel();
+}
+
 void CToolsDlg::InitDlg() {
   m_pageHost.SetPlaceHolder(this, IDC_TOOLS_PLACEHOLDER, 0);
   I_ModelBase::PONTKEY = 0;

@@ -16,7 +16,9 @@
 // Esc clears the highlighted pick and still ends the window as a dialog key. The pages
 // follow their attribute controls; besides, every transaction of the model database (an
 // undo, another window's change) shows the building-model page's object again as the
-// model holds it, so that the page never shows values the model no longer has.
+// model holds it, so that the page never shows values the model no longer has; and every
+// hint (a view or mode change, which may build the analysis model again) has the
+// analysis-model page follow the analysis model.
 #pragma once
 #include "ui/CDBDlgBase.h"
 #include "ui/CDBUpdateConnector.h"
@@ -72,6 +74,8 @@ class CToolsDlg : public CDBDlgBase, public CDBUpdateConnector, public I_ViewEve
 
  private:
   void OnDBUpdate(const DB_CDataBase& db) override;
+  // A view or mode hint (the analysis model may have been built again under the page).
+  void OnHint(LPARAM lHint, CObject* pHint) override;
   void ShowModePage();
   // Asks the current view to redraw its highlighted pick.
   static void RefreshViewHighlight();

@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CToolsPostPage, CDlgChild)
   ON_BN_CLICKED(IDC_TOOLS_POST_TOGGLE, &CToolsPostPage::OnAttrForceToggle)
   ON_REGISTERED_MESSAGE(CToolsPostPage::WM_PROPLIST_POST_DEL, &CToolsPostPage::OnDeleteAttrData)
   ON_REGISTERED_MESSAGE(CPropList::WM_PROPLIST_CHANGED, &CToolsPostPage::OnPropChanged)
+  ON_REGISTERED_MESSAGE(CPropList::WM_PROPLIST_CHANGE_VALUE, &CToolsPostPage::OnPropChangeValue)
   ON_MESSAGE(WM_MEMBDATACTRL_CHANGED, &CToolsPostPage::OnAttrDataChanged)
   ON_REGISTERED_MESSAGE(CCommandTool2::WM_CMDTOOL_RUN_COMMAND, &CToolsPostPage::OnCmdToolRunCommand)
 END_MESSAGE_MAP()
@@ -120,6 +121,7 @@ BOOL CToolsPostPage::OnInitDialog() {
   AttachNumberEdit(m_edit, this, IDC_TOOLS_POST_NUMBER, PARAM_ELEMENT);
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   m_pDB = doc ? doc->GetMDBCtrl()->GetDBPost() : nullptr;
+  m_nModelSerial = m_pDB ? m_pDB->GetContentsSerial() : 0;
   m_ctrl.Initialize(this);
   return TRUE;
 }
@@ -238,6 +240,7 @@ void CToolsPostPage::OnClickedClose() { CloseAttrOwner(m_pOwner); }
 void CToolsPostPage::FillMembAttrList(UINT key, int nRefresh) {
   const CClassPMemb* table = TableOf<CClassPMemb>(m_pDB);
   if (!table) return;
+  m_nModelSerial = m_pDB->GetContentsSerial();
   T_PMEMB_D rec;
   rec.Initialize();
   if (!table->Get(key, rec)) {
@@ -267,6 +270,14 @@ LRESULT CToolsPostPage::OnPropChanged(WPARAM, LPARAM) {
   return 0;
 }
 
+LRESULT CToolsPostPage::OnPropChangeValue(WPARAM wParam, LPARAM lParam) {
+  const auto* row = reinterpret_cast<const CCmbBtnProp*>(lParam);
+  if (wParam == 1 || !row || row->GetColType() != PROP_COL_EDIT || m_nShownKind < LIST_COLUMN) return 0;
+  FillMembAttrList(m_nShownKey, 0);
+  AfxMessageBox(CmdText("IDS_CMD_ATTR_ELEM_NOT_EDITED"), 0, 0);
+  return 0;
+}
+
 LRESULT CToolsPostPage::OnAttrDataChanged(WPARAM wParam, LPARAM) {
   for (int code : kRefillCodes)
     if (code == (int)wParam) {
@@ -292,7 +303,32 @@ LRESULT CToolsPostPage::OnDeleteAttrData(WPARAM, LPARAM) {
   return 0;
 }
 
+void CToolsPostPage::FollowAnalysisModel() {
+  const unsigned serial = m_pDB ? m_pDB->GetContentsSerial() : 0;
+  if (serial == m_nModelSerial) return;
+  m_nModelSerial = serial;
+  if (!m_hWnd || !m_nShownKey || m_nShownKind < LIST_COLUMN) return;
+  const CClassPMemb* table = TableOf<CClassPMemb>(m_pDB);
+  T_PMEMB_D rec;
+  rec.Initialize();
+  if (table && table->Get(m_nShownKey, rec)) {
+    for (const ElemFill& f : kElemFills)
+      if (f.type == rec.type) {
+        FillMembAttrList(m_nShownKey, 0);
+        return;
+      }
+    ResetMembAttrList();
+    return;
+  }
+  const UINT gone = m_nShownKey;
+  if (I_ModelBase::MEMBKEY == gone) I_ModelBase::MEMBKEY = 0;
+  m_nShownKey = 0;
+  m_edit.SetWindowText("");
+  FillMembAttrList(gone, 0);  // not found: told, and the groups empty
+}
+
 void CToolsPostPage::OnModelChanged() {
+  FollowAnalysisModel();
   if (m_bWriting || !m_hWnd || !m_nShownKey || m_nShownKind < LIST_COLUMN) return;
   if (!ElementExists(m_nShownKey)) {
     if (I_ModelBase::MEMBKEY == m_nShownKey) I_ModelBase::MEMBKEY = 0;

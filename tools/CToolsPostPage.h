@@ -7,7 +7,10 @@
 // on the list, a shown element that is not selected becomes the only selected one (with
 // single selection off the main window is first told to drop the selection, 33041).
 //
-// The page edits no value. Its one change to the model is deleting one kind of data
+// The page edits no value: a value committed in its one editable row (a brace's beta
+// angle) is not applied, so the row shows the stored value again and the page says so
+// ("IDS_CMD_ATTR_ELEM_NOT_EDITED"); the load rows list what the element carries, and a
+// choice there is a look. Its one change to the model is deleting one kind of data
 // assigned to the shown element, from the delete button of a factor or hinge row: the
 // button sends the page the window message "ID_PROPLIST_POST_DEL" (registered when the
 // module loads: WM_PROPLIST_POST_DEL), and the label of the current row chooses the code
@@ -69,6 +72,13 @@ class CToolsPostPage : public CDlgChild {
   // element's rows are read again, or the groups empty when the element is gone. The
   // page's own deletion is left to its attribute control's notice.
   void OnModelChanged();
+  // After the analysis model was built again (the tool window calls it at every view
+  // hint and model change): a shown element is read anew from the new model; one the new
+  // model does not hold is told with "IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY" and the page is
+  // reset (the five empty groups, the number edit empty, the highlight off it), so that
+  // no row and no button stands for an element that is gone. An element whose new type
+  // has no rows empties the groups.
+  void FollowAnalysisModel();
   // Esc in the page (its number edit) goes on to the tool window, as Esc on the window.
   BOOL PreTranslateMessage(MSG* pMsg) override;
   void ShowForceCtrls(int nCmdShow);
@@ -76,6 +86,7 @@ class CToolsPostPage : public CDlgChild {
   void OnClickedClose();
 
   LRESULT OnPropChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPropChangeValue(WPARAM wParam, LPARAM lParam);
   LRESULT OnAttrDataChanged(WPARAM wParam, LPARAM lParam);
   LRESULT OnCmdToolRunCommand(WPARAM wParam, LPARAM lParam);
   LRESULT OnDeleteAttrData(WPARAM wParam, LPARAM lParam);
@@ -113,6 +124,7 @@ class CToolsPostPage : public CDlgChild {
   int m_nShownKind = LIST_NONE;
   int m_nViewFlag = 1;
   UINT m_nShownKey = 0;
+  unsigned m_nModelSerial = 0;  // the analysis model the page last followed
   BOOL m_bWriting = FALSE;  // the page's own deletion is under way
   DB_CDataBase* m_pDB = nullptr;
   T_MATR_D m_matr;

@@ -49,9 +49,12 @@
 // no current row, or a label no row of the kind has, they do nothing. They write only
 // through the attribute control and never refill the list themselves: a change the
 // control accepts comes back as WM_MEMBDATACTRL_CHANGED. A refused change leaves the
-// model and the page's attribute record as they were; the protection rows then show the
-// remembered protection text again, the column's support row (which stores nothing) its
-// stored choice. Buttons send their command ids to the main window (SendMessage, so the
+// model and the page's attribute record as they were, and the rows show what the model
+// holds again: a value that did not stay (a refused write, a text no converter knows, the
+// column's support row, which stores nothing) is told once with
+// "IDS_CMD_ATTR_VALUE_NOT_WRITTEN", unless its field already told its own refusal. A
+// row that lists what is assigned (the load rows) takes a choice as a look, not an
+// edit. Buttons send their command ids to the main window (SendMessage, so the
 // command is handled on return), never an id of 0 or the page's delete message; the
 // first button of the design-type, protection, beta-angle and slab-load rows opens the
 // application's dock bar of the row, pre-set with the row's value.
@@ -133,6 +136,9 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   // WM_PROPLIST_CHANGE_VALUE: wParam 1 (the value shown was committed again) is ignored by
   // the guarded rows (material, section, thickness, design types, releases, grades).
   LRESULT OnPropChangeValue(WPARAM wParam, LPARAM lParam);
+  // After an edit the model did not take (the list was not refilled): the shown object's
+  // rows as stored, and a word when the row labelled so no longer shows the value shown.
+  void ShowStoredAfterEdit(const CString& label, const CString& shown);
   // WM_PROPLIST_COMMAND: wParam the index of the pressed button, lParam the row.
   LRESULT OnPropCommand(WPARAM wParam, LPARAM lParam);
 

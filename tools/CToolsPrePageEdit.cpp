@@ -54,7 +54,7 @@ struct CToolsPrePage::RowEdits {
 
   // The design block whole from a copy with value e.value set to code (extra: the wall's
   // base kind, -1 none): a refused write leaves the page's record as stored. A protection
-  // row remembers the text written, or shows the remembered one again.
+  // row remembers the text written.
   static void WriteDesign(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text, int code,
                           int extra, bool protection);
 
@@ -144,17 +144,6 @@ int GradeCode(const CString& text) {
   return text == CmdText("IDS_CMD_MEMB_None") ? 0 : -1;
 }
 
-// Shows again the choice whose item data is key (nothing selected when no choice has it).
-void ShowStoredChoice(CCmbBtnProp& row, UINT key) {
-  const CUIntArray& data = row.GetItemDataArray();
-  for (INT_PTR i = 0; i < data.GetSize() && i < row.GetChoices().GetSize(); ++i)
-    if (data[i] == key) {
-      row.Restore(CPropVariant(row.GetChoices()[i]), (int)i, FALSE, CString());
-      return;
-    }
-  row.Restore(CPropVariant(CString()), -1, FALSE, CString());
-}
-
 }  // namespace
 
 const Edits::Row* Edits::Find(int kind, const CString& label) {
@@ -181,23 +170,15 @@ void Edits::Material(CToolsPrePage& page, CCmbBtnProp&, const Row&, const CStrin
 
 void Edits::Section(CToolsPrePage& page, CCmbBtnProp&, const Row&, const CString&) { page.ApplySectionRow(); }
 
-// A refused thickness: the row shows the stored one again.
-void Edits::Thickness(CToolsPrePage& page, CCmbBtnProp& row, const Row&, const CString&) {
-  if (!page.ApplyThicknessRow()) ShowStoredChoice(row, page.m_matr.thikKey);
-}
+void Edits::Thickness(CToolsPrePage& page, CCmbBtnProp&, const Row&, const CString&) { page.ApplyThicknessRow(); }
 
 void Edits::Beta(CToolsPrePage& page, CCmbBtnProp&, const Row&, const CString&) { page.ApplyBetaAngleRow(); }
 
-void Edits::WriteDesign(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text, int code, int extra,
+void Edits::WriteDesign(CToolsPrePage& page, CCmbBtnProp&, const Row& e, const CString& text, int code, int extra,
                         bool protection) {
   T_DMTP_D block = page.m_matr.dmtp;
   block.value[e.value - 1] = code;
-  const BOOL ok = page.m_ctrl.ModifyMembDType(block, extra);
-  if (!protection) return;
-  if (ok)
-    page.m_strProtect = text;
-  else
-    row.SetValue(CPropVariant(page.m_strProtect));
+  if (page.m_ctrl.ModifyMembDType(block, extra) && protection) page.m_strProtect = text;
 }
 
 void Edits::Design(CToolsPrePage& page, CCmbBtnProp& row, const Row& e, const CString& text) {
@@ -227,12 +208,7 @@ void Edits::WallDetail(CToolsPrePage& page, CCmbBtnProp&, const Row&, const CStr
 }
 
 // Nothing stores a column's support from here: the row shows the stored choice again.
-void Edits::Support(CToolsPrePage& page, CCmbBtnProp& row, const Row&, const CString&) {
-  CStringArray supports;
-  FillSupportChoices(supports);
-  const int stored = AttrLeadingNumber(page.m_matr.support);
-  row.SetValue(CPropVariant(stored < supports.GetSize() ? supports[stored] : CString()));
-}
+void Edits::Support(CToolsPrePage&, CCmbBtnProp&, const Row&, const CString&) {}
 
 void Edits::Release(CToolsPrePage& page, CCmbBtnProp&, const Row& e, const CString& text) {
   const int code = e.convert(text);
@@ -305,6 +281,20 @@ LRESULT CToolsPrePage::OnPropChangeValue(WPARAM wParam, LPARAM) {
   if (!e) return 0;
   const bool guarded = e->guard == RowEdits::GUARDED || (e->guard == RowEdits::GUARDED_BUT_SBEAM && m_nShownKind != LIST_SBEAM);
   if (guarded && wParam == 1) return 0;
-  e->apply(*this, *row, *e, row->FormatProperty());
+  const unsigned fill = m_list.GetFillCount();
+  const CString label = row->GetName(), typed = row->FormatProperty();
+  e->apply(*this, *row, *e, typed);
+  // A write the model took refilled the list. Otherwise the row still shows the value
+  // typed, unless its field told its refusal and showed the stored value again.
+  if (m_list.GetFillCount() == fill && row->FormatProperty() == typed) ShowStoredAfterEdit(label, typed);
   return 0;
+}
+
+void CToolsPrePage::ShowStoredAfterEdit(const CString& label, const CString& shown) {
+  if (m_strObjType == "p")
+    FillPontAttrList(m_nShownKey, 0);
+  else if (m_strObjType == "m")
+    FillMembAttrList(m_nShownKey, 0);
+  const CCmbBtnProp* row = m_list.FindRow(label);
+  if (row && row->FormatProperty() != shown) AfxMessageBox(CmdText("IDS_CMD_ATTR_VALUE_NOT_WRITTEN"), 0, 0);
 }

@@ -8,8 +8,9 @@ DB_REGISTER_TABLE(CClassMasg);
 DB_REGISTER_TABLE(CClassPasg);
 DB_REGISTER_TABLE(CClassEasg);
 
+// "3" is the end-release code of both ends fixed: no release.
 void CMasgCounts::Step(const T_MASG_D& r, int d) {
-  const bool has[KINDS] = {!r.release.IsEmpty(), !r.slabEdge.IsEmpty(), !r.offset.IsEmpty(), r.tempFlag != 0,
+  const bool has[KINDS] = {!r.release.IsEmpty() && r.release != "3", !r.slabEdge.IsEmpty(), !r.offset.IsEmpty(), r.tempFlag != 0,
                            r.slabLoadFlag != 0};
   for (int k = 0; k < KINDS; ++k)
     if (has[k]) m_count[k] += d;

@@ -13,6 +13,15 @@
 //   (301) with a design-type record whose slot 2 (value[1]) is 2 or 3; 306 keeps its type and gets a
 //   stair record (T_STIK_D). A member equal to an existing one (type and points) is not
 //   made again. A member stands on the story of its highest point.
+// - A new beam (201, 203, 205) takes the record's end release into its assigned record
+//   (T_MASG_D::release), coded as the attribute rows read it: 1 both ends fixed as "3",
+//   4 both released as "0", 2 start released as "1", 3 end released as "2". 0
+//   (automatic) is decided per end: an end is fixed where a column or a wall has its
+//   point, else released. Any other code assigns no release. The other fields the model
+//   has no place for (beta automatic, tension only, bending, the brace option, cross
+//   split, story over, options A to F) shape no record; the brace type, e1 and e2 shape
+//   the braces, the stair fields the stair record, the cantilever record the slabs. A
+//   point record holds nothing a point keeps (points have no name).
 // - CreatePoint: a point at the position. CreateColumnAtPos, CreateColumnOnPoint: a
 //   column from the bottom to the top of the story at whose top the position lies.
 // - ...By2Pos: one member between the positions; an area member, the rectangle they

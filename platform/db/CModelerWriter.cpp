@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "db/CClassCurv.h"
+#include "db/CClassMasg.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
@@ -143,6 +144,10 @@ UINT CModelerWriter::Member(const T_MODELER2_PARAM_MEMB& p, const std::vector<UI
     m_bFailed = TRUE;
     return 0;
   }
+  if (CClassMemb::IsBeam(type) && !EndRelease(p.release, m.key, points)) {
+    m_bFailed = TRUE;
+    return 0;
+  }
   if (type == MembType::StairSlab) {
     auto* stik = m_pDB->Table<CClassStik>();
     auto* thik = m_pDB->Table<CClassThik>();
@@ -160,6 +165,46 @@ UINT CModelerWriter::Member(const T_MODELER2_PARAM_MEMB& p, const std::vector<UI
   }
   m_bWrote = TRUE;
   return m.key;
+}
+
+namespace {
+// The request's end-release codes (1 both ends fixed, 4 both released, 2 start released,
+// 3 end released) as the assigned record codes them (3, 0, 1, 2); -1 for automatic (0)
+// and any other code.
+int StoredRelease(int code) {
+  switch (code) {
+    case 1: return 3;
+    case 4: return 0;
+    case 2: return 1;
+    case 3: return 2;
+    default: return -1;
+  }
+}
+}  // namespace
+
+BOOL CModelerWriter::FixedAt(UINT point) const {
+  CUIntArray at;
+  m_pMemb->GetKeyListOfPoint(point, at);
+  for (UINT k : at) {
+    int type = 0;
+    if (m_pMemb->GetMembType(k, type) && (type == MembType::Column || type == MembType::Wall)) return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CModelerWriter::EndRelease(int code, UINT membKey, const std::vector<UINT>& points) {
+  int stored = StoredRelease(code);
+  if (code == 0) {
+    const bool start = FixedAt(points.front()), end = FixedAt(points.back());
+    stored = start ? (end ? 3 : 2) : (end ? 1 : 0);
+  }
+  if (stored < 0) return TRUE;
+  auto* masg = m_pDB->Table<CClassMasg>();
+  if (!masg) return FALSE;
+  T_MASG_D a;
+  a.key = membKey;
+  a.release.Format("%d", stored);
+  return masg->TR_Add(a);
 }
 
 UINT CModelerWriter::MemberAt(const T_MODELER2_PARAM_MEMB& p, const std::vector<T_POINT3D>& at) {

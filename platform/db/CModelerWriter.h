@@ -60,6 +60,12 @@ class CModelerWriter {
   CClassStor* Stor() const { return m_pStor; }
 
  private:
+  // A new beam's end release from the request's code into its assigned record; FALSE when
+  // it could not be written.
+  BOOL EndRelease(int code, UINT membKey, const std::vector<UINT>& points);
+  // A column or a wall has the point.
+  BOOL FixedAt(UINT point) const;
+
   DB_CDataBase* m_pDB = nullptr;
   CClassPont* m_pPont = nullptr;
   CClassMemb* m_pMemb = nullptr;

@@ -5,7 +5,8 @@
 //
 //   view        counts                                   owning table, kept count
 //   CClassSpts  points with a support                    PASG, support not empty
-//   CClassFrls  members with frame end releases          MASG, release not empty
+//   CClassFrls  members with frame end releases          MASG, release not empty nor "3"
+//                                                          (both ends fixed)
 //   CClassSrls  slabs with edge releases                 MASG, slabEdge not empty
 //   CClassOffs  members with offsets                     MASG, offset not empty
 //   CClassMtmp  members with a temperature load          MASG, tempFlag not 0

@@ -46,8 +46,10 @@ DB_CDataBase::DB_CDataBase(UINT nID) : m_nID(nID) {
 }
 
 DB_CDataBase::~DB_CDataBase() {
-  for (DB_CUpdateListener* p : m_listeners) p->m_pConnectedDB = nullptr;
-  m_listeners.clear();
+  std::vector<DB_CUpdateListener*> ended;
+  ended.swap(m_listeners);
+  for (DB_CUpdateListener* p : ended) p->m_pConnectedDB = nullptr;
+  for (DB_CUpdateListener* p : ended) p->OnDBEnded(*this);
   for (auto& t : m_tables)
     if (t) t->Disconnect();
   for (DB_CDataClass* p : m_attached) p->Detach();
@@ -432,6 +434,7 @@ void DB_CDataBase::SwapContents(DB_CDataBase& other) {
   ClearUndo();
   m_updates.clear();
   m_updateSource.reset();
+  ++m_nContents;
 }
 
 DB_CUpdateListener::~DB_CUpdateListener() { DisconnectDB(); }

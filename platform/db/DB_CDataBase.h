@@ -183,6 +183,9 @@ class DB_CDataBase {
   // model just read); undo, redo, the update list and the selection are emptied. Nobody
   // is notified.
   void SwapContents(DB_CDataBase& other);
+  // Counts the replacements by SwapContents (a model made, read or built anew), so that
+  // a window can tell its records from those of an earlier model.
+  unsigned GetContentsSerial() const { return m_nContents; }
 
  private:
   void Publish(std::shared_ptr<DB_CTransaction> t, bool forward);
@@ -211,6 +214,7 @@ class DB_CDataBase {
   bool m_bDropUpdates = false;                           // ClearUndo asked while notifying
   UINT m_nCurPlan = 0;
   UINT m_nCurStor = 0;
+  unsigned m_nContents = 0;
   DB_CRefusal m_lastRefusal;
   CViewCtrl m_viewCtrl{this};
 };

@@ -3,7 +3,8 @@
 // every transaction of that database (undo and redo included) the database calls
 // OnUpdate(NULL, 3, hint) of each connected listener, the hint a T_UPDATE_HINT naming the
 // database. A listener disconnects itself when destroyed; a database that ends first
-// disconnects its listeners.
+// disconnects its listeners, then tells each (OnDBEnded), so that one that outlives its
+// model can let go of what it held of it.
 #pragma once
 #include "afx/AfxTypes.h"
 #include "afx/CObject.h"
@@ -26,6 +27,9 @@ class DB_CUpdateListener {
   virtual ~DB_CUpdateListener();
 
   virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) = 0;
+  // The database it was connected to is ending (the connection is gone already; the
+  // database is only to be told apart from others, not read).
+  virtual void OnDBEnded(const DB_CDataBase& db) { (void)db; }
 
   // Connects to one database (a previous connection ends); non-zero on success.
   BOOL ConnectDB(DB_CDataBase* pDB);

@@ -45,7 +45,8 @@ struct T_MASG_D {
   int tempFlag = 0;             // non-zero: a temperature load is assigned
   double temp[2] = {0.0, 0.0};  // degrees Celsius
   CString support;              // decimal code of a column's support, empty: AUTO
-  CString release;              // decimal code of the end release, empty: none
+  CString release;              // decimal code of the end release (0 pinned-pinned, 1 start
+                                // released, 2 end released, 3 both ends fixed), empty: none
   CString offset;               // text of the assigned offsets
   CString slabEdge;             // text of the slab's edge condition
   int openFlag = 0;             // non-zero: the wall has openings

@@ -86,6 +86,8 @@ class CPropList : public CWnd {
   CBCGPProp* GetItem(int index) const;
   // The first row whose label equals text, else the first whose label begins with it.
   CCmbBtnProp* FindRow(const CString& text) const;
+  // Counts the fills (RemoveAll): a row read before a change of the count is gone.
+  unsigned GetFillCount() const { return m_nFill; }
 
   // ---- The user (tests, cmdhost); each returns 0 when the user could not act ----
   BOOL UserSelect(CCmbBtnProp* pRow);

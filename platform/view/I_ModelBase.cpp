@@ -4,6 +4,7 @@
 #include "db/CClassStor.h"
 #include "db/CViewCtrl.h"
 #include "db/CDBDoc.h"
+#include "view/CViewEventController.h"
 #include "view/I_MainFrameBase.h"
 
 I_ModelBase* I_ModelBase::s_pCurrent = nullptr;
@@ -19,7 +20,24 @@ CClassStor* Stories(CDBDoc* doc) {
 }  // namespace
 
 I_ModelBase::~I_ModelBase() {
-  if (s_pCurrent == this) s_pCurrent = nullptr;
+  if (s_pCurrent == this) LeaveCurrent(nullptr);
+}
+
+void I_ModelBase::SetCurMySelfST(I_ModelBase* pView) {
+  if (pView != s_pCurrent) LeaveCurrent(pView);
+}
+
+void I_ModelBase::LeaveCurrent(I_ModelBase* pNext) {
+  s_pCurrent = pNext;
+  PONTKEY = MEMBKEY = 0;
+  CViewEventController* ctrl = CViewEventController::Instance();
+  if (!ctrl) return;
+  ctrl->ClearBand();
+  ctrl->ClearToolTips();
+  ctrl->ClearSnappedObject();
+  double x = 0, y = 0, z = 0;
+  ctrl->GetRawPointer(x, y, z);
+  if (pNext) ctrl->MovePointer(x, y, z);
 }
 
 void I_ModelBase::SetPlanView(UINT storyKey) {

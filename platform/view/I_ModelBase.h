@@ -8,8 +8,9 @@
 // are internal (m).
 //
 // Statics: PONTKEY and MEMBKEY, the highlighted pick (at most one of them non-zero, kept
-// so by the windows that set them); m_nCreateMembMode, the creation tool's method (0 when
-// no tool is open).
+// so by the windows that set them), which belongs to the current view and ends with it
+// (a model opened or made comes with a view of its own); m_nCreateMembMode, the creation
+// tool's method (0 when no tool is open).
 #pragma once
 #include <set>
 #include <vector>
@@ -30,7 +31,10 @@ class I_ModelBase {
   I_ModelBase& operator=(const I_ModelBase&) = delete;
 
   static I_ModelBase* GetCurMySelfST() { return s_pCurrent; }
-  static void SetCurMySelfST(I_ModelBase* pView) { s_pCurrent = pView; }
+  // Another view becoming current (or the current one ending) ends what the view showed
+  // of its model: the highlighted pick (PONTKEY, MEMBKEY), and the event controller's
+  // rubber band, tooltips and snapped object; the pointer snaps anew in the new view.
+  static void SetCurMySelfST(I_ModelBase* pView);
   // The current view's select mode; 0 when there is no current view.
   static BOOL IsSelectModeST() { return s_pCurrent && s_pCurrent->m_nSelectMode > 0; }
   // A positive mode starts the view's object selection mode, 0 or a negative one ends it
@@ -158,6 +162,8 @@ class I_ModelBase {
   BOOL m_bPaused = FALSE;
   int m_nEndQuery = 0, m_nHighlightRefresh = 0, m_nInvalidate = 0;
   static I_ModelBase* s_pCurrent;
+  // The current view changes to pNext (NULL: none).
+  static void LeaveCurrent(I_ModelBase* pNext);
 };
 
 // Questions about a view that the module asks without a view object of its own.

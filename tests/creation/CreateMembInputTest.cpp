@@ -174,6 +174,85 @@ TEST_F(CreateMembInputTest, TwoPointsMakeABeamOrAColumnWithTheBandBetween) {
   }
 }
 
+// What was collected belongs to the view it was collected in: a change of the story or
+// of the view drops it (the band too), whether the application lays the tool out again
+// (OnUpdateViewMode) or the next event finds the view changed, for every kind of input;
+// the next press starts anew in the new view. The same view kept keeps the input.
+TEST_F(CreateMembInputTest, AChangeOfTheStoryOrTheViewDropsTheInputCollectedInTheOldOne) {
+  auto* stor = Table<CClassStor>();
+  const UINT f1 = stor->GetKey("1F", 1), f2 = stor->GetKey("2F", 1);
+  ASSERT_TRUE(f1 && f2);
+  view->SetPlanView(f1);
+  DrawBeams();
+  const std::vector<Beam> beams = Beams();
+  enum Change { SAME_STORY, OTHER_STORY, VIEW_3D, AWAY_AND_BACK };
+  struct Case {
+    const char* name;
+    int type, method;
+    std::vector<std::pair<double, double>> before;  // presses on 1F
+    Change change;
+    bool told;  // the application lays the tool out after the change
+    std::vector<std::pair<double, double>> after;  // presses after the change
+    bool dblclick;                                  // then a double-click
+    int requests;                                   // sent by the presses after
+  };
+  const double bx = beams[0].x, by = beams[0].y, cx = beams[1].x, cy = beams[1].y;
+  const Case cases[] = {
+      {"beam, other story", MembType::Beam, 2, {{0, 6}}, OTHER_STORY, true, {{0, 0}, {6, 0}}, false, 1},
+      {"beam, untold", MembType::Beam, 2, {{0, 6}}, OTHER_STORY, false, {{0, 0}}, false, 0},
+      {"beam, same story", MembType::Beam, 2, {{0, 6}}, SAME_STORY, true, {{0, 0}}, false, 1},
+      {"column", MembType::Column, 2, {{0, 6}}, VIEW_3D, true, {{0, 0}}, false, 0},
+      {"wall", MembType::Wall, 2, {{0, 6}}, OTHER_STORY, true, {{0, 0}}, false, 0},
+      {"brace", MembType::Brace, 2, {{0, 6}}, OTHER_STORY, false, {{0, 0}}, false, 0},
+      {"line member", MembType::Line, 2, {{0, 6}}, VIEW_3D, false, {{0, 0}}, false, 0},
+      {"slab", MembType::Slab, 2, {{0, 6}}, OTHER_STORY, true, {{4, 4}}, false, 0},
+      {"points in a window", MembType::Point, 5, {{0, 0}}, OTHER_STORY, true, {{6, 6}}, false, 0},
+      {"columns in a polygon", MembType::Column, 6, {{0, 0}, {6, 0}, {6, 6}}, OTHER_STORY, true, {}, true, 0},
+      {"area polyline", MembType::Slab, 8, {{0, 0}, {6, 0}, {6, 6}}, OTHER_STORY, false, {{0, 0}}, false, 0},
+      {"arc beam", MembType::Beam, 7, {{105, 100}, {104, 103}}, OTHER_STORY, true, {{100, 105}}, false, 0},
+      {"secondary beams", MembType::SecondaryBeam, 3, {{bx, by}}, AWAY_AND_BACK, true, {{cx, cy}}, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->SetPlanView(f1);
+    Type(c.type, c.method);
+    if (c.type == MembType::SecondaryBeam) ASSERT_TRUE(user.Click(IDC_CM_SB_METHOD_2MEMB));
+    CModeler2::Instance()->ClearRequests();
+    for (const auto& [x, y] : c.before) Press(x, y);
+    MoveTo(3, 3);
+    ASSERT_EQ(Count(), 0);
+    ASSERT_FALSE(tool->GetInputPoints().empty() && tool->GetInputMembs().IsEmpty() &&
+                 !tool->GetPolyTool().IsNeedRubBand());
+    const std::string before = Global(0, 0);
+    switch (c.change) {
+      case SAME_STORY: view->SetPlanView(f1); break;
+      case OTHER_STORY: view->SetPlanView(f2); break;
+      case VIEW_3D: view->Set3DView(); break;
+      case AWAY_AND_BACK:
+        view->SetPlanView(f2);
+        if (c.told) tool->OnUpdateViewMode(0, 0);
+        view->SetPlanView(f1);
+        break;
+    }
+    if (c.told) {
+      tool->OnUpdateViewMode(0, 0);
+      const bool kept = c.change == SAME_STORY;
+      EXPECT_EQ(tool->GetInputPoints().empty(), !kept);
+      EXPECT_EQ(events().GetBand().empty(), !kept);
+    }
+    for (const auto& [x, y] : c.after) Press(x, y);
+    if (c.dblclick) events().LButtonDblClk();
+    EXPECT_EQ(Count(), c.requests);
+    if (c.requests == 1 && c.change == OTHER_STORY) {
+      // Both ends on the story shown, none on the one left.
+      EXPECT_EQ(Arg("p1"), Global(0, 0));
+      EXPECT_EQ(Arg("p2"), Global(6, 0));
+      EXPECT_NE(Global(0, 0), before);
+    }
+    events().KeyDown(VK_ESCAPE);
+  }
+}
+
 TEST_F(CreateMembInputTest, ABeamTakesTheReleaseCodeAColumnOrWallDoesNot) {
   Type(MembType::Beam, 2);
   ASSERT_TRUE(user.ChooseIndex(IDC_CM_RELEASE, 1));

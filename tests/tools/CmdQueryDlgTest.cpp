@@ -387,6 +387,38 @@ TEST_F(CmdQueryDlgTest, HintsRemodeOrCloseTheWindow) {
   EXPECT_EQ(I_ModelBase::PONTKEY, 0u);
 }
 
+// The window outlives the model it queried: another model opened in its place takes
+// what the window held of the old one (the first point of a pair, the result, the
+// highlight), and the window follows the new model: its queries, its hints.
+TEST_F(CmdQueryDlgTest, AnotherModelTakesWhatTheWindowHeldOfTheOldOne) {
+  Query("11");
+  ASSERT_EQ(dlg->GetLastPontKey(), p1);
+  ASSERT_EQ(I_ModelBase::PONTKEY, p1);
+  // The application opens another model: its document and view become current, the old
+  // ones end.
+  auto next = std::make_unique<CDBDoc>();
+  next->NewSampleModel();
+  auto nextView = std::make_unique<I_ModelBase>(next.get());
+  nextView->SetPlanView(STORY);
+  I_ModelBase::SetCurMySelfST(nextView.get());
+  view = std::move(nextView);
+  doc = std::move(next);
+  db = doc->GetModelDB();
+  EXPECT_EQ(dlg->GetLastPontKey(), 0u);
+  EXPECT_EQ(I_ModelBase::PONTKEY, 0u);
+  CString result;
+  dlg->GetDlgItemText(IDC_QUERY_RESULT, result);
+  EXPECT_TRUE(result.IsEmpty());
+  // A point numbered 11 of the new model is queried alone: no distance from the old one.
+  const UINT other = AddPoint(1, 1, 0, 11);
+  const Lines first = Query("11");
+  EXPECT_EQ(I_ModelBase::PONTKEY, other);
+  EXPECT_EQ(first.size(), 7u);
+  // The new model's hints reach it.
+  doc->UpdateAllViews(nullptr, CCmdQueryDlg::HINT_CLOSE_QUERY);
+  EXPECT_TRUE(PumpClosed());
+}
+
 TEST_F(CmdQueryDlgTest, DetailButtonOpensTheAttributeWindowOnTheQueriedObject) {
   CUserDriver user(dlg);
   user.Click(IDC_QUERY_DETAIL);  // nothing typed

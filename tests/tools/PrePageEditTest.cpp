@@ -96,6 +96,15 @@ class PrePageEditTest : public ToolsFixture {
     ASSERT_TRUE(List().UserSelect(row));
     Page()->SendMessage(CToolsPrePage::WM_PROPLIST_PRE_DEL, 0, (LPARAM)row);
   }
+  // The record of key as the table dumps it, empty when there is none.
+  template <class T>
+  std::string Dump(UINT key) {
+    CString out;
+    auto* t = Table<T>();
+    typename T::Rec r;
+    if (t->Get(key, r)) DB_DumpRecord(T::Rec::Desc(), &r, out);
+    return out.c_str();
+  }
   UINT AutoDesign() {
     T_MBTP_D d;
     for (int& f : d.autoFlag) f = 1;
@@ -156,12 +165,10 @@ TEST_F(PrePageEditTest, ProtectionRowsRememberTheAcceptedTextAndShowItAgainAfter
   EXPECT_EQ(Page()->GetProtectText().str(), Text("IDS_CMD_ATTR_YES"));
   EXPECT_EQ(Design(col).value[4], 1);
 
-  // The member goes behind the page's back (the window no longer follows the model): the
-  // control refuses, nothing is written, and the row and the page's record keep the
-  // accepted choice.
+  // The control refuses (set on an object it cannot change): nothing is written, and the
+  // row and the page's record keep the accepted choice.
   const T_DMTP_D block = Page()->GetAttrRecord().dmtp;
-  CToolsDlg::GetMySelf()->Disconnect();
-  ASSERT_TRUE(memb->TR_Del(col));
+  Page()->GetAttrCtrl().m_nObjClass = CMembDataCtrl::OBJ_PONT;
   CMembDataCtrl::ClearCalls();
   ASSERT_TRUE(Choose("IDS_CMD_ATTR_MEMB_COL_PROTECT", "IDS_CMD_ATTR_NO"));
   EXPECT_EQ(Calls(), (std::vector<std::string>{"ModifyMembDType 1,2,1,1,1,2,0 -1 =0"}));
@@ -170,8 +177,18 @@ TEST_F(PrePageEditTest, ProtectionRowsRememberTheAcceptedTextAndShowItAgainAfter
   EXPECT_TRUE(Page()->GetAttrRecord().dmtp == block) << "the page's block keeps the stored values";
 
   // A refused design row (not a protection row) leaves the page's block too.
+  Page()->GetAttrCtrl().m_nObjClass = CMembDataCtrl::OBJ_PONT;
   ASSERT_TRUE(Choose("IDS_CMD_ATTR_MEMB_COL_TRANS", "IDS_CMD_ATTR_YES"));
   EXPECT_TRUE(Page()->GetAttrRecord().dmtp == block);
+
+  // The member gone behind the page's back (the window no longer follows the model): the
+  // refused write shows what the model holds, which is no such member.
+  CToolsDlg::GetMySelf()->Disconnect();
+  ASSERT_TRUE(memb->TR_Del(col));
+  ASSERT_TRUE(Choose("IDS_CMD_ATTR_MEMB_COL_PROTECT", "IDS_CMD_ATTR_NO"));
+  EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()), Text("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"));
+  EXPECT_EQ(Page()->GetShownListKind(), CToolsPrePage::LIST_MEMB_EMPTY);
+  EXPECT_EQ(RowIn(List(), "IDS_CMD_ATTR_MEMB_COL_PROTECT"), nullptr);
 }
 
 TEST_F(PrePageEditTest, AColumnsSupportRowWritesNothingAndShowsTheStoredChoiceAgain) {
@@ -184,6 +201,73 @@ TEST_F(PrePageEditTest, AColumnsSupportRowWritesNothingAndShowsTheStoredChoiceAg
   ASSERT_TRUE(Choose("IDS_CMD_PJST_SUPPORT", "IDS_CMD_ATTR_FIXED"));
   EXPECT_TRUE(Calls().empty());
   EXPECT_EQ(Value("IDS_CMD_PJST_SUPPORT"), Text("IDS_CMD_ATTR_HINGE"));
+}
+
+// A value the model did not take never stays on a row: a refused write (here the control
+// set on an object it cannot change), a row that stores nothing (the column's support),
+// the field's own refusal (told by the field alone). The row shows what is stored again
+// and the user is told once; a write the model takes is shown and not told.
+TEST_F(PrePageEditTest, ARowShowsWhatIsStoredAfterAnEditThatDidNotStay) {
+  const std::string notWritten = Text("IDS_CMD_ATTR_VALUE_NOT_WRITTEN");
+  const char* const kField = "field";  // the field's own message
+  struct Case {
+    const char* name;
+    int type;             // MembType, or 0 for a point
+    const char* row;
+    std::string commit;   // "key:KEY" a choice by its text key, else the text
+    bool refuse;          // the control is set on an object it cannot change
+    const char* told;     // nullptr: nothing told
+  };
+  const Case cases[] = {
+      {"support", MembType::Column, "IDS_CMD_PJST_SUPPORT", "key:IDS_CMD_ATTR_FIXED", false, "not written"},
+      {"material", MembType::Column, "IDS_CMD_ATTR_MEMB_MATERIAL", "C40", true, "not written"},
+      {"section", MembType::Beam, "IDS_CMD_ATTR_MEMB_SECTION", "C300x600", true, "not written"},
+      {"thickness", MembType::Wall, "IDS_CMD_ATTR_MEMB_THICK", "120", true, "not written"},
+      {"design", MembType::Beam, "IDS_CMD_ATTR_MEMB_BEAM_CANTILEVER", "key:IDS_CMD_ATTR_YES", true, "not written"},
+      {"protection", MembType::Column, "IDS_CMD_ATTR_MEMB_COL_PROTECT", "key:IDS_CMD_ATTR_YES", true, "not written"},
+      {"release", MembType::Beam, "IDS_CMD_ATTR_MEMB_RELEASE", "key:IDS_CMD_ATTR_FIXEDFIXED", true, "not written"},
+      {"grade", MembType::Column, "IDS_CMD_ATTR_MEMB_LVL", "key:IDS_CMD_ATTR_GRADE2", true, "not written"},
+      {"wall detail", MembType::Wall, "IDS_CMD_ATTR_MEMB_WALL_DETAIL", "key:IDS_CMD_ATTR_YES", true, "not written"},
+      {"beta", MembType::Beam, "IDS_CMD_ATTR_MEMB_BETA_ANGLE", "30", true, "not written"},
+      {"beta beyond a turn", MembType::Beam, "IDS_CMD_ATTR_MEMB_BETA_ANGLE", "400", false, kField},
+      {"slab load", MembType::Slab, "IDS_CMD_ATTR_MEMB_SLAB_LOAD", "1.5, 2", true, "not written"},
+      {"point x", 0, "IDS_CMD_ATTR_PONT_COORD_X", "2.5", true, "not written"},
+      {"written", MembType::Beam, "IDS_CMD_ATTR_MEMB_BEAM_CANTILEVER", "key:IDS_CMD_ATTR_YES", false, nullptr},
+  };
+  // A slab load of the catalogue to choose.
+  T_SLTP_D office;
+  office.key = 1, office.name = "Office", office.dead = 1.5, office.live = 2.0;
+  ASSERT_TRUE(db->Table<CClassSltp>()->TR_Add(office));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UINT key = c.type ? AddMemb(c.type, c.type == MembType::Wall || c.type == MembType::Slab ? 0 : 1,
+                                      c.type == MembType::Wall || c.type == MembType::Slab ? 2 : 0)
+                            : pts[1];
+    if (c.type == MembType::Slab) {
+      T_MASG_D own;  // a load of its own: the catalogue is offered beside it
+      own.slabLoadFlag = 1, own.slabDead = 3, own.slabLive = 1;
+      Assign(key, own);
+    }
+    Show(c.type ? 'm' : 'p', key);
+    const std::string stored = Value(c.row);
+    const std::string dump = c.type ? Dump<CClassMemb>(key) + Dump<CClassMasg>(key) : Dump<CClassPont>(key);
+    if (c.refuse) Page()->GetAttrCtrl().m_nObjClass = c.type ? CMembDataCtrl::OBJ_PONT : CMembDataCtrl::OBJ_COLUMN;
+    const int boxes = AfxGetMessageCount(), undo = (int)db->GetUndoCount();
+    const std::string text = c.commit.rfind("key:", 0) == 0 ? Text(c.commit.substr(4).c_str()) : c.commit;
+    ASSERT_TRUE(List().UserCommitText(Row(c.row), CString(text.c_str())));
+    if (!c.told) {
+      EXPECT_EQ(Value(c.row), text);
+      EXPECT_EQ(AfxGetMessageCount(), boxes);
+      EXPECT_EQ((int)db->GetUndoCount(), undo + 1);
+      continue;
+    }
+    EXPECT_EQ(Value(c.row), stored) << "the row shows what is stored";
+    ASSERT_EQ(AfxGetMessageCount(), boxes + 1) << "told once";
+    const std::string said = AfxGetLastMessage()->text.c_str();
+    EXPECT_EQ(said == notWritten, c.told != kField) << said;
+    EXPECT_EQ((int)db->GetUndoCount(), undo);
+    EXPECT_EQ(c.type ? Dump<CClassMemb>(key) + Dump<CClassMasg>(key) : Dump<CClassPont>(key), dump);
+  }
 }
 
 TEST_F(PrePageEditTest, TheRepeatNoticeIsIgnoredByGuardedRowsOnly) {

@@ -4,6 +4,7 @@
 // force-view toggle, and the rows of every element kind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -398,6 +399,143 @@ TEST_F(ToolsPostPageTest, EachElementKindHasItsGroupsAndRows) {
   ASSERT_TRUE(List().UserCommitText(betaRow, "30"));
   EXPECT_EQ(CMembDataCtrl::GetCallCount(), 0);
   EXPECT_EQ((int)db->GetUndoCount(), before);
+}
+
+// The page applies no edit: the brace's beta angle row takes a number only to show the
+// stored one again, with a word; the value shown again or a look at a load entry is
+// neither told nor written.
+TEST_F(ToolsPostPageTest, NoRowShowsAValueTheModelDoesNotHold) {
+  // The column carries loads of the sample's cases DL and LL.
+  T_CMLD_D load;
+  load.memb = col, load.loadCase = 1, load.loadType = 1, load.v[0] = 12;
+  ASSERT_TRUE(Table<CClassCmld>()->TR_Add(load));
+  load.loadCase = 2;
+  ASSERT_TRUE(Table<CClassCmld>()->TR_Add(load));
+  CToolsDlg::GetMySelf()->SetInitDataByMenu();
+  auto* memb = Table<CClassMemb>();
+  T_MEMB_D b;
+  ASSERT_TRUE(memb->Get(brace, b));
+  b.beta = 30;
+  ASSERT_TRUE(memb->TR_Modify(brace, b));
+  ASSERT_TRUE(doc->BuildAnalysisModel());
+  const CString notEdited = Text("IDS_CMD_ATTR_ELEM_NOT_EDITED").c_str();
+  struct Case {
+    UINT elem;
+    const char* row;
+    std::string commit;  // a text, or "#N" a choice
+    bool told;
+  };
+  const Case cases[] = {
+      {brace, "IDS_CMD_ATTR_MEMB_BETA_ANGLE", "45", true},
+      {brace, "IDS_CMD_ATTR_MEMB_BETA_ANGLE", "-1e5", true},
+      {brace, "IDS_CMD_ATTR_MEMB_BETA_ANGLE", "30", false},
+      {col, "IDS_CMD_ATTR_MEMB_COL_LOAD", "#1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " " + c.commit);
+    Pick(c.elem);
+    const Lines before = Items();
+    const int undo = (int)db->GetUndoCount(), boxes = AfxGetMessageCount();
+    CCmbBtnProp* row = Row(c.row);
+    ASSERT_NE(row, nullptr);
+    if (c.commit[0] == '#') {
+      ASSERT_TRUE(List().UserCommitChoice(row, std::stoi(c.commit.substr(1))));
+    } else {
+      ASSERT_TRUE(List().UserCommitText(row, c.commit.c_str()));
+    }
+    if (c.elem == brace) EXPECT_EQ(Items(), before) << "every row as stored";
+    EXPECT_EQ(AfxGetMessageCount(), boxes + (c.told ? 1 : 0));
+    if (c.told) EXPECT_EQ(AfxGetLastMessage()->text, notEdited);
+    EXPECT_EQ((int)db->GetUndoCount(), undo);
+    EXPECT_EQ(CMembDataCtrl::GetCallCount(), 0);
+    T_PMEMB_D e;
+    ASSERT_TRUE(Table<CClassPMemb>(post)->Get(brace, e));
+    EXPECT_DOUBLE_EQ(e.beta, 30.0);
+    ASSERT_TRUE(memb->Get(brace, b));
+    EXPECT_DOUBLE_EQ(b.beta, 30.0);
+  }
+}
+
+// The analysis model built again under the open page (post mode entered again, or the 3D
+// analysis view in pre-processing): the shown element read anew from the new model, or,
+// when the new model does not hold it, the not-found message and the page reset, with
+// nothing left to act on the element that is gone.
+TEST_F(ToolsPostPageTest, TheAnalysisModelBuiltAgainUnderThePage) {
+  CToolsDlg::GetMySelf()->SetInitDataByMenu();
+  auto* memb = Table<CClassMemb>();
+  auto modify = [&](UINT key, const std::function<void(T_MEMB_D&)>& f) {
+    T_MEMB_D m;
+    ASSERT_TRUE(memb->Get(key, m));
+    f(m);
+    ASSERT_TRUE(memb->TR_Modify(key, m));
+  };
+  struct Case {
+    const char* name;
+    bool analysisView;  // built by the analysis view in pre-processing, else by post mode
+    std::function<void(UINT)> change;  // of the building model, before the build
+    bool told;
+    int kind;             // the list after
+    std::string section;  // the section row after
+    bool shown;           // the number, the highlight and the selection stay on it
+  };
+  const Case cases[] = {
+      {"deleted", false, [&](UINT k) { ASSERT_TRUE(memb->TR_Del(k)); }, true, CToolsPostPage::LIST_EMPTY, "<no row>",
+       false},
+      {"deleted, analysis view", true, [&](UINT k) { ASSERT_TRUE(memb->TR_Del(k)); }, true,
+       CToolsPostPage::LIST_EMPTY, "<no row>", false},
+      {"new section", false, [&](UINT k) { modify(k, [](T_MEMB_D& m) { m.sectKey = 1; }); }, false,
+       CToolsPostPage::LIST_BEAM, "1:C500x500", true},
+      {"new section, analysis view", true, [&](UINT k) { modify(k, [](T_MEMB_D& m) { m.sectKey = 1; }); }, false,
+       CToolsPostPage::LIST_BEAM, "1:C500x500", true},
+      {"now a line member", false, [&](UINT k) { modify(k, [](T_MEMB_D& m) { m.type = MembType::Line; }); }, false,
+       CToolsPostPage::LIST_EMPTY, "<no row>", true},
+      {"unchanged", false, [](UINT) {}, false, CToolsPostPage::LIST_BEAM, "2:C300x600", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UINT k = AddMember(MembType::Beam, {pts[0], pts[1]}, 2);
+    T_EASG_D e;
+    e.decFact = 0.85;
+    PutEasg(k, e);
+    // Out of post mode; in the analysis view the page builds on the view's own model.
+    doc->SetPostMode(FALSE);
+    c.analysisView ? view->SetAnalysisView() : view->SetPlanView(STORY);
+    ASSERT_TRUE(doc->BuildAnalysisModel());
+    doc->UpdateAllViews(nullptr, 7);
+    if (!c.analysisView) doc->SetPostMode(TRUE), doc->UpdateAllViews(nullptr, 8);
+    Pick(k);
+    ASSERT_EQ(Value("IDS_CMD_ATTR_MEMB_DEC_FACT"), "0.85");
+    if (!c.analysisView) doc->SetPostMode(FALSE), doc->UpdateAllViews(nullptr, 8);
+    c.change(k);
+    const int boxes = AfxGetMessageCount();
+    if (c.analysisView) {
+      ASSERT_TRUE(doc->BuildAnalysisModel());
+      doc->UpdateAllViews(nullptr, 7);
+    } else {
+      doc->SetPostMode(TRUE);
+      doc->UpdateAllViews(nullptr, 8);
+    }
+    EXPECT_EQ(AfxGetMessageCount(), boxes + (c.told ? 1 : 0));
+    if (c.told) EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()), Text("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"));
+    EXPECT_EQ(Page()->GetShownListKind(), c.kind);
+    if (c.kind == CToolsPostPage::LIST_EMPTY) EXPECT_EQ(Items(), EmptyGroups());
+    EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_SECTION"), c.section);
+    EXPECT_EQ(EditText(), c.shown ? std::to_string(k) : "");
+    EXPECT_EQ(I_ModelBase::MEMBKEY, c.shown ? k : 0u);
+    EXPECT_EQ(SelectedElems(), c.shown ? std::vector<UINT>{k} : std::vector<UINT>{});
+    // No delete button stands for a gone element; a stray delete request asks nothing.
+    CMembDataCtrl::ClearCalls();
+    if (!c.shown) {
+      EXPECT_EQ(Row("IDS_CMD_ATTR_MEMB_DEC_FACT"), nullptr);
+      Page()->SendMessage(CToolsPostPage::WM_PROPLIST_POST_DEL, 0, 0);
+      EXPECT_EQ(CMembDataCtrl::GetCallCount(), 0);
+    }
+    // A hint with no new build changes nothing more.
+    const Lines now = Items();
+    doc->UpdateAllViews(nullptr, 7);
+    EXPECT_EQ(Items(), now);
+    EXPECT_EQ(AfxGetMessageCount(), boxes + (c.told ? 1 : 0));
+  }
 }
 
 TEST_F(ToolsPostPageTest, ElementLoadsOfferOneChoicePerLoadCaseWithLoads) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "db/CClassCurv.h"
+#include "db/CClassMasg.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CClassThik.h"
@@ -136,6 +137,53 @@ TEST_F(Modeler, TwoPositionsGiveOneMemberOrItsRectangle) {
   two.Add(T_POINT3D{1, 0, 9});
   EXPECT_EQ(m->CreateAreaMembByPosList(two, roof, 1), 0);
   EXPECT_EQ(memb->GetCount(), count);
+}
+
+// A beam's end release as the attribute rows code it, from the request's code: fixed both
+// 3, released both 0, start released 1, end released 2; automatic fixes an end where a
+// column or a wall has its point. Other member kinds and unknown codes assign none.
+TEST_F(Modeler, ABeamKeepsTheEndReleaseOfItsRequest) {
+  T_MEMBDLG_3DPOINT top = At(0, 0, 9), w1 = At(6, 0, 9), w2 = At(6, 6, 9);
+  T_MODELER2_PARAM_MEMB col = Param(MembType::Column, 1), wall = Param(MembType::Wall, 1);
+  ASSERT_EQ(m->CreateColumnAtPos(&top, col, 1), 1);
+  ASSERT_EQ(m->CreateLineMembBy2Pos(&w1, &w2, wall, 1, nullptr, 0, 0, 0, 0), 1);
+  struct Case {
+    int type;
+    int code;
+    double ax, ay, bx, by;
+    const char* release;  // nullptr: no assigned record
+  };
+  const Case cases[] = {
+      {MembType::Beam, 1, 0, 0, 3, 0, "3"},          {MembType::Beam, 4, 0, 0, 0, 3, "0"},
+      {MembType::Beam, 2, 3, 3, 3, 5, "1"},          {MembType::Beam, 3, 4, 4, 4, 5, "2"},
+      {MembType::SecondaryBeam, 4, 1, 1, 2, 2, "0"}, {MembType::Lintel, 2, 1, 4, 2, 4, "1"},
+      {MembType::Beam, 0, 0, 0, 6, 0, "3"},          {MembType::Beam, 0, 12, 0, 6, 6, "1"},
+      {MembType::Beam, 0, 0, 0, 12, 6, "2"},         {MembType::Beam, 0, 12, 6, 10, 5, "0"},
+      {MembType::Beam, 7, 9, 1, 9, 2, nullptr},      {MembType::Brace, 4, 1, 5, 2, 5, nullptr},
+      {MembType::Line, 4, 3, 1, 4, 1, nullptr},      {MembType::Wall, 4, 10, 1, 11, 1, nullptr},
+  };
+  auto* masg = db->Table<CClassMasg>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " code " + std::to_string(c.code));
+    T_MODELER2_PARAM_MEMB p = Param(c.type, 1);
+    p.release = c.code;
+    T_MEMBDLG_3DPOINT a = At(c.ax, c.ay, 9), b = At(c.bx, c.by, 9);
+    const UINT key = memb->GetNewKey();
+    ASSERT_EQ(m->CreateLineMembBy2Pos(&a, &b, p, 1, nullptr, 0, 0, 0, 0), 1);
+    T_MASG_D r;
+    ASSERT_EQ(masg->Get(key, r) != FALSE, c.release != nullptr);
+    if (c.release) EXPECT_EQ(r.release, c.release);
+  }
+  // The record goes back with its beam: one request, one undo.
+  const UINT last = memb->GetNewKey();
+  T_MODELER2_PARAM_MEMB p = Param(MembType::Beam, 1);
+  p.release = 4;
+  T_MEMBDLG_3DPOINT a = At(9, 5, 9), b = At(9, 6, 9);
+  ASSERT_EQ(m->CreateLineMembBy2Pos(&a, &b, p, 1, nullptr, 0, 0, 0, 0), 1);
+  EXPECT_TRUE(masg->Exist(last));
+  ASSERT_TRUE(db->Undo());
+  EXPECT_FALSE(memb->Exist(last));
+  EXPECT_FALSE(masg->Exist(last));
 }
 
 TEST_F(Modeler, MembersBetweenMembersSitAtEqualSharesFromTheNearerEnds) {

@@ -186,6 +186,25 @@ TEST_F(ProjectCounts, MemberDataCountsFollowWritesUndoRedoAndTheModelFile) {
   }
 }
 
+// Only a released end counts: the codes of the release row, both ends fixed (3) not.
+TEST_F(ProjectCounts, BothEndsFixedIsNoFrameRelease) {
+  const UINT m = Beam(Point(0), Point(6));
+  ASSERT_TRUE(m);
+  T_MASG_D r;
+  r.key = m;
+  r.release = "3";
+  ASSERT_TRUE(masg->TR_Add(r));
+  EXPECT_EQ(Count<CClassFrls>(), 0);
+  for (const char* code : {"0", "1", "2", "4"}) {
+    r.release = code;
+    ASSERT_TRUE(masg->TR_Modify(m, r));
+    EXPECT_EQ(Count<CClassFrls>(), 1) << code;
+  }
+  r.release = "3";
+  ASSERT_TRUE(masg->TR_Modify(m, r));
+  EXPECT_EQ(Count<CClassFrls>(), 0);
+}
+
 TEST_F(ProjectCounts, SupportsAndPointLoadKindsAreCountedByTheirTables) {
   UINT a = Point(0), b = Point(6);
   T_PASG_D s;

@@ -190,6 +190,62 @@ TEST_F(Snapping, PlanCoordinatesAreFromTheStorysTop) {
   EXPECT_FALSE(model.IsPerspectiveView()) << "a plan view has no perspective";
 }
 
+// The highlighted pick, the band, the tooltips and the snapped object belong to the current
+// view: another view made current (a model opened or made) or the current one ending
+// ends them, and the pointer snaps anew in the new view's model. The same view made
+// current again keeps them.
+TEST_F(Snapping, WhatTheViewShowedOfItsModelEndsWithIt) {
+  const UINT a = Point(0, 0, f1);
+  Snaps({33147});
+  auto showing = [&](UINT pont, UINT memb) {
+    I_ModelBase::PONTKEY = pont, I_ModelBase::MEMBKEY = memb;
+    CArray<double> band;
+    for (double v : {0.0, 0.0, 0.0, 1.0, 1.0, 0.0}) band.Add(v);
+    view.SetBand(band);
+    view.SetToolTipFirst("tip");
+  };
+  auto ended = [&](const char* when) {
+    EXPECT_EQ(I_ModelBase::PONTKEY, 0u) << when;
+    EXPECT_EQ(I_ModelBase::MEMBKEY, 0u) << when;
+    EXPECT_TRUE(view.GetBand().empty()) << when;
+    EXPECT_TRUE(view.GetToolTips().empty()) << when;
+  };
+  view.MovePointer(0, 0, 0);
+  int type = 0;
+  UINT key = 0;
+  ASSERT_TRUE(view.GetSnappedObject(type, key));
+  ASSERT_EQ(key, a);
+  showing(a, 0);
+  I_ModelBase::SetCurMySelfST(&model);
+  EXPECT_EQ(I_ModelBase::PONTKEY, a) << "the same view: kept";
+  EXPECT_FALSE(view.GetBand().empty());
+
+  // Another model with its view: nothing of the first one is shown or snapped.
+  CDBDoc other{FALSE};
+  other.NewSampleModel();
+  I_ModelBase otherView{&other};
+  otherView.SetPlanView(other.GetModelDB()->Table<CClassStor>()->GetKey("1F", 1));
+  I_ModelBase::SetCurMySelfST(&otherView);
+  ended("another view");
+  EXPECT_FALSE(view.HasSnappedObject()) << "the new model has no point there";
+  double ux, uy, uz, gx, gy, gz;
+  view.GetPointer(ux, uy, uz, gx, gy, gz);
+  EXPECT_DOUBLE_EQ(gz, 9.0) << "placed in the new view";
+
+  // Back to the first view: the point snaps again; the current view ending ends it all.
+  I_ModelBase::SetCurMySelfST(&model);
+  ASSERT_TRUE(view.GetSnappedObject(type, key));
+  EXPECT_EQ(key, a);
+  {
+    I_ModelBase last{&doc};
+    I_ModelBase::SetCurMySelfST(&last);
+    showing(0, 7);
+  }
+  ended("the view ended");
+  EXPECT_FALSE(view.HasSnappedObject());
+  EXPECT_EQ(I_ModelBase::GetCurMySelfST(), nullptr);
+}
+
 TEST_F(Snapping, FirstMatchOfTheToolbarsSwitches) {
   UINT a = Point(0, 0, f1), b = Point(6, 0, f1), c = Point(6, 6, f1), d = Point(0, 6, f1);
   UINT below = Point(10, 10, b1);
