@@ -1,6 +1,7 @@
 #include "analysis/CCMEtcPjst.h"
 
 #include <cstdlib>
+#include <type_traits>
 #include "afx/CDataExchange.h"
 #include "common/CmdMembTypeText.h"
 #include "common/CmdModel.h"
@@ -33,11 +34,18 @@ namespace {
 
 using CountFn = UINT (*)(DB_CDataBase* pDB);
 
+// T is a table or a count view (db/DB_CCountView.h), which no database holds. A table is
+// counted through the one the database holds: a local table object would compile each
+// counted table's whole write path into this dialog.
 template <class T>
 UINT Count(DB_CDataBase* pDB) {
-  // A local object: T is a table or a count view (db/DB_CCountView.h), which no database holds.
-  T table;
-  return table.ConnectToDB(pDB) ? (UINT)table.GetCount() : 0;
+  if constexpr (std::is_base_of_v<DB_CDataClass, T>) {
+    const DB_CDataClass* table = TableOf<T>(pDB);
+    return table ? (UINT)table->GetCount() : 0;
+  } else {
+    T view;
+    return view.ConnectToDB(pDB) ? (UINT)view.GetCount() : 0;
+  }
 }
 
 UINT LastPontNo(DB_CDataBase* pDB) {

@@ -9,9 +9,15 @@
 # after it, so a file with one comes last in its batch, and a batch holds at most one such
 # file. Generated sources compile alone.
 #
-# VUR_UNITY=OFF compiles every file alone; VUR_UNITY_BATCH is the most files in a batch.
+# A batch holds files of at most VUR_UNITY_BATCH weight. A file weighs 1, plus 1 for each
+# table class it registers (DB_REGISTER_TABLE, db/DB_CTableRegistry.h): a registration
+# compiles the whole generic table for its record type, about as much as another file, so
+# the files that register many tables get batches of their own rather than making one batch
+# take several times as long as the rest (the build waits for its slowest batch).
+#
+# VUR_UNITY=OFF compiles every file alone.
 option(VUR_UNITY "Compile each target's sources in batches (unity build)" ON)
-set(VUR_UNITY_BATCH 8 CACHE STRING "Most source files in one unity batch")
+set(VUR_UNITY_BATCH 8 CACHE STRING "Most weight (files, and table classes registered) in one unity batch")
 
 # _vur_file_names(FILE OUT): the names FILE declares at file scope; "using namespace" stands
 # for a file-scope using-directive.
@@ -68,6 +74,14 @@ function(_vur_file_names file out)
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
+# _vur_file_weight(FILE OUT): FILE's weight in a batch (see above).
+function(_vur_file_weight file out)
+  file(STRINGS ${file} tables REGEX "^DB_REGISTER_TABLE\\(")
+  list(LENGTH tables n)
+  math(EXPR w "1 + ${n}")
+  set(${out} ${w} PARENT_SCOPE)
+endfunction()
+
 # vur_unity(TARGET): puts TARGET's sources in batches (call it once the target has all its
 # sources). Batch names carry the target's name, so a source shared with another target
 # never joins a batch of the wrong target.
@@ -91,6 +105,7 @@ function(vur_unity target)
       continue()
     endif()
     _vur_file_names(${f} names_of_${f})
+    _vur_file_weight(${f} weight_of_${f})
     if("using namespace" IN_LIST names_of_${f})
       list(APPEND last ${s})
       list(APPEND using_files ${f})
@@ -107,14 +122,15 @@ function(vur_unity target)
   if(last)
     set_property(TARGET ${target} PROPERTY SOURCES ${first} ${last})
   endif()
-  # First fit: each file joins the first batch with room and none of its names.
+  # First fit: each file joins the first batch with room for its weight and none of its
+  # names; a file heavier than a batch has one of its own.
   set(batches)
   foreach(f IN LISTS files)
     set(names ${names_of_${f}})
     set(pick "")
     foreach(b IN LISTS batches)
-      list(LENGTH batch_${b} size)
-      if(size GREATER_EQUAL VUR_UNITY_BATCH)
+      math(EXPR after "${weight_${b}} + ${weight_of_${f}}")
+      if(after GREATER VUR_UNITY_BATCH)
         continue()
       endif()
       # A name clashes when the batch declares it already, unless both are the same alias.
@@ -138,8 +154,10 @@ function(vur_unity target)
       set(batch_${pick})
       set(names_${pick})
       set(declared_${pick})
+      set(weight_${pick} 0)
     endif()
     list(APPEND batch_${pick} ${f})
+    math(EXPR weight_${pick} "${weight_${pick}} + ${weight_of_${f}}")
     list(APPEND names_${pick} ${names})
     list(TRANSFORM names REPLACE "=.*" "")
     list(APPEND declared_${pick} ${names})

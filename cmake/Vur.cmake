@@ -84,6 +84,10 @@ endfunction()
 
 # vur_resources(TARGET RC HEADER): compiles a resource script into a template table
 # linked into TARGET; the table registers itself with the resource chain under TARGET's name.
+# The table compiles in an object library of its own that links nothing: a custom command
+# of TARGET itself would wait for every library TARGET links, and every compile of TARGET
+# (and of whatever links TARGET) for that command, so nothing of TARGET could start before
+# the libraries beneath it were built and linked.
 function(vur_resources target rc header)
   get_filename_component(base ${rc} NAME_WE)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_${base}_res.cpp)
@@ -91,5 +95,8 @@ function(vur_resources target rc header)
     COMMAND rcgen ${rc} ${header} ${out} ${target}
     DEPENDS rcgen ${rc} ${header}
     COMMENT "Compiling resources ${rc}")
-  target_sources(${target} PRIVATE ${out})
+  add_library(${target}_${base}_res OBJECT ${out})
+  target_include_directories(${target}_${base}_res PRIVATE ${PROJECT_SOURCE_DIR}/platform)
+  vur_flags(${target}_${base}_res)
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_${base}_res>)
 endfunction()

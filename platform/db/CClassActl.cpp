@@ -2,6 +2,7 @@
 
 #include "db/DB_CTableRegistry.h"
 
+CClassActl::CClassActl() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassActl);
 
 const DB_CRecordDesc& T_ACTL_D::Desc() {

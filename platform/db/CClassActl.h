@@ -14,7 +14,7 @@ class CClassActl : public DB_CTable<T_ACTL_D> {
     UR_ACTL_MFS = DB_UR_CODE(DB_CLASS_ACTL, DB_UR_MFS),
   };
 
-  CClassActl() : DB_CTable(m_nClassID) {}
+  CClassActl();
 
   using DB_CTable::TR_Add;
   BOOL TR_Add(const T_ACTL_D& rec) { return DB_CTable::TR_Add(1u, rec); }

@@ -2,6 +2,7 @@
 
 #include "db/DB_CTableRegistry.h"
 
+CClassAwop::CClassAwop() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassAwop);
 
 const DB_CRecordDesc& T_AWOP_D::Desc() {

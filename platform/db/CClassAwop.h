@@ -24,7 +24,7 @@ class CClassAwop : public DB_CTable<T_AWOP_D> {
     UR_AWOP_MFD = DB_UR_CODE(DB_CLASS_AWOP, DB_UR_MFD),
     UR_AWOP_MFS = DB_UR_CODE(DB_CLASS_AWOP, DB_UR_MFS),
   };
-  CClassAwop() : DB_CTable(m_nClassID) {}
+  CClassAwop();
 
  protected:
   BOOL CheckRecord(const T_AWOP_D& r) const override;

@@ -4,6 +4,7 @@
 #include "db/DB_CModelFile.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassBltp::CClassBltp() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassBltp);
 
 const int T_BLTP_D::unit[2] = {UNIT_LINE_LOAD, UNIT_LINE_LOAD};

@@ -19,7 +19,7 @@ class CClassBltp : public DB_CTable<T_BLTP_D> {
     UR_BLTP_MFD = DB_UR_CODE(DB_CLASS_BLTP, DB_UR_MFD),
     UR_BLTP_MFS = DB_UR_CODE(DB_CLASS_BLTP, DB_UR_MFS),
   };
-  CClassBltp() : DB_CTable(m_nClassID) {}
+  CClassBltp();
 
   static BOOL GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_BLTP_D>& recs);
 };

@@ -4,6 +4,7 @@
 
 #include "db/DB_CTableRegistry.h"
 
+CClassBngr::CClassBngr() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassBngr);
 
 const DB_CRecordDesc& T_BNGR_D::Desc() {

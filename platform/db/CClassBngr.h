@@ -14,7 +14,7 @@ class CClassBngr : public DB_CTable<T_BNGR_D> {
     UR_BNGR_MFD = DB_UR_CODE(DB_CLASS_BNGR, DB_UR_MFD),
     UR_BNGR_MFS = DB_UR_CODE(DB_CLASS_BNGR, DB_UR_MFS),
   };
-  CClassBngr() : DB_CTable(m_nClassID) {}
+  CClassBngr();
 
   // The key of the first group of that name in table order; 0 when none.
   UINT GetKey(const CString& name) const;

@@ -2,6 +2,7 @@
 
 #include "db/DB_CTableRegistry.h"
 
+CClassBuck::CClassBuck() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassBuck);
 
 const DB_CRecordDesc& T_BUCK_BASE::Desc() {

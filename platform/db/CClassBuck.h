@@ -16,7 +16,7 @@ class CClassBuck : public DB_CTable<T_BUCK_D> {
     UR_BUCK_MFS = DB_UR_CODE(DB_CLASS_BUCK, DB_UR_MFS),
   };
 
-  CClassBuck() : DB_CTable(m_nClassID) {}
+  CClassBuck();
 
   using DB_CTable::Add;
   using DB_CTable::Del;

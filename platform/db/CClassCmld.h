@@ -17,7 +17,7 @@ class CClassCmld : public DB_CMembAttrTable<T_CMLD_D> {
   };
   // The code of column-load entries in a member's attribute list.
   static constexpr int UR_CMLD_CMD = (int)DB_CLASS_CMLD;
-  CClassCmld() : DB_CMembAttrTable(m_nClassID) {}
+  CClassCmld();
 };
 
 class CClassLnld : public DB_CMembAttrTable<T_LNLD_D> {
@@ -31,7 +31,7 @@ class CClassLnld : public DB_CMembAttrTable<T_LNLD_D> {
   };
   // The code of line-load entries in a member's attribute list.
   static constexpr int UR_LNLD_CMD = (int)DB_CLASS_LNLD;
-  CClassLnld() : DB_CMembAttrTable(m_nClassID) {}
+  CClassLnld();
 };
 
 class CDataCmld : public DB_CDataImage<T_CMLD_D> {};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "db/DB_CTableRegistry.h"
 
+CClassCurv::CClassCurv() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassCurv);
 
 BOOL CClassCurv::CheckRecord(const T_CURV_D& r) const {

@@ -13,7 +13,7 @@ class CClassCurv : public DB_CTable<T_CURV_D> {
     UR_CURV_MFD = DB_UR_CODE(DB_CLASS_CURV, DB_UR_MFD),
     UR_CURV_MFS = DB_UR_CODE(DB_CLASS_CURV, DB_UR_MFS),
   };
-  CClassCurv() : DB_CTable(m_nClassID) {}
+  CClassCurv();
 
  protected:
   BOOL CheckRecord(const T_CURV_D& r) const override;

@@ -4,6 +4,7 @@
 #include "db/CClassStor.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassEigv::CClassEigv() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassEigv);
 
 int CClassEigv::GetNumEigv() const {

@@ -15,7 +15,7 @@ class CClassEigv : public DB_CTable<T_EIGV_D> {
     UR_EIGV_MFS = DB_UR_CODE(DB_CLASS_EIGV, DB_UR_MFS),
   };
 
-  CClassEigv() : DB_CTable(m_nClassID) {}
+  CClassEigv();
 
   using DB_CTable::Add;
   using DB_CTable::Del;

@@ -13,7 +13,7 @@ class CClassErsq : public DB_CTable<T_ERSQ_D> {
     UR_ERSQ_MFS = DB_UR_CODE(DB_CLASS_ERSQ, DB_UR_MFS),
   };
 
-  CClassErsq() : DB_CTable(m_nClassID) {}
+  CClassErsq();
 
   using DB_CTable::TR_Add;
   // Stores the whole record as the model's one record (added or replaced), undoable.

@@ -5,6 +5,7 @@
 #include "db/CUnitCtrl.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassFimp::CClassFimp() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassFimp);
 
 const int T_FIMP_D::unit[5] = {UNIT_STRESS, UNIT_STRESS, UNIT_STRESS, UNIT_AREA, UNIT_LENGTH};

@@ -13,7 +13,7 @@ class CClassFimp : public DB_CTable<T_FIMP_D> {
     UR_FIMP_MFS = DB_UR_CODE(DB_CLASS_FIMP, DB_UR_MFS),
   };
 
-  CClassFimp() : DB_CTable(m_nClassID) {}
+  CClassFimp();
 };
 
 class CDataFimp : public DB_CDataImage<T_FIMP_D> {};

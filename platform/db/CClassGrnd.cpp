@@ -6,7 +6,9 @@
 #include "db/DB_CScopedChange.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassGrnd::CClassGrnd() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassGrnd);
+CClassMctl::CClassMctl() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassMctl);
 
 namespace {

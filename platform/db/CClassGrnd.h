@@ -17,7 +17,7 @@ class CClassGrnd : public DB_CTable<T_GRND_D> {
     UR_GRND_MFS = DB_UR_CODE(DB_CLASS_GRND, DB_UR_MFS),
   };
 
-  CClassGrnd() : DB_CTable(m_nClassID) {}
+  CClassGrnd();
 
   using DB_CTable::TR_Add;
   // Stores the record as the model's one record (added or replaced).

@@ -5,6 +5,7 @@
 
 #include "db/DB_CTableRegistry.h"
 
+CClassGrup::CClassGrup() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassGrup);
 
 const DB_CRecordDesc& T_GRUP_D::Desc() {

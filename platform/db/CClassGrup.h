@@ -14,7 +14,7 @@ class CClassGrup : public DB_CTable<T_GRUP_D> {
     UR_GRUP_MFD = DB_UR_CODE(DB_CLASS_GRUP, DB_UR_MFD),
     UR_GRUP_MFS = DB_UR_CODE(DB_CLASS_GRUP, DB_UR_MFS),
   };
-  CClassGrup() : DB_CTable(m_nClassID) {}
+  CClassGrup();
 };
 
 class CDataGrup : public DB_CDataImage<T_GRUP_D> {};

@@ -2,6 +2,7 @@
 
 #include "db/DB_CTableRegistry.h"
 
+CClassLcug::CClassLcug() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassLcug);
 
 const DB_CRecordDesc& T_LCUG_D::Desc() {

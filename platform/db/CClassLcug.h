@@ -14,7 +14,7 @@ class CClassLcug : public DB_CTable<T_LCUG_D> {
     UR_LCUG_MFD = DB_UR_CODE(DB_CLASS_LCUG, DB_UR_MFD),
     UR_LCUG_MFS = DB_UR_CODE(DB_CLASS_LCUG, DB_UR_MFS),
   };
-  CClassLcug() : DB_CTable(m_nClassID) {}
+  CClassLcug();
 
   using DB_CTable::TR_Add;
   BOOL TR_Add(const T_LCUG_D& rec) { return DB_CTable::TR_Add(1u, rec); }

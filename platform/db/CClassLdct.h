@@ -14,7 +14,7 @@ class CClassLdct : public DB_CTable<T_LDCT_D> {
     UR_LDCT_MFD = DB_UR_CODE(DB_CLASS_LDCT, DB_UR_MFD),
     UR_LDCT_MFS = DB_UR_CODE(DB_CLASS_LDCT, DB_UR_MFS),
   };
-  CClassLdct() : DB_CTable(m_nClassID) {}
+  CClassLdct();
   using DB_CTable::TR_Add;
   // Stores the model's one record (added or replaced), undoable.
   BOOL TR_Add(const T_LDCT_D& rec) { return DB_CTable::TR_Add(1u, rec); }
@@ -29,7 +29,7 @@ class CClassSpch : public DB_CTable<T_SPCH_D> {
     UR_SPCH_MFD = DB_UR_CODE(DB_CLASS_SPCH, DB_UR_MFD),
     UR_SPCH_MFS = DB_UR_CODE(DB_CLASS_SPCH, DB_UR_MFS),
   };
-  CClassSpch() : DB_CTable(m_nClassID) {}
+  CClassSpch();
   using DB_CTable::TR_Add;
   BOOL TR_Add(const T_SPCH_D& rec) { return DB_CTable::TR_Add(1u, rec); }
 };
@@ -43,7 +43,7 @@ class CClassSsch : public DB_CTable<T_SSCH_D> {
     UR_SSCH_MFD = DB_UR_CODE(DB_CLASS_SSCH, DB_UR_MFD),
     UR_SSCH_MFS = DB_UR_CODE(DB_CLASS_SSCH, DB_UR_MFS),
   };
-  CClassSsch() : DB_CTable(m_nClassID) {}
+  CClassSsch();
   using DB_CTable::TR_Add;
   BOOL TR_Add(const T_SSCH_D& rec) { return DB_CTable::TR_Add(1u, rec); }
 };

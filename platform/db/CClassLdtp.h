@@ -14,7 +14,7 @@ class CClassLdtp : public DB_CTable<T_LDTP_D> {
     UR_LDTP_MFD = DB_UR_CODE(DB_CLASS_LDTP, DB_UR_MFD),
     UR_LDTP_MFS = DB_UR_CODE(DB_CLASS_LDTP, DB_UR_MFS),
   };
-  CClassLdtp() : DB_CTable(m_nClassID) {}
+  CClassLdtp();
 
   // The key of the first load type of that name in table order, 0 when none (an index of
   // the names: O(k log n) for k load types of that name).

@@ -14,7 +14,7 @@ class CClassLwrd : public DB_CTable<T_LWRD_D> {
     UR_LWRD_MFD = DB_UR_CODE(DB_CLASS_LWRD, DB_UR_MFD),
     UR_LWRD_MFS = DB_UR_CODE(DB_CLASS_LWRD, DB_UR_MFS),
   };
-  CClassLwrd() : DB_CTable(m_nClassID) {}
+  CClassLwrd();
 };
 
 class CDataLwrd : public DB_CDataImage<T_LWRD_D> {};

@@ -4,8 +4,11 @@
 #include "db/CUnitCtrl.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassMasg::CClassMasg() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassMasg);
+CClassPasg::CClassPasg() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPasg);
+CClassEasg::CClassEasg() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassEasg);
 
 // "3" is the end-release code of both ends fixed: no release.

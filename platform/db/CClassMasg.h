@@ -14,7 +14,7 @@ class CClassMasg : public DB_CTable<T_MASG_D> {
     UR_MASG_MFD = DB_UR_CODE(DB_CLASS_MASG, DB_UR_MFD),
     UR_MASG_MFS = DB_UR_CODE(DB_CLASS_MASG, DB_UR_MFS),
   };
-  CClassMasg() : DB_CTable(m_nClassID) {}
+  CClassMasg();
   // How many members have that kind of data assigned; O(1).
   int GetCountOf(CMasgCounts::Kind kind) const { return Set() ? Set()->Extra().Count(kind) : 0; }
 };
@@ -28,7 +28,7 @@ class CClassPasg : public DB_CTable<T_PASG_D> {
     UR_PASG_MFD = DB_UR_CODE(DB_CLASS_PASG, DB_UR_MFD),
     UR_PASG_MFS = DB_UR_CODE(DB_CLASS_PASG, DB_UR_MFS),
   };
-  CClassPasg() : DB_CTable(m_nClassID) {}
+  CClassPasg();
   // How many points have a support assigned; O(1).
   int GetSupportCount() const { return Set() ? Set()->Extra().Supports() : 0; }
 };
@@ -42,7 +42,7 @@ class CClassEasg : public DB_CTable<T_EASG_D> {
     UR_EASG_MFD = DB_UR_CODE(DB_CLASS_EASG, DB_UR_MFD),
     UR_EASG_MFS = DB_UR_CODE(DB_CLASS_EASG, DB_UR_MFS),
   };
-  CClassEasg() : DB_CTable(m_nClassID) {}
+  CClassEasg();
 };
 
 class CDataMasg : public DB_CDataImage<T_MASG_D> {};

@@ -5,6 +5,7 @@
 #include "db/DB_CTableRegistry.h"
 #include "db/SectRecord.h"
 
+CClassMatl::CClassMatl() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassMatl);
 
 namespace {

@@ -21,7 +21,7 @@ class CClassMatl : public DB_CTable<T_MATL_D> {
     UR_MATL_MFS = DB_UR_CODE(DB_CLASS_MATL, DB_UR_MFS),
   };
 
-  CClassMatl() : DB_CTable(m_nClassID) {}
+  CClassMatl();
 
   // Keys of the materials of one type ("C", "S", "SRC", "U"), in sequence order.
   // Non-zero when the table is joined to a database (the list may be empty).

@@ -8,7 +8,9 @@
 #include "db/DB_CStore.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassLdtp::CClassLdtp() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassLdtp);
+CClassMbld::CClassMbld() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassMbld);
 
 // ---- member load types ------------------------------------------------------------------

@@ -17,7 +17,7 @@ class CClassMbld : public DB_CTable<T_MBLD_D> {
     UR_MBLD_MFD = DB_UR_CODE(DB_CLASS_MBLD, DB_UR_MFD),
     UR_MBLD_MFS = DB_UR_CODE(DB_CLASS_MBLD, DB_UR_MFS),
   };
-  CClassMbld() : DB_CTable(m_nClassID) {}
+  CClassMbld();
 
   // The record of (name, plan), 0 when none; O(log n).
   UINT GetKey(UINT nameKey, UINT planKey) const { return Set() ? Set()->Extra().Find(nameKey, planKey) : 0; }

@@ -13,7 +13,7 @@ class CClassMctl : public DB_CTable<T_MCTL_D> {
     UR_MCTL_MFS = DB_UR_CODE(DB_CLASS_MCTL, DB_UR_MFS),
   };
 
-  CClassMctl() : DB_CTable(m_nClassID) {}
+  CClassMctl();
 
   using DB_CTable::TR_Add;
   // Stores the whole record as the model's one record (added or replaced).

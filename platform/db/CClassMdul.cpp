@@ -3,6 +3,7 @@
 #include "db/CClassStor.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassMdul::CClassMdul() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassMdul);
 
 BOOL CClassMdul::CheckDelete(const std::vector<UINT>& keys, DB_CRefusal& why) const {

@@ -17,7 +17,7 @@ class CClassMdul : public DB_CTable<T_MDUL_D> {
   };
   static constexpr UINT MAIN_TOWER = 1;
 
-  CClassMdul() : DB_CTable(m_nClassID) {}
+  CClassMdul();
 
   // The towers by ascending start level (CClassStor::GetStartLevelofCurMdul), towers of one
   // level in table order.

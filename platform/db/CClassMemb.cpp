@@ -17,6 +17,7 @@
 #include "db/DB_CTableRegistry.h"
 #include "db/SectRecord.h"
 
+CClassMemb::CClassMemb() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassMemb);
 
 namespace {

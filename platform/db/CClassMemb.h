@@ -40,7 +40,7 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
   // The code of member entries in a story's attribute list (CClassStor::GetAttrList).
   static constexpr int UR_MEMB_CMD = (int)DB_CLASS_MEMB;
 
-  CClassMemb() : DB_CTable(m_nClassID) {}
+  CClassMemb();
 
   // ---- Member types ----
   static BOOL IsValidType(int type);

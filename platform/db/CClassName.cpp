@@ -13,7 +13,9 @@
 #include "db/DB_CTableRegistry.h"
 #include "db/MembType.h"
 
+CClassName::CClassName() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassName);
+CClassNsbl::CClassNsbl() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassNsbl);
 
 const DB_CRecordDesc& T_NAME_D::Desc() {

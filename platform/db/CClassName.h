@@ -24,7 +24,7 @@ class CClassName : public DB_CTable<T_NAME_D> {
   // The name kind of slab names (CCobxName::SetType).
   static constexpr int KIND_SLAB = 2048;
 
-  CClassName() : DB_CTable(m_nClassID) {}
+  CClassName();
   // The key of a name of one member type, 0 when none (an index of (name, type)).
   UINT GetKey(const CString& name, int type) const;
   using DB_CTable::GetKey;

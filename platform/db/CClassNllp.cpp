@@ -2,7 +2,9 @@
 
 #include "db/DB_CTableRegistry.h"
 
+CClassNllp::CClassNllp() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassNllp);
+CClassNlnk::CClassNlnk() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassNlnk);
 
 namespace {

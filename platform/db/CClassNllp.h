@@ -15,7 +15,7 @@ class CClassNllp : public DB_CTable<T_NLLP_D> {
     UR_NLLP_MFS = DB_UR_CODE(DB_CLASS_NLLP, DB_UR_MFS),
   };
 
-  CClassNllp() : DB_CTable(m_nClassID) {}
+  CClassNllp();
 
  protected:
   BOOL CheckRecord(const T_NLLP_D& rec) const override { return rec.HasSoundFlags(); }
@@ -33,7 +33,7 @@ class CClassNlnk : public DB_CTable<T_NLNK_D> {
     UR_NLNK_MFS = DB_UR_CODE(DB_CLASS_NLNK, DB_UR_MFS),
   };
 
-  CClassNlnk() : DB_CTable(m_nClassID) {}
+  CClassNlnk();
 };
 
 class CDataNlnk : public DB_CDataImage<T_NLNK_D> {};

@@ -3,6 +3,7 @@
 #include "db/CDBDoc.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassNpln::CClassNpln() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassNpln);
 
 const DB_CRecordDesc& T_NPLN_D::Desc() {

@@ -13,7 +13,7 @@ class CClassNpln : public DB_CTable<T_NPLN_D> {
     UR_NPLN_MFD = DB_UR_CODE(DB_CLASS_NPLN, DB_UR_MFD),
     UR_NPLN_MFS = DB_UR_CODE(DB_CLASS_NPLN, DB_UR_MFS),
   };
-  CClassNpln() : DB_CTable(m_nClassID) {}
+  CClassNpln();
 
  protected:
   BOOL CheckRecord(const T_NPLN_D& rec) const override;

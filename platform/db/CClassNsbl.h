@@ -15,7 +15,7 @@ class CClassNsbl : public DB_CTable<T_NSBL_D> {
     UR_NSBL_MFD = DB_UR_CODE(DB_CLASS_NSBL, DB_UR_MFD),
     UR_NSBL_MFS = DB_UR_CODE(DB_CLASS_NSBL, DB_UR_MFS),
   };
-  CClassNsbl() : DB_CTable(m_nClassID) {}
+  CClassNsbl();
 
  protected:
   BOOL CheckRecord(const T_NSBL_D& r) const override;

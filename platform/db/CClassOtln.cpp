@@ -3,7 +3,9 @@
 #include "db/CClassLwrd.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassOtln::CClassOtln() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassOtln);
+CClassLwrd::CClassLwrd() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassLwrd);
 
 const DB_CRecordDesc& T_OTLN_D::Desc() {

@@ -15,7 +15,7 @@ class CClassOtln : public DB_CTable<T_OTLN_D> {
     UR_OTLN_MFD = DB_UR_CODE(DB_CLASS_OTLN, DB_UR_MFD),
     UR_OTLN_MFS = DB_UR_CODE(DB_CLASS_OTLN, DB_UR_MFS),
   };
-  CClassOtln() : DB_CTable(m_nClassID) {}
+  CClassOtln();
 };
 
 class CDataOtln : public DB_CDataImage<T_OTLN_D> {};

@@ -4,12 +4,19 @@
 #include "db/CUnitCtrl.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassPNode::CClassPNode() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPNode);
+CClassPMemb::CClassPMemb() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPMemb);
+CClassPStor::CClassPStor() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPStor);
+CClassPMatl::CClassPMatl() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPMatl);
+CClassPSect::CClassPSect() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPSect);
+CClassPThik::CClassPThik() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPThik);
+CClassPMdul::CClassPMdul() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPMdul);
 
 const DB_CRecordDesc& T_PNODE_D::Desc() {

@@ -15,7 +15,7 @@ class CClassPNode : public DB_CTable<T_PNODE_D> {
     UR_PNODE_MFD = DB_UR_CODE(DB_CLASS_PNODE, DB_UR_MFD),
     UR_PNODE_MFS = DB_UR_CODE(DB_CLASS_PNODE, DB_UR_MFS),
   };
-  CClassPNode() : DB_CTable(m_nClassID) {}
+  CClassPNode();
 };
 
 class CClassPMemb : public DB_CTable<T_PMEMB_D> {
@@ -27,7 +27,7 @@ class CClassPMemb : public DB_CTable<T_PMEMB_D> {
     UR_PMEMB_MFD = DB_UR_CODE(DB_CLASS_PMEMB, DB_UR_MFD),
     UR_PMEMB_MFS = DB_UR_CODE(DB_CLASS_PMEMB, DB_UR_MFS),
   };
-  CClassPMemb() : DB_CTable(m_nClassID) {}
+  CClassPMemb();
 
   // The element types a user selects by: those of CClassMemb::GetMembTypeList with walls
   // as 209, named by the text of "IDS_PMEMB_TYPE_<code>".
@@ -65,7 +65,7 @@ class CClassPStor : public DB_CTable<T_PSTOR_D> {
     UR_PSTOR_MFD = DB_UR_CODE(DB_CLASS_PSTOR, DB_UR_MFD),
     UR_PSTOR_MFS = DB_UR_CODE(DB_CLASS_PSTOR, DB_UR_MFS),
   };
-  CClassPStor() : DB_CTable(m_nClassID) {}
+  CClassPStor();
 
   // Every story, in reverse table order.
   void GetKeyListReverse(CUIntArray& keys) const;
@@ -84,7 +84,7 @@ class CClassPMdul : public DB_CTable<T_PMDUL_D> {
     UR_PMDUL_MFD = DB_UR_CODE(DB_CLASS_PMDUL, DB_UR_MFD),
     UR_PMDUL_MFS = DB_UR_CODE(DB_CLASS_PMDUL, DB_UR_MFS),
   };
-  CClassPMdul() : DB_CTable(m_nClassID) {}
+  CClassPMdul();
 
   // The towers by ascending start level (the lowest bottom, level minus height, of their
   // stories in the analysis database; 0 for a tower without stories), towers of one level
@@ -101,7 +101,7 @@ class CClassPMatl : public DB_CTable<T_PMATL_D> {
     UR_PMATL_MFD = DB_UR_CODE(DB_CLASS_PMATL, DB_UR_MFD),
     UR_PMATL_MFS = DB_UR_CODE(DB_CLASS_PMATL, DB_UR_MFS),
   };
-  CClassPMatl() : DB_CTable(m_nClassID) {}
+  CClassPMatl();
 
   // The keys of the records that some element is made of, in table order.
   void GetUsedKeyList(CUIntArray& keys) const;
@@ -116,7 +116,7 @@ class CClassPSect : public DB_CTable<T_PSECT_D> {
     UR_PSECT_MFD = DB_UR_CODE(DB_CLASS_PSECT, DB_UR_MFD),
     UR_PSECT_MFS = DB_UR_CODE(DB_CLASS_PSECT, DB_UR_MFS),
   };
-  CClassPSect() : DB_CTable(m_nClassID) {}
+  CClassPSect();
 
   // The keys of the records that some element uses as its section, in table order.
   void GetUsedKeyList(CUIntArray& keys) const;
@@ -131,7 +131,7 @@ class CClassPThik : public DB_CTable<T_PTHIK_D> {
     UR_PTHIK_MFD = DB_UR_CODE(DB_CLASS_PTHIK, DB_UR_MFD),
     UR_PTHIK_MFS = DB_UR_CODE(DB_CLASS_PTHIK, DB_UR_MFS),
   };
-  CClassPThik() : DB_CTable(m_nClassID) {}
+  CClassPThik();
 
   // The keys of the records that some element uses as its thickness, in table order.
   void GetUsedKeyList(CUIntArray& keys) const;

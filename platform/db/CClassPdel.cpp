@@ -2,6 +2,7 @@
 
 #include "db/DB_CTableRegistry.h"
 
+CClassPdel::CClassPdel() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPdel);
 
 const DB_CRecordDesc& T_PDEL_BASE::Desc() {

@@ -16,7 +16,7 @@ class CClassPdel : public DB_CTable<T_PDEL_D> {
     UR_PDEL_MFS = DB_UR_CODE(DB_CLASS_PDEL, DB_UR_MFS),
   };
 
-  CClassPdel() : DB_CTable(m_nClassID) {}
+  CClassPdel();
 
   using DB_CTable::Add;
   using DB_CTable::Del;

@@ -3,7 +3,9 @@
 #include "db/CClassErsq.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassPfct::CClassPfct() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPfct);
+CClassErsq::CClassErsq() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassErsq);
 
 namespace {

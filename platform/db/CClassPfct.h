@@ -14,7 +14,7 @@ class CClassPfct : public DB_CTable<T_PFCT_D> {
     UR_PFCT_MFS = DB_UR_CODE(DB_CLASS_PFCT, DB_UR_MFS),
   };
 
-  CClassPfct() : DB_CTable(m_nClassID) {}
+  CClassPfct();
 
   using DB_CTable::TR_Add;
   // Stores the whole record as the model's one record (added or replaced), undoable.

@@ -2,6 +2,7 @@
 
 #include "db/DB_CTableRegistry.h"
 
+CClassPjcf::CClassPjcf() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPjcf);
 
 const DB_CRecordDesc& T_PJCF_D::Desc() {

@@ -13,7 +13,7 @@ class CClassPjcf : public DB_CTable<T_PJCF_D> {
     UR_PJCF_MFS = DB_UR_CODE(DB_CLASS_PJCF, DB_UR_MFS),
   };
 
-  CClassPjcf() : DB_CTable(m_nClassID) {}
+  CClassPjcf();
 
   using DB_CTable::TR_Add;
   // Stores the whole record as the model's one record (added or replaced), undoable.

@@ -4,6 +4,7 @@
 #include "db/CClassStor.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassPlan::CClassPlan() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPlan);
 
 namespace {

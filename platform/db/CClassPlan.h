@@ -15,7 +15,7 @@ class CClassPlan : public DB_CTable<T_PLAN_D> {
     UR_PLAN_MFS = DB_UR_CODE(DB_CLASS_PLAN, DB_UR_MFS),
   };
 
-  CClassPlan() : DB_CTable(m_nClassID) {}
+  CClassPlan();
 
   // The model's current standard floor, 0 when there is none (or it was deleted).
   UINT GetCurPlan() const;

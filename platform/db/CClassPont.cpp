@@ -9,6 +9,7 @@
 #include "db/CClassStor.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassPont::CClassPont() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPont);
 
 UINT CClassPont::GetPontNoByKey(UINT key) const {

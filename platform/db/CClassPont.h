@@ -19,7 +19,7 @@ class CClassPont : public DB_CTable<T_PONT_D> {
   // The code of point entries in a story's attribute list (CClassStor::GetAttrList).
   static constexpr int UR_PONT_CMD = (int)DB_CLASS_PONT;
 
-  CClassPont() : DB_CTable(m_nClassID) {}
+  CClassPont();
 
   UINT GetPontKeyByNo(UINT number) const { return Set() ? Set()->FindNumber(number) : 0; }
   // The largest point number in use (not key), 0 when there is no point; O(1), kept by

@@ -36,7 +36,7 @@ class CClassLfeg : public DB_CTable<T_LFEG_D> {
     UR_LFEG_MFD = DB_UR_CODE(DB_CLASS_LFEG, DB_UR_MFD),
     UR_LFEG_MFS = DB_UR_CODE(DB_CLASS_LFEG, DB_UR_MFS),
   };
-  CClassLfeg() : DB_CTable(m_nClassID) {}
+  CClassLfeg();
 };
 
 class CClassPrel : public DB_CMembAttrTable<T_PREL_D> {
@@ -48,7 +48,7 @@ class CClassPrel : public DB_CMembAttrTable<T_PREL_D> {
     UR_PREL_MFD = DB_UR_CODE(DB_CLASS_PREL, DB_UR_MFD),
     UR_PREL_MFS = DB_UR_CODE(DB_CLASS_PREL, DB_UR_MFS),
   };
-  CClassPrel() : DB_CMembAttrTable(m_nClassID) {}
+  CClassPrel();
 
   // The keys of the member's links, ascending; FALSE when it has none.
   BOOL GetKeyListFromMembK(UINT memb, CUIntArray& keys) const { return GetKeyListByMemb(memb, keys); }

@@ -2,6 +2,7 @@
 
 #include "db/DB_CTableRegistry.h"
 
+CClassPtld::CClassPtld() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPtld);
 
 void CPtldCounts::Add(UINT key, const T_PTLD_D& r) {

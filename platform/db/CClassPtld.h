@@ -43,7 +43,7 @@ struct T_PTLD_D {
 class CClassPtld : public DB_CTable<T_PTLD_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PTLD;
-  CClassPtld() : DB_CTable(m_nClassID) {}
+  CClassPtld();
   // Records of that kind; O(1).
   int GetCountOf(CPtldCounts::Kind kind) const { return Set() ? Set()->Extra().Count(kind) : 0; }
   // The keys of the point's records, ascending; non-zero when it has any.

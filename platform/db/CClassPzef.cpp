@@ -3,6 +3,7 @@
 #include "db/CUnitCtrl.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassPzef::CClassPzef() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPzef);
 
 const int T_PZEF_D::unit[1] = {UNIT_NONE};

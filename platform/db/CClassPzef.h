@@ -13,7 +13,7 @@ class CClassPzef : public DB_CTable<T_PZEF_D> {
     UR_PZEF_MFS = DB_UR_CODE(DB_CLASS_PZEF, DB_UR_MFS),
   };
 
-  CClassPzef() : DB_CTable(m_nClassID) {}
+  CClassPzef();
 
   using DB_CTable::TR_Add;
   // Stores the whole record as the model's one record (added or replaced).

@@ -4,6 +4,7 @@
 #include "db/DB_CTableRegistry.h"
 #include "db/T_MEMB_D.h"
 
+CClassSdir::CClassSdir() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassSdir);
 
 const DB_CRecordDesc& T_SDIR_D::Desc() {

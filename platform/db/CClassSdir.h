@@ -22,7 +22,7 @@ class CClassSdir : public DB_CTable<T_SDIR_D> {
     UR_SDIR_MFD = DB_UR_CODE(DB_CLASS_SDIR, DB_UR_MFD),
     UR_SDIR_MFS = DB_UR_CODE(DB_CLASS_SDIR, DB_UR_MFS),
   };
-  CClassSdir() : DB_CTable(m_nClassID) {}
+  CClassSdir();
 
   BOOL TR_Replace(const CUIntArray& slabKeys, const T_SDIR_D& rec);
 };

@@ -2,6 +2,7 @@
 
 #include "db/DB_CTableRegistry.h"
 
+CClassSecf::CClassSecf() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassSecf);
 
 void CClassSecf::MoveOfSection(UINT oldKey, UINT newKey) {

@@ -14,7 +14,7 @@ class CClassSecf : public DB_CTable<T_SECF_D> {
     UR_SECF_MFS = DB_UR_CODE(SECF_CLASS_ID, DB_UR_MFS),
   };
 
-  CClassSecf() : DB_CTable(m_nClassID) {}
+  CClassSecf();
 
   // Within a transaction of the section table: the factors of a renumbered section
   // go to its new number (replacing any found there).

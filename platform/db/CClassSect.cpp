@@ -5,6 +5,7 @@
 #include "db/CSectUtil.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassSect::CClassSect() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassSect);
 
 BOOL CClassSect::CheckSectSize(int /*nOption*/, const T_SECT_D& rec, int /*nFlag*/) const {

@@ -16,7 +16,7 @@ class CClassSect : public DB_CTable<T_SECT_D> {
     UR_SECT_MFS = DB_UR_CODE(SECT_CLASS_ID, DB_UR_MFS),
   };
 
-  CClassSect() : DB_CTable(m_nClassID) {}
+  CClassSect();
 
   using DB_CTable::TR_Modify;
   BOOL TR_Modify(UINT oldKey, UINT newKey, const T_SECT_D& rec);

@@ -3,6 +3,7 @@
 #include "db/CUnitCtrl.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassSltp::CClassSltp() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassSltp);
 
 const DB_CRecordDesc& T_SLTP_D::Desc() {

@@ -23,7 +23,7 @@ class CClassSltp : public DB_CTable<T_SLTP_D> {
     UR_SLTP_MFD = DB_UR_CODE(DB_CLASS_SLTP, DB_UR_MFD),
     UR_SLTP_MFS = DB_UR_CODE(DB_CLASS_SLTP, DB_UR_MFS),
   };
-  CClassSltp() : DB_CTable(m_nClassID) {}
+  CClassSltp();
 };
 
 class CDataSltp : public DB_CDataImage<T_SLTP_D> {};

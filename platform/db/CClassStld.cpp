@@ -4,6 +4,7 @@
 #include "db/CDBDoc.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassStld::CClassStld() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassStld);
 
 const DB_CRecordDesc& T_STLD_D::Desc() {

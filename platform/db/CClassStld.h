@@ -15,7 +15,7 @@ class CClassStld : public DB_CTable<T_STLD_D> {
     UR_STLD_MFS = DB_UR_CODE(DB_CLASS_STLD, DB_UR_MFS),
   };
 
-  CClassStld() : DB_CTable(m_nClassID) {}
+  CClassStld();
 };
 
 class CDataStld : public DB_CDataImage<T_STLD_D> {};

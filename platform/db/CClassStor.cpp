@@ -8,6 +8,7 @@
 #include "db/DB_CTableRegistry.h"
 #include "db/T_GRND_D.h"
 
+CClassStor::CClassStor() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassStor);
 
 namespace {

@@ -31,7 +31,7 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   };
   static constexpr UINT BASE_STORY = 1;
 
-  CClassStor() : DB_CTable(m_nClassID) {}
+  CClassStor();
 
   using DB_CTable::GetKeyList;
   using DB_CTable::GetList;

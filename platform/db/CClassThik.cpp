@@ -3,8 +3,11 @@
 #include <cmath>
 #include "db/DB_CTableRegistry.h"
 
+CClassThik::CClassThik() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassThik);
+CClassStik::CClassStik() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassStik);
+CClassMbtp::CClassMbtp() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassMbtp);
 
 double CClassThik::GetThickness(UINT key) const {

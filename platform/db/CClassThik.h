@@ -15,7 +15,7 @@ class CClassThik : public DB_CTable<T_THIK_D> {
     UR_THIK_MFD = DB_UR_CODE(DB_CLASS_THIK, DB_UR_MFD),
     UR_THIK_MFS = DB_UR_CODE(DB_CLASS_THIK, DB_UR_MFS),
   };
-  CClassThik() : DB_CTable(m_nClassID) {}
+  CClassThik();
 
   // The plate thickness (thick1), 0.0 for a missing key.
   double GetThickness(UINT key) const;
@@ -35,7 +35,7 @@ class CClassStik : public DB_CTable<T_STIK_D> {
     UR_STIK_MFD = DB_UR_CODE(DB_CLASS_STIK, DB_UR_MFD),
     UR_STIK_MFS = DB_UR_CODE(DB_CLASS_STIK, DB_UR_MFS),
   };
-  CClassStik() : DB_CTable(m_nClassID) {}
+  CClassStik();
 
   // Equivalent thickness of a stair slab of plate thickness t with steps of width w and
   // height h: t·√(w² + h²)/w + h/2 (the plate measured plumb, plus half a step); t for
@@ -52,7 +52,7 @@ class CClassMbtp : public DB_CTable<T_MBTP_D> {
     UR_MBTP_MFD = DB_UR_CODE(DB_CLASS_MBTP, DB_UR_MFD),
     UR_MBTP_MFS = DB_UR_CODE(DB_CLASS_MBTP, DB_UR_MFS),
   };
-  CClassMbtp() : DB_CTable(m_nClassID) {}
+  CClassMbtp();
 };
 
 class CDataThik : public DB_CDataImage<T_THIK_D> {};

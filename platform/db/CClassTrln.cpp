@@ -3,8 +3,11 @@
 #include <cmath>
 #include "db/DB_CTableRegistry.h"
 
+CClassTrln::CClassTrln() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassTrln);
+CClassDmln::CClassDmln() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassDmln);
+CClassDmpt::CClassDmpt() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassDmpt);
 
 BOOL CClassTrln::CheckRecord(const T_TRLN_D& r) const { return std::isfinite(r.x) && std::isfinite(r.y); }

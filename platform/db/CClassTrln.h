@@ -16,7 +16,7 @@ class CClassTrln : public DB_CTable<T_TRLN_D> {
     UR_TRLN_MFD = DB_UR_CODE(DB_CLASS_TRLN, DB_UR_MFD),
     UR_TRLN_MFS = DB_UR_CODE(DB_CLASS_TRLN, DB_UR_MFS),
   };
-  CClassTrln() : DB_CTable(m_nClassID) {}
+  CClassTrln();
 
  protected:
   BOOL CheckRecord(const T_TRLN_D& r) const override;
@@ -31,7 +31,7 @@ class CClassDmln : public DB_CTable<T_DMLN_D> {
     UR_DMLN_MFD = DB_UR_CODE(DB_CLASS_DMLN, DB_UR_MFD),
     UR_DMLN_MFS = DB_UR_CODE(DB_CLASS_DMLN, DB_UR_MFS),
   };
-  CClassDmln() : DB_CTable(m_nClassID) {}
+  CClassDmln();
 
   // The plan positions of the segment's ends: the end points plus their tracing line's
   // origin. 0 when the segment, its line or a point is missing.
@@ -50,7 +50,7 @@ class CClassDmpt : public DB_CTable<T_DMPT_D> {
     UR_DMPT_MFD = DB_UR_CODE(DB_CLASS_DMPT, DB_UR_MFD),
     UR_DMPT_MFS = DB_UR_CODE(DB_CLASS_DMPT, DB_UR_MFS),
   };
-  CClassDmpt() : DB_CTable(m_nClassID) {}
+  CClassDmpt();
 
  protected:
   BOOL CheckRecord(const T_DMPT_D& r) const override;

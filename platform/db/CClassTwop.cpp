@@ -4,6 +4,7 @@
 #include "db/DB_CModelFile.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassTwop::CClassTwop() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassTwop);
 
 const DB_CRecordDesc& T_TWOP_D::Desc() {

@@ -20,7 +20,7 @@ class CClassTwop : public DB_CTable<T_TWOP_D> {
     UR_TWOP_MFD = DB_UR_CODE(DB_CLASS_TWOP, DB_UR_MFD),
     UR_TWOP_MFS = DB_UR_CODE(DB_CLASS_TWOP, DB_UR_MFS),
   };
-  CClassTwop() : DB_CTable(m_nClassID) {}
+  CClassTwop();
 
   static BOOL GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_TWOP_D>& recs);
 

@@ -13,7 +13,7 @@ class CClassUccf : public DB_CMembAttrTable<T_UCCF_D> {
     UR_UCCF_MFD = DB_UR_CODE(DB_CLASS_UCCF, DB_UR_MFD),
     UR_UCCF_MFS = DB_UR_CODE(DB_CLASS_UCCF, DB_UR_MFS),
   };
-  CClassUccf() : DB_CMembAttrTable(m_nClassID) {}
+  CClassUccf();
 
   // The records of the given members, in the members' order and ascending keys within
   // one; non-zero when at least one was found.

@@ -1,6 +1,12 @@
 // The table types every model database holds. Each table class registers itself once
 // (DB_REGISTER_TABLE in its .cpp); a new database makes one store and one table object
 // of every registered type.
+//
+// A table class declares its constructor in its header and defines it in the .cpp that
+// registers it. A constructor written in the header would make every file that includes
+// the header compile the class's virtual functions, and through them the whole generic
+// table (DB_CTable: every write, check and undo path) for its record type; code outside
+// the table reaches tables through their database (TableOf) and never needs them.
 #pragma once
 #include <memory>
 #include <vector>

@@ -8,13 +8,21 @@
 #include "db/DB_CScopedChange.h"
 #include "db/DB_CTableRegistry.h"
 
+CClassCmld::CClassCmld() : DB_CMembAttrTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassCmld);
+CClassLnld::CClassLnld() : DB_CMembAttrTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassLnld);
+CClassLfeg::CClassLfeg() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassLfeg);
+CClassPrel::CClassPrel() : DB_CMembAttrTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassPrel);
+CClassLdct::CClassLdct() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassLdct);
+CClassSpch::CClassSpch() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassSpch);
+CClassSsch::CClassSsch() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassSsch);
+CClassUccf::CClassUccf() : DB_CMembAttrTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassUccf);
 
 namespace {
