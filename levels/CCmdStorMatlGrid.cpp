@@ -5,6 +5,7 @@
 
 #include "afx/AfxSystem.h"
 #include "afx/AfxWinDefs.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassMatl.h"
@@ -229,7 +230,9 @@ int CCmdStorMatlGrid::ApplyMaterials() {
     recs.Add(s);
   }
   if (!changed) return 1;
-  return m_pStor->TR_Modify2(keys, recs) ? 1 : 0;
+  // The page's word on a refused apply, whatever the reason.
+  static const CCmdWriteWord kRefused[] = {{DB_WRITE_OK, "IDS_CMD_STORY_MATL_APPLY_REFUSED"}};
+  return CCmdWrite(this, kRefused).Modify2(m_pStor, keys, recs) ? 1 : 0;
 }
 
 // ---- cells, keys, selection ---------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdName.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassGrup.h"
@@ -93,7 +94,7 @@ void CCMStrtGrupDefDlg::SelectedItems(std::vector<int>& items) const {
 
 void CCMStrtGrupDefDlg::OnCmdAddButton() {
   T_GRUP_D rec;
-  if (RecordFromView(rec) && m_pGrup) m_pGrup->TR_Add(rec);
+  if (RecordFromView(rec) && m_pGrup) CCmdWrite(this).Add(m_pGrup, rec);
 }
 
 void CCMStrtGrupDefDlg::OnCmdModifyButton() {
@@ -105,7 +106,7 @@ void CCMStrtGrupDefDlg::OnCmdModifyButton() {
   }
   const UINT key = (UINT)m_listGroup.GetItemData(items.front());
   T_GRUP_D rec;
-  if (RecordFromView(rec) && m_pGrup) m_pGrup->TR_Modify(key, rec);
+  if (RecordFromView(rec) && m_pGrup) CCmdWrite(this).Modify(m_pGrup, key, rec);
 }
 
 void CCMStrtGrupDefDlg::OnCmdDeleteButton() {
@@ -113,7 +114,7 @@ void CCMStrtGrupDefDlg::OnCmdDeleteButton() {
   SelectedItems(items);
   CUIntArray keys;
   for (int i : items) keys.Add((UINT)m_listGroup.GetItemData(i));
-  if (m_pGrup) m_pGrup->TR_Del(keys);
+  if (m_pGrup) CCmdWrite(this).Del(m_pGrup, keys);
 }
 
 void CCMStrtGrupDefDlg::OnSelchangeCmdGroupNameList() {
