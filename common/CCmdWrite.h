@@ -154,16 +154,21 @@ class CCmdWrite {
 
   // What the table says of the writes of each form (the forms DB_CTable offers); any
   // other: a refusal it names no reason for.
-  // A table of one record adds by replacing it (under key 1).
+  // A record goes under its key (0: a fresh one); a table of one record adds by replacing
+  // it (under key 1).
   template <class TTable>
   static DB_CWriteRefusal DescribeAdd(const TTable& t, const typename TTable::Rec& r) {
-    if constexpr (DB_HasKeyMember<typename TTable::Rec>) return t.DescribeWrite(0, 0, r);
+    if constexpr (DB_HasKeyMember<typename TTable::Rec>) return t.DescribeWrite(0, r.key, r);
     else return t.DescribeWrite(t.Exist(1) ? 1 : 0, 1, r);
   }
   template <class TTable>
   static DB_CWriteRefusal DescribeAdd(const TTable& t, const CArray<typename TTable::Rec>& recs) {
-    return t.DescribeWrites(std::vector<UINT>(recs.vec().size(), 0u), std::vector<UINT>(recs.vec().size(), 0u),
-                            recs.vec());
+    std::vector<UINT> keys;
+    for (const auto& r : recs.vec()) {
+      if constexpr (DB_HasKeyMember<typename TTable::Rec>) keys.push_back(r.key);
+      else keys.push_back(1);
+    }
+    return t.DescribeWrites(std::vector<UINT>(keys.size(), 0u), keys, recs.vec());
   }
   template <class TTable>
   static DB_CWriteRefusal DescribeAdd(const TTable& t, const CArray<typename TTable::Rec>& recs, int) {

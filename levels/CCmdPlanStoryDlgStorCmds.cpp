@@ -150,7 +150,7 @@ void CCmdPlanStoryDlgStor::OnCmdGroundLevelBtn() {
   if (dlg.DoModal() != IDOK) return;
   m_data.groundLevel = dlg.GetGroundLevel();
   m_data.refStorKey = dlg.GetRefStorKey();
-  Data2Dlg();
+  ShowGround();  // what else the user typed stays
   if (!m_pGrnd) return;
   T_GRND_D ground;
   ground.Initialize();
