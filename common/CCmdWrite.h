@@ -19,10 +19,12 @@
 //     longer than its field takes, a blank name, a name in use, a value its field does not
 //     take, else kNotWritten. A refusal the table names no reason for is the window's
 //     DB_WRITE_OK row, else kNotWritten.
-// - One refusal, one message: a CCmdWrite tells once. Within a group the first refused
-//   write is told and fails the group whole (DB_CScopedChange); its Commit then tells
-//   nothing more. A group that cannot begin, or a commit refused for a reason no write
-//   told, is told as a write refused for no reason named.
+// - One refusal, one message: a CCmdWrite tells once. A refusal it tells while it holds a
+//   group (Begin) fails the group whole (DB_CScopedChange): nothing of it is kept, and its
+//   Commit answers 0, telling nothing more. A group that cannot begin, or a commit refused
+//   for a reason no write told, is told as a write refused for no reason named. (A window
+//   that keeps what a group wrote before a refused write makes those writes through
+//   another CCmdWrite than the one that holds the group.)
 // - Inside a group the reason is read before each write (a refused write fails the group,
 //   and a failed group describes no write); outside one only after a refusal.
 // - Telling is the window's: by default a message box (MB_ICONEXCLAMATION), then the

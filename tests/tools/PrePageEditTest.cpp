@@ -91,6 +91,13 @@ class PrePageEditTest : public ToolsFixture {
     return out;
   }
   void Press(const char* rowKey, int index) { ASSERT_TRUE(List().UserPressButton(Row(rowKey), index)); }
+  // Wall-opening type 1, "W1".
+  void AddOpeningType() {
+    T_TWOP_D t;
+    t.name = "W1", t.dim1 = 1, t.dim2 = 2, t.dim3 = 0.5;
+    t.key = 1;
+    ASSERT_TRUE(Table<CClassTwop>()->TR_Add(t));
+  }
   void Delete(CCmbBtnProp* row) {
     ASSERT_TRUE(row);
     ASSERT_TRUE(List().UserSelect(row));
@@ -687,11 +694,7 @@ TEST_F(PrePageEditTest, DeletionByRowLabelWithTheStiffnessCodeOfTheKind) {
 // Every row a deletion reaches, of every kind of object, shows what is stored once the
 // deletion is done: the list after it equals a fresh fill of the object.
 TEST_F(PrePageEditTest, EveryDeletionLeavesTheListAsAFreshFillShowsIt) {
-  auto* twop = Table<CClassTwop>();
-  T_TWOP_D t;
-  t.name = "W1", t.dim1 = 1, t.dim2 = 2, t.dim3 = 0.5;
-  t.key = 1;
-  ASSERT_TRUE(twop->TR_Add(t));
+  AddOpeningType();
   T_MASG_D full;
   full.slabLoadFlag = 1, full.slabDead = 1.5, full.slabLive = 2;
   full.tempFlag = 1, full.temp[0] = 10, full.temp[1] = 20;
@@ -751,11 +754,7 @@ TEST_F(PrePageEditTest, EveryDeletionLeavesTheListAsAFreshFillShowsIt) {
 }
 
 TEST_F(PrePageEditTest, AnOpeningRowDeletesTheOpeningItsNumberNames) {
-  auto* twop = Table<CClassTwop>();
-  T_TWOP_D t;
-  t.name = "W1", t.dim1 = 1, t.dim2 = 2, t.dim3 = 0.5;
-  t.key = 1;
-  ASSERT_TRUE(twop->TR_Add(t));
+  AddOpeningType();
   const UINT wall = AddMemb(MembType::Wall, 0, 2);
   T_AWOP_D o;
   o.key = wall;
