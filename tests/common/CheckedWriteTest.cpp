@@ -226,7 +226,9 @@ TEST_F(CheckedWriteTest, AGroupTellsItsFirstRefusalOnceAndKeepsNothing) {
   db->RollbackGroup();
   {
     CCmdWrite write;
-    if (write.Begin(db)) EXPECT_FALSE(write.Add(stor, NewStory("G3")));
+    if (write.Begin(db)) {
+      EXPECT_FALSE(write.Add(stor, NewStory("G3")));
+    }
     EXPECT_FALSE(write.Commit());
   }
   EXPECT_FALSE(db->CommitGroup());
