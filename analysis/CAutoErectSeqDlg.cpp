@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassErsq.h"
@@ -51,8 +52,9 @@ BOOL CAutoErectSeqDlg::Dlg2Data() { return ReadEdits(); }
 
 void CAutoErectSeqDlg::OnOK() {
   if (!Dlg2Data()) return;
-  CClassErsq* table = CmdModelTable<CClassErsq>();
-  if (!table || !table->TR_Add(m_ersq)) AfxMessageBox(CmdText("IDS_CMD_ERSQ_ERROR_Cannot_Save"));
+  // The dialog's word on a refused save, whatever the reason.
+  static const CCmdWriteWord kNotSaved[] = {{DB_WRITE_OK, "IDS_CMD_ERSQ_ERROR_Cannot_Save"}};
+  CCmdWrite(*this, kNotSaved).Add(CmdModelTable<CClassErsq>(), m_ersq);
 }
 
 void CAutoErectSeqDlg::OnCloseBtn() { CDialog::OnCancel(); }

@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassPjcf.h"
@@ -105,11 +106,9 @@ void CCMEtcPrjConf::OnOK() {
   T_PJCF_D rec;
   rec.Initialize();
   for (int i = 0; i < FIELDS; ++i) FieldOf(rec, i) = m_strField[i];
-  CClassPjcf* table = CmdModelTable<CClassPjcf>(m_pMDBCtrl);
-  if (!table || !table->TR_Add(rec)) {
-    AfxMessageBox(CmdText("IDS_CMD_PRJCONF_STORE_ERROR"));
-    return;
-  }
+  // The dialog's word on a refused save, whatever the reason.
+  static const CCmdWriteWord kNotStored[] = {{DB_WRITE_OK, "IDS_CMD_PRJCONF_STORE_ERROR"}};
+  if (!CCmdWrite(this, kNotStored).Add(CmdModelTable<CClassPjcf>(m_pMDBCtrl), rec)) return;
   CDialog::OnOK();
 }
 

@@ -8,7 +8,7 @@
 #include "afx/CPaintDC.h"
 #include "analysis/FiberParamRules.h"
 #include "analysis/FiberTrilinear.h"
-#include "common/CCmdWriteRefusal.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassFimp.h"
@@ -430,15 +430,11 @@ int CCMFiberMatPropItemDlg::Dlg2Data(T_FIMP_D& rec) {
 int CCMFiberMatPropItemDlg::OnExecute() {
   T_FIMP_D rec;
   CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc);
-  if (!Dlg2Data(rec) || !fimp) return 0;
+  if (!Dlg2Data(rec)) return 0;
   if (m_nModify) rec.key = m_nModifyKey;
-  // A write the table would refuse is told before anything is written: a name with the
-  // focus on it.
-  const CCmdWriteRefusal why(fimp->DescribeWrite(m_nModify ? m_nModifyKey : 0, rec.key, rec), kWriteWords);
-  if (why.Why().IsSet()) return RefuseField(why.Focus(), why.Text());
-  const BOOL ok = m_nModify ? fimp->TR_Modify(m_nModifyKey, rec) : fimp->TR_Add(rec);
-  if (!ok) AfxMessageBox(CmdText(kNotWritten));
-  return ok ? 1 : 0;
+  // A write the table refuses is told: a name with the focus on it.
+  CCmdWrite write(*this, kWriteWords);
+  return (m_nModify ? write.Modify(fimp, m_nModifyKey, rec) : write.Add(fimp, rec)) ? 1 : 0;
 }
 
 void CCMFiberMatPropItemDlg::OnOK() {

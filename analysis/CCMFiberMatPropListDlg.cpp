@@ -4,6 +4,7 @@
 
 #include "afx/CDataExchange.h"
 #include "analysis/CCMFiberMatPropItemDlg.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassFimp.h"
@@ -148,8 +149,9 @@ void CCMFiberMatPropListDlg::OnCmd2FiberDelete() {
   }
   // The row's key addresses the record itself.
   const UINT key = (UINT)m_list.GetItemData(row);
-  CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc);
-  if (!fimp || !fimp->TR_Del(key)) GMsgOut(CmdText(kNoSelection));
+  // A refusal goes to the message window: the table's reason, else the list's word.
+  static const CCmdWriteWord kNotDeleted[] = {{DB_WRITE_OK, kNoSelection}};
+  CCmdWrite([](const CString& text, int) { GMsgOut(text); }, kNotDeleted).Del(CmdModelTable<CClassFimp>(m_pDoc), key);
 }
 
 void CCMFiberMatPropListDlg::OnCmd2FiberClose() { CDialog::OnOK(); }

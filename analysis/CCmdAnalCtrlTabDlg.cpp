@@ -5,6 +5,7 @@
 #include "analysis/CCmdAnalCtrlDlg.h"
 #include "analysis/CCmdAnalNonlinearDlg.h"
 #include "analysis/CCmdAnalPerfDlg.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassActl.h"
@@ -63,11 +64,9 @@ BOOL CCmdAnalCtrlTabDlg::OnInitDialog() {
 
 void CCmdAnalCtrlTabDlg::OnOK() {
   if (!Dlg2Data()) return;
-  CClassActl* table = CmdModelTable<CClassActl>();
-  if (!table || !table->TR_Add(m_actl)) {
-    AfxMessageBox(CmdText("IDS_CMD_ACTL_ERROR_Save"));
-    return;
-  }
+  // The dialog's word on a refused save, whatever the reason.
+  static const CCmdWriteWord kNotSaved[] = {{DB_WRITE_OK, "IDS_CMD_ACTL_ERROR_Save"}};
+  if (!CCmdWrite(this, kNotSaved).Add(CmdModelTable<CClassActl>(), m_actl)) return;
   CDBDlgBase::OnOK();
 }
 

@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassSdir.h"
@@ -85,7 +86,7 @@ int CCmdDetailSlabDirDlg::ApplyToSelection() {
   rec.mode = m_nMode;
   rec.angle = angle;
   auto* table = CmdModelTable<CClassSdir>(m_pDBDoc);
-  if (!table || !table->TR_Replace(slabs, rec)) return 0;
+  if (!CCmdWrite(*this).Replace(table, slabs, rec)) return 0;
   if (CWnd* main = AfxGetMainWnd()) main->SendMessage(WM_COMMAND, CMD_REDRAW, 0);
   return 1;
 }

@@ -9,7 +9,7 @@
 // this order: an angle the field does not take (its one message, the focus on it; in
 // automatic mode only a number too big to hold); no slab among the selected members
 // ("IDS_TM_No_Selected_Member"). A transaction the
-// table refuses writes nothing and sends nothing, without a message.
+// table refuses writes nothing and sends nothing; it is told (common/CCmdWrite.h).
 //
 // The angle is the window's number field: degrees, no unit kind, any finite real (an
 // angle has no range of its own). It opens showing 0, the angle a first Apply stores

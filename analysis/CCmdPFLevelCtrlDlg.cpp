@@ -3,6 +3,7 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CCmdPFLevelCtrlGlobalDlg.h"
 #include "analysis/CCmdPFLevelCtrlStorDrftDlg.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassPfct.h"
@@ -42,6 +43,5 @@ BOOL CCmdPFLevelCtrlDlg::OnInitDialog() {
 void CCmdPFLevelCtrlDlg::OnOK() {
   if (m_pGlobal) m_pGlobal->Dlg2Data();
   if (m_pDrift && !m_pDrift->Dlg2Data()) return;
-  CClassPfct* table = CmdModelTable<CClassPfct>();
-  if (table && table->TR_Add(m_pfct)) CDialog::OnOK();
+  if (CCmdWrite(this).Add(CmdModelTable<CClassPfct>(), m_pfct)) CDialog::OnOK();
 }

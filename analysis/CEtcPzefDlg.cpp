@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassPzef.h"
@@ -118,10 +119,11 @@ void CEtcPzefDlg::OnOK() {
   const T_PZEF_D read = m_pzef;
   int changed = DlgVar2Data();
   if (changed < 0) return;
-  if (!m_pTable || !m_pTable->TR_Add(m_pzef)) {
+  // The dialog's word on a refused save, whatever the reason.
+  static const CCmdWriteWord kNotSaved[] = {{DB_WRITE_OK, "IDS_CMD_PZEF_APPLY_ERROR"}};
+  if (!CCmdWrite(*this, kNotSaved).Add(m_pTable, m_pzef)) {
     // The record stays as it was read, so the next OK compares against it again.
     m_pzef = read;
-    AfxMessageBox(CmdText("IDS_CMD_PZEF_APPLY_ERROR"));
     return;
   }
   if (changed == 1 && m_pDoc) m_pDoc->UpdateAllViews(nullptr, DB_HINT_RIGID_ZONE, nullptr);

@@ -6,6 +6,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CNLLinkPrtDofDlg.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassNllp.h"
@@ -68,6 +69,12 @@ const char* const kForceTypes[] = {"IDS_CMD_NLNK_Viscoelastic_Damper",
 
 // The checks of Dlg2Data, in order: each told with no control to go back to.
 const char kBlankName[] = "IDS_CMD_NLNK_Error_BlankPropertyName";
+// A write the table refuses: a name another property has (added, or renamed to it), with
+// the focus on the name; any other reason in the module's words.
+const CCmdWriteWord kWriteWords[] = {
+    {DB_WRITE_NAME_TAKEN, "IDS_CMD_GRID_NAME_IN_USE_s", CMD_WRITE_NAME, IDC_NLLP_NAME},
+    {DB_WRITE_NAME, nullptr, CMD_WRITE_LENGTH, IDC_NLLP_NAME},
+};
 const char kNoLinear[] = "IDS_CMD_NLNK_Error_LAllUnChk";
 const char kNoNonlinear[] = "IDS_CMD_NLNK_Error_LAllUnChk_property";
 const char kFpsDx[] = "IDS_CMD_NLNK_Error_FPSDX";
@@ -522,12 +529,14 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
 
 int CNLLinkPrtItemDlg::SaveRecord() {
   if (!Dlg2Data() || !m_pTable) return 0;
+  CCmdWrite write(*this, kWriteWords);
   if (m_bModify) {
     T_NLLP_D stored;
-    if (!m_pTable->Get(m_key, stored)) return 0;
-    return m_pTable->TR_Modify(stored.name, m_rec) ? 1 : 0;
+    // A property another window deleted meanwhile: told as a record gone.
+    if (!m_pTable->Get(m_key, stored)) return write.Refuse(m_pTable->DescribeWrite(m_key, m_key, m_rec));
+    return write.Modify(m_pTable, stored.name, m_rec) ? 1 : 0;
   }
-  return m_pTable->TR_Add(m_rec) ? 1 : 0;
+  return write.Add(m_pTable, m_rec) ? 1 : 0;
 }
 
 void CNLLinkPrtItemDlg::OnOK() {

@@ -28,8 +28,10 @@
 //   ("IDS_CMD_NLNK_Error_Effective_Stiffness" below 0), its shear-spring distance (Dy, Dz:
 //   "IDS_CMD_NLNK_Error_Spring_Location" outside 0 to 1) and its damping; then a nonlinear
 //   DOF for force-type links and the friction pendulum's DOFs. A text that is no number gets
-//   its field's one message. Nothing is written on a failure; a refused transaction is not
-//   told. The controls keep what was typed.
+//   its field's one message. Nothing is written on a failure. A transaction the table
+//   refuses is told once, in the table's words (common/CCmdWrite.h): a name another
+//   property has (an add, or a rename to it) with the focus on the name, a property
+//   another window deleted. The controls keep what was typed.
 // - An element-type record of property type 3 or 4 (no entry offers them) keeps its type
 //   while no entry of the list is chosen.
 // - Changing the application or the property type starts every DOF afresh (flags cleared,

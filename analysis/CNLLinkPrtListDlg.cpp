@@ -5,6 +5,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CNLLinkPrtItemDlg.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassNllp.h"
@@ -183,7 +184,7 @@ void CNLLinkPrtListDlg::OnDelete() {
     AfxMessageBox(CmdText(kNoSelection));
     return;
   }
-  if (!m_pTable || !m_pTable->TR_Del((UINT)m_list.GetItemData(index))) return;
+  if (!CCmdWrite(this).Del(m_pTable, (UINT)m_list.GetItemData(index))) return;
   const int count = m_list.GetItemCount();
   if (count > 0) SelectRow(index < count ? index : count - 1);
 }

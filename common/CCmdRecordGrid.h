@@ -31,6 +31,7 @@
 #include "common/CCmdGridColumn.h"
 #include "common/CCmdNumberRule.h"
 #include "common/CmdModel.h"
+#include "common/CCmdWrite.h"
 #include "common/CCmdWriteRefusal.h"
 #include "common/CmdLeadingNumber.h"
 #include "common/CmdText.h"
@@ -142,8 +143,12 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   // The table write of ModifyRecord and ModifyRecords: the records of these keys (each
   // the key of the row it was read from) receive recs, in one transaction.
   virtual BOOL TableModify(const CUIntArray& keys, const CArray<Rec>& recs) {
-    return m_pTable && m_pTable->TR_Modify(keys, recs);
+    return m_pTable && Write().Modify(m_pTable, keys, recs);
   }
+  // The grid's checked write (common/CCmdWrite.h), its columns wording a refusal (WriteWords,
+  // ColumnOf): told as the grid's warning text, which the edit, the paste and the delete
+  // show; or by tell (a dialog's writes of the grid's records).
+  CCmdWrite Write(CCmdWrite::Tell tell = {});
   // Rows are not moved while a cell or a row is being edited: the message, and TRUE.
   BOOL RefuseMoveWhileEditing();
 
@@ -195,6 +200,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   CString WriteRefusalText(ROWCOL row, BOOL isNew);
   // The same for a record written from elsewhere (a dialog's editors).
   CString RecordRefusalText(UINT oldKey, UINT newKey, const Rec& rec);
+  // The grid's words on a refused write.
+  std::vector<CCmdWriteWord> WriteWords();
   BOOL ColumnOf(const DB_CWriteRefusal& why, CCmdWriteField& f);
   // During a paste's ModifyRecords: the key of the record the i-th replaced row showed.
   UINT GetReplacedKey(INT_PTR i) const;

@@ -9,9 +9,10 @@
 //   never taken for each other.
 // - Nothing is written while CanSaveData is 0. A paste is checked as typing is, and writes
 //   all of its rows (adds and modifications) in one transaction or nothing.
-// - A write the table refuses for a row that passed the grid's checks says why (a name in
-//   use, an empty name, a field out of its range: OnWriteRefused) and the row shows the
-//   stored record again; a new row keeps what was typed.
+// - Every write goes through the grid's checked write (Write): a write the table refuses
+//   for a row that passed the grid's checks says why, once (a name in use, an empty name,
+//   a field out of its range, a deletion of a record in use), and the row shows the stored
+//   record again (OnWriteRefused); a new row keeps what was typed.
 // - Rows are not moved while a cell or a row is being edited
 //   ("IDS_WG_CMD__ADDD__Can_t_Move_row_while_editing_").
 #pragma once
@@ -19,7 +20,6 @@
 #include "common/CCmdName.h"
 #include "common/CCmdRecordGrid.h"
 #include "afx/AfxMessageBox.h"
-#include "db/DB_CScopedChange.h"
 
 template <class TTable>
 int CCmdRecordGrid<TTable>::AddRecords(CPtrArray& keys, CPtrArray& records) {
@@ -29,7 +29,7 @@ int CCmdRecordGrid<TTable>::AddRecords(CPtrArray& keys, CPtrArray& records) {
     r.key = *static_cast<UINT*>(keys[i]);
     recs.Add(r);
   }
-  return m_pTable && m_pTable->TR_Add(recs);
+  return m_pTable && Write().Add(m_pTable, recs);
 }
 
 template <class TTable>
@@ -38,7 +38,7 @@ int CCmdRecordGrid<TTable>::AddRecord(ROWCOL row) {
   UINT key = 0;
   Rec rec;
   if (!RowToRecord(row, key, rec) || !m_pTable) return 0;
-  return m_pTable->TR_Add(rec);
+  return Write().Add(m_pTable, rec);
 }
 
 // The rows' keys (rows without a record add none); 1 without a key, no transaction.
@@ -48,7 +48,7 @@ int CCmdRecordGrid<TTable>::DeleteRecords(CUIntArray& rows) {
   for (UINT row : rows)
     if (UINT k = GetRowKey(row)) keys.Add(k);
   if (keys.IsEmpty()) return 1;
-  return m_pTable && m_pTable->TR_Del(keys);
+  return m_pTable && Write().Del(m_pTable, keys);
 }
 
 template <class TTable>
@@ -56,7 +56,7 @@ int CCmdRecordGrid<TTable>::DeleteRecord(ROWCOL row) {
   UINT key = 0;
   Rec rec;
   if (!RowToRecord(row, key, rec) || !m_pTable) return 0;
-  return m_pTable->TR_Del(key);
+  return Write().Del(m_pTable, key);
 }
 
 // The records the paste's rows replace are found by their rows' keys (GetReplacedKey), not
@@ -105,11 +105,18 @@ BOOL CCmdRecordGrid<TTable>::WriteRecord(UINT key, const Rec& rec) {
 // transaction of the table's database, rolled back when either is refused.
 template <class TTable>
 BOOL CCmdRecordGrid<TTable>::OnPasteFromClipboard(const CGXRange& range) {
-  DB_CScopedChange change(m_pTable ? m_pTable->GetDB() : nullptr);
+  CCmdWrite group = Write();
+  if (!group.Begin(m_pTable ? m_pTable->GetDB() : nullptr)) {
+    DisplayWarningText();
+    return FALSE;
+  }
   m_replacedKeys.clear();
   BOOL ok = CTBCommon::OnPasteFromClipboard(range);
   m_replacedKeys.clear();
-  if (change.IsOpen() && ok) ok = change.Commit();
+  if (ok && !group.Commit()) {
+    DisplayWarningText();
+    ok = FALSE;
+  }
   return ok;
 }
 
@@ -180,20 +187,33 @@ CString CCmdRecordGrid<TTable>::WriteRefusalText(ROWCOL row, BOOL isNew) {
 template <class TTable>
 CString CCmdRecordGrid<TTable>::RecordRefusalText(UINT oldKey, UINT newKey, const Rec& rec) {
   if (!m_pTable) return CmdText(kWriteRefused);
-  // A grid's words: the name's length message for a name longer than its field takes
-  // (a name stored before its field's limit, on a row whose other cells were edited), the
-  // name column's title and GetNotEnteredKey for a blank name, a column's own refusal for
-  // its field.
-  const CCmdWriteWord words[] = {
+  const std::vector<CCmdWriteWord> words = WriteWords();
+  const CCmdWriteRefusal why(m_pTable->DescribeWrite(oldKey, newKey, rec), words,
+                             [this](const DB_CWriteRefusal& w, CCmdWriteField& f) { return ColumnOf(w, f); });
+  return why.Text();
+}
+
+// A grid's words: the name's length message for a name longer than its field takes (a name
+// stored before its field's limit, on a row whose other cells were edited), the name
+// column's title and GetNotEnteredKey for a blank name, a column's own refusal for its
+// field.
+template <class TTable>
+std::vector<CCmdWriteWord> CCmdRecordGrid<TTable>::WriteWords() {
+  return {
       {DB_WRITE_NAME, nullptr, CMD_WRITE_LENGTH},
       {DB_WRITE_NAME, GetNotEnteredKey(), CMD_WRITE_EMPTY},
       {DB_WRITE_NAME_TAKEN, "IDS_CMD_GRID_NAME_IN_USE_s", CMD_WRITE_NAME},
       {DB_WRITE_FIELD, nullptr, CMD_WRITE_RULE},
       {DB_WRITE_OK, kWriteRefused},
   };
-  const CCmdWriteRefusal why(m_pTable->DescribeWrite(oldKey, newKey, rec), words,
-                             [this](const DB_CWriteRefusal& w, CCmdWriteField& f) { return ColumnOf(w, f); });
-  return why.Text();
+}
+
+template <class TTable>
+CCmdWrite CCmdRecordGrid<TTable>::Write(CCmdWrite::Tell tell) {
+  if (!tell) tell = [this](const CString& text, int) { SetWarningText(text); };
+  const std::vector<CCmdWriteWord> words = WriteWords();
+  return CCmdWrite(std::move(tell), words,
+                   [this](const DB_CWriteRefusal& w, CCmdWriteField& f) { return ColumnOf(w, f); });
 }
 
 // The column a refusal names: the name column for a name, else the column of its field that

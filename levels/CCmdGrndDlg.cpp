@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassGrnd.h"
@@ -122,5 +123,5 @@ void CCmdGrndDlg::OnOK() {
     return;
   }
   if (!CheckCounts()) return;
-  if (t.grnd->TR_Add_All(&m_grnd, &m_mctl)) EndDialog(IDOK);
+  if (CCmdWrite(*this).AddAll(t.grnd, &m_grnd, &m_mctl)) EndDialog(IDOK);
 }

@@ -14,7 +14,7 @@
 // basement count, and a basement count typed below it lowers it to that count. On OK, once
 // the fields are read, released <= basement <= stories above the base story must hold:
 // else the count's own message, the focus on its edit, nothing written. A write the
-// database refuses keeps the dialog open too.
+// database refuses is told (common/CCmdWrite.h) and keeps the dialog open too.
 #pragma once
 #include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"

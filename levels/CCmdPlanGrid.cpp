@@ -57,7 +57,7 @@ void CCmdPlanGrid::SetupSlabTypeColumn() {
 }
 
 BOOL CCmdPlanGrid::TableModify(const CUIntArray& keys, const CArray<T_PLAN_D>& recs) {
-  return m_pTable && m_pTable->TR_ModifySlabType(keys, recs);
+  return m_pTable && Write().ModifySlabType(m_pTable, keys, recs);
 }
 
 BOOL CCmdPlanGrid::MoveRows(ROWCOL first, ROWCOL last, ROWCOL target, UINT) {
@@ -73,7 +73,7 @@ BOOL CCmdPlanGrid::MoveRows(ROWCOL first, ROWCOL last, ROWCOL target, UINT) {
   for (ROWCOL r = last; r >= first && r >= 1; --r)
     if (UINT k = GetRowKey(r)) keys.Add(k);
   SetMovingRows(TRUE);
-  m_pTable->TR_ChangeSeq(keys, position);
+  Write(CCmdWrite::Box()).ChangeSeq(m_pTable, keys, position);
   SetMovingRows(FALSE);
   return FALSE;
 }

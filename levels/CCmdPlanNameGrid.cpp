@@ -257,7 +257,7 @@ BOOL CCmdPlanNameGrid::TableModify(const CUIntArray& keys, const CArray<T_PLAN_D
     }
     kept.Add(r);
   }
-  return m_pTable->TR_Modify(keys, kept);
+  return Write().Modify(m_pTable, keys, kept);
 }
 
 // ---- the current row ----------------------------------------------------------------------
@@ -319,6 +319,6 @@ BOOL CCmdPlanNameGrid::MoveRows(ROWCOL first, ROWCOL last, ROWCOL target, UINT) 
   CUIntArray keys;
   for (UINT r : selected)
     if (UINT k = GetRowKey(r)) keys.Add(k);
-  m_pTable->TR_ChangeSeq(keys, position);
+  Write(CCmdWrite::Box()).ChangeSeq(m_pTable, keys, position);
   return FALSE;
 }

@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdGridRows.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
@@ -310,7 +311,7 @@ int InsertBefore(const T& table, UINT key) {
 
 void CCmdPlanStoryDlgGeneral2::OnAddStory() {
   CArray<T_STOR_D> recs;
-  if (MakeNewStories(recs)) m_pStor->TR_Add(recs);
+  if (MakeNewStories(recs)) CCmdWrite(*this).Add(m_pStor, recs);
 }
 
 void CCmdPlanStoryDlgGeneral2::OnInsertStory() {
@@ -320,7 +321,7 @@ void CCmdPlanStoryDlgGeneral2::OnInsertStory() {
   if (!key) return;
   int pos = m_pStor->GetSeq(key);
   if (pos == -1) pos = m_pStor->GetCount();
-  m_pStor->TR_Insert(recs, pos + 1);
+  CCmdWrite(*this).Insert(m_pStor, recs, pos + 1);
 }
 
 void CCmdPlanStoryDlgGeneral2::OnDeleteStory() {
@@ -329,14 +330,14 @@ void CCmdPlanStoryDlgGeneral2::OnDeleteStory() {
 
 void CCmdPlanStoryDlgGeneral2::OnAddPlan() {
   CArray<T_PLAN_D> recs;
-  if (MakeNewPlans(recs)) m_pPlan->TR_Add(recs);
+  if (MakeNewPlans(recs)) CCmdWrite(*this).Add(m_pPlan, recs);
 }
 
 void CCmdPlanStoryDlgGeneral2::OnInsertPlan() {
   CArray<T_PLAN_D> recs;
   if (!MakeNewPlans(recs)) return;
   UINT key = CurrentRowKey(m_pPlanGrid.get());
-  if (key) m_pPlan->TR_Insert(recs, InsertBefore(*m_pPlan, key));
+  if (key) CCmdWrite(*this).Insert(m_pPlan, recs, InsertBefore(*m_pPlan, key));
 }
 
 void CCmdPlanStoryDlgGeneral2::OnDeletePlan() {
@@ -345,14 +346,14 @@ void CCmdPlanStoryDlgGeneral2::OnDeletePlan() {
 
 void CCmdPlanStoryDlgGeneral2::OnAddTower() {
   CArray<T_MDUL_D> recs;
-  if (MakeNewTowers(recs)) m_pMdul->TR_Add(recs);
+  if (MakeNewTowers(recs)) CCmdWrite(*this).Add(m_pMdul, recs);
 }
 
 void CCmdPlanStoryDlgGeneral2::OnInsertTower() {
   CArray<T_MDUL_D> recs;
   if (!MakeNewTowers(recs)) return;
   UINT key = CurrentRowKey(m_pMdulGrid.get());
-  if (key) m_pMdul->TR_Insert(recs, InsertBefore(*m_pMdul, key));
+  if (key) CCmdWrite(*this).Insert(m_pMdul, recs, InsertBefore(*m_pMdul, key));
 }
 
 void CCmdPlanStoryDlgGeneral2::OnDeleteTower() {

@@ -3,8 +3,8 @@
 // fields that give new stories their standard floor, height and loads; a summary of the
 // basement with the button that opens the basement dialog.
 //
-// The page writes only through table transactions (one TR_Add or TR_Insert a button) and
-// its grids and tabs follow the update records of every transaction (OnDBUpdate, one walk
+// The page writes only through table transactions (one TR_Add or TR_Insert a button; a
+// refused one told once, common/CCmdWrite.h) and its grids and tabs follow the update records of every transaction (OnDBUpdate, one walk
 // of the list): the story grid on story, ground, standard-floor and tower entries, the
 // standard-floor grid on standard-floor entries, the tower grid and the tabs on tower
 // entries, each at most once a transaction, in that order; the basement summary on

@@ -4,6 +4,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdGridRows.h"
 #include "common/CmdModel.h"
 #include "common/CmdPropertySheet.h"
@@ -215,7 +216,10 @@ void CCmdPlanStoryDlgPlan::ClearSuffix() {
   m_strSuffix.Empty();
 }
 
-void CCmdPlanStoryDlgPlan::TellNotWritten() { AfxMessageBox(CmdText("IDS_CMD_PLAN_NOT_WRITTEN")); }
+namespace {
+// The page's word on a write the table refuses, whatever the reason.
+const CCmdWriteWord kNotWritten[] = {{DB_WRITE_OK, "IDS_CMD_PLAN_NOT_WRITTEN"}};
+}  // namespace
 
 // ---- buttons ------------------------------------------------------------------------------
 
@@ -223,7 +227,7 @@ void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
   if (!m_pPlan || !Dlg2Data()) return;
   BOOL ok = FALSE;
   if (m_strSuffix.IsEmpty()) {
-    ok = m_pPlan->TR_Add(m_rec);
+    ok = CCmdWrite(*this, kNotWritten).Add(m_pPlan, m_rec);
   } else {
     CUIntArray numbers;
     if (!CStringParser::ParsingListByTo(m_strSuffix, numbers)) {
@@ -237,13 +241,9 @@ void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
       r.name.Trim();
       recs.Add(r);
     }
-    ok = m_pPlan->TR_Add(recs);
+    ok = CCmdWrite(*this, kNotWritten).Add(m_pPlan, recs);
   }
-  if (!ok) {
-    TellNotWritten();
-    return;
-  }
-  ClearSuffix();
+  if (ok) ClearSuffix();
 }
 
 void CCmdPlanStoryDlgPlan::OnCmdModifyBtn() {
@@ -266,10 +266,7 @@ void CCmdPlanStoryDlgPlan::OnCmdModifyBtn() {
       rec.meshSize = stored.meshSize;
     }
   }
-  if (!m_pPlan->TR_Modify(key, rec)) {
-    TellNotWritten();
-    return;
-  }
+  if (!CCmdWrite(*this, kNotWritten).Modify(m_pPlan, key, rec)) return;
   m_pGrid->SelectRowOfKey(key, CCmdPlanNameGrid::COL_NAME);
   ClearSuffix();
 }
@@ -280,8 +277,10 @@ void CCmdPlanStoryDlgPlan::OnCmdDeleteBtn() {
   m_pGrid->GetSelectedRows(rows);
   if (!rows.IsEmpty() && rows[0] == 0) rows.RemoveAt(0);
   if (!rows.IsEmpty() && m_pGrid->IsAppendRow(rows[rows.GetUpperBound()])) rows.RemoveAt(rows.GetUpperBound());
+  // The grid's refusal is its warning text, shown here as its own delete shows it.
+  m_pGrid->SetWarningText("");
   if (!rows.IsEmpty()) {
-    m_pGrid->DeleteRecords(rows);
+    if (!m_pGrid->DeleteRecords(rows)) m_pGrid->DisplayWarningText();
     return;
   }
   ROWCOL r = 0, c = 0;
@@ -289,7 +288,7 @@ void CCmdPlanStoryDlgPlan::OnCmdDeleteBtn() {
     AfxMessageBox(CmdText("IDS_CMD__Error___No_selected_Plan_Name_"));
     return;
   }
-  m_pGrid->DeleteRecord(r);
+  if (!m_pGrid->DeleteRecord(r)) m_pGrid->DisplayWarningText();
   ClearSuffix();
 }
 

@@ -21,7 +21,8 @@
 // - A refused Add or Edit (an empty name, or one another standard floor has) is told
 //   ("IDS_CMD_PLAN_NOT_WRITTEN") and keeps the suffix; a written one clears it.
 // - Delete deletes the selected rows' floors, else the current row's; on no record row
-//   "IDS_CMD__Error___No_selected_Plan_Name_".
+//   "IDS_CMD__Error___No_selected_Plan_Name_". A delete the table refuses (a floor a story
+//   stands on) is told once, in the table's words.
 // - The three stiffness factors and the mesh size are number fields (CCmdNumberFields, the
 //   standard floor's declarations: factors above 0, a mesh size in the current length unit
 //   above 0), read first by Add and Edit: a changed text of an enabled edit its field does
@@ -82,7 +83,6 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector, public
   // The shown floor as the table now holds it (after a change by anyone).
   void ShowStoredRecord();
   void ClearSuffix();
-  void TellNotWritten();
   // After a transaction that wrote standard floors: the grid filled again, the floor shown
   // kept (or read again when the transaction wrote it).
   void FollowPlans();

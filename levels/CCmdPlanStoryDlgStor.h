@@ -46,7 +46,10 @@
 //   with the stories it does not change, letter case counted.
 // - Each command is one undoable step: Replace all on the main tower also resets the
 //   basement record, in the same step and only when the stories were replaced. Delete
-//   all deletes every story of the tower but the base story, after the question.
+//   all deletes every story of the tower but the base story, after the question. A step
+//   the tables refuse (a story in use, a name, a tower) is told once, in the table's
+//   words (common/CCmdWrite.h), and what was typed stays; a refused ground level leaves
+//   the stored one shown.
 // - Edit leaves what is not ticked as stored; with the standard-floor check ticked and no
 //   standard floor chosen the floors stay.
 // - Insert without a current cell inserts where Append would.

@@ -9,7 +9,7 @@
 #include "db/CClassPlan.h"
 #include "db/CClassStor.h"
 #include "db/DB_CDataBase.h"
-#include "db/DB_CScopedChange.h"
+#include "common/CCmdWrite.h"
 #include "levels/CCmdPlanStoryDlgStor.h"
 
 #include <unordered_set>
@@ -23,7 +23,7 @@
 void CCmdPlanStoryDlgStor::OnCmdAddBtn() {
   CArray<T_STOR_D> recs;
   if (!PrepareStories(TRUE, recs) || !m_pStor) return;
-  m_pStor->TR_Add(recs);
+  CCmdWrite(*this).Add(m_pStor, recs);
 }
 
 // Below the tower's stories: above the base story in the main tower; right below the
@@ -41,7 +41,7 @@ int CCmdPlanStoryDlgStor::AppendPosition() {
 void CCmdPlanStoryDlgStor::OnCmdAppendBtn() {
   CArray<T_STOR_D> recs;
   if (!PrepareStories(TRUE, recs) || !m_pStor) return;
-  m_pStor->TR_Insert(recs, AppendPosition());
+  CCmdWrite(*this).Insert(m_pStor, recs, AppendPosition());
 }
 
 void CCmdPlanStoryDlgStor::OnCmdInsertBtn() {
@@ -59,7 +59,7 @@ void CCmdPlanStoryDlgStor::OnCmdInsertBtn() {
     const int seq = key ? m_pStor->GetSeq(key) : -1;
     position = (seq != -1 ? seq : m_pStor->GetCount()) + 1;
   }
-  m_pStor->TR_Insert(recs, position);
+  CCmdWrite(*this).Insert(m_pStor, recs, position);
 }
 
 void CCmdPlanStoryDlgStor::OnCmdModifyBtn() {
@@ -101,7 +101,7 @@ void CCmdPlanStoryDlgStor::OnCmdModifyBtn() {
     }
     recs.Add(rec);
   }
-  m_pStor->TR_Modify(keys, recs);
+  CCmdWrite(*this).Modify(m_pStor, keys, recs);
 }
 
 void CCmdPlanStoryDlgStor::OnCmdReplaceAllBtn() {
@@ -111,13 +111,14 @@ void CCmdPlanStoryDlgStor::OnCmdReplaceAllBtn() {
   if (!m_cobxMdul.GetSelectedMdul(tower) || !tower) tower = m_data.mdulKey;
   // The stories and, in the main tower, the basement record they void: one step, both or
   // neither.
-  DB_CScopedChange change(m_pStor->GetDB());
-  BOOL ok = m_pStor->TR_Add(recs, 1, m_data.mdulKey);
+  CCmdWrite write(*this);
+  if (!write.Begin(m_pStor->GetDB())) return;
+  BOOL ok = write.Add(m_pStor, recs, 1, m_data.mdulKey);
   T_GRND_D ground;
   ground.Initialize();
   ground.basementCount = 0;
-  if (ok && tower == 1 && m_pGrnd) ok = m_pGrnd->TR_Add(ground);
-  if (!ok || !change.Commit()) return;
+  if (ok && tower == 1 && m_pGrnd) ok = write.Add(m_pGrnd, ground);
+  if (!ok || !write.Commit()) return;
   if (tower == 1) {
     m_data.groundLevel = ground.groundLevel;
     m_data.refStorKey = m_pGrnd ? m_pGrnd->GetReferenceStorK() : 0;
@@ -140,7 +141,7 @@ void CCmdPlanStoryDlgStor::OnCmdDeleteAllBtn() {
     return;
   }
   if (AfxMessageBox(CmdText("IDS_CMD_STOR_Delete_All", tower), MB_OKCANCEL) != IDOK) return;
-  m_pStor->TR_Del(doomed);
+  CCmdWrite(*this).Del(m_pStor, doomed);
 }
 
 void CCmdPlanStoryDlgStor::OnCmdGroundLevelBtn() {
@@ -149,13 +150,16 @@ void CCmdPlanStoryDlgStor::OnCmdGroundLevelBtn() {
   if (dlg.DoModal() != IDOK) return;
   m_data.groundLevel = dlg.GetGroundLevel();
   m_data.refStorKey = dlg.GetRefStorKey();
-  Data2Dlg();
+  ShowGround();  // what else the user typed stays
   if (!m_pGrnd) return;
   T_GRND_D ground;
   ground.Initialize();
   ground.groundLevel = m_data.groundLevel;
   ground.basementCount = m_pGrnd->GetStoryCountByReferenceStoryK(m_data.refStorKey);
-  m_pGrnd->TR_Add(ground);
+  if (CCmdWrite(*this).Add(m_pGrnd, ground)) return;
+  // Refused: the page shows the ground level stored.
+  ReadGround();
+  ShowGround();
 }
 
 // The story material dialog of the page's tower.
@@ -206,7 +210,7 @@ void CCmdPlanStoryDlgStor::OnKillfocusTowerCombo() {
   T_MDUL_D tower;
   tower.Initialize();
   tower.name = text;
-  m_pMdul->TR_Add(tower);
+  CCmdWrite(*this).Add(m_pMdul, tower);
 }
 
 void CCmdPlanStoryDlgStor::OnSelchangePlanCombo() {

@@ -96,11 +96,7 @@ BOOL CCmdPlanStoryDlgStorMatl2::OnInitDialog() {
   return TRUE;
 }
 
-int CCmdPlanStoryDlgStorMatl2::ApplyMaterials() {
-  if (!m_pGrid || m_pGrid->ApplyMaterials()) return 1;
-  AfxMessageBox(CmdText("IDS_CMD_STORY_MATL_APPLY_REFUSED"), MB_ICONEXCLAMATION);
-  return 0;
-}
+int CCmdPlanStoryDlgStorMatl2::ApplyMaterials() { return !m_pGrid || m_pGrid->ApplyMaterials(); }
 
 void CCmdPlanStoryDlgStorMatl2::OnSelchangingTowerTab(NMHDR*, LRESULT* pResult) {
   *pResult = ApplyMaterials() ? 0 : 1;

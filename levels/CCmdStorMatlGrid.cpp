@@ -5,6 +5,7 @@
 
 #include "afx/AfxSystem.h"
 #include "afx/AfxWinDefs.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassMatl.h"
@@ -286,7 +287,13 @@ int CCmdStorMatlGrid::ApplyMaterials() {
     }
     recs.Add(s);
   }
-  if (changed && !m_pStor->TR_Modify2(keys, recs)) return 0;
+  if (!changed) {
+    m_chosen.clear();
+    return 1;
+  }
+  // The page's word on a refused apply, whatever the reason.
+  static const CCmdWriteWord kRefused[] = {{DB_WRITE_OK, "IDS_CMD_STORY_MATL_APPLY_REFUSED"}};
+  if (!CCmdWrite(this, kRefused).Modify2(m_pStor, keys, recs)) return 0;
   m_chosen.clear();  // applied: what the cells show is stored
   return 1;
 }

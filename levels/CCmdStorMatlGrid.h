@@ -14,8 +14,9 @@
 // else the first material of the column's type, else nothing. Applying writes the key of
 // the cell's name (0 for a name no material has).
 //
-// ApplyMaterials answers 0 when the table refused the transaction (the edits stay in the
-// cells), so that the page can keep the user where the edits are; 1 otherwise.
+// ApplyMaterials answers 0 when the table refused the transaction, told
+// ("IDS_CMD_STORY_MATL_APPLY_REFUSED", common/CCmdWrite.h; the edits stay in the cells), so
+// that the page can keep the user where the edits are; 1 otherwise.
 //
 // A choice the user made in a cell (an edit or a paste) is kept, by story and column, as the
 // material it names until it is applied (or the grid shows another tower). ShowTowerAgain,

@@ -92,7 +92,7 @@ BOOL CCmdTowerStoryGrid::TableModify(const CUIntArray& keys, const CArray<T_STOR
   if (!m_pTable || keys.GetSize() != recs.GetSize()) return FALSE;
   CArray<T_STOR_D> kept;
   for (INT_PTR i = 0; i < recs.GetSize(); ++i) kept.Add(RecordToWrite(keys[i], recs[i]));
-  return m_bMaterials ? m_pTable->TR_Modify2(keys, kept) : m_pTable->TR_Modify1(keys, kept);
+  return m_bMaterials ? Write().Modify2(m_pTable, keys, kept) : Write().Modify1(m_pTable, keys, kept);
 }
 
 int CCmdTowerStoryGrid::ModifyRecord(ROWCOL row) {
@@ -104,17 +104,17 @@ int CCmdTowerStoryGrid::ModifyRecord(ROWCOL row) {
   const BOOL newPlan = rec.planKey == 0 && !planText.IsEmpty() && m_pPlan && m_pPlan->GetKey(planText) == 0;
   if (!newPlan) return WriteRecord(key, rec);
   // The new standard floor and the story's modification are one transaction.
-  DB_CScopedChange change(m_pTable->GetDB());
-  if (!change.IsOpen()) return 0;
+  CCmdWrite group = Write();
+  if (!group.Begin(m_pTable->GetDB())) return 0;
   T_PLAN_D plan;
   plan.Initialize();
   plan.name = planText;
-  BOOL ok = m_pPlan->TR_Add(plan);
+  BOOL ok = group.Add(m_pPlan, plan);
   if (ok) {
     rec.planKey = m_pPlan->GetKey(planText);
     ok = WriteRecord(key, rec);
   }
-  return ok && change.Commit();
+  return ok && group.Commit();
 }
 
 int CCmdTowerStoryGrid::GetRecordCount() {
@@ -233,7 +233,7 @@ BOOL CCmdTowerStoryGrid::MoveRows(ROWCOL first, ROWCOL last, ROWCOL target, UINT
   for (UINT k : keys)
     if (m_pTable->IsBaseStor(k)) return FALSE;
   SetMovingRows(TRUE);
-  m_pTable->TR_ChangeSeq(keys, position);
+  Write(CCmdWrite::Box()).ChangeSeq(m_pTable, keys, position);
   SetMovingRows(FALSE);
   return FALSE;
 }

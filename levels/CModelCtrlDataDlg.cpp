@@ -2,6 +2,7 @@
 
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "db/CClassMctl.h"
 #include "db/CDBDoc.h"
@@ -101,7 +102,7 @@ void CModelCtrlDataDlg::OnSelchangeTab2(NMHDR*, LRESULT* pResult) { *pResult = 0
 int CModelCtrlDataDlg::Write() {
   if (!Dlg2Data()) return 0;
   CClassMctl* mctl = CmdModelTable<CClassMctl>();
-  return mctl && mctl->TR_Add(m_mctl) ? 1 : 0;
+  return mctl && CCmdWrite(this).Add(mctl, m_mctl) ? 1 : 0;
 }
 
 void CModelCtrlDataDlg::OnOK() {

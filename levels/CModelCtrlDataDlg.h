@@ -7,8 +7,8 @@
 // Leaving a tab reads that page into the copy and is refused while the page refuses its
 // input. OK, or the button that goes on to the standard floors and stories (which then
 // closes the dialog and sends command 32776 to the main window), reads the page shown and
-// writes the whole copy with one CClassMctl::TR_Add; a write the database refuses keeps the
-// dialog open and sends nothing. Cancel writes nothing.
+// writes the whole copy with one CClassMctl::TR_Add; a write the database refuses is told
+// (common/CCmdWrite.h), keeps the dialog open and sends nothing. Cancel writes nothing.
 //
 // Nothing in the module opens this dialog: the application constructs it (with the tab to
 // show first, 0 to 2) and runs it modally.

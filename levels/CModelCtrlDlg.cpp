@@ -4,6 +4,7 @@
 #include "afx/CEdit.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CEtcPzefDlg.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassMctl.h"
@@ -277,5 +278,5 @@ void CModelCtrlDlg::OnChangeStructureType() {
 void CModelCtrlDlg::OnOK() {
   if (!Dlg2Data()) return;
   CClassMctl* mctl = CmdModelTable<CClassMctl>();
-  if (mctl && mctl->TR_Add(m_mctl)) EndDialog(IDOK);
+  if (mctl && CCmdWrite(*this).Add(mctl, m_mctl)) EndDialog(IDOK);
 }

@@ -23,7 +23,7 @@
 // factor outside [0.3, 1] "IDS_WG_CMD_MC_ERROR_LintelBeam_Value_is_Invalid"
 // (levels/CmdModelCtrlFactors.h), a mesh size its field's one message; a number left
 // alone keeps its stored value bit for bit. A
-// write the database refuses keeps the dialog open.
+// write the database refuses is told (common/CCmdWrite.h) and keeps the dialog open.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CComboBox.h"

@@ -99,8 +99,7 @@ void CCMLoadCaseDlg::OnCmdAdd() {
   rec.Initialize();
   if (!EditorsToRecord(rec)) return;
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
-  if (stld && stld->TR_Add(rec)) m_grid.SelectRowOfKey(stld->GetKey(rec.name));
-  else AfxMessageBox(m_grid.RecordRefusalText(0, 0, rec), MB_ICONEXCLAMATION);
+  if (m_grid.Write(CCmdWrite::Box()).Add(stld, rec)) m_grid.SelectRowOfKey(stld->GetKey(rec.name));
   m_editName.SetFocus();
   m_editName.SetSel(0, -1);
 }
@@ -114,7 +113,7 @@ void CCMLoadCaseDlg::OnCmdModify() {
     return;
   }
   if (!EditorsToRecord(rec)) return;
-  if (!stld->TR_Modify(key, rec)) AfxMessageBox(m_grid.RecordRefusalText(key, key, rec), MB_ICONEXCLAMATION);
+  m_grid.Write(CCmdWrite::Box()).Modify(stld, key, rec);
 }
 
 void CCMLoadCaseDlg::OnCmdDelete() {
@@ -123,8 +122,10 @@ void CCMLoadCaseDlg::OnCmdDelete() {
   CUIntArray records;
   for (UINT r : rows)
     if (r >= 1 && !m_grid.IsAppendRow(r) && r < m_grid.GetRowCount()) records.Add(r);
+  // The grid's refusal is its warning text, shown here as its own delete shows it.
+  m_grid.SetWarningText("");
   if (!records.IsEmpty()) {
-    m_grid.DeleteRecords(records);
+    if (!m_grid.DeleteRecords(records)) m_grid.DisplayWarningText();
     return;
   }
   ROWCOL row = 0, col = 0;
@@ -132,7 +133,7 @@ void CCMLoadCaseDlg::OnCmdDelete() {
     AfxMessageBox(CmdText("IDS_CMD__Error___No_selected_static_load_case_"));
     return;
   }
-  m_grid.DeleteRecord(row);
+  if (!m_grid.DeleteRecord(row)) m_grid.DisplayWarningText();
 }
 
 void CCMLoadCaseDlg::OnCmdClose() { DestroyWindow(); }

@@ -137,7 +137,7 @@ int CCMLoadCaseGrid::DeleteRecords(CUIntArray& rows) {
     if (!IsKeptKey(k)) keys.Add(k);
     else kept += (kept.IsEmpty() ? "" : ", ") + StoredName(k);
   }
-  const int ok = keys.IsEmpty() || (m_pTable && m_pTable->TR_Del(keys));
+  const int ok = keys.IsEmpty() || (m_pTable && Write().Del(m_pTable, keys));
   if (ok) TellKept(kept);
   return ok;
 }
@@ -150,7 +150,7 @@ int CCMLoadCaseGrid::DeleteRecord(ROWCOL row) {
     TellKept(StoredName(key));
     return 1;
   }
-  return m_pTable->TR_Del(key);
+  return Write().Del(m_pTable, key);
 }
 
 CString CCMLoadCaseGrid::StoredName(UINT key) const {

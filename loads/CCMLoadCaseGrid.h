@@ -56,9 +56,6 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   // Dragged rows are never dropped: the order is the table's.
   BOOL MoveRows(ROWCOL, ROWCOL, ROWCOL, UINT = GX_UPDATENOW) override { return FALSE; }
 
-  // Why the table would refuse a load case written from the dialog's editors.
-  using CCmdRecordGrid::RecordRefusalText;
-
   // Keys never deleted.
   static BOOL IsKeptKey(UINT key) { return key == 1 || key == 2; }
   // Tells that the load cases named (", " between them) are kept; nothing when none.

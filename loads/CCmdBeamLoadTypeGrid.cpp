@@ -27,7 +27,7 @@ int CCmdBeamLoadTypeGrid::AddRecords(CPtrArray&, CPtrArray& records) {
     r.key = 0;
     recs.Add(r);
   }
-  return m_pTable && NamesFree(CUIntArray(), recs) && m_pTable->TR_Add(recs) ? 1 : 0;
+  return m_pTable && NamesFree(CUIntArray(), recs) && Write().Add(m_pTable, recs) ? 1 : 0;
 }
 
 int CCmdBeamLoadTypeGrid::AddRecord(ROWCOL row) {
@@ -37,14 +37,14 @@ int CCmdBeamLoadTypeGrid::AddRecord(ROWCOL row) {
   if (!RowToRecord(row, key, rec)) return 0;
   CArray<T_BLTP_D> recs;
   recs.Add(rec);
-  return NamesFree(CUIntArray(), recs) && m_pTable->TR_Add(rec) ? 1 : 0;
+  return NamesFree(CUIntArray(), recs) && Write().Add(m_pTable, rec) ? 1 : 0;
 }
 
 BOOL CCmdBeamLoadTypeGrid::TableModify(const CUIntArray& keys, const CArray<T_BLTP_D>& rows) {
   if (!m_pTable || keys.GetSize() != rows.GetSize()) return FALSE;
   CArray<T_BLTP_D> recs;
   for (INT_PTR i = 0; i < rows.GetSize(); ++i) recs.Add(OverStored(keys[i], rows[i]));
-  return NamesFree(keys, recs) && m_pTable->TR_Modify(keys, recs);
+  return NamesFree(keys, recs) && Write().Modify(m_pTable, keys, recs);
 }
 
 int CCmdBeamLoadTypeGrid::NamesFree(const CUIntArray& keys, const CArray<T_BLTP_D>& recs) {

@@ -63,7 +63,7 @@ class CCmdLoadTypeGridBase : public CCmdRecordGrid<TTable> {
     CUIntArray keys;
     for (INT_PTR i = rows.GetSize() - 1; i >= 0; --i)
       if (UINT k = this->GetRowKey(rows[i])) keys.Add(k);
-    return this->m_pTable && this->m_pTable->TR_Del(keys) ? 1 : 0;
+    return this->m_pTable && this->Write().Del(this->m_pTable, keys) ? 1 : 0;
   }
   int ValidateField(LPCTSTR text, int index) override {
     if (index < 0 || index >= COL_COUNT) return 0;

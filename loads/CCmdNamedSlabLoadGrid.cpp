@@ -107,12 +107,12 @@ int CCmdNamedSlabLoadGrid::WriteMoves(const CUIntArray& oldKeys, const CUIntArra
     }
   }
   for (UINT k : vacated) delKeys.Add(k);
-  DB_CScopedChange change(m_pTable->GetDB());
-  if (!change.IsOpen()) return 0;
-  if (!modKeys.IsEmpty() && !m_pTable->TR_Modify(modKeys, modRecs)) return 0;
-  if (!delKeys.IsEmpty() && !m_pTable->TR_Del(delKeys)) return 0;
-  if (!addKeys.IsEmpty() && !m_pTable->TR_Add(addKeys, addRecs)) return 0;
-  return change.Commit() ? 1 : 0;
+  CCmdWrite write = Write();
+  if (!write.Begin(m_pTable->GetDB())) return 0;
+  if (!modKeys.IsEmpty() && !write.Modify(m_pTable, modKeys, modRecs)) return 0;
+  if (!delKeys.IsEmpty() && !write.Del(m_pTable, delKeys)) return 0;
+  if (!addKeys.IsEmpty() && !write.Add(m_pTable, addKeys, addRecs)) return 0;
+  return write.Commit() ? 1 : 0;
 }
 
 int CCmdNamedSlabLoadGrid::AddRecord(ROWCOL row) {
@@ -147,7 +147,7 @@ int CCmdNamedSlabLoadGrid::ModifyRecord(ROWCOL row) {
     T_NSBL_D stored;
     const bool same = m_pTable->Get(oldKey, stored) && stored.DL == rec.DL && stored.LL == rec.LL &&
                       stored.description == rec.description;
-    return same || m_pTable->TR_Modify(oldKey, rec) ? 1 : 0;
+    return same || Write().Modify(m_pTable, oldKey, rec) ? 1 : 0;
   }
   const UINT newKey = KeyOfName(now);
   if (!newKey) return 0;

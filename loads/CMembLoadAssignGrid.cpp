@@ -361,10 +361,20 @@ int CMembLoadAssignGrid::SaveRow(UINT, const T_MBLD_D& rec) {
   if (!mbld) return 0;
   // The pair's record, whatever key the row showed.
   const UINT key = mbld->GetKey(rec.nameKey, rec.plan);
-  if (!rec.loadType) return key ? mbld->TR_Del(key) : 1;
+  CCmdWrite write = Write(&rec);
+  if (!rec.loadType) return key ? write.Del(mbld, key) : 1;
   T_MBLD_D r = rec;
   r.key = key;
-  return key ? mbld->TR_Modify(key, r) : mbld->TR_Add(r);
+  return key ? write.Modify(mbld, key, r) : write.Add(mbld, r);
+}
+
+CCmdWrite CMembLoadAssignGrid::Write(const T_MBLD_D* rec) {
+  return CCmdWrite(
+      [this, rec](const CString& text, int) {
+        const CString missing = rec ? RefusalText(*rec) : CString();
+        SetWarningText(missing.IsEmpty() || missing == MembLoadRefusedText() ? text : missing);
+      },
+      {});
 }
 
 // A paste's pairs, saved one by one up to the first refusal, as one transaction: the
@@ -373,16 +383,15 @@ int CMembLoadAssignGrid::SavePairs(CPtrArray& keys, CPtrArray& records) {
   CClassMbld* mbld = Mbld();
   DB_CDataBase* db = mbld ? mbld->GetDB() : nullptr;
   if (!db || keys.GetSize() != records.GetSize()) return 0;
-  const BOOL group = db->BeginGroup();
+  // Each refused pair tells itself (SaveRow); the group only what no pair told.
+  CCmdWrite group = Write(nullptr);
+  if (!group.Begin(db)) return 0;
   int ok = 1;
-  CString why;
-  for (INT_PTR i = 0; ok && i < records.GetSize(); ++i) {
-    const T_MBLD_D& rec = *static_cast<T_MBLD_D*>(records[i]);
-    ok = SaveRow(*static_cast<UINT*>(keys[i]), rec);
-    if (!ok) why = RefusalText(rec);
-  }
-  if (group && !db->CommitGroup()) ok = 0;
+  for (INT_PTR i = 0; ok && i < records.GetSize(); ++i)
+    ok = SaveRow(*static_cast<UINT*>(keys[i]), *static_cast<T_MBLD_D*>(records[i]));
+  if (!group.Commit()) ok = 0;
   if (!ok) {
+    const CString why = GetWarningText();
     ReadTablesAgain();
     SetWarningText(why.IsEmpty() ? MembLoadRefusedText() : why);
   }
@@ -402,7 +411,9 @@ CString CMembLoadAssignGrid::RefusalText(const T_MBLD_D& rec) const {
 void CMembLoadAssignGrid::OnWriteRefused(ROWCOL nRow, BOOL) {
   UINT key = 0;
   T_MBLD_D rec;
-  const CString why = ReadRow(nRow, key, rec) ? RefusalText(rec) : MembLoadRefusedText();
+  // The text the write told, else the grid's own.
+  CString why = GetWarningText();
+  if (why.IsEmpty()) why = ReadRow(nRow, key, rec) ? RefusalText(rec) : MembLoadRefusedText();
   RevertPendingRow();
   ReadTablesAgain();
   SetWarningText(why);
@@ -437,7 +448,7 @@ int CMembLoadAssignGrid::DeleteRecords(CUIntArray& rows) {
   CUIntArray keys;
   for (UINT r : rows)
     if (UINT k = IsRowHidden(r) ? 0 : GetRowKey(r)) keys.Add(k);
-  return keys.IsEmpty() ? 1 : mbld->TR_Del(keys);
+  return keys.IsEmpty() ? 1 : Write(nullptr).Del(mbld, keys);
 }
 
 int CMembLoadAssignGrid::DeleteRecord(ROWCOL nRow) {
@@ -447,7 +458,7 @@ int CMembLoadAssignGrid::DeleteRecord(ROWCOL nRow) {
   if (nRow <= GetRowCount() && IsRowHidden(nRow)) return 1;
   if (!mbld || !ReadRow(nRow, key, rec)) return 0;
   key = mbld->GetKey(rec.nameKey, rec.plan);
-  return key ? mbld->TR_Del(key) : 1;
+  return key ? Write(nullptr).Del(mbld, key) : 1;
 }
 
 CString CMembLoadAssignGrid::GetNewKeyString() {

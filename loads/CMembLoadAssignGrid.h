@@ -35,6 +35,7 @@
 //   its owner rebuilds it (MakeItemEx; O(rows log n)), or, after a transaction that wrote
 //   assignments and nothing else, rewrites only their rows (RewritePairs).
 #pragma once
+#include "common/CCmdWrite.h"
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -130,6 +131,9 @@ class CMembLoadAssignGrid : public CTBCommon {
   long LoadTypeOfText(const CString& text) const;
   // Adds, rewrites or deletes the pair's record as its load type says.
   int SaveRow(UINT key, const T_MBLD_D& rec);
+  // The grid's checked write (common/CCmdWrite.h): a refusal becomes the warning text, in
+  // the grid's words where they name what rec names and is gone, else the table's.
+  CCmdWrite Write(const T_MBLD_D* rec);
   int SavePairs(CPtrArray& keys, CPtrArray& records);
   // The floor test of filter 1 from the walk BuildFloorTest made.
   BOOL FloorTest(UINT nameKey, UINT planKey) const;

@@ -3,6 +3,7 @@
 #include <vector>
 #include "afx/AfxMessageBox.h"
 #include "common/CCmdName.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdListMove.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
@@ -125,12 +126,11 @@ void CMembLoadImport::OnOK() {
   for (const CString& name : CCmdName::Refused(names, taken)) cannot += CmdText(kCannotImport, name.c_str());
   // Names that cannot be imported are told, one line each, and nothing is added.
   if (!cannot.IsEmpty()) AfxMessageBox(cannot);
-  if (cannot.IsEmpty() && connected && bltp->TR_Add(recs)) {
+  // Refused for another reason (the database takes no write now): told by the write.
+  if (cannot.IsEmpty() && CCmdWrite(this).Add(connected ? bltp : nullptr, recs)) {
     EndDialog(IDOK);
     return;
   }
-  // Refused for another reason (the database takes no write now): told as well.
-  if (cannot.IsEmpty()) AfxMessageBox(CmdText("IDS_CMD_GRID_WRITE_REFUSED"));
   // Not added: the names as the file has them, no affixes, the lists as they were.
   ImportFile(m_strPath.c_str());
   m_strPrefix.Empty();

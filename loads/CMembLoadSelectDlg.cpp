@@ -18,7 +18,7 @@
 #include "db/CDBLib.h"
 #include "db/CDBQuery.h"
 #include "db/CMDBCtrl.h"
-#include "db/DB_CScopedChange.h"
+#include "common/CCmdWrite.h"
 #include "loads/CMembLoadAssignGrid.h"
 #include "loads/CMembLoadRefusal.h"
 #include "res/resource.h"
@@ -210,19 +210,20 @@ int CMembLoadSelectDlg::ApplyAssign() {
   }
   if (adds.IsEmpty() && mods.IsEmpty()) return 1;
   int ok = 0;
+  CString told;  // the table's words on a refusal, told once the group is rolled back
   {
-    DB_CScopedChange change(mbld->GetDB());
-    ok = change.IsOpen() && (mods.IsEmpty() || mbld->TR_Modify(modKeys, mods)) &&
-         (adds.IsEmpty() || mbld->TR_Add(adds)) && change.Commit();
+    CCmdWrite write([&told](const CString& text, int) { told = text; }, {});
+    ok = write.Begin(mbld->GetDB()) && (mods.IsEmpty() || write.Modify(mbld, modKeys, mods)) &&
+         (adds.IsEmpty() || write.Add(mbld, adds)) && write.Commit();
   }
   if (!ok) {
     mods.Append(adds);
-    TellRefusal(mods);
+    TellRefusal(mods, told);
   }
   return ok;
 }
 
-void CMembLoadSelectDlg::TellRefusal(const CArray<T_MBLD_D>& recs) {
+void CMembLoadSelectDlg::TellRefusal(const CArray<T_MBLD_D>& recs, const CString& told) {
   CString why;
   for (INT_PTR i = 0; i < recs.GetSize() && why.IsEmpty(); ++i) {
     const T_MBLD_D& r = recs[i];
@@ -233,7 +234,8 @@ void CMembLoadSelectDlg::TellRefusal(const CArray<T_MBLD_D>& recs) {
   }
   RefillMembers();
   RefillPlans();
-  AfxMessageBox(why.IsEmpty() ? MembLoadRefusedText() : why, MB_ICONEXCLAMATION);
+  if (why.IsEmpty()) why = told.IsEmpty() ? MembLoadRefusedText() : told;
+  AfxMessageBox(why, MB_ICONEXCLAMATION);
 }
 
 void CMembLoadSelectDlg::OnCmdOkBtn() {

@@ -77,8 +77,9 @@ class CMembLoadSelectDlg : public CDlgMove, public CDBUpdateConnector {
   // The member list (the plan list) filled again, its ticked items ticked again.
   void RefillMembers();
   void RefillPlans();
-  // Why the table refused recs, and the lists read again.
-  void TellRefusal(const CArray<T_MBLD_D>& recs);
+  // Why the table refused recs (what they name that is gone, else the table's words told),
+  // and the lists read again.
+  void TellRefusal(const CArray<T_MBLD_D>& recs, const CString& told);
 
   CCheckListBox m_listPlan;
   CCheckListBox m_listMemb;

@@ -198,7 +198,7 @@ void COutLineDlgBase::OnCmdAdd() {
   if (!ReadPoints(rec.points) || !ReadStories(rec)) return;
   ReadName(rec);
   if (!AddRecord(rec)) {
-    TellRefused();
+    UpdateNameList();  // told by the write
     return;
   }
   if (m_listRegion.GetItemCount() > 0) SelectRow(std::max(GetKeyRow(m_nLastKey), 0));
@@ -223,7 +223,7 @@ void COutLineDlgBase::OnCmdModify() {
   rec.points.Copy(points);
   ReadName(rec);
   if (!ModifyRecord(key, rec)) {
-    TellRefused();
+    UpdateNameList();  // told by the write
     return;
   }
   SelectRow(std::max(GetKeyRow(m_nLastKey), 0));

@@ -16,8 +16,10 @@
 //   be read (else it stops without writing) and keeps the record's key and leading value;
 //   Delete needs a selected row ("IDS_CMD_WR_Select_items") and removes every selected
 //   row's record in one transaction. A refused input leaves records and controls as they
-//   were. An Add or Modify the table refuses, or a Modify of a row whose record has gone,
-//   says so ("IDS_CMD_GRID_WRITE_REFUSED") and the list is read again from the table.
+//   were. An Add, Modify or Delete the table refuses says why, once, in the table's words
+//   (AddRecord, ModifyRecord, DeleteRecords: common/CCmdWrite.h), and a Modify of a row
+//   whose record has gone says so ("IDS_CMD_GRID_WRITE_REFUSED"); the list is read again
+//   from the table.
 // - After Add or Modify the row of the changed record is selected; after Delete, the row
 //   above the last deleted one (the first row when that was the first).
 // - Selecting a row shows its points and stories (the name box is left alone).
@@ -99,6 +101,7 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   virtual UINT GetTableID() const = 0;
   virtual void ReadList(CUIntArray& keys, std::vector<T_WIND_RANGE>& recs) const = 0;
   virtual BOOL ReadRecord(UINT key, T_WIND_RANGE& rec) const = 0;
+  // The writes; a refused one is told.
   virtual BOOL AddRecord(const T_WIND_RANGE& rec) = 0;
   virtual BOOL ModifyRecord(UINT key, const T_WIND_RANGE& rec) = 0;
   virtual BOOL DeleteRecords(const CUIntArray& keys) = 0;
@@ -125,7 +128,7 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   BOOL ReadStories(T_WIND_RANGE& rec);
   // Selects and focuses one row (clamped into the list); nothing for an empty list.
   void SelectRow(int row);
-  // A write refused: the list read again, then the message.
+  // A row whose record has gone: the list read again, then the message.
   void TellRefused();
   CString PointsText(const CUIntArray& keys) const;
   void ShowRecord(int row);

@@ -1,9 +1,11 @@
 // The record side of an outline-style dialog (COutLineDlgBase) over one table TTable
 // (CClassOtln, CClassLwrd...) whose records carry lead, start and end story and points,
-// and a name when the record has one. Each record operation is one transaction; without
-// the model database every one fails and the list reads empty.
+// and a name when the record has one. Each record operation is one transaction, a refused
+// one told (common/CCmdWrite.h); without the model database every one fails and the list
+// reads empty.
 #pragma once
 #include <vector>
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "loads/COutLineDlgBase.h"
 
@@ -33,18 +35,15 @@ class COutLineTableDlg : public COutLineDlgBase {
     return TRUE;
   }
   BOOL AddRecord(const T_WIND_RANGE& rec) override {
-    TTable* t = Table();
-    return t && t->TR_Add(ToRec(rec));
+    return CCmdWrite(this).Add(Table(), ToRec(rec));
   }
   BOOL ModifyRecord(UINT key, const T_WIND_RANGE& rec) override {
-    TTable* t = Table();
     Rec r = ToRec(rec);
     r.key = key;
-    return t && t->TR_Modify(key, r);
+    return CCmdWrite(this).Modify(Table(), key, r);
   }
   BOOL DeleteRecords(const CUIntArray& keys) override {
-    TTable* t = Table();
-    return t && t->TR_Del(keys);
+    return CCmdWrite(this).Del(Table(), keys);
   }
 
  private:

@@ -6,7 +6,7 @@
 #include "afx/CEdit.h"
 #include "afx/CStatic.h"
 #include "common/CCmdName.h"
-#include "common/CCmdWriteRefusal.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdText.h"
 #include "afx/CGdiObject.h"
 #include "afx/CImageList.h"
@@ -14,7 +14,6 @@
 #include "db/CClassSecf.h"
 #include "db/CClassSect.h"
 #include "db/CSectUtil.h"
-#include "db/DB_CScopedChange.h"
 #include "properties/CCMSectInfo.h"
 #include "properties/CCMSectPageAids.h"
 #include "properties/CCMStiffDlg.h"
@@ -36,6 +35,14 @@ const CCmdWriteWord kNumberWords[] = {
     {DB_WRITE_KEY, kNumberInvalid, CMD_WRITE_TEXT, IDC_SECT_ITEM_NUMBER},
     {DB_WRITE_KEY_TAKEN, kNumberInUse, CMD_WRITE_NEW_KEY, IDC_SECT_ITEM_NUMBER},
     {DB_WRITE_KEY_HELD, kNumberHeld, CMD_WRITE_OLD_KEY, IDC_SECT_ITEM_NUMBER},
+};
+// The write's words: the number's, and a section another window deleted meanwhile (the
+// editor stays open with what was typed; only Cancel leaves it).
+const CCmdWriteWord kWriteWords[] = {
+    {DB_WRITE_KEY, kNumberInvalid, CMD_WRITE_TEXT, IDC_SECT_ITEM_NUMBER},
+    {DB_WRITE_KEY_TAKEN, kNumberInUse, CMD_WRITE_NEW_KEY, IDC_SECT_ITEM_NUMBER},
+    {DB_WRITE_KEY_HELD, kNumberHeld, CMD_WRITE_OLD_KEY, IDC_SECT_ITEM_NUMBER},
+    {DB_WRITE_NO_RECORD, "IDS_CMD_SECT_GONE_u", CMD_WRITE_OLD_KEY},
 };
 
 // The six stiffness scale factors of a block and of a factor record, in the same order.
@@ -188,9 +195,9 @@ int CCMSectItemBase::SaveSection(UINT nNameID) {
   if (why.IsTold()) return RefuseField(why.Focus(), why.Text());
 
   // The section and its confirmed factors are one undo step, written together or not at all.
-  DB_CScopedChange change(m_bFactorsChanged ? sect->GetDB() : nullptr);
-  if (m_bFactorsChanged && !change.IsOpen()) return 0;
-  int ok = m_bModify ? sect->TR_Modify(m_nOldKey, m_nNewKey, m_sect) : sect->TR_Add(m_nNewKey, m_sect);
+  CCmdWrite write(*this, kWriteWords);
+  if (m_bFactorsChanged && !write.Begin(sect->GetDB())) return 0;
+  int ok = m_bModify ? write.Modify(sect, m_nOldKey, m_nNewKey, m_sect) : write.Add(sect, m_nNewKey, m_sect);
   if (ok && m_bFactorsChanged) {
     // The six factors the table shows over the record stored with the section (moved with
     // it to its new number): the weight factor, which the table never shows, is kept; a
@@ -200,11 +207,11 @@ int CCMSectItemBase::SaveSection(UINT nNameID) {
     secf->Get(m_nNewKey, factors);
     const T_SECT_STIFFNESS* st = CSectUtil::GetProperStiffPosition(m_sect, 0);
     for (int i = 0; i < 6; ++i) factors.*kSecfFactors[i] = st->*kStiffFactors[i];
-    ok = secf->TR_Add(m_nNewKey, factors);
+    ok = write.Add(secf, m_nNewKey, factors);
   }
-  if (ok && change.IsOpen()) {
-    change.Commit();
-    m_bFactorsChanged = 0;
+  if (ok && write.InGroup()) {
+    ok = write.Commit();
+    if (ok) m_bFactorsChanged = 0;
   }
   return ok;
 }

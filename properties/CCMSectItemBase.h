@@ -28,6 +28,10 @@
 //   section's stored factor record: its weight factor, which the table never shows, stays
 //   as stored (the initial one for a section without factors). A renumbered section takes
 //   its stored factors along.
+// - Any other write the tables refuse is told once, in the table's words
+//   (common/CCmdWrite.h): a section another window deleted while it was edited
+//   ("IDS_CMD_SECT_GONE_u", its key), a name another section has; the editor stays open
+//   with what was typed.
 // - After an Apply, edit mode goes on under the new key; add mode under the table's next
 //   free key, which every page not opened yet takes over when first shown (before the
 //   given key, before the next free key).

@@ -2,6 +2,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassSecf.h"
@@ -224,12 +225,13 @@ void CCMSectScaleFactorDlg::OnCmdAddReplace() {
   f.Initialize();
   if (!CheckFactors(f)) return;
   CClassSecf* secf = CmdModelTable<CClassSecf>(m_pDoc);
+  CCmdWrite write(*this);
   POSITION pos = m_listSect.GetFirstSelectedItemPosition();
   while (secf && pos) {
     const UINT key = (UINT)m_listSect.GetItemData(m_listSect.GetNextSelectedItem(pos));
     T_SECF_D rec = f;
     rec.key = key;
-    if (!secf->TR_Add(key, rec)) break;
+    if (!write.Add(secf, key, rec)) break;
   }
   // Refilled after a refusal too: the list shows what was written before it.
   FillFactorList();
@@ -238,11 +240,12 @@ void CCMSectScaleFactorDlg::OnCmdAddReplace() {
 void CCMSectScaleFactorDlg::OnCmdDeleteFactors() {
   CClassSecf* secf = CmdModelTable<CClassSecf>(m_pDoc);
   int first = -1;
+  CCmdWrite write(*this);
   POSITION pos = m_listFactor.GetFirstSelectedItemPosition();
   while (secf && pos) {
     const int row = m_listFactor.GetNextSelectedItem(pos);
     if (first < 0) first = row;
-    if (!secf->TR_Del((UINT)m_listFactor.GetItemData(row))) break;
+    if (!write.Del(secf, (UINT)m_listFactor.GetItemData(row))) break;
   }
   FillFactorList();
   int s = first;

@@ -5,9 +5,9 @@
 // stored section is left as it is).
 //
 // Each add or delete writes at once, one CClassSecf transaction per section, in list
-// order; a refused transaction ends the operation at that section (what was written
-// before stays written) and the factor list is refilled, so it shows what the table
-// holds. The dialog follows no update records: it fills its lists at start and the factor
+// order; a refused transaction is told (common/CCmdWrite.h) and ends the operation at
+// that section (what was written before stays written) and the factor list is refilled,
+// so it shows what the table holds. The dialog follows no update records: it fills its lists at start and the factor
 // list after every add and delete. Both lists hold each row's section key as item data and
 // are ordered by key.
 //

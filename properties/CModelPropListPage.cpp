@@ -105,8 +105,11 @@ void CModelPropListPage::OnCmdDelete() {
     AfxMessageBox(CmdText(m_family.noSelection));
     return;
   }
-  if (!DeleteRecord((UINT)m_list.GetKey(s))) {
-    AfxMessageBox(CmdText(m_family.cannotDelete));
+  const CCmdWriteWord words[] = {{DB_WRITE_OK, m_family.cannotDelete}};
+  CCmdWrite write(this, words);
+  write.InUseHead(m_family.cannotDelete);
+  if (!DeleteRecord((UINT)m_list.GetKey(s), write)) {
+    if (!write.IsTold()) AfxMessageBox(CmdText(m_family.cannotDelete));
     return;
   }
   // The row is gone already: the transaction's DEL record reached the list.
@@ -121,7 +124,9 @@ void CModelPropListPage::OnCmdCopy() {
     AfxMessageBox(CmdText(m_family.noSelection));
     return;
   }
-  if (CopyRecord(key) == 0) AfxMessageBox(CmdText(m_family.cannotCopy));
+  const CCmdWriteWord words[] = {{DB_WRITE_OK, m_family.cannotCopy}};
+  CCmdWrite write(this, words);
+  if (CopyRecord(key, write) == 0 && !write.IsTold()) AfxMessageBox(CmdText(m_family.cannotCopy));
 }
 
 void CModelPropListPage::OnDblclkList(NMHDR*, LRESULT* pResult) {

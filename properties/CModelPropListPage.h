@@ -11,15 +11,16 @@
 // rebuilds its list on hint 4). A notification while the page has no window changes
 // nothing.
 //
-// Delete: the selected row's record goes (a record in use is refused by its table, with
-// the page's refusal message); the row that took its place is selected, or the new last
-// row. Copy: the record goes under the first free key above it, with its name (a table
+// Delete: the selected row's record goes (a record in use is refused by its table: one
+// message, the page's refusal message then the table's reason); the row that took its
+// place is selected, or the new last row. A copy refused is told with the page's message. Copy: the record goes under the first free key above it, with its name (a table
 // whose names are unique names the copy "<name>_<new key>"), and the selection stays.
 // Edit, Delete and Copy without a selected row show the page's no-selection message.
 //
 // Rows are placed by FindInsertPos, which looks only at the rows' keys (a binary search):
 // filling n rows costs O(n log n) plus the rows' texts.
 #pragma once
+#include "common/CCmdWrite.h"
 #include "db/DB_CDataBase.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgChild.h"
@@ -80,9 +81,10 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
   virtual void ReplayRows(const DB_CDataBase& db) = 0;
   // Runs the editor: key 0 adds, otherwise edits the record (nothing when it is gone).
   virtual void RunEditor(UINT key) = 0;
-  virtual BOOL DeleteRecord(UINT key) = 0;
+  // Each write through write (common/CCmdWrite.h), which tells a refusal.
+  virtual BOOL DeleteRecord(UINT key, CCmdWrite& write) = 0;
   // -1 when the record is gone, 0 when the table refused the copy, 1 when it is written.
-  virtual int CopyRecord(UINT key) = 0;
+  virtual int CopyRecord(UINT key, CCmdWrite& write) = 0;
   virtual void OnListCreated() {}
 
   // The model database the page works on: the connected one, else the current document's.

@@ -444,9 +444,8 @@ BOOL CModelPropMatlDlg::Apply() {
   if (!table) return FALSE;
   T_MATL_D rec = m_matl;
   rec.key = m_nMatlKey;
-  if (m_bModify ? table->TR_Modify(m_nOldKey, m_nMatlKey, rec) : table->TR_Add(rec)) return TRUE;
-  TellWriteRefusal(*table, m_bModify ? m_nOldKey : 0, rec);
-  return FALSE;
+  CCmdWrite write = WriteOf(rec);
+  return m_bModify ? write.Modify(table, m_nOldKey, m_nMatlKey, rec) : write.Add(table, rec);
 }
 
 void CModelPropMatlDlg::OnOK() {

@@ -52,6 +52,7 @@
 #include "afx/CEdit.h"
 #include "afx/CStatic.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdWrite.h"
 #include "db/CTextUnit.h"
 #include "db/T_MATL_D.h"
 #include "ui/CCobxAutoFill.h"
@@ -157,9 +158,9 @@ class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
   BOOL ReadColumn(int column, T_MATL_ANALYSIS& anal);
   // Dlg2Data's reading of everything but the number fields; 0 after a refusal.
   BOOL ReadRecord();
-  // Tells why the table refused to write rec (add: oldKey 0) and focuses the control
-  // concerned.
-  void TellWriteRefusal(const CClassMatl& table, UINT oldKey, const T_MATL_D& rec);
+  // The checked write of rec (common/CCmdWrite.h): a refusal told in the editor's words,
+  // the control concerned focused.
+  CCmdWrite WriteOf(const T_MATL_D& rec);
   // The edit that shows a field of the record (path as the table names it) for a type;
   // 0 for a field no edit shows.
   static UINT FieldControl(const std::string& path, const CString& type);

@@ -68,6 +68,6 @@ void CModelPropMatlPage::RunEditor(UINT key) {
   dlg.DoModal();
 }
 
-BOOL CModelPropMatlPage::DeleteRecord(UINT key) { return Ops::Delete(GetDB(), key); }
+BOOL CModelPropMatlPage::DeleteRecord(UINT key, CCmdWrite& write) { return Ops::Delete(GetDB(), key, write); }
 
-int CModelPropMatlPage::CopyRecord(UINT key) { return Ops::Copy(GetDB(), key, TRUE); }
+int CModelPropMatlPage::CopyRecord(UINT key, CCmdWrite& write) { return Ops::Copy(GetDB(), key, TRUE, write); }

@@ -19,8 +19,8 @@ class CModelPropMatlPage : public CModelPropListPage {
   BOOL FillRows() override;
   void ReplayRows(const DB_CDataBase& db) override;
   void RunEditor(UINT key) override;
-  BOOL DeleteRecord(UINT key) override;
-  int CopyRecord(UINT key) override;
+  BOOL DeleteRecord(UINT key, CCmdWrite& write) override;
+  int CopyRecord(UINT key, CCmdWrite& write) override;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -2,7 +2,7 @@
 // table gives it, in the editor's own texts, told with the control concerned focused.
 #include <string>
 
-#include "common/CCmdWriteRefusal.h"
+#include "common/CCmdWrite.h"
 #include "db/CClassMatl.h"
 #include "properties/CModelPropMatlDlg.h"
 #include "properties/CModelPropMatlTypes.h"
@@ -57,11 +57,9 @@ UINT CModelPropMatlDlg::FieldControl(const std::string& path, const CString& typ
   return 0;
 }
 
-void CModelPropMatlDlg::TellWriteRefusal(const CClassMatl& table, UINT oldKey, const T_MATL_D& rec) {
-  const CCmdWriteRefusal why(table.DescribeWrite(oldKey, m_nMatlKey, rec), kWriteWords,
-                             [&rec](const DB_CWriteRefusal& w, CCmdWriteField& f) {
-                               f.control = (int)FieldControl(w.field, rec.type);
-                               return TRUE;
-                             });
-  RefuseField(why.Focus(), why.Text());
+CCmdWrite CModelPropMatlDlg::WriteOf(const T_MATL_D& rec) {
+  return CCmdWrite(*this, kWriteWords, [type = rec.type](const DB_CWriteRefusal& w, CCmdWriteField& f) {
+    f.control = (int)FieldControl(w.field, type);
+    return TRUE;
+  });
 }

@@ -7,6 +7,7 @@
 
 #include "afx/CArray.h"
 #include "common/CCmdReplayWalk.h"
+#include "common/CCmdWrite.h"
 #include "db/DB_CDataBase.h"
 #include "properties/CModelPropListPage.h"
 #include "ui/CExtListCtrl.h"
@@ -50,13 +51,13 @@ struct CModelPropPageOps {
     return t && t->Get(key, rec);
   }
 
-  static BOOL Delete(DB_CDataBase* db, UINT key) {
+  static BOOL Delete(DB_CDataBase* db, UINT key, CCmdWrite& write) {
     Table* t = ::TableOf<Table>(db);
-    return t && t->TR_Del(key);
+    return t && write.Del(t, key);
   }
 
   // bRename: the table's names are unique, so the copy is named "<name>_<new key>".
-  static int Copy(DB_CDataBase* db, UINT key, BOOL bRename) {
+  static int Copy(DB_CDataBase* db, UINT key, BOOL bRename, CCmdWrite& write) {
     Table* t = ::TableOf<Table>(db);
     Rec rec;
     if (!t || !t->Get(key, rec)) return -1;
@@ -69,6 +70,6 @@ struct CModelPropPageOps {
         rec.name = name;
       }
     }
-    return t->TR_Add(rec) ? 1 : 0;
+    return write.Add(t, rec) ? 1 : 0;
   }
 };

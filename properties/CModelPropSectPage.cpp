@@ -104,6 +104,6 @@ void CModelPropSectPage::RunEditor(UINT key) {
   dlg.DoModal();
 }
 
-BOOL CModelPropSectPage::DeleteRecord(UINT key) { return Ops::Delete(GetDB(), key); }
+BOOL CModelPropSectPage::DeleteRecord(UINT key, CCmdWrite& write) { return Ops::Delete(GetDB(), key, write); }
 
-int CModelPropSectPage::CopyRecord(UINT key) { return Ops::Copy(GetDB(), key, FALSE); }
+int CModelPropSectPage::CopyRecord(UINT key, CCmdWrite& write) { return Ops::Copy(GetDB(), key, FALSE, write); }

@@ -32,8 +32,8 @@ class CModelPropSectPage : public CModelPropListPage {
   BOOL FillRows() override;
   void ReplayRows(const DB_CDataBase& db) override;
   void RunEditor(UINT key) override;
-  BOOL DeleteRecord(UINT key) override;
-  int CopyRecord(UINT key) override;
+  BOOL DeleteRecord(UINT key, CCmdWrite& write) override;
+  int CopyRecord(UINT key, CCmdWrite& write) override;
 
   CCMSecViewWnd* m_pPreview;
   UINT m_nSelKey;

@@ -4,7 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CEdit.h"
 #include "common/CCmdName.h"
-#include "common/CCmdWriteRefusal.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassThik.h"
@@ -176,19 +176,14 @@ BOOL CModelPropThikDlg::Write() {
     T_THIK_D rec = m_thik;
     rec.key = m_nThikKey;
     // A new record never replaces another: a key in use is refused by the table.
-    ok = m_bModify ? table->TR_Modify(m_nOldKey, m_nThikKey, rec) : table->TR_Add(rec);
-    if (!ok) TellWriteRefusal(*table, rec);
+    CCmdWrite write(*this, kWriteWords);
+    ok = m_bModify ? write.Modify(table, m_nOldKey, m_nThikKey, rec) : write.Add(table, rec);
   }
   if (!ok) {
     m_thik = kept;
     m_nThikKey = keptKey;
   }
   return ok;
-}
-
-void CModelPropThikDlg::TellWriteRefusal(const CClassThik& table, const T_THIK_D& rec) {
-  const CCmdWriteRefusal why(table.DescribeWrite(m_bModify ? m_nOldKey : 0, m_nThikKey, rec), kWriteWords);
-  RefuseField(why.Focus(), why.Text());
 }
 
 void CModelPropThikDlg::OnOK() {

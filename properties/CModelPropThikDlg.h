@@ -75,7 +75,6 @@ class CModelPropThikDlg : public CDlgMove, public CCmdNumberFields {
   // Steps shared by OK and Apply: DlgToData (the fields, then the tolerance) and the
   // transaction.
   BOOL Write();
-  void TellWriteRefusal(const CClassThik& table, const T_THIK_D& rec);
   double GetSizeTolerance() const;
   // The thickness field with the tolerance of now: what OK takes, what typing refuses.
   CCmdNumberRule ThicknessRule() const;

@@ -57,6 +57,6 @@ void CModelPropThikPage::RunEditor(UINT key) {
   dlg.DoModal();
 }
 
-BOOL CModelPropThikPage::DeleteRecord(UINT key) { return Ops::Delete(GetDB(), key); }
+BOOL CModelPropThikPage::DeleteRecord(UINT key, CCmdWrite& write) { return Ops::Delete(GetDB(), key, write); }
 
-int CModelPropThikPage::CopyRecord(UINT key) { return Ops::Copy(GetDB(), key, FALSE); }
+int CModelPropThikPage::CopyRecord(UINT key, CCmdWrite& write) { return Ops::Copy(GetDB(), key, FALSE, write); }

@@ -5,6 +5,7 @@
 #include <vector>
 #include "afx/AfxMessageBox.h"
 #include "common/CCmdName.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdLeadingNumber.h"
 #include "common/CmdListMove.h"
 #include "afx/CDataExchange.h"
@@ -181,7 +182,7 @@ void CModelPropTwopImport::OnOK() {
     }
   }
   if (!NamesFree(*twop, keys, recs)) return;
-  if (twop->TR_Add(keys, recs)) EndDialog(IDOK);
+  if (CCmdWrite(*this).Add(twop, keys, recs)) EndDialog(IDOK);
 }
 
 BOOL CModelPropTwopImport::NamesFree(const CClassTwop& twop, const CUIntArray& keys, const CArray<T_TWOP_D>& recs) {

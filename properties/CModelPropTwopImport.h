@@ -19,7 +19,8 @@
 // is blank, or that a type this model keeps has (one the write does not replace), or that
 // another chosen type has too, cannot be imported: one message tells every such name, a
 // line of "IDS_WG_CMD_Can_t_import_s_n" each, and nothing is written.
-// A write the database refuses leaves the dialog open with both lists as they were. A file
+// A write the database refuses is told (common/CCmdWrite.h) and leaves the dialog open with
+// both lists as they were. A file
 // ImportFile could not read is told when the dialog opens (its lists stay empty).
 #pragma once
 #include "afx/CArray.h"

@@ -7,6 +7,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdListChoice.h"
 #include "common/CCmdName.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassBngr.h"
@@ -67,7 +68,10 @@ void CCMBndrGrupDefDlg::UpdateBngrList() {
 int CCMBndrGrupDefDlg::GenBysuffixButton() {
   UpdateData(TRUE);
   CUIntArray numbers;
-  if (!CStringParser::ParsingListByTo(m_strSuffix, numbers)) return 0;
+  if (!CStringParser::ParsingListByTo(m_strSuffix, numbers)) {
+    AfxMessageBox(CmdText("IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid"));
+    return 0;
+  }
   std::unordered_set<UINT> seen;
   CArray<T_BNGR_D> recs;
   for (UINT n : numbers) {
@@ -77,8 +81,7 @@ int CCMBndrGrupDefDlg::GenBysuffixButton() {
     r.name.Format("%s%u", m_strName.c_str(), n);
     recs.Add(r);
   }
-  if (m_pBngr) m_pBngr->TR_Add(recs);
-  return 1;
+  return m_pBngr && CCmdWrite(this).Add(m_pBngr, recs) ? 1 : 0;
 }
 
 void CCMBndrGrupDefDlg::OnCmdAddButton() {
@@ -92,7 +95,7 @@ void CCMBndrGrupDefDlg::OnCmdAddButton() {
   T_BNGR_D r;
   r.Initialize();
   r.name = m_strName;
-  if (m_pBngr) m_pBngr->TR_Add(r);
+  if (m_pBngr) CCmdWrite(this).Add(m_pBngr, r);
 }
 
 void CCMBndrGrupDefDlg::RefuseBlank() { AfxMessageBox(CmdText(CCmdName::kBlankKey)); }
@@ -108,7 +111,7 @@ void CCMBndrGrupDefDlg::OnCmdModifyButton() {
   m_strName = CCmdName::Trim(m_strName);
   if (m_strName.IsEmpty()) return RefuseBlank();
   rec.name = m_strName;  // the leading value stays
-  m_pBngr->TR_Modify(key, rec);
+  CCmdWrite(this).Modify(m_pBngr, key, rec);
 }
 
 void CCMBndrGrupDefDlg::SelectedKeys(CUIntArray& keys) const {
@@ -124,7 +127,7 @@ void CCMBndrGrupDefDlg::SelectedKeys(CUIntArray& keys) const {
 void CCMBndrGrupDefDlg::OnCmdDeleteButton() {
   CUIntArray keys;
   SelectedKeys(keys);
-  if (m_pBngr) m_pBngr->TR_Del(keys);
+  if (m_pBngr) CCmdWrite(this).Del(m_pBngr, keys);
 }
 
 void CCMBndrGrupDefDlg::OnCmdInvDeleteButton() {
@@ -135,7 +138,7 @@ void CCMBndrGrupDefDlg::OnCmdInvDeleteButton() {
   m_pBngr->GetKeyList(all);
   for (UINT k : all)
     if (!chosen.count(k)) keys.Add(k);
-  m_pBngr->TR_Del(keys);
+  CCmdWrite(this).Del(m_pBngr, keys);
 }
 
 void CCMBndrGrupDefDlg::OnSelchangeCmdGroupNameList() {

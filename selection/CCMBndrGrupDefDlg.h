@@ -8,9 +8,12 @@
 // - The list shows every group in table order, item data the group's key; Edit and Delete
 //   act on the items' own records (never on another group of the same name).
 // - Add adds one group (the name text) or the groups the suffix list gives, in one
-//   transaction; a suffix text that is no number list adds nothing.
+//   transaction; a suffix text that is no number list adds nothing and says so
+//   ("IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid").
 // - Edit acts only with exactly one item selected: the group's name becomes the name text,
 //   its leading value stays.
+// - A write the table refuses (a name too long, a group gone) is told once, in the table's
+//   words (common/CCmdWrite.h); the typed texts stay.
 // - Delete removes the selected groups; Delete the unselected every group not selected
 //   (all of them with nothing selected). Nothing selected: Delete writes nothing.
 // - The list follows every transaction of the table, refilled once per transaction; the

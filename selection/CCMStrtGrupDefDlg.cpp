@@ -6,6 +6,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdListChoice.h"
 #include "common/CCmdName.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassGrup.h"
@@ -99,7 +100,7 @@ void CCMStrtGrupDefDlg::SelectedItems(std::vector<int>& items) const {
 
 void CCMStrtGrupDefDlg::OnCmdAddButton() {
   T_GRUP_D rec;
-  if (RecordFromView(rec) && m_pGrup) m_pGrup->TR_Add(rec);
+  if (RecordFromView(rec) && m_pGrup) CCmdWrite(this).Add(m_pGrup, rec);
 }
 
 void CCMStrtGrupDefDlg::OnCmdModifyButton() {
@@ -111,7 +112,7 @@ void CCMStrtGrupDefDlg::OnCmdModifyButton() {
   }
   const UINT key = (UINT)m_listGroup.GetItemData(items.front());
   T_GRUP_D rec;
-  if (RecordFromView(rec) && m_pGrup) m_pGrup->TR_Modify(key, rec);
+  if (RecordFromView(rec) && m_pGrup) CCmdWrite(this).Modify(m_pGrup, key, rec);
 }
 
 void CCMStrtGrupDefDlg::OnCmdDeleteButton() {
@@ -119,7 +120,7 @@ void CCMStrtGrupDefDlg::OnCmdDeleteButton() {
   SelectedItems(items);
   CUIntArray keys;
   for (int i : items) keys.Add((UINT)m_listGroup.GetItemData(i));
-  if (m_pGrup) m_pGrup->TR_Del(keys);
+  if (m_pGrup) CCmdWrite(this).Del(m_pGrup, keys);
 }
 
 void CCMStrtGrupDefDlg::OnSelchangeCmdGroupNameList() {

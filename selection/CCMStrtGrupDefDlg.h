@@ -10,6 +10,8 @@
 //   (its objects are replaced, not merged); with no group selected it tells
 //   "IDS_CMD__ADDD__No_selected_item_in_the_list__nCh" and changes nothing.
 // - Delete removes the selected groups (nothing selected: nothing written).
+// - A write the table refuses (a name too long, a group gone) is told once, in the table's
+//   words (common/CCmdWrite.h); the typed texts stay.
 // - Picking groups in the list selects the points (and members) of the first picked group
 //   exactly, through the point (member) edit; a kind the group lacks leaves its edit and
 //   its selection alone. The name edit shows the group's name.

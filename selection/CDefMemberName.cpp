@@ -7,6 +7,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdListChoice.h"
 #include "common/CCmdName.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassMemb.h"
@@ -40,8 +41,6 @@ namespace {
 
 // A name that is empty or blanks only (Add without a suffix list, Edit).
 const char kEmptyName[] = "IDS_CMD_MEMB_NAME_EMPTY";
-// A name the table refuses for another rule of its own (a control character).
-const char kWriteRefused[] = "IDS_CMD_GRID_WRITE_REFUSED";
 // A delete of names that members bear is refused (the name, how many members bear it).
 const char kNameBorne[] = "IDS_CMD_MEMB_NAME_BORNE_s_d";
 // The loads that go with the deleted names, one line a name, in the question asked first.
@@ -212,7 +211,7 @@ void CDefMemberName::OnCmdAddButton() {
       AfxMessageBox(CmdText("IDS_CMD_MEMB_SAME_NAME"));
       return;
     }
-    if (!names->TR_Add(r)) AfxMessageBox(CmdText(kWriteRefused));
+    CCmdWrite(this).Add(names, r);
     return;
   }
   CArray<T_NAME_D> recs;
@@ -225,7 +224,7 @@ void CDefMemberName::OnCmdAddButton() {
       AfxMessageBox(CmdText("IDS_CMD_MEMB_SAME_NAME"));
       return;
     }
-  if (!names->TR_Add(recs)) AfxMessageBox(CmdText(kWriteRefused));
+  CCmdWrite(this).Add(names, recs);
 }
 
 void CDefMemberName::OnCmdModifyButton() {
@@ -250,10 +249,7 @@ void CDefMemberName::OnCmdModifyButton() {
       AfxMessageBox(CmdText("IDS_CMD_MEMB_SAME_NAME"));
       return;
     }
-    if (!names->TR_Modify(key, rec)) {
-      AfxMessageBox(CmdText(kWriteRefused));
-      return;
-    }
+    if (!CCmdWrite(this).Modify(names, key, rec)) return;
   }
   // The edited record's item becomes the current, only selected one.
   int at = -1;
@@ -300,7 +296,7 @@ void CDefMemberName::OnCmdDeleteButton() {
       if (names->Get(k, rec)) texts.push_back(rec.name);
     KeysBearing(texts, keys);
   }
-  if (AgreeToDelete(keys)) names->TR_Del(keys);
+  if (AgreeToDelete(keys)) CCmdWrite(this).Del(names, keys);
 }
 
 void CDefMemberName::OnCmdInvDeleteButton() {
@@ -315,7 +311,7 @@ void CDefMemberName::OnCmdInvDeleteButton() {
       const UINT k = (UINT)m_listName.GetItemData(i);
       if (k && !chosen.count(k)) keys.Add(k);
     }
-    if (AgreeToDelete(keys)) names->TR_Del(keys);
+    if (AgreeToDelete(keys)) CCmdWrite(this).Del(names, keys);
     return;
   }
   // Every record of a listed name, whatever its type, unless it bears a selected name.
@@ -329,7 +325,7 @@ void CDefMemberName::OnCmdInvDeleteButton() {
     if (!keep.count(text)) listed.insert(text);
   }
   KeysBearing(std::vector<CString>(listed.begin(), listed.end()), keys);
-  if (AgreeToDelete(keys)) names->TR_Del(keys);
+  if (AgreeToDelete(keys)) CCmdWrite(this).Del(names, keys);
 }
 
 BOOL CDefMemberName::AgreeToDelete(const CUIntArray& keys) {
@@ -362,14 +358,14 @@ void CDefMemberName::OnCmdDelUnusedButton() {
   UpdateData(TRUE);
   CUIntArray keys;
   if (GetUnusedNameKeyList(GetCurType(), keys) == 0) AfxMessageBox(CmdText("IDS_CMD_NO_UNUSED_NAMES"));
-  if (CClassName* names = CmdModelTable<CClassName>(m_pMDB)) names->TR_Del(keys);
+  if (CClassName* names = CmdModelTable<CClassName>(m_pMDB)) CCmdWrite(this).Del(names, keys);
 }
 
 void CDefMemberName::OnCmdDelAllUnusedButton() {
   UpdateData(TRUE);
   CUIntArray keys;
   if (GetUnusedNameKeyList(0, keys) == 0) AfxMessageBox(CmdText("IDS_CMD_NO_UNUSED_NAMES"));
-  if (CClassName* names = CmdModelTable<CClassName>(m_pMDB)) names->TR_Del(keys);
+  if (CClassName* names = CmdModelTable<CClassName>(m_pMDB)) CCmdWrite(this).Del(names, keys);
 }
 
 void CDefMemberName::OnSelchangeNameList() {

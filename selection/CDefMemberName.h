@@ -10,9 +10,9 @@
 //   suffix list one existing name refuses the whole list, which is otherwise added in one
 //   transaction. A suffix text that is no number list (or names more numbers than the
 //   parser takes) is refused with "IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid". A name the
-//   table refuses for another rule (a control character) is told with
-//   "IDS_CMD_GRID_WRITE_REFUSED", by Add and Edit alike. Refused input changes nothing,
-//   texts included.
+//   table refuses for another rule is told in the table's words (common/CCmdWrite.h: a
+//   control character "IDS_CMD_GRID_WRITE_REFUSED"), by Add, Edit and the deletes alike.
+//   Refused input changes nothing, texts included.
 // - Edit rewrites the list's current item with the name text and the chosen type; a
 //   (name, type) another record holds is refused with "IDS_CMD_MEMB_SAME_NAME". With the
 //   only-names box set it writes nothing.

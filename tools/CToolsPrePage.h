@@ -28,8 +28,9 @@
 // The object-type text ("p" or "m") and the shown key name the object whose rows a data
 // change refills: the attribute control (CMembDataCtrl) notifies the page with
 // WM_MEMBDATACTRL_CHANGED and the code of the changed data; codes 101-105, 109, 110,
-// 201-208, 210-212, 214-226, 228, 234 and 400 refill the shown object, 108 empties the
-// point groups, 233 the member groups, others change nothing. After every notice, and
+// 201-208, 210-226, 228, 234 and 400 refill the shown object (every code a deletion of the
+// page sends among them, so a row deleted shows what is stored), 108 empties the point
+// groups, 233 the member groups, others change nothing. After every notice, and
 // after a number entry, the shown object is kept in the view's selection.
 //
 // Esc in the page (its number edit) goes on to the tool window, as Esc on the window.

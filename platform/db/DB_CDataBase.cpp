@@ -194,7 +194,8 @@ DB_CRecordId DB_CDataBase::GetRecordId(UINT nClassID, UINT key) const {
 void DB_CDataBase::Refuse(const DB_CRefusal& why, BOOL bTell) {
   m_lastRefusal = why;
   if (!m_lastRefusal.IsSet()) m_lastRefusal.kind = DB_REFUSAL_OTHER;
-  if (bTell) AfxMessageBox(m_lastRefusal.Text(), MB_OK | MB_ICONWARNING);
+  ++m_nRefusals;
+  if (bTell && !m_nHeld) AfxMessageBox(m_lastRefusal.Text(), MB_OK | MB_ICONWARNING);
 }
 
 void DB_CDataBase::DropReferences(UINT nClassID, const std::vector<UINT>& keys) {

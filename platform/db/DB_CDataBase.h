@@ -92,12 +92,17 @@ class DB_CDataBase {
   BOOL DescribeUse(UINT nClassID, UINT key, DB_CRefusal& why) const;
   // The record as the user knows it (DB_CDataClass::GetUserText).
   DB_CRecordId GetRecordId(UINT nClassID, UINT key) const;
-  // A deletion or replacement refused: kept as the last refusal and, with bTell, told
-  // (a warning message box with its text). A refusal that says nothing is told as the
-  // record's own rule (DB_REFUSAL_OTHER).
+  // A deletion or replacement refused: kept as the last refusal, counted and, with bTell,
+  // told (a warning message box with its text) unless refusals are held. A refusal that
+  // says nothing is told as the record's own rule (DB_REFUSAL_OTHER).
   void Refuse(const DB_CRefusal& why, BOOL bTell);
   // The refusal of the last refused deletion or replacement, until the next one.
   const DB_CRefusal& GetLastRefusal() const { return m_lastRefusal; }
+  // How many deletions and replacements were refused so far.
+  UINT GetRefusalCount() const { return m_nRefusals; }
+  // While held (each hold ended by one release), refusals are kept and counted but not
+  // told: the window that made the write tells it.
+  void HoldRefusals(BOOL bHold) { m_nHeld += bHold ? 1 : (m_nHeld > 0 ? -1 : 0); }
   // Within the transaction of a deletion of those keys of table nClassID: the records
   // that go with them (declared DB_REF_CASCADE, or kept under their keys) are erased and
   // the references declared DB_REF_RELEASE dropped and the list entries declared
@@ -216,6 +221,8 @@ class DB_CDataBase {
   UINT m_nCurStor = 0;
   unsigned m_nContents = 0;
   DB_CRefusal m_lastRefusal;
+  UINT m_nRefusals = 0;
+  int m_nHeld = 0;
   CViewCtrl m_viewCtrl{this};
 };
 

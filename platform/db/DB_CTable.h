@@ -27,7 +27,7 @@
 //
 // GetWriteRefusal tells why a one-record write would be refused, by the same rules, and
 // DescribeWrite tells it as data (DB_CWriteRefusal), so that an editor can name the reason
-// and the control concerned.
+// and the control concerned; DescribeWrites tells it of a write of several records.
 //
 // A model file is held to these rules as each declares (DB_RULE, DBField.h): those the
 // model cannot be read soundly without refuse the file; those of input are mended or kept
@@ -218,6 +218,55 @@ class DB_CTable : public DB_CDataClass {
   // DB_WRITE_FIELD, *pField gets the path of the field (as DB_FlatFields names it:
   // "matl2.anal.poisson").
   DB_WRITE_REFUSAL GetWriteRefusal(UINT oldKey, UINT newKey, const T& rec, std::string* pField = nullptr) const {
+    return WriteRefusal(oldKey, newKey, rec, pField, nullptr);
+  }
+
+  // GetWriteRefusal as data: the reason with the keys as given, the field and the name the
+  // record has (its `name` member), for the window that words it.
+  DB_CWriteRefusal DescribeWrite(UINT oldKey, UINT newKey, const T& rec) const {
+    return Describe(oldKey, newKey, rec, nullptr);
+  }
+  // DescribeWrite of a write of several records (TR_Add or TR_Insert: old keys 0;
+  // TR_Modify from the old keys to the new ones), judged whole as the write is: the first
+  // record whose own write would be refused, a name, number or key another record keeps
+  // only when the write does not rewrite that record; then the first record whose name,
+  // number or new key one before it in the write has.
+  DB_CWriteRefusal DescribeWrites(const std::vector<UINT>& oldKeys, const std::vector<UINT>& newKeys,
+                                  const std::vector<T>& recs) const {
+    const size_t n = std::min({oldKeys.size(), newKeys.size(), recs.size()});
+    std::unordered_set<UINT> touched;
+    for (size_t i = 0; i < n; ++i)
+      if (oldKeys[i]) touched.insert(oldKeys[i]);
+    for (size_t i = 0; i < n; ++i)
+      if (DB_CWriteRefusal why = Describe(oldKeys[i], newKeys[i], recs[i], &touched); why.IsSet()) return why;
+    std::unordered_set<UINT> keys, numbers;
+    std::unordered_set<DB_CNameKey, DB_CNameKeyHash> names;
+    for (size_t i = 0; i < n; ++i) {
+      DB_CWriteRefusal why = Unrefused(oldKeys[i], newKeys[i], recs[i]);
+      UINT key = newKeys[i];
+      if constexpr (DB_HasKeyMember<T>) {
+        if (!key && !oldKeys[i]) key = recs[i].key;
+      }
+      if (key && !keys.insert(key).second) why.kind = DB_WRITE_KEY_TAKEN;
+      if constexpr (DB_HasName<T>) {
+        if (!why.IsSet() && !names.insert({DB_CRecordSet<T>::ScopeOf(recs[i]), recs[i].name.str()}).second)
+          why.kind = DB_WRITE_NAME_TAKEN;
+      }
+      if constexpr (DB_HasNumber<T>) {
+        const UINT number = recs[i].number ? recs[i].number : key;
+        if (!why.IsSet() && number && !numbers.insert(number).second) why.kind = DB_WRITE_NUMBER_TAKEN;
+      }
+      if (why.IsSet()) return why;
+    }
+    return Unrefused(0, 0, T());
+  }
+
+ protected:
+  // GetWriteRefusal; with pTouched, a name or number that only records of those keys keep
+  // (the write rewrites them) is not taken.
+  DB_WRITE_REFUSAL WriteRefusal(UINT oldKey, UINT newKey, const T& rec, std::string* pField,
+                                const std::unordered_set<UINT>* pTouched) const {
+    auto heldByOther = [&](UINT owner) { return owner && owner != oldKey && !(pTouched && pTouched->count(owner)); };
     if (!CanWrite()) return DB_WRITE_NO_TABLE;
     T r = rec;
     UINT key = newKey;
@@ -241,13 +290,11 @@ class DB_CTable : public DB_CDataClass {
       return DB_WRITE_NAME;
     }
     if constexpr (DB_HasName<T>) {
-      const UINT owner = Set()->FindName(DB_CRecordSet<T>::ScopeOf(r), r.name);
-      if (owner && owner != oldKey) return DB_WRITE_NAME_TAKEN;
+      if (heldByOther(Set()->FindName(DB_CRecordSet<T>::ScopeOf(r), r.name))) return DB_WRITE_NAME_TAKEN;
     }
     if constexpr (DB_HasNumber<T>) {
       if (r.number == 0) r.number = key;
-      const UINT owner = r.number ? Set()->FindNumber(r.number) : 0;
-      if (owner && owner != oldKey) return DB_WRITE_NUMBER_TAKEN;
+      if (heldByOther(r.number ? Set()->FindNumber(r.number) : 0)) return DB_WRITE_NUMBER_TAKEN;
     }
     if (!OwnerExists(key ? key : 1)) return DB_WRITE_RECORD;
     std::string field;
@@ -258,11 +305,14 @@ class DB_CTable : public DB_CDataClass {
     return DB_WRITE_FIELD;
   }
 
-  // GetWriteRefusal as data: the reason with the keys as given, the field and the name the
-  // record has (its `name` member), for the window that words it.
-  DB_CWriteRefusal DescribeWrite(UINT oldKey, UINT newKey, const T& rec) const {
+  DB_CWriteRefusal Describe(UINT oldKey, UINT newKey, const T& rec, const std::unordered_set<UINT>* pTouched) const {
+    DB_CWriteRefusal why = Unrefused(oldKey, newKey, rec);
+    why.kind = WriteRefusal(oldKey, newKey, rec, &why.field, pTouched);
+    return why;
+  }
+  // The write's description without a reason.
+  DB_CWriteRefusal Unrefused(UINT oldKey, UINT newKey, const T& rec) const {
     DB_CWriteRefusal why;
-    why.kind = GetWriteRefusal(oldKey, newKey, rec, &why.field);
     why.classId = GetClassID();
     why.desc = &T::Desc();
     why.oldKey = oldKey;
@@ -271,6 +321,7 @@ class DB_CTable : public DB_CDataClass {
     return why;
   }
 
+ public:
   // ---- Plain, not undoable, writes ----
   BOOL Add(UINT key, const T& rec) {
     T r = rec;

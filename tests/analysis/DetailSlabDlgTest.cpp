@@ -442,7 +442,7 @@ TEST_F(DetailSlabDirDlgTest, AnyFiniteAngleIsStoredAsTyped) {
   EXPECT_EQ(nullptr, AfxGetLastMessage());
 }
 
-TEST_F(DetailSlabDirDlgTest, ARefusedTransactionWritesNothingAndSendsNoRedraw) {
+TEST_F(DetailSlabDirDlgTest, ARefusedTransactionIsToldWritesNothingAndSendsNoRedraw) {
   CCmdDetailSlabDirDlg* d = Open();
   ASSERT_NE(d, nullptr);
   SelectMembers({slab1});
@@ -454,7 +454,8 @@ TEST_F(DetailSlabDirDlgTest, ARefusedTransactionWritesNothingAndSendsNoRedraw) {
     EXPECT_EQ(0, d->ApplyToSelection());
   }
   EXPECT_EQ("-", Dir(slab1));
-  EXPECT_EQ(nullptr, AfxGetLastMessage()) << "no message";
+  EXPECT_EQ(1, AfxGetMessageCount()) << "told once";
+  EXPECT_STREQ(AfxGetLastMessage()->text.c_str(), CMsgDll::pfuncLoadStr("IDS_CMD_GRID_WRITE_REFUSED", 0));
   EXPECT_TRUE(Commands().empty());
 }
 

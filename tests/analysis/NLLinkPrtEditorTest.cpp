@@ -14,6 +14,8 @@
 #include "afx/CUserDriver.h"
 #include "analysis/CNLLinkPrtItemDlg.h"
 #include "analysis/CNLLinkPrtListDlg.h"
+#include "common/CCmdWrite.h"
+#include "common/CmdText.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
@@ -301,16 +303,64 @@ TEST_F(NLLinkPrtEditorTest, ModifyKeepsTheKeyAndMendsWhatThePartsLeftOpen) {
   EXPECT_EQ(CString("new"), r.name) << "the renamed property keeps its key";
   EXPECT_EQ(3, r.elemType) << "kept while no entry is chosen";
   EXPECT_DOUBLE_EQ(1.0, r.weight) << "1000 N typed beside the label N is 1 kN";
-  // A refused transaction (a name another property has) keeps the editor open, untold.
-  AfxClearMessageLog();
-  EXPECT_EQ(IDCANCEL, RunEditor(
-                          [](CDialog&, CUserDriver& user) {
-                            user.Type(IDC_NLLP_NAME, "other");
-                            user.Click(IDOK);
-                            user.Click(IDCANCEL);
-                          },
-                          key));
-  EXPECT_EQ(0, AfxGetMessageCount());
+}
+
+// A write the table refuses is told once, in the table's words, the focus on the name;
+// nothing is stored and the editor stays open with what was typed: an add under a name
+// another property has (OK, or a second Apply), a rename to it, a property another window
+// deleted while it was edited.
+TEST_F(NLLinkPrtEditorTest, ANameAnotherPropertyHasIsToldAndNothingIsStored) {
+  const UINT key = Add([](T_NLLP_D& r) { r.name = "mine"; });
+  Add([](T_NLLP_D& r) { r.name = "other"; });
+  const std::string inUse = CmdText("IDS_CMD_GRID_NAME_IN_USE_s", "other").c_str();
+  struct Case {
+    const char* what;
+    UINT modifyKey;
+    std::function<void(CUserDriver&)> write;
+    std::string told;
+    int added;  // records the case adds (or deletes) itself
+  } cases[] = {
+      {"an add, OK", 0, [](CUserDriver& user) { user.Click(IDOK); }, inUse, 0},
+      {"an add, a second Apply", 0,
+       [](CUserDriver& user) {
+         user.Type(IDC_NLLP_NAME, "third");
+         user.Click(IDC_NLLP_APPLY);
+         user.Click(IDC_NLLP_APPLY);
+       },
+       CmdText("IDS_CMD_GRID_NAME_IN_USE_s", "third").c_str(), 1},
+      {"a rename", key, [](CUserDriver& user) { user.Click(IDOK); }, inUse, 0},
+      {"a property deleted meanwhile", key,
+       [this, key](CUserDriver& user) {
+         user.Type(IDC_NLLP_NAME, "again");
+         ASSERT_TRUE(nllp->TR_Del(key));
+         user.Click(IDOK);
+       },
+       CmdText(CCmdWrite::kNotWritten).c_str(), -1},
+  };
+  for (const Case& c : cases) {
+    const int before = nllp->GetCount();
+    std::string typed, focused;
+    int told = 0;
+    EXPECT_EQ(IDCANCEL, RunEditor(
+                            [&](CDialog& d, CUserDriver& user) {
+                              user.Type(IDC_NLLP_NAME, "other");
+                              user.Check(IDC_NLLP_LIN_DX, 1);
+                              AfxClearMessageLog();
+                              c.write(user);
+                              told = AfxGetMessageCount();
+                              CString name;
+                              d.GetDlgItemText(IDC_NLLP_NAME, name);
+                              typed = name.c_str();
+                              user.Click(IDCANCEL);
+                            },
+                            c.modifyKey))
+        << c.what;
+    EXPECT_EQ(told, 1) << c.what;
+    EXPECT_EQ(LastMessage(), c.told) << c.what;
+    EXPECT_NE(typed, "") << c.what << ": the typed name stays";
+    EXPECT_EQ(nllp->GetCount(), before + c.added) << c.what;
+  }
+  EXPECT_NE(nllp->GetKey("other"), 0u) << "the other property is as it was";
 }
 
 TEST_F(NLLinkPrtEditorTest, NumbersLeftAloneKeepEveryBitAndTheMassShowsOnceItIsUsed) {
@@ -411,7 +461,7 @@ TEST_F(NLLinkPrtEditorTest, ApplyAddsAndASecondApplyOfTheSameNameIsRefused) {
               user.Click(IDCANCEL);
             }));
   EXPECT_EQ(1, nllp->GetCount());
-  EXPECT_EQ(0, AfxGetMessageCount());
+  EXPECT_EQ(1, AfxGetMessageCount()) << "the second Apply is told";
 }
 
 // ---- the list ---------------------------------------------------------------------------------

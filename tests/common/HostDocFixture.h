@@ -103,6 +103,24 @@ class HostDocTest : public ::testing::Test {
     return dlg.DoModal();
   }
 
+  // While it lives, the model database refuses every write (a group an inner rollback
+  // failed, as after a write refused inside it): a window's writes are refused whatever
+  // they write, so that what the window tells of a refusal can be tried anywhere.
+  class CWritesRefused {
+   public:
+    explicit CWritesRefused(DB_CDataBase* d) : m_db(d) {
+      m_db->BeginGroup();
+      m_db->BeginGroup();
+      m_db->RollbackGroup();
+    }
+    ~CWritesRefused() { m_db->CommitGroup(); }
+    CWritesRefused(const CWritesRefused&) = delete;
+    CWritesRefused& operator=(const CWritesRefused&) = delete;
+
+   private:
+    DB_CDataBase* m_db;
+  };
+
   // The text of the last message box; empty when none was shown.
   static std::string LastMessage() {
     const AFX_MESSAGE_RECORD* m = AfxGetLastMessage();

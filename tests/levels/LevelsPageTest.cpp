@@ -288,6 +288,29 @@ TEST_F(LevelsPageTest, InsertWithoutACurrentRecordRowMakesNothing) {
   EXPECT_EQ(0, AfxGetMessageCount());
 }
 
+// Each Add and Insert whose write the tables refuse (here while the database holds every
+// write back) tells it once and writes nothing.
+TEST_F(LevelsPageTest, EveryAddAndInsertTheTablesRefuseIsToldOnce) {
+  Open();
+  ASSERT_TRUE(user.Choose(IDC_CMD_CBX_STOR_PLAN, "A"));
+  MakeCurrent(Page().GetPlanGrid(), plan->GetKey("B"));
+  MakeCurrent(Page().GetMdulGrid(), 1);
+  MakeCurrent(Page().GetStorGrid(), stor->GetKey("3F", 1));
+  const std::string before = PlanNames() + "|" + TowerNames() + "|" + StoryNames(1);
+  for (int button : {IDC_CMD_BTN_STOR_ADD, IDC_CMD_BTN_STOR_INSERT, IDC_CMD_BTN_PLAN_ADD, IDC_CMD_BTN_PLAN_INSERT,
+                     IDC_CMD_BTN_MDUL_ADD, IDC_CMD_BTN_MDUL_INSERT}) {
+    AfxClearMessageLog();
+    {
+      CWritesRefused held(db);
+      ASSERT_TRUE(user.Click(button));
+    }
+    EXPECT_EQ(1, AfxGetMessageCount()) << button;
+    EXPECT_EQ(LastMessage(), Text("IDS_CMD_GRID_WRITE_REFUSED")) << button;
+    EXPECT_EQ(PlanNames() + "|" + TowerNames() + "|" + StoryNames(1), before) << button;
+  }
+  EXPECT_EQ(0, counter.transactions);
+}
+
 TEST_F(LevelsPageTest, DeleteButtonsDeleteTheSelectedRows) {
   Open();
   MakeCurrent(Page().GetPlanGrid(), plan->GetKey("B"));

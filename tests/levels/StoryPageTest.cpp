@@ -566,6 +566,75 @@ TEST_F(StoryPagePageTest, TheGroundLevelButtonWritesTheBasementRecord) {
   });
 }
 
+// Every command of the page whose write the tables refuse (here while the database holds
+// every write back) tells it once, in the table's words, and writes nothing; what the user
+// typed stays, and the page shows what is stored.
+TEST_F(StoryPagePageTest, EveryCommandTheTablesRefuseIsToldOnceAndWritesNothing) {
+  using Act = std::function<void(CCmdPlanStoryDlgStor&, G&, CUserDriver&)>;
+  const auto click = [](int id) { return [id](CCmdPlanStoryDlgStor&, G&, CUserDriver& user) { user.Click(id); }; };
+  struct Case {
+    const char* what;
+    Act act;
+    int asked;  // messages the command shows before it writes (a question)
+  };
+  const Case cases[] = {
+      {"Add", click(IDC_PSD_STOR_ADD), 0},
+      {"Append", click(IDC_PSD_STOR_APPEND), 0},
+      {"Insert", click(IDC_PSD_STOR_INSERT), 0},
+      {"Replace all", click(IDC_PSD_STOR_REPLACE_ALL), 0},
+      {"Edit",
+       [](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
+         ASSERT_TRUE(user.SelectGridRows(&g, {RowOf(g, "RF")}));
+         user.Check(IDC_PSD_STOR_APPLY_HEIGHT, 1);
+         user.Type(IDC_PSD_STOR_NAME, "N1");
+         user.Type(IDC_PSD_STOR_HEIGHT, "3.3");
+         user.Click(IDC_PSD_STOR_EDIT);
+         user.Check(IDC_PSD_STOR_APPLY_HEIGHT, 0);
+       },
+       0},
+      {"Delete all",
+       [](CCmdPlanStoryDlgStor&, G&, CUserDriver& user) {
+         AfxQueueMessageBoxAnswer(IDOK);
+         user.Click(IDC_PSD_STOR_DELETE_ALL);
+       },
+       1},
+      {"the ground level",
+       [](CCmdPlanStoryDlgStor&, G&, CUserDriver& user) {
+         AfxQueueDialogScript([](CDialog& d) {
+           CUserDriver gl(&d);
+           gl.Type(IDC_GL_LEVEL, "1.5");
+           gl.Click(IDC_GL_OK);
+         });
+         user.Click(IDC_PSD_STOR_GROUND_BTN);
+       },
+       0},
+      {"a typed tower", [](CCmdPlanStoryDlgStor&, G&, CUserDriver& user) { user.Type(IDC_PSD_STOR_TOWER, "Annex"); },
+       0},
+  };
+  const std::string notWritten = Text("IDS_CMD_GRID_WRITE_REFUSED");
+  Run(0, [&](CCmdPlanStoryDlgStor& page, G& g, CUserDriver& user) {
+    const std::string ground = TextOf(page, IDC_PSD_STOR_GROUND);
+    for (const Case& c : cases) {
+      Fill(user, "1", "3");
+      user.Type(IDC_PSD_STOR_NAME, "N1");
+      const std::string stories = StoryNames(1), towers = TowerNames();
+      AfxClearMessageLog();
+      counter.transactions = 0;
+      {
+        CWritesRefused held(db);
+        c.act(page, g, user);
+      }
+      EXPECT_EQ(AfxGetMessageCount(), c.asked + 1) << c.what;
+      EXPECT_EQ(LastMessage(), notWritten) << c.what;
+      EXPECT_EQ(counter.transactions, 0) << c.what;
+      EXPECT_EQ(StoryNames(1), stories) << c.what;
+      EXPECT_EQ(TowerNames(), towers) << c.what;
+      EXPECT_EQ(TextOf(page, IDC_PSD_STOR_NAME), "N1") << c.what << ": what was typed stays";
+      EXPECT_EQ(TextOf(page, IDC_PSD_STOR_GROUND), ground) << c.what << ": the ground level stored";
+    }
+  });
+}
+
 TEST_F(StoryPagePageTest, TheFactoryOpensTheStoryPageOnTheTowerGiven) {
   AfxQueueDialogScript([&](CDialog& d) {
     auto& dlg = dynamic_cast<CCmdPlanStoryDlgMain&>(d);

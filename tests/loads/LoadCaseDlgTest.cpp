@@ -195,6 +195,32 @@ TEST_F(LoadCaseDlgTest, APasteWithAnEmptyTypeIsToldAndWritesNothing) {
   EXPECT_EQ(stld->GetCount(), count) << "a Type that names no load type";
 }
 
+// A paste whose rows the table refuses together (a name twice, on new rows or on replaced
+// ones) adds nothing and says why, once.
+TEST_F(LoadCaseDlgTest, APasteWhoseRowsClashOnANameIsToldAndWritesNothing) {
+  CCMLoadCaseGrid& g = dlg->GetGrid();
+  const std::string dead = CMsgDll::pfuncLoadStr("IDS_DBLIB__ADDED__Dead_Load", 0);
+  const struct {
+    const char* what;
+    ROWCOL row;  // 0: the append row
+    std::string text;
+  } kCases[] = {
+      {"two new rows", 0, "NEW\t" + dead + "\tx\nNEW\t" + dead + "\ty"},
+      {"two replaced rows", 4, "NEW\t" + dead + "\tx\nNEW\t" + dead + "\ty"},
+      {"a replaced row and a new one", 5, "NEW\t" + dead + "\tx\nNEW\t" + dead + "\ty"},
+  };
+  for (const auto& c : kCases) {
+    AfxClearMessageLog();
+    const int undo = db->GetUndoCount();
+    user.Paste(user.FindControl(IDC_LOADCASE_GRID), c.row ? c.row : g.GetRowCount(),
+               g.GetColumnNoFor(CCMLoadCaseGrid::COL_NAME), c.text.c_str());
+    EXPECT_EQ(AfxGetMessageCount(), 1) << c.what;
+    EXPECT_EQ(LastMessage(), GMakeMsg("IDS_CMD_GRID_NAME_IN_USE_s", "NEW").str()) << c.what;
+    EXPECT_EQ(db->GetUndoCount(), undo) << c.what;
+    EXPECT_EQ(Names(), "DL,LL,WX,WY,T1") << c.what;
+  }
+}
+
 TEST_F(LoadCaseDlgTest, HintsZeroAndOneHandOnTheUpdateRecordsOtherHintsLeaveTheGrid) {
   CCMLoadCaseGrid& g = dlg->GetGrid();
   T_UPDATE_HINT hint;

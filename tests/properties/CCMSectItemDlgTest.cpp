@@ -363,6 +363,28 @@ TEST_F(SectEditor, AddingUnderANumberInUseWritesNothing) {
 
 }
 
+// OK after another window deleted the section being edited: told once (the section and its
+// key), nothing written, the editor open with what was typed.
+TEST_F(SectEditor, OKAfterTheSectionWasDeletedElsewhereIsToldAndWritesNothing) {
+  AddH(1, "one");
+  const int undo = DB()->GetUndoCount();
+  RunFactory(1, [&](CDialog& dlg, CUserDriver& user) {
+    Fill(user, "renamed");
+    ASSERT_TRUE(Sect().TR_Del(1));
+    AfxClearMessageLog();
+    user.Click(IDOK);
+    EXPECT_TRUE(dlg.IsModalRunning());
+    EXPECT_EQ(AfxGetMessageCount(), 1);
+    EXPECT_STREQ(LastMessage(), GMakeMsg("IDS_CMD_SECT_GONE_u", 1u));
+    CString name;
+    user.FindControl(IDC_TEST_SECT_NAME)->GetWindowText(name);
+    EXPECT_STREQ(name, "renamed") << "what was typed stays";
+    user.Click(IDCANCEL);
+  });
+  EXPECT_EQ(Sect().GetCount(), 0);
+  EXPECT_EQ(DB()->GetUndoCount(), undo + 1) << "the deletion only";
+}
+
 TEST_F(SectEditor, AfterApplyATabOpenedForTheFirstTimeGoesOnWithTheNextKey) {
   // With a key given by the factory too: the given key is taken by the section Apply added.
   EXPECT_EQ(RunFactory(57, [](CDialog&, CUserDriver& user) {

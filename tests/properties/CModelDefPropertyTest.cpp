@@ -2,8 +2,11 @@
 // lists following every change, Delete and Copy with their selections and refusals, the
 // editors opened by Add and Edit, the hints, the section preview.
 #include "afx/CListCtrl.h"
+#include "db/CClassMatl.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
+#include "db/CClassSect.h"
+#include "db/CClassThik.h"
 #include "db/CUnitCtrl.h"
 #include "db/MembType.h"
 #include "properties/CCMSecViewWnd.h"
@@ -208,7 +211,9 @@ TEST_F(SheetTest, EditWithoutASelectionIsTold) {
   }
 }
 
-TEST_F(SheetTest, ARecordInUseIsNotDeleted) {
+// A record in use is not deleted and the user is told once: the page's message, then the
+// table's reason (the record and what keeps it) on the next line.
+TEST_F(SheetTest, ARecordInUseIsNotDeletedAndToldOnce) {
   auto* pont = db->Table<CClassPont>();
   auto* memb = db->Table<CClassMemb>();
   T_PONT_D a, b;
@@ -222,23 +227,43 @@ TEST_F(SheetTest, ARecordInUseIsNotDeleted) {
   beam.type = MembType::Beam;
   beam.storyKey = 3;
   beam.sectKey = 2;
+  beam.matlKey = 5;
   beam.points.Add(ka);
   beam.points.Add(kb);
-  const UINT kBeam = memb->GetNewKey();
   ASSERT_TRUE(memb->TR_Add(beam));
-  CModelPropListPage& s = Open(1);
-  Select(s, 1);
-  AfxClearMessageLog();
-  Click(s, IDC_MP_SECT_DELETE);
-  EXPECT_EQ(LastMessage(), Key("IDS_CMD_MP_ERROR_Cannot_Delete_section"));
-  // The database's reason comes first: the section and the member that has it.
-  ASSERT_EQ(AfxGetMessageCount(), 2);
-  CString number;
-  number.Format("%u", kBeam);
-  EXPECT_STREQ(AfxGetMessageRecord(0)->text.c_str(),
-               GMakeMsg("IDS_DB_SECTION_IN_USE_BY_MEMBER_s_s", "C300x600", number.c_str()).c_str());
-  EXPECT_EQ(Rows(s), "1:C500x500 2:C300x600 3:H400x200x8x13");
-  EXPECT_EQ(Selected(s), 1);
+  T_MEMB_D wall = beam;
+  wall.type = MembType::Wall;
+  wall.sectKey = 0;
+  wall.matlKey = 0;
+  wall.thikKey = 2;
+  ASSERT_TRUE(memb->TR_Add(wall));
+  struct Case {
+    int tab;
+    int button;
+    int row;
+    UINT classId;
+    UINT key;
+    const char* head;
+    const char* rows;
+  } cases[] = {
+      {0, IDC_MP_BTN_DELETE, 4, CClassMatl::m_nClassID, 5, "IDS_CMD_MP_ERROR_Cannot_Delete_Material",
+       "1:C30 2:C35 3:C40 4:Q235 5:Q355 6:C40/Q355"},
+      {1, IDC_MP_SECT_DELETE, 1, CClassSect::m_nClassID, 2, "IDS_CMD_MP_ERROR_Cannot_Delete_section",
+       "1:C500x500 2:C300x600 3:H400x200x8x13"},
+      {2, IDC_MP_BTN_DELETE, 1, CClassThik::m_nClassID, 2, "IDS_CMD_MP_Cannot_Delete_thickness", "1:120 2:200"},
+  };
+  for (const Case& c : cases) {
+    CModelPropListPage& page = Open(c.tab);
+    Select(page, c.row);
+    DB_CRefusal why;
+    ASSERT_TRUE(db->DescribeUse(c.classId, c.key, why)) << c.tab;
+    AfxClearMessageLog();
+    Click(page, c.button);
+    ASSERT_EQ(AfxGetMessageCount(), 1) << c.tab;
+    EXPECT_EQ(LastMessage(), Key(c.head) + "\n" + why.Text().c_str()) << c.tab;
+    EXPECT_EQ(Rows(page), c.rows) << c.tab;
+    EXPECT_EQ(Selected(page), c.row) << c.tab;
+  }
 }
 
 TEST_F(SheetTest, Hint4RebuildsOnlyTheThicknessList) {

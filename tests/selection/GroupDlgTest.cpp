@@ -4,6 +4,7 @@
 // group lacks left alone), the select edits, the select-by-identity request; the damping
 // frame's columns, enabling and messages.
 #include <functional>
+#include <vector>
 
 #include "afx/CComboBox.h"
 #include "afx/CListCtrl.h"
@@ -71,8 +72,10 @@ TEST_F(BndrGrupTest, GroupsOfOneNameAreEachActedOnByTheirOwnRecord) {
 TEST_F(BndrGrupTest, SuffixListsEditsAndDeletesOfTheUnselected) {
   Add("G", "2 1 2");
   EXPECT_EQ(Items(dlg, IDC_BNGR_LIST), "G2:1 G1:2");
+  AfxClearMessageLog();
   Add("G", "1,,2");
   EXPECT_EQ(bngr->GetCount(), 2) << "a suffix text that is no list adds nothing";
+  EXPECT_EQ(LastMessage(), app->LoadStr("IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid")) << "and says so";
   ASSERT_TRUE(user.SelectRows(IDC_BNGR_LIST, {0, 1}));
   EXPECT_EQ(Text(dlg, IDC_BNGR_NAME), "");
   user.Type(IDC_BNGR_NAME, "X");
@@ -90,6 +93,38 @@ TEST_F(BndrGrupTest, SuffixListsEditsAndDeletesOfTheUnselected) {
   EXPECT_EQ(Items(dlg, IDC_BNGR_LIST), "");
   ASSERT_TRUE(doc->Undo());
   EXPECT_EQ(Items(dlg, IDC_BNGR_LIST), "G2:1 G1:2");
+}
+
+// Each write the table refuses (here while the database holds every write back) is told
+// once and changes nothing; the typed name stays.
+TEST_F(BndrGrupTest, EveryWriteTheTableRefusesIsToldOnce) {
+  Add("G", "1 2");
+  struct Case {
+    const char* what;
+    const char* suffix;
+    std::vector<int> selected;
+    int button;
+  } cases[] = {
+      {"Add", "", {}, IDC_BNGR_ADD},
+      {"Add of a suffix list", "3 4", {}, IDC_BNGR_ADD},
+      {"Edit", "", {0}, IDC_BNGR_MODIFY},
+      {"Delete", "", {0}, IDC_BNGR_DELETE},
+      {"Delete the unselected", "", {0}, IDC_BNGR_INV_DELETE},
+  };
+  for (const Case& c : cases) {
+    if (!c.selected.empty()) ASSERT_TRUE(user.SelectRows(IDC_BNGR_LIST, c.selected));
+    user.Type(IDC_BNGR_NAME, "H");
+    user.Type(IDC_BNGR_SUFFIX, c.suffix);
+    AfxClearMessageLog();
+    {
+      CWritesRefused held(db);
+      user.Click(c.button);
+    }
+    EXPECT_EQ(AfxGetMessageCount(), 1) << c.what;
+    EXPECT_EQ(LastMessage(), app->LoadStr("IDS_CMD_GRID_WRITE_REFUSED")) << c.what;
+    EXPECT_EQ(Items(dlg, IDC_BNGR_LIST), "G1:1 G2:2") << c.what;
+    EXPECT_EQ(Text(dlg, IDC_BNGR_NAME), "H") << c.what;
+  }
 }
 
 // ---- structure groups ---------------------------------------------------------------------
@@ -188,6 +223,28 @@ TEST_F(StrtGrupTest, TheChosenGroupStaysChosenThroughChangesMadeElsewhere) {
   EXPECT_EQ(list->GetSelCount(), 0);
   user.Click(IDC_SGRP_MODIFY);
   EXPECT_EQ(LastMessage(), Key("IDS_CMD__ADDD__No_selected_item_in_the_list__nCh"));
+}
+
+// Each write the table refuses (here while the database holds every write back) is told
+// once and changes nothing.
+TEST_F(StrtGrupTest, EveryWriteTheTableRefusesIsToldOnce) {
+  Select({1}, {});
+  user.Type(IDC_SGRP_NAME, "Core");
+  user.Click(IDC_SGRP_ADD);
+  ASSERT_EQ(Group(1), "Core p 1 m");
+  for (int button : {IDC_SGRP_ADD, IDC_SGRP_MODIFY, IDC_SGRP_DELETE}) {
+    ASSERT_TRUE(user.SelectRows(IDC_SGRP_LIST, {0}));
+    user.Type(IDC_SGRP_NAME, "Shell");
+    AfxClearMessageLog();
+    {
+      CWritesRefused held(db);
+      user.Click(button);
+    }
+    EXPECT_EQ(AfxGetMessageCount(), 1) << button;
+    EXPECT_EQ(LastMessage(), app->LoadStr("IDS_CMD_GRID_WRITE_REFUSED")) << button;
+    EXPECT_EQ(Group(1), "Core p 1 m") << button;
+    EXPECT_EQ(grup->GetCount(), 1) << button;
+  }
 }
 
 TEST_F(StrtGrupTest, PickingAGroupSelectsItsObjectsAndLeavesAKindItLacksAlone) {

@@ -91,6 +91,13 @@ class PrePageEditTest : public ToolsFixture {
     return out;
   }
   void Press(const char* rowKey, int index) { ASSERT_TRUE(List().UserPressButton(Row(rowKey), index)); }
+  // Wall-opening type 1, "W1".
+  void AddOpeningType() {
+    T_TWOP_D t;
+    t.name = "W1", t.dim1 = 1, t.dim2 = 2, t.dim3 = 0.5;
+    t.key = 1;
+    ASSERT_TRUE(Table<CClassTwop>()->TR_Add(t));
+  }
   void Delete(CCmbBtnProp* row) {
     ASSERT_TRUE(row);
     ASSERT_TRUE(List().UserSelect(row));
@@ -768,12 +775,70 @@ TEST_F(PrePageEditTest, DeletionByRowLabelWithTheStiffnessCodeOfTheKind) {
   EXPECT_FALSE(ptld->Exist(l.key));
 }
 
+// Every row a deletion reaches, of every kind of object, shows what is stored once the
+// deletion is done: the list after it equals a fresh fill of the object.
+TEST_F(PrePageEditTest, EveryDeletionLeavesTheListAsAFreshFillShowsIt) {
+  AddOpeningType();
+  T_MASG_D full;
+  full.slabLoadFlag = 1, full.slabDead = 1.5, full.slabLive = 2;
+  full.tempFlag = 1, full.temp[0] = 10, full.temp[1] = 20;
+  full.release = "1", full.offset = "0.1, 0.2", full.slabEdge = "E2";
+  full.stiffFlag = 1, full.stiff[0] = 0.5, full.wallStiff[0] = 0.5, full.decFact = 0.8;
+  full.momFlag = full.torFlag = full.seisFlag = full.effFlag = 1;
+  full.unbraced[0] = 2, full.unbraced[1] = 3, full.limRatio[0] = 100, full.limRatio[1] = 200;
+  full.equivMom = 0.9, full.uncertFact = 1.1;
+  struct Case {
+    const char* what;
+    int type;
+    UINT sect, thik;
+  };
+  const Case cases[] = {
+      {"column", MembType::Column, 1, 0}, {"beam", MembType::Beam, 2, 0},   {"secondary beam", MembType::SecondaryBeam, 2, 0},
+      {"wall", MembType::Wall, 0, 2},     {"slab", MembType::Slab, 0, 2},   {"brace", MembType::Brace, 2, 0},
+      {"line member", MembType::Line, 0, 0},
+  };
+  auto* awop = Table<CClassAwop>();
+  for (const Case& c : cases) {
+    const UINT key = AddMemb(c.type, c.sect, c.thik);
+    auto fill = [&] {
+      Assign(key, full);
+      if (c.type != MembType::Wall) return;
+      T_AWOP_D o;
+      o.key = key;
+      for (double pos : {1.0, 2.0}) o.twop.Add(1), o.pos.Add(pos);
+      ASSERT_TRUE(awop->Exist(key) ? awop->TR_Modify(key, o) : awop->TR_Add(o));
+    };
+    fill();
+    Show('m', key);
+    std::vector<CString> labels;
+    for (int i = 0; i < List().GetRowCount(); ++i) labels.push_back(List().GetRow(i)->GetName());
+    for (const CString& label : labels) {
+      fill();
+      Show('m', key);
+      Delete(List().FindRow(label));
+      const std::vector<std::string> after = ItemLines(List(), ITEM_SEL);
+      Show('m', key);
+      EXPECT_EQ(after, ItemLines(List(), ITEM_SEL)) << c.what << ": " << label.c_str();
+    }
+  }
+  // A point's rows.
+  T_PASG_D s;
+  s.key = pts[0], s.support = "111000", s.link = 3;
+  ASSERT_TRUE(Table<CClassPasg>()->TR_Add(pts[0], s));
+  T_PTLD_D l;
+  l.pont = pts[0], l.loadCase = 1, l.kind = 0, l.n = 1;
+  ASSERT_TRUE(Table<CClassPtld>()->TR_Add(l));
+  Show('p', pts[0]);
+  for (const char* row : {"IDS_CMD_ATTR_PONT_POINT_LOAD", "IDS_CMD_ATTR_PONT_SUPPORT", "IDS_CMD_ATTR_PONT_ELASTIC_LINK"}) {
+    Delete(Row(row));
+    const std::vector<std::string> after = ItemLines(List(), ITEM_SEL);
+    Show('p', pts[0]);
+    EXPECT_EQ(after, ItemLines(List(), ITEM_SEL)) << row;
+  }
+}
+
 TEST_F(PrePageEditTest, AnOpeningRowDeletesTheOpeningItsNumberNames) {
-  auto* twop = Table<CClassTwop>();
-  T_TWOP_D t;
-  t.name = "W1", t.dim1 = 1, t.dim2 = 2, t.dim3 = 0.5;
-  t.key = 1;
-  ASSERT_TRUE(twop->TR_Add(t));
+  AddOpeningType();
   const UINT wall = AddMemb(MembType::Wall, 0, 2);
   T_AWOP_D o;
   o.key = wall;

@@ -251,13 +251,13 @@ TEST_F(ToolsDlgTest, DataChangeCodesRefillOrLeaveTheList) {
   m.offset = "0.1, 0.2";
   Assign(col, m);  // the model's notice shows it
   EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_OFFSET"), "0.1, 0.2");
-  for (int code : {213, 108, 106, 227, 999}) {
+  for (int code : {108, 106, 227, 999}) {
     List().RemoveAll();
     Page()->SendMessage(WM_MEMBDATACTRL_CHANGED, code);
     EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_OFFSET"), "<no row>") << code << " refills nothing";
     EXPECT_EQ(Page()->GetShownListKind(), CToolsPrePage::LIST_COLUMN) << code;
   }
-  for (int code : {101, 105, 201, 234, 400}) {
+  for (int code : {101, 105, 201, 213, 234, 400}) {
     List().RemoveAll();
     Page()->SendMessage(WM_MEMBDATACTRL_CHANGED, code);
     EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_OFFSET"), "0.1, 0.2") << code << " refills";
