@@ -4,6 +4,7 @@
 #include <vector>
 #include "afx/AfxMessageBox.h"
 #include "afx/CEdit.h"
+#include "db/CUnitCtrl.h"
 #include "db/DBUnitText.h"
 
 namespace {
@@ -93,4 +94,30 @@ BOOL CCmdPositionText::Get(CEdit& edit, const CString& label, double xyz[3]) con
     edit.SetSel(0, -1);
   }
   return FALSE;
+}
+
+void CCmdPositionText::Follow(CEdit& edit, const CUnitCtrl& before) {
+  if (!edit.m_hWnd) return;
+  CString text;
+  edit.GetWindowText(text);
+  const BOOL typed = edit.GetModify();
+  if (m_bHeld && !typed && text == m_heldText) {
+    Put(edit, m_held);
+    return;
+  }
+  const int kind = m_rule.GetUnitKind();
+  const CUnitCtrl& now = DB_CurrentUnitCtrl();
+  std::vector<std::string> parts;
+  if (before.GetUnitName(kind) == now.GetUnitName(kind) || !SplitCoordinates(text.str(), parts) || parts.size() < 2 ||
+      parts.size() > 3)
+    return;
+  CString shown;
+  for (const std::string& p : parts) {
+    double v = 0.0;
+    if (!DB_ParseReal(CString(p.c_str()), v)) return;
+    if (!shown.IsEmpty()) shown += ", ";
+    shown += DB_FormatUnitValue(now.ConvertOut(kind, before.ConvertIn(kind, v)), "%.15g");
+  }
+  edit.SetWindowText(shown);
+  if (typed) edit.SetModify(TRUE);
 }

@@ -220,6 +220,8 @@ void CCmdPlanStoryDlgPlan::TellNotWritten() { AfxMessageBox(CmdText("IDS_CMD_PLA
 // ---- buttons ------------------------------------------------------------------------------
 
 void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
+  // A new standard floor: a value kept outside its range is asked for again.
+  SetStoredValues(FALSE);
   if (!m_pPlan || !Dlg2Data()) return;
   BOOL ok = FALSE;
   if (m_strSuffix.IsEmpty()) {
@@ -247,6 +249,7 @@ void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
 }
 
 void CCmdPlanStoryDlgPlan::OnCmdModifyBtn() {
+  SetStoredValues(TRUE);
   if (!m_pPlan || !m_pGrid || !Dlg2Data()) return;
   UINT key = 0;
   if (!GetCurrentRowNumber(*m_pGrid, &key) || !key) {

@@ -134,13 +134,6 @@ void CCmdTowerStoryGrid::FillAllRows(int, CUIntArray&) {
     if (m_pTable->Get(k, rec)) RecordToRow(row++, k, rec);
 }
 
-void CCmdTowerStoryGrid::UnitChanged() {
-  CCmdDrawLock lock(*this);
-  CStringArray titles;
-  SetHeaderTitles(titles, 0);
-  MakeItemEx(nullptr, -2, 1);
-}
-
 // ---- standard floors ------------------------------------------------------------------------
 
 std::unordered_set<UINT> CCmdTowerStoryGrid::PlansOfOtherTowers(const CClassStor& stor, UINT tower) {

@@ -145,7 +145,9 @@ void CModelPropThikDlg::OnChangeCmdThickEdit() {
 BOOL CModelPropThikDlg::DlgToData() {
   BindThickness();
   // A thickness left as shown below the tolerance (a new record's 0) is refused and reset
-  // as a typed one is: the field's rule judges a stored value too.
+  // as a typed one is: the field's rule judges a new record's value too (an edited
+  // record's, kept as stored, passes).
+  SetStoredValues(m_bModify);
   if (!ReadEdits()) return FALSE;
   m_thik.type = 0;
   CString name;

@@ -69,6 +69,11 @@ class CToolsPostPage : public CDlgChild {
   // element's rows are read again, or the groups empty when the element is gone. The
   // page's own deletion is left to its attribute control's notice.
   void OnModelChanged();
+  // The unit system changed: the rows again, their values and unit labels in the new units.
+  void OnUnitsChanged(const CUnitCtrl& before) override {
+    CDlgChild::OnUnitsChanged(before);
+    OnModelChanged();
+  }
   // Esc in the page (its number edit) goes on to the tool window, as Esc on the window.
   BOOL PreTranslateMessage(MSG* pMsg) override;
   void ShowForceCtrls(int nCmdShow);

@@ -318,8 +318,10 @@ BOOL DB_CDataBase::Undo() {
   m_undo.pop_back();
   t->Undo();
   m_redo.push_back(t);
+  DB_CTransaction& undone = *t;
   Publish(std::move(t), false);
-  DropLostListEntries();
+  undone.m_giveBack.clear();
+  DropLostListEntries(&undone.m_giveBack);
   return TRUE;
 }
 
@@ -329,14 +331,18 @@ BOOL DB_CDataBase::Redo() {
   m_redo.pop_back();
   t->Redo();
   m_undo.push_back(t);
+  std::vector<std::function<void()>> giveBack;
+  giveBack.swap(t->m_giveBack);
   Publish(std::move(t), true);
+  // What the undo took from lists written plain comes back with the records it names.
+  for (const auto& step : giveBack) step();
   DropLostListEntries();
   return TRUE;
 }
 
-void DB_CDataBase::DropLostListEntries() {
+void DB_CDataBase::DropLostListEntries(std::vector<std::function<void()>>* giveBack) {
   for (DB_CStoreBase* s : m_storeList)
-    if (DB_CDataClass* table = GetClass(s->GetClassID())) table->DropLostListEntries();
+    if (DB_CDataClass* table = GetClass(s->GetClassID())) table->DropLostListEntries(giveBack);
 }
 
 void DB_CDataBase::ClearUndo() {

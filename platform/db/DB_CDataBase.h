@@ -16,6 +16,7 @@
 // being notified the database refuses writes, undo, redo and new groups (their update
 // list is in use).
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,8 +188,8 @@ class DB_CDataBase {
  private:
   void Publish(std::shared_ptr<DB_CTransaction> t, bool forward);
   // After an undo or redo: list entries (DB_REF_REMOVE) left naming no record go, as a
-  // plain write.
-  void DropLostListEntries();
+  // plain write; after an undo, what gives them back goes to giveBack (its redo runs it).
+  void DropLostListEntries(std::vector<std::function<void()>>* giveBack = nullptr);
   void Notify();
   // Lets go of the last transaction's update list and images (and the list's room).
   void DropUpdates();

@@ -370,7 +370,7 @@ class DB_CTable : public DB_CDataClass {
     m_pDB->CommitOp(std::move(op));
   }
 
-  void DropLostListEntries() override {
+  void DropLostListEntries(std::vector<std::function<void()>>* giveBack = nullptr) override {
     if (!m_pStore || !m_pDB) return;
     const auto& fields = DB_RefFields(T::Desc());
     if (std::none_of(fields.begin(), fields.end(), [](const DB_CFlatField* f) { return f->ref.rule == DB_REF_REMOVE; }))
@@ -390,12 +390,28 @@ class DB_CTable : public DB_CDataClass {
         DB_RemoveListEntry(**it, &left);
         changed = true;
       }
-      if (changed) keep.emplace_back(k, left);
+      if (!changed) return;
+      if (giveBack) giveBack->push_back([this, k, before = r, after = left] { GiveBackListEntries(k, before, after); });
+      keep.emplace_back(k, left);
     });
     if (keep.empty()) return;
     auto op = NewOp();
     op->Reserve(keep.size(), keep.size());
     for (auto& [k, r] : keep) op->Modify(k, k, std::move(r));
+    m_pDB->CommitOp(std::move(op), FALSE);
+  }
+
+  // The entries a plain write took from record k's lists (before -> after) given back to
+  // it as a plain write (DB_GiveBackListEntries); nothing when the record has gone.
+  void GiveBackListEntries(UINT k, const T& before, const T& after) {
+    if (!m_pStore || !m_pDB) return;
+    const T* now = Set()->Find(k);
+    if (!now) return;
+    T r = *now;
+    if (!DB_GiveBackListEntries(T::Desc(), &before, &after, &r)) return;
+    auto op = NewOp();
+    op->Reserve(1, 1);
+    op->Modify(k, k, std::move(r));
     m_pDB->CommitOp(std::move(op), FALSE);
   }
 
