@@ -183,6 +183,7 @@ TEST_F(AnalCtrlTest, TheOpenWindowFollowsTheRecordAndOkWritesOnlyWhatTheUserChan
        }},
       {"what the user changed stays the user's",
        [](CUserDriver& u) {
+         u.Check(u.FindControl(IDC_ACTL_MEM_USER), 1);
          u.Type(u.FindControl(IDC_ACTL_MEM), "700");
          u.Click(u.FindControl(IDC_ACTL_SKYLINE));
          u.Check(u.FindControl(IDC_ACTL_EIGEN), 1);
@@ -195,6 +196,7 @@ TEST_F(AnalCtrlTest, TheOpenWindowFollowsTheRecordAndOkWritesOnlyWhatTheUserChan
          EXPECT_TRUE(Checked(d, IDC_ACTL_PDELTA));
        },
        [](const T_ACTL_D& s) {
+         EXPECT_EQ(s.memMode, 1);
          EXPECT_EQ(s.memSize, 700);
          EXPECT_EQ(s.solver, 1);
          EXPECT_EQ(s.eigen, 1);
