@@ -384,30 +384,27 @@ void CCmdNumberFields::ColumnCells(const ColumnField& c, std::vector<ROWCOL>& ro
 
 // ---- the unit system changed ----------------------------------------------------------------
 
-namespace {
-// A typed number of a unit kind, read in the units before, in the units now ("%.15g"); 0
-// for a text that is no number, or a kind whose unit did not change.
-BOOL TypedInUnitsNow(const CString& text, int kind, const CUnitCtrl& before, CString& out) {
+BOOL CCmdNumberFields::TypedInUnitsNow(const CString& text, int kind, const CUnitCtrl& before, CString& out) {
   const CUnitCtrl& now = DB_CurrentUnitCtrl();
   double typed = 0.0;
   if (!kind || before.GetUnitName(kind) == now.GetUnitName(kind) || !DB_ParseReal(text, typed)) return FALSE;
   out = DB_FormatUnitValue(now.ConvertOut(kind, before.ConvertIn(kind, typed)), "%.15g");
   return TRUE;
 }
-}  // namespace
 
 void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
   for (const EditField& f : m_edits) {
     CWnd* w = Edit(f.id);
     if (!w) continue;
+    CString text, now;
+    w->GetWindowText(text);
     if (w->SendMessage(EM_GETMODIFY) == 0) {
-      w->SetWindowText(f.rule.Show(Get(f)));
+      // An edit its dialog leaves empty stays so.
+      if (!text.IsEmpty()) w->SetWindowText(f.rule.Show(Get(f)));
       continue;
     }
     // A unit edit converts what the user typed itself.
     if (dynamic_cast<IDBUnitsFollower*>(CWnd::FromHandlePermanent(w->m_hWnd))) continue;
-    CString text, now;
-    w->GetWindowText(text);
     if (f.rule.IsWhole() || !TypedInUnitsNow(text, f.rule.GetUnitKind(), before, now)) continue;
     w->SetWindowText(now);
     w->SendMessage(EM_SETMODIFY, TRUE);

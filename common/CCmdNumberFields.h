@@ -57,7 +57,8 @@
 //   the cells of each bound column (every editable cell of a shown row that holds a text); commit id
 //   IDOK for edits (SetCommitId changes it; SetEditCommitId gives one edit its own).
 // - When the unit system changes (FollowUnits, db/DBUnitsFollow.h; the dialog base hands
-//   it on): a bound edit or row the user left alone shows its value in the units now; one
+//   it on): a bound edit or row the user left alone shows its value in the units now (an
+//   edit its dialog left empty stays empty); one
 //   the user changed shows the same quantity in them ("%.15g"), still the user's (a unit
 //   edit, CEditUnit, converts its own text); a text that is no number stays. A bound grid
 //   cell is its grid's to show again (a record grid fills its rows again; a dialog's own
@@ -172,6 +173,9 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
 
   // ---- the unit system changed --------------------------------------------------------------
   void FollowUnits(const CUnitCtrl& before) override;
+  // A number typed in a unit kind under the units before, as the same quantity in the units
+  // now ("%.15g"); 0 for a text that is no number and for a kind whose unit did not change.
+  static BOOL TypedInUnitsNow(const CString& text, int kind, const CUnitCtrl& before, CString& out);
 
   // ---- INumberFieldSet ---------------------------------------------------------------------
   int GetNumberFieldCount() override;

@@ -4,7 +4,7 @@
 #include <vector>
 #include "afx/AfxMessageBox.h"
 #include "afx/CEdit.h"
-#include "db/CUnitCtrl.h"
+#include "common/CCmdNumberFields.h"
 #include "db/DBUnitText.h"
 
 namespace {
@@ -105,18 +105,14 @@ void CCmdPositionText::Follow(CEdit& edit, const CUnitCtrl& before) {
     Put(edit, m_held);
     return;
   }
-  const int kind = m_rule.GetUnitKind();
-  const CUnitCtrl& now = DB_CurrentUnitCtrl();
   std::vector<std::string> parts;
-  if (before.GetUnitName(kind) == now.GetUnitName(kind) || !SplitCoordinates(text.str(), parts) || parts.size() < 2 ||
-      parts.size() > 3)
-    return;
+  if (!SplitCoordinates(text.str(), parts) || parts.size() < 2 || parts.size() > 3) return;
   CString shown;
   for (const std::string& p : parts) {
-    double v = 0.0;
-    if (!DB_ParseReal(CString(p.c_str()), v)) return;
+    CString one;
+    if (!CCmdNumberFields::TypedInUnitsNow(CString(p.c_str()), m_rule.GetUnitKind(), before, one)) return;
     if (!shown.IsEmpty()) shown += ", ";
-    shown += DB_FormatUnitValue(now.ConvertOut(kind, before.ConvertIn(kind, v)), "%.15g");
+    shown += one;
   }
   edit.SetWindowText(shown);
   if (typed) edit.SetModify(TRUE);

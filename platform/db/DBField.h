@@ -33,6 +33,10 @@
 //   fixed array of records, ended by its first empty entry or counted by a field of the
 //   record beside it, CountedBy), the entry that names it leaves the list: the entries
 //   after it move up one, the last slot becomes an empty entry, the count drops by one.
+//   Such lists are written plainly (outside the undo steps): an undo or redo that takes
+//   away or brings back the record an entry names takes the entry out or gives it back,
+//   and leaves what was written plainly since (DB_CDataBase::NoteListEntries,
+//   DB_GiveBackListEntries).
 // A reference may also declare the records it names parts of the records that name them
 // (Parts(): a member's curves and design type): a part goes with the last record that
 // names it, in the same transaction.

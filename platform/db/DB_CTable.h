@@ -344,6 +344,8 @@ class DB_CTable : public DB_CDataClass {
     op->Reserve(erase.size() + keep.size(), keep.size());
     for (UINT k : erase) op->Erase(k);
     for (auto& [k, r] : keep) {
+      const T was = r;
+      bool released = false;
       // List entries from the last: an entry removed moves up only those already seen.
       for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
         const DB_CFlatField* f = *it;
@@ -354,6 +356,7 @@ class DB_CTable : public DB_CDataClass {
       }
       for (const DB_CFlatField* f : fields) {
         if (f->ref.classId != classId || f->ref.rule != DB_REF_RELEASE) continue;
+        released = true;
         void* p = f->Addr(&r);
         if (f->type == DBF_UINT && gone.Contains(*(unsigned*)p)) *(unsigned*)p = 0;
         if (f->type == DBF_INT && gone.Contains((UINT) * (int*)p)) *(int*)p = 0;
@@ -365,9 +368,41 @@ class DB_CTable : public DB_CDataClass {
           a = left;
         }
       }
+      // A record that only lost list entries (a list written plainly): when the step is
+      // undone or redone, what was written plainly since stays (KeepPlainChanges).
+      if (!released) m_pDB->NoteListEntries([this, key = k, was, left = r](BOOL bUndo) { return KeepPlainChanges(key, was, left, bUndo); });
       op->Modify(k, k, std::move(r));
     }
     m_pDB->CommitOp(std::move(op));
+  }
+
+  // Before a step that took list entries from record k (was -> left) is undone (redone):
+  // what, once the step's image is back, gives the record what was written plainly since
+  // (as it is now), with the entries back (taken again) where the list is as the step left
+  // it (found it); a list changed since stays.
+  std::function<void()> KeepPlainChanges(UINT k, const T& was, const T& left, BOOL bUndo) {
+    const T* cur = Set() ? Set()->Find(k) : nullptr;
+    if (!cur) return {};
+    return [this, k, now = *cur, was, left, bUndo]() {
+      T r = now;
+      bUndo ? DB_GiveBackListEntries(T::Desc(), &was, &left, &r) : DB_GiveBackListEntries(T::Desc(), &left, &was, &r);
+      WritePlainIfOther(k, std::move(r));
+    };
+  }
+
+  // r over record k as a plain write, when the record is there and holds something else.
+  void WritePlainIfOther(UINT k, T&& r) {
+    const T* cur = Set()->Find(k);
+    if (!cur) return;
+    const auto& flat = DB_FlatFields(T::Desc());
+    std::vector<unsigned char> a(DB_PackedSize(flat, cur)), b(DB_PackedSize(flat, &r));
+    DB_PackRecord(flat, cur, a.data());
+    DB_PackRecord(flat, &r, b.data());
+    if (a == b) return;
+    auto op = NewOp();
+    op->Reserve(1, 1);
+    op->Modify(k, k, std::move(r));
+    m_pDB->CommitOp(std::move(op), FALSE);
   }
 
   void DropLostListEntries(std::vector<std::function<void()>>* giveBack = nullptr) override {
@@ -408,11 +443,7 @@ class DB_CTable : public DB_CDataClass {
     const T* now = Set()->Find(k);
     if (!now) return;
     T r = *now;
-    if (!DB_GiveBackListEntries(T::Desc(), &before, &after, &r)) return;
-    auto op = NewOp();
-    op->Reserve(1, 1);
-    op->Modify(k, k, std::move(r));
-    m_pDB->CommitOp(std::move(op), FALSE);
+    if (DB_GiveBackListEntries(T::Desc(), &before, &after, &r)) WritePlainIfOther(k, std::move(r));
   }
 
   // Within a transaction of another table (its dependants): erases those of the keys

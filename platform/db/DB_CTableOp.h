@@ -56,6 +56,10 @@ class DB_CTransaction {
   // writes, with the records they named (DB_CDataClass::DropLostListEntries); its redo
   // runs it.
   std::vector<std::function<void()>> m_giveBack;
+  // The records of lists written plainly that the step took entries from
+  // (DB_CDataBase::NoteListEntries): each, asked before the step is undone (TRUE) or redone,
+  // gives what keeps the plain writes made since once the step is applied.
+  std::vector<std::function<std::function<void()>(BOOL bUndo)>> m_listEntries;
   void Redo() { for (auto& op : m_ops) op->Redo(); }
   void Undo() { for (auto it = m_ops.rbegin(); it != m_ops.rend(); ++it) (*it)->Undo(); }
   bool Empty() const {

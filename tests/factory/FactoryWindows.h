@@ -39,6 +39,7 @@
 #include "host/CHostApp.h"
 #include "levels/CCmdPlanSelectDlg.h"
 #include "levels/CCmdGrndDlg.h"
+#include "levels/CStoryGLevelDlg.h"
 #include "levels/CModelCtrlDataDlg.h"
 #include "res/resource.h"
 #include "tests/common/HostDocFixture.h"
@@ -345,6 +346,10 @@ class FactoryWindows : public HostDocTest {
     out.push_back({"CCmdGrndDlg", [](FactoryWindows&, const std::function<void(CWnd&)>& act) {
                      RunModal([] { return (int)CCmdGrndDlg(nullptr).DoModal(); }, act);
                    }});
+    // Opened from the story page's ground-level button.
+    out.push_back({"CStoryGLevelDlg", [](FactoryWindows&, const std::function<void(CWnd&)>& act) {
+                     RunModal([] { return (int)CStoryGLevelDlg(1.5, 0, nullptr).DoModal(); }, act);
+                   }});
     out.push_back({"CCmdPlanSelectDlg", [](FactoryWindows&, const std::function<void(CWnd&)>& act) {
                      RunModal([] { return (int)CCmdPlanSelectDlg(nullptr).DoModal(); }, act);
                    }});
@@ -428,8 +433,10 @@ class FactoryWindows : public HostDocTest {
                      tool->SetCurMethod(METHOD_1PICK);
                      tool->OnUpdateViewMode(0, 0);
                      CUserDriver(tool).Click(IDC_CM_CANTI);
-                     // A cantilever the tool takes, so that the field typed is the one told.
-                     for (int id : {IDC_CM_CANTI_LEN, IDC_CM_CANTI_WIDTH}) CUserDriver(tool).Type(id, "1");
+                     // A cantilever the tool takes (1 m in the current unit), so that the field
+                     // typed is the one told.
+                     const std::string oneMetre = Str(DB_FormatUnitValue(DB_CurrentUnitCtrl().ConvertOut(UNIT_LENGTH, 1.0)));
+                     for (int id : {IDC_CM_CANTI_LEN, IDC_CM_CANTI_WIDTH}) CUserDriver(tool).Type(id, oneMetre.c_str());
                      RunModeless(tool, act);
                    }});
     // The creation option panels with a Beta angle, docked in a window of the application.
