@@ -166,7 +166,11 @@ void CAnalLoadCaseListDlg::OnCmdBtnAdd() {
     return;
   }
   CAnalLoadEntry item;
-  if (!Dlg2Item(item) || !ValidItem(item)) return;
+  // A new entry: its factor is judged, typed or not.
+  SetStoredValues(FALSE);
+  const BOOL read = Dlg2Item(item);
+  SetStoredValues(TRUE);
+  if (!read || !ValidItem(item)) return;
   if (IsListed(item.lc, -1)) {
     TellAlreadyListed();
     return;

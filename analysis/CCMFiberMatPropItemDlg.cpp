@@ -340,6 +340,7 @@ void CCMFiberMatPropItemDlg::PutPanel(int kind, int model, const double* p) {
 int CCMFiberMatPropItemDlg::GetPanel(int kind, int model, double* p) {
   const Model* m = FindModel(kind, model);
   if (!m) return 1;
+  SetStoredValues(m_nModify != 0);  // an added material's values are a new record's
   // A trilinear block: the input method is its first slot.
   const Slot& first = *m->slots.begin();
   const int method = first.radio2 ? std::max(0, CDlgUtil::CtrlRadioGetCheck(this, {first.id, first.radio2})) : 0;

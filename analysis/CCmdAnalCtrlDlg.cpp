@@ -1,5 +1,7 @@
 #include "analysis/CCmdAnalCtrlDlg.h"
 
+#include <utility>
+#include <vector>
 #include "afx/CSpinButtonCtrl.h"
 #include "afx/CWinApp.h"
 #include "analysis/CCCmdAnalPDeltaDlg.h"
@@ -97,6 +99,40 @@ BOOL CCmdAnalCtrlDlg::Dlg2Data() {
   r.multiCpu = IsDlgButtonChecked(IDC_ACTL_MULTI_CPU) == 1 ? 1 : 0;
   for (const Switch& s : kSwitches) r.*s.field = IsDlgButtonChecked(s.check) == 1 ? 1 : 0;
   return TRUE;
+}
+
+void CCmdAnalCtrlDlg::Follow(const T_ACTL_D& shown, const T_ACTL_D& now) {
+  if (!m_pActl) return;
+  T_ACTL_D& r = *m_pActl;
+  const T_ACTL_D edited = r;
+  r = now;
+  if (!m_hWnd) return;
+  // A control the user changed keeps its state and its field the value the page holds.
+  for (const RadioPair& p : kRadios) {
+    const BOOL same = IsDlgButtonChecked(p.first) == (shown.*p.field == 0 ? 1u : 0u) &&
+                      IsDlgButtonChecked(p.second) == (shown.*p.field == 1 ? 1u : 0u);
+    if (!same) {
+      r.*p.field = edited.*p.field;
+      continue;
+    }
+    CheckDlgButton(p.first, now.*p.field == 0 ? 1 : 0);
+    CheckDlgButton(p.second, now.*p.field == 1 ? 1 : 0);
+  }
+  struct Check {
+    UINT id;
+    int T_ACTL_D::*field;
+  };
+  std::vector<Check> checks{{IDC_ACTL_MULTI_CPU, &T_ACTL_D::multiCpu}};
+  for (const Switch& s : kSwitches) checks.push_back({s.check, s.field});
+  for (const Check& c : checks) {
+    if ((int)IsDlgButtonChecked(c.id) != shown.*c.field) r.*c.field = edited.*c.field;
+    else CheckDlgButton(c.id, now.*c.field);
+  }
+  for (const auto& [id, field] : {std::pair{IDC_ACTL_CPU, &T_ACTL_D::cpuCount}, {IDC_ACTL_MEM, &T_ACTL_D::memSize}}) {
+    if (IsEditChanged(id)) r.*field = edited.*field;
+    else ShowEdit(id);
+  }
+  ChangeDlgCtrls();
 }
 
 void CCmdAnalCtrlDlg::ChangeDlgCtrls() {

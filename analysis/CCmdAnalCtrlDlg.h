@@ -14,6 +14,11 @@
 // Dlg2Data answers 0 with the record as it was; an edit left alone keeps the record's value.
 // With neither radio checked the field keeps its value. The story-stiffness radios are
 // inert: they open unchecked and nothing reads them.
+//
+// Follow (the record as shown, the record as stored now): the record changed elsewhere.
+// Every field takes its new value but those whose control the user changed (a radio pair,
+// a check box or an edit that no longer shows what the record held), and each control the
+// user left alone shows the new value.
 #pragma once
 #include "common/CCmdNumberFields.h"
 #include "db/T_ACTL_D.h"
@@ -28,6 +33,7 @@ class CCmdAnalCtrlDlg : public CDlgChild, public CCmdNumberFields {
   void SetRecord(T_ACTL_D* pRecord) { m_pActl = pRecord; }
   BOOL Data2Dlg();
   BOOL Dlg2Data();
+  void Follow(const T_ACTL_D& shown, const T_ACTL_D& now);
   void ChangeDlgCtrls();
 
  protected:

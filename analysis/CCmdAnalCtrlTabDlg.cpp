@@ -7,6 +7,7 @@
 #include "analysis/CCmdAnalPerfDlg.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdText.h"
 #include "db/CClassActl.h"
 #include "db/CDBDoc.h"
@@ -27,15 +28,28 @@ CCmdAnalCtrlTabDlg::CCmdAnalCtrlTabDlg(int, CWnd* pParent) : CDBDlgBase(IDD_CMD_
 CCmdAnalCtrlTabDlg::~CCmdAnalCtrlTabDlg() = default;
 
 void CCmdAnalCtrlTabDlg::Construct() {
-  m_actl.Initialize();
   m_pCtrl = std::make_unique<CCmdAnalCtrlDlg>(nullptr);
   m_pPerf = std::make_unique<CCmdAnalPerfDlg>(this);
   m_pNonlinear = std::make_unique<CCmdAnalNonlinearDlg>(nullptr);
   m_pCtrl->SetRecord(&m_actl);
   m_pPerf->SetRecord(&m_actl);
   m_pNonlinear->SetRecord(&m_actl);
+  m_actl = m_read = Stored();
+  m_dispatch.AddMirror({CClassActl::m_nClassID}, [this] { FollowRecord(); });
+}
+
+T_ACTL_D CCmdAnalCtrlTabDlg::Stored() {
+  T_ACTL_D r;
+  r.Initialize();
   if (CClassActl* table = CmdModelTable<CClassActl>())
-    if (!table->Get(m_actl)) m_actl.Initialize();
+    if (!table->Get(r)) r.Initialize();
+  return r;
+}
+
+void CCmdAnalCtrlTabDlg::FollowRecord() {
+  const T_ACTL_D now = Stored();
+  m_pCtrl->Follow(m_read, now);
+  m_read = now;
 }
 
 void CCmdAnalCtrlTabDlg::DoDataExchange(CDataExchange* pDX) {
@@ -66,7 +80,7 @@ void CCmdAnalCtrlTabDlg::OnOK() {
   if (!Dlg2Data()) return;
   // The dialog's word on a refused save, whatever the reason.
   static const CCmdWriteWord kNotSaved[] = {{DB_WRITE_OK, "IDS_CMD_ACTL_ERROR_Save"}};
-  if (!CCmdWrite(this, kNotSaved).Add(CmdModelTable<CClassActl>(), m_actl)) return;
+  if (!CCmdWrite(this, kNotSaved).Add(CmdModelTable<CClassActl>(), CmdLayEdits(m_read, m_actl, Stored()))) return;
   CDBDlgBase::OnOK();
 }
 

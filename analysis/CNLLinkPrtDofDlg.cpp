@@ -164,6 +164,8 @@ void CNLLinkPrtDofDlg::SetPicture(UINT nCtl, UINT nBitmap) {
 void CNLLinkPrtDofDlg::OnOK() {
   // What was typed, and what was left alone, must be a value its field takes: ReadEdits
   // judges both (a hidden row's edit is disabled and not read, but kd, read disabled too).
+  // A block holds no value kept from an older model: every value is judged as a new one.
+  SetStoredValues(FALSE);
   if (!ReadEdits()) return;
   std::vector<double> values(m_values, m_values + NLLP_BLOCK_VALUES);
   BeforeStore(values);

@@ -452,6 +452,7 @@ void CNLLinkPrtItemDlg::OnChangeApplicationType() {
 
 int CNLLinkPrtItemDlg::Dlg2Data() {
   ReadChecks();
+  SetStoredValues(m_bModify);  // an added property's values are a new record's
   // The number fields in the editor's order of checks, each refusing what it does not take
   // with its own message: the mass and the weight, the name, a linear DOF, then each DOF's
   // values.

@@ -4,6 +4,8 @@
 #include "afx/CUserDriver.h"
 #include "afx/CWnd.h"
 #include "common/CmdText.h"
+#include "db/CUnitCtrl.h"
+#include "db/DBUnitText.h"
 #include "grid/CGXGridWnd.h"
 #include "uiutil/CBCGPProp.h"
 #include "uiutil/CPropList.h"
@@ -175,8 +177,9 @@ BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v, B
   if (!IsReadable(f, w)) return TRUE;
   if (w->SendMessage(EM_GETMODIFY) == 0) {
     // A value the user left alone is kept, every bit; on commit one outside the range
-    // (stored before the range was declared) is asked for again.
-    const CCmdNumberRule::Verdict stored = bCommit ? f.rule.JudgeStored(Get(f)) : CCmdNumberRule::TAKEN;
+    // (stored before the range was declared) passes as the stored record's, and is asked
+    // for again as a new record's.
+    const CCmdNumberRule::Verdict stored = bCommit ? JudgeUntouched(f.rule, Get(f)) : CCmdNumberRule::TAKEN;
     if (stored == CCmdNumberRule::TAKEN) return TRUE;
     RefuseEdit(f, w, stored, f.rule.Message(stored, f.label.Resolve(m_pOwner, w)));
     return FALSE;
@@ -285,9 +288,9 @@ BOOL CCmdNumberFields::ReadRow(CCmbBtnProp* pRow, double& value) {
   for (const RowField& r : m_rows) {
     if (r.row != pRow) continue;
     double v = r.value;
-    // A row left alone stands for its stored value, unless that lies outside the range.
+    // A row left alone stands for its stored value (one outside the range: see ReadTyped).
     const CCmdNumberRule::Verdict verdict =
-        pRow->IsEdited() ? r.rule.Judge(pRow->GetTypedText(), v) : r.rule.JudgeStored(r.value);
+        pRow->IsEdited() ? r.rule.Judge(pRow->GetTypedText(), v) : JudgeUntouched(r.rule, r.value);
     if (verdict == CCmdNumberRule::TAKEN) {
       value = v;
       return TRUE;
@@ -354,10 +357,10 @@ BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, dou
   const ColumnField* c = FindCell(pGrid, nRow, nCol);
   if (!c) return FALSE;
   double v = value;
-  // A cell left alone stands for its stored value, unless that lies outside the range.
+  // A cell left alone stands for its stored value (one outside the range: see ReadTyped).
   const CCmdNumberRule::Verdict verdict = pGrid->IsCellEdited(nRow, nCol)
                                               ? c->rule.Judge(pGrid->GetValueRowCol(nRow, nCol), v)
-                                              : c->rule.JudgeStored(value);
+                                              : JudgeUntouched(c->rule, value);
   if (verdict == CCmdNumberRule::TAKEN) {
     value = v;
     return TRUE;
@@ -377,6 +380,41 @@ void CCmdNumberFields::ColumnCells(const ColumnField& c, std::vector<ROWCOL>& ro
     if (!c.grid->IsRowHidden(r) && c.grid->IsCellEditable(r, c.col) && !c.grid->GetValueRowCol(r, c.col).IsEmpty() &&
         FindCell(c.grid, r, c.col) == &c)
       rows.push_back(r);
+}
+
+// ---- the unit system changed ----------------------------------------------------------------
+
+BOOL CCmdNumberFields::TypedInUnitsNow(const CString& text, int kind, const CUnitCtrl& before, CString& out) {
+  const CUnitCtrl& now = DB_CurrentUnitCtrl();
+  double typed = 0.0;
+  if (!kind || before.GetUnitName(kind) == now.GetUnitName(kind) || !DB_ParseReal(text, typed)) return FALSE;
+  out = DB_FormatUnitValue(now.ConvertOut(kind, before.ConvertIn(kind, typed)), "%.15g");
+  return TRUE;
+}
+
+void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
+  for (const EditField& f : m_edits) {
+    CWnd* w = Edit(f.id);
+    if (!w) continue;
+    CString text, now;
+    w->GetWindowText(text);
+    if (w->SendMessage(EM_GETMODIFY) == 0) {
+      // An edit its dialog leaves empty stays so.
+      if (!text.IsEmpty()) w->SetWindowText(f.rule.Show(Get(f)));
+      continue;
+    }
+    // A unit edit converts what the user typed itself.
+    if (dynamic_cast<IDBUnitsFollower*>(CWnd::FromHandlePermanent(w->m_hWnd))) continue;
+    if (f.rule.IsWhole() || !TypedInUnitsNow(text, f.rule.GetUnitKind(), before, now)) continue;
+    w->SetWindowText(now);
+    w->SendMessage(EM_SETMODIFY, TRUE);
+  }
+  for (const RowField& r : m_rows) {
+    CString now;
+    if (!r.row->IsEdited()) r.row->SetValue(CPropVariant(r.rule.ToCurrent(r.value)));
+    else if (!r.rule.IsWhole() && TypedInUnitsNow(r.row->GetTypedText(), r.rule.GetUnitKind(), before, now))
+      r.row->Restore(r.row->GetValue(), r.row->GetSelected(), TRUE, now);
+  }
 }
 
 // ---- the list of fields -----------------------------------------------------------------------

@@ -18,9 +18,14 @@
 //   buddy), a property row's edited state, a grid cell's edited state (a typed edit, a
 //   paste, Delete). A field the user did not change keeps its value bit for bit; retyping
 //   the shown text is a change and stores the typed value. A value the user did not change
-//   that lies outside the field's range (a model saved before the range was declared) is
-//   refused where the field is read (ReadEdits, ReadEdit, ReadRow, ReadCell) as a typed
-//   one would be (CCmdNumberRule::JudgeStored), until the user types one in range.
+//   that lies outside the field's range (kept as stored when a model saved before the range
+//   was declared was opened) passes where the field is read, as it stands, while the bound
+//   values are a stored record's (the default): its table takes it back unchanged, so an
+//   edit of another field is never held up by it. A dialog that writes a new record from
+//   its fields (an add, a copy) says so (SetStoredValues(FALSE)) before it reads them: such
+//   a value is then refused where the field is read (ReadEdits, ReadEdit, ReadRow,
+//   ReadCell) as a typed one would be (CCmdNumberRule::JudgeStored), until the user types
+//   one in range. A value the user changes keeps the rule either way.
 // - Read: a changed text must be a whole number or a real as the rule says, finite, in the
 //   range, in current units (CCmdNumberRule::Judge, with what the field's dialog says of
 //   it). ReadEdits reads every bound edit the user can type into (enabled, not read-only;
@@ -51,9 +56,17 @@
 //   host and the tests (INumberFieldSet): the edits in binding order, then the rows, then
 //   the cells of each bound column (every editable cell of a shown row that holds a text); commit id
 //   IDOK for edits (SetCommitId changes it; SetEditCommitId gives one edit its own).
+// - When the unit system changes (FollowUnits, db/DBUnitsFollow.h; the dialog base hands
+//   it on): a bound edit or row the user left alone shows its value in the units now (an
+//   edit its dialog left empty stays empty); one
+//   the user changed shows the same quantity in them ("%.15g"), still the user's (a unit
+//   edit, CEditUnit, converts its own text); a text that is no number stays. A bound grid
+//   cell is its grid's to show again (a record grid fills its rows again; a dialog's own
+//   grid is filled by the dialog).
 #pragma once
 #include <vector>
 #include "common/CCmdNumberRule.h"
+#include "db/DBUnitsFollow.h"
 #include "grid/GXRange.h"
 #include "ui/INumberFieldSet.h"
 
@@ -89,7 +102,7 @@ class CCmdFieldLabel {
   BOOL m_bBeside = FALSE;
 };
 
-class CCmdNumberFields : public INumberFieldSet {
+class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
  public:
   explicit CCmdNumberFields(CWnd* pOwner) : m_pOwner(pOwner) {}
   ~CCmdNumberFields() override = default;
@@ -126,6 +139,10 @@ class CCmdNumberFields : public INumberFieldSet {
   BOOL OnFieldLeave(int nID);
   // The button whose click reads the edits (IDOK unless set).
   void SetCommitId(int nID) { m_nCommitId = nID; }
+  // Whether the bound values are those of a stored record, which the read writes back (1,
+  // the default), or go to a new record (0): see "A value the user did not change" above.
+  void SetStoredValues(BOOL bStored) { m_bStoredValues = bStored; }
+  BOOL AreStoredValues() const { return m_bStoredValues; }
   // An edit that a button of its own reads (ReadEdit), not the dialog's commit.
   void SetEditCommitId(int nEditID, int nCommitID);
   // What the dialog says of a bound edit (an edit bound by its record's path), in place of
@@ -153,6 +170,12 @@ class CCmdNumberFields : public INumberFieldSet {
   CString CellText(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double value) const;
   // value: in, the stored value; out, the typed one when the user changed the cell.
   BOOL ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double& value);
+
+  // ---- the unit system changed --------------------------------------------------------------
+  void FollowUnits(const CUnitCtrl& before) override;
+  // A number typed in a unit kind under the units before, as the same quantity in the units
+  // now ("%.15g"); 0 for a text that is no number and for a kind whose unit did not change.
+  static BOOL TypedInUnitsNow(const CString& text, int kind, const CUnitCtrl& before, CString& out);
 
   // ---- INumberFieldSet ---------------------------------------------------------------------
   int GetNumberFieldCount() override;
@@ -223,8 +246,14 @@ class CCmdNumberFields : public INumberFieldSet {
   };
   void ListedFields(std::vector<Listed>& out);
 
+  // An untouched value outside its range: 1 the stored record's, kept; 0 judged.
+  CCmdNumberRule::Verdict JudgeUntouched(const CCmdNumberRule& rule, double value) const {
+    return m_bStoredValues ? CCmdNumberRule::TAKEN : rule.JudgeStored(value);
+  }
+
   CWnd* m_pOwner;
   int m_nCommitId = 1;  // IDOK
+  BOOL m_bStoredValues = TRUE;
   std::vector<EditField> m_edits;
   std::vector<RowField> m_rows;
   std::vector<ColumnField> m_columns;

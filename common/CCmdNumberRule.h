@@ -28,9 +28,10 @@
 //   the field cannot take (a fraction in a whole field, one too big to hold, one outside
 //   the range) is refused with the field's message like any other field's: a number the
 //   user typed is never dropped while the dialog goes on.
-// - A stored value (one the user did not type: a model saved before the range was
-//   declared) is judged by JudgeStored: outside the range it gets the verdict a typed one
-//   would (BELOW, ABOVE), so that its dialog asks for a value in range before it writes.
+// - A value the user did not type (a model saved before the range was declared) is judged
+//   by JudgeStored: outside the range it gets the verdict a typed one would (BELOW, ABOVE),
+//   so that a dialog that writes it to a new record asks for a value in range before it
+//   writes (a stored record's own value passes: common/CCmdNumberFields.h).
 #pragma once
 #include "afx/CString.h"
 #include "common/CCmdFieldSays.h"

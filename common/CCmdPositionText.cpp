@@ -4,6 +4,7 @@
 #include <vector>
 #include "afx/AfxMessageBox.h"
 #include "afx/CEdit.h"
+#include "common/CCmdNumberFields.h"
 #include "db/DBUnitText.h"
 
 namespace {
@@ -93,4 +94,26 @@ BOOL CCmdPositionText::Get(CEdit& edit, const CString& label, double xyz[3]) con
     edit.SetSel(0, -1);
   }
   return FALSE;
+}
+
+void CCmdPositionText::Follow(CEdit& edit, const CUnitCtrl& before) {
+  if (!edit.m_hWnd) return;
+  CString text;
+  edit.GetWindowText(text);
+  const BOOL typed = edit.GetModify();
+  if (m_bHeld && !typed && text == m_heldText) {
+    Put(edit, m_held);
+    return;
+  }
+  std::vector<std::string> parts;
+  if (!SplitCoordinates(text.str(), parts) || parts.size() < 2 || parts.size() > 3) return;
+  CString shown;
+  for (const std::string& p : parts) {
+    CString one;
+    if (!CCmdNumberFields::TypedInUnitsNow(CString(p.c_str()), m_rule.GetUnitKind(), before, one)) return;
+    if (!shown.IsEmpty()) shown += ", ";
+    shown += one;
+  }
+  edit.SetWindowText(shown);
+  if (typed) edit.SetModify(TRUE);
 }

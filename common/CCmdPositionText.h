@@ -14,10 +14,15 @@
 //   stores the typed value.
 // - Get refuses with the rule's one message (RefusalMessage of the label), taking the
 //   focus to the edit with its text selected; Peek answers without a word.
+// - Follow (the unit system changed; before: the units the text is in): the position Put
+//   wrote, untouched, is put again in the units now; a position the user typed shows the
+//   same coordinates in them ("%.15g" each), still the user's; a text that is no position
+//   stays as typed.
 #pragma once
 #include "common/CCmdNumberRule.h"
 
 class CEdit;
+class CUnitCtrl;
 class CWnd;
 
 class CCmdPositionText {
@@ -43,6 +48,7 @@ class CCmdPositionText {
   // As Peek; a refused text shows the message (label: what the user reads beside the
   // edit) and takes the focus to the edit.
   BOOL Get(CEdit& edit, const CString& label, double xyz[3]) const;
+  void Follow(CEdit& edit, const CUnitCtrl& before);
 
  private:
   CCmdNumberRule m_rule;

@@ -154,6 +154,9 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
 
   // ---- following changes (common/CCmdRecordGridFollow.h) ---------------------------------
   void UpdateBuffer(CObject* pHint) override;
+  // The unit system changed: the titles again (the header refresher) and every row filled
+  // again from its record, in the units now.
+  void UnitChanged() override;
   // The database a hint names: the grid's table's when the ids agree.
   DB_CDataBase* HintDB(CObject* pHint) const;
   // The whole list of db through the grid alone (a window with one grid).

@@ -31,6 +31,14 @@ void CCmdRecordGrid<TTable>::UpdateBuffer(CObject* pHint) {
 }
 
 template <class TTable>
+void CCmdRecordGrid<TTable>::UnitChanged() {
+  CCmdDrawLock lock(*this);
+  CStringArray titles;
+  SetHeaderTitles(titles, 0);
+  MakeItemEx(nullptr, -2, 1);
+}
+
+template <class TTable>
 DB_CDataBase* CCmdRecordGrid<TTable>::HintDB(CObject* pHint) const {
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
   DB_CDataBase* db = m_pTable ? m_pTable->GetDB() : nullptr;

@@ -74,8 +74,9 @@ void CAdvOptMembCreateSectDlg::OnPrepare() {
   // The panel reads the angle itself (no commit button): when its options are read, and on
   // Return in the angle. A text that is no number leaves the angle as it was, without a
   // word; a number beyond a full turn either way (or too big to hold) is refused with the
-  // field's message, and the options are not handed over.
+  // field's message, and the options are not handed over. The angle goes to new members.
   SetCommitId(0);
+  SetStoredValues(FALSE);
   BindEdit(BetaId(), m_sect.dBeta,
            CCmdNumberRule::Real(UNIT_ANGLE, DB_CRange::Angle(), "%g").Says({.policy = {.passesOverNoNumber = true}}),
            m_kind == BEAM ? CCmdFieldLabel(IDC_ADVOPT_BEAM_BETA_LABEL) : CCmdFieldLabel(IDC_ADVOPT_DIR_BETA));

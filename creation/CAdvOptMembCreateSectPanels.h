@@ -51,6 +51,11 @@ class CAdvOptMembCreateSectDlg : public CAdvOptMembCreateDlg, public CCmdNumberF
   void OnPrepare() override;
   void Data2Dlg() override;
   void UpdateCtrlState() override;
+  // The unit system changed: the reference point too (CCmdPositionText::Follow).
+  void OnUnitsChanged(const CUnitCtrl& before) override {
+    CAdvOptMembCreateDlg::OnUnitsChanged(before);
+    m_refText.Follow(m_editRef, before);
+  }
   void OnDirection() { UpdateCtrlState(); }
   // Return in the reference point's edit: the point is read (a refusal told now).
   LRESULT OnRefEnter(WPARAM wParam, LPARAM lParam);

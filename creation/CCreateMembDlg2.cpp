@@ -209,8 +209,10 @@ void CCreateMembDlg2::InitUnitControls() {
 
 void CCreateMembDlg2::BindNumberFields() {
   // The number fields, read when the tool acts on them and when Return is pressed in the
-  // tool (no commit button).
+  // tool (no commit button). They go to new members: a value left alone is judged as one
+  // typed (a cantilever's length of 0 is asked for).
   SetCommitId(0);
+  SetStoredValues(FALSE);
   // The secondary-beam count is checked at every press of a secondary beam, whatever the
   // method (its edit disabled but for method 3): a whole number within its spin's 1 to
   // 100, else the tool's "invalid input".

@@ -354,6 +354,11 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   void OnOK() override;
   void OnCancel() override;
   void PostNcDestroy() override;
+  // The unit system changed: the coordinate edit too (CCmdPositionText::Follow).
+  void OnUnitsChanged(const CUnitCtrl& before) override {
+    CDBDlgBase::OnUnitsChanged(before);
+    m_coordText.Follow(m_edCoord, before);
+  }
 
   void InitControlGroup();
   // The controls a new tool starts with: unit labels and subclassed controls, the number

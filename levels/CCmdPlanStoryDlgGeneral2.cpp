@@ -134,6 +134,8 @@ void CCmdPlanStoryDlgGeneral2::BindNumbers() {
     SetEditCommitId(f.edit, IDC_CMD_BTN_STOR_ADD);
   }
   SetCommitId(0);
+  // Every field goes to new records (a story's values shown here are copied to new ones).
+  SetStoredValues(FALSE);
 }
 
 void CCmdPlanStoryDlgGeneral2::InitGrids() {

@@ -224,6 +224,8 @@ const CCmdWriteWord kNotWritten[] = {{DB_WRITE_OK, "IDS_CMD_PLAN_NOT_WRITTEN"}};
 // ---- buttons ------------------------------------------------------------------------------
 
 void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
+  // A new standard floor: a value kept outside its range is asked for again.
+  SetStoredValues(FALSE);
   if (!m_pPlan || !Dlg2Data()) return;
   BOOL ok = FALSE;
   if (m_strSuffix.IsEmpty()) {
@@ -247,6 +249,7 @@ void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
 }
 
 void CCmdPlanStoryDlgPlan::OnCmdModifyBtn() {
+  SetStoredValues(TRUE);
   if (!m_pPlan || !m_pGrid || !Dlg2Data()) return;
   UINT key = 0;
   if (!GetCurrentRowNumber(*m_pGrid, &key) || !key) {

@@ -235,6 +235,7 @@ void CCmdPlanStoryDlgStor::BindNumbers() {
            IDC_PSD_STOR_START_LABEL);
   BindHeight(FALSE);
   SetCommitId(IDC_PSD_STOR_ADD);  // and every other generating command
+  SetStoredValues(FALSE);  // the fields make new stories
 }
 
 void CCmdPlanStoryDlgStor::BindHeight(BOOL bSeries) {

@@ -180,10 +180,16 @@ void CCmdPlanStoryGridMatl::EnableCell(ROWCOL row, ROWCOL col, BOOL bEnabled) {
   if (row && col) SetStyleRange(CGXRange(row, col), CGXStyle().SetEnabled(bEnabled));
 }
 
+// A row written from its record shows what the record holds, the member keys included.
 void CCmdPlanStoryGridMatl::OnRowWritten(ROWCOL row, UINT key, const T_STOR_D& rec) {
   CCmdTowerStoryGrid::OnRowWritten(row, key, rec);
   EnableCell(row, GetColumnNoFor(COL_BEND), rec.masterStory != 0);
-  SyncMaterialCells(row, GetColumnNoFor(COL_ALL));
+  EnableMemberCells(row);
+}
+
+void CCmdPlanStoryGridMatl::EnableMemberCells(ROWCOL row) {
+  const BOOL variable = GetValueRowCol(row, GetColumnNoFor(COL_ALL)) == kVariable;
+  for (int i = COL_FIRST_MEMBER; i <= COL_LAST_MEMBER; ++i) EnableCell(row, GetColumnNoFor(i), variable);
 }
 
 void CCmdPlanStoryGridMatl::SyncMaterialCells(ROWCOL row, ROWCOL col) {
@@ -200,8 +206,7 @@ void CCmdPlanStoryGridMatl::SyncMaterialCells(ROWCOL row, ROWCOL col) {
     return;
   }
   if (index != COL_ALL) return;
-  const BOOL variable = GetValueRowCol(row, col) == kVariable;
-  if (!variable) {
+  if (GetValueRowCol(row, col) != kVariable) {
     T_STOR_D rec;
     rec.Initialize();
     rec.singleMatl = 1;
@@ -213,7 +218,7 @@ void CCmdPlanStoryGridMatl::SyncMaterialCells(ROWCOL row, ROWCOL col) {
       SetValueRange(CGXRange(row, GetColumnNoFor(i)), (LPCTSTR)text);
     }
   }
-  for (int i = COL_FIRST_MEMBER; i <= COL_LAST_MEMBER; ++i) EnableCell(row, GetColumnNoFor(i), variable);
+  EnableMemberCells(row);
 }
 
 double CCmdPlanStoryGridMatl::GetMasterBendFactor(UINT planKey) {
@@ -225,9 +230,11 @@ double CCmdPlanStoryGridMatl::GetMasterBendFactor(UINT planKey) {
   return 6.0;
 }
 
-// The member-type cells follow the "all" cell before the row is written.
+// The member-type cells follow the "all" cell before the row is written, when the user
+// chose another text there.
 BOOL CCmdPlanStoryGridMatl::OnEndEditing(ROWCOL row, ROWCOL col) {
-  SyncMaterialCells(row, col);
+  if (GetIndexForColumn(col) == COL_ALL && GetValueRowCol(row, col) == GetTextBeforeEdit()) EnableMemberCells(row);
+  else SyncMaterialCells(row, col);
   return CCmdTowerStoryGrid::OnEndEditing(row, col);
 }
 

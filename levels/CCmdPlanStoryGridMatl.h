@@ -16,11 +16,15 @@
 //   the "all" cell). A text the cell does not offer (a steel or SRC material, a material
 //   the model does not hold, any other text) is refused with
 //   "IDS_WG_CMD_MC_ERROR_Invalid_Input", typed or pasted.
-// - The member-type cells of a row are enabled exactly while its "all" cell reads
-//   "Variable"; any other "all" text shows that material in every member-type cell. A row
-//   is stored as it shows: with a material (or "None") for all members, singleMatl is 1 and
-//   the six member keys are the "all" key; under "Variable" singleMatl is 0 and each member
-//   type keeps its own.
+// - A member-type cell shows the key the story holds for its type, whatever the "all" cell
+//   reads (a story stored with one material for all members and no "all" key keeps its
+//   member keys, as the levels dialog's material page stores a story). The member-type
+//   cells of a row are enabled exactly while its "all" cell reads "Variable". Choosing a
+//   material (or "None") in the "all" cell shows it in every member-type cell; choosing
+//   "Variable" leaves them showing what they showed. A row is stored as it shows: with a
+//   material (or "None") chosen for all members, singleMatl is 1 and the six member keys
+//   are the "all" key; under "Variable" singleMatl is 0 and each member type keeps the key
+//   its cell shows.
 // - A row is saved over the stored story: only the concrete materials, the master-story
 //   flag and the bending factor are written; the steel and SRC materials (set on the levels
 //   dialog's material page) and every other field stay, and a bending factor whose cell
@@ -68,8 +72,11 @@ class CCmdPlanStoryGridMatl : public CCmdTowerStoryGrid {
   int ValidateField(LPCTSTR text, int index) override;
 
   // Keeps the member-type cells of a row in step with its "all" cell (column COL_ALL), and
-  // the bending-factor cell with the master-story cell (COL_MASTER); grid columns.
+  // the bending-factor cell with the master-story cell (COL_MASTER); grid columns. After
+  // the user's choice in a cell.
   void SyncMaterialCells(ROWCOL row, ROWCOL col);
+  // Enables a row's member-type cells exactly while its "all" cell reads "Variable".
+  void EnableMemberCells(ROWCOL row);
   // Sets the enabled attribute of one cell.
   void EnableCell(ROWCOL row, ROWCOL col, BOOL bEnabled);
   // The bending factor of a standard floor in the shown tower (see the top of this file).

@@ -157,13 +157,6 @@ ROWCOL CCmdTowerStoryGrid::RowOfTowerStory(INT_PTR i) {
   return found > 0 && (ROWCOL)found < GetRowCount() ? (ROWCOL)found : 0;
 }
 
-void CCmdTowerStoryGrid::UnitChanged() {
-  CCmdDrawLock lock(*this);
-  CStringArray titles;
-  SetHeaderTitles(titles, 0);
-  MakeItemEx(nullptr, -2, 1);
-}
-
 // ---- standard floors ------------------------------------------------------------------------
 
 std::unordered_set<UINT> CCmdTowerStoryGrid::PlansOfOtherTowers(const CClassStor& stor, UINT tower) {

@@ -72,7 +72,6 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   int ModifyRecord(ROWCOL nRow) override;
   int GetRecordCount() override;
   void FillAllRows(int n, CUIntArray& colNos) override;
-  void UnitChanged() override;
   BOOL MoveRows(ROWCOL nFromRow, ROWCOL nToRow, ROWCOL nDestRow, UINT flags = GX_UPDATENOW) override;
 
   // Rebuilds the Plan column's choices and default text for the shown tower.

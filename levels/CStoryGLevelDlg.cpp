@@ -42,8 +42,10 @@ BOOL CStoryGLevelDlg::OnInitDialog() {
   // The level is the dialog's number field (the basement record's ground level).
   static const CCmdFieldSays says = {.messages = {.notNumber = "IDS_WG_CMD_MC_WARNING_Input_is_digit"},
                                      .policy = {.refusal = CCmdFieldPolicy::RESET, .resetTo = 0.0}};
-  BindEdit(IDC_GL_LEVEL, m_dGroundLevel, CCmdNumberRule::Of<T_GRND_D>("groundLevel").Says(says),
-           CCmdFieldLabel::Beside());
+  const CCmdNumberRule rule = CCmdNumberRule::Of<T_GRND_D>("groundLevel").Says(says);
+  BindEdit(IDC_GL_LEVEL, m_dGroundLevel, rule, CCmdFieldLabel::Beside());
+  // The label names the unit the edit shows and reads.
+  m_textUnit.SetUnitType(rule.GetUnitKind());
   SetCommitId(IDC_GL_OK);
   m_bChecking = TRUE;  // the stored level is shown as it is
   ShowEdit(IDC_GL_LEVEL);

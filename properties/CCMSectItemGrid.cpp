@@ -104,16 +104,11 @@ void CCMSectItemGrid::SetData(T_SECT_SECTBASE_D* pBase, int nKind) {
     SetValueRange(CGXRange(ROW_CALC, COL_NAME), (LPCTSTR)CmdText("IDS_WG_CMD__ADDD__Calculate_Stiffness"));
     SetRowHeight(ROW_CALC, ROW_CALC, kButtonRowHeight);
 
-    CString length;
-    Units()->GetUnitSystem(UNIT_LENGTH, length);
-    for (ROWCOL r = ROW_SIZE_FIRST; r <= ROW_SIZE_LAST; ++r) SetValueRange(CGXRange(r, COL_UNIT), (LPCTSTR)length);
+    ShowUnitNames();
     for (int i = 0; i < VALUE_ROWS; ++i) {
       const ROWCOL r = ROW_VALUE_FIRST + (ROWCOL)i;
       const CString key = CString("IDS_WG_CMD__ADDD__") + kValueRows[i].name;
       SetValueRange(CGXRange(r, COL_NAME), (LPCTSTR)CmdText(key));
-      CString unit;
-      Units()->GetUnitSystem(UnitKindOf(r), unit);
-      SetValueRange(CGXRange(r, COL_UNIT), (LPCTSTR)unit);
       // Second moments and the torsion constant in exponent form.
       if (r >= ROW_VALUE_FIRST + 3 && r <= ROW_VALUE_FIRST + 5)
         SetStyleRange(CGXRange(r, COL_VALUE), CGXStyle().SetFormat(GX_FMT_SCIENTIFIC).SetPlaces(4));
@@ -155,6 +150,37 @@ CCmdNumberRule CCMSectItemGrid::RuleOf(ROWCOL r) {
     return CCmdNumberRule::Of<T_SECT_SECTBASE_D>("dSize[0]", kValueFormat).Says(kCellSays);
   if (r < ROW_VALUE_FIRST || r > ROW_VALUE_LAST) return CCmdNumberRule();
   return CCmdNumberRule::Of<T_SECT_SECTBASE_D>(kValueRows[r - ROW_VALUE_FIRST].path, kValueFormat).Says(kCellSays);
+}
+
+void CCMSectItemGrid::ShowUnitNames() {
+  CString length;
+  Units()->GetUnitSystem(UNIT_LENGTH, length);
+  for (ROWCOL r = ROW_SIZE_FIRST; r <= ROW_SIZE_LAST; ++r) SetValueRange(CGXRange(r, COL_UNIT), (LPCTSTR)length);
+  for (ROWCOL r = ROW_VALUE_FIRST; r <= ROW_VALUE_LAST; ++r) {
+    CString unit;
+    Units()->GetUnitSystem(UnitKindOf(r), unit);
+    SetValueRange(CGXRange(r, COL_UNIT), (LPCTSTR)unit);
+  }
+}
+
+void CCMSectItemGrid::FollowUnits(const CUnitCtrl& before) {
+  CCmdNumberFields::FollowUnits(before);
+  if (m_nKind != SHEET_VALUE || !m_pBase) return;
+  const BOOL wasLocked = LockUpdate(TRUE);
+  ShowUnitNames();
+  for (ROWCOL r = ROW_SIZE_FIRST; r <= ROW_VALUE_LAST; ++r) {
+    if (!IsNumberCell(r, COL_VALUE)) continue;
+    CString typed;
+    if (!IsCellEdited(r, COL_VALUE)) {
+      SetValueRange(CGXRange(r, COL_VALUE), (LPCTSTR)CCmdNumberFields::CellText(this, r, COL_VALUE, m_dShown[r]));
+    } else if (TypedInUnitsNow(GetValueRowCol(r, COL_VALUE), UnitKindOf(r), before, typed)) {
+      SetValueRange(CGXRange(r, COL_VALUE), (LPCTSTR)typed);
+      SetCellEdited(r, COL_VALUE, TRUE);
+    }
+    if (r <= ROW_SIZE_LAST) SetSizeFormat(r);
+  }
+  LockUpdate(wasLocked);
+  Redraw();
 }
 
 CString CCMSectItemGrid::LabelOf(ROWCOL r) {

@@ -99,6 +99,9 @@ class CCMSectItemGrid : public CGXGridWnd, public CCmdNumberFields {
   CString CellText(ROWCOL nRow, ROWCOL nCol);
 
   BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT flags = 0) override;
+  // The unit system changed: the unit column and every value in the new units; a value the
+  // user typed shows the same quantity in them, still the user's.
+  void FollowUnits(const CUnitCtrl& before) override;
 
  protected:
   BOOL OnValidateCell(ROWCOL nRow, ROWCOL nCol) override;
@@ -120,6 +123,8 @@ class CCMSectItemGrid : public CGXGridWnd, public CCmdNumberFields {
   // with the shape).
   void BindCells();
   CUnitCtrl* Units() const;
+  // The unit column in the current units.
+  void ShowUnitNames();
   // Writes a stored value into its cell in current units and remembers the value shown.
   void ShowValue(ROWCOL nRow);
   // The cell's value in internal units: the value it was shown from when the user left it

@@ -85,6 +85,8 @@ void CCMSectItemReg::BindFields() {
 }
 
 int CCMSectItemReg::Dlg2Data() {
+  // An added section's values are a new record's: a value kept outside its range is asked for.
+  SetStoredValues(m_bModify);
   if (!ReadEdits()) return 0;
   // Over the record as read: what the page does not show stays as it was.
   m_sect.iType = SECT_TYPE_REGULAR;

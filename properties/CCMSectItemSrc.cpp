@@ -136,6 +136,8 @@ UINT CCMSectItemSrc::ChooseSrcMatl(T_MATL_D& matl) {
 }
 
 int CCMSectItemSrc::Dlg2Data() {
+  // An added section's values are a new record's: a value kept outside its range is asked for.
+  SetStoredValues(m_bModify);
   if (!ReadEdits()) return 0;
   // Over the record as read: what the page does not show stays as it was.
   T_MATL_D matl;

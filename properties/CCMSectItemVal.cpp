@@ -66,6 +66,8 @@ int CCMSectItemVal::OnParentApply() { return ApplySection(IDC_SECT_VAL_NAME); }
 void CCMSectItemVal::OnParentCalc() {}
 
 int CCMSectItemVal::Dlg2Data() {
+  // An added section's values are a new record's: a value kept outside its range is asked for.
+  SetStoredValues(m_bModify);
   if (!ReadEdits()) return 0;
   // Over the record as read: what the page does not show stays as it was.
   m_sect.iType = SECT_TYPE_VALUE;
@@ -80,6 +82,7 @@ int CCMSectItemVal::Dlg2Data() {
   m_sect.Part1.strShape = CSectUtil::GetShapeNameFromIndexReg((int)m_cbShape.GetItemData(sel));
   base.iFabType = m_chkBuiltUp.GetCheck() ? 1 : 2;
   m_sect.Part1.iOffset = m_cbOffset.GetCurSel() + 1;
+  m_grid.SetStoredValues(m_bModify);
   if (!m_grid.GridToData()) return 0;
   base.Stiff.AreaAux = base.Stiff.Area;
   return 1;

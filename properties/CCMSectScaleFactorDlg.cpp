@@ -223,8 +223,13 @@ void CCMSectScaleFactorDlg::OnCmdAddReplace() {
   UpdateData(TRUE);
   T_SECF_D f;
   f.Initialize();
-  if (!CheckFactors(f)) return;
   CClassSecf* secf = CmdModelTable<CClassSecf>(m_pDoc);
+  // The factors shown go back to the one section they were read from: its stored values;
+  // to other sections they are new ones, judged, typed or not.
+  POSITION one = m_listSect.GetFirstSelectedItemPosition();
+  const UINT only = m_listSect.GetSelectedCount() == 1 && one ? (UINT)m_listSect.GetItemData(m_listSect.GetNextSelectedItem(one)) : 0;
+  SetStoredValues(only && only == m_factors.key && secf && secf->Exist(only));
+  if (!CheckFactors(f)) return;
   CCmdWrite write(*this);
   POSITION pos = m_listSect.GetFirstSelectedItemPosition();
   while (secf && pos) {

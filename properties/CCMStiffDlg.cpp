@@ -142,12 +142,7 @@ BOOL CCMStiffDlg::OnInitDialog() {
   m_grid.SetValueRange(CGXRange(0, 2), CmdText(cols.header2));
   m_grid.SetValueRange(CGXRange(0, 3), CmdText(kUnitTitle));
 
-  CUnitCtrl* units = m_pDoc ? m_pDoc->GetUnitCtrl() : nullptr;
-  for (ROWCOL r = 1; r <= kRowCount && units; ++r) {
-    CString label;
-    units->GetUnitSystem(UnitKindOf(kRows[r - 1]), label);
-    m_grid.SetValueRange(CGXRange(r, 3), label);
-  }
+  ShowUnitNames();
 
   m_grid.ChangeStandardStyle(CGXStyle().SetFaceName(CmdText("IDS_CMD_FONT_Ms_Sans_Serif")).SetFontSize(9));
   m_grid.SetColWidth(0, 0, kHeaderColWidth);
@@ -168,6 +163,23 @@ BOOL CCMStiffDlg::OnInitDialog() {
   m_grid.SetFocus();
   m_grid.SetCurrentCell(1, 1);
   return TRUE;
+}
+
+void CCMStiffDlg::ShowUnitNames() {
+  CUnitCtrl* units = m_pDoc ? m_pDoc->GetUnitCtrl() : nullptr;
+  for (ROWCOL r = 1; r <= kRowCount && units; ++r) {
+    CString label;
+    units->GetUnitSystem(UnitKindOf(kRows[r - 1]), label);
+    m_grid.SetValueRange(CGXRange(r, 3), label);
+  }
+}
+
+void CCMStiffDlg::OnUnitsChanged(const CUnitCtrl& before) {
+  CDlgMove::OnUnitsChanged(before);
+  if (!m_grid.m_hWnd) return;
+  ShowUnitNames();
+  if (m_pSect) FillValues(ColumnsOf(m_pSect->iType).count);
+  m_grid.Redraw();
 }
 
 // The record holds internal units; each value is shown in the current unit that the unit

@@ -15,7 +15,8 @@
 // resized to the sum of its column widths, the dialog's right edge moves by the same
 // amount, and OK and Cancel move so that Cancel ends where the table ends.
 //
-// The record is read only in OnInitDialog (it must stay valid while the dialog runs) and
+// The record is read in OnInitDialog, and again when the unit system changes (the unit
+// column and the values in the new units); it must stay valid while the dialog runs and is
 // never written. OK (14467) ends with IDOK, Cancel with IDCANCEL.
 #pragma once
 #include "db/CDBDoc.h"
@@ -36,6 +37,7 @@ class CCMStiffDlg : public CDlgMove {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
+  void OnUnitsChanged(const CUnitCtrl& before) override;
   void OnBtnOK();
 
   CDBDoc* m_pDoc;
@@ -44,6 +46,7 @@ class CCMStiffDlg : public CDlgMove {
 
  private:
   void FillValues(int nCols);
+  void ShowUnitNames();
   void FitToTable();
 
   DECLARE_MESSAGE_MAP()

@@ -1,5 +1,8 @@
 #include "properties/CModelPropListPage.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
@@ -66,6 +69,18 @@ void CModelPropListPage::RebuildList() {
   m_list.Initialize([this](DWORD key) { return FindInsertPos(key); });
   InitColumns();
   FillList();
+}
+
+void CModelPropListPage::OnUnitsChanged(const CUnitCtrl& before) {
+  CDlgChild::OnUnitsChanged(before);
+  if (!m_list.m_hWnd) return;
+  std::vector<DWORD> selected;
+  for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
+    selected.push_back(m_list.GetKey(row));
+  RebuildList();
+  for (int row = 0; row < m_list.GetItemCount(); ++row)
+    if (std::find(selected.begin(), selected.end(), m_list.GetKey(row)) != selected.end())
+      m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
 }
 
 void CModelPropListPage::OnDBUpdate(const DB_CDataBase& db) { UpdateBuffer(db); }

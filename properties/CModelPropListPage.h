@@ -67,6 +67,8 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
   BOOL OnInitDialog() override;
   void OnDBUpdate(const DB_CDataBase& db) override;
   void OnHint(LPARAM lHint, CObject* pHint) override;
+  // The unit system changed: every row again in the new units, the same rows selected.
+  void OnUnitsChanged(const CUnitCtrl& before) override;
 
   void InitColumns();
   void FillList();

@@ -379,6 +379,7 @@ BOOL CModelPropMatlDlg::Dlg2Data() {
   const UINT keptKey = m_nMatlKey;
   const double keptDamping = m_matl.damping;
   const T_MATL_ANALYSIS keptAnal[2] = {m_anal[0], m_anal[1]};
+  SetStoredValues(m_bModify);  // an added material's values are a new record's
   if (!ReadEdits()) return FALSE;
   if (ReadRecord()) return TRUE;
   m_nMatlKey = keptKey;

@@ -153,8 +153,11 @@ BOOL CModelPropThikDlg::IsThicknessBelowTolerance() {
 
 BOOL CModelPropThikDlg::DlgToData() {
   BindThickness();
-  // The thickness against the tolerance first, typed or left as shown (a new record's 0):
-  // refused and reset to 0 before any other field is read.
+  // A thickness left as shown below the tolerance (a new record's 0) is refused and reset
+  // as a typed one is: the field's rule judges a new record's value too (an edited
+  // record's, kept as stored, passes). The thickness is judged first, before any other
+  // field is read.
+  SetStoredValues(m_bModify);
   if (IsThicknessBelowTolerance() && !ReadEdit(IDC_MP_THIK_THICK)) return FALSE;
   if (!ReadEdits()) return FALSE;
   // A new thickness is a plain plate; an edited one keeps its type, which goes with the

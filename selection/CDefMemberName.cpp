@@ -47,6 +47,8 @@ const char kNameBorne[] = "IDS_CMD_MEMB_NAME_BORNE_s_d";
 const char kNameAssignments[] = "IDS_CMD_MEMB_NAME_ASSIGNMENTS_s_d";
 const char kNameSlabLoad[] = "IDS_CMD_MEMB_NAME_SLAB_LOAD_s";
 const char kNameLoadsGo[] = "IDS_CMD_MEMB_NAME_LOADS_GO_s";
+// A new type for a name that something uses (the name, how many uses).
+const char kNameTypeInUse[] = "IDS_CMD_MEMB_NAME_TYPE_IN_USE_s_d";
 const char* const kTabKeys[] = {"IDS_WG_CMD__Define_group_Point", "IDS_WG_CMD__Define_group_Line",
                                 "IDS_WG_CMD__Define_group_Area"};
 const char* const kBetas[] = {"0", "45", "90", "180"};
@@ -240,6 +242,7 @@ void CDefMemberName::OnCmdModifyButton() {
     AfxMessageBox(CmdText(kEmptyName));
     return;
   }
+  const T_NAME_D was = rec;
   rec.name = m_strName;
   rec.type = GetCurType();
   UINT selectKey = key;
@@ -249,7 +252,7 @@ void CDefMemberName::OnCmdModifyButton() {
       AfxMessageBox(CmdText("IDS_CMD_MEMB_SAME_NAME"));
       return;
     }
-    if (!CCmdWrite(this).Modify(names, key, rec)) return;
+    if (!WriteEdit(key, was, rec)) return;
   }
   // The edited record's item becomes the current, only selected one.
   int at = -1;
@@ -259,6 +262,36 @@ void CDefMemberName::OnCmdModifyButton() {
   m_listName.SelItemRange(FALSE, 0, m_listName.GetCount() - 1);
   m_listName.SetSel(at, TRUE);
   m_listName.SetCaretIndex(at);
+}
+
+BOOL CDefMemberName::WriteEdit(UINT key, const T_NAME_D& was, const T_NAME_D& rec) {
+  CClassName* names = CmdModelTable<CClassName>(m_pMDB);
+  CClassMemb* membs = CmdModelTable<CClassMemb>(m_pMDB);
+  if (!names || !membs) return FALSE;
+  if (rec.type != was.type) {
+    if (const int uses = names->GetRefCount(key)) {
+      CString text;
+      text.Format(CmdText(kNameTypeInUse), was.name.c_str(), uses);
+      AfxMessageBox(text);
+      return FALSE;
+    }
+  }
+  // The members that bear the old text take the new one, in the name's transaction.
+  CUIntArray borne;
+  if (rec.name != was.name) membs->GetKeyListByName(was.type, was.name, borne);
+  if (borne.IsEmpty()) return CCmdWrite(this).Modify(names, key, rec);
+  CUIntArray keys;
+  CArray<T_MEMB_D> recs;
+  T_MEMB_D m;
+  for (UINT k : borne)
+    if (membs->Get(k, m)) {
+      m.name = rec.name;
+      keys.Add(k);
+      recs.Add(m);
+    }
+  CCmdWrite write(this);
+  return write.Begin(names->GetDB()) && write.Modify(names, key, rec) && write.Modify(membs, keys, recs) &&
+         write.Commit();
 }
 
 void CDefMemberName::SelectedKeys(CUIntArray& keys) const {

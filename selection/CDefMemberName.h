@@ -15,7 +15,12 @@
 //   Refused input changes nothing, texts included.
 // - Edit rewrites the list's current item with the name text and the chosen type; a
 //   (name, type) another record holds is refused with "IDS_CMD_MEMB_SAME_NAME". With the
-//   only-names box set it writes nothing.
+//   only-names box set it writes nothing. A new text for a name that members bear is
+//   carried over to those members (the members of the name's type bearing its text) in
+//   the same transaction, so that its undo restores both; a new type for a name that
+//   something uses (members, member load assignments, a named slab load:
+//   CClassName::GetRefCount) is refused with "IDS_CMD_MEMB_NAME_TYPE_IN_USE_s_d" (the
+//   name, how many uses), since they could not follow it.
 // - Add and Edit store the name text without the blanks around it (CCmdName).
 // - Delete removes the selected names; Delete the unselected the listed names not
 //   selected. With the only-names box set both act on every record bearing such a name,
@@ -112,6 +117,9 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   // the name); when their member load assignments or named slab loads would go with them,
   // only when the user agrees to the question that names them (default: no).
   BOOL AgreeToDelete(const CUIntArray& keys);
+  // Writes the edit of name key (was -> rec) with the members that bear it (see the top of
+  // this file); 0 after telling why it was not written.
+  BOOL WriteEdit(UINT key, const T_NAME_D& was, const T_NAME_D& rec);
 
   CStatic m_labelBeta;
   CComboBox m_cobxBeta;

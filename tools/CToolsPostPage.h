@@ -79,6 +79,11 @@ class CToolsPostPage : public CDlgChild {
   // no row and no button stands for an element that is gone. An element whose new type
   // has no rows empties the groups.
   void FollowAnalysisModel();
+  // The unit system changed: the rows again, their values and unit labels in the new units.
+  void OnUnitsChanged(const CUnitCtrl& before) override {
+    CDlgChild::OnUnitsChanged(before);
+    OnModelChanged();
+  }
   // Esc in the page (its number edit) goes on to the tool window, as Esc on the window.
   BOOL PreTranslateMessage(MSG* pMsg) override;
   void ShowForceCtrls(int nCmdShow);

@@ -129,6 +129,11 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   // object is shown again as the model now holds it, or the list empties when the object
   // is gone. Changes the page itself writes are left to its attribute control's notice.
   void OnModelChanged();
+  // The unit system changed: the rows again, their values and unit labels in the new units.
+  void OnUnitsChanged(const CUnitCtrl& before) override {
+    CDlgChild::OnUnitsChanged(before);
+    OnModelChanged();
+  }
 
   LRESULT OnPropChanged(WPARAM wParam, LPARAM lParam);
   LRESULT OnAttrDataChanged(WPARAM wParam, LPARAM lParam);

@@ -165,10 +165,14 @@ LRESULT CToolsPrePage::OnPropCommand(WPARAM wParam, LPARAM lParam) {
     switch (d.param) {
       case BAR_BETA: {
         // The angle the row stands for: the stored one, bit for bit, unless the user typed
-        // one its field takes; a text it does not take is refused and opens no bar.
+        // one its field takes; a text it does not take is refused and opens no bar. The bar
+        // changes members with it: a stored angle outside the range is asked for too.
         double angle = 0.0;
         auto* row = const_cast<CCmbBtnProp*>(cur);
-        if (IsBoundRow(row) && !ReadRow(row, angle)) return 0;
+        SetStoredValues(FALSE);
+        const BOOL read = !IsBoundRow(row) || ReadRow(row, angle);
+        SetStoredValues(TRUE);
+        if (!read) return 0;
         T_CHANGE_MEMB_PARAM param;
         param.Initialize(0);
         param.Initialize(0);

@@ -111,6 +111,14 @@ void CClassMemb::GetKeyListOfStory(UINT storyKey, CUIntArray& keys) const {
   if (b) b->AppendTo(keys.vec());
 }
 
+void CClassMemb::GetKeyListByName(int type, const CString& name, CUIntArray& keys) const {
+  keys.RemoveAll();
+  if (!GetCountByName(type, name)) return;
+  Set()->ForEach([&](UINT k, const T_MEMB_D& m) {
+    if (m.type == type && m.name == name) keys.Add(k);
+  });
+}
+
 int CClassMemb::GetCountOfStory(UINT storyKey) const {
   const CKeyBag* b = Set() ? Set()->Extra().OfStory(storyKey) : nullptr;
   return b ? b->Count() : 0;

@@ -83,6 +83,9 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
   int GetUseCount(UINT classId, UINT key) const { return Set() ? Set()->Extra().CountUsing(classId, key) : 0; }
   // How many members of that type bear that name (an index: O(1)).
   int GetCountByName(int type, const CString& name) const { return Set() ? Set()->Extra().CountNamed(type, name) : 0; }
+  // The members of that type that bear that name, in table order: a walk of the table,
+  // none when the count says no member does.
+  void GetKeyListByName(int type, const CString& name, CUIntArray& keys) const;
   UINT GetMembKeyByNo(UINT number) const { return Set() ? Set()->FindNumber(number) : 0; }
   // The largest member number in use (not key), 0 when there is no member; O(1), kept by
   // the table's index through every write, undo and load.

@@ -16,6 +16,7 @@
 #include "db/CSectDB.h"
 #include "db/DB_CModelFile.h"
 #include "db/DB_COpenReport.h"
+#include "db/DBUnitsFollow.h"
 
 CDBDoc* CDBDoc::m_pDBDoc = nullptr;
 
@@ -68,6 +69,15 @@ CDBDoc::VIEWS_HOOK CDBDoc::SetViewsHook(VIEWS_HOOK pfn) {
   VIEWS_HOOK old = ViewsHook();
   ViewsHook() = pfn;
   return old;
+}
+
+BOOL CDBDoc::ChangeUnitSystem(const char* pszForce, const char* pszLength) {
+  T_UNITS_HINT hint;
+  hint.before = m_unit;
+  if (!m_unit.SetUnitSystem(pszForce, pszLength)) return FALSE;
+  if (m_unit.GetForceUnit() != hint.before.GetForceUnit() || m_unit.GetLengthUnit() != hint.before.GetLengthUnit())
+    UpdateAllViews(nullptr, DB_HINT_UNITS_CHANGED, &hint);
+  return TRUE;
 }
 
 void CDBDoc::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint) {

@@ -52,6 +52,12 @@ class CDBDoc {
   CMDBCtrl* GetMDBCtrl() { return &m_mdb; }
   DB_CDataBase* GetModelDB() { return m_mdb.GetModelDB(); }
   CUnitCtrl* GetUnitCtrl() { return &m_unit; }
+  // The user switches the unit system (the application's command, FORCE and LENGTH as
+  // CUnitCtrl::SetUnitSystem names them): the units change and, when they did, the views
+  // and every window of the document hear it (UpdateAllViews with DB_HINT_UNITS_CHANGED
+  // and a T_UNITS_HINT holding the units before; db/DBUnitsFollow.h). 0 for a unit the
+  // tables do not know: nothing changes then.
+  BOOL ChangeUnitSystem(const char* pszForce, const char* pszLength);
   CInitCtrl* GetInitCtrl() { return &m_init; }
   CFlagCtrl* GetFlagCtrl() { return &m_flag; }
   // The steel-section database: the shared one (CSectDB::GetDefault) unless another was set.

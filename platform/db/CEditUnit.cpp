@@ -6,6 +6,7 @@
 IMPLEMENT_DYNAMIC(CEditUnit, CEdit)
 
 void CEditUnit::SetEditUnit(double dValue, const char* pszFormat) {
+  m_strFormat = pszFormat ? pszFormat : "";
   m_strShown = DB_FormatUnitValue(DB_CurrentUnitCtrl().ConvertOut(m_nKind, dValue), pszFormat);
   m_strShownUnit = DB_CurrentUnitCtrl().GetUnitName(m_nKind);
   m_dShown = dValue;
@@ -55,4 +56,25 @@ BOOL CEditUnit::GetEditValue(UINT& nValue) const {
   BOOL ok = GetEditValue(v) && v >= 0;
   nValue = ok ? (UINT)v : 0u;
   return ok;
+}
+
+void CEditUnit::FollowUnits(const CUnitCtrl& before) {
+  if (!m_hWnd || !m_nKind) return;
+  const CUnitCtrl& now = DB_CurrentUnitCtrl();
+  const CString unit = now.GetUnitName(m_nKind);
+  CString text;
+  GetWindowText(text);
+  if (m_bShown && text == m_strShown) {
+    if (m_strShownUnit != unit) SetEditUnit(m_dShown, m_strFormat.IsEmpty() ? nullptr : m_strFormat.c_str());
+    return;
+  }
+  // A typed number: the same quantity in the units now, once.
+  if (before.GetUnitName(m_nKind) == unit || (text == m_strFollowed && m_strFollowedUnit == unit)) return;
+  double typed = 0.0;
+  if (!DB_ParseReal(text, typed)) return;
+  const BOOL modified = SendMessage(EM_GETMODIFY) != 0;
+  m_strFollowed = DB_FormatUnitValue(now.ConvertOut(m_nKind, before.ConvertIn(m_nKind, typed)), "%.15g");
+  m_strFollowedUnit = unit;
+  SetWindowText(m_strFollowed);
+  if (modified) SendMessage(EM_SETMODIFY, TRUE);
 }

@@ -14,10 +14,16 @@
 // becomes 0 and they return 0. Text put in with SetWindowText is taken as the user's, in
 // current units: under kN and m (the default system) a stored value written as text reads
 // back unchanged; under other units use SetEditUnit, which converts.
+//
+// When the unit system changes (FollowUnits, db/DBUnitsFollow.h): a text SetEditUnit(double)
+// wrote shows that value again in the new units, in its format; a number the user typed
+// shows the same quantity in the new units ("%.15g"), still the user's (its modify flag
+// kept); a text that is no number, and a plain number (kind 0), stay as they are.
 #pragma once
 #include "afx/CEdit.h"
+#include "db/DBUnitsFollow.h"
 
-class CEditUnit : public CEdit {
+class CEditUnit : public CEdit, public IDBUnitsFollower {
   DECLARE_DYNAMIC(CEditUnit)
 
  public:
@@ -34,6 +40,8 @@ class CEditUnit : public CEdit {
   BOOL GetEditValue(int& nValue) const;
   BOOL GetEditValue(UINT& nValue) const;
 
+  void FollowUnits(const CUnitCtrl& before) override;
+
  private:
   int m_nKind = 0;
   // What SetEditUnit(double) last wrote: the value, its text and the units of that moment.
@@ -41,4 +49,8 @@ class CEditUnit : public CEdit {
   double m_dShown = 0.0;
   CString m_strShown;
   CString m_strShownUnit;
+  CString m_strFormat;  // the format SetEditUnit(double) was given; empty: the default
+  // A typed text shown again in other units: that text and the unit it is in now.
+  CString m_strFollowed;
+  CString m_strFollowedUnit;
 };

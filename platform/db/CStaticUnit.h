@@ -3,8 +3,9 @@
 // (kN, m) and keeps it; UpdateUnitText shows the kept value again in the units now current.
 #pragma once
 #include "afx/CStatic.h"
+#include "db/DBUnitsFollow.h"
 
-class CStaticUnit : public CStatic {
+class CStaticUnit : public CStatic, public IDBUnitsFollower {
   DECLARE_DYNAMIC(CStaticUnit)
 
  public:
@@ -20,6 +21,8 @@ class CStaticUnit : public CStatic {
   // The value last set, internal units; 0 when none was.
   BOOL GetStaticValue(double& dValue) const;
   void UpdateUnitText();
+  // The unit system changed: UpdateUnitText.
+  void FollowUnits(const CUnitCtrl&) override { UpdateUnitText(); }
 
  private:
   int m_nKind = 0;

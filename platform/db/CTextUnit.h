@@ -4,8 +4,9 @@
 // was made with. UpdateUnitText writes the name again (after the unit system changed).
 #pragma once
 #include "afx/CStatic.h"
+#include "db/DBUnitsFollow.h"
 
-class CTextUnit : public CStatic {
+class CTextUnit : public CStatic, public IDBUnitsFollower {
   DECLARE_DYNAMIC(CTextUnit)
 
  public:
@@ -14,6 +15,8 @@ class CTextUnit : public CStatic {
   void SetUnitType(int nKind);
   int GetUnitType() const { return m_nKind; }
   void UpdateUnitText();
+  // The unit system changed: UpdateUnitText.
+  void FollowUnits(const CUnitCtrl&) override { UpdateUnitText(); }
 
  protected:
   void PreSubclassWindow() override;

@@ -113,5 +113,6 @@ inline unsigned DB_DatabaseOfClass(unsigned classId) { return classId >= 80 && c
 
 // Update hints passed to OnUpdate: 3, records of the model database changed (the update
 // records tell what); 11, rigid-zone factors or force output positions changed (sent
-// through CDBDoc::UpdateAllViews, with no update records).
-enum DB_UPDATE_HINT { DB_HINT_DATA_CHANGED = 3, DB_HINT_RIGID_ZONE = 11 };
+// through CDBDoc::UpdateAllViews, with no update records); 12, the user switched the unit
+// system (CDBDoc::ChangeUnitSystem; the hint object a T_UNITS_HINT, db/DBUnitsFollow.h).
+enum DB_UPDATE_HINT { DB_HINT_DATA_CHANGED = 3, DB_HINT_RIGID_ZONE = 11, DB_HINT_UNITS_CHANGED = 12 };

@@ -82,6 +82,47 @@ void DB_RemoveListEntry(const DB_CFlatField& f, void* rec) {
   if (l.index < count) --count;
 }
 
+namespace {
+// The flat fields of one list of records (its entries' fields, and the field that counts
+// them) in rec, the list named by one of its fields.
+std::vector<DB_CFlatField> ListPart(const std::vector<DB_CFlatField>& flat, const DB_CFlatField::List& l, void* rec) {
+  char* parent = (char*)rec;
+  for (const auto& c : l.parent) parent = (char*)c.first(parent) + c.second;
+  const void* count = l.countAddr ? l.countAddr(parent) : nullptr;
+  std::vector<DB_CFlatField> part;
+  for (const DB_CFlatField& f : flat)
+    if ((f.list.array == l.array && f.list.parent == l.parent) || (count && f.Addr(rec) == count)) part.push_back(f);
+  return part;
+}
+
+std::vector<unsigned char> Packed(const std::vector<DB_CFlatField>& fields, const void* rec) {
+  std::vector<unsigned char> out(DB_PackedSize(fields, rec));
+  DB_PackRecord(fields, rec, out.data());
+  return out;
+}
+}  // namespace
+
+BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, const void* after, void* now) {
+  const std::vector<DB_CFlatField>& flat = DB_FlatFields(desc);
+  std::vector<const DB_CFlatField::List*> lists;
+  for (const DB_CFlatField& f : flat) {
+    if (f.ref.rule != DB_REF_REMOVE || !f.list.array) continue;
+    bool known = false;
+    for (const DB_CFlatField::List* l : lists) known = known || (l->array == f.list.array && l->parent == f.list.parent);
+    if (!known) lists.push_back(&f.list);
+  }
+  BOOL changed = FALSE;
+  for (const DB_CFlatField::List* l : lists) {
+    const std::vector<DB_CFlatField> part = ListPart(flat, *l, now);
+    const std::vector<unsigned char> was = Packed(part, before), is = Packed(part, now);
+    if (is != Packed(part, after) || is == was) continue;
+    // Texts and key lists are assigned over, so the part may be read into the record.
+    DB_UnpackRecord(part, was.data(), now);
+    changed = TRUE;
+  }
+  return changed;
+}
+
 const std::vector<const DB_CFlatField*>& DB_RefFields(const DB_CRecordDesc& desc) {
   thread_local const DB_CRecordDesc* lastDesc = nullptr;  // as DB_FlatFields
   thread_local const std::vector<const DB_CFlatField*>* lastFields = nullptr;

@@ -33,6 +33,10 @@
 //   fixed array of records, ended by its first empty entry or counted by a field of the
 //   record beside it, CountedBy), the entry that names it leaves the list: the entries
 //   after it move up one, the last slot becomes an empty entry, the count drops by one.
+//   Such lists are written plainly (outside the undo steps): an undo or redo that takes
+//   away or brings back the record an entry names takes the entry out or gives it back,
+//   and leaves what was written plainly since (DB_CDataBase::NoteListEntries,
+//   DB_GiveBackListEntries).
 // A reference may also declare the records it names parts of the records that name them
 // (Parts(): a member's curves and design type): a part goes with the last record that
 // names it, in the same transaction.
@@ -403,6 +407,12 @@ template <class F> void DB_ForEachRefValue(const DB_CFlatField& f, const void* r
 // entries after it move up, the last slot becomes empty, the list's count (if counted)
 // drops by one when the entry was in use.
 void DB_RemoveListEntry(const DB_CFlatField& f, void* rec);
+// A plain write took entries out of lists whose entries name records (DB_REF_REMOVE):
+// the record went from `before` to `after`. Gives them back to the record as it is `now`:
+// each such list (its entries and the field that counts them) that still reads as `after`
+// left it reads as `before` again; a list changed since keeps that change, and the
+// record's other fields stay as they are now. Non-zero when `now` changed.
+BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, const void* after, void* now);
 // A record's flat fields one after another in bytes (numbers as they are in memory, texts
 // and lists by their length, then their elements): what a journal keeps of a record
 // whose fields cover every member but its key. DB_PackedSize: the bytes DB_PackRecord

@@ -319,10 +319,14 @@ BOOL DB_CDataBase::Undo() {
   if (m_undo.empty() || m_bNotifying || m_nGroupDepth > 0) return FALSE;
   std::shared_ptr<DB_CTransaction> t = m_undo.back();
   m_undo.pop_back();
+  const std::vector<std::function<void()>> keep = KeepPlainWrites(*t, TRUE);
   t->Undo();
   m_redo.push_back(t);
+  DB_CTransaction& undone = *t;
   Publish(std::move(t), false);
-  DropLostListEntries();
+  for (const auto& step : keep) step();
+  undone.m_giveBack.clear();
+  DropLostListEntries(&undone.m_giveBack);
   return TRUE;
 }
 
@@ -330,16 +334,33 @@ BOOL DB_CDataBase::Redo() {
   if (m_redo.empty() || m_bNotifying || m_nGroupDepth > 0) return FALSE;
   std::shared_ptr<DB_CTransaction> t = m_redo.back();
   m_redo.pop_back();
+  const std::vector<std::function<void()>> keep = KeepPlainWrites(*t, FALSE);
   t->Redo();
   m_undo.push_back(t);
+  std::vector<std::function<void()>> giveBack;
+  giveBack.swap(t->m_giveBack);
   Publish(std::move(t), true);
+  for (const auto& step : keep) step();
+  // What the undo took from lists written plain comes back with the records it names.
+  for (const auto& step : giveBack) step();
   DropLostListEntries();
   return TRUE;
 }
 
-void DB_CDataBase::DropLostListEntries() {
+void DB_CDataBase::NoteListEntries(std::function<std::function<void()>(BOOL bUndo)> note) {
+  if (m_nGroupDepth > 0 && m_group) m_group->m_listEntries.push_back(std::move(note));
+}
+
+std::vector<std::function<void()>> DB_CDataBase::KeepPlainWrites(DB_CTransaction& t, BOOL bUndo) {
+  std::vector<std::function<void()>> steps;
+  for (const auto& note : t.m_listEntries)
+    if (std::function<void()> step = note(bUndo)) steps.push_back(std::move(step));
+  return steps;
+}
+
+void DB_CDataBase::DropLostListEntries(std::vector<std::function<void()>>* giveBack) {
   for (DB_CStoreBase* s : m_storeList)
-    if (DB_CDataClass* table = GetClass(s->GetClassID())) table->DropLostListEntries();
+    if (DB_CDataClass* table = GetClass(s->GetClassID())) table->DropLostListEntries(giveBack);
 }
 
 void DB_CDataBase::ClearUndo() {

@@ -16,6 +16,7 @@
 // being notified the database refuses writes, undo, redo and new groups (their update
 // list is in use).
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,12 @@ class DB_CDataBase {
   // (Whether a record that goes with them is itself kept by another's DB_REF_REFUSE
   // reference is the deleting table's CheckDelete to ask, as towers do for their stories.)
   void DropReferences(UINT nClassID, const std::vector<UINT>& keys);
+  // Within the transaction of a deletion: a record whose list entries (DB_REF_REMOVE) went
+  // with the deleted records. Its list is written plainly: when the transaction is undone or
+  // redone, the step note gives (asked before, run after) keeps what was written plainly
+  // since, the entries given back or taken again where the list is as the transaction left
+  // it or found it.
+  void NoteListEntries(std::function<std::function<void()>(BOOL bUndo)> note);
   // Whether every reference field of rec (a record of that type) names a record that
   // exists, and none that is required is 0; the first that does not names its path.
   BOOL RefsExist(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr) const;
@@ -195,8 +202,10 @@ class DB_CDataBase {
  private:
   void Publish(std::shared_ptr<DB_CTransaction> t, bool forward);
   // After an undo or redo: list entries (DB_REF_REMOVE) left naming no record go, as a
-  // plain write.
-  void DropLostListEntries();
+  // plain write; after an undo, what gives them back goes to giveBack (its redo runs it).
+  void DropLostListEntries(std::vector<std::function<void()>>* giveBack = nullptr);
+  // The steps that keep the plain writes made since t was applied (NoteListEntries).
+  static std::vector<std::function<void()>> KeepPlainWrites(DB_CTransaction& t, BOOL bUndo);
   void Notify();
   // Lets go of the last transaction's update list and images (and the list's room).
   void DropUpdates();

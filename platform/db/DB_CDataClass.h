@@ -62,8 +62,10 @@ class DB_CDataClass {
   virtual void EraseOwned(const std::vector<UINT>& keys, std::vector<UINT>& erased) { (void)keys; (void)erased; }
   // After an undo or redo: the list entries declared DB_REF_REMOVE that name a record no
   // longer there leave their lists, as a plain write (a list written by plain writes may
-  // name a record whose addition is then undone).
-  virtual void DropLostListEntries() {}
+  // name a record whose addition is then undone). With giveBack, one step for each record
+  // changed is added to it that gives the entries back (DB_GiveBackListEntries) once the
+  // records they name are there again: the undo's redo runs them.
+  virtual void DropLostListEntries(std::vector<std::function<void()>>* giveBack = nullptr) { (void)giveBack; }
   virtual void DropRefsTo(UINT classId, const std::vector<UINT>& keys, std::vector<UINT>& erased) {
     (void)classId;
     (void)keys;

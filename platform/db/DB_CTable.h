@@ -395,6 +395,8 @@ class DB_CTable : public DB_CDataClass {
     op->Reserve(erase.size() + keep.size(), keep.size());
     for (UINT k : erase) op->Erase(k);
     for (auto& [k, r] : keep) {
+      const T was = r;
+      bool released = false;
       // List entries from the last: an entry removed moves up only those already seen.
       for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
         const DB_CFlatField* f = *it;
@@ -405,6 +407,7 @@ class DB_CTable : public DB_CDataClass {
       }
       for (const DB_CFlatField* f : fields) {
         if (f->ref.classId != classId || f->ref.rule != DB_REF_RELEASE) continue;
+        released = true;
         void* p = f->Addr(&r);
         if (f->type == DBF_UINT && gone.Contains(*(unsigned*)p)) *(unsigned*)p = 0;
         if (f->type == DBF_INT && gone.Contains((UINT) * (int*)p)) *(int*)p = 0;
@@ -416,12 +419,44 @@ class DB_CTable : public DB_CDataClass {
           a = left;
         }
       }
+      // A record that only lost list entries (a list written plainly): when the step is
+      // undone or redone, what was written plainly since stays (KeepPlainChanges).
+      if (!released) m_pDB->NoteListEntries([this, key = k, was, left = r](BOOL bUndo) { return KeepPlainChanges(key, was, left, bUndo); });
       op->Modify(k, k, std::move(r));
     }
     m_pDB->CommitOp(std::move(op));
   }
 
-  void DropLostListEntries() override {
+  // Before a step that took list entries from record k (was -> left) is undone (redone):
+  // what, once the step's image is back, gives the record what was written plainly since
+  // (as it is now), with the entries back (taken again) where the list is as the step left
+  // it (found it); a list changed since stays.
+  std::function<void()> KeepPlainChanges(UINT k, const T& was, const T& left, BOOL bUndo) {
+    const T* cur = Set() ? Set()->Find(k) : nullptr;
+    if (!cur) return {};
+    return [this, k, now = *cur, was, left, bUndo]() {
+      T r = now;
+      bUndo ? DB_GiveBackListEntries(T::Desc(), &was, &left, &r) : DB_GiveBackListEntries(T::Desc(), &left, &was, &r);
+      WritePlainIfOther(k, std::move(r));
+    };
+  }
+
+  // r over record k as a plain write, when the record is there and holds something else.
+  void WritePlainIfOther(UINT k, T&& r) {
+    const T* cur = Set()->Find(k);
+    if (!cur) return;
+    const auto& flat = DB_FlatFields(T::Desc());
+    std::vector<unsigned char> a(DB_PackedSize(flat, cur)), b(DB_PackedSize(flat, &r));
+    DB_PackRecord(flat, cur, a.data());
+    DB_PackRecord(flat, &r, b.data());
+    if (a == b) return;
+    auto op = NewOp();
+    op->Reserve(1, 1);
+    op->Modify(k, k, std::move(r));
+    m_pDB->CommitOp(std::move(op), FALSE);
+  }
+
+  void DropLostListEntries(std::vector<std::function<void()>>* giveBack = nullptr) override {
     if (!m_pStore || !m_pDB) return;
     const auto& fields = DB_RefFields(T::Desc());
     if (std::none_of(fields.begin(), fields.end(), [](const DB_CFlatField* f) { return f->ref.rule == DB_REF_REMOVE; }))
@@ -441,13 +476,25 @@ class DB_CTable : public DB_CDataClass {
         DB_RemoveListEntry(**it, &left);
         changed = true;
       }
-      if (changed) keep.emplace_back(k, left);
+      if (!changed) return;
+      if (giveBack) giveBack->push_back([this, k, before = r, after = left] { GiveBackListEntries(k, before, after); });
+      keep.emplace_back(k, left);
     });
     if (keep.empty()) return;
     auto op = NewOp();
     op->Reserve(keep.size(), keep.size());
     for (auto& [k, r] : keep) op->Modify(k, k, std::move(r));
     m_pDB->CommitOp(std::move(op), FALSE);
+  }
+
+  // The entries a plain write took from record k's lists (before -> after) given back to
+  // it as a plain write (DB_GiveBackListEntries); nothing when the record has gone.
+  void GiveBackListEntries(UINT k, const T& before, const T& after) {
+    if (!m_pStore || !m_pDB) return;
+    const T* now = Set()->Find(k);
+    if (!now) return;
+    T r = *now;
+    if (DB_GiveBackListEntries(T::Desc(), &before, &after, &r)) WritePlainIfOther(k, std::move(r));
   }
 
   // Within a transaction of another table (its dependants): erases those of the keys

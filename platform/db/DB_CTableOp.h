@@ -18,6 +18,7 @@
 // back, and the write that drops it frees next to nothing: the images and the entries go
 // at the undo, which walked them.
 #pragma once
+#include <functional>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -51,6 +52,14 @@ class DB_CTransaction {
  public:
   std::vector<std::unique_ptr<DB_CTableOpBase>> m_ops;
   std::string m_text;  // the undo step's name (may be empty)
+  // After the step was undone: what gives back the list entries that went, as plain
+  // writes, with the records they named (DB_CDataClass::DropLostListEntries); its redo
+  // runs it.
+  std::vector<std::function<void()>> m_giveBack;
+  // The records of lists written plainly that the step took entries from
+  // (DB_CDataBase::NoteListEntries): each, asked before the step is undone (TRUE) or redone,
+  // gives what keeps the plain writes made since once the step is applied.
+  std::vector<std::function<std::function<void()>(BOOL bUndo)>> m_listEntries;
   void Redo() { for (auto& op : m_ops) op->Redo(); }
   void Undo() { for (auto it = m_ops.rbegin(); it != m_ops.rend(); ++it) (*it)->Undo(); }
   bool Empty() const {

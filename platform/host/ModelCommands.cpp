@@ -100,8 +100,9 @@ Status Save(CScenarioContext& ctx) {
   return Status::Ok();
 }
 
+// units FORCE LENGTH: the application's command; the open windows follow it.
 Status Units(CScenarioContext& ctx) {
-  if (!Doc(ctx).GetUnitCtrl()->SetUnitSystem(ctx.Arg(0), ctx.Arg(1)))
+  if (!Doc(ctx).ChangeUnitSystem(ctx.Arg(0), ctx.Arg(1)))
     return Status::Bad("not a unit system: " + ctx.Join(0));
   return Status::Ok();
 }

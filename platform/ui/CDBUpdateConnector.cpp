@@ -14,7 +14,7 @@ void CDBUpdateConnector::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
   if (lHint == DB_HINT_DATA_CHANGED && hint && db && hint->m_nDBID == db->GetID() && db->HasUpdateRecords())
     OnDBUpdate(*db);
-  else
+  else if (lHint != DB_HINT_UNITS_CHANGED)
     OnHint(lHint, pHint);
 }
 

@@ -5,7 +5,9 @@
 // the database it is connected to, whose update-record list holds the transaction's
 // entries. A window never looks for the database elsewhere (the current document may be
 // another one). Any other call (a view's hint, UpdateAllViews; a hint 3 naming another
-// database or with an empty list) goes to OnHint.
+// database or with an empty list) goes to OnHint, but the change of the unit system
+// (DB_HINT_UNITS_CHANGED), which a dialog follows through its dialog base
+// (ui/CInternationalDlg.h).
 //
 // A dialog that derives from it (with CInternationalDlg or one of its bases) is connected to
 // the current document's model database when its window is initialised (WM_INITDIALOG) and

@@ -67,9 +67,10 @@
 #include <vector>
 #include "afx/CArray.h"
 #include "afx/CObject.h"
+#include "db/DBUnitsFollow.h"
 #include "uiutil/CTBBrowserWndEx.h"
 
-class CTBCommon : public CTBBrowserWndEx {
+class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   DECLARE_DYNAMIC(CTBCommon)
 
  public:
@@ -105,6 +106,8 @@ class CTBCommon : public CTBBrowserWndEx {
   // The framework's bodies: nothing to replay, no unit-bound column.
   virtual void UpdateBuffer(CObject* pHint);
   virtual void UnitChanged();
+  // The unit system changed (db/DBUnitsFollow.h): UnitChanged.
+  void FollowUnits(const CUnitCtrl&) override { UnitChanged(); }
 
   // ---- framework operations ------------------------------------------------------------
   void MakeItemEx(const UINT* keys, int n, int flag);

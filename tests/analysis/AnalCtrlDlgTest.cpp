@@ -2,6 +2,7 @@
 // Cancel, the "..." buttons), and the two pages it keeps unshown, run in a frame of the
 // test's own: the analysis-type interlocks with their questions, and the iteration page.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,85 @@ TEST_F(AnalCtrlTest, OkStoresThePageAndKeepsWhatItDoesNotShow) {
   d = OpenWindow();
   ASSERT_NE(d, nullptr);
   EXPECT_FALSE(Checked(*d, IDC_ACTL_SKYLINE));
+  CUserDriver(d).Click(IDCANCEL);
+}
+
+// The window is modeless: another window (or undo, redo) changes the record while it is
+// open. Each control the user left alone shows the change; OK stores the record as it is
+// then, with only what the user changed in the window laid over it.
+TEST_F(AnalCtrlTest, TheOpenWindowFollowsTheRecordAndOkWritesOnlyWhatTheUserChanged) {
+  struct Case {
+    const char* what;
+    std::function<void(CUserDriver&)> user;  // what the user does before the change
+    std::function<void(T_ACTL_D&)> other;    // what another window writes
+    std::function<void(CDialog&)> shows;     // what the window shows after it
+    std::function<void(const T_ACTL_D&)> stored;  // what OK stores
+  } cases[] = {
+      {"fields the window does not show", [](CUserDriver&) {},
+       [](T_ACTL_D& r) { r.wind = r.seismic = r.pdelta = 1; },
+       [](CDialog& d) { EXPECT_TRUE(Checked(d, IDC_ACTL_PDELTA)); },
+       [](const T_ACTL_D& s) { EXPECT_EQ(s.wind + s.seismic + s.pdelta, 3); }},
+      {"a box and an edit the user left alone",
+       [](CUserDriver& u) { u.Check(u.FindControl(IDC_ACTL_EIGEN), 1); },
+       [](T_ACTL_D& r) { r.multiCpu = 1, r.cpuCount = 6, r.history = 1; },
+       [](CDialog& d) {
+         EXPECT_TRUE(Checked(d, IDC_ACTL_MULTI_CPU));
+         EXPECT_EQ(TextOf(d, IDC_ACTL_CPU), "6");
+         EXPECT_TRUE(Enabled(d, IDC_ACTL_CPU)) << "the page's enabling follows";
+         EXPECT_TRUE(Checked(d, IDC_ACTL_EIGEN)) << "the user's";
+       },
+       [](const T_ACTL_D& s) {
+         EXPECT_EQ(s.eigen, 1);
+         EXPECT_EQ(s.multiCpu, 1);
+         EXPECT_EQ(s.cpuCount, 6);
+         EXPECT_EQ(s.history, 1);
+       }},
+      {"what the user changed stays the user's",
+       [](CUserDriver& u) {
+         u.Check(u.FindControl(IDC_ACTL_MEM_USER), 1);
+         u.Type(u.FindControl(IDC_ACTL_MEM), "700");
+         u.Click(u.FindControl(IDC_ACTL_SKYLINE));
+         u.Check(u.FindControl(IDC_ACTL_EIGEN), 1);
+       },
+       [](T_ACTL_D& r) { r.memSize = 900, r.solver = 0, r.eigen = 0, r.pdelta = 1; },
+       [](CDialog& d) {
+         EXPECT_EQ(TextOf(d, IDC_ACTL_MEM), "700");
+         EXPECT_TRUE(Checked(d, IDC_ACTL_SKYLINE));
+         EXPECT_TRUE(Checked(d, IDC_ACTL_EIGEN));
+         EXPECT_TRUE(Checked(d, IDC_ACTL_PDELTA));
+       },
+       [](const T_ACTL_D& s) {
+         EXPECT_EQ(s.memMode, 1);
+         EXPECT_EQ(s.memSize, 700);
+         EXPECT_EQ(s.solver, 1);
+         EXPECT_EQ(s.eigen, 1);
+         EXPECT_EQ(s.pdelta, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    T_ACTL_D r;
+    ASSERT_TRUE(actl->TR_Add(r));
+    CDialog* d = OpenWindow();
+    ASSERT_NE(d, nullptr);
+    CUserDriver user(d);
+    c.user(user);
+    c.other(r);
+    ASSERT_TRUE(actl->TR_Add(r));
+    c.shows(*d);
+    user.Click(user.FindControl(IDOK));
+    ASSERT_EQ(CUserDriver::FindDialog(IDD_CMD_ANAL_CTRL), nullptr);
+    c.stored(Stored());
+  }
+  // An undo while the window is open shows in it too.
+  T_ACTL_D r = Stored();
+  r.pdelta = 0;
+  ASSERT_TRUE(actl->TR_Add(r));
+  CDialog* d = OpenWindow();
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(Checked(*d, IDC_ACTL_PDELTA));
+  doc->Undo();
+  EXPECT_TRUE(Checked(*d, IDC_ACTL_PDELTA));
   CUserDriver(d).Click(IDCANCEL);
 }
 

@@ -309,19 +309,21 @@ TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinPassedOverWhenItIsNoNumber
   }
 }
 
-TEST_F(EigvDlgTest, AStoredCountOrToleranceOutsideItsRangeIsAskedForBeforeOk) {
-  // A record written before the ranges were declared (put past the table's check): OK with
-  // the field left alone refuses with its message until a value in range is typed.
+TEST_F(EigvDlgTest, ACountOrToleranceKeptOutsideItsRangePassesUntouchedAndIsAskedForOnceTyped) {
+  // A record written before the ranges were declared (put past the table's check): left
+  // alone, the value passes OK as stored while another field is edited; typed again, OK
+  // refuses it with its field's message until a value in range is typed.
   struct Case {
     const char* field;
     const char* value;
     int edit;
+    int other;  // another field the user edits
     const char* typed;
     const char* stored;  // as a record dump writes it
   } cases[] = {
-      {"numFreq", "-4", IDC_EIGV_NUM, "6", "6"},
-      {"iterCount", "-7", IDC_EIGV_ITER, "30", "30"},
-      {"tol", "-1", IDC_EIGV_TOL, "1e-8", "1e-08"},
+      {"numFreq", "-4", IDC_EIGV_NUM, IDC_EIGV_ITER, "6", "6"},
+      {"iterCount", "-7", IDC_EIGV_ITER, IDC_EIGV_NUM, "30", "30"},
+      {"tol", "-1", IDC_EIGV_TOL, IDC_EIGV_NUM, "1e-8", "1e-08"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -330,10 +332,20 @@ TEST_F(EigvDlgTest, AStoredCountOrToleranceOutsideItsRangeIsAskedForBeforeOk) {
     r.freqMode = 1;
     ASSERT_TRUE(eigv->Add(r));
     ASSERT_TRUE(StoreUnchecked("EIGV", 1, c.field, c.value));
+    const DB_CFlatField& field = *DB_FindField(T_EIGV_D::Desc(), c.field);
     AfxClearMessageLog();
+    EXPECT_EQ(Open([&](CDialog& d, CUserDriver& user) {
+                EXPECT_EQ(Text(d, c.edit), c.value) << "opens as stored";
+                user.Type(c.other, "12");
+                user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    T_EIGV_D s = Stored();
+    EXPECT_EQ(std::string(DB_FieldText(field, &s, TRUE).c_str()), c.value) << "kept as stored";
     std::string refusal;
     const int result = Open([&](CDialog& d, CUserDriver& user) {
-      EXPECT_EQ(Text(d, c.edit), c.value) << "opens as stored";
+      user.Type(c.edit, c.value);
       user.Click(IDOK);
       EXPECT_EQ(AfxGetMessageCount(), 1);
       refusal = LastMessage();
@@ -347,8 +359,8 @@ TEST_F(EigvDlgTest, AStoredCountOrToleranceOutsideItsRangeIsAskedForBeforeOk) {
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(AfxGetMessageCount(), 2);
-    const T_EIGV_D s = Stored();
-    EXPECT_EQ(std::string(DB_FieldText(*DB_FindField(T_EIGV_D::Desc(), c.field), &s, TRUE).c_str()), c.stored);
+    s = Stored();
+    EXPECT_EQ(std::string(DB_FieldText(field, &s, TRUE).c_str()), c.stored);
   }
 }
 

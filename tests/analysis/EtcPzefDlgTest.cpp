@@ -3,6 +3,7 @@
 // (hint 11), a refused write, and the factory's row.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -169,20 +170,20 @@ TEST_F(EtcPzefDlgTest, AClearedGroupStoresTheFactorAndPositionItShows) {
   }
 }
 
-TEST_F(EtcPzefDlgTest, AStoredFactorOutsideZeroToOneOpensAsStoredAndIsAskedForBeforeOk) {
+TEST_F(EtcPzefDlgTest, AFactorKeptOutsideZeroToOnePassesUntouchedAndKeepsTheRuleOnceChanged) {
   // A record saved before the factors' range (written past the table's check): the dialog
-  // shows it, and OK refuses it with its field's message until a factor in range is typed;
-  // the other factor, left alone, keeps every bit. With its box cleared the factor is read
-  // too (the table would refuse the record), so the box must be checked to type it.
+  // shows it as stored. Left alone it passes OK, every bit, while the other factor is
+  // edited; typed again or changed, it keeps the range: OK refuses it with its field's
+  // message until a factor in range is typed. With its box cleared the factor is read too.
   struct Case {
     const char* field;
     const char* value;
-    int edit, box;
+    int edit, other, box;
     bool zoneOff;
   } cases[] = {
-      {"beamFactor", "1.5", IDC_PZEF_BEAM_FACTOR, IDC_PZEF_BEAM_BOX, false},
-      {"colmFactor", "-0.2", IDC_PZEF_COLM_FACTOR, IDC_PZEF_COLM_BOX, false},
-      {"beamFactor", "2", IDC_PZEF_BEAM_FACTOR, IDC_PZEF_BEAM_BOX, true},
+      {"beamFactor", "1.5", IDC_PZEF_BEAM_FACTOR, IDC_PZEF_COLM_FACTOR, IDC_PZEF_BEAM_BOX, false},
+      {"colmFactor", "-0.2", IDC_PZEF_COLM_FACTOR, IDC_PZEF_BEAM_FACTOR, IDC_PZEF_COLM_BOX, false},
+      {"beamFactor", "2", IDC_PZEF_BEAM_FACTOR, IDC_PZEF_COLM_FACTOR, IDC_PZEF_BEAM_BOX, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " " + c.value);
@@ -191,30 +192,42 @@ TEST_F(EtcPzefDlgTest, AStoredFactorOutsideZeroToOneOpensAsStoredAndIsAskedForBe
       p.beamRigidZone = c.zoneOff ? 0 : 1;
     });
     ASSERT_TRUE(StoreUnchecked("PZEF", 1, c.field, c.value));
-    const int undo = doc->GetModelDB()->GetUndoCount();
-    AfxClearMessageLog();
-    INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
-      EXPECT_EQ(c.value, TextOf(d, c.edit)) << "opens as stored";
-      const std::string refusal = Refused(c.edit == IDC_PZEF_BEAM_FACTOR ? "梁" : "柱");
-      for (int i = 1; i <= 2; ++i) {
-        EXPECT_TRUE(user.Click(IDOK));
-        EXPECT_EQ(i, AfxGetMessageCount()) << "asked at every OK";
-        EXPECT_EQ(refusal, LastMessage());
-        EXPECT_EQ(d.GetDlgItem(c.edit), CWnd::GetFocus());
-      }
-      if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
-      EXPECT_TRUE(user.Type(c.edit, "0.8"));
-      if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
-      EXPECT_TRUE(user.Click(IDOK));
-    });
-    EXPECT_EQ(IDOK, r);
-    EXPECT_EQ(2, AfxGetMessageCount());
-    EXPECT_EQ(undo + 1, doc->GetModelDB()->GetUndoCount());
-    const T_PZEF_D p = Stored();
     const bool beam = c.edit == IDC_PZEF_BEAM_FACTOR;
-    EXPECT_EQ(0.8, beam ? p.beamFactor : p.colmFactor);
-    EXPECT_EQ(0.1 + 0.2, beam ? p.colmFactor : p.beamFactor) << "the other factor, every bit";
+    const double kept = Stored().*(beam ? &T_PZEF_D::beamFactor : &T_PZEF_D::colmFactor);
+    AfxClearMessageLog();
+    // 1. Only the other factor changed: written, the kept one with it as it was.
+    EXPECT_EQ(IDOK, Run([&](CDialog& d, CUserDriver& user) {
+                EXPECT_EQ(c.value, TextOf(d, c.edit)) << "opens as stored";
+                EXPECT_TRUE(user.Type(c.other, "0.6"));
+                EXPECT_TRUE(user.Click(IDOK));
+              }));
+    EXPECT_EQ(0, AfxGetMessageCount());
+    T_PZEF_D p = Stored();
+    EXPECT_EQ(std::memcmp(&kept, beam ? &p.beamFactor : &p.colmFactor, sizeof kept), 0) << "kept, every bit";
+    EXPECT_EQ(0.6, beam ? p.colmFactor : p.beamFactor);
     EXPECT_EQ(c.zoneOff ? 0 : 1, p.beamRigidZone);
+    // 2. The kept factor typed: the range holds, at every OK, until one in range is typed.
+    const int undo = doc->GetModelDB()->GetUndoCount();
+    EXPECT_EQ(IDOK, Run([&](CDialog& d, CUserDriver& user) {
+                const std::string refusal = Refused(beam ? "梁" : "柱");
+                if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
+                EXPECT_TRUE(user.Type(c.edit, c.value));
+                if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
+                for (int i = 1; i <= 2; ++i) {
+                  EXPECT_TRUE(user.Click(IDOK));
+                  EXPECT_EQ(i, AfxGetMessageCount()) << "asked at every OK";
+                  EXPECT_EQ(refusal, LastMessage());
+                  EXPECT_EQ(d.GetDlgItem(c.edit), CWnd::GetFocus());
+                }
+                if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
+                EXPECT_TRUE(user.Type(c.edit, "0.8"));
+                if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
+                EXPECT_TRUE(user.Click(IDOK));
+              }));
+    EXPECT_EQ(undo + 1, doc->GetModelDB()->GetUndoCount());
+    p = Stored();
+    EXPECT_EQ(0.8, beam ? p.beamFactor : p.colmFactor);
+    EXPECT_EQ(0.6, beam ? p.colmFactor : p.beamFactor);
   }
 }
 

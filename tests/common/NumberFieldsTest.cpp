@@ -701,16 +701,17 @@ TEST_F(BoundPage, AFieldItsDialogPassesOverKeepsItsValueForATextThatIsNoNumberAn
   EXPECT_EQ(page->thick, 0.4);
 }
 
-// A value the user did not type (a model saved before its field's range was declared) that
-// lies outside the range is refused where the field is read, as a typed one would be, until
-// the user types one in range; one in range keeps every bit, and a field whose dialog stores
-// a value outside its range as it is keeps it.
-TEST_F(BoundPage, AStoredValueOutsideItsRangeIsAskedForWhereItIsReadAndOneInsideKeepsEveryBit) {
+// A value the user did not type (kept as stored when a model saved before its field's range
+// was declared was opened) that lies outside the range: a stored record's passes where the
+// field is read, every bit, so that another field can be edited; a new record's is refused
+// as a typed one would be, until the user types one in range. One inside keeps every bit,
+// and a field whose dialog stores a value outside its range as it is keeps it.
+TEST_F(BoundPage, AnUntouchedValueOutsideItsRangePassesForAStoredRecordAndIsAskedForANewOne) {
   struct Case {
     const char* what;
     CCmdFieldSays says;
     double stored;
-    bool refused;
+    bool refusedAsNew;  // refused when the values go to a new record
   } cases[] = {
       {"inside", {}, 0.1 + 0.2, false},
       {"below", {}, -0.25, true},
@@ -721,35 +722,50 @@ TEST_F(BoundPage, AStoredValueOutsideItsRangeIsAskedForWhereItIsReadAndOneInside
       {"held when typed", {.policy = {.outside = CCmdFieldPolicy::HOLD}}, -1.0, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    page->thick = c.stored;
-    const CCmdNumberRule rule = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says(c.says);
-    page->BindOther(rule);
-    AfxClearMessageLog();
-    EXPECT_EQ(page->ReadEdits(), !c.refused);
-    EXPECT_EQ(std::memcmp(&page->thick, &c.stored, sizeof c.stored), 0) << "the value as stored";
-    if (!c.refused) {
-      EXPECT_EQ(AfxGetMessageCount(), 0);
-      continue;
+    for (const BOOL stored : {TRUE, FALSE}) {
+      SCOPED_TRACE(std::string(c.what) + (stored ? ", a stored record" : ", a new record"));
+      page->thick = c.stored;
+      const CCmdNumberRule rule = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()).Says(c.says);
+      page->BindOther(rule);
+      page->SetStoredValues(stored);
+      const bool refused = !stored && c.refusedAsNew;
+      AfxClearMessageLog();
+      EXPECT_EQ(page->ReadEdits(), !refused);
+      EXPECT_EQ(std::memcmp(&page->thick, &c.stored, sizeof c.stored), 0) << "the value as stored";
+      if (!refused) {
+        EXPECT_EQ(AfxGetMessageCount(), 0);
+        continue;
+      }
+      EXPECT_EQ(AfxGetMessageCount(), 1);
+      EXPECT_EQ(LastMessage(), Str(rule.Message(CCmdNumberRule::BELOW, "Other")));
+      EXPECT_TRUE(UiNumberFieldHasFocus(Field(std::to_string(IDC_OTHER).c_str())));
+      EXPECT_FALSE(page->ReadEdit(IDC_OTHER)) << "a button of its own asks too";
+      ASSERT_TRUE(u.Type(IDC_OTHER, "0.75"));
+      EXPECT_TRUE(page->ReadEdits());
+      EXPECT_EQ(page->thick, 0.75);
     }
-    EXPECT_EQ(AfxGetMessageCount(), 1);
-    EXPECT_EQ(LastMessage(), Str(rule.Message(CCmdNumberRule::BELOW, "Other")));
-    EXPECT_TRUE(UiNumberFieldHasFocus(Field(std::to_string(IDC_OTHER).c_str())));
-    EXPECT_FALSE(page->ReadEdit(IDC_OTHER)) << "a button of its own asks too";
-    ASSERT_TRUE(u.Type(IDC_OTHER, "0.75"));
-    EXPECT_TRUE(page->ReadEdits());
-    EXPECT_EQ(page->thick, 0.75);
   }
-  // A row and a cell left alone: asked for as well.
+  // The value changed by the user keeps the rule, stored record or not.
+  page->SetStoredValues(TRUE);
+  ASSERT_TRUE(u.Type(IDC_OTHER, "-0.25"));
+  AfxClearMessageLog();
+  EXPECT_FALSE(page->ReadEdits());
+  EXPECT_EQ(AfxGetMessageCount(), 1);
+  // A row and a cell left alone: as the edits, passed for a stored record, asked for a new one.
   page->x = 2e9;
   page->Fill();
   double v = 0;
+  EXPECT_TRUE(page->ReadRow(page->xRow, v));
+  EXPECT_EQ(v, 2e9);
+  double cell = -3.0;
+  EXPECT_TRUE(page->ReadCell(&page->grid, 1, 1, cell));
+  EXPECT_EQ(cell, -3.0);
+  page->SetStoredValues(FALSE);
   AfxClearMessageLog();
   EXPECT_FALSE(page->ReadRow(page->xRow, v));
   EXPECT_EQ(LastMessage(), Str(Field("#0").refusal));
   ASSERT_TRUE(page->list.UserCommitText(page->xRow, "12"));
   EXPECT_EQ(page->x, 12.0);
-  double cell = -3.0;
   EXPECT_FALSE(page->ReadCell(&page->grid, 1, 1, cell));
   EXPECT_EQ(cell, -3.0);
   EXPECT_EQ(LastMessage(), Str(Field("107:1:1").refusal));

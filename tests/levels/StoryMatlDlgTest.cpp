@@ -71,7 +71,11 @@ class StoryMatlDlgTest : public StoryPageTest {
   CClassMatl* matl = nullptr;
 };
 
-TEST_F(StoryMatlDlgTest, StoredMaterialsShowByKeyAndNameAndTheAllCellRulesTheRow) {
+// Each cell shows the key its field holds; the member-type cells, whatever the "all" cell
+// reads (a story stored with one material for all members but its own member keys, as the
+// levels dialog's material page stores it, shows those keys), are editable only under
+// "Variable".
+TEST_F(StoryMatlDlgTest, StoredMaterialsShowByKeyAndNameAndTheAllCellEnablesTheMemberCells) {
   struct Case {
     const char* story;
     int single;
@@ -80,9 +84,10 @@ TEST_F(StoryMatlDlgTest, StoredMaterialsShowByKeyAndNameAndTheAllCellRulesTheRow
     const char* memberTexts[6];  // column, beam, wall, secondary beam, brace, slab
     bool membersEnabled;
   } cases[] = {
-      {"1F", 1, 3, 1, "3:C40", {"3:C40", "3:C40", "3:C40", "3:C40", "3:C40", "3:C40"}, false},
+      {"1F", 1, 3, 1, "3:C40", {"1:C30", "2:C35", "None", "1:C30", "None", "1:C30"}, false},
       {"2F", 0, 0, 1, "Variable", {"1:C30", "2:C35", "None", "1:C30", "None", "1:C30"}, true},
-      {"3F", 1, 0, 1, "None", {"None", "None", "None", "None", "None", "None"}, false},
+      {"3F", 1, 0, 1, "None", {"1:C30", "2:C35", "None", "1:C30", "None", "1:C30"}, false},
+      {"4F", 1, 0, 0, "None", {"None", "None", "None", "None", "None", "None"}, false},
   };
   // A key no material has is refused by the story table.
   {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "db/CCobxStor.h"
 #include "db/CDBDoc.h"
 #include "db/CEditUnit.h"
+#include "db/CUnitCtrl.h"
 #include "db/CStaticUnit.h"
 #include "db/CTextUnit.h"
 #include "tests/platform/db/ControlDialogFixture.h"
@@ -104,6 +106,51 @@ TEST_F(ControlsTest, UnitEditShowsAndReadsInCurrentUnits) {
   EXPECT_EQ(Text(edit), "2.0600e+08");
   edit.SetEditUnit(-0.0);
   EXPECT_EQ(Text(edit), "0");
+}
+
+// A change of the unit system (FollowUnits with the units before): a value the edit showed
+// is shown again in the new units and still read back with every digit; a number the user
+// typed shows the same quantity, still the user's, converted once however often it is
+// told; anything else stays as it is.
+TEST_F(ControlsTest, UnitEditFollowsAChangeOfUnitsOnce) {
+  CEditUnit edit;
+  MakeEdit(edit, ID_EDIT);
+  struct Case {
+    const char* what;
+    int kind;
+    std::function<void()> fill;  // under kN and m
+    const char* shown;           // under N and mm, after the change
+    bool typed;                  // still the user's
+  } cases[] = {
+      {"shown", UNIT_LENGTH, [&] { edit.SetEditUnit(1.23456789012345, "%g"); }, "1234.57", false},
+      {"typed", UNIT_LENGTH, [&] { user.Type(ID_EDIT, "2.5"); }, "2500", true},
+      {"typed area load", UNIT_AREA_LOAD, [&] { user.Type(ID_EDIT, "5"); }, "0.005", true},
+      {"typed angle", UNIT_ANGLE, [&] { user.Type(ID_EDIT, "30"); }, "30", true},
+      {"no number", UNIT_LENGTH, [&] { user.Type(ID_EDIT, "abc"); }, "abc", true},
+      {"plain number", UNIT_NONE, [&] { user.Type(ID_EDIT, "7"); }, "7", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Units("kN", "m");
+    edit.SetUnitType(c.kind);
+    c.fill();
+    const CUnitCtrl before = *doc->GetUnitCtrl();
+    Units("N", "mm");
+    for (int times = 0; times < 2; ++times) {
+      edit.FollowUnits(before);
+      EXPECT_EQ(Text(edit), c.shown);
+      EXPECT_EQ(edit.GetModify(), c.typed);
+    }
+  }
+  Units("kN", "m");
+  edit.SetUnitType(UNIT_LENGTH);
+  edit.SetEditUnit(1.23456789012345);
+  const CUnitCtrl before = *doc->GetUnitCtrl();
+  Units("N", "mm");
+  edit.FollowUnits(before);
+  double v = 0.0;
+  ASSERT_TRUE(edit.GetShownValue(v));
+  EXPECT_EQ(v, 1.23456789012345) << "every digit";
 }
 
 TEST_F(ControlsTest, UnitEditNumbers) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 #include "afx/AfxMessageBox.h"
 #include "db/CDBDoc.h"
 #include "db/CClassBuck.h"
+#include "db/CClassEigv.h"
+#include "db/CClassPdel.h"
 #include "db/CClassMdul.h"
 #include "db/CClassPlan.h"
 #include "db/CClassStor.h"
@@ -337,21 +340,71 @@ TEST_F(References, APlainDeleteKeepsTheDeclaredRules) {
 }
 
 // The analysis settings are written plainly, outside the undo steps: an undo that takes
-// away a load case their list names takes the entry out of the list.
-TEST_F(References, AnUndoneLoadCaseLeavesAListWrittenAfterIt) {
-  Write({{"STLD", 4, {"name=E", "number=4"}}});
+// away a load case their lists name takes the entries out of the lists, and its redo gives
+// them back, so that an undo and its redo together change nothing. A plain change made
+// between them stays; a list changed between them stays as changed.
+TEST_F(References, AnUndoneLoadCaseTakesTheEntriesNamingItAndItsRedoGivesThemBack) {
   auto* buck = db->Table<CClassBuck>();
-  T_BUCK_D r;
-  r.count = 2;
-  r.entry[0] = {4, 1.0, 0};
-  r.entry[1] = {1, 2.0, 1};
-  ASSERT_TRUE(buck->Add(r));
-  ASSERT_TRUE(db->Undo());
-  ASSERT_FALSE(doc->HasRecord("STLD", 4));
-  EXPECT_EQ(Fields("BUCK", 1, "count entry[0] entry[1]"),
-            "count=1 entry[0].lc=1 entry[0].factor=2 entry[0].type=1 entry[1].lc=0 entry[1].factor=0 entry[1].type=0");
-  ASSERT_TRUE(db->Redo());
-  EXPECT_EQ(Fields("BUCK", 1, "count entry[0].lc"), "count=1 entry[0].lc=1") << "the entry stays out";
+  auto* pdel = db->Table<CClassPdel>();
+  auto* eigv = db->Table<CClassEigv>();
+  // The lists as written after load case 4 was added: it stands first, between, last.
+  const auto write = [&] {
+    T_BUCK_D b;
+    b.count = 3;
+    b.entry[0] = {1, 1.0, 0};
+    b.entry[1] = {4, 0.5, 1};
+    b.entry[2] = {2, 2.0, 0};
+    T_PDEL_D d;
+    d.count = 1;
+    d.entry[0] = {4, 0.8};
+    T_EIGV_D e;
+    e.lcVec[0] = {0, 4, 2};
+    e.lcVec[1] = {0, 2, 1};
+    return buck->Add(b) && pdel->Add(d) && eigv->Add(e);
+  };
+  const char* const kLists[][3] = {{"BUCK", "count entry", "count=2"}, {"PDEL", "count entry", "count=0"},
+                                   {"EIGV", "lcVec", "lcVec[0].first=0 lcVec[0].lc=2"}};
+  struct Case {
+    const char* between;  // what is written plainly between the undo and the redo
+    std::function<BOOL()> write;
+    const char* changed;  // the list that keeps the change (nullptr: none)
+  } cases[] = {
+      {"nothing", [] { return TRUE; }, nullptr},
+      {"another field", [&] {
+         T_PDEL_D d;
+         return pdel->Get(d) && (d.iterCount = 9, pdel->Add(d));
+       }, nullptr},
+      {"the list", [&] {
+         T_BUCK_D b;
+         return buck->Get(b) && (b.entry[1].factor = 3.0, buck->Add(b));
+       }, "BUCK"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.between);
+    SetUp();
+    buck = db->Table<CClassBuck>(), pdel = db->Table<CClassPdel>(), eigv = db->Table<CClassEigv>();
+    Write({{"STLD", 4, {"name=E", "number=4"}}});
+    ASSERT_TRUE(write());
+    std::map<std::string, std::string> written;
+    for (const auto& l : kLists) written[l[0]] = Fields(l[0], 1, l[1]);
+    ASSERT_TRUE(db->Undo());
+    ASSERT_FALSE(doc->HasRecord("STLD", 4));
+    for (const auto& l : kLists) EXPECT_EQ(Fields(l[0], 1, l[1]).rfind(l[2], 0), 0u) << l[0] << ": the entry out";
+    ASSERT_TRUE(c.write());
+    std::map<std::string, std::string> between;
+    for (const auto& l : kLists) between[l[0]] = Fields(l[0], 1, l[1]);
+    ASSERT_TRUE(db->Redo());
+    ASSERT_TRUE(doc->HasRecord("STLD", 4));
+    for (const auto& l : kLists) {
+      const bool changed = c.changed && std::string(c.changed) == l[0];
+      EXPECT_EQ(Fields(l[0], 1, l[1]), changed ? between[l[0]] : written[l[0]]) << l[0];
+    }
+    EXPECT_EQ(Fields("PDEL", 1, "iterCount"), c.between == std::string("another field") ? "iterCount=9" : "iterCount=5");
+    // Undone and redone once more: the same again.
+    ASSERT_TRUE(db->Undo());
+    ASSERT_TRUE(db->Redo());
+    EXPECT_EQ(Fields("EIGV", 1, "lcVec"), written["EIGV"]);
+  }
 }
 
 TEST_F(References, TheBaseStoryAndTheBasementsStay) {

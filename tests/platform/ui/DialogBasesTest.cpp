@@ -3,11 +3,17 @@
 // connected while a dialog's window lives.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "UiFixture.h"
 #include "afx/AfxScript.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassMdul.h"
+#include "db/CEditUnit.h"
+#include "db/CUnitCtrl.h"
 #include "ui/CDBDlgBase.h"
+#include "ui/CDlgChild.h"
+#include "ui/CDlgTabCtrl.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgModelessMgr.h"
 
@@ -196,6 +202,82 @@ TEST_F(DialogBases, ConnectorFollowsItsDocumentWhileTheWindowLives) {
   dlg->DestroyWindow();
   ASSERT_TRUE(AddTower(*doc, "T4"));
   EXPECT_EQ(g_updates, 2) << "disconnected with its window";
+}
+
+
+// ---- a change of the unit system --------------------------------------------------------
+
+struct Heard {
+  int times = 0;
+  std::string before;  // the length unit before
+};
+class UnitsPage : public CDlgChild {
+ public:
+  CEditUnit edit;
+  Heard heard;
+  BOOL OnInitDialog() override {
+    CDlgChild::OnInitDialog();
+    edit.SubclassDlgItem(IDC_UI_PAGE_EDIT, this);
+    edit.SetUnitType(UNIT_LENGTH);
+    edit.SetEditUnit(4.5);
+    return TRUE;
+  }
+  void OnUnitsChanged(const CUnitCtrl& before) override {
+    ++heard.times;
+    heard.before = before.GetUnitName(UNIT_LENGTH).c_str();
+    CDlgChild::OnUnitsChanged(before);
+  }
+};
+class UnitsDlg : public CDBDlgBase, public CDBUpdateConnector {
+ public:
+  CDlgTabCtrl tab;
+  UnitsPage* a = new UnitsPage();
+  UnitsPage* b = new UnitsPage();
+  Heard heard;
+  int hints = 0;
+  BOOL OnInitDialog() override {
+    CDBDlgBase::OnInitDialog();
+    tab.SubclassDlgItem(IDC_UI_TAB, this);
+    tab.SetPlaceHolder(IDC_UI_PLACEHOLDER);
+    tab.AddTab(a, "A", IDD_UI_PAGE_A, 1);
+    tab.AddTab(b, "B", IDD_UI_PAGE_A, 1);
+    return TRUE;
+  }
+  void OnUnitsChanged(const CUnitCtrl& before) override {
+    ++heard.times;
+    heard.before = before.GetUnitName(UNIT_LENGTH).c_str();
+    CDBDlgBase::OnUnitsChanged(before);
+  }
+  void OnHint(LPARAM, CObject*) override { ++hints; }
+};
+
+// Every dialog hears the change once while its window lives, whether it follows the model
+// or not, its pages (a hidden one too) on their own; the unit edits in them show their
+// values in the new units. No change, no word; a unit the tables do not know changes
+// nothing.
+TEST_F(DialogBases, EveryDialogAndPageHearsAChangeOfUnitsOnce) {
+  auto* dlg = new UnitsDlg();
+  ASSERT_TRUE(dlg->Create(71, IDD_UI_TABS, nullptr));
+  ASSERT_TRUE(dlg->tab.ShowTab(0));
+  ASSERT_TRUE(dlg->tab.ShowTab(1));
+  ASSERT_FALSE(dlg->a->IsWindowVisible());
+  ASSERT_TRUE(doc->ChangeUnitSystem("N", "mm"));
+  for (const Heard* h : {&dlg->heard, &dlg->a->heard, &dlg->b->heard}) {
+    EXPECT_EQ(h->times, 1);
+    EXPECT_EQ(h->before, "m");
+  }
+  EXPECT_EQ(dlg->hints, 0) << "not a hint of the connector's";
+  for (UnitsPage* p : {dlg->a, dlg->b}) {
+    CString text;
+    p->edit.GetWindowText(text);
+    EXPECT_STREQ(text.c_str(), "4500");
+  }
+  ASSERT_TRUE(doc->ChangeUnitSystem("N", "mm"));
+  EXPECT_FALSE(doc->ChangeUnitSystem("N", "furlong"));
+  EXPECT_EQ(dlg->heard.times, 1) << "no change, no word";
+  EXPECT_STREQ(doc->GetUnitCtrl()->GetLengthName(doc->GetUnitCtrl()->GetLengthUnit()), "mm");
+  dlg->DestroyWindow();
+  EXPECT_TRUE(doc->ChangeUnitSystem("kN", "m")) << "a window gone hears nothing";
 }
 
 }  // namespace
