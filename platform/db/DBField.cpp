@@ -102,7 +102,8 @@ std::vector<unsigned char> Packed(const std::vector<DB_CFlatField>& fields, cons
 }
 }  // namespace
 
-BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, const void* after, void* now) {
+BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, const void* after, void* now,
+                            BOOL bOverChanges) {
   const std::vector<DB_CFlatField>& flat = DB_FlatFields(desc);
   std::vector<const DB_CFlatField::List*> lists;
   for (const DB_CFlatField& f : flat) {
@@ -115,7 +116,7 @@ BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, cons
   for (const DB_CFlatField::List* l : lists) {
     const std::vector<DB_CFlatField> part = ListPart(flat, *l, now);
     const std::vector<unsigned char> was = Packed(part, before), is = Packed(part, now);
-    if (is != Packed(part, after) || is == was) continue;
+    if ((!bOverChanges && is != Packed(part, after)) || is == was) continue;
     // Texts and key lists are assigned over, so the part may be read into the record.
     DB_UnpackRecord(part, was.data(), now);
     changed = TRUE;

@@ -35,8 +35,10 @@
 //   after it move up one, the last slot becomes an empty entry, the count drops by one.
 //   Such lists are written plainly (outside the undo steps): an undo or redo that takes
 //   away or brings back the record an entry names takes the entry out or gives it back,
-//   and leaves what was written plainly since (DB_CDataBase::NoteListEntries,
-//   DB_GiveBackListEntries).
+//   and leaves the record's other fields as written plainly since. The list itself goes
+//   back to what the step found (undo) or left (redo), even where it was written since:
+//   its entries name records by key, and the step may have given those keys to others
+//   (DB_CDataBase::NoteListEntries, DB_GiveBackListEntries).
 // A reference may also declare the records it names parts of the records that name them
 // (Parts(): a member's curves and design type): a part goes with the last record that
 // names it, in the same transaction.
@@ -410,9 +412,11 @@ void DB_RemoveListEntry(const DB_CFlatField& f, void* rec);
 // A plain write took entries out of lists whose entries name records (DB_REF_REMOVE):
 // the record went from `before` to `after`. Gives them back to the record as it is `now`:
 // each such list (its entries and the field that counts them) that still reads as `after`
-// left it reads as `before` again; a list changed since keeps that change, and the
-// record's other fields stay as they are now. Non-zero when `now` changed.
-BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, const void* after, void* now);
+// left it reads as `before` again; a list changed since keeps that change (with
+// bOverChanges it reads as `before` all the same), and the record's other fields stay as
+// they are now. Non-zero when `now` changed.
+BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, const void* after, void* now,
+                            BOOL bOverChanges = FALSE);
 // A record's flat fields one after another in bytes (numbers as they are in memory, texts
 // and lists by their length, then their elements): what a journal keeps of a record
 // whose fields cover every member but its key. DB_PackedSize: the bytes DB_PackRecord

@@ -429,14 +429,14 @@ class DB_CTable : public DB_CDataClass {
 
   // Before a step that took list entries from record k (was -> left) is undone (redone):
   // what, once the step's image is back, gives the record what was written plainly since
-  // (as it is now), with the entries back (taken again) where the list is as the step left
-  // it (found it); a list changed since stays.
+  // (as it is now) but for its lists, which read as the step found them (left them).
   std::function<void()> KeepPlainChanges(UINT k, const T& was, const T& left, BOOL bUndo) {
     const T* cur = Set() ? Set()->Find(k) : nullptr;
     if (!cur) return {};
     return [this, k, now = *cur, was, left, bUndo]() {
       T r = now;
-      bUndo ? DB_GiveBackListEntries(T::Desc(), &was, &left, &r) : DB_GiveBackListEntries(T::Desc(), &left, &was, &r);
+      bUndo ? DB_GiveBackListEntries(T::Desc(), &was, &left, &r, TRUE)
+            : DB_GiveBackListEntries(T::Desc(), &left, &was, &r, TRUE);
       WritePlainIfOther(k, std::move(r));
     };
   }

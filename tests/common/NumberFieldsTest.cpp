@@ -746,6 +746,7 @@ TEST_F(BoundPage, AnUntouchedValueOutsideItsRangePassesForAStoredRecordAndIsAske
     }
   }
   // The value changed by the user keeps the rule, stored record or not.
+  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive()));
   page->SetStoredValues(TRUE);
   ASSERT_TRUE(u.Type(IDC_OTHER, "-0.25"));
   AfxClearMessageLog();

@@ -37,6 +37,9 @@ TEST_F(NumberFieldConformance, EveryFieldRefusesWhatItDoesNotTakeWithItsOneMessa
           // typed, held to a spin, an empty one read as a value) is its dialog's own test.
           const std::string want = Str(f.pSet->GetNumberFieldRefusal(f.index, text.c_str()));
           if (want.empty()) continue;
+          // The ground-level dialog answers a negative level above the third story as it is
+          // typed, with its own message, and puts 0 in its place (its own tests).
+          if (p.name == "CStoryGLevelDlg" && text[0] == '-') continue;
           const Snapshot before = Take(*doc);
           const int messages = AfxGetMessageCount();
           TypeAndCommit(w, f, text);

@@ -491,9 +491,9 @@ TEST_F(MatlDlgTest, AUserDefinedModulusIsAboveZero) {
 }
 
 // A model saved with a user material of modulus 0 opens with it kept; the editor shows it
-// and asks for a modulus above 0 before it writes; a write that carries it back unchanged
-// (another window's) is taken.
-TEST_F(MatlDlgTest, AModulusOfZeroKeptFromAnOlderModelIsAskedForOnOk) {
+// and lets it pass untouched while another field is changed (a write that carries it back
+// unchanged, another window's, is taken too); a modulus typed is judged.
+TEST_F(MatlDlgTest, AModulusOfZeroKeptFromAnOlderModelPassesUntouchedAndIsJudgedWhenTyped) {
   T_MATL_D u = Read(1);
   u.type = "U";
   u.matl1.code.Empty();
@@ -510,6 +510,15 @@ TEST_F(MatlDlgTest, AModulusOfZeroKeptFromAnOlderModelIsAskedForOnOk) {
                   EXPECT_EQ(Text(d, IDC_MP_CONC_E), "0.0000e+00");
                   user.Type(IDC_MP_DAMPING, "0.03");
                   user.Click(IDOK);
+                }),
+            IDOK);
+  EXPECT_EQ(Messages(), 0);
+  EXPECT_DOUBLE_EQ(Read(1).matl1.anal.elastic, 0.0);
+  EXPECT_DOUBLE_EQ(Read(1).damping, 0.03);
+  EXPECT_EQ(Run("CModelPropMatlDlg", 1,
+                [](CDialog& d, CUserDriver& user) {
+                  user.Type(IDC_MP_CONC_E, "-1");
+                  user.Click(IDOK);
                   EXPECT_EQ(Messages(), 1);
                   EXPECT_EQ(LastMessage(), Refusal(d, IDC_MP_CONC_E));
                   EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(IDC_MP_CONC_E));
@@ -518,7 +527,6 @@ TEST_F(MatlDlgTest, AModulusOfZeroKeptFromAnOlderModelIsAskedForOnOk) {
                 }),
             IDOK);
   EXPECT_DOUBLE_EQ(Read(1).matl1.anal.elastic, 2.5e7);
-  EXPECT_DOUBLE_EQ(Read(1).damping, 0.03);
 }
 
 }  // namespace
