@@ -216,7 +216,9 @@ TEST_F(CreateMembInputTest, AChangeOfTheStoryOrTheViewDropsTheInputCollectedInTh
     SCOPED_TRACE(c.name);
     view->SetPlanView(f1);
     Type(c.type, c.method);
-    if (c.type == MembType::SecondaryBeam) ASSERT_TRUE(user.Click(IDC_CM_SB_METHOD_2MEMB));
+    if (c.type == MembType::SecondaryBeam) {
+      ASSERT_TRUE(user.Click(IDC_CM_SB_METHOD_2MEMB));
+    }
     CModeler2::Instance()->ClearRequests();
     for (const auto& [x, y] : c.before) Press(x, y);
     MoveTo(3, 3);

@@ -569,8 +569,11 @@ TEST_F(MembLoadTest, AWriteRefusedForAGoneNameFloorOrLoadTypeSaysWhyAndTheRowsSh
       ASSERT_TRUE(d.Connect()) << c.gone;
       AfxClearMessageLog();
       const int undo = db->GetUndoCount();
-      if (c.paste) u.Paste(GridWnd(u), (int)c.row, kLoadCol, c.text);
-      else EXPECT_TRUE(u.EditCell(GridWnd(u), (int)c.row, kLoadCol, c.text)) << c.gone;
+      if (c.paste) {
+        u.Paste(GridWnd(u), (int)c.row, kLoadCol, c.text);
+      } else {
+        EXPECT_TRUE(u.EditCell(GridWnd(u), (int)c.row, kLoadCol, c.text)) << c.gone;
+      }
       EXPECT_EQ(LastMessage(), c.message) << c.gone;
       EXPECT_EQ(AfxGetMessageCount(), 1) << c.gone;
       EXPECT_EQ(mbld->GetCount(), 0) << c.gone;

@@ -112,7 +112,9 @@ TEST_F(BndrGrupTest, EveryWriteTheTableRefusesIsToldOnce) {
       {"Delete the unselected", "", {0}, IDC_BNGR_INV_DELETE},
   };
   for (const Case& c : cases) {
-    if (!c.selected.empty()) ASSERT_TRUE(user.SelectRows(IDC_BNGR_LIST, c.selected));
+    if (!c.selected.empty()) {
+      ASSERT_TRUE(user.SelectRows(IDC_BNGR_LIST, c.selected));
+    }
     user.Type(IDC_BNGR_NAME, "H");
     user.Type(IDC_BNGR_SUFFIX, c.suffix);
     AfxClearMessageLog();

@@ -443,9 +443,13 @@ TEST_F(ToolsPostPageTest, NoRowShowsAValueTheModelDoesNotHold) {
     } else {
       ASSERT_TRUE(List().UserCommitText(row, c.commit.c_str()));
     }
-    if (c.elem == brace) EXPECT_EQ(Items(), before) << "every row as stored";
+    if (c.elem == brace) {
+      EXPECT_EQ(Items(), before) << "every row as stored";
+    }
     EXPECT_EQ(AfxGetMessageCount(), boxes + (c.told ? 1 : 0));
-    if (c.told) EXPECT_EQ(AfxGetLastMessage()->text, notEdited);
+    if (c.told) {
+      EXPECT_EQ(AfxGetLastMessage()->text, notEdited);
+    }
     EXPECT_EQ((int)db->GetUndoCount(), undo);
     EXPECT_EQ(CMembDataCtrl::GetCallCount(), 0);
     T_PMEMB_D e;
@@ -516,9 +520,13 @@ TEST_F(ToolsPostPageTest, TheAnalysisModelBuiltAgainUnderThePage) {
       doc->UpdateAllViews(nullptr, 8);
     }
     EXPECT_EQ(AfxGetMessageCount(), boxes + (c.told ? 1 : 0));
-    if (c.told) EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()), Text("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"));
+    if (c.told) {
+      EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()), Text("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"));
+    }
     EXPECT_EQ(Page()->GetShownListKind(), c.kind);
-    if (c.kind == CToolsPostPage::LIST_EMPTY) EXPECT_EQ(Items(), EmptyGroups());
+    if (c.kind == CToolsPostPage::LIST_EMPTY) {
+      EXPECT_EQ(Items(), EmptyGroups());
+    }
     EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_SECTION"), c.section);
     EXPECT_EQ(EditText(), c.shown ? std::to_string(k) : "");
     EXPECT_EQ(I_ModelBase::MEMBKEY, c.shown ? k : 0u);

@@ -172,7 +172,9 @@ TEST_F(Modeler, ABeamKeepsTheEndReleaseOfItsRequest) {
     ASSERT_EQ(m->CreateLineMembBy2Pos(&a, &b, p, 1, nullptr, 0, 0, 0, 0), 1);
     T_MASG_D r;
     ASSERT_EQ(masg->Get(key, r) != FALSE, c.release != nullptr);
-    if (c.release) EXPECT_EQ(r.release, c.release);
+    if (c.release) {
+      EXPECT_EQ(r.release, c.release);
+    }
   }
   // The record goes back with its beam: one request, one undo.
   const UINT last = memb->GetNewKey();
