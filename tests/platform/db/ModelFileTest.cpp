@@ -817,7 +817,9 @@ TEST(ModelFileFormat, TheCurrentFormatIsAsWritten) {
   }
   for (const auto& [code, line] : written) {
     EXPECT_TRUE(now.count(code)) << code << ": a table of format 2 is gone";
-    if (now.count(code)) EXPECT_EQ(now[code], line) << code << ": declare what a later version adds with Since";
+    if (now.count(code)) {
+      EXPECT_EQ(now[code], line) << code << ": declare what a later version adds with Since";
+    }
   }
   for (const auto& [code, line] : now)
     EXPECT_TRUE(written.count(code)) << code << ": a table added after format 2 needs its version";
