@@ -24,6 +24,7 @@ BOOL CCMSecViewWnd::SubclassCtrl(CWnd* pCtrl) {
 void CCMSecViewWnd::SetSectData(T_SECT_D* pSect, int nOption) {
   m_pSect = pSect;
   m_nOption = nOption;
+  m_bHasComputed = false;
 }
 
 BOOL CCMSecViewWnd::OnEraseBkgnd(CDC* pDC) {
@@ -34,8 +35,13 @@ BOOL CCMSecViewWnd::OnEraseBkgnd(CDC* pDC) {
 void CCMSecViewWnd::OnPaint() {
   CPaintDC dc(this);
   if (!m_pSect) return;
-  const int bCentroid = CSectUtil::CalcSectData(*m_pSect) ? 1 : 0;
-  if (bCentroid) CSectUtil::CalcSectDispCenter(*m_pSect);
+  if (!m_bHasComputed || !DB_SameRecord(T_SECT_D::Desc(), m_pSect, &m_computed)) {
+    m_bComputedOk = CSectUtil::CalcSectData(*m_pSect) ? 1 : 0;
+    if (m_bComputedOk) CSectUtil::CalcSectDispCenter(*m_pSect);
+    m_computed = *m_pSect;
+    m_bHasComputed = true;
+  }
+  const int bCentroid = m_bComputedOk;
   const int nOffset = m_pSect->Part1.iOffset;
   const int bOffset = (nOffset >= 1 && nOffset <= 9 && nOffset != 5) ? 1 : 0;
   CCMGeom2DArray list;

@@ -27,8 +27,17 @@ class CCMSecViewWnd : public CWnd {
  protected:
   // Erases white, then the default processing.
   BOOL OnEraseBkgnd(CDC* pDC);
-  // Recomputes the record's properties in place, builds the outline and draws it.
+  // Computes the record's properties in place when it changed since the last paint
+  // computed them, builds the outline and draws it.
   void OnPaint();
+
+ private:
+  // The record as the last computation left it, and whether it succeeded: a paint of a
+  // record that still holds it (a repaint, a window moved over it) computes nothing
+  // again, so every paint answers at once once the sizes are computed.
+  T_SECT_D m_computed;
+  int m_bComputedOk = 0;
+  bool m_bHasComputed = false;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -620,6 +620,43 @@ void DB_DumpRecord(const DB_CRecordDesc& desc, const void* rec, CString& out, co
   }
 }
 
+bool DB_SameRecord(const DB_CRecordDesc& desc, const void* a, const void* b) {
+  for (const DB_CFlatField& f : DB_FlatFields(desc)) {
+    const void* p = f.Addr(a);
+    const void* q = f.Addr(b);
+    switch (f.type) {
+      case DBF_INT:
+      case DBF_UINT:
+        if (std::memcmp(p, q, sizeof(int)) != 0) return false;
+        break;
+      case DBF_DOUBLE:
+        if (std::memcmp(p, q, sizeof(double)) != 0) return false;
+        break;
+      case DBF_STRING:
+        if (*(const CString*)p != *(const CString*)q) return false;
+        break;
+      case DBF_CHARS:
+        if (std::memcmp(p, q, (size_t)f.charCount) != 0) return false;
+        break;
+      case DBF_UINTLIST: {
+        const CUIntArray &x = *(const CUIntArray*)p, &y = *(const CUIntArray*)q;
+        if (x.GetSize() != y.GetSize() || (x.GetSize() && std::memcmp(x.GetData(), y.GetData(), (size_t)x.GetSize() * sizeof(UINT))))
+          return false;
+        break;
+      }
+      case DBF_REALLIST: {
+        const CArray<double> &x = *(const CArray<double>*)p, &y = *(const CArray<double>*)q;
+        if (x.GetSize() != y.GetSize() ||
+            (x.GetSize() && std::memcmp(x.GetData(), y.GetData(), (size_t)x.GetSize() * sizeof(double))))
+          return false;
+        break;
+      }
+      case DBF_RECORD: break;
+    }
+  }
+  return true;
+}
+
 const DB_CFlatField* DB_FindField(const DB_CRecordDesc& desc, const char* path) {
   if (!path) return nullptr;
   for (const DB_CFlatField& f : DB_FlatFields(desc))

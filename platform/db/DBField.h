@@ -481,6 +481,9 @@ struct DB_CDumpFilter {
 // " path=value" for every flat field the filter wants (all without one), in field order.
 void DB_DumpRecord(const DB_CRecordDesc& desc, const void* rec, CString& out,
                    const DB_CDumpFilter* pFilter = nullptr);
+// Whether two records of a type hold the same value in every declared field (reals bit
+// for bit).
+bool DB_SameRecord(const DB_CRecordDesc& desc, const void* a, const void* b);
 // The text of one value as a dump shows it; bRaw: texts as they are, unquoted.
 CString DB_FieldText(const DB_CFlatField& f, const void* rec, BOOL bRaw = FALSE);
 // A text as one word: quoted when empty or holding blanks, quotes, '=' or control

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include "db/DB_CDataBase.h"
@@ -21,137 +22,13 @@
 #include "db/DB_COpenReport.h"
 #include "db/DB_CStore.h"
 #include "db/DBText.h"
+#include "db/DB_CModelFileSql.h"
 
 namespace {
 
-std::string Quote(const std::string& id) {
-  std::string r = "\"";
-  for (char c : id) {
-    if (c == '"') r += '"';
-    r += c;
-  }
-  return r + "\"";
-}
-
-const char* SqlType(DB_FIELD_TYPE t) {
-  switch (t) {
-    case DBF_INT:
-    case DBF_UINT: return "INTEGER";
-    case DBF_DOUBLE: return "REAL";
-    case DBF_STRING: return "TEXT";
-    default: return "BLOB";
-  }
-}
-
-class Sql {
- public:
-  ~Sql() { Close(); }
-  sqlite3* db = nullptr;
-  void Close() {
-    if (db) sqlite3_close_v2(db);
-    db = nullptr;
-  }
-  bool Exec(const std::string& s) { return sqlite3_exec(db, s.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
-};
-
-class Stmt {
- public:
-  Stmt(sqlite3* db, const std::string& sql) { m_rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr); }
-  ~Stmt() { sqlite3_finalize(st); }
-  bool Ok() const { return m_rc == SQLITE_OK && st; }
-  int Rc() const { return m_rc; }
-  sqlite3_stmt* st = nullptr;
-
- private:
-  int m_rc;
-};
-
-// ---- Saving ----
-struct SaveCtx {
-  sqlite3_stmt* st;
-  const std::vector<DB_CFlatField>* fields;
-  int seq;
-  bool ok;
-};
-
-void SaveRecord(void* c, UINT key, const void* rec) {
-  SaveCtx* x = static_cast<SaveCtx*>(c);
-  if (!x->ok) return;
-  sqlite3_stmt* st = x->st;
-  sqlite3_bind_int64(st, 1, ++x->seq);
-  sqlite3_bind_int64(st, 2, key);
-  int col = 3;
-  for (const DB_CFlatField& f : *x->fields) {
-    const void* p = f.Addr(rec);
-    switch (f.type) {
-      case DBF_INT: sqlite3_bind_int64(st, col, *(const int*)p); break;
-      case DBF_UINT: sqlite3_bind_int64(st, col, *(const unsigned*)p); break;
-      case DBF_DOUBLE: sqlite3_bind_double(st, col, *(const double*)p); break;
-      case DBF_STRING: {
-        const CString& s = *(const CString*)p;
-        sqlite3_bind_text(st, col, s.c_str(), s.GetLength(), SQLITE_STATIC);
-        break;
-      }
-      case DBF_CHARS: sqlite3_bind_blob(st, col, p, f.charCount, SQLITE_STATIC); break;
-      case DBF_UINTLIST: {
-        const CUIntArray& a = *(const CUIntArray*)p;
-        std::vector<unsigned char> b;
-        b.reserve((size_t)a.GetSize() * 4);
-        for (UINT k : a)
-          for (int i = 0; i < 4; ++i) b.push_back((unsigned char)(k >> (8 * i)));
-        sqlite3_bind_blob(st, col, b.data(), (int)b.size(), SQLITE_TRANSIENT);
-        break;
-      }
-      case DBF_REALLIST: {
-        const CArray<double>& a = *(const CArray<double>*)p;
-        std::vector<unsigned char> b;
-        b.reserve((size_t)a.GetSize() * 8);
-        for (double d : a) {
-          std::uint64_t bits = 0;
-          std::memcpy(&bits, &d, 8);
-          for (int i = 0; i < 8; ++i) b.push_back((unsigned char)(bits >> (8 * i)));
-        }
-        sqlite3_bind_blob(st, col, b.data(), (int)b.size(), SQLITE_TRANSIENT);
-        break;
-      }
-      case DBF_RECORD: break;
-    }
-    ++col;
-  }
-  x->ok = sqlite3_step(st) == SQLITE_DONE;
-  sqlite3_reset(st);
-}
-
-bool WriteTable(sqlite3* db, const DB_CStoreBase& store) {
-  const auto& fields = DB_FlatFields(store.GetDesc());
-  std::string code = Quote(store.GetCode());
-  std::string create = "CREATE TABLE " + code + "(seq INTEGER PRIMARY KEY, key INTEGER NOT NULL";
-  std::string insert = "INSERT INTO " + code + " VALUES(?,?";
-  for (const DB_CFlatField& f : fields) {
-    create += ", " + Quote(f.path) + " " + SqlType(f.type);
-    insert += ",?";
-  }
-  if (sqlite3_exec(db, (create + ")").c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  Stmt ins(db, insert + ")");
-  if (!ins.Ok()) return false;
-  SaveCtx ctx{ins.st, &fields, 0, true};
-  store.Walk(&SaveRecord, &ctx);
-  if (!ctx.ok) return false;
-  Stmt meta(db, "INSERT INTO vur_tables VALUES(?,?,?)");
-  if (!meta.Ok()) return false;
-  sqlite3_bind_text(meta.st, 1, store.GetCode(), -1, SQLITE_STATIC);
-  sqlite3_bind_int64(meta.st, 2, store.Count());
-  sqlite3_bind_int64(meta.st, 3, store.NextKey());
-  return sqlite3_step(meta.st) == SQLITE_DONE;
-}
-
-bool SyncPath(const std::string& path, bool dir) {
-  int fd = ::open(path.c_str(), dir ? O_RDONLY | O_DIRECTORY : O_RDONLY);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0 || dir;  // some file systems refuse to sync a directory
-  ::close(fd);
-  return ok;
-}
+using db_file::Quote;
+using db_file::Sql;
+using db_file::Stmt;
 
 // ---- Opening ----
 // A value read from a file is the field's only as the field's kind: numbers as numbers (a
@@ -233,11 +110,11 @@ class RowSource : public DB_CRecordSource {
     m_damage.code = m_store.GetCode();
     m_damage.bKey = k > 0 && k <= (sqlite3_int64)UINT_MAX;
     m_damage.key = m_damage.bKey ? (unsigned long long)k : 0;
+    // The record as the user knows it (a point's number, a story's name, else its key); a
+    // key out of range names nothing, so a record known only by it is named by none.
     const UINT key = DB_IsKey((unsigned long long)k) ? (UINT)k : 0;
     m_damage.record = m_table ? m_table->GetUserTextOf(key, rec) : CString();
-    CString keyText;
-    keyText.Format("%u", key);
-    if (m_damage.record == keyText) m_damage.record.Empty();  // a key no record has is no name
+    if (key == 0 && m_damage.record == "0") m_damage.record.Empty();
     if (f) m_damage.field = f->path;
     m_damage.value = value;
   }
@@ -368,24 +245,33 @@ class RowSource : public DB_CRecordSource {
 
 enum Failure { OK, NOT_MODEL, CORRUPT, NEWER };
 
-// The tables every model holds: a file without one of them, or without one of their
-// columns, is damaged.
-const UINT kRequiredTables[] = {DB_CLASS_MDUL, DB_CLASS_STOR, DB_CLASS_PLAN, DB_CLASS_MCTL};
-bool IsRequired(const DB_CStoreBase& store) {
-  for (UINT id : kRequiredTables)
-    if (store.GetClassID() == id) return true;
-  return false;
-}
+// What a file of each format version holds for certain. Version 1 promised the tables
+// every model holds (towers, stories, standard floors, model control) and their columns:
+// its writers added the other tables and columns one by one without a new version, so a
+// file of version 1 may lack any of them. From version 2 on a file holds every table and
+// every column, but for those a later version added: a table listed in kAddedTables, a
+// field declared Since (DBField.h).
+const UINT kFirstTables[] = {DB_CLASS_MDUL, DB_CLASS_STOR, DB_CLASS_PLAN, DB_CLASS_MCTL};
+constexpr int kAllTablesSince = 2;
+struct AddedTable {
+  UINT classId;
+  int version;
+};
+const std::vector<AddedTable> kAddedTables = {};  // none since version 2
 
-// A table or one of its columns missing, or a table that holds another number of records
-// than the file says.
-void TableDamaged(DB_CModelDamage& d, const DB_CStoreBase& store, const char* column = nullptr, bool count = false) {
+int TableSince(const DB_CStoreBase& store) { return DB_CModelFile::TableSince(store.GetClassID()); }
+
+// A table or one of its columns missing, a table the list of tables leaves out, or a
+// table that holds another number of records than the file says.
+void TableDamaged(DB_CModelDamage& d, const DB_CStoreBase& store, const char* column = nullptr, bool count = false,
+                  bool unlisted = false) {
   d = DB_CModelDamage();
   d.classId = store.GetClassID();
   d.code = store.GetCode();
   d.bColumn = column != nullptr;
   if (column) d.field = column;
   d.bCount = count;
+  d.bUnlisted = unlisted;
 }
 
 // Columns renamed since files were written with them: a file of either name reads alike.
@@ -410,8 +296,32 @@ const DB_CFlatField* FindColumn(const DB_CStoreBase& store, const char* name) {
   return nullptr;
 }
 
+// The fields a file lacks and its records took as their defaults, as the open tells them.
+// Each record holds the defaults: the first one's values are told.
+DB_COpenNote FilledNote(const DB_CStoreBase& store, const std::vector<const DB_CFlatField*>& absent) {
+  DB_COpenNote n;
+  n.classId = store.GetClassID();
+  n.code = store.GetCode();
+  n.records = (int)store.Count();
+  const void* first = nullptr;
+  store.Walk([](void* ctx, UINT, const void* rec) {
+    if (!*static_cast<const void**>(ctx)) *static_cast<const void**>(ctx) = rec;
+  }, &first);
+  for (const DB_CFlatField* f : absent) {
+    DB_COpenNote::Filled d;
+    d.field = f->path;
+    d.value = DB_FieldText(*f, first);
+    d.bReal = f->type == DBF_DOUBLE;
+    d.real = d.bReal ? *(const double*)f->Addr(first) : 0.0;
+    d.unitKind = f->unitKind;
+    n.filled.push_back(std::move(d));
+  }
+  return n;
+}
+
 Failure ReadTable(sqlite3* db, DB_CDataBase& target, DB_CStoreBase& store, sqlite3_int64 count, sqlite3_int64 nextKey,
-                  int version, std::vector<UINT>& nameClashes, DB_CModelDamage& damage) {
+                  int version, std::vector<UINT>& nameClashes, DB_COpenReport& report) {
+  DB_CModelDamage& damage = report.damage;
   Stmt st(db, "SELECT * FROM " + Quote(store.GetCode()) + " ORDER BY seq");
   if (!st.Ok()) {
     TableDamaged(damage, store);
@@ -436,14 +346,18 @@ Failure ReadTable(sqlite3* db, DB_CDataBase& target, DB_CStoreBase& store, sqlit
     next = (size_t)(f - flat.data()) + 1;
     found[next - 1] = 1;
   }
-  if (IsRequired(store)) {
-    for (const DB_CFlatField& f : flat) {
-      if (f.since > version) continue;
-      if (!found[(size_t)(&f - flat.data())]) {
-        TableDamaged(damage, store, f.path.c_str());
-        return CORRUPT;
-      }
+  // A column the file's version promises is damage when missing; one it does not (a
+  // field a later version added) is filled with the record's default, and told.
+  const int tableSince = TableSince(store);
+  std::vector<const DB_CFlatField*> absent;
+  for (const DB_CFlatField& f : flat) {
+    if (found[(size_t)(&f - flat.data())]) continue;
+    if (std::max(tableSince, f.since) > version) {
+      absent.push_back(&f);
+      continue;
     }
+    TableDamaged(damage, store, f.path.c_str());
+    return CORRUPT;
   }
   if (count < 0 || count > INT_MAX) {
     TableDamaged(damage, store, nullptr, true);
@@ -460,6 +374,7 @@ Failure ReadTable(sqlite3* db, DB_CDataBase& target, DB_CStoreBase& store, sqlit
   }
   if (nextKey > (sqlite3_int64)store.NextKey() && nextKey <= (sqlite3_int64)DB_MAX_KEY + 1)
     store.SetNextKey((UINT)nextKey);
+  if (!absent.empty() && store.Count() > 0) report.Add(FilledNote(store, absent));
   return OK;
 }
 
@@ -479,6 +394,17 @@ Failure ReadModel(sqlite3* db, DB_CDataBase& target, DB_COpenReport& report) {
     if (version > DB_CModelFile::FORMAT_VERSION) return NEWER;
     if (version < 1) return CORRUPT;
   }
+  // The tables the file holds, and those its list of tables names (with their counts and
+  // next keys): a writer writes both.
+  std::set<std::string> held;
+  {
+    Stmt st(db, "SELECT name FROM sqlite_master WHERE type='table'");
+    if (!st.Ok()) return CORRUPT;
+    int rc;
+    while ((rc = sqlite3_step(st.st)) == SQLITE_ROW)
+      if (const unsigned char* c = sqlite3_column_text(st.st, 0)) held.insert((const char*)c);
+    if (rc != SQLITE_DONE) return CORRUPT;
+  }
   std::map<std::string, std::pair<sqlite3_int64, sqlite3_int64>> tables;
   {
     Stmt st(db, "SELECT code, count, nextkey FROM vur_tables");
@@ -497,12 +423,13 @@ Failure ReadModel(sqlite3* db, DB_CDataBase& target, DB_COpenReport& report) {
     s->Clear();
     auto it = tables.find(s->GetCode());
     if (it == tables.end()) {
-      if (!IsRequired(*s)) continue;
-      TableDamaged(report.damage, *s);
+      // A table a writer of the file's version may not have known reads empty.
+      if (!held.count(s->GetCode()) && TableSince(*s) > version) continue;
+      TableDamaged(report.damage, *s, nullptr, false, held.count(s->GetCode()) > 0);
       return CORRUPT;
     }
     std::vector<UINT> repeated;
-    Failure f = ReadTable(db, target, *s, it->second.first, it->second.second, version, repeated, report.damage);
+    Failure f = ReadTable(db, target, *s, it->second.first, it->second.second, version, repeated, report);
     if (f != OK) return f;
     if (!repeated.empty()) clashes[s->GetClassID()] = std::move(repeated);
   }
@@ -515,7 +442,8 @@ Failure ReadModel(sqlite3* db, DB_CDataBase& target, DB_COpenReport& report) {
     if (table && !table->ReviewLoaded(it == clashes.end() ? kNone : it->second, report)) return CORRUPT;
   }
   // The records as the user knows them once every name is mended.
-  for (DB_COpenNote& n : report.notes) n.record = target.GetRecordId(n.classId, n.key).text;
+  for (DB_COpenNote& n : report.notes)
+    if (n.key) n.record = target.GetRecordId(n.classId, n.key).text;
   {
     Stmt st(db, "SELECT value FROM vur_values WHERE name='curPlan'");
     if (!st.Ok()) return CORRUPT;
@@ -526,98 +454,29 @@ Failure ReadModel(sqlite3* db, DB_CDataBase& target, DB_COpenReport& report) {
   return OK;
 }
 
-}  // namespace
-
-namespace {
-
-// The file a save writes: the target of a symbolic link (followed to its end), else the
-// path itself. Empty when a link leads nowhere.
-std::string SaveTarget(const std::string& path) {
-  struct stat lb;
-  if (::lstat(path.c_str(), &lb) != 0 || !S_ISLNK(lb.st_mode)) return path;
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (!real) return std::string();
-  std::string r = real;
-  std::free(real);
-  return r;
-}
-
-std::string DirOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Writes the model into a file that exists (empty) at tmp.
-bool WriteModel(const DB_CDataBase& src, const std::string& tmp) {
-  Sql sql;
-  if (sqlite3_open_v2(tmp.c_str(), &sql.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-    return false;
-  char pragmas[256];
-  std::snprintf(pragmas, sizeof pragmas,
-                "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE;"
-                "PRAGMA application_id=%d; PRAGMA user_version=%d;",
-                DB_CModelFile::APPLICATION_ID, DB_CModelFile::FORMAT_VERSION);
-  bool ok = sql.Exec(pragmas) && sql.Exec("BEGIN") &&
-            sql.Exec("CREATE TABLE vur_tables(code TEXT PRIMARY KEY, count INTEGER, nextkey INTEGER);"
-                     "CREATE TABLE vur_values(name TEXT PRIMARY KEY, value INTEGER)");
-  if (ok) {
-    char v[128];
-    std::snprintf(v, sizeof v, "INSERT INTO vur_values VALUES('curPlan', %u)", src.GetCurPlanKey());
-    ok = sql.Exec(v);
+// Whether an SQLite result is the system's failure to read the file (input/output, memory,
+// a lock, a permission) rather than what the file holds.
+bool SystemFailure(int rc) {
+  switch (rc & 0xFF) {
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return true;
+    default: return false;
   }
-  for (const DB_CStoreBase* s : src.GetStores()) {
-    if (!ok) break;
-    ok = WriteTable(sql.db, *s);
-  }
-  ok = ok && sql.Exec("COMMIT");
-  sql.Close();
-  return ok;
 }
 
 }  // namespace
 
-BOOL DB_CModelFile::Save(const DB_CDataBase& src, const char* pszPath, CString& strError) {
-  strError = IDS_DB_MODEL_FILE_CANNOT_SAVE;
-  if (!pszPath || !*pszPath) return FALSE;
-  const std::string path = SaveTarget(pszPath);
-  if (path.empty()) return FALSE;
-  // Only a regular file the user may write is replaced; its permission bits stay.
-  struct stat sb;
-  const bool exists = ::stat(path.c_str(), &sb) == 0;
-  if (!exists && errno != ENOENT) return FALSE;
-  mode_t mode = 0;
-  if (exists) {
-    if (!S_ISREG(sb.st_mode)) {
-      strError = IDS_DB_MODEL_FILE_NOT_A_FILE;
-      return FALSE;
-    }
-    if ((sb.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0) {
-      strError = IDS_DB_MODEL_FILE_READ_ONLY;
-      return FALSE;
-    }
-    mode = sb.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  const std::string dir = DirOf(path);
-  std::string tmp = dir + "/.zel-saving-XXXXXX";
-  int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return FALSE;
-  bool ok = ::fchmod(fd, mode) == 0;
-  if (ok && exists && (sb.st_uid != ::geteuid() || sb.st_gid != ::getegid()))
-    (void)!::fchown(fd, sb.st_uid, sb.st_gid);  // keeps the owner where the user may
-  ::close(fd);
-  ok = ok && WriteModel(src, tmp) && SyncPath(tmp, false) && ::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return FALSE;
-  }
-  SyncPath(dir, true);
-  strError.Empty();
-  return TRUE;
+int DB_CModelFile::TableSince(UINT classId) {
+  for (UINT id : kFirstTables)
+    if (classId == id) return 1;
+  for (const AddedTable& t : kAddedTables)
+    if (classId == t.classId) return t.version;
+  return kAllTablesSince;
 }
 
 BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strError, DB_COpenReport* pReport) {
@@ -625,10 +484,13 @@ BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strErro
   DB_COpenReport& report = pReport ? *pReport : own;
   report.Clear();
   strError.Empty();
+  if (!pszPath || !*pszPath) {
+    strError = IDS_DB_MODEL_FILE_NOT_FOUND;
+    return FALSE;
+  }
   struct stat sb;
-  if (!pszPath || !*pszPath || ::stat(pszPath, &sb) != 0) {
-    strError = !pszPath || !*pszPath || errno == ENOENT || errno == ENOTDIR ? IDS_DB_MODEL_FILE_NOT_FOUND
-                                                                           : IDS_DB_MODEL_FILE_CANNOT_READ;
+  if (::stat(pszPath, &sb) != 0) {
+    strError = db_file::FailureOf(errno, false);
     return FALSE;
   }
   if (!S_ISREG(sb.st_mode)) {
@@ -644,11 +506,16 @@ BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strErro
   char head[16] = {0};
   FILE* f = std::fopen(pszPath, "rb");
   if (!f) {
-    strError = errno == ENOENT ? IDS_DB_MODEL_FILE_NOT_FOUND : IDS_DB_MODEL_FILE_CANNOT_READ;
+    strError = db_file::FailureOf(errno, false);
     return FALSE;
   }
-  size_t got = std::fread(head, 1, sizeof head, f);
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  const int readError = std::ferror(f) ? errno : 0;
   std::fclose(f);
+  if (readError) {
+    strError = db_file::FailureOf(readError, false);
+    return FALSE;
+  }
   if (got < sizeof head || std::memcmp(head, "SQLite format 3", 16) != 0) {
     strError = IDS_DB_MODEL_FILE_NOT_MODEL;
     return FALSE;
@@ -658,17 +525,22 @@ BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strErro
     return FALSE;
   }
   Failure result = CORRUPT;
+  const char* failure = nullptr;  // the system's failure to read the file, if that was it
   {
     Sql sql;
-    if (sqlite3_open_v2(pszPath, &sql.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
-      result = ReadModel(sql.db, db, report);
+    const int rc = sqlite3_open_v2(pszPath, &sql.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) result = ReadModel(sql.db, db, report);
+    else failure = db_file::FailureOfSql(rc, false);
+    if (result == CORRUPT && !report.damage.IsSet() && sql.db && SystemFailure(sqlite3_extended_errcode(sql.db)))
+      failure = db_file::FailureOfSql(sqlite3_extended_errcode(sql.db), false);
     sql.Close();
   }
   if (result != OK) {
     for (DB_CStoreBase* s : db.GetStores()) s->Clear();
-    strError = result == NOT_MODEL ? IDS_DB_MODEL_FILE_NOT_MODEL
-               : result == NEWER   ? IDS_DB_MODEL_FILE_NEWER
-                                   : IDS_DB_MODEL_FILE_CORRUPT;
+    strError = failure             ? failure
+               : result == NOT_MODEL ? IDS_DB_MODEL_FILE_NOT_MODEL
+               : result == NEWER     ? IDS_DB_MODEL_FILE_NEWER
+                                     : IDS_DB_MODEL_FILE_CORRUPT;
     report.notes.clear();
     report.more = 0;
     if (result != CORRUPT) report.damage = DB_CModelDamage();

@@ -1,6 +1,6 @@
 // Model files (*.zel): SQLite databases with one table per record type.
 //
-// Layout (format version 1): the SQLite header's application id is 0x5655524D ("VURM")
+// Layout (format version 2): the SQLite header's application id is 0x5655524D ("VURM")
 // and its user version the format version. Table vur_tables (code, count, nextkey) lists
 // the record tables; vur_values (name, value) holds model values such as the current
 // standard floor. Each record table is named by its four-letter code, with the columns
@@ -18,16 +18,26 @@
 //
 // Opening reads into a database that the caller swaps in on success, and fails with a
 // text key, leaving the caller's model as it was, for a path that does not exist, one
-// that names no regular file, a file that cannot be read, and a foreign, newer, truncated
-// or damaged file. Damaged is a file of this format that cannot be read soundly: one that
-// lacks a required table (towers, stories, standard floors, model control) or one of their
-// columns, holds a value stored as another kind than its field's (a real or a whole number
-// as text, a missing number or text, a whole number beyond its field's storage, fixed
-// characters longer than the field, a list of broken length: nothing is converted), a real
-// that is not finite, a key out of range or held twice, a number 0 or held twice, or a
-// record that breaks another sound rule of the tables (DB_RULE_SOUND, DBField.h: a key
-// that names nothing, a count out of its array, each table's own rules). The report's
-// damage says which table, which record and what is wrong (DB_COpenReport.h).
+// that names no regular file, one whose symbolic links loop, one too long, a file that
+// cannot be read (permission denied, or the system's failure to read it), and a foreign,
+// newer, truncated or damaged file. Damaged is a file of this format that cannot be read
+// soundly: one that lacks a table or a column its version promises, or holds a table its
+// list of tables leaves out, holds a value stored as another kind than its field's (a real
+// or a whole number as text, a missing number or text, a whole number beyond its field's
+// storage, fixed characters longer than the field, a list of broken length: nothing is
+// converted), a real that is not finite, a key out of range or held twice, a number 0 or
+// held twice, or a record that breaks another sound rule of the tables (DB_RULE_SOUND,
+// DBField.h: a key that names nothing, a count out of its array, each table's own rules).
+// The report's damage says which table, which record (as the user knows it: a point's or
+// member's number, a story's name) and what is wrong (DB_COpenReport.h).
+//
+// What a version promises: version 1, the tables every model holds (towers, stories,
+// standard floors, model control) and their columns, as its writers added the others one
+// by one; version 2, every table and every column. A table or column added later comes
+// with a new FORMAT_VERSION and is declared so (a field with Since, DBField.h; a table in
+// the reader's list of added tables). A file of an earlier version lacks what its version
+// did not promise: a table reads empty, and a column fills the records with the field's
+// default, which the report's notes tell (the fields and how many records took them).
 //
 // A file written before a rule of input (DB_RULE_INPUT) opens: names are mended (blanks at
 // the ends trimmed, control characters made blanks, a missing name given as the table's
@@ -37,10 +47,7 @@
 // opens without those notes of its names; a value kept is told at every open until the
 // user mends it (the tables refuse to write it back).
 //
-// Other tables the file lacks are read as empty; other columns it lacks keep the record's
-// defaults, as does a column declared Since(version) in a file older than that version;
-// unknown tables and columns are ignored. A field added to a record type in a later format
-// is declared with Since and comes with a new FORMAT_VERSION.
+// Unknown tables and columns are ignored.
 #pragma once
 #include "afx/CString.h"
 
@@ -56,6 +63,11 @@ class DB_COpenReport;
 #define IDS_DB_MODEL_FILE_NOT_A_FILE "IDS_DB_MODEL_FILE_NOT_A_FILE"
 #define IDS_DB_MODEL_FILE_CANNOT_READ "IDS_DB_MODEL_FILE_CANNOT_READ"
 #define IDS_DB_MODEL_FILE_READ_ONLY "IDS_DB_MODEL_FILE_READ_ONLY"
+#define IDS_DB_MODEL_FILE_LINK_LOOP "IDS_DB_MODEL_FILE_LINK_LOOP"
+#define IDS_DB_MODEL_FILE_PATH_TOO_LONG "IDS_DB_MODEL_FILE_PATH_TOO_LONG"
+#define IDS_DB_MODEL_FILE_READ_FAILED "IDS_DB_MODEL_FILE_READ_FAILED"
+#define IDS_DB_MODEL_FILE_WRITE_DENIED "IDS_DB_MODEL_FILE_WRITE_DENIED"
+#define IDS_DB_MODEL_FILE_DISK_FULL "IDS_DB_MODEL_FILE_DISK_FULL"
 // The damaged file's message with its place (%s), where no more is known.
 #define IDS_DB_MODEL_FILE_DAMAGED_AT_s "IDS_DB_MODEL_FILE_DAMAGED_AT_s"
 // A value a damaged file does not hold (a NULL), as its message shows it.
@@ -63,10 +75,12 @@ class DB_COpenReport;
 
 class DB_CModelFile {
  public:
-  static constexpr int FORMAT_VERSION = 1;
+  static constexpr int FORMAT_VERSION = 2;
   static constexpr int APPLICATION_ID = 0x5655524D;
 
   static BOOL Save(const DB_CDataBase& db, const char* pszPath, CString& strError);
+  // The format version from which a file holds the table of that class (1 or later).
+  static int TableSince(UINT classId);
   // Reads into db, a database fresh from its constructor. pReport (optional) receives the
   // damage of a damaged file, or the changes of a file that opened.
   static BOOL Open(DB_CDataBase& db, const char* pszPath, CString& strError, DB_COpenReport* pReport = nullptr);

@@ -33,7 +33,7 @@ const struct {
     {DB_BREACH_NUMBER, "IDS_DB_MODEL_FILE_DAMAGED_NUMBER_s_s"},
     {DB_BREACH_VALUE_KIND, "IDS_DB_MODEL_FILE_DAMAGED_VALUE_KIND_s_s_s"},
     {DB_BREACH_NOT_FINITE, "IDS_DB_MODEL_FILE_DAMAGED_NOT_FINITE_s_s_s"},
-    {DB_BREACH_RANGE, "IDS_DB_MODEL_FILE_DAMAGED_RANGE_s_s_s"},
+    {DB_BREACH_RANGE, "IDS_DB_MODEL_FILE_DAMAGED_RANGE_s_s_s_s"},
     {DB_BREACH_OWNER, "IDS_DB_MODEL_FILE_DAMAGED_OWNER_s_s_s"},
     {DB_BREACH_RECORD, "IDS_DB_MODEL_FILE_DAMAGED_RECORD_s_s_s"},
     {DB_BREACH_TABLE, "IDS_DB_MODEL_FILE_DAMAGED_TABLE_s_s"},
@@ -109,6 +109,7 @@ CString DB_CModelDamage::Text() const {
   const CString kind = DB_KindText(classId);
   if (breach == DB_BREACH_NONE) {
     if (bCount) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_COUNT_s", kind);
+    if (bUnlisted) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_UNLISTED_s", kind);
     if (bColumn) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", kind, CString(field));
     if (!bKey) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", kind);
   }
@@ -129,13 +130,25 @@ CString DB_CModelDamage::Text() const {
       case DB_BREACH_RECORD:
         if (field.empty()) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s", who);
         return Formatted(d.key, who, path, value);
-      default: return Formatted(d.key, who, path, value);
+      case DB_BREACH_RANGE: return Formatted(d.key, who, value, path, named);
+      default: return Formatted(d.key, who, value, path);  // the record holds the value in the field
     }
   }
   return Formatted("IDS_DB_MODEL_FILE_DAMAGED_AT_s", Where());
 }
 
 CString DB_COpenNote::Text() const {
+  if (breach == DB_BREACH_NONE) {  // fields filled in
+    CString values;
+    for (const Filled& f : filled) {
+      if (!values.IsEmpty()) values += ", ";
+      values += DB_FieldLabel(code, f.field) + " = " + (f.bReal ? WithUnit(f.real, f.unitKind, FALSE) : f.value);
+    }
+    CString text;
+    text.Format(DB_LoadText("IDS_DB_MODEL_OPEN_FILLED_s_d_s").c_str(), DB_KindText(classId).c_str(), records,
+                values.c_str());
+    return text;
+  }
   const CString who = Who(classId, record);
   const CString path = DB_FieldLabel(code, field);
   switch (breach) {
@@ -161,15 +174,20 @@ CString DB_COpenNote::Text() const {
 
 CString DB_COpenReport::ChangesText() const {
   if (notes.empty()) return CString();
-  CString lines;
+  // The fields filled in first, under their own heading, then the changes of the rules.
+  CString filled, changed;
   for (const DB_COpenNote& n : notes) {
+    CString& lines = n.breach == DB_BREACH_NONE ? filled : changed;
     if (!lines.IsEmpty()) lines += "\n";
     lines += n.Text();
   }
   if (more > 0) {
     CString rest;
     rest.Format(DB_LoadText("IDS_DB_MODEL_OPEN_MORE_d").c_str(), more);
-    lines += "\n" + rest;
+    (changed.IsEmpty() ? filled : changed) += "\n" + rest;
   }
-  return Formatted("IDS_DB_MODEL_OPEN_CHANGES_s", lines);
+  CString text;
+  if (!filled.IsEmpty()) text = Formatted("IDS_DB_MODEL_OPEN_FILLED_HEAD_s", filled);
+  if (!changed.IsEmpty()) text += (text.IsEmpty() ? "" : "\n") + Formatted("IDS_DB_MODEL_OPEN_CHANGES_s", changed);
+  return text;
 }

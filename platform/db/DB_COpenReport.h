@@ -12,7 +12,11 @@
 // line a change, "IDS_DB_MODEL_OPEN_<CHANGE>_...": the kind, the record as the user knows
 // it once open, the field, what was there and what it is now (a name mended), or the
 // value kept as stored and the range or length it lies outside; all the lines in one
-// message, "IDS_DB_MODEL_OPEN_CHANGES_s". Numbers are shown in the current units.
+// message, "IDS_DB_MODEL_OPEN_CHANGES_s". Numbers are shown in the current units. The
+// fields a file of an earlier version lacks, which its records took as their defaults,
+// one line a table ("IDS_DB_MODEL_OPEN_FILLED_s_d_s": the kind, how many records, each
+// field with its default), come first in the same message, under their own heading
+// ("IDS_DB_MODEL_OPEN_FILLED_HEAD_s").
 #pragma once
 #include <string>
 #include <vector>
@@ -31,6 +35,7 @@ struct DB_CModelDamage {
   std::string field;  // the field's path ("column" when only the column is missing)
   BOOL bColumn = FALSE;
   BOOL bCount = FALSE;  // the table holds another number of records than the file says
+  BOOL bUnlisted = FALSE;  // the file holds the table, but its list of tables leaves it out
   CString value;      // the value as stored
   CString named;      // REFERENCE: the kind of record the field names
 
@@ -42,7 +47,18 @@ struct DB_CModelDamage {
 };
 
 struct DB_COpenNote {
-  DB_BREACH breach = DB_BREACH_NONE;  // NAME, NAME_TWICE: mended; NAME_LONG, RANGE: kept
+  DB_BREACH breach = DB_BREACH_NONE;  // NAME, NAME_TWICE: mended; NAME_LONG, RANGE: kept;
+                                      // NONE: fields filled in
+  struct Filled {
+    std::string field;
+    CString value;      // the default as a dump shows it
+    double real = 0.0;  // a real's default (internal units), shown in the current units
+    int unitKind = 0;
+    BOOL bReal = FALSE;
+  };
+  std::vector<Filled> filled;  // NONE: the fields the file lacks, which every record of
+                               // its table took as its default
+  int records = 0;             // NONE: how many records took them
   UINT classId = 0;
   std::string code;   // the table's code
   UINT key = 0;

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <utility>
 
+#include "db/SectThinWalled.h"
 #include "db/SectTorsion.h"
 
 namespace {
@@ -55,8 +56,10 @@ SectModel SectShapeAngle(double H, double B, double tw, double tf, bool openLeft
     m.AddPoly({{0, 0}, {0, tf}, {B - tw, tf}, {B - tw, H}, {B, H}, {B, 0}});
   else
     m.AddPoly({{0, 0}, {0, H}, {tw, H}, {tw, tf}, {B, tf}, {B, 0}});
+  double thin = 0;
   m.extra.J = ThinWalled(steel, {{H, tw}, {B, tf}}) ? PlateJ(H, tw) + PlateJ(B - tw, tf)
-                                                     : SectTorsionJ(m);
+              : SectAngleThinJ(H, B, tw, tf, thin) ? thin
+                                                   : SectTorsionJ(m);
   m.extra.Asz = H * tw;
   m.extra.Asy = B * tf;
   m.extra.periOut = 2 * (H + B);
@@ -76,9 +79,11 @@ SectModel SectShapeChannel(double H, double B1, double tw, double tf1, double B2
     m.AddPoly({{0, 0}, {B1, 0}, {B1, tf1}, {tw, tf1}, {tw, H - tf2}, {B2, H - tf2}, {B2, H},
                {0, H}});
   }
+  double thin = 0;
   m.extra.J = ThinWalled(steel, {{B1, tf1}, {B2, tf2}, {H, tw}})
                   ? PlateJ(B1, tf1) + PlateJ(B2, tf2) + PlateJ(H - tf1 - tf2, tw)
-                  : SectTorsionJ(m);
+              : SectFlangedThinJ(H, B1, tw, tf1, B2, tf2, true, thin) ? thin
+                                                                      : SectTorsionJ(m);
   m.extra.Asz = H * tw;
   m.extra.Asy = 5.0 / 6.0 * (B1 * tf1 + B2 * tf2);
   const double tf = 0.5 * (tf1 + tf2), b = 0.5 * (B1 + B2) - tw / 2, h = H - tf;
@@ -96,9 +101,11 @@ SectModel SectShapeH(double H, double B1, double tw, double tf1, double B2, doub
   m.AddPoly({{0, 0}, {0, tf1}, {u, tf1}, {u, g}, {(B1 - B2) / 2, g}, {(B1 - B2) / 2, H},
              {(B1 + B2) / 2, H}, {(B1 + B2) / 2, g}, {v, g}, {v, tf1}, {B1, tf1}, {B1, 0}});
   m.PlaceAt(0, 0);
+  double thin = 0;
   m.extra.J = ThinWalled(steel, {{B1, tf1}, {B2, tf2}, {H, tw}})
                   ? PlateJ(B1, tf1) + PlateJ(B2, tf2) + PlateJ(H - tf1 - tf2, tw)
-                  : SectTorsionJ(m);
+              : SectFlangedThinJ(H, B1, tw, tf1, B2, tf2, false, thin) ? thin
+                                                                       : SectTorsionJ(m);
   m.extra.Asz = H * tw;
   m.extra.Asy = 5.0 / 6.0 * (B1 * tf1 + B2 * tf2);
   const double I1 = tf1 * B1 * B1 * B1 / 12, I2 = tf2 * B2 * B2 * B2 / 12;
@@ -112,7 +119,9 @@ SectModel SectShapeT(double H, double B, double tw, double tf, bool steel) {
   SectModel m;
   m.AddPoly({{0, 0}, {0, tf}, {(B - tw) / 2, tf}, {(B - tw) / 2, H}, {(B + tw) / 2, H},
              {(B + tw) / 2, tf}, {B, tf}, {B, 0}});
+  double thin = 0;
   m.extra.J = ThinWalled(steel, {{B, tf}, {H, tw}}) ? PlateJ(B, tf) + PlateJ(H - tf, tw)
+              : SectTeeThinJ(H, B, tw, tf, thin)    ? thin
                                                     : SectTorsionJ(m);
   m.extra.Asz = H * tw;
   m.extra.Asy = 5.0 / 6.0 * B * tf;
@@ -125,7 +134,9 @@ SectModel SectShapeCross(double H, double B, double tw, double tf, bool steel) {
   SectModel m;
   m.AddPoly({{p, 0}, {p, mm}, {0, mm}, {0, n}, {p, n}, {p, H}, {q, H}, {q, n}, {B, n}, {B, mm},
              {q, mm}, {q, 0}});
+  double thin = 0;
   m.extra.J = ThinWalled(steel, {{H, tw}, {B, tf}}) ? PlateJ(H, tw) + 2 * PlateJ(p, tf)
+              : SectCrossThinJ(H, B, tw, tf, thin)  ? thin
                                                     : SectTorsionJ(m);
   m.extra.Asz = H * tw;
   m.extra.Asy = 5.0 / 6.0 * B * tf;
@@ -157,9 +168,11 @@ SectModel SectShapeBox(double H, double B, double tw, double tf1, double C, doub
   const double hm = H - (tf1 + tf2) / 2, bm = C;
   const double am = hm * bm, sum = 2 * hm / tw + bm / tf1 + bm / tf2;
   const double over = B - C - tw;  // both overhangs of one flange
-  m.extra.J = ThinWalled(steel, {{B, tf1}, {B, tf2}, {H, tw}})
-                  ? 4 * am * am / sum + over * (tf1 * tf1 * tf1 + tf2 * tf2 * tf2) / 3
-                  : SectTorsionJ(m);
+  const double bredt = 4 * am * am / sum + over * (tf1 * tf1 * tf1 + tf2 * tf2 * tf2) / 3;
+  double thin = 0;
+  m.extra.J = ThinWalled(steel, {{B, tf1}, {B, tf2}, {H, tw}})     ? bredt
+              : SectBoxSlenderJ(H, B, tw, tf1, C, tf2, bredt, thin) ? thin
+                                                                    : SectTorsionJ(m);
   m.extra.Asz = 2 * H * tw;
   m.extra.Asy = B * (tf1 + tf2);
   m.extra.periOut = SectPolyPerimeter(m.polys[0].v);
@@ -236,7 +249,9 @@ SectModel SectShapeLippedChannel(double H, double B, double t, double r, double 
   SectModel m;
   m.AddPoly(v);
   const double A = SectPolyArea(m.polys[0].v);
-  m.extra.J = ThinWalled(true, {{H, t}, {B, t}}) ? A * t * t / 3 : SectTorsionJ(m);
+  // Thin-walled, or with a plate too slender for the mesh: A t^2 / 3.
+  const bool slender = SectTooSlender(H, t) || SectTooSlender(B, t);
+  m.extra.J = ThinWalled(true, {{H, t}, {B, t}}) || slender ? A * t * t / 3 : SectTorsionJ(m);
   m.extra.Asz = H * t;
   m.extra.Asy = 5.0 / 6.0 * 2 * B * t;
   m.extra.periOut = SectPolyPerimeter(m.polys[0].v);

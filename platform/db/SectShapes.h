@@ -13,6 +13,9 @@
 //     the flanges); lipped channels A t^2 / 3;
 //     box: Bredt's closed cell 4 Am^2 / sum(s / t) on the wall centre lines, plus
 //     b t^3 / 3 of flange overhangs outside the webs;
+//   a shape with a plate too slender for the mesh (wider than 25 thicknesses: concrete,
+//     or steel with another plate thick) takes the thin-walled closed forms of
+//     SectThinWalled.h (a lipped channel A t^2 / 3);
 //   every other shape (concrete L, C, H, T, box and cross, and steel shapes with a thick
 //     plate) solves the Saint-Venant problem over its own outline (SectTorsion.h).
 //   A steel shape is thin-walled when each of its plates is at least 10 times as wide

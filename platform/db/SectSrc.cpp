@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "db/CSectDB.h"
 #include "db/CSectUtil.h"
+#include "db/SectCheck.h"
 #include "db/SectShapes.h"
 #include "db/SectTorsion.h"
 
@@ -84,7 +86,11 @@ void AddSideTees(SectModel& m, const double* s, double W, double V) {
 
 }  // namespace
 
-bool SectBuildSrc(const T_SECT_SECTION_D& p, SectModel& steel, SectModel& concrete) {
+namespace {
+
+// The steel and the concrete placed as drawn, with their formula properties but the
+// concrete's torsion constant.
+bool BuildParts(const T_SECT_SECTION_D& p, SectModel& steel, SectModel& concrete) {
   const CString code = p.strShape;
   const int idx = CSectUtil::GetShapeIndexFromNameSrc(code);
   if (idx < 0) return false;
@@ -132,12 +138,82 @@ bool SectBuildSrc(const T_SECT_SECTION_D& p, SectModel& steel, SectModel& concre
     concrete.Append(voidPart, -1.0);
     concrete.extra.periIn = steel.extra.periIn;
   }
-  // The concrete around (and in) the steel twists as one region of its own.
-  concrete.extra.J = SectTorsionJ(concrete);
   const double net = SectGeomArea(concrete);
   const double share = grossArea > 0 ? net / grossArea : 0.0;
   concrete.extra.Asy *= share;
   concrete.extra.Asz *= share;
+  return true;
+}
+
+// The thicknesses among an SRC steel part's sizes, by its shape (a second flange of 0
+// is the first's).
+const std::vector<int>& SteelThicknesses(const CString& steel) {
+  static const std::vector<int> kBox = {2, 3, 5}, kPipe = {1}, kCross = {2, 3}, kH2T = {2, 3, 6, 7}, kNone;
+  if (steel == "B" || steel == "H") return kBox;
+  if (steel == "P") return kPipe;
+  if (steel == "CR") return kCross;
+  if (steel == "H2T") return kH2T;
+  return kNone;
+}
+
+// The smaller side of the section: the encasement's, or the steel's where it has none (a
+// section far longer than wide is a long stretch of the mesh, SectLongStretch.h).
+double Scale(const T_SECT_SECTION_D& p, const SectModel& steel) {
+  const char kind = p.strShape[0];
+  if (kind == 'R') return std::min(p.BaseB.dSize[0], p.BaseB.dSize[1]);
+  if (kind == 'C') return p.BaseB.dSize[0];
+  const SectBox b = steel.Bounds();
+  return std::min(b.Width(), b.Height());
+}
+
+// The regions the mesh twists (rules in SectSrc.h): the steel with its plates no thinner
+// than the scale over kSrcMeshThin, else its box; share, the steel's area over that of the
+// steel drawn. False when every plate is thick enough: the parts stand as they are.
+bool MeshRegions(const T_SECT_SECTION_D& p, const SectModel& steel, SectModel& drawnSteel, SectModel& drawnConcrete,
+                 double& share) {
+  const CString steelCode = CSectUtil::GetShapeNameFromIndexSrcSteel(CSectUtil::GetShapeIndexFromNameSrc(p.strShape));
+  const double least = Scale(p, steel) / kSrcMeshThin;
+  T_SECT_SECTION_D drawn = p;
+  double* s = drawn.BaseA.dSize;
+  bool thickened = false;
+  for (int i : SteelThicknesses(steelCode)) {
+    if (s[i] == 0 && i == 5) continue;  // the first flange's, thickened with it
+    if (s[i] < least) {
+      s[i] = least;
+      thickened = true;
+    }
+  }
+  if (!thickened) return false;
+  drawn.BaseA.strDBName.Empty();  // drawn sharp: no rolled profile has these sizes
+  if (!(SectCheckSrc(drawn) && BuildParts(drawn, drawnSteel, drawnConcrete))) {
+    // Too small to be drawn with its plates: the steel's box, no thinner than the least.
+    const SectBox b = steel.Bounds();
+    const double w = std::max(b.Width(), least), h = std::max(b.Height(), least);
+    const double cx = 0.5 * (b.minX + b.maxX), cy = 0.5 * (b.minY + b.maxY);
+    drawnSteel = SectModel();
+    drawnSteel.AddRect(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2);
+    const char kind = p.strShape[0];
+    const double* c = p.BaseB.dSize;
+    drawnConcrete = kind == 'R' ? SectShapeSolidRect(c[1], c[0]) : SectShapeSolidRound(c[0]);
+    if (kind == 'E') return false;  // a filled steel shape is the steel's own: never so small
+    drawnConcrete.Append(drawnSteel, -1.0);
+  }
+  const double drawnArea = SectGeomArea(drawnSteel);
+  share = drawnArea > 0 ? SectGeomArea(steel) / drawnArea : 1.0;
+  return true;
+}
+
+}  // namespace
+
+bool SectBuildSrc(const T_SECT_SECTION_D& p, SectModel& steel, SectModel& concrete) {
+  if (!BuildParts(p, steel, concrete)) return false;
+  // The concrete around (and in) the steel twists as one region of its own ("E": an
+  // exact rectangle or circle).
+  if (p.strShape[0] == 'E') return true;
+  SectModel drawnSteel, drawnConcrete;
+  double share = 1;
+  concrete.extra.J = MeshRegions(p, steel, drawnSteel, drawnConcrete, share) ? SectTorsionJ(drawnConcrete)
+                                                                             : SectTorsionJ(concrete);
   return true;
 }
 
@@ -151,10 +227,18 @@ bool SectCalcSrc(T_SECT_SECTION_D& p) {
   SectModel whole;
   whole.Append(steel, ws);
   whole.Append(concrete, wc);
-  // One bonded body, in the modulus of the material the section is converted to.
-  const SectBody body = {{&steel, toConcrete ? gsgc : 1.0},
-                         {&concrete, toConcrete ? 1.0 : 1.0 / gsgc}};
-  whole.extra.J = SectTorsionJ(body);
+  // One bonded body, in the modulus of the material the section is converted to; steel
+  // drawn thicker than it is shares its modulus with the concrete it covers.
+  const double gs = toConcrete ? gsgc : 1.0, gc = toConcrete ? 1.0 : 1.0 / gsgc;
+  SectModel drawnSteel, drawnConcrete;
+  double share = 1;
+  if (MeshRegions(p, steel, drawnSteel, drawnConcrete, share)) {
+    const SectBody body = {{&drawnSteel, gc + (gs - gc) * share}, {&drawnConcrete, gc}};
+    whole.extra.J = SectTorsionJ(body);
+  } else {
+    const SectBody body = {{&steel, gs}, {&concrete, gc}};
+    whole.extra.J = SectTorsionJ(body);
+  }
   if (!SectFillBase(steel, p.BaseA) || !SectFillBase(concrete, p.BaseB) ||
       !SectFillProps(whole, p.Stiff, p.Design))
     return false;

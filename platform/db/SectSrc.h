@@ -23,6 +23,17 @@
 //   ratios; the stiffness over Gs (converted to concrete: over Gc);
 // - weight area (AreaAux): the steel's area and the concrete's over Ds/Dc (to concrete:
 //   the concrete's and the steel's times Ds/Dc).
+// Steel too thin for the mesh: a steel plate thinner than the section's smaller side (the
+// encasement's; a filled shape's own) over kSrcMeshThin would need elements its own
+// thickness along it, for the concrete's own torsion constant (where it is a slot) and
+// the bonded body's. The mesh is given it that thick instead, grown into the concrete
+// from its outer faces (the shape drawn with the thicker sizes; where those would not make
+// the shape, as a steel much smaller than its encasement, the steel's box that thick);
+// in the bonded body the steel drawn takes Gc + (Gs - Gc) As / As', As' its area drawn,
+// so that it carries the steel's share as the concrete it covers carries the rest. A
+// slot grown so stands for the thinner one (a crack in the limit), the steel so for the
+// plate it spreads: the tests state the error against the mesh of the plates as they are.
+// The steel alone keeps its own sizes (SectShapes.h).
 // Conventions kept as they were, one a line:
 // - shear areas: the steel shape's plus the concrete outline's times its net share, weighted;
 // - Q/b: the transformed area's first moment over the weighted width at the centroidal axis.
@@ -30,6 +41,8 @@
 #include "db/SectGeom.h"
 
 struct T_SECT_SECTION_D;
+
+constexpr double kSrcMeshThin = 100;
 
 // An SRC section placed as drawn: the steel part (with its hole empty) and the concrete,
 // each with its formula properties. False for an unknown shape code.

@@ -13,6 +13,7 @@
 #include <Eigen/SparseCholesky>
 
 #include <algorithm>
+#include <cstdint>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -23,6 +24,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "db/SectLongStretch.h"
 
 namespace {
 
@@ -55,7 +58,8 @@ constexpr double kGradePower = 0.7;
 constexpr double kInterfaceGrade = 0.5;  // an interface corner's radius, of the outline's
 constexpr double kReentrant = kPi * 190.0 / 180.0;
 constexpr double kStraight = kPi * 10.0 / 180.0;  // an interface bent less is straight
-constexpr long kMaxInsertions = 200000;  // per mesh: bounds the work of odd outlines
+// The work of a solve (SectTorsion.h): ordinary outlines stop well below the bound.
+constexpr size_t kMaxVertices = kSectMeshMostVertices;
 
 struct Loop {
   std::vector<SectPt> v;
@@ -445,12 +449,15 @@ struct Solver {
     }
   }
 
-  // Refines to the size h0 and solves.
-  double Solve(double h0, int* nodes) {
+  // Refines to the size h0, or to the most vertices a mesh may have (full then), and
+  // solves.
+  double Solve(double h0, int* nodes, bool* full = nullptr, size_t most = kMaxVertices) {
     field.h0 = h0;
     mesher.set_criteria(GradedCriteria(&field));
-    for (long k = 0; k < kMaxInsertions && mesher.step_by_step_refine_mesh(); ++k) {
+    bool more = true;
+    while (cdt.number_of_vertices() < most && (more = mesher.step_by_step_refine_mesh())) {
     }
+    if (full) *full = more && cdt.number_of_vertices() >= most;
     MarkMaterials();
     return SolveOnMesh(cdt, nodes);
   }
@@ -476,7 +483,7 @@ double SectTorsionOnMesh(const SectBody& body, double h0, int* nodes) {
   double scale = 0;
   const std::unique_ptr<Solver> s = MakeSolver(body, scale);
   if (!s) return 0;
-  const double J = s->Solve(h0, nodes);
+  const double J = s->Solve(h0, nodes, nullptr, SIZE_MAX);  // a study: as fine as asked
   return J * scale * scale * scale * scale;
 }
 
@@ -484,22 +491,26 @@ double SectTorsionOnMesh(const SectModel& m, double h0, int* nodes) {
   return SectTorsionOnMesh(SectBody{{&m, 1.0}}, h0, nodes);
 }
 
-SectTorsionSolve SectTorsionSolveUncached(const SectBody& body, double tol) {
+namespace {
+
+// The meshes of one body, as drawn.
+SectTorsionSolve SolveMeshes(const SectBody& body, double tol) {
   SectTorsionSolve r;
-  ++g_solves;
   double scale = 0;
   const std::unique_ptr<Solver> s = MakeSolver(body, scale);
   if (!s) return r;
   const double s4 = scale * scale * scale * scale;
   double h0 = std::max(kSmallestStart, std::min(kStartSize, kStartWall * s->wall)), last = 0;
   for (int k = 0; k < kMaxMeshes; ++k, h0 *= kRefine) {
-    const double J = s->Solve(h0, &r.nodes) * s4;
+    bool full = false;
+    const double J = s->Solve(h0, &r.nodes, &full) * s4;
     r.meshes = k + 1;
     r.J = J;
     if (!(J > 0) || !std::isfinite(J)) {
       r.J = 0;
       return r;
     }
+    if (full) break;  // no finer mesh within the bound of the work
     if (k > 0 && std::fabs(J - last) <= tol * J) {
       r.converged = true;
       break;
@@ -507,6 +518,52 @@ SectTorsionSolve SectTorsionSolveUncached(const SectBody& body, double tol) {
     last = J;
   }
   return r;
+}
+
+// A body with long uniform stretches, from its drawings with them short (SectLongStretch.h).
+bool SolveStretched(const SectBody& body, double tol, SectTorsionSolve& r) {
+  std::vector<double> lengths;
+  std::vector<bool> hollow;
+  std::vector<SectStretchDrawing> drawings;
+  double shortLength = 0;
+  if (!SectLongStretches(body, lengths, hollow, drawings, shortLength)) return false;
+  std::vector<double> J;
+  r = SectTorsionSolve();
+  r.converged = true;
+  for (const SectStretchDrawing& d : drawings) {
+    SectBody drawn;
+    for (size_t i = 0; i < d.regions.size(); ++i) drawn.push_back({&d.regions[i], d.g[i]});
+    const SectTorsionSolve one = SolveMeshes(drawn, tol);
+    if (!(one.J > 0)) {
+      r = one;
+      return true;
+    }
+    J.push_back(one.J);
+    r.meshes += one.meshes;
+    r.nodes = std::max(r.nodes, one.nodes);
+    r.converged = r.converged && one.converged;
+  }
+  const double s = shortLength;
+  r.J = J[0];
+  size_t next = 1;  // the stretch's first drawing
+  for (size_t i = 0; i < lengths.size(); ++i) {
+    const double d2 = J[next] - J[0], d4 = hollow[i] ? J[next + 1] - J[0] : 0;
+    next += hollow[i] ? 2 : 1;
+    const double a = hollow[i] ? (d4 - 1.5 * d2) / (1.5 * s) : d2 / s;
+    const double g = hollow[i] ? 2 * s * (a * s - d2) : 0;
+    r.J += a * (lengths[i] - s) + g * (1 / lengths[i] - 1 / s);
+  }
+  if (!(r.J > 0) || !std::isfinite(r.J)) r.J = 0;
+  return true;
+}
+
+}  // namespace
+
+SectTorsionSolve SectTorsionSolveUncached(const SectBody& body, double tol) {
+  ++g_solves;
+  SectTorsionSolve r;
+  if (SolveStretched(body, tol, r)) return r;
+  return SolveMeshes(body, tol);
 }
 
 SectTorsionSolve SectTorsionSolveUncached(const SectModel& m, double tol) {

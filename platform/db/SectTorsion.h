@@ -37,6 +37,16 @@
 // finer value is returned. On the graded mesh the error of J falls about as h^4 (by
 // 2.4 per step), so the returned value lies within the last change.
 //
+// Long sections: a body with a uniform stretch longer than kSectLongStretch times its
+// width is solved from drawings with its long stretches short (SectLongStretch.h), J being
+// affine in their lengths.
+//
+// Work: a mesh has at most 4000 vertices; the first mesh that reaches them is the last
+// (not converged), so a solve's time is bounded whatever the outline. A wall thinner than
+// the elements such a mesh can give would reach the bound with a coarse answer: the shapes
+// give their parts too slender for the mesh closed forms instead (SectThinWalled.h), and
+// the steel of SRC sections is drawn no thinner than the mesh resolves (SectSrc.h).
+//
 // Sources: Timoshenko and Goodier, Theory of Elasticity, ch. 10 (the warping function
 // and the energy form); Zienkiewicz and Taylor, The Finite Element Method, vol. 1 (the
 // six-node triangle); Babuska and Guo on graded meshes at corner singularities.
@@ -48,9 +58,13 @@
 // A body with no region of positive area (zero or non-finite sizes), or with a modulus
 // that is not positive and finite, gives 0.
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "db/SectGeom.h"
+
+// The most vertices a mesh of a solve may have.
+constexpr size_t kSectMeshMostVertices = 4000;
 
 // One material of a bonded body: its region (not owned; it must outlive the call) and
 // its shear modulus over the reference material's.
@@ -76,7 +90,7 @@ struct SectTorsionSolve {
 SectTorsionSolve SectTorsionSolveUncached(const SectBody& body, double tol = 1e-3);
 SectTorsionSolve SectTorsionSolveUncached(const SectModel& m, double tol = 1e-3);
 // J on one mesh of the given size h0 (relative to the largest side), for convergence
-// studies.
+// studies: refined as far as h0 asks, without the bound of a solve's work.
 double SectTorsionOnMesh(const SectBody& body, double h0, int* nodes = nullptr);
 double SectTorsionOnMesh(const SectModel& m, double h0, int* nodes = nullptr);
 

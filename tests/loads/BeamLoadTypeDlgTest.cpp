@@ -392,9 +392,10 @@ TEST_F(BeamLoadTypeTest, AFileThatCannotBeReadIsToldAndOffersNothing) {
 }
 
 // A file holding one field that cannot be read soundly is unreadable whole: the message
-// names it, nothing is offered or imported. A file written before the rules of names
-// opens: names mended are offered as mended (a name the file lacks, as a new row of the
-// grid is named); a name longer than the longest is offered as stored, and refused on OK.
+// names it, nothing is offered or imported; so is a file lacking a column its format
+// holds. A file written before the rules of names opens: names mended are offered as
+// mended (an empty name, as a new row of the grid is named); a name longer than the
+// longest is offered as stored, and refused on OK.
 TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMended) {
   const std::string good = ::testing::TempDir() + "bltp_good.zel";
   {
@@ -429,7 +430,7 @@ TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMende
       {"UPDATE BLTP SET dead='heavy' WHERE key=2", "", false},
       {"UPDATE BLTP SET live=NULL WHERE key=2", "", false},
       {"UPDATE BLTP SET name=NULL WHERE key=2", "", false},
-      {"ALTER TABLE BLTP DROP COLUMN name", newName(1) + "|" + newName(2), true},
+      {"ALTER TABLE BLTP DROP COLUMN name", "", false},  // a column its format holds: damage
       {"UPDATE BLTP SET name='' WHERE key=2", "W200|" + newName(1), true},
       {"UPDATE BLTP SET name='   ' WHERE key=2", "W200|" + newName(1), true},
       {"UPDATE BLTP SET name=' ' || char(12288) WHERE key=2", "W200|" + newName(1), true},

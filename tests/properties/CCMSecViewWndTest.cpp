@@ -1,11 +1,14 @@
 // The section preview window: subclassing its static, erase and paint through the window's
-// picture, the marks it asks for, and the record recomputed in place on every paint.
+// picture, the marks it asks for, and the record recomputed in place on every paint that
+// finds it changed.
 #include <filesystem>
 #include <fstream>
 #include "SectionFixture.h"
 #include "afx/AfxSvg.h"
 #include "afx/afxwin.h"
 #include "db/CSectUtil.h"
+#include "db/SectShapes.h"
+#include "db/SectTorsion.h"
 #include "properties/CCMSecViewWnd.h"
 
 namespace {
@@ -109,6 +112,37 @@ TEST_F(Preview, PaintRecomputesTheRecordInPlace) {
   EXPECT_NEAR(sect.Part1.BaseA.Stiff.Area, 2 * 0.3 * 0.013 + (0.4 - 2 * 0.013) * 0.008, 1e-12);
   EXPECT_NEAR(sect.Part1.dDispCenterY, 0.15, 1e-12);
   EXPECT_EQ(view.m_paint.items.size(), 4u);
+}
+
+// The properties are computed once a change of the record: a repaint of the record as
+// the last paint left it computes nothing again (the torsion cache emptied in between
+// shows it), a change of a size or of a property the preview wrote computes again. A
+// concrete H with a web a hundred-thousandth of its height answers at once, its web too
+// slender for the mesh.
+TEST_F(Preview, PropertiesAreComputedOncePerChange) {
+  T_SECT_D concrete = MakeSection(1, "H", {0.6, 0.4, 0.2, 0.15});
+  concrete.iMatlType = SECT_MATL_RC;
+  view.SetSectData(&concrete, 0);
+  SectTorsionClearCache();
+  const long before = SectTorsionSolveCount();
+  Paint();
+  EXPECT_EQ(SectTorsionSolveCount(), before + 1);
+  const double J = concrete.Part1.BaseA.Stiff.Ixx;
+  EXPECT_GT(J, 0);
+  SectTorsionClearCache();
+  for (int i = 0; i < 3; ++i) Paint();
+  EXPECT_EQ(SectTorsionSolveCount(), before + 1) << "repaints";
+  EXPECT_EQ(concrete.Part1.BaseA.Stiff.Ixx, J);
+  EXPECT_EQ(view.m_paint.items.size(), 4u);
+
+  concrete.Part1.BaseA.Stiff.Ixx = 0;  // the record changed by its page
+  Paint();
+  EXPECT_EQ(SectTorsionSolveCount(), before + 2);
+  EXPECT_EQ(concrete.Part1.BaseA.Stiff.Ixx, J);
+  concrete.Part1.BaseA.dSize[2] = 0.000006;  // a web too slender for the mesh
+  Paint();
+  EXPECT_EQ(SectTorsionSolveCount(), before + 2);
+  EXPECT_NEAR(concrete.Part1.BaseA.Stiff.Ixx, 2 * SectRectTorsion(0.4, 0.15), 1e-6 * J);
 }
 
 TEST_F(Preview, OffsetMarkOnlyForAnOffCentrePoint) {

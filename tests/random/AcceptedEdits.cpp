@@ -100,6 +100,10 @@ CAcceptedEdits::StepKind CAcceptedEdits::KindOf(const std::string& line, CWnd* p
   return Find(kVerbs, w[0], INPUT);
 }
 
+CAcceptedEdits::StepKind CAcceptedEdits::AsTheWindowTookIt(StepKind kind, bool windowStillOpen) {
+  return kind == CANCEL && windowStillOpen ? INPUT : kind;
+}
+
 void CAcceptedEdits::Start(const CModelSnapshot& snap) {
   m_last = snap;
   m_edits.clear();

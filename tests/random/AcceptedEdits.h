@@ -18,7 +18,9 @@
 // window's Cancel, Escape or close may put back what it changed, and is no such commit; nor
 // is a step that deletes records (a Delete button): what it does to the records that named
 // them is the deletion's consequence. A key pressed in the model view is no key of the
-// window: Escape there ends a pick, and the window keeps what the user gave it.
+// window: Escape there ends a pick, and the window keeps what the user gave it; nor is a
+// Cancel or Escape that leaves its window open (Escape in a control of an embedded page):
+// a step is a cancel by what the window did with it, not by its key.
 //
 // An input a commit wrote is still shown by its control (an edit keeps what was typed)
 // until the window closes or is cancelled. While the model stays as the commit left it,
@@ -57,6 +59,11 @@ class CAcceptedEdits {
   // radio button being an input. A line of a kind not known here counts as an input, so
   // that it never makes a step look like a bare commit.
   static StepKind KindOf(const std::string& line, CWnd* pDlg, bool modal);
+  // The kind of the step once it ran, by what the window it acted on did with it: a Cancel
+  // or Escape that left the window open (Escape in a control of a page embedded in the
+  // window, which does not end it) dropped nothing the user gave, and is an input, as a key
+  // in the model view is. Any other kind stays as KindOf gave it.
+  static StepKind AsTheWindowTookIt(StepKind kind, bool windowStillOpen);
 
   // The model the run starts from (its snapshot), before the first step.
   void Start(const CModelSnapshot& snap);

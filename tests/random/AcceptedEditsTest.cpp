@@ -15,6 +15,7 @@ CModelSnapshot Table(const std::string& records) {
 struct Step {
   const char* line;
   const char* records;  // TEST's records after the line; nullptr: no transaction
+  bool windowStays = false;  // the window the line acted on is still open after it
 };
 
 struct Case {
@@ -72,6 +73,15 @@ TEST(AcceptedEdits, AFieldPutBackByABareCommitIsFoundAndNothingElse) {
        {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"type 7 A", nullptr}, {"view key ESCAPE", nullptr},
         {"key 0 RETURN", "1 name=A size=1\n2 name=B size=2\n"}},
        "", false},
+      // A step is a cancel by what its window did with it, not by its key.
+      {"Escape in a control of an embedded page, which leaves the window open: the box checked stays, Return writes it",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"check 9 0", nullptr},
+        {"key 16559 ESCAPE", nullptr, true}, {"key 0 RETURN", "1 name=A size=1\n2 name=B size=2\n"}},
+       "", true},
+      {"Escape that ends the window drops the box checked: a put-back by Return is found",
+       {{"cell 100 1 1 Z", "1 name=Z size=1\n2 name=B size=2\n"}, {"check 9 0", nullptr},
+        {"key 16559 ESCAPE", nullptr, false}, {"key 0 RETURN", "1 name=A size=1\n2 name=B size=2\n"}},
+       "name", true},
       {"a typed name written, undone, and written again by the edit that still shows it",
        {{"type 5 Z", nullptr}, {"key 5 RETURN", "1 name=Z size=1\n2 name=B size=2\n"},
         {"undo", "1 name=A size=1\n2 name=B size=2\n"}, {"key 5 RETURN", "1 name=Z size=1\n2 name=B size=2\n"}},
@@ -90,7 +100,8 @@ TEST(AcceptedEdits, AFieldPutBackByABareCommitIsFoundAndNothingElse) {
     edits.Start(Table(start));
     std::vector<CViolation> found;
     for (const Step& s : c.steps) {
-      const CAcceptedEdits::StepKind kind = CAcceptedEdits::KindOf(s.line, nullptr, c.modal);
+      const CAcceptedEdits::StepKind kind =
+          CAcceptedEdits::AsTheWindowTookIt(CAcceptedEdits::KindOf(s.line, nullptr, c.modal), s.windowStays);
       if (s.records) edits.Changed(Table(s.records), s.line, kind, found);
       edits.Ran(kind, s.records != nullptr);
     }

@@ -107,9 +107,12 @@ struct CRandomRun::CState {
       SaveScript(result.script, file);
     }
     CAcceptedEdits::StepKind kind = CAcceptedEdits::INPUT;
+    HWND window = nullptr;  // the window the step acts on, if any
     if (!step.fixed) {
       StartEdits();
-      kind = CAcceptedEdits::KindOf(step.line, HostGetCurrentDialog(*session), modalDepth > 0);
+      CDialog* dlg = HostGetCurrentDialog(*session);
+      window = dlg ? dlg->m_hWnd : nullptr;
+      kind = CAcceptedEdits::KindOf(step.line, dlg, modalDepth > 0);
     }
     if (step.isBlock && step.line == "modal *") {
       QueueBlock(step, false);
@@ -121,7 +124,9 @@ struct CRandomRun::CState {
       RunText(step.line);
       if (step.fixed && step.line == "new sample") Started();
     }
-    if (!step.fixed) edits.Ran(kind, CheckIfChanged(step.line, kind), &step);
+    if (step.fixed) return;
+    kind = CAcceptedEdits::AsTheWindowTookIt(kind, window && ::IsWindow(window) && ::IsWindowVisible(window));
+    edits.Ran(kind, CheckIfChanged(step.line, kind), &step);
   }
 
   CScriptStep& Append(CScript& where, const std::string& line, bool isBlock = false) {

@@ -4,11 +4,14 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "DbFixture.h"
 #include "db/CClassBltp.h"
@@ -203,20 +206,68 @@ TEST_F(ModelFile, BadFilesFailWithTheirMessageAndLeaveTheModel) {
   EXPECT_EQ(doc->GetRecordCount("STOR"), 12);
 }
 
-TEST_F(ModelFile, MissingOptionalTablesAndColumnsTakeDefaults) {
+// A file of the current format holds every table and column: one that lacks any of them,
+// or holds a table its list of tables leaves out, is refused naming it. A file of the
+// first format promised only the tables every model holds and their columns: it lacks
+// the others because its writer did not know them yet, and opens with them filled in,
+// every field it lacks told with how many records took its default. Unknown tables and
+// columns are ignored.
+TEST_F(ModelFile, WhatAFileLacksIsRefusedOrFilledInAsItsFormatPromised) {
   CString err;
-  doc->NewSampleModel();
-  ASSERT_TRUE(doc->SaveModel(Path("m.zel").c_str(), err));
-  Sql(Path("m.zel"),
-      "DROP TABLE GRND; DELETE FROM vur_tables WHERE code='GRND';"
-      "ALTER TABLE MATL DROP COLUMN damping; ALTER TABLE PLAN ADD COLUMN future INTEGER;"
-      "CREATE TABLE ZZZZ(seq INTEGER PRIMARY KEY, key INTEGER);"
-      "INSERT INTO vur_tables VALUES('ZZZZ', 0, 1)");
-  CDBDoc other(FALSE);
-  ASSERT_TRUE(other.OpenModel(Path("m.zel").c_str(), err)) << err.c_str();
-  EXPECT_EQ(other.GetRecordCount("GRND"), 0);
-  EXPECT_EQ(other.GetRecordCount("PLAN"), doc->GetRecordCount("PLAN"));
-  EXPECT_EQ(other.GetRecordCount("MATL"), doc->GetRecordCount("MATL"));
+  CDBDoc good(FALSE);
+  good.NewSampleModel();
+  ASSERT_TRUE(good.SaveModel(Path("good.zel").c_str(), err));
+  const int materials = good.GetRecordCount("MATL");
+  ASSERT_GT(materials, 0);
+  struct Case {
+    const char* sql;
+    bool firstFormat;   // the file says format 1
+    const char* where;  // refused, naming the place; nullptr: opens
+    const char* filledCode = nullptr;  // opens: the table whose records took defaults
+    const char* filledField = nullptr;
+  };
+  const Case cases[] = {
+      {"DELETE FROM vur_tables WHERE code='GRUP'", false, "GRUP"},
+      {"DELETE FROM vur_tables WHERE code='GRUP'", true, "GRUP"},  // held, left out of the list
+      {"DROP TABLE GRND; DELETE FROM vur_tables WHERE code='GRND'", false, "GRND"},
+      {"DROP TABLE NPLN; DELETE FROM vur_tables WHERE code='NPLN'", false, "NPLN"},
+      {"ALTER TABLE MATL DROP COLUMN damping", false, "MATL column damping"},
+      {"ALTER TABLE NPLN DROP COLUMN nx", false, "NPLN column nx"},
+      {"ALTER TABLE STOR DROP COLUMN height", true, "STOR column height"},
+      {"DROP TABLE MDUL; DELETE FROM vur_tables WHERE code='MDUL'", true, "MDUL"},
+      {"DROP TABLE GRND; DELETE FROM vur_tables WHERE code='GRND'", true, nullptr},
+      {"ALTER TABLE MATL DROP COLUMN damping", true, nullptr, "MATL", "damping"},
+      {"ALTER TABLE PONT DROP COLUMN x", true, nullptr},  // no point took anything
+      {"ALTER TABLE PLAN ADD COLUMN future INTEGER; CREATE TABLE ZZZZ(seq INTEGER PRIMARY KEY, key INTEGER);"
+       "INSERT INTO vur_tables VALUES('ZZZZ', 0, 1)",
+       false, nullptr},
+  };
+  for (const Case& c : cases) {
+    fs::copy_file(Path("good.zel"), Path("m.zel"), fs::copy_options::overwrite_existing);
+    Sql(Path("m.zel"), c.sql);
+    if (c.firstFormat) Sql(Path("m.zel"), "PRAGMA user_version=1");
+    CDBDoc other(FALSE);
+    DB_COpenReport report;
+    const BOOL opened = other.OpenModel(Path("m.zel").c_str(), err, report);
+    if (c.where) {
+      EXPECT_FALSE(opened) << c.sql;
+      EXPECT_EQ(err, IDS_DB_MODEL_FILE_CORRUPT) << c.sql;
+      EXPECT_EQ(report.damage.Where(), c.where) << c.sql;
+      continue;
+    }
+    ASSERT_TRUE(opened) << c.sql << ": " << err.c_str() << " " << report.damage.Where().c_str();
+    EXPECT_EQ(other.GetRecordCount("MATL"), materials) << c.sql;
+    if (!c.filledCode) {
+      EXPECT_TRUE(report.notes.empty()) << c.sql << ": " << report.ChangesText().c_str();
+      continue;
+    }
+    ASSERT_EQ(report.notes.size(), 1u) << c.sql;
+    const DB_COpenNote& n = report.notes[0];
+    EXPECT_EQ(n.code, c.filledCode) << c.sql;
+    EXPECT_EQ(n.records, materials) << c.sql;
+    ASSERT_EQ(n.filled.size(), 1u) << c.sql;
+    EXPECT_EQ(n.filled[0].field, c.filledField) << c.sql;
+  }
 }
 
 // A file of this format that breaks a sound rule of the tables is damaged: refused, the
@@ -718,22 +769,62 @@ TEST_F(ModelFile, OpenByKindOfPath) {
   ASSERT_EQ(::mkfifo(Path("pipe.zel").c_str(), 0644), 0);
   fs::create_symlink(Path("m.zel"), Path("link.zel"));
   fs::create_symlink(Path("gone.zel"), Path("dangling.zel"));
+  fs::create_symlink(Path("loop2.zel"), Path("loop1.zel"));
+  fs::create_symlink(Path("loop1.zel"), Path("loop2.zel"));
   Write(Path("cut.zel"), Read(Path("m.zel")).substr(0, 3000));
-  struct Case { const char* file; const char* error; };
+  const std::string tooLong = std::string(PATH_MAX + 10, 'a') + ".zel";
+  struct Case { std::string file; const char* error; };
   const Case cases[] = {
       {"missing.zel", IDS_DB_MODEL_FILE_NOT_FOUND},   {"no/such/m.zel", IDS_DB_MODEL_FILE_NOT_FOUND},
       {"dangling.zel", IDS_DB_MODEL_FILE_NOT_FOUND},  {"folder.zel", IDS_DB_MODEL_FILE_NOT_A_FILE},
       {"pipe.zel", IDS_DB_MODEL_FILE_NOT_A_FILE},     {"locked.zel", IDS_DB_MODEL_FILE_CANNOT_READ},
-      {"cut.zel", IDS_DB_MODEL_FILE_CORRUPT},
+      {"cut.zel", IDS_DB_MODEL_FILE_CORRUPT},         {"loop1.zel", IDS_DB_MODEL_FILE_LINK_LOOP},
+      {"loop1.zel/m.zel", IDS_DB_MODEL_FILE_LINK_LOOP}, {tooLong, IDS_DB_MODEL_FILE_PATH_TOO_LONG},
   };
   doc->NewModel();
   for (const Case& c : cases) {
-    EXPECT_FALSE(doc->OpenModel(Path(c.file).c_str(), err)) << c.file;
+    EXPECT_FALSE(doc->OpenModel(Path(c.file.c_str()).c_str(), err)) << c.file;
     EXPECT_EQ(err, c.error) << c.file;
     EXPECT_EQ(doc->GetRecordCount("STOR"), 1) << c.file;
+    // A save there is refused for the same cause, where it is one.
+    if (std::string(c.error) == IDS_DB_MODEL_FILE_LINK_LOOP || std::string(c.error) == IDS_DB_MODEL_FILE_PATH_TOO_LONG) {
+      EXPECT_FALSE(doc->SaveModel(Path(c.file.c_str()).c_str(), err)) << c.file;
+      EXPECT_EQ(err, c.error) << c.file;
+    }
   }
   EXPECT_TRUE(doc->OpenModel(Path("link.zel").c_str(), err)) << err.c_str();
   EXPECT_EQ(doc->GetRecordCount("STOR"), 12);
+}
+
+// What a file of format 2 holds, as written down when the format was fixed: a field or
+// table added to the model since must come with a new format version (the field declared
+// Since, the table among the reader's added tables), or the files saved before it would be
+// refused for lacking it.
+TEST(ModelFileFormat, TheCurrentFormatIsAsWritten) {
+  static const char kFormat2[] =
+#include "platform/db/ModelFileFormat2.inc"
+      ;
+  std::map<std::string, std::string> written;
+  std::istringstream lines(kFormat2);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) written[line.substr(0, line.find(' '))] = line;
+  CDBDoc doc(FALSE);
+  std::map<std::string, std::string> now;
+  for (const DB_CStoreBase* s : doc.GetModelDB()->GetStores()) {
+    if (DB_CModelFile::TableSince(s->GetClassID()) > 2) continue;
+    std::string line = s->GetCode();
+    for (const DB_CFlatField& f : DB_FlatFields(s->GetDesc()))
+      if (f.since <= 2) line += " " + f.path;
+    now[s->GetCode()] = line;
+  }
+  for (const auto& [code, line] : written) {
+    EXPECT_TRUE(now.count(code)) << code << ": a table of format 2 is gone";
+    if (now.count(code)) {
+      EXPECT_EQ(now[code], line) << code << ": declare what a later version adds with Since";
+    }
+  }
+  for (const auto& [code, line] : now)
+    EXPECT_TRUE(written.count(code)) << code << ": a table added after format 2 needs its version";
 }
 
 }  // namespace

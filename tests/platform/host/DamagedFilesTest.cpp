@@ -1,0 +1,199 @@
+// Model files damaged one way each, as the user meets them: each refused with the message
+// that names the table, the column or the record as the user knows it (a point's number, a
+// story's name), or opened with a message telling what the file lacked and what the records
+// took instead. The files are written as the example models are (a model saved, then its
+// file changed with SQL); the texts are the host's, built from their keys.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <filesystem>
+#include <string>
+
+#include "db/CClassGrup.h"
+#include "db/CClassMemb.h"
+#include "db/CClassPdel.h"
+#include "db/CClassPont.h"
+#include "db/CDBDoc.h"
+#include "db/DB_CModelFile.h"
+#include "db/DB_COpenReport.h"
+#include "db/DBText.h"
+#include "host/CHostApp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text of a key with its arguments, as the host shows it.
+std::string Text(const char* key, ...) {
+  va_list args;
+  va_start(args, key);
+  char buf[1024];
+  std::vsnprintf(buf, sizeof buf, DB_LoadText(key).c_str(), args);
+  va_end(args);
+  return buf;
+}
+
+std::string Damaged(const char* key, const std::string& a, const std::string& b = "", const std::string& c = "",
+                    const std::string& d = "") {
+  return Text(key, a.c_str(), b.c_str(), c.c_str(), d.c_str());
+}
+
+// A record as a damage message names it: "point 17".
+std::string Record(const char* kindKey, const char* text) {
+  return Text("IDS_DB_RECORD_OF_KIND_s_s", DB_LoadText(kindKey).c_str(), text);
+}
+
+class DamagedFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("vur_damaged_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    WriteGood();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+  // The sample model with three points (keys and numbers 1 to 3), two beams (1 and 2), a
+  // structure group and P-delta settings, saved as good.zel.
+  void WriteGood() {
+    CDBDoc doc(FALSE);
+    doc.NewSampleModel();
+    DB_CDataBase* db = doc.GetModelDB();
+    CArray<T_PONT_D> pts;
+    for (int i = 0; i < 3; ++i) {
+      T_PONT_D p;
+      p.x = 1.5 * i, p.storyKey = 2;
+      pts.Add(p);
+    }
+    ASSERT_TRUE(db->Table<CClassPont>()->TR_Add(pts));
+    CArray<T_MEMB_D> membs;
+    for (UINT a : {1u, 2u}) {
+      T_MEMB_D m;
+      m.type = MembType::Beam, m.storyKey = 2;
+      m.points.Add(a);
+      m.points.Add(a + 1);
+      membs.Add(m);
+    }
+    ASSERT_TRUE(db->Table<CClassMemb>()->TR_Add(membs));
+    T_GRUP_D g;
+    g.name = "G1";
+    ASSERT_TRUE(db->Table<CClassGrup>()->TR_Add(g));
+    T_PDEL_D pdel;
+    pdel.count = 1;
+    pdel.entry[0].lc = 1;
+    pdel.entry[0].factor = 1;
+    ASSERT_TRUE(db->Table<CClassPdel>()->Add(pdel));
+    CString err;
+    ASSERT_TRUE(doc.SaveModel(Path("good.zel").c_str(), err)) << err.c_str();
+  }
+  // good.zel changed by sql, as bad.zel.
+  std::string Write(const std::string& sql) {
+    const std::string path = Path("bad.zel");
+    fs::copy_file(Path("good.zel"), path, fs::copy_options::overwrite_existing);
+    sqlite3* h = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &h), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h) << ": " << sql;
+    sqlite3_close(h);
+    return path;
+  }
+  // What the user reads when the file is opened (as the host's open shows it), and whether
+  // it opened; the document then holds the model as opened.
+  std::string Open(CDBDoc& doc, const std::string& path, bool& opened) {
+    CString err;
+    DB_COpenReport report;
+    opened = doc.OpenModel(path.c_str(), err, report);
+    if (opened) return report.ChangesText().str();
+    if (err == IDS_DB_MODEL_FILE_CORRUPT && report.damage.IsSet()) return report.damage.Text().str();
+    return DB_LoadText(err).str();
+  }
+
+  CHostApp app;
+  fs::path dir;
+};
+
+TEST_F(DamagedFiles, EachIsRefusedNamingWhatIsWrongWhereTheUserKnowsIt) {
+  const char* kPoint = "IDS_DB_KIND_PONT";
+  const struct Case {
+    std::string sql;
+    std::string message;
+  } cases[] = {
+      // The record as the user knows it: a point or member by its number, a story by its name.
+      {"UPDATE PONT SET x=9e999 WHERE key=2",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NOT_FINITE_s_s_s", Record(kPoint, "2"), "inf", "x")},
+      {"UPDATE PONT SET number=40, x=9e999 WHERE key=3",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NOT_FINITE_s_s_s", Record(kPoint, "40"), "inf", "x")},
+      {"UPDATE MEMB SET sectKey=2.5 WHERE key=2",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_VALUE_KIND_s_s_s", Record("IDS_DB_KIND_MEMB", "2"), "2.5",
+               DB_LoadText("IDS_DB_FIELD_MEMB_sectKey").str())},
+      {"UPDATE STOR SET height='tall' WHERE key=4",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_VALUE_KIND_s_s_s", Record("IDS_DB_KIND_STOR", "2F"), "\"tall\"",
+               DB_LoadText("IDS_DB_FIELD_STOR_height").str())},
+      {"UPDATE PONT SET storyKey=77 WHERE key=1",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NAMES_NOTHING_s_s_s_s", Record(kPoint, "1"),
+               DB_LoadText("IDS_DB_FIELD_PONT_storyKey").str(), DB_LoadText("IDS_DB_KIND_STOR").str(), "77")},
+      {"UPDATE PDEL SET count=16",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_RANGE_s_s_s_s", DB_LoadText("IDS_DB_KIND_PDEL").str(), "16", "count",
+               "[0,15]")},
+      // A table or column missing, or a table the list of tables leaves out.
+      {"DELETE FROM vur_tables WHERE code='GRUP'",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_UNLISTED_s", DB_LoadText("IDS_DB_KIND_GRUP").str())},
+      {"ALTER TABLE PONT DROP COLUMN x",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", DB_LoadText(kPoint).str(), "x")},
+      {"DROP TABLE NPLN; DELETE FROM vur_tables WHERE code='NPLN'",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", DB_LoadText("IDS_DB_KIND_NPLN").str())},
+      {"DROP TABLE RIGD; DELETE FROM vur_tables WHERE code='RIGD'",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", DB_LoadText("IDS_DB_KIND_RIGD").str())},
+  };
+  CDBDoc doc(FALSE);
+  doc.NewModel();
+  for (const Case& c : cases) {
+    bool opened = true;
+    EXPECT_EQ(Open(doc, Write(c.sql), opened), c.message) << c.sql;
+    EXPECT_FALSE(opened) << c.sql;
+    EXPECT_EQ(doc.GetRecordCount("STOR"), 1) << c.sql << ": the open model stays";
+  }
+}
+
+// A file of the first format lacks what its writers did not know yet: it opens, and the
+// message tells the fields filled in, with how many records took which default.
+TEST_F(DamagedFiles, AFileOfTheFirstFormatOpensWithWhatItLackedFilledIn) {
+  const std::string path = Write("ALTER TABLE PONT DROP COLUMN x; ALTER TABLE MATL DROP COLUMN damping;"
+                                 "DROP TABLE GRUP; DELETE FROM vur_tables WHERE code='GRUP'; PRAGMA user_version=1");
+  CDBDoc doc(FALSE);
+  bool opened = false;
+  const std::string message = Open(doc, path, opened);
+  ASSERT_TRUE(opened) << message;
+  const int materials = doc.GetRecordCount("MATL");
+  const std::string points =
+      Text("IDS_DB_MODEL_OPEN_FILLED_s_d_s", DB_LoadText("IDS_DB_KIND_PONT").c_str(), 3, "x = 0 m");
+  const std::string damping = Text("IDS_DB_MODEL_OPEN_FILLED_s_d_s", DB_LoadText("IDS_DB_KIND_MATL").c_str(), materials,
+                                   (DB_LoadText("IDS_DB_FIELD_MATL_damping").str() + " = 0.05").c_str());
+  const std::string lines = message.find(damping) < message.find(points) ? damping + "\n" + points
+                                                                         : points + "\n" + damping;
+  EXPECT_EQ(message, Text("IDS_DB_MODEL_OPEN_FILLED_HEAD_s", lines.c_str()));
+  // The model as opened: the points where the default put them, the group table empty.
+  CString x;
+  BOOL real = FALSE;
+  ASSERT_TRUE(doc.GetFieldText("PONT", 3, "x", x, real, TRUE));
+  EXPECT_EQ(x, "0");
+  EXPECT_EQ(doc.GetRecordCount("GRUP"), 0);
+  EXPECT_EQ(doc.GetRecordCount("PONT"), 3);
+}
+
+// A path that cannot be read is told by its cause: a loop of symbolic links is no
+// permission denied.
+TEST_F(DamagedFiles, APathIsRefusedByItsCause) {
+  fs::create_symlink(Path("b.zel"), Path("a.zel"));
+  fs::create_symlink(Path("a.zel"), Path("b.zel"));
+  CDBDoc doc(FALSE);
+  bool opened = true;
+  EXPECT_EQ(Open(doc, Path("a.zel"), opened), DB_LoadText(IDS_DB_MODEL_FILE_LINK_LOOP).str());
+  EXPECT_FALSE(opened);
+  EXPECT_NE(DB_LoadText(IDS_DB_MODEL_FILE_LINK_LOOP), DB_LoadText(IDS_DB_MODEL_FILE_CANNOT_READ));
+}
+
+}  // namespace
