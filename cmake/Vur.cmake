@@ -59,15 +59,21 @@ endfunction()
 # case whatever K is; a shard's output names each failed case, and each case's result is
 # written to test-results/NAME.shard.I.xml in the build folder. (A process a case would spend
 # most of its time starting: a sanitized process takes seconds to load the libraries.)
+# An executable whose cases are long (sweeps over every window) sets VUR_TEST_SHARD_NAME
+# lower, so that its long cases land in shards of their own and run side by side.
 set(VUR_TEST_SHARD 40 CACHE STRING "About how many test cases one ctest process runs")
 function(vur_test_shards name)
+  set(per ${VUR_TEST_SHARD})
+  if(DEFINED VUR_TEST_SHARD_${name})
+    set(per ${VUR_TEST_SHARD_${name}})
+  endif()
   set(cases 0)
   foreach(f IN LISTS ARGN)
     file(STRINGS ${f} lines REGEX "^ *(TYPED_)?TEST(_F|_P)?\\(")
     list(LENGTH lines n)
     math(EXPR cases "${cases} + ${n}")
   endforeach()
-  math(EXPR shards "(${cases} + ${VUR_TEST_SHARD} - 1) / ${VUR_TEST_SHARD}")
+  math(EXPR shards "(${cases} + ${per} - 1) / ${per}")
   if(shards LESS 1)
     set(shards 1)
   endif()
