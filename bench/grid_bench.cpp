@@ -36,6 +36,7 @@ class CBenchTowerGrid : public CCmdRecordGrid<CClassMdul> {
     GetKeyColumnList().Add(0);
     AddRequiredColumn(1);
   }
+  LPCTSTR GetFieldErrorKey() override { return "IDS_WG_CMD__ADDD___CCmdPlanStoryGrid__ValidateField__Erro"; }
   void FieldToText(int index, const T_MDUL_D& rec, CString& text) override {
     if (index == 1) text = rec.name;
     else CCmdRecordGrid::FieldToText(index, rec, text);

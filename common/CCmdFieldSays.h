@@ -34,15 +34,11 @@ struct CCmdFieldMessages {
   std::optional<int> number{};
 };
 
-// What becomes of what the user typed in a field, and when it is checked.
+// What becomes of what the user typed in a field (a value outside its range is refused).
 struct CCmdFieldPolicy {
-  // A value outside the range: refused, stored as typed (within what its storage holds), or
-  // held to the nearer bound.
-  enum Outside { REFUSE, STORE, HOLD };
   // What a refusal does to the text: keeps it (selected), empties it, or shows resetTo.
   enum Act { KEEP, EMPTY, RESET };
 
-  Outside outside = REFUSE;
   // An empty (or blank) text reads as this value (internal units); none: it is refused.
   std::optional<double> emptyReadsAs{};
   // A whole field takes a real and keeps its whole part (2.7 is 2, -2.7 is -2); else a
@@ -54,9 +50,6 @@ struct CCmdFieldPolicy {
   bool passesOverNoNumber = false;
   // The edit is read and stored also while it is disabled.
   bool readDisabled = false;
-  // The edit is checked also when it loses the focus (CCmdNumberFields::OnFieldLeave);
-  // a field with a typing check is checked as typed instead.
-  bool checkedOnLeave = false;
   // What a refusal does to the text; refusalOutside, where given, for a number outside the
   // range (a text that is no number kept, a value out of range reset).
   Act refusal = KEEP;
@@ -73,8 +66,7 @@ struct CCmdTypingCheck {
   // number outside the range (a sign alone, "1e", letters, a fraction).
   enum Intermediate { BLANK, ALL_BUT_OUTSIDE };
 
-  // Its own range (internal units; a value outside it refused, whatever the policy says of
-  // the commit); none: the field's range and outside policy.
+  // Its own range (internal units; a value outside it refused); none: the field's range.
   std::optional<DB_CRange> range{};
   // Its one message for every refusal; null: the field's messages.
   const char* key = nullptr;

@@ -171,15 +171,15 @@ BOOL CCmdNumberFields::RefuseField(int nID, const CString& message) {
   return FALSE;
 }
 
-BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v, BOOL bCommit) {
+BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
   changed = FALSE;
   CWnd* w = Edit(f.id);
   if (!IsReadable(f, w)) return TRUE;
   if (w->SendMessage(EM_GETMODIFY) == 0) {
-    // A value the user left alone is kept, every bit; on commit one outside the range
-    // (stored before the range was declared) passes as the stored record's, and is asked
-    // for again as a new record's.
-    const CCmdNumberRule::Verdict stored = bCommit ? JudgeUntouched(f.rule, Get(f)) : CCmdNumberRule::TAKEN;
+    // A value the user left alone is kept, every bit; one outside the range (stored before
+    // the range was declared) passes as the stored record's, and is asked for again as a
+    // new record's.
+    const CCmdNumberRule::Verdict stored = JudgeUntouched(f.rule, Get(f));
     if (stored == CCmdNumberRule::TAKEN) return TRUE;
     RefuseEdit(f, w, stored, f.rule.Message(stored, f.label.Resolve(m_pOwner, w)));
     return FALSE;
@@ -217,14 +217,6 @@ BOOL CCmdNumberFields::OnFieldChange(int nID) {
   return FALSE;
 }
 
-BOOL CCmdNumberFields::OnFieldLeave(int nID) {
-  EditField* f = FindEdit(nID);
-  if (!f || f->rule.GetMoment() != CCmdNumberRule::ON_LEAVE) return TRUE;
-  BOOL changed = FALSE;
-  double v = 0.0;
-  return ReadTyped(*f, changed, v, FALSE);
-}
-
 BOOL CCmdNumberFields::PeekEdit(int nID, double& value) const {
   for (const EditField& f : m_edits) {
     if (f.id != nID) continue;
@@ -246,7 +238,7 @@ BOOL CCmdNumberFields::ReadEdits() {
     if (f.commit) continue;
     BOOL changed = FALSE;
     double v = 0.0;
-    if (!ReadTyped(f, changed, v, TRUE)) return FALSE;
+    if (!ReadTyped(f, changed, v)) return FALSE;
     if (changed) typed.emplace_back(&f, v);
   }
   for (const auto& [f, v] : typed) Set(*f, v);
@@ -258,7 +250,7 @@ BOOL CCmdNumberFields::ReadEdit(int nID) {
     if (f.id != nID) continue;
     BOOL changed = FALSE;
     double v = 0.0;
-    if (!ReadTyped(f, changed, v, TRUE)) return FALSE;
+    if (!ReadTyped(f, changed, v)) return FALSE;
     if (changed) Set(f, v);
     return TRUE;
   }

@@ -131,12 +131,11 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   // the user types): the typed value of a changed text its field takes, the bound value of
   // one left alone; 0 for a changed text the field does not take, and for no bound edit.
   BOOL PeekEdit(int nID, double& value) const;
-  // A bound edit's change and focus loss, handed on by its dialog (EN_CHANGE, EN_KILLFOCUS):
-  // a field checked then (CCmdNumberRule::GetMoment) is checked now, a refusal told as its
-  // dialog says (its message, the text kept, emptied or reset). 1 when nothing was refused.
-  // A change the dialog made itself (the edit's modify flag clear) is not checked.
+  // A bound edit's change, handed on by its dialog (EN_CHANGE): a field checked as the user
+  // types (CCmdNumberRule::GetMoment) is checked now, a refusal told as its dialog says (its
+  // message, the text kept, emptied or reset). 1 when nothing was refused. A change the
+  // dialog made itself (the edit's modify flag clear) is not checked.
   BOOL OnFieldChange(int nID);
-  BOOL OnFieldLeave(int nID);
   // The button whose click reads the edits (IDOK unless set).
   void SetCommitId(int nID) { m_nCommitId = nID; }
   // Whether the bound values are those of a stored record, which the read writes back (1,
@@ -216,9 +215,9 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   static double Get(const EditField& f);
   static void Set(const EditField& f, double v);
   // The typed value of a changed edit in v (1, also for an edit left alone or disabled:
-  // then changed 0); 0 after the field's refusal, the focus on it. bCommit: the dialog's
-  // commit reads it, and a value left alone outside the range is refused too.
-  BOOL ReadTyped(const EditField& f, BOOL& changed, double& v, BOOL bCommit);
+  // then changed 0); 0 after the field's refusal, the focus on it. A value left alone
+  // outside the range is judged as JudgeUntouched says.
+  BOOL ReadTyped(const EditField& f, BOOL& changed, double& v);
   // Tells a refusal and does to the text what the field's dialog says of that verdict, as
   // the user types or on commit, the focus on it.
   void RefuseEdit(const EditField& f, CWnd* w, CCmdNumberRule::Verdict verdict, const CString& message,

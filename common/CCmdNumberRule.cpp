@@ -132,15 +132,13 @@ CCmdNumberRule& CCmdNumberRule::Within(const DB_CRange& r) {
   return *this;
 }
 
-DB_CRange CCmdNumberRule::GetEffectiveRange() const { return GetEffectiveRange(m_range); }
-
-DB_CRange CCmdNumberRule::GetEffectiveRange(const DB_CRange& range) const {
+DB_CRange CCmdNumberRule::GetEffectiveRange() const {
   switch (m_storage) {
-    case STORE_INT: return Narrowed(range, (double)INT_MIN, (double)INT_MAX);
-    case STORE_UINT: return Narrowed(range, 0.0, (double)UINT_MAX);
+    case STORE_INT: return Narrowed(m_range, (double)INT_MIN, (double)INT_MAX);
+    case STORE_UINT: return Narrowed(m_range, 0.0, (double)UINT_MAX);
     case STORE_REAL: break;
   }
-  return range;
+  return m_range;
 }
 
 double CCmdNumberRule::ToCurrent(double internal) const {
@@ -183,12 +181,8 @@ CCmdNumberRule::Verdict CCmdNumberRule::Judge(const CString& text, double& inter
     if (v == 0.0 && typed != 0.0) return TOO_BIG;
   }
   if (!std::isfinite(v)) return TOO_BIG;
-  const Verdict outside = JudgeOutside(v, policy.outside);
+  const Verdict outside = JudgeOutside(v);
   if (outside != TAKEN) return outside;
-  if (policy.outside == CCmdFieldPolicy::HOLD && !GetEffectiveRange().Contains(v)) {
-    const DB_CRange range = GetEffectiveRange();
-    v = IsBelow(range, v) ? range.lo : range.hi;
-  }
   internal = v == 0.0 ? 0.0 : v;
   return TAKEN;
 }
@@ -197,24 +191,16 @@ BOOL CCmdNumberRule::IsBelow(const DB_CRange& range, double v) {
   return range.loKind != DB_CRange::NONE && (v < range.lo || (v == range.lo && range.loKind == DB_CRange::OPEN));
 }
 
-CCmdNumberRule::Verdict CCmdNumberRule::JudgeOutside(double v, CCmdFieldPolicy::Outside outside) const {
+CCmdNumberRule::Verdict CCmdNumberRule::JudgeOutside(double v) const {
   const DB_CRange range = GetEffectiveRange();
   if (range.Contains(v)) return TAKEN;
-  const Verdict verdict = IsBelow(range, v) ? BELOW : ABOVE;
-  switch (outside) {
-    case CCmdFieldPolicy::REFUSE: return verdict;
-    case CCmdFieldPolicy::STORE: return GetEffectiveRange(DB_CRange()).Contains(v) ? TAKEN : verdict;
-    case CCmdFieldPolicy::HOLD: return TAKEN;
-  }
-  return verdict;
+  return IsBelow(range, v) ? BELOW : ABOVE;
 }
 
 CCmdNumberRule::Verdict CCmdNumberRule::JudgeStored(double internal) const {
   if (!m_bValid) return NOT_NUMBER;
   if (!std::isfinite(internal)) return TOO_BIG;
-  const CCmdFieldPolicy::Outside outside =
-      m_says.policy.outside == CCmdFieldPolicy::STORE ? CCmdFieldPolicy::STORE : CCmdFieldPolicy::REFUSE;
-  return JudgeOutside(internal, outside);
+  return JudgeOutside(internal);
 }
 
 CCmdNumberRule::TypingState CCmdNumberRule::JudgeTyping(const CString& text, Verdict& why) const {
@@ -223,10 +209,7 @@ CCmdNumberRule::TypingState CCmdNumberRule::JudgeTyping(const CString& text, Ver
   if (Trimmed(text).empty()) return INTERMEDIATE;
   const CCmdTypingCheck check = m_says.typing.value_or(CCmdTypingCheck{});
   CCmdNumberRule typing = *this;
-  if (check.range) {
-    typing.m_range = *check.range;
-    typing.m_says.policy.outside = CCmdFieldPolicy::REFUSE;
-  }
+  if (check.range) typing.m_range = *check.range;
   double v = 0.0;
   why = typing.Judge(text, v);
   if (why == TAKEN) return ACCEPTABLE;

@@ -83,16 +83,14 @@ class CCmdNumberRule {
   // 1 with the internal value; 0 for a text the field does not take (value untouched).
   BOOL Read(const CString& text, double& internal) const { return Judge(text, internal) == TAKEN; }
   // The verdict on a text, with the value it stands for when TAKEN (what the field's
-  // dialog says of an empty text, a fraction and a value outside the range applied).
+  // dialog says of an empty text and a fraction applied).
   Verdict Judge(const CString& text, double& internal) const;
   // The check as the user types (the field's typing check, else the commit's rule): the
   // state of the text, and the verdict behind it (why it is invalid or intermediate).
   enum TypingState { ACCEPTABLE, INTERMEDIATE, INVALID };
   TypingState JudgeTyping(const CString& text, Verdict& why) const;
   // The verdict on a value the field shows but the user did not type (internal units): not
-  // finite TOO_BIG; outside the range BELOW or ABOVE, but where the field's dialog stores a
-  // value outside as it is (within the storage); else TAKEN. A value held to the range when
-  // typed is not held here: it is refused, for the user to say which value is meant.
+  // finite TOO_BIG; outside the range BELOW or ABOVE; else TAKEN.
   Verdict JudgeStored(double internal) const;
   // Whether the field's dialog passes a text of this verdict over without a word: a text
   // that is no number, where its policy says so.
@@ -111,12 +109,10 @@ class CCmdNumberRule {
   CString FirstRefusalOf(const CString& text, const CString& label) const;
   // What a refusal of this verdict does to the text, as the user types or on commit.
   CCmdFieldPolicy::Act RefusalAct(BOOL bTyping, Verdict v) const;
-  // When the field is checked: when its dialog's button reads it (OK, Apply, Add), also as
-  // the user types (a typing check), or also when it loses the focus (checkedOnLeave).
-  enum Moment { ON_COMMIT, ON_CHANGE, ON_LEAVE };
-  Moment GetMoment() const {
-    return m_says.typing ? ON_CHANGE : m_says.policy.checkedOnLeave ? ON_LEAVE : ON_COMMIT;
-  }
+  // When the field is checked: when its dialog's button reads it (OK, Apply, Add), or also
+  // as the user types (a typing check).
+  enum Moment { ON_COMMIT, ON_CHANGE };
+  Moment GetMoment() const { return m_says.typing ? ON_CHANGE : ON_COMMIT; }
 
   // What the field's dialog says of it (replaces what was said before).
   CCmdNumberRule& Says(const CCmdFieldSays& says) {
@@ -135,15 +131,12 @@ class CCmdNumberRule {
   DB_CRange GetEffectiveRange() const;
 
  private:
-  // BELOW or ABOVE for a value outside the range, as the dialog's outside rule says (HOLD
-  // and, within the storage, STORE: TAKEN, the value to be held or kept by the caller).
-  Verdict JudgeOutside(double v, CCmdFieldPolicy::Outside outside) const;
+  // BELOW or ABOVE for a value outside the range, else TAKEN.
+  Verdict JudgeOutside(double v) const;
   static BOOL IsBelow(const DB_CRange& range, double v);
   // The text of one of the dialog's keys (formatted with its messages' number where they
   // give one).
   CString KeyText(const char* key) const;
-  // A range narrowed by the storage's limits.
-  DB_CRange GetEffectiveRange(const DB_CRange& range) const;
 
   BOOL m_bValid = FALSE;
   int m_nUnitKind = 0;

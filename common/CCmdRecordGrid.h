@@ -48,7 +48,6 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   explicit CCmdRecordGrid(void* pOwner) : m_pOwner(pOwner) { m_pTable = CmdModelTable<TTable>(); }
   // A write refused for no reason the grid words.
   static constexpr const char* kWriteRefused = "IDS_CMD_GRID_WRITE_REFUSED";
-  TTable* GetTable() const { return m_pTable; }
   void* GetOwner() const { return m_pOwner; }
 
   // ---- the columns and the number fields (common/CCmdRecordGridColumns.h) ----------------
@@ -77,7 +76,9 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   // An empty required number column is told as any other empty required column (its title
   // and GetNotEnteredKey), not by its rule.
   virtual BOOL TellsEmptyNumberAsNotEntered() const { return FALSE; }
-  virtual LPCTSTR GetFieldErrorKey() { return "IDS_WG_CMD__ADDD___CCmdPlanStoryGrid__ValidateField__Erro"; }
+  // The text key of the warning for a column index past the grid's columns (ValidateField):
+  // each grid names its own.
+  virtual LPCTSTR GetFieldErrorKey() = 0;
   virtual int GetNameColumnIndex() { return 1; }
   void AddRequiredColumn(int index) { m_required.push_back(index); }
   // A cell's text as its field takes it: a name without the blanks around it (CCmdName).

@@ -30,6 +30,7 @@
 // counts as 0 without a word.
 #pragma once
 #include <array>
+#include <functional>
 #include <vector>
 #include "afx/CComboBox.h"
 #include "afx/CComboBoxEx.h"
@@ -52,6 +53,7 @@
 #include "ui/T_DLG_CTRLS_GROUP.h"
 #include "view/I_ViewEventHandlerItem.h"
 
+class CModeler2;
 struct T_DMLN_D;
 struct T_CURV_D;
 
@@ -190,6 +192,12 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // stair's steps and thickness), told with its message.
   BOOL MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const;
   BOOL MakeParamPont4Modeler2(T_MODELER2_PARAM_PONT& pont) const;
+  // One request: the modeller's call with the record built above, its answer; the call is
+  // made only when there is a modeller and the record is built, else nothing is sent, 0.
+  using MembRequest = std::function<int(CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb)>;
+  using PontRequest = std::function<int(CModeler2& modeler, T_MODELER2_PARAM_PONT& pont)>;
+  int SendMembRequest(const MembRequest& request) const;
+  int SendPontRequest(const PontRequest& request) const;
   int TR_CreatePoint(const double xyz[3]);
   // A point at the position of the coordinate edit (the view's coordinates): the pointer's
   // position the edit shows, every digit, while the user has not typed there; else the
@@ -251,6 +259,12 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   // window and polygon forms check the members the modeller finds there
   // (CModeler2::GetCantileverMembsInRegion).
   BOOL CheckCantileverOnMembs(const CUIntArray& keys, const T_PARAM_CANTI_SLAB& canti) const;
+  // One cantilever request: the member record with the cantilever flag, the cantilever
+  // record, the check against the members the slabs hang from (membs), then the call; 0
+  // and nothing sent when one of them fails.
+  using CantiRequest =
+      std::function<int(CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb, T_PARAM_CANTI_SLAB& canti)>;
+  int SendCantiRequest(const CUIntArray& membs, const CantiRequest& request) const;
   int CreateCantileverSlabByMemb(CUIntArray& keys);
   int CreateCantileverSlabByWnd1(const T_MEMBDLG_3DPOINT& pos);
   int CreateCantileverSlabByWnd2(const std::vector<T_MEMBDLG_3DPOINT>& points);

@@ -76,20 +76,18 @@ BOOL CCreateMembDlg2::CheckCantileverOnMembs(const CUIntArray& keys, const T_PAR
   return TRUE;
 }
 
-// A cantilever request: the member record with the cantilever flag, the cantilever
-// record, the check against the members the slabs hang from, then the one call.
-#define VUR_CANTI_REQUEST(membs, call)                           \
-  CModeler2* modeler = CModeler2::Instance();                    \
-  T_MODELER2_PARAM_MEMB memb;                                    \
-  if (!modeler || !MakeParamMemb4Modeler2(memb)) return 0;       \
-  memb.canti = 1;                                                \
-  T_PARAM_CANTI_SLAB canti;                                      \
-  canti.Initialize();                                            \
-  canti.length = canti.width = canti.offset = 0.0;               \
-  canti.location = canti.direction = 0;                          \
-  if (!MakeParamCSlab4Modeler2(canti)) return 0;                 \
-  if (!CheckCantileverOnMembs(membs, canti)) return 0;           \
-  return modeler->call
+int CCreateMembDlg2::SendCantiRequest(const CUIntArray& membs, const CantiRequest& request) const {
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    memb.canti = 1;
+    T_PARAM_CANTI_SLAB canti;
+    canti.Initialize();
+    canti.length = canti.width = canti.offset = 0.0;
+    canti.location = canti.direction = 0;
+    if (!MakeParamCSlab4Modeler2(canti)) return 0;
+    if (!CheckCantileverOnMembs(membs, canti)) return 0;
+    return request(modeler, memb, canti);
+  });
+}
 
 int CCreateMembDlg2::CreateCantileverSlabByMemb(CUIntArray& keys) {
   const CClassMemb* table = CmdModelTable<CClassMemb>();
@@ -103,37 +101,40 @@ int CCreateMembDlg2::CreateCantileverSlabByMemb(CUIntArray& keys) {
     if (GetCurMethod() == METHOD_1PICK) AfxMessageBox(CmdText("IDS_WG_CMD_BEAM_WALL_MUST_SELECTED"));
     return 0;
   }
-  VUR_CANTI_REQUEST(keys, CreateCantileverSlabsOnMembs(keys, memb, canti));
+  return SendCantiRequest(keys, [&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb, T_PARAM_CANTI_SLAB& canti) {
+    return modeler.CreateCantileverSlabsOnMembs(keys, memb, canti);
+  });
 }
 
 int CCreateMembDlg2::CreateCantileverSlabByWnd1(const T_MEMBDLG_3DPOINT&) {
   const CPoint3DArray points = ToPoint3D(m_inputPoints);
   CUIntArray membs;
   if (CModeler2* m = CModeler2::Instance()) m->GetCantileverMembsInRegion(points, TRUE, membs);
-  VUR_CANTI_REQUEST(membs, CreateCantileverSlabsInWindow(points, memb, canti));
+  return SendCantiRequest(membs, [&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb, T_PARAM_CANTI_SLAB& canti) {
+    return modeler.CreateCantileverSlabsInWindow(points, memb, canti);
+  });
 }
 
 int CCreateMembDlg2::CreateCantileverSlabByWnd2(const std::vector<T_MEMBDLG_3DPOINT>& points) {
   const CPoint3DArray polygon = ToPoint3D(points);
   CUIntArray membs;
   if (CModeler2* m = CModeler2::Instance()) m->GetCantileverMembsInRegion(polygon, FALSE, membs);
-  VUR_CANTI_REQUEST(membs, CreateCantileverSlabsInPolygon(polygon, memb, canti));
+  return SendCantiRequest(membs, [&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb, T_PARAM_CANTI_SLAB& canti) {
+    return modeler.CreateCantileverSlabsInPolygon(polygon, memb, canti);
+  });
 }
-
-#undef VUR_CANTI_REQUEST
 
 // ---- Braces by two points ------------------------------------------------------------------
 
 int CCreateMembDlg2::CreateBraceTypeMemberBy2Pos(const T_MEMBDLG_3DPOINT& p1, const T_MEMBDLG_3DPOINT& p2, int nFlag) {
-  CModeler2* modeler = CModeler2::Instance();
-  T_MODELER2_PARAM_MEMB memb;
-  if (!modeler || !MakeParamMemb4Modeler2(memb)) return 0;
-  if (memb.braceType != CreateMembTables::kBraceFree && !math_lib::is_zero(p1.z - p2.z)) {
-    AfxMessageBox(CmdText("IDS_CMD_MC_ERR_Input_Same_Level_Point"));
-    return 0;
-  }
-  const T_MEMBDLG_3DPOINT a = p1, b = p2;
-  return modeler->CreateBraceBy2Pos(&a, &b, memb, nFlag);
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    if (memb.braceType != CreateMembTables::kBraceFree && !math_lib::is_zero(p1.z - p2.z)) {
+      AfxMessageBox(CmdText("IDS_CMD_MC_ERR_Input_Same_Level_Point"));
+      return 0;
+    }
+    const T_MEMBDLG_3DPOINT a = p1, b = p2;
+    return modeler.CreateBraceBy2Pos(&a, &b, memb, nFlag);
+  });
 }
 
 // ---- The cantilever test of a beam -----------------------------------------------------------

@@ -117,174 +117,236 @@ BOOL CCreateMembDlg2::MakeParamPont4Modeler2(T_MODELER2_PARAM_PONT& pont) const 
 // ---- Operations --------------------------------------------------------------------------------
 // Each builds its record and sends one request; a record that cannot be built sends none.
 
-#define VUR_MEMB_REQUEST(call)                     \
-  T_MODELER2_PARAM_MEMB memb;                      \
-  CModeler2* modeler = CModeler2::Instance();      \
-  if (!modeler || !MakeParamMemb4Modeler2(memb)) \
-    return 0;                                      \
-  return modeler->call
+int CCreateMembDlg2::SendMembRequest(const MembRequest& request) const {
+  T_MODELER2_PARAM_MEMB memb;
+  CModeler2* modeler = CModeler2::Instance();
+  if (!modeler || !MakeParamMemb4Modeler2(memb)) return 0;
+  return request(*modeler, memb);
+}
 
-#define VUR_PONT_REQUEST(call)                     \
-  T_MODELER2_PARAM_PONT pont;                      \
-  CModeler2* modeler = CModeler2::Instance();      \
-  if (!modeler || !MakeParamPont4Modeler2(pont)) \
-    return 0;                                      \
-  return modeler->call
+int CCreateMembDlg2::SendPontRequest(const PontRequest& request) const {
+  T_MODELER2_PARAM_PONT pont;
+  CModeler2* modeler = CModeler2::Instance();
+  if (!modeler || !MakeParamPont4Modeler2(pont)) return 0;
+  return request(*modeler, pont);
+}
 
 int CCreateMembDlg2::TR_CreatePoint(const double xyz[3]) {
   int out = 0;
-  VUR_PONT_REQUEST(CreatePoint(xyz[0], xyz[1], xyz[2], pont, &out));
+  return SendPontRequest([&](CModeler2& modeler, T_MODELER2_PARAM_PONT& pont) {
+    return modeler.CreatePoint(xyz[0], xyz[1], xyz[2], pont, &out);
+  });
 }
 
 int CCreateMembDlg2::CreatePointByAxis(const T_MEMBDLG_3DPOINT& pos) {
   CWaitCursor wait;
   const T_MEMBDLG_3DPOINT p = pos;
-  VUR_PONT_REQUEST(CreatePointsOnAxis(&p, pont));
+  return SendPontRequest([&](CModeler2& modeler, T_MODELER2_PARAM_PONT& pont) {
+    return modeler.CreatePointsOnAxis(&p, pont);
+  });
 }
 
 int CCreateMembDlg2::CreatePointByWnd1(const T_MEMBDLG_3DPOINT&) {
   CWaitCursor wait;
-  VUR_PONT_REQUEST(CreatePointsInWindow(ToPoint3D(m_inputPoints), pont));
+  return SendPontRequest([&](CModeler2& modeler, T_MODELER2_PARAM_PONT& pont) {
+    return modeler.CreatePointsInWindow(ToPoint3D(m_inputPoints), pont);
+  });
 }
 
 int CCreateMembDlg2::CreatePointByWnd2(const std::vector<T_MEMBDLG_3DPOINT>& points) {
   CWaitCursor wait;
-  VUR_PONT_REQUEST(CreatePointsInPolygon(ToPoint3D(points), pont));
+  return SendPontRequest([&](CModeler2& modeler, T_MODELER2_PARAM_PONT& pont) {
+    return modeler.CreatePointsInPolygon(ToPoint3D(points), pont);
+  });
 }
 
 int CCreateMembDlg2::CreateColumnByPos(const T_MEMBDLG_3DPOINT& pos, int nMethod) {
   const T_MEMBDLG_3DPOINT p = pos;
-  VUR_MEMB_REQUEST(CreateColumnAtPos(&p, memb, nMethod));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateColumnAtPos(&p, memb, nMethod);
+  });
 }
 
 int CCreateMembDlg2::CreateColumnByAxis(const T_MEMBDLG_3DPOINT& pos) {
   CWaitCursor wait;
   const T_MEMBDLG_3DPOINT p = pos;
-  VUR_MEMB_REQUEST(CreateColumnsOnAxis(&p, memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateColumnsOnAxis(&p, memb);
+  });
 }
 
 int CCreateMembDlg2::CreateColumnByWnd1(const T_MEMBDLG_3DPOINT&) {
   CWaitCursor wait;
-  VUR_MEMB_REQUEST(CreateColumnsInWindow(ToPoint3D(m_inputPoints), memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateColumnsInWindow(ToPoint3D(m_inputPoints), memb);
+  });
 }
 
 int CCreateMembDlg2::CreateColumnByWnd2(const std::vector<T_MEMBDLG_3DPOINT>& points) {
   CWaitCursor wait;
-  VUR_MEMB_REQUEST(CreateColumnsInPolygon(ToPoint3D(points), memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateColumnsInPolygon(ToPoint3D(points), memb);
+  });
 }
 
 int CCreateMembDlg2::CreateLineTypeMemberBy2Pos(const T_MEMBDLG_3DPOINT& p1, const T_MEMBDLG_3DPOINT& p2, int nFlag,
                                                 T_CURV_D* pCurve) {
   const T_MEMBDLG_3DPOINT a = p1, b = p2;
-  VUR_MEMB_REQUEST(CreateLineMembBy2Pos(&a, &b, memb, nFlag, pCurve, 0, 0, 0, 0));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateLineMembBy2Pos(&a, &b, memb, nFlag, pCurve, 0, 0, 0, 0);
+  });
 }
 
 int CCreateMembDlg2::CreateLineTypeMembBy2Memb(const T_MEMBDLG_3DPOINT&, const CUIntArray& membs, int nCount) {
-  VUR_MEMB_REQUEST(CreateLineMembsBetweenMembs(membs, nCount, memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateLineMembsBetweenMembs(membs, nCount, memb);
+  });
 }
 
 int CCreateMembDlg2::CreateLineTypeMembBy1Pick(const T_MEMBDLG_3DPOINT& pos) {
   CWaitCursor wait;
   const T_MEMBDLG_3DPOINT p = pos;
-  VUR_MEMB_REQUEST(CreateLineMembByPick(&p, memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateLineMembByPick(&p, memb);
+  });
 }
 
 int CCreateMembDlg2::CreateLineTypeMemberByAxis(const T_MEMBDLG_3DPOINT& pos) {
   CWaitCursor wait;
   const T_MEMBDLG_3DPOINT p = pos;
-  VUR_MEMB_REQUEST(CreateLineMembsOnAxis(&p, memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateLineMembsOnAxis(&p, memb);
+  });
 }
 
 int CCreateMembDlg2::CreateLineTypeMembByWnd1(const T_MEMBDLG_3DPOINT&) {
   CWaitCursor wait;
-  VUR_MEMB_REQUEST(CreateLineMembsInWindow(ToPoint3D(m_inputPoints), memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateLineMembsInWindow(ToPoint3D(m_inputPoints), memb);
+  });
 }
 
 int CCreateMembDlg2::CreateLineTypeMembByWnd2(const std::vector<T_MEMBDLG_3DPOINT>& points) {
   CWaitCursor wait;
-  VUR_MEMB_REQUEST(CreateLineMembsInPolygon(ToPoint3D(points), memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateLineMembsInPolygon(ToPoint3D(points), memb);
+  });
 }
 
 int CCreateMembDlg2::CreateAreaTypeMembBy1Pick(const T_MEMBDLG_3DPOINT& pos) {
   const T_MEMBDLG_3DPOINT p = pos;
-  VUR_MEMB_REQUEST(CreateAreaMembByPick(&p, memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateAreaMembByPick(&p, memb);
+  });
 }
 
 int CCreateMembDlg2::CreateAreaTypeMemberBy2Pos(const T_MEMBDLG_3DPOINT& p1, const T_MEMBDLG_3DPOINT& p2, int nFlag) {
   const T_MEMBDLG_3DPOINT a = p1, b = p2;
-  VUR_MEMB_REQUEST(CreateAreaMembBy2Pos(&a, &b, memb, nFlag));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateAreaMembBy2Pos(&a, &b, memb, nFlag);
+  });
 }
 
 int CCreateMembDlg2::CreateAreaTypeMemberByWnd1(const T_MEMBDLG_3DPOINT&) {
-  VUR_MEMB_REQUEST(CreateAreaMembsInWindow(ToPoint3D(m_inputPoints), memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateAreaMembsInWindow(ToPoint3D(m_inputPoints), memb);
+  });
 }
 
 int CCreateMembDlg2::CreateAreaTypeMemberByWnd2(const std::vector<T_MEMBDLG_3DPOINT>& points) {
-  VUR_MEMB_REQUEST(CreateAreaMembsInPolygon(ToPoint3D(points), memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateAreaMembsInPolygon(ToPoint3D(points), memb);
+  });
 }
 
 int CCreateMembDlg2::CreateAreaTypeMemberByAutoGen() {
   CUIntArray keys;
   Member_GetCurSelectedKeys(keys);
-  VUR_MEMB_REQUEST(CreateAreaMembsOnSelection(keys, memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateAreaMembsOnSelection(keys, memb);
+  });
 }
 
 int CCreateMembDlg2::CreatePointByAxis(const CUIntArray& keys, double level) {
   CWaitCursor wait;
-  VUR_PONT_REQUEST(CreatePointsOnTracingLines(keys, level, pont));
+  return SendPontRequest([&](CModeler2& modeler, T_MODELER2_PARAM_PONT& pont) {
+    return modeler.CreatePointsOnTracingLines(keys, level, pont);
+  });
 }
 
 int CCreateMembDlg2::CreatePointByWnd1(const CUIntArray& keys, double level) {
   CWaitCursor wait;
-  VUR_PONT_REQUEST(CreatePointsInWindowOnTracingLines(keys, level, ToPoint3D(m_inputPoints), pont));
+  return SendPontRequest([&](CModeler2& modeler, T_MODELER2_PARAM_PONT& pont) {
+    return modeler.CreatePointsInWindowOnTracingLines(keys, level, ToPoint3D(m_inputPoints), pont);
+  });
 }
 
 int CCreateMembDlg2::CreateColumnByAxis(const CUIntArray& keys, double level) {
   CWaitCursor wait;
-  VUR_MEMB_REQUEST(CreateColumnsOnTracingLines(keys, level, memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateColumnsOnTracingLines(keys, level, memb);
+  });
 }
 
 int CCreateMembDlg2::CreateColumnByWnd1(const CUIntArray& keys, double level) {
   CWaitCursor wait;
-  VUR_MEMB_REQUEST(CreateColumnsInWindowOnTracingLines(keys, level, ToPoint3D(m_inputPoints), memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateColumnsInWindowOnTracingLines(keys, level, ToPoint3D(m_inputPoints), memb);
+  });
 }
 
 int CCreateMembDlg2::CreateLineTypeMemberByAxis(const CUIntArray& keys, double level) {
   if (keys.IsEmpty()) return 0;
   CWaitCursor wait;
-  VUR_MEMB_REQUEST(CreateLineMembsOnTracingLines(keys, level, memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateLineMembsOnTracingLines(keys, level, memb);
+  });
 }
 
 int CCreateMembDlg2::CreateLineTypeMembByWnd1(const CUIntArray& keys, double level) {
   CWaitCursor wait;
-  VUR_MEMB_REQUEST(CreateLineMembsInWindowOnTracingLines(keys, level, memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateLineMembsInWindowOnTracingLines(keys, level, memb);
+  });
 }
 
 int CCreateMembDlg2::CreateLineTypeMembBy3P(const CPoint3DArray& points) {
-  VUR_MEMB_REQUEST(CreateArcMembBy3Points(points, memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateArcMembBy3Points(points, memb);
+  });
 }
 
 int CCreateMembDlg2::CreateLineTypeMembBy1C2P(const CPoint3DArray& points) {
   CLineGArray lines;
   if (m_polyTool.GetLines(lines) != 1) return 0;
-  VUR_MEMB_REQUEST(CreateArcMembByCenter(points, lines, memb));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateArcMembByCenter(points, lines, memb);
+  });
 }
 
 int CCreateMembDlg2::CreateAreaTypeMemberByLineList(const CLineGArray& lines, int nFlag) {
   if (GetInputMethod() != METHOD_CURV_AREA) return 0;
-  VUR_MEMB_REQUEST(CreateAreaMembByLines(lines, memb, nFlag));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateAreaMembByLines(lines, memb, nFlag);
+  });
 }
 
 int CCreateMembDlg2::CreateAreaTypeMemberByPosList(const std::vector<T_MEMBDLG_3DPOINT>& points, int nFlag) {
-  VUR_MEMB_REQUEST(CreateAreaMembByPosList(ToPoint3D(points), memb, nFlag));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateAreaMembByPosList(ToPoint3D(points), memb, nFlag);
+  });
 }
 
 int CCreateMembDlg2::CreateAreaTypeMemberByPontKList(const CUIntArray& keys, const CUIntArray* pKeys2) {
-  VUR_MEMB_REQUEST(CreateAreaMembByPointKeys(keys, memb, pKeys2, 0));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateAreaMembByPointKeys(keys, memb, pKeys2, 0);
+  });
 }
 
 int CCreateMembDlg2::TR_CreateAreaTypeMemb(const CUIntArray& keys, const CUIntArray* pKeys2) {
-  VUR_MEMB_REQUEST(CreateAreaMembOnPoints(keys, memb, pKeys2, 0));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateAreaMembOnPoints(keys, memb, pKeys2, 0);
+  });
 }
 
 int CCreateMembDlg2::TR_CreateLineTypeMemb(const CUIntArray& keys, T_CURV_D* pCurve, const CPoint2DArray* pPoints2D) {
@@ -297,11 +359,10 @@ int CCreateMembDlg2::TR_CreateLineTypeMemb(const CUIntArray& keys, T_CURV_D* pCu
     AfxMessageBox(CmdText("IDS_WG_CMD_MC_ERROR_Two_Point_Same"), 0, 0);
     return 0;
   }
-  VUR_MEMB_REQUEST(CreateLineMembOnPoints(keys, memb, pCurve, pPoints2D));
+  return SendMembRequest([&](CModeler2& modeler, T_MODELER2_PARAM_MEMB& memb) {
+    return modeler.CreateLineMembOnPoints(keys, memb, pCurve, pPoints2D);
+  });
 }
-
-#undef VUR_MEMB_REQUEST
-#undef VUR_PONT_REQUEST
 
 void CCreateMembDlg2::OnBnClickedSlabAutoGen() {
   CWaitCursor wait;

@@ -21,6 +21,7 @@ class CCmdMdulGrid2 : public CCmdRecordGrid<CClassMdul> {
   BOOL MoveRows(ROWCOL nFromRow, ROWCOL nToRow, ROWCOL nDestRow, UINT flags = GX_UPDATENOW) override;
 
  protected:
+  LPCTSTR GetFieldErrorKey() override { return "IDS_WG_CMD__ADDD___CCmdPlanStoryGrid__ValidateField__Erro"; }
   // The main tower's name cell is disabled.
   void OnRowWritten(ROWCOL row, UINT key, const T_MDUL_D& rec) override;
 

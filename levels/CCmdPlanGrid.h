@@ -31,6 +31,7 @@ class CCmdPlanGrid : public CCmdRecordGrid<CClassPlan> {
 
  protected:
   BOOL TableModify(const CUIntArray& keys, const CArray<T_PLAN_D>& recs) override;
+  LPCTSTR GetFieldErrorKey() override { return "IDS_WG_CMD__ADDD___CCmdPlanStoryGrid__ValidateField__Erro"; }
 
  private:
   void SetupSlabTypeColumn();

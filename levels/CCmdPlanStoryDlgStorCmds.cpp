@@ -11,8 +11,6 @@
 #include "db/DB_CDataBase.h"
 #include "common/CCmdWrite.h"
 #include "levels/CCmdPlanStoryDlgStor.h"
-
-#include <unordered_set>
 #include "levels/CCmdPlanStoryDlgStorMatl.h"
 #include "levels/CCmdPlanStoryGrid.h"
 #include "levels/CStoryGLevelDlg.h"

@@ -161,7 +161,7 @@ void CCmdPlanStoryGridMatl::FillAllMaterialChoices(ROWCOL allCol) {
 // any name: a renamed material keeps its key), and "Variable" in the "all" cell.
 int CCmdPlanStoryGridMatl::ValidateField(LPCTSTR text, int index) {
   if (index >= GetColInfoCount()) {
-    SetWarningText(CmdText("IDS_WG_CMD__ADDD___CCmdPlanStoryGridMatl__ValidateField__Erro"));
+    SetWarningText(CmdText(GetFieldErrorKey()));
     return 0;
   }
   if (index == COL_BEND) return CCmdTowerStoryGrid::ValidateField(text, index);

@@ -70,6 +70,7 @@ class CCmdPlanStoryGridMatl : public CCmdTowerStoryGrid {
   int DeleteRecords(CUIntArray& rows) override;
   int DeleteRecord(ROWCOL nRow) override;
   int ValidateField(LPCTSTR text, int index) override;
+  LPCTSTR GetFieldErrorKey() override { return "IDS_WG_CMD__ADDD___CCmdPlanStoryGridMatl__ValidateField__Erro"; }
 
   // Keeps the member-type cells of a row in step with its "all" cell (column COL_ALL), and
   // the bending-factor cell with the master-story cell (COL_MASTER); grid columns. After

@@ -126,6 +126,8 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   void OnRowWritten(ROWCOL row, UINT key, const T_STOR_D& rec) override;
   UINT GetKeyByName(const CString& name) override;
   BOOL TellsEmptyNumberAsNotEntered() const override { return TRUE; }
+  // The story grids' key (the material grid names its own).
+  LPCTSTR GetFieldErrorKey() override { return "IDS_WG_CMD__ADDD___CCmdPlanStoryGrid__ValidateField__Erro"; }
   void SetPlanOneOffered(BOOL b) { m_bOfferPlanOne = b; }
   // The record a row writes over the story of key: the base keeps the stored story's fields
   // no story grid shows (reserved, masterStory), which a pasted row, read from its texts

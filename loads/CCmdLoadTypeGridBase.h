@@ -56,6 +56,8 @@ class CCmdLoadTypeGridBase : public CCmdRecordGrid<TTable> {
 
   int GetNameColumnIndex() override { return COL_NAME; }
   LPCTSTR GetNotEnteredKey() override { return "IDS_CMD_GRID_ERR_Not_Entered"; }
+  // Not shown: a column past the grid's is refused without a word (ValidateField).
+  LPCTSTR GetFieldErrorKey() override { return "IDS_WG_CMD__ADDD___CCmdPlanStoryGrid__ValidateField__Erro"; }
 
   // The keys are the rows' keys, last row first.
   int DeleteRecords(CUIntArray& rows) override {

@@ -74,7 +74,6 @@ class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
   void SetMatlID(UINT nKey);
 
   UINT GetOldKey() const { return m_nOldKey; }
-  const T_MATL_D& GetMatl() const { return m_matl; }
   BOOL IsAutoChangeName() const { return m_bAutoChangeName; }
 
   // Type index (0 "S", 1 "C", 2 "SRC", 3 "U") of a type code, 0 for any other code; the

@@ -42,7 +42,7 @@ struct CNumberFieldInfo {
   int row = 0;  // a grid's row or a property list's row number
   int col = 0;  // a grid's column number
   int commitId = 0;
-  int moment = 0;  // when it is checked: 0 on commit, 1 also as the user types, 2 also when left
+  int moment = 0;  // when it is checked: 0 on commit, 1 also as the user types
   class INumberFieldSet* pSet = nullptr;  // the set that gave it, and its index there
   int index = 0;
 };

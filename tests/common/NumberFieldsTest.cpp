@@ -122,17 +122,14 @@ TEST_F(NumberFieldsTest, ARuleTakesOnlyFiniteNumbersOfItsKindInsideItsRangeInCur
 }
 
 // What a field's own dialog says of it: its own message for each kind of refusal, and what
-// becomes of an empty text, a fraction in a whole field and a value outside its range.
+// becomes of an empty text and a fraction in a whole field.
 TEST_F(NumberFieldsTest, WhatAFieldsDialogSaysWinsOverTheLayersOneRule) {
   const CCmdFieldSays height{.messages = {.notNumber = "IDS_T_CHAR", .badFormula = "IDS_T_FORMULA",
                                           .below = "IDS_T_NEG", .tooBig = "IDS_T_BIG"}};
-  const CCmdFieldSays count{.messages = {.any = "IDS_T_COUNT"},
-                            .policy = {.outside = CCmdFieldPolicy::STORE, .truncates = true}};
-  const CCmdFieldSays held{.policy = {.outside = CCmdFieldPolicy::HOLD}};
+  const CCmdFieldSays count{.messages = {.any = "IDS_T_COUNT"}, .policy = {.truncates = true}};
   const CCmdFieldSays empty0{.policy = {.emptyReadsAs = 0.0}};
   auto heightRule = [&] { return CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Closed(0, 1000)).Says(height); };
-  auto countRule = [&] { return CCmdNumberRule::Whole(DB_CRange::Closed(1, 100)).Says(count); };
-  auto heldRule = [&] { return CCmdNumberRule::Whole(DB_CRange::Closed(0, 1000)).Says(held); };
+  auto countRule = [&] { return CCmdNumberRule::Whole(DB_CRange::Closed(-100, 100)).Says(count); };
   auto emptyRule = [&] { return CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::NonNegative()).Says(empty0); };
   using R = std::function<CCmdNumberRule()>;
   struct Case {
@@ -148,14 +145,10 @@ TEST_F(NumberFieldsTest, WhatAFieldsDialogSaysWinsOverTheLayersOneRule) {
       {heightRule, "1e400", "IDS_T_BIG", 0},
       {heightRule, "1e-400", "IDS_T_BIG", 0},     // refused as an overflowing one is
       {heightRule, "1001", "", 0},                // above: nothing said, the layer's message
-      {countRule, "250", nullptr, 250},           // stored as typed past its range
       {countRule, "2.7", nullptr, 2},             // a fraction truncated toward zero
       {countRule, "-2.7", nullptr, -2},
-      {countRule, "4294967296", "IDS_T_COUNT", 0},  // still no more than an int holds
+      {countRule, "4294967296", "IDS_T_COUNT", 0},  // past its range and an int
       {countRule, "x", "IDS_T_COUNT", 0},
-      {heldRule, "2048", nullptr, 1000},          // held to its range
-      {heldRule, "-5", nullptr, 0},
-      {heldRule, "2.5", "", 0},                   // no fraction said: refused
       {emptyRule, "", nullptr, 0},
       {emptyRule, "  ", nullptr, 0},
       {emptyRule, "-1", "", 0},
@@ -252,9 +245,8 @@ TEST_F(NumberFieldsTest, ATypingCheckTellsAcceptableIntermediateAndInvalidTexts)
     EXPECT_EQ(outsideOnly.JudgeTyping(c.text, why), c.outsideOnly);
     EXPECT_EQ(quiet.JudgeTyping(c.text, why), c.quiet);
   }
-  // A field checked as typed says so; one checked on leaving, so; else on commit.
+  // A field checked as typed says so; else it is checked on commit.
   EXPECT_EQ(asCommit.GetMoment(), CCmdNumberRule::ON_CHANGE);
-  EXPECT_EQ(with({.policy = {.checkedOnLeave = true}}).GetMoment(), CCmdNumberRule::ON_LEAVE);
   EXPECT_EQ(positive.GetMoment(), CCmdNumberRule::ON_COMMIT);
 }
 
@@ -375,13 +367,11 @@ class Page : public CWnd, public CCmdNumberFields {
     ShowEdit(IDC_OTHER);
   }
   void OnOtherChange() { OnFieldChange(IDC_OTHER); }
-  void OnOtherLeave() { OnFieldLeave(IDC_OTHER); }
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(Page, CWnd)
   ON_REGISTERED_MESSAGE(CPropList::WM_PROPLIST_CHANGE_VALUE, &Page::OnValue)
   ON_EN_CHANGE(IDC_OTHER, &Page::OnOtherChange)
-  ON_EN_KILLFOCUS(IDC_OTHER, &Page::OnOtherLeave)
 END_MESSAGE_MAP()
 
 // A binding by a path that names no number field of its record (a text field, a path the
@@ -554,19 +544,6 @@ TEST_F(BoundPage, AFieldCheckedAsTheUserTypesIsToldThenAndItsTextEmptiedOrReset)
   EXPECT_EQ(AfxGetMessageCount(), 1) << "emptying it is no typing";
   page->ShowEdit(IDC_OTHER);
   EXPECT_EQ(AfxGetMessageCount(), 1) << "nor is a text the dialog shows";
-
-  // Checked when left: the user's typing ends by leaving the edit, which tells the refusal.
-  CCmdFieldSays left{.messages = {.any = "IDS_T_RANGE"}, .policy = {.checkedOnLeave = true}};
-  page->BindOther(CCmdNumberRule::Real(UNIT_NONE, DB_CRange::Closed(1, 100)).Says(left));
-  AfxClearMessageLog();
-  page->other.SetFocus();
-  page->other.SetWindowText("500");
-  EXPECT_EQ(AfxGetMessageCount(), 0) << "a text the dialog writes";
-  ASSERT_TRUE(u.Type(IDC_OTHER, "50"));
-  EXPECT_EQ(AfxGetMessageCount(), 0);
-  ASSERT_TRUE(u.Type(IDC_OTHER, "500"));
-  EXPECT_EQ(AfxGetMessageCount(), 1);
-  EXPECT_EQ(LastMessage(), Str(CMsgDll::pfuncLoadStr("IDS_T_RANGE", 0)));
 }
 
 // A field whose dialog resets a number out of range and keeps a text that is no number,
@@ -704,8 +681,7 @@ TEST_F(BoundPage, AFieldItsDialogPassesOverKeepsItsValueForATextThatIsNoNumberAn
 // A value the user did not type (kept as stored when a model saved before its field's range
 // was declared was opened) that lies outside the range: a stored record's passes where the
 // field is read, every bit, so that another field can be edited; a new record's is refused
-// as a typed one would be, until the user types one in range. One inside keeps every bit,
-// and a field whose dialog stores a value outside its range as it is keeps it.
+// as a typed one would be, until the user types one in range. One inside keeps every bit.
 TEST_F(BoundPage, AnUntouchedValueOutsideItsRangePassesForAStoredRecordAndIsAskedForANewOne) {
   struct Case {
     const char* what;
@@ -718,8 +694,6 @@ TEST_F(BoundPage, AnUntouchedValueOutsideItsRangePassesForAStoredRecordAndIsAske
       {"at the open bound", {}, 0.0, true},
       {"its own message", {.messages = {.below = "IDS_T_POSITIVE"}}, -1.0, true},
       {"passed over when no number", {.policy = {.passesOverNoNumber = true}}, -1.0, true},
-      {"stored as it is", {.policy = {.outside = CCmdFieldPolicy::STORE}}, -1.0, false},
-      {"held when typed", {.policy = {.outside = CCmdFieldPolicy::HOLD}}, -1.0, true},
   };
   for (const Case& c : cases) {
     for (const BOOL stored : {TRUE, FALSE}) {

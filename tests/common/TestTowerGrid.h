@@ -26,6 +26,7 @@ class CTestTowerGrid : public CCmdRecordGrid<CClassMdul> {
     MakeItemEx(nullptr, -2, 0);
   }
 
+  LPCTSTR GetFieldErrorKey() override { return "IDS_WG_CMD__ADDD___CCmdPlanStoryGrid__ValidateField__Erro"; }
   void FieldToText(int index, const T_MDUL_D& rec, CString& text) override {
     if (index == 1) text = rec.name;
     else CCmdRecordGrid::FieldToText(index, rec, text);

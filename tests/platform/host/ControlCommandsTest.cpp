@@ -3,21 +3,15 @@
 // are run.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 #include "afx/AfxScript.h"
-#include "afx/AfxStyles.h"
 #include "afx/CDialog.h"
-#include "afx/CDynLinkLibrary.h"
 #include "afx/CListBox.h"
 #include "afx/CListCtrl.h"
 #include "afx/CScrollBar.h"
 #include "afx/CSpinButtonCtrl.h"
-#include "host/CHostSession.h"
-#include "host/CScenarioCommands.h"
-#include "host/CScenarioRunner.h"
-#include "host/HostDialogs.h"
+#include "tests/platform/host/HostScenarioTest.h"
 
 namespace {
 
@@ -26,7 +20,6 @@ enum : int {
 };
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-constexpr DWORD kPopup = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 const AFX_DLGITEM kItems[] = {
     {"LISTBOX", "", IDC_BOX, 5, 5, 60, 40, kChild | LBS_NOTIFY | LBS_EXTENDEDSEL, 0},
     {"SysListView32", "", IDC_LIST, 70, 5, 80, 40, kChild | LVS_REPORT, 0},
@@ -35,7 +28,7 @@ const AFX_DLGITEM kItems[] = {
     {"SCROLLBAR", "", IDC_BAR, 160, 5, 10, 60, kChild | SBS_VERT, 0},
     {"BUTTON", "Cancel", IDCANCEL, 60, 70, 50, 14, kChild, 0},
 };
-const AFX_DLGTEMPLATE kDialogs[] = {{IDD_MOUSE, "mouse", 0, 0, 180, 90, kPopup, 0, "", 9, kItems, 6}};
+const AFX_DLGTEMPLATE kDialogs[] = {{IDD_MOUSE, "mouse", 0, 0, 180, 90, kTestDialogStyle, 0, "", 9, kItems, 6}};
 const AFX_RESOURCE_TABLE kTable = {"test_host_controls", kDialogs, 1, nullptr, 0};
 
 std::vector<std::string> g_log;
@@ -79,39 +72,9 @@ BEGIN_MESSAGE_MAP(MouseDlg, CDialog)
 END_MESSAGE_MAP()
 
 // `mouse` ... `end`: the test's dialog, run with the block as the user.
-CScenarioStatus RunMouse(CScenarioContext& ctx) {
-  int r = HostRunModalBlock(ctx, [] {
-    MouseDlg dlg;
-    return (int)dlg.DoModal();
-  });
-  ctx.Session().SetResult(r);
-  return CScenarioStatus::Ok();
-}
-const CScenarioBlockRegistrar s_mouse("mouse", 0, 0, RunMouse);
+const CScenarioBlockRegistrar s_mouse("mouse", 0, 0, RunTestDialog<MouseDlg>);
 
-class ControlCommands : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    AfxRegisterResourceTable(&kTable);
-    static AFX_EXTENSION_MODULE module;
-    ASSERT_TRUE(AfxInitExtensionModule(module, "test_host_controls"));
-    new CDynLinkLibrary(module, FALSE);
-  }
-  void SetUp() override { g_log.clear(); }
-  CScenarioStatus Run(const char* text) {
-    CScenarioRunner runner;
-    std::ostringstream out;
-    CScenarioStatus s = runner.RunText("t.scn", text, out);
-    m_out = out.str();
-    return s;
-  }
-  std::string Log() const {
-    std::string s;
-    for (auto& e : g_log) s += (s.empty() ? "" : ", ") + e;
-    return s;
-  }
-  std::string m_out;
-};
+using ControlCommands = HostDialogTest<kTable, g_log>;
 
 TEST_F(ControlCommands, DoubleClicksSpinsAndScrollsReachTheDialog) {
   CScenarioStatus s = Run(

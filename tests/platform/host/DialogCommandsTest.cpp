@@ -3,20 +3,18 @@
 // the user's actions and their refusals, show dialog and the expects.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxScript.h"
 #include "afx/AfxStyles.h"
 #include "afx/CComboBox.h"
 #include "afx/CDialog.h"
-#include "afx/CDynLinkLibrary.h"
 #include "afx/CListBox.h"
 #include "afx/CListCtrl.h"
 #include "afx/CStatic.h"
 #include "afx/CTabCtrl.h"
 #include "afx/CUserDriver.h"
-#include "host/CScenarioRunner.h"
+#include "tests/platform/host/HostScenarioTest.h"
 #include "ui/GMsg.h"
 #include "ui/IDlgIntf.h"
 
@@ -30,7 +28,6 @@ enum : int {
 };
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
-constexpr DWORD kPopup = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 const AFX_DLGITEM kFormItems[] = {
     {"EDIT", "", IDC_NAME, 5, 5, 80, 12, kChild, 0},
     {"BUTTON", "flag", IDC_FLAG, 5, 20, 80, 10, kChild | BS_AUTOCHECKBOX, 0},
@@ -61,10 +58,10 @@ const AFX_DLGITEM kListsItems[] = {
     {"BUTTON", "Cancel", IDCANCEL, 60, 85, 50, 14, kChild, 0},
 };
 const AFX_DLGTEMPLATE kDialogs[] = {
-    {IDD_FORM, "form", 0, 0, 180, 110, kPopup, 0, "", 9, kFormItems, 10},
-    {IDD_NESTED, "nested", 0, 0, 120, 40, kPopup, 0, "", 9, kNestedItems, 3},
-    {IDD_PALETTE, "palette", 0, 0, 120, 40, kPopup, 0, "", 9, kPaletteItems, 3},
-    {IDD_LISTS, "lists", 0, 0, 160, 105, kPopup, 0, "", 9, kListsItems, 5},
+    {IDD_FORM, "form", 0, 0, 180, 110, kTestDialogStyle, 0, "", 9, kFormItems, 10},
+    {IDD_NESTED, "nested", 0, 0, 120, 40, kTestDialogStyle, 0, "", 9, kNestedItems, 3},
+    {IDD_PALETTE, "palette", 0, 0, 120, 40, kTestDialogStyle, 0, "", 9, kPaletteItems, 3},
+    {IDD_LISTS, "lists", 0, 0, 160, 105, kTestDialogStyle, 0, "", 9, kListsItems, 5},
 };
 const AFX_RESOURCE_TABLE kTable = {"test_host_dialogs", kDialogs, 4, nullptr, 0, nullptr, 0};
 
@@ -190,25 +187,15 @@ class StandInCmd : public IDlgIntf {
   }
 };
 
-class DialogCommands : public ::testing::Test {
+class DialogCommands : public HostScenarioTest {
  protected:
   static void SetUpTestSuite() {
-    AfxRegisterResourceTable(&kTable);
     static AFX_EXTENSION_MODULE module;
-    ASSERT_TRUE(AfxInitExtensionModule(module, "test_host_dialogs"));
-    new CDynLinkLibrary(module, FALSE);
+    ASSERT_TRUE(RegisterTable(kTable, module));
     static StandInCmd cmd;
     ASSERT_TRUE(cmd.Register("cmd"));
   }
   void SetUp() override { g_seen = Seen(); }
-  CScenarioStatus Run(const char* text) {
-    CScenarioRunner runner;
-    std::ostringstream out;
-    CScenarioStatus s = runner.RunText("t.scn", text, out);
-    m_out = out.str();
-    return s;
-  }
-  std::string m_out;
 };
 
 TEST_F(DialogCommands, ModalBlockActsOnTheDialogAndPrintsItsResult) {

@@ -8,28 +8,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include "host/CScenarioRunner.h"
+#include "tests/platform/host/HostScenarioTest.h"
 
 namespace {
 
-class FileTimeCommand : public ::testing::Test {
+class FileTimeCommand : public HostScenarioTest {
  protected:
   void SetUp() override {
     path = (std::filesystem::temp_directory_path() / ("vur_filetime_" + std::to_string(getpid()))).string();
     std::ofstream(path) << "x";
   }
   void TearDown() override { std::filesystem::remove(path); }
-  CScenarioStatus Run(const std::string& text) {
-    CScenarioRunner runner;
-    std::ostringstream out;
-    CScenarioStatus s = runner.RunText("t.scn", text.c_str(), out);
-    m_out = out.str();
-    return s;
-  }
   std::string path;
-  std::string m_out;
 };
 
 TEST_F(FileTimeCommand, SetsBothTimesToTheUtcMoment) {

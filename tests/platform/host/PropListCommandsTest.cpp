@@ -2,18 +2,12 @@
 // the test's own, run through HostRunModalBlock as the application's own dialogs are run.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 #include "afx/AfxMessageQueue.h"
 #include "afx/AfxScript.h"
-#include "afx/AfxStyles.h"
 #include "afx/CDialog.h"
-#include "afx/CDynLinkLibrary.h"
-#include "host/CHostSession.h"
-#include "host/CScenarioCommands.h"
-#include "host/CScenarioRunner.h"
-#include "host/HostDialogs.h"
+#include "tests/platform/host/HostScenarioTest.h"
 #include "uiutil/CPropList.h"
 
 namespace {
@@ -21,12 +15,11 @@ namespace {
 enum : int { IDD_PROPS = 821, IDC_PLACE = 8211 };
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kPopup = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 const AFX_DLGITEM kItems[] = {
     {"STATIC", "", IDC_PLACE, 5, 5, 150, 120, kChild, 0},
     {"BUTTON", "Cancel", IDCANCEL, 60, 130, 50, 14, kChild | WS_TABSTOP, 0},
 };
-const AFX_DLGTEMPLATE kDialogs[] = {{IDD_PROPS, "props", 0, 0, 180, 150, kPopup, 0, "", 9, kItems, 2}};
+const AFX_DLGTEMPLATE kDialogs[] = {{IDD_PROPS, "props", 0, 0, 180, 150, kTestDialogStyle, 0, "", 9, kItems, 2}};
 const AFX_RESOURCE_TABLE kTable = {"test_host_props", kDialogs, 1, nullptr, 0};
 
 const UINT WM_TEST_DEL = RegisterWindowMessage("WM_TEST_HOST_PROP_DEL");
@@ -82,39 +75,9 @@ BEGIN_MESSAGE_MAP(PropsDlg, CDialog)
   ON_REGISTERED_MESSAGE(WM_TEST_DEL, &PropsDlg::OnNotice)
 END_MESSAGE_MAP()
 
-CScenarioStatus RunProps(CScenarioContext& ctx) {
-  int r = HostRunModalBlock(ctx, [] {
-    PropsDlg dlg;
-    return (int)dlg.DoModal();
-  });
-  ctx.Session().SetResult(r);
-  return CScenarioStatus::Ok();
-}
-const CScenarioBlockRegistrar s_props("propsdlg", 0, 0, RunProps);
+const CScenarioBlockRegistrar s_props("propsdlg", 0, 0, RunTestDialog<PropsDlg>);
 
-class PropListCommands : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    AfxRegisterResourceTable(&kTable);
-    static AFX_EXTENSION_MODULE module;
-    ASSERT_TRUE(AfxInitExtensionModule(module, "test_host_props"));
-    new CDynLinkLibrary(module, FALSE);
-  }
-  void SetUp() override { g_log.clear(); }
-  CScenarioStatus Run(const char* text) {
-    CScenarioRunner runner;
-    std::ostringstream out;
-    CScenarioStatus s = runner.RunText("t.scn", text, out);
-    m_out = out.str();
-    return s;
-  }
-  std::string Log() const {
-    std::string s;
-    for (auto& e : g_log) s += (s.empty() ? "" : ", ") + e;
-    return s;
-  }
-  std::string m_out;
-};
+using PropListCommands = HostDialogTest<kTable, g_log>;
 
 TEST_F(PropListCommands, ShowPropsPrintsGroupsRowsChoicesDataAndStrips) {
   CScenarioStatus s = Run(

@@ -3,15 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include "afx/AfxStyles.h"
 #include "afx/AfxSvg.h"
 #include "afx/CDialog.h"
-#include "afx/CDynLinkLibrary.h"
 #include "afx/CPaintDC.h"
 #include "host/CScenarioCommands.h"
-#include "host/CScenarioRunner.h"
+#include "tests/platform/host/HostScenarioTest.h"
 
 namespace {
 
@@ -69,31 +67,21 @@ CScenarioStatus OpenSwatch(CScenarioContext&) {
 }
 const CScenarioCommandRegistrar s_open("open swatch", 0, 0, OpenSwatch);
 
-class SvgCommand : public ::testing::Test {
+class SvgCommand : public HostScenarioTest {
  protected:
   static void SetUpTestSuite() {
-    AfxRegisterResourceTable(&kSwatchTable);
     static AFX_EXTENSION_MODULE module;
-    ASSERT_TRUE(AfxInitExtensionModule(module, "test_host_svg"));
-    new CDynLinkLibrary(module, FALSE);
+    ASSERT_TRUE(RegisterTable(kSwatchTable, module));
   }
   void SetUp() override {
     m_dir = std::filesystem::path(::testing::TempDir()) / "svg-command";
     std::filesystem::create_directories(m_dir);
-  }
-  CScenarioStatus Run(const std::string& text) {
-    CScenarioRunner runner;
-    std::ostringstream out;
-    CScenarioStatus s = runner.RunText("t.scn", text.c_str(), out);
-    m_out = out.str();
-    return s;
   }
   static std::string Read(const std::filesystem::path& p) {
     std::ifstream in(p);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
   std::filesystem::path m_dir;
-  std::string m_out;
 };
 
 TEST_F(SvgCommand, WritesWhatTheControlPainted) {
