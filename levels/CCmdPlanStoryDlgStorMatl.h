@@ -6,7 +6,7 @@
 // Rules:
 // - The tower is 1 until SetInitModulekey (before DoModal) names another.
 // - While the window lives, every transaction of the model (the grid's own, another
-//   window's, undo and redo) is replayed into the grid; other notices (hints 0, 1...) are
+//   window's, undo and redo) is replayed into the grid; other notices (DB_HINT_UPDATE...) are
 //   ignored.
 // - CheckPlanKeyListToBeAssignedToMdul: the story page's rule that one standard floor
 //   serves the stories of one tower (CCmdTowerStoryGrid::PlanMayServeTower).

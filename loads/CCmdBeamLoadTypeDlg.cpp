@@ -44,7 +44,7 @@ void CCmdBeamLoadTypeDlg::OnDBUpdate(const DB_CDataBase& db) {
 
 // The records may have been replayed already: the grid is filled again instead.
 void CCmdBeamLoadTypeDlg::OnHint(LPARAM lHint, CObject* pHint) {
-  if (!m_hWnd || !m_grid.m_hWnd || (lHint != 0 && lHint != 1 && lHint != 3)) return;
+  if (!m_hWnd || !m_grid.m_hWnd || !DB_HintCarriesData(lHint)) return;
   const DB_CDataBase* db = m_grid.HintDB(pHint);
   if (db && db->HasUpdateRecords()) m_grid.FillGrid();
 }

@@ -86,7 +86,7 @@ void CModelPropListPage::OnUnitsChanged(const CUnitCtrl& before) {
 void CModelPropListPage::OnDBUpdate(const DB_CDataBase& db) { UpdateBuffer(db); }
 
 void CModelPropListPage::OnHint(LPARAM lHint, CObject* pHint) {
-  if (lHint != 0 && lHint != 1 && lHint != 3) return;
+  if (!DB_HintCarriesData(lHint)) return;
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
   const DB_CDataBase* db = hint && m_pMDBCtrl ? m_pMDBCtrl->GetDB(hint->m_nDBID) : nullptr;
   if (db) UpdateBuffer(*db);

@@ -6,9 +6,9 @@
 // The page never refreshes itself after writing: every change - its own, an editor's,
 // another window's, undo and redo - arrives as update records, which the page replays into
 // its list (ADD a row placed by key, DEL the row gone, MFD + MFS the row rewritten and
-// moved to its new key's place). Hints 0, 1 and 3 replay the records of the database the
-// hint names; other hints change nothing, except what a page adds (the thickness page
-// rebuilds its list on hint 4). A notification while the page has no window changes
+// moved to its new key's place). The data hints (DB_HintCarriesData) replay the records of
+// the database the hint names; other hints change nothing, except what a page adds (the
+// thickness page rebuilds its list on DB_HINT_THIK_LIST). A notification while the page has no window changes
 // nothing.
 //
 // Delete: the selected row's record goes (a record in use is refused by its table: one

@@ -38,7 +38,7 @@ void CModelPropThikPage::GetRowTexts(UINT key, const T_THIK_D& rec, CStringArray
 }
 
 void CModelPropThikPage::OnHint(LPARAM lHint, CObject* pHint) {
-  if (lHint == 4) RebuildList();
+  if (lHint == DB_HINT_THIK_LIST) RebuildList();
   else CModelPropListPage::OnHint(lHint, pHint);
 }
 

@@ -5,9 +5,10 @@
 // through a listener of their own (FollowAnalysisDB) - handing every hint, with the id of
 // the database it names (0 for none), to OnUpdateHint.
 //
-// - OnUpdateHint does nothing before the window exists. Hints 0, 1 and data changes run
-//   UpdateBuffer; hints 7 and 8, and 29 in pre-processing, run ChangeCurMode; any other
-//   hint does nothing.
+// - OnUpdateHint does nothing before the window exists. The data hints (DB_HintCarriesData)
+//   run UpdateBuffer; a view or mode change (DB_HINT_VIEW_CHANGED, DB_HINT_MODE_CHANGED, and
+//   DB_HINT_PRE_MODE_CHANGED in pre-processing) runs ChangeCurMode; any other hint does
+//   nothing.
 // - m_nMode is the mode the window last took (ChangeCurMode sets it).
 #pragma once
 #include "db/DB_CUpdateListener.h"

@@ -20,7 +20,7 @@
 // - With no sub item selected a message says so and nothing else happens; with no main
 //   attribute nothing happens.
 // - Records of the current main attribute's tables refill the sub list once per
-//   transaction; hints 7 and 8 (and 29 in pre-processing) run ChangeCurMode, which
+//   transaction; the view and mode hints (CModeFollowDlg) run ChangeCurMode, which
 //   rebuilds the main list for the mode: in another mode from the first main attribute, in
 //   the same one keeping the main attribute and the scope.
 // - A refill of the sub list keeps the user's choice by the items' data (CCmdListChoice).
