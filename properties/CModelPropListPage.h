@@ -8,8 +8,8 @@
 // its list (ADD a row placed by key, DEL the row gone, MFD + MFS the row rewritten and
 // moved to its new key's place). The data hints (DB_HintCarriesData) replay the records of
 // the database the hint names; other hints change nothing, except what a page adds (the
-// thickness page rebuilds its list on DB_HINT_THIK_LIST). A notification while the page has no window changes
-// nothing.
+// thickness page rebuilds its list on DB_HINT_THIK_LIST). A notification while the page
+// has no window changes nothing.
 //
 // Delete: the selected row's record goes (a record in use is refused by its table: one
 // message, the page's refusal message then the table's reason); the row that took its

@@ -51,8 +51,8 @@ class CHostApp : public CWinApp {
   void MsgOut(const CString& line) { m_messages.AddOutput(line); }
 
   // What the application's own executable does when the model view changed
-  // (DB_HINT_VIEW_CHANGED to the views: a plan or 3D view chosen, the perspective switched): cmdhost lays an open
-  // creation tool out again. NULL: nothing. Returns the previous handler.
+  // (DB_HINT_VIEW_CHANGED to the views: a plan or 3D view chosen, the perspective
+  // switched): cmdhost lays an open creation tool out again. NULL: nothing. Returns the previous handler.
   typedef void (*VIEW_CHANGED_HANDLER)();
   static VIEW_CHANGED_HANDLER SetViewChangedHandler(VIEW_CHANGED_HANDLER pfn);
 
