@@ -35,7 +35,7 @@
 #include "common/CCmdWriteRefusal.h"
 #include "common/CmdLeadingNumber.h"
 #include "common/CmdText.h"
-#include "common/CCmdReplayWalk.h"
+#include "common/CCmdReplayFeed.h"
 #include "common/ICmdUpdateMirror.h"
 #include "ui/INumberFieldSet.h"
 #include "uiutil/CTBCommon.h"
@@ -159,7 +159,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   void UnitChanged() override;
   // The database a hint names: the grid's table's when the ids agree.
   DB_CDataBase* HintDB(CObject* pHint) const;
-  // The whole list of db through the grid alone (a window with one grid).
+  // The whole list of db through the grid alone (a window with one grid): a dispatch whose
+  // one mirror, of every table, is the grid; nothing for an empty list.
   void Replay(const DB_CDataBase& db);
   void BeginReplay(const DB_CDataBase&) override;
   void ReplayEntry(const DB_CDataBase& db, const DB_CUpdateRecord& u) override;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include "common/CCmdDrawLock.h"
 #include "common/CCmdRecordGrid.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/DB_CUpdateListener.h"
 
 // The framework's entry: the replay of the list of the database the hint names (the grid's
@@ -45,12 +46,13 @@ DB_CDataBase* CCmdRecordGrid<TTable>::HintDB(CObject* pHint) const {
   return hint && db && db->GetID() == hint->m_nDBID ? db : nullptr;
 }
 
+// The grid alone, a mirror of every table: its replay reads the entries of other tables too
+// (ReplayOther).
 template <class TTable>
 void CCmdRecordGrid<TTable>::Replay(const DB_CDataBase& db) {
-  BeginReplay(db);
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) ReplayEntry(db, *u);
-  EndReplay(db);
+  CCmdUpdateDispatch own;
+  own.AddMirror(CCmdUpdateDispatch::EveryTable{}, this);
+  own.Dispatch(db);
 }
 
 template <class TTable>

@@ -10,7 +10,7 @@ uint64_t CCmdUpdateDispatch::Mask(const Tables& classIds) {
   uint64_t mask = 0;
   for (UINT id : classIds) {
     int i = ClassIndex(id);
-    if (i < 0 && m_classes.size() < 64) {
+    if (i < 0 && m_classes.size() < 63) {
       m_classes.push_back(id);
       i = (int)m_classes.size() - 1;
     }
@@ -19,27 +19,27 @@ uint64_t CCmdUpdateDispatch::Mask(const Tables& classIds) {
   return mask;
 }
 
+void CCmdUpdateDispatch::Add(Mirror mirror) {
+  m_followed |= mirror.mask;
+  m_mirrors.push_back(std::move(mirror));
+}
+
 void CCmdUpdateDispatch::AddMirror(const Tables& classIds, ICmdUpdateMirror* mirror, Refresh after) {
-  Mirror m;
-  m.mask = Mask(classIds);
-  m.replay = mirror;
-  m.refresh = std::move(after);
-  m_mirrors.push_back(std::move(m));
+  Add({Mask(classIds), mirror, {}, std::move(after)});
+}
+
+void CCmdUpdateDispatch::AddMirror(EveryTable, ICmdUpdateMirror* mirror, Refresh after) {
+  Add({~uint64_t(0), mirror, {}, std::move(after)});
 }
 
 void CCmdUpdateDispatch::AddMirror(const Tables& classIds, Refresh refresh) {
-  Mirror m;
-  m.mask = Mask(classIds);
-  m.refresh = std::move(refresh);
-  m_mirrors.push_back(std::move(m));
+  Add({Mask(classIds), nullptr, {}, std::move(refresh)});
 }
 
+void CCmdUpdateDispatch::AddMirror(EveryTable, Refresh refresh) { Add({~uint64_t(0), nullptr, {}, std::move(refresh)}); }
+
 void CCmdUpdateDispatch::AddMirror(const Tables& classIds, Entry entry, Refresh after) {
-  Mirror m;
-  m.mask = Mask(classIds);
-  m.entry = std::move(entry);
-  m.refresh = std::move(after);
-  m_mirrors.push_back(std::move(m));
+  Add({Mask(classIds), nullptr, std::move(entry), std::move(after)});
 }
 
 int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
@@ -61,9 +61,9 @@ int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
       const int i = ClassIndex(u->m_nClassID);
       known = true;
       lastClass = u->m_nClassID;
-      lastBit = i < 0 ? 0 : uint64_t(1) << i;
+      lastBit = i < 0 ? kOtherTables : uint64_t(1) << i;
     }
-    if (!lastBit) continue;
+    if (!(lastBit & m_followed)) continue;
     for (size_t m = 0; m < m_mirrors.size(); ++m) {
       Mirror& mirror = m_mirrors[m];
       if (!(mirror.mask & lastBit)) continue;
