@@ -93,8 +93,12 @@ void CModelPropListPage::OnHint(LPARAM lHint, CObject* pHint) {
 }
 
 void CModelPropListPage::UpdateBuffer(const DB_CDataBase& db) {
-  if (!m_hWnd || !m_list.m_hWnd || !db.HasUpdateRecords()) return;
-  ReplayRows(db);
+  if (m_hWnd && m_list.m_hWnd) m_dispatch.Dispatch(db);
+}
+
+void CModelPropListPage::FollowRows(CCmdUpdateDispatch::Entry mirror) {
+  m_dispatch.RemoveAll();
+  m_dispatch.AddMirror({m_family.nClassID}, std::move(mirror), {});
 }
 
 UINT CModelPropListPage::GetSelectedKey() const {

@@ -20,6 +20,7 @@
 // Rows are placed by FindInsertPos, which looks only at the rows' keys (a binary search):
 // filling n rows costs O(n log n) plus the rows' texts.
 #pragma once
+#include "common/CCmdUpdateDispatch.h"
 #include "common/CCmdWrite.h"
 #include "db/DB_CDataBase.h"
 #include "ui/CDBUpdateConnector.h"
@@ -74,13 +75,14 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
   void FillList();
   int FindInsertPos(DWORD key) const;
   void UpdateBuffer(const DB_CDataBase& db);
+  // What the page follows: its list, a mirror of its table (CModelPropPageOps::Mirror), set
+  // once by the page.
+  void FollowRows(CCmdUpdateDispatch::Entry mirror);
   void RebuildList();
 
   // The table's part, one per page.
   // Every record of the table into the list; FALSE when the table cannot be read.
   virtual BOOL FillRows() = 0;
-  // The update records of the page's table, replayed into the list.
-  virtual void ReplayRows(const DB_CDataBase& db) = 0;
   // Runs the editor: key 0 adds, otherwise edits the record (nothing when it is gone).
   virtual void RunEditor(UINT key) = 0;
   // Each write through write (common/CCmdWrite.h), which tells a refusal.
@@ -96,6 +98,7 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
   CExtListCtrl m_list;
   CDBDoc* m_pDoc;
   CMDBCtrl* m_pMDBCtrl;
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

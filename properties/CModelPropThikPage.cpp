@@ -26,7 +26,9 @@ const CModelPropListPage::Family kFamily = {
     "IDS_CMD_MP_Cannot_Delete_thickness", "IDS_CMD_MP_Canot_Copy_thickness", kColumns, 3};
 }  // namespace
 
-CModelPropThikPage::CModelPropThikPage(CWnd* pParent) : CModelPropListPage(kFamily, pParent) {}
+CModelPropThikPage::CModelPropThikPage(CWnd* pParent) : CModelPropListPage(kFamily, pParent) {
+  FollowRows(Ops::Mirror(m_list));
+}
 
 void CModelPropThikPage::GetRowTexts(UINT key, const T_THIK_D& rec, CStringArray& texts) {
   texts.RemoveAll();
@@ -43,8 +45,6 @@ void CModelPropThikPage::OnHint(LPARAM lHint, CObject* pHint) {
 }
 
 BOOL CModelPropThikPage::FillRows() { return Ops::Fill(m_list, GetDB()); }
-
-void CModelPropThikPage::ReplayRows(const DB_CDataBase& db) { Ops::Replay(m_list, db); }
 
 void CModelPropThikPage::RunEditor(UINT key) {
   CModelPropThikDlg dlg;

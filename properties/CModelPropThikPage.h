@@ -18,7 +18,6 @@ class CModelPropThikPage : public CModelPropListPage {
  protected:
   void OnHint(LPARAM lHint, CObject* pHint) override;
   BOOL FillRows() override;
-  void ReplayRows(const DB_CDataBase& db) override;
   void RunEditor(UINT key) override;
   BOOL DeleteRecord(UINT key, CCmdWrite& write) override;
   int CopyRecord(UINT key, CCmdWrite& write) override;
