@@ -12,6 +12,7 @@
 //   serves the stories of one tower (CCmdTowerStoryGrid::PlanMayServeTower).
 #pragma once
 #include <memory>
+#include "common/CCmdUpdateDispatch.h"
 #include "levels/T_DLG_STORY_DATA_MATL.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -40,6 +41,7 @@ class CCmdPlanStoryDlgStorMatl : public CDlgMove, public CDBUpdateConnector {
   CClassStor* m_pStor = nullptr;
   T_DLG_STORY_DATA_MATL m_data;
   std::unique_ptr<CCmdPlanStoryGridMatl> m_pGrid;
+  CCmdUpdateDispatch m_dispatch;  // what the dialog follows: the grid (InitCtrl)
 
   DECLARE_MESSAGE_MAP()
 };

@@ -24,7 +24,10 @@ CCmdBeamLoadTypeDlg::CCmdBeamLoadTypeDlg(CWnd* pParent)
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr),
       m_pDB(CmdModelDB(m_pMDB)),
-      m_pBltp(CmdModelTable<CClassBltp>(m_pMDB)) {}
+      m_pBltp(CmdModelTable<CClassBltp>(m_pMDB)) {
+  // The grid's own replay, which reads every entry.
+  m_dispatch.AddMirror(CCmdUpdateDispatch::EveryTable{}, &m_grid);
+}
 
 BOOL CCmdBeamLoadTypeDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
@@ -39,7 +42,7 @@ void CCmdBeamLoadTypeDlg::SetData2Dlg() {
 }
 
 void CCmdBeamLoadTypeDlg::OnDBUpdate(const DB_CDataBase& db) {
-  if (m_hWnd && m_grid.m_hWnd && db.HasUpdateRecords()) m_grid.Replay(db);
+  if (m_hWnd && m_grid.m_hWnd) m_dispatch.Dispatch(db);
 }
 
 // The records may have been replayed already: the grid is filled again instead.

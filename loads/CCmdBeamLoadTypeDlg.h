@@ -6,6 +6,7 @@
 // other change. Close ends the dialog as Cancel and writes nothing. The button that would
 // define load cases does nothing.
 #pragma once
+#include "common/CCmdUpdateDispatch.h"
 #include "loads/CCmdBeamLoadTypeGrid.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -39,6 +40,7 @@ class CCmdBeamLoadTypeDlg : public CDlgMove, public CDBUpdateConnector {
   DB_CDataBase* m_pDB;
   CClassBltp* m_pBltp;
   CCmdBeamLoadTypeGrid m_grid;
+  CCmdUpdateDispatch m_dispatch;  // what the dialog follows: the grid
 
   DECLARE_MESSAGE_MAP()
 };
