@@ -133,9 +133,10 @@ class CCMIdentityDlg : public CModeFollowDlg {
   LRESULT OnMouseEditPick(WPARAM wParam, LPARAM lParam);
   void SelectPickedItem(UINT nID);
   void SelectListItemByData(UINT data);
-  // Refills the current list when the mode's database changed one of its tables; where
-  // the edits show the unselected objects, rewrites them when their tables changed.
-  void UpdateBuffer(UINT nDBID) override;
+  // The mode's database: the current list refilled when one of its tables changed; where the
+  // edits show the unselected objects, they are rewritten when their tables changed.
+  DB_CDataBase* FollowedDB() const override;
+  void AddMirrors(CCmdUpdateDispatch& dispatch) override;
 
   // The attribute query.
   BOOL ValidQueryCondition() const;

@@ -64,8 +64,9 @@ class CMActiveIdentityDlg : public CModeFollowDlg {
   void OnCmdActiveallButton();
   void OnCmdClose();
 
-  // Refills the current list when the mode's database changed one of its tables.
-  void UpdateBuffer(UINT nDBID) override;
+  // The category's database: the current list refilled when one of its tables changed.
+  DB_CDataBase* FollowedDB() const override;
+  void AddMirrors(CCmdUpdateDispatch& dispatch) override;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

@@ -42,6 +42,14 @@ void CModeFollowDlg::OnDBUpdate(const DB_CDataBase& db) { OnUpdateHint(DB_HINT_D
 
 void CModeFollowDlg::OnHint(LPARAM lHint, CObject* pHint) { OnUpdateHint(lHint, HintDB(pHint)); }
 
+void CModeFollowDlg::UpdateBuffer(UINT nDBID) {
+  DB_CDataBase* db = FollowedDB();
+  if (!db || db->GetID() != nDBID) return;
+  CCmdUpdateDispatch dispatch;
+  AddMirrors(dispatch);
+  dispatch.Dispatch(*db);
+}
+
 void CModeFollowDlg::OnUpdateHint(LPARAM lHint, UINT nDBID) {
   if (!m_hWnd) return;
   if (DB_HintCarriesData(lHint)) {

@@ -11,6 +11,7 @@
 //   nothing.
 // - m_nMode is the mode the window last took (ChangeCurMode sets it).
 #pragma once
+#include "common/CCmdUpdateDispatch.h"
 #include "db/DB_CUpdateListener.h"
 #include "ui/CDBDlgBase.h"
 #include "ui/CDBUpdateConnector.h"
@@ -32,8 +33,10 @@ class CModeFollowDlg : public CDBDlgBase, public CDBUpdateConnector {
   DB_CDataBase* GetModelDB() const;
   // Takes the current mode and rebuilds what depends on it.
   virtual void ChangeCurMode() = 0;
-  // Follows a transaction of the database nDBID.
-  virtual void UpdateBuffer(UINT nDBID) = 0;
+  // Follows a transaction of the database nDBID: when it is the database the window follows
+  // now (FollowedDB), one dispatch of the mirrors the window states for what it shows now
+  // (AddMirrors).
+  void UpdateBuffer(UINT nDBID);
   virtual void OnUpdateHint(LPARAM lHint, UINT nDBID);
 
  protected:
@@ -43,6 +46,11 @@ class CModeFollowDlg : public CDBDlgBase, public CDBUpdateConnector {
   void FollowAnalysisDB();
   void OnDBUpdate(const DB_CDataBase& db) override;
   void OnHint(LPARAM lHint, CObject* pHint) override;
+  // The database whose transactions the window follows now (NULL: none).
+  virtual DB_CDataBase* FollowedDB() const = 0;
+  // What the window follows, stated afresh for each transaction: its mirrors follow the
+  // category and the table it shows.
+  virtual void AddMirrors(CCmdUpdateDispatch& dispatch) = 0;
 
   int m_nMode = 0;
 
