@@ -36,6 +36,7 @@
 #include "common/CmdLeadingNumber.h"
 #include "common/CmdText.h"
 #include "common/CCmdReplayFeed.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "common/ICmdUpdateMirror.h"
 #include "ui/INumberFieldSet.h"
 #include "uiutil/CTBCommon.h"
@@ -45,7 +46,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
  public:
   using Rec = typename TTable::Rec;
 
-  explicit CCmdRecordGrid(void* pOwner) : m_pOwner(pOwner) { m_pTable = CmdModelTable<TTable>(); }
+  explicit CCmdRecordGrid(void* pOwner) : m_pOwner(pOwner) {
+    m_pTable = CmdModelTable<TTable>();
+    m_ownDispatch.AddMirror(CCmdUpdateDispatch::EveryTable{}, this);
+  }
   // A write refused for no reason the grid words.
   static constexpr const char* kWriteRefused = "IDS_CMD_GRID_WRITE_REFUSED";
   TTable* GetTable() const { return m_pTable; }
@@ -266,6 +270,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   std::unordered_map<UINT, ROWCOL> m_rowOfKey;
   BOOL m_bRowMapValid = FALSE;
   std::vector<UINT> m_replacedKeys;  // the running paste's replaced rows, in order
+  CCmdUpdateDispatch m_ownDispatch;  // the grid alone, a mirror of every table (Replay)
 };
 
 #include "common/CCmdRecordGridColumns.h"

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include "common/CCmdDrawLock.h"
 #include "common/CCmdRecordGrid.h"
-#include "common/CCmdUpdateDispatch.h"
 #include "db/DB_CUpdateListener.h"
 
 // The framework's entry: the replay of the list of the database the hint names (the grid's
@@ -47,12 +46,10 @@ DB_CDataBase* CCmdRecordGrid<TTable>::HintDB(CObject* pHint) const {
 }
 
 // The grid alone, a mirror of every table: its replay reads the entries of other tables too
-// (ReplayOther).
+// (ReplayOther); its dispatch is stated once, by the constructor.
 template <class TTable>
 void CCmdRecordGrid<TTable>::Replay(const DB_CDataBase& db) {
-  CCmdUpdateDispatch own;
-  own.AddMirror(CCmdUpdateDispatch::EveryTable{}, this);
-  own.Dispatch(db);
+  m_ownDispatch.Dispatch(db);
 }
 
 template <class TTable>
