@@ -109,9 +109,11 @@ void CCMFiberMatPropListDlg::OnDBUpdate(const DB_CDataBase& db) {
 }
 
 void CCMFiberMatPropListDlg::OnHint(LPARAM lHint, CObject* pHint) {
-  // Hints 0 and 1 carry update records as 3 does; the others carry none for this list.
+  // The other data hints carry update records as a transaction does; a transaction's hint
+  // that comes here names another database or an empty list, which this list never shows.
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
-  if (!GetSafeHwnd() || (lHint != 0 && lHint != 1) || !hint || !m_pMDBCtrl) return;
+  if (!GetSafeHwnd() || !DB_HintCarriesData(lHint) || lHint == DB_HINT_DATA_CHANGED || !hint || !m_pMDBCtrl)
+    return;
   if (const DB_CDataBase* db = m_pMDBCtrl->GetDB(hint->m_nDBID)) UpdateBuffer(*db);
 }
 

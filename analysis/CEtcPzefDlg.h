@@ -3,7 +3,7 @@
 // factor on the rigid-zone length, and whether member forces are output before or after
 // that correction. It reads and writes the model's one T_PZEF_D itself (the library's
 // defaults when the model has none). OK writes the whole record in one transaction; when a
-// factor or an output position changed, the document's views are told with hint 11
+// factor or an output position changed, the document's views are told with DB_HINT_RIGID_ZONE
 // (switching a rigid zone on or off alone tells nobody). A stored position other than 1 or
 // 2 shows "after the correction" and is stored as 2. A refused write shows
 // "IDS_CMD_PZEF_APPLY_ERROR" and the dialog stays open. The factors are number fields

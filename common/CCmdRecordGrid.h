@@ -35,7 +35,8 @@
 #include "common/CCmdWriteRefusal.h"
 #include "common/CmdLeadingNumber.h"
 #include "common/CmdText.h"
-#include "common/CCmdReplayWalk.h"
+#include "common/CCmdReplayFeed.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "common/ICmdUpdateMirror.h"
 #include "ui/INumberFieldSet.h"
 #include "uiutil/CTBCommon.h"
@@ -45,7 +46,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
  public:
   using Rec = typename TTable::Rec;
 
-  explicit CCmdRecordGrid(void* pOwner) : m_pOwner(pOwner) { m_pTable = CmdModelTable<TTable>(); }
+  explicit CCmdRecordGrid(void* pOwner) : m_pOwner(pOwner) {
+    m_pTable = CmdModelTable<TTable>();
+    m_ownDispatch.AddMirror(CCmdUpdateDispatch::EveryTable{}, this);
+  }
   // A write refused for no reason the grid words.
   static constexpr const char* kWriteRefused = "IDS_CMD_GRID_WRITE_REFUSED";
   void* GetOwner() const { return m_pOwner; }
@@ -160,7 +164,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   void UnitChanged() override;
   // The database a hint names: the grid's table's when the ids agree.
   DB_CDataBase* HintDB(CObject* pHint) const;
-  // The whole list of db through the grid alone (a window with one grid).
+  // The whole list of db through the grid alone (a window with one grid): a dispatch whose
+  // one mirror, of every table, is the grid; nothing for an empty list.
   void Replay(const DB_CDataBase& db);
   void BeginReplay(const DB_CDataBase&) override;
   void ReplayEntry(const DB_CDataBase& db, const DB_CUpdateRecord& u) override;
@@ -266,6 +271,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   std::unordered_map<UINT, ROWCOL> m_rowOfKey;
   BOOL m_bRowMapValid = FALSE;
   std::vector<UINT> m_replacedKeys;  // the running paste's replaced rows, in order
+  CCmdUpdateDispatch m_ownDispatch;  // the grid alone, a mirror of every table (Replay)
 };
 
 #include "common/CCmdRecordGridColumns.h"

@@ -45,12 +45,11 @@ DB_CDataBase* CCmdRecordGrid<TTable>::HintDB(CObject* pHint) const {
   return hint && db && db->GetID() == hint->m_nDBID ? db : nullptr;
 }
 
+// The grid alone, a mirror of every table: its replay reads the entries of other tables too
+// (ReplayOther); its dispatch is stated once, by the constructor.
 template <class TTable>
 void CCmdRecordGrid<TTable>::Replay(const DB_CDataBase& db) {
-  BeginReplay(db);
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) ReplayEntry(db, *u);
-  EndReplay(db);
+  m_ownDispatch.Dispatch(db);
 }
 
 template <class TTable>

@@ -37,10 +37,13 @@ void CCmdPlanStoryDlgStorMatl::InitCtrl() {
   m_pGrid->SubclassDlgItem(IDC_PSD_STORMATL_GRID, this);
   m_pGrid->Initialize();
   m_pGrid->ShowTower(m_data.mdulKey);
+  // The grid's own replay, which reads every entry (stories, standard floors, materials).
+  m_dispatch.RemoveAll();
+  m_dispatch.AddMirror(CCmdUpdateDispatch::EveryTable{}, m_pGrid.get());
 }
 
 void CCmdPlanStoryDlgStorMatl::OnDBUpdate(const DB_CDataBase& db) {
-  if (m_hWnd && m_pGrid) m_pGrid->Replay(db);
+  if (m_hWnd && m_pGrid) m_dispatch.Dispatch(db);
 }
 
 int CCmdPlanStoryDlgStorMatl::CheckPlanKeyListToBeAssignedToMdul(UINT mdulKey, UINT planKey, int bShowMessage) {

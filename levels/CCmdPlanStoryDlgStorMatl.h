@@ -6,12 +6,13 @@
 // Rules:
 // - The tower is 1 until SetInitModulekey (before DoModal) names another.
 // - While the window lives, every transaction of the model (the grid's own, another
-//   window's, undo and redo) is replayed into the grid; other notices (hints 0, 1...) are
+//   window's, undo and redo) is replayed into the grid; other notices (DB_HINT_UPDATE...) are
 //   ignored.
 // - CheckPlanKeyListToBeAssignedToMdul: the story page's rule that one standard floor
 //   serves the stories of one tower (CCmdTowerStoryGrid::PlanMayServeTower).
 #pragma once
 #include <memory>
+#include "common/CCmdUpdateDispatch.h"
 #include "levels/T_DLG_STORY_DATA_MATL.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -40,6 +41,7 @@ class CCmdPlanStoryDlgStorMatl : public CDlgMove, public CDBUpdateConnector {
   CClassStor* m_pStor = nullptr;
   T_DLG_STORY_DATA_MATL m_data;
   std::unique_ptr<CCmdPlanStoryGridMatl> m_pGrid;
+  CCmdUpdateDispatch m_dispatch;  // what the dialog follows: the grid (InitCtrl)
 
   DECLARE_MESSAGE_MAP()
 };

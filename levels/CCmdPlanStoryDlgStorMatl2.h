@@ -3,8 +3,8 @@
 // grid placeholder. Leaving a tower's tab applies its materials (the tab stays when they
 // cannot be written); the new tab's tower is shown then.
 //
-// The page follows the model through its update connector (hint 3 only): material entries
-// rebuild the grid's choices and rows, story entries its rows, tower entries the tower tabs
+// The page follows the model through its update connector (DB_HINT_DATA_CHANGED only):
+// material entries rebuild the grid's choices and rows, story entries its rows, tower entries the tower tabs
 // (the shown tower's tab stays selected while it exists). A refresh shows the stored
 // materials but where the user chose another one and has not applied it yet: that choice
 // stays (CCmdStorMatlGrid::ShowTowerAgain). A chosen material that is gone (or no longer

@@ -24,7 +24,10 @@ CCmdBeamLoadTypeDlg::CCmdBeamLoadTypeDlg(CWnd* pParent)
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr),
       m_pDB(CmdModelDB(m_pMDB)),
-      m_pBltp(CmdModelTable<CClassBltp>(m_pMDB)) {}
+      m_pBltp(CmdModelTable<CClassBltp>(m_pMDB)) {
+  // The grid's own replay, which reads every entry.
+  m_dispatch.AddMirror(CCmdUpdateDispatch::EveryTable{}, &m_grid);
+}
 
 BOOL CCmdBeamLoadTypeDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
@@ -39,12 +42,12 @@ void CCmdBeamLoadTypeDlg::SetData2Dlg() {
 }
 
 void CCmdBeamLoadTypeDlg::OnDBUpdate(const DB_CDataBase& db) {
-  if (m_hWnd && m_grid.m_hWnd && db.HasUpdateRecords()) m_grid.Replay(db);
+  if (m_hWnd && m_grid.m_hWnd) m_dispatch.Dispatch(db);
 }
 
 // The records may have been replayed already: the grid is filled again instead.
 void CCmdBeamLoadTypeDlg::OnHint(LPARAM lHint, CObject* pHint) {
-  if (!m_hWnd || !m_grid.m_hWnd || (lHint != 0 && lHint != 1 && lHint != 3)) return;
+  if (!m_hWnd || !m_grid.m_hWnd || !DB_HintCarriesData(lHint)) return;
   const DB_CDataBase* db = m_grid.HintDB(pHint);
   if (db && db->HasUpdateRecords()) m_grid.FillGrid();
 }

@@ -6,6 +6,7 @@
 // other change. Close ends the dialog as Cancel and writes nothing. The button that would
 // define load cases does nothing.
 #pragma once
+#include "common/CCmdUpdateDispatch.h"
 #include "loads/CCmdBeamLoadTypeGrid.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -30,7 +31,7 @@ class CCmdBeamLoadTypeDlg : public CDlgMove, public CDBUpdateConnector {
 
  protected:
   void OnDBUpdate(const DB_CDataBase& db) override;
-  // Hints 0 and 1 hand on a transaction's update records as a transaction does.
+  // The data hints hand on a transaction's update records as a transaction does.
   void OnHint(LPARAM lHint, CObject* pHint) override;
 
  private:
@@ -39,6 +40,7 @@ class CCmdBeamLoadTypeDlg : public CDlgMove, public CDBUpdateConnector {
   DB_CDataBase* m_pDB;
   CClassBltp* m_pBltp;
   CCmdBeamLoadTypeGrid m_grid;
+  CCmdUpdateDispatch m_dispatch;  // what the dialog follows: the grid
 
   DECLARE_MESSAGE_MAP()
 };

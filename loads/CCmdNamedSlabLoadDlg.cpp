@@ -55,7 +55,7 @@ void CCmdNamedSlabLoadDlg::UpdateBuffer(const DB_CDataBase& db) {
 void CCmdNamedSlabLoadDlg::OnDBUpdate(const DB_CDataBase& db) { UpdateBuffer(db); }
 
 void CCmdNamedSlabLoadDlg::OnHint(LPARAM lHint, CObject* pHint) {
-  if (!m_hWnd || !m_grid.m_hWnd || (lHint != 0 && lHint != 1 && lHint != 3)) return;
+  if (!m_hWnd || !m_grid.m_hWnd || !DB_HintCarriesData(lHint)) return;
   const DB_CDataBase* db = m_grid.HintDB(pHint);
   if (!db || !db->HasUpdateRecords()) return;
   CCmdUpdateDispatch names;

@@ -38,7 +38,7 @@ class CCmdNamedSlabLoadDlg : public CDlgMove, public CDBUpdateConnector {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnDBUpdate(const DB_CDataBase& db) override;
-  // Hints 0, 1 and 3 hand on a transaction's update records as a transaction does; the
+  // The data hints hand on a transaction's update records as a transaction does; the
   // grid is filled again instead of replaying what may have been replayed already.
   void OnHint(LPARAM lHint, CObject* pHint) override;
 

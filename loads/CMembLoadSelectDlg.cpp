@@ -295,7 +295,7 @@ void CMembLoadSelectDlg::OnDBUpdate(const DB_CDataBase& db) {
 }
 
 void CMembLoadSelectDlg::OnHint(LPARAM lHint, CObject* pHint) {
-  if (lHint != 0 && lHint != 1 && lHint != 3) return;
+  if (!DB_HintCarriesData(lHint)) return;
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
   const DB_CDataBase* db = hint && m_pMDB ? m_pMDB->GetDB(hint->m_nDBID) : nullptr;
   if (db) OnDBUpdate(*db);

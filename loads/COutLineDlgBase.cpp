@@ -279,7 +279,7 @@ void COutLineDlgBase::UpdateBuffer(const DB_CDataBase& db) {
 
 void COutLineDlgBase::OnHint(LPARAM lHint, CObject* pHint) {
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
-  if (!m_hWnd || (lHint != 0 && lHint != 1 && lHint != 3) || !hint || !m_pMDBCtrl) return;
+  if (!m_hWnd || !DB_HintCarriesData(lHint) || !hint || !m_pMDBCtrl) return;
   const DB_CDataBase* db = m_pMDBCtrl->GetDB(hint->m_nDBID);
   if (db && db == CmdModelDB(m_pMDBCtrl)) UpdateBuffer(*db);
 }

@@ -94,7 +94,7 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnDBUpdate(const DB_CDataBase& db) override { UpdateBuffer(db); }
-  // Hints 0, 1 and 3 hand on a transaction's update records as a transaction does.
+  // The data hints hand on a transaction's update records as a transaction does.
   void OnHint(LPARAM lHint, CObject* pHint) override;
 
   // ---- what a derived dialog gives -------------------------------------------------------

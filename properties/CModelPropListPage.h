@@ -6,10 +6,10 @@
 // The page never refreshes itself after writing: every change - its own, an editor's,
 // another window's, undo and redo - arrives as update records, which the page replays into
 // its list (ADD a row placed by key, DEL the row gone, MFD + MFS the row rewritten and
-// moved to its new key's place). Hints 0, 1 and 3 replay the records of the database the
-// hint names; other hints change nothing, except what a page adds (the thickness page
-// rebuilds its list on hint 4). A notification while the page has no window changes
-// nothing.
+// moved to its new key's place). The data hints (DB_HintCarriesData) replay the records of
+// the database the hint names; other hints change nothing, except what a page adds (the
+// thickness page rebuilds its list on DB_HINT_THIK_LIST). A notification while the page
+// has no window changes nothing.
 //
 // Delete: the selected row's record goes (a record in use is refused by its table: one
 // message, the page's refusal message then the table's reason); the row that took its
@@ -20,6 +20,7 @@
 // Rows are placed by FindInsertPos, which looks only at the rows' keys (a binary search):
 // filling n rows costs O(n log n) plus the rows' texts.
 #pragma once
+#include "common/CCmdUpdateDispatch.h"
 #include "common/CCmdWrite.h"
 #include "db/DB_CDataBase.h"
 #include "ui/CDBUpdateConnector.h"
@@ -74,13 +75,14 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
   void FillList();
   int FindInsertPos(DWORD key) const;
   void UpdateBuffer(const DB_CDataBase& db);
+  // What the page follows: its list, a mirror of its table (CModelPropPageOps::Mirror), set
+  // once by the page.
+  void FollowRows(CCmdUpdateDispatch::Entry mirror);
   void RebuildList();
 
   // The table's part, one per page.
   // Every record of the table into the list; FALSE when the table cannot be read.
   virtual BOOL FillRows() = 0;
-  // The update records of the page's table, replayed into the list.
-  virtual void ReplayRows(const DB_CDataBase& db) = 0;
   // Runs the editor: key 0 adds, otherwise edits the record (nothing when it is gone).
   virtual void RunEditor(UINT key) = 0;
   // Each write through write (common/CCmdWrite.h), which tells a refusal.
@@ -96,6 +98,7 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
   CExtListCtrl m_list;
   CDBDoc* m_pDoc;
   CMDBCtrl* m_pMDBCtrl;
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

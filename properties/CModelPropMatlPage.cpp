@@ -33,7 +33,9 @@ struct TypeText {
 const TypeText kTypeTexts[] = {{"S", "Steel"}, {"C", "RC"}, {"U", "User Defined"}, {"SRC", "SRC"}};
 }  // namespace
 
-CModelPropMatlPage::CModelPropMatlPage(CWnd* pParent) : CModelPropListPage(kFamily, pParent) {}
+CModelPropMatlPage::CModelPropMatlPage(CWnd* pParent) : CModelPropListPage(kFamily, pParent) {
+  FollowRows(Ops::Mirror(m_list));
+}
 
 void CModelPropMatlPage::GetRowTexts(UINT key, const T_MATL_D& rec, CStringArray& texts) {
   texts.RemoveAll();
@@ -50,8 +52,6 @@ void CModelPropMatlPage::GetRowTexts(UINT key, const T_MATL_D& rec, CStringArray
 }
 
 BOOL CModelPropMatlPage::FillRows() { return Ops::Fill(m_list, GetDB()); }
-
-void CModelPropMatlPage::ReplayRows(const DB_CDataBase& db) { Ops::Replay(m_list, db); }
 
 void CModelPropMatlPage::RunEditor(UINT key) {
   if (!key) {

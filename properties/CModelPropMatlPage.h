@@ -17,7 +17,6 @@ class CModelPropMatlPage : public CModelPropListPage {
 
  protected:
   BOOL FillRows() override;
-  void ReplayRows(const DB_CDataBase& db) override;
   void RunEditor(UINT key) override;
   BOOL DeleteRecord(UINT key, CCmdWrite& write) override;
   int CopyRecord(UINT key, CCmdWrite& write) override;

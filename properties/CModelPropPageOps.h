@@ -3,10 +3,12 @@
 // class, which gives the texts of a row (static GetRowTexts (key, record, texts)).
 #pragma once
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "afx/CArray.h"
-#include "common/CCmdReplayWalk.h"
+#include "common/CCmdReplayFeed.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "common/CCmdWrite.h"
 #include "db/DB_CDataBase.h"
 #include "properties/CModelPropListPage.h"
@@ -35,15 +37,23 @@ struct CModelPropPageOps {
     return TRUE;
   }
 
-  static void Replay(CExtListCtrl& list, const DB_CDataBase& db) {
-    CCmdReplaySteps<Rec> steps;
-    steps.add = [&](UINT key, const Rec& r) { list.InsertData(key, Texts(key, r)); };
-    steps.del = [&](UINT key, const Rec&) { list.DeleteData(key); };
-    // MFD (the record after the change, its new key), then MFS (the key before).
-    steps.modify = [&](UINT newKey, const Rec& r, UINT oldKey, const Rec&) {
-      list.ModifyData(oldKey, newKey, Texts(newKey, r));
+  // The list's mirror of the table, for the page's update dispatch: each entry it hands on
+  // replayed into the rows (the feed keeps an MFD until its MFS).
+  static CCmdUpdateDispatch::Entry Mirror(CExtListCtrl& list) {
+    struct Follow {
+      explicit Follow(CExtListCtrl& list) : feed(Table::m_nClassID, steps) {
+        steps.add = [&list](UINT key, const Rec& r) { list.InsertData(key, Texts(key, r)); };
+        steps.del = [&list](UINT key, const Rec&) { list.DeleteData(key); };
+        // MFD (the record after the change, its new key), then MFS (the key before).
+        steps.modify = [&list](UINT newKey, const Rec& r, UINT oldKey, const Rec&) {
+          list.ModifyData(oldKey, newKey, Texts(newKey, r));
+        };
+      }
+      CCmdReplaySteps<Rec> steps;
+      CCmdReplayFeed<Rec> feed;
     };
-    CmdReplayWalk<Rec>(db, Table::m_nClassID, steps);
+    auto follow = std::make_shared<Follow>(list);
+    return [follow](const DB_CDataBase& db, const DB_CUpdateRecord& u) { follow->feed.Feed(db, u); };
   }
 
   static BOOL Read(DB_CDataBase* db, UINT key, Rec& rec) {

@@ -36,6 +36,7 @@ const char* const kTypeKeys[] = {"IDS_WG_CMD_MP_SRC", "IDS_WG_CMD_MP_Value", "ID
 CModelPropSectPage::CModelPropSectPage(CWnd* pParent)
     : CModelPropListPage(kFamily, pParent), m_pPreview(nullptr), m_nSelKey(0) {
   m_sect.Initialize();
+  FollowRows(Ops::Mirror(m_list));
 }
 
 CModelPropSectPage::~CModelPropSectPage() {
@@ -90,8 +91,6 @@ void CModelPropSectPage::OnItemchangedList(NMHDR* pNMHDR, LRESULT* pResult) {
 }
 
 BOOL CModelPropSectPage::FillRows() { return Ops::Fill(m_list, GetDB()); }
-
-void CModelPropSectPage::ReplayRows(const DB_CDataBase& db) { Ops::Replay(m_list, db); }
 
 void CModelPropSectPage::RunEditor(UINT key) {
   CCMSectItemDlg dlg;

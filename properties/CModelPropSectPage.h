@@ -30,7 +30,6 @@ class CModelPropSectPage : public CModelPropListPage {
  protected:
   void OnListCreated() override;
   BOOL FillRows() override;
-  void ReplayRows(const DB_CDataBase& db) override;
   void RunEditor(UINT key) override;
   BOOL DeleteRecord(UINT key, CCmdWrite& write) override;
   int CopyRecord(UINT key, CCmdWrite& write) override;

@@ -26,7 +26,9 @@ const CModelPropListPage::Family kFamily = {
     "IDS_CMD_MP_Cannot_Delete_thickness", "IDS_CMD_MP_Canot_Copy_thickness", kColumns, 3};
 }  // namespace
 
-CModelPropThikPage::CModelPropThikPage(CWnd* pParent) : CModelPropListPage(kFamily, pParent) {}
+CModelPropThikPage::CModelPropThikPage(CWnd* pParent) : CModelPropListPage(kFamily, pParent) {
+  FollowRows(Ops::Mirror(m_list));
+}
 
 void CModelPropThikPage::GetRowTexts(UINT key, const T_THIK_D& rec, CStringArray& texts) {
   texts.RemoveAll();
@@ -38,13 +40,11 @@ void CModelPropThikPage::GetRowTexts(UINT key, const T_THIK_D& rec, CStringArray
 }
 
 void CModelPropThikPage::OnHint(LPARAM lHint, CObject* pHint) {
-  if (lHint == 4) RebuildList();
+  if (lHint == DB_HINT_THIK_LIST) RebuildList();
   else CModelPropListPage::OnHint(lHint, pHint);
 }
 
 BOOL CModelPropThikPage::FillRows() { return Ops::Fill(m_list, GetDB()); }
-
-void CModelPropThikPage::ReplayRows(const DB_CDataBase& db) { Ops::Replay(m_list, db); }
 
 void CModelPropThikPage::RunEditor(UINT key) {
   CModelPropThikDlg dlg;

@@ -1,6 +1,6 @@
 // The thickness page of the property sheet: every plate thickness of the model
 // (CClassThik) with its number, name and thickness; Add and Edit open the thickness
-// editor; a copy keeps the name. Hint 4 rebuilds the list (columns and rows). See
+// editor; a copy keeps the name. DB_HINT_THIK_LIST rebuilds the list (columns and rows). See
 // CModelPropListPage.
 #pragma once
 #include "db/T_THIK_D.h"
@@ -18,7 +18,6 @@ class CModelPropThikPage : public CModelPropListPage {
  protected:
   void OnHint(LPARAM lHint, CObject* pHint) override;
   BOOL FillRows() override;
-  void ReplayRows(const DB_CDataBase& db) override;
   void RunEditor(UINT key) override;
   BOOL DeleteRecord(UINT key, CCmdWrite& write) override;
   int CopyRecord(UINT key, CCmdWrite& write) override;

@@ -221,13 +221,3 @@ CCmdUpdateDispatch::Tables CActiveLists::FollowedTables(Flavor flavor, UINT nCat
   else scan(kSelectActivateFollows, std::size(kSelectActivateFollows));
   return tables;
 }
-
-BOOL CActiveLists::TransactionChangesList(Flavor flavor, UINT nCategory, const DB_CDataBase* pDB, UINT nDBID) {
-  if (!pDB || pDB->GetID() != nDBID) return FALSE;
-  // The tables follow the category shown: a dispatch of the moment.
-  BOOL changed = FALSE;
-  CCmdUpdateDispatch dispatch;
-  dispatch.AddMirror(FollowedTables(flavor, nCategory), [&changed] { changed = TRUE; });
-  dispatch.Dispatch(*pDB);
-  return changed;
-}

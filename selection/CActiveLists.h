@@ -31,7 +31,4 @@ class CActiveLists {
                    UINT nCategory);
   // The tables whose records change the category's list.
   static CCmdUpdateDispatch::Tables FollowedTables(Flavor flavor, UINT nCategory);
-  // Non-zero when pDB is the database nDBID and its last transaction changed records of a
-  // table the category's list follows.
-  static BOOL TransactionChangesList(Flavor flavor, UINT nCategory, const DB_CDataBase* pDB, UINT nDBID);
 };

@@ -160,7 +160,7 @@ void CCMBndrGrupDefDlg::UpdateBuffer(const DB_CDataBase& db) {
 
 void CCMBndrGrupDefDlg::OnHint(LPARAM lHint, CObject* pHint) {
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
-  if (!m_hWnd || (lHint != 0 && lHint != 1 && lHint != 3) || !hint || !m_pDoc || !m_pDoc->GetMDBCtrl()) return;
+  if (!m_hWnd || !DB_HintCarriesData(lHint) || !hint || !m_pDoc || !m_pDoc->GetMDBCtrl()) return;
   const DB_CDataBase* db = m_pDoc->GetMDBCtrl()->GetDB(hint->m_nDBID);
   if (db && db->HasUpdateRecords()) UpdateBuffer(*db);
 }

@@ -55,7 +55,7 @@ class CCMBndrGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnDBUpdate(const DB_CDataBase& db) override { UpdateBuffer(db); }
-  // Hints 0, 1 and 3 hand on a transaction's update records as a transaction does.
+  // The data hints hand on a transaction's update records as a transaction does.
   void OnHint(LPARAM lHint, CObject* pHint) override;
   CDBDoc* GetUpdateDoc() const override { return m_pDoc; }
 

@@ -304,27 +304,20 @@ constexpr UINT kKindClass[CViewCtrl::KINDS] = {CClassPont::m_nClassID, CClassMem
                                                CClassPNode::m_nClassID, CClassPMemb::m_nClassID};
 }  // namespace
 
-void CCMIdentityDlg::UpdateBuffer(UINT nDBID) {
-  DB_CDataBase* db = GetCurrentDB(m_nMode);
-  if (!db || db->GetID() != nDBID || !db->HasUpdateRecords()) return;
+DB_CDataBase* CCMIdentityDlg::FollowedDB() const { return GetCurrentDB(m_nMode); }
+
+void CCMIdentityDlg::AddMirrors(CCmdUpdateDispatch& dispatch) {
   const UINT cat = GetCurCategory();
   // The member-type list never changes; an unselected set changes with its table, as new
   // objects come unselected.
-  // The tables follow the category and the table shown: a dispatch of the moment.
-  BOOL refill = FALSE, objects = FALSE;
-  CCmdUpdateDispatch dispatch;
-  if (cat != QUERY_MEMB_TYPE) dispatch.AddMirror(CSelectProcs::ListTablesOf(cat), [&refill] { refill = TRUE; });
+  if (cat != QUERY_MEMB_TYPE) dispatch.AddMirror(CSelectProcs::ListTablesOf(cat), [this, cat] { RefillList(cat); });
   if (m_table.bUnselected)
-    dispatch.AddMirror(CCmdUpdateDispatch::Tables(std::begin(kKindClass), std::end(kKindClass)),
-                       [&objects] { objects = TRUE; });
-  dispatch.Dispatch(*db);
-  if (refill) RefillList(cat);
-  if (objects) {
-    ShowSelectedPontNo();
-    ShowSelectedMembNo();
-    ShowSelectedNodeNo();
-    ShowSelectedElemNo();
-  }
+    dispatch.AddMirror(CCmdUpdateDispatch::Tables(std::begin(kKindClass), std::end(kKindClass)), [this] {
+      ShowSelectedPontNo();
+      ShowSelectedMembNo();
+      ShowSelectedNodeNo();
+      ShowSelectedElemNo();
+    });
 }
 
 // ---- The query ----

@@ -21,7 +21,7 @@
 //   either model, structure groups) refill the list once per transaction. Where the edits
 //   show the unselected objects, records of the object tables rewrite them (an object
 //   added comes unselected, one deleted leaves the set without a selection hint).
-// - Hints 7 and 8 (and 29 in pre-processing) run ChangeCurMode: in another mode the first
+// - The view and mode hints (CModeFollowDlg) run ChangeCurMode: in another mode the first
 //   category is chosen; in the same one (a view change) the category stays.
 // - A refill of the list keeps the items chosen by their data (CCmdListChoice). A chosen
 //   item a refill no longer lists is told by the next button that queries the list
@@ -133,9 +133,10 @@ class CCMIdentityDlg : public CModeFollowDlg {
   LRESULT OnMouseEditPick(WPARAM wParam, LPARAM lParam);
   void SelectPickedItem(UINT nID);
   void SelectListItemByData(UINT data);
-  // Refills the current list when the mode's database changed one of its tables; where
-  // the edits show the unselected objects, rewrites them when their tables changed.
-  void UpdateBuffer(UINT nDBID) override;
+  // The mode's database: the current list refilled when one of its tables changed; where the
+  // edits show the unselected objects, they are rewritten when their tables changed.
+  DB_CDataBase* FollowedDB() const override;
+  void AddMirrors(CCmdUpdateDispatch& dispatch) override;
 
   // The attribute query.
   BOOL ValidQueryCondition() const;

@@ -441,7 +441,7 @@ void CDefMemberName::OnDBUpdate(const DB_CDataBase& db) {
 
 void CDefMemberName::OnHint(LPARAM lHint, CObject* pHint) {
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
-  if (!m_hWnd || (lHint != 0 && lHint != 1 && lHint != 3) || !hint || !m_pMDB) return;
+  if (!m_hWnd || !DB_HintCarriesData(lHint) || !hint || !m_pMDB) return;
   const DB_CDataBase* db = m_pMDB->GetDB(hint->m_nDBID);
   if (db && db->HasUpdateRecords()) m_dispatch.Dispatch(*db);
 }

@@ -170,7 +170,9 @@ void CMActiveIdentityDlg::OnCmdActiveallButton() {
 
 // ---- Following the databases ----
 
-void CMActiveIdentityDlg::UpdateBuffer(UINT nDBID) {
-  const UINT code = CodeOf(m_nCategory);
-  if (CActiveLists::TransactionChangesList(CActiveLists::ACTIVATE, code, GetCategoryDB(code), nDBID)) RefillList(TRUE);
+DB_CDataBase* CMActiveIdentityDlg::FollowedDB() const { return GetCategoryDB(CodeOf(m_nCategory)); }
+
+void CMActiveIdentityDlg::AddMirrors(CCmdUpdateDispatch& dispatch) {
+  dispatch.AddMirror(CActiveLists::FollowedTables(CActiveLists::ACTIVATE, CodeOf(m_nCategory)),
+                     [this] { RefillList(TRUE); });
 }

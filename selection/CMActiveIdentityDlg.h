@@ -15,7 +15,7 @@
 //   whatever is selected (nothing selected queries nothing) and call the view only for
 //   objects found.
 // - Records of the current category's tables refill the list once per transaction; other
-//   categories read afresh when chosen. Hints 7 and 8 (and 29 in pre-processing) run
+//   categories read afresh when chosen. The view and mode hints (CModeFollowDlg) run
 //   ChangeCurMode.
 // - A refill keeps the user's choice by the items' data (CCmdListChoice), as does
 //   ChangeCurMode while the model and the category stay. A chosen item a refill no longer
@@ -64,8 +64,9 @@ class CMActiveIdentityDlg : public CModeFollowDlg {
   void OnCmdActiveallButton();
   void OnCmdClose();
 
-  // Refills the current list when the mode's database changed one of its tables.
-  void UpdateBuffer(UINT nDBID) override;
+  // The category's database: the current list refilled when one of its tables changed.
+  DB_CDataBase* FollowedDB() const override;
+  void AddMirrors(CCmdUpdateDispatch& dispatch) override;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

@@ -42,15 +42,24 @@ void CModeFollowDlg::OnDBUpdate(const DB_CDataBase& db) { OnUpdateHint(DB_HINT_D
 
 void CModeFollowDlg::OnHint(LPARAM lHint, CObject* pHint) { OnUpdateHint(lHint, HintDB(pHint)); }
 
+void CModeFollowDlg::UpdateBuffer(UINT nDBID) {
+  DB_CDataBase* db = FollowedDB();
+  if (!db || db->GetID() != nDBID) return;
+  CCmdUpdateDispatch dispatch;
+  AddMirrors(dispatch);
+  dispatch.Dispatch(*db);
+}
+
 void CModeFollowDlg::OnUpdateHint(LPARAM lHint, UINT nDBID) {
   if (!m_hWnd) return;
+  if (DB_HintCarriesData(lHint)) {
+    UpdateBuffer(nDBID);
+    return;
+  }
   switch (lHint) {
-    case 0:
-    case 1:
-    case DB_HINT_DATA_CHANGED: UpdateBuffer(nDBID); break;
-    case 7:
-    case 8: ChangeCurMode(); break;
-    case 29:
+    case DB_HINT_VIEW_CHANGED:
+    case DB_HINT_MODE_CHANGED: ChangeCurMode(); break;
+    case DB_HINT_PRE_MODE_CHANGED:
       if (m_pDBDoc && m_pDBDoc->IsPreMode()) ChangeCurMode();
       break;
     default: break;

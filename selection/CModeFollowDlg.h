@@ -5,11 +5,13 @@
 // through a listener of their own (FollowAnalysisDB) - handing every hint, with the id of
 // the database it names (0 for none), to OnUpdateHint.
 //
-// - OnUpdateHint does nothing before the window exists. Hints 0, 1 and data changes run
-//   UpdateBuffer; hints 7 and 8, and 29 in pre-processing, run ChangeCurMode; any other
-//   hint does nothing.
+// - OnUpdateHint does nothing before the window exists. The data hints (DB_HintCarriesData)
+//   run UpdateBuffer; a view or mode change (DB_HINT_VIEW_CHANGED, DB_HINT_MODE_CHANGED, and
+//   DB_HINT_PRE_MODE_CHANGED in pre-processing) runs ChangeCurMode; any other hint does
+//   nothing.
 // - m_nMode is the mode the window last took (ChangeCurMode sets it).
 #pragma once
+#include "common/CCmdUpdateDispatch.h"
 #include "db/DB_CUpdateListener.h"
 #include "ui/CDBDlgBase.h"
 #include "ui/CDBUpdateConnector.h"
@@ -31,8 +33,10 @@ class CModeFollowDlg : public CDBDlgBase, public CDBUpdateConnector {
   DB_CDataBase* GetModelDB() const;
   // Takes the current mode and rebuilds what depends on it.
   virtual void ChangeCurMode() = 0;
-  // Follows a transaction of the database nDBID.
-  virtual void UpdateBuffer(UINT nDBID) = 0;
+  // Follows a transaction of the database nDBID: when it is the database the window follows
+  // now (FollowedDB), one dispatch of the mirrors the window states for what it shows now
+  // (AddMirrors).
+  void UpdateBuffer(UINT nDBID);
   virtual void OnUpdateHint(LPARAM lHint, UINT nDBID);
 
  protected:
@@ -42,6 +46,11 @@ class CModeFollowDlg : public CDBDlgBase, public CDBUpdateConnector {
   void FollowAnalysisDB();
   void OnDBUpdate(const DB_CDataBase& db) override;
   void OnHint(LPARAM lHint, CObject* pHint) override;
+  // The database whose transactions the window follows now (NULL: none).
+  virtual DB_CDataBase* FollowedDB() const = 0;
+  // What the window follows, stated afresh for each transaction: its mirrors follow the
+  // category and the table it shows.
+  virtual void AddMirrors(CCmdUpdateDispatch& dispatch) = 0;
 
   int m_nMode = 0;
 

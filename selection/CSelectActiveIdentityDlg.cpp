@@ -295,9 +295,15 @@ void CSelectActiveIdentityDlg::OnCmdIntersect() {
 
 // ---- Following the databases ----
 
-void CSelectActiveIdentityDlg::UpdateBuffer(UINT nDBID) {
+UINT CSelectActiveIdentityDlg::ShownCode() const {
   const int cur = m_listMain.GetCurSel();
-  const UINT code = cur < 0 ? 0 : (UINT)m_listMain.GetItemData(cur);
-  if (CActiveLists::TransactionChangesList(CActiveLists::SELECT_ACTIVATE, code, GetCategoryDB(code), nDBID))
-    RefillSubList(code, TRUE);
+  return cur < 0 ? 0 : (UINT)m_listMain.GetItemData(cur);
+}
+
+DB_CDataBase* CSelectActiveIdentityDlg::FollowedDB() const { return GetCategoryDB(ShownCode()); }
+
+void CSelectActiveIdentityDlg::AddMirrors(CCmdUpdateDispatch& dispatch) {
+  const UINT code = ShownCode();
+  dispatch.AddMirror(CActiveLists::FollowedTables(CActiveLists::SELECT_ACTIVATE, code),
+                     [this, code] { RefillSubList(code, TRUE); });
 }

@@ -20,7 +20,7 @@
 // - With no sub item selected a message says so and nothing else happens; with no main
 //   attribute nothing happens.
 // - Records of the current main attribute's tables refill the sub list once per
-//   transaction; hints 7 and 8 (and 29 in pre-processing) run ChangeCurMode, which
+//   transaction; the view and mode hints (CModeFollowDlg) run ChangeCurMode, which
 //   rebuilds the main list for the mode: in another mode from the first main attribute, in
 //   the same one keeping the main attribute and the scope.
 // - A refill of the sub list keeps the user's choice by the items' data (CCmdListChoice).
@@ -78,7 +78,9 @@ class CSelectActiveIdentityDlg : public CModeFollowDlg {
   void OnCmdIntersect();
   void OnCmdClose();
 
-  void UpdateBuffer(UINT nDBID) override;
+  // The shown category's database: its sub-list refilled when one of its tables changed.
+  DB_CDataBase* FollowedDB() const override;
+  void AddMirrors(CCmdUpdateDispatch& dispatch) override;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -88,6 +90,8 @@ class CSelectActiveIdentityDlg : public CModeFollowDlg {
   void RunOp(Op op);
   // The main list of the mode, nothing selected.
   void FillMainList();
+  // The code of the main list's selected attribute, 0 when none.
+  UINT ShownCode() const;
   // The sub list of the main attribute filled again, keeping the user's choice or not.
   void RefillSubList(UINT nCode, BOOL bKeepChoice);
   // The base of an intersection: what is selected or active in the mode's model.

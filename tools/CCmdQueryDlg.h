@@ -30,10 +30,11 @@
 // has its distance 0 and neither the cross angle nor its own angle from GX.
 //
 // Life: the application builds it on the heap and creates it; it ends with its window
-// (closed by the user, by update hint 18, after opening the attribute window). Hints 7 and
-// 8 re-mode it. While it lives, the view's highlighted pick is its own; destruction clears
-// it (unless the attribute window was opened on the object, which then keeps it) and tells
-// the current view that the query mode ended. It outlives the model it queries: when that
+// (closed by the user, by DB_HINT_CLOSE_QUERY, after opening the attribute window).
+// DB_HINT_VIEW_CHANGED and DB_HINT_MODE_CHANGED re-mode it. While it lives, the view's
+// highlighted pick is its own; destruction clears it (unless the attribute window was
+// opened on the object, which then keeps it) and tells the current view that the query mode
+// ended. It outlives the model it queries: when that
 // model ends (another one opened or made), what it held of it goes (the first point of a
 // pair, the result shown) and it follows the current model (its hints, its mode); a query
 // run while it follows none first joins the current model.
@@ -53,8 +54,12 @@ class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
  public:
   enum : int { QT_POINT = 0, QT_NODE = 1, QT_MEMBER = 2, QT_ELEMENT = 3, QT_DISTANCE = 4, QT_ANGLE = 5 };
   enum : int { TAB_POINT = 0, TAB_MEMBER = 1, TAB_DIMENSION = 2 };
-  // Update hints the window follows.
-  enum : int { HINT_VIEW = 7, HINT_MODE = 8, HINT_CLOSE_QUERY = 18 };
+  // Update hints the window follows (db/DBClassIds.h).
+  enum : int {
+    HINT_VIEW = DB_HINT_VIEW_CHANGED,
+    HINT_MODE = DB_HINT_MODE_CHANGED,
+    HINT_CLOSE_QUERY = DB_HINT_CLOSE_QUERY
+  };
   // Gap between stacked groups and below the last one, pixels.
   enum : int { LAYOUT_GAP = 10 };
 

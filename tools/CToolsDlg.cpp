@@ -26,6 +26,11 @@ void SendToMain(UINT id) {
 CToolsDlg::CToolsDlg(CWnd* pParent) : CDBDlgBase(IDD_CMD_TOOLS, pParent) {
   m_pMySelf = this;
   m_bIsAlive = 1;
+  // Any transaction: the shown page's object again, as the model holds it.
+  m_dispatch.AddMirror(CCmdUpdateDispatch::EveryTable{}, [this] {
+    if (m_nShownMode == PAGE_PRE && m_pPrePage) m_pPrePage->OnModelChanged();
+    if (m_nShownMode == PAGE_POST && m_pPostPage) m_pPostPage->OnModelChanged();
+  });
 }
 
 CToolsDlg::~CToolsDlg() {
@@ -44,10 +49,7 @@ BOOL CToolsDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CToolsDlg::OnDBUpdate(const DB_CDataBase&) {
-  if (m_nShownMode == PAGE_PRE && m_pPrePage) m_pPrePage->OnModelChanged();
-  if (m_nShownMode == PAGE_POST && m_pPostPage) m_pPostPage->OnModelChanged();
-}
+void CToolsDlg::OnDBUpdate(const DB_CDataBase& db) { m_dispatch.Dispatch(db); }
 
 void CToolsDlg::OnHint(LPARAM, CObject*) {
   if (m_nShownMode == PAGE_POST && m_pPostPage) m_pPostPage->FollowAnalysisModel();

@@ -20,6 +20,7 @@
 // hint (a view or mode change, which may build the analysis model again) has the
 // analysis-model page follow the analysis model.
 #pragma once
+#include "common/CCmdUpdateDispatch.h"
 #include "ui/CDBDlgBase.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgReplaceMgr.h"
@@ -81,6 +82,7 @@ class CToolsDlg : public CDBDlgBase, public CDBUpdateConnector, public I_ViewEve
   static void RefreshViewHighlight();
 
   CDlgReplaceMgr m_pageHost;
+  CCmdUpdateDispatch m_dispatch;  // what the window follows: the shown page's object
   int m_nCurMode = 0;
   int m_nShownMode = 0;
   UINT m_nCurObjKey = 0;

@@ -26,6 +26,7 @@
 #include <vector>
 #include "afx/CArray.h"
 #include "db/CKeyBits.h"
+#include "db/DBClassIds.h"
 
 class CView;
 class DB_CDataBase;
@@ -47,7 +48,8 @@ using CKeyList = std::vector<UINT, CUnsetRoom<UINT>>;
 class CViewCtrl {
  public:
   enum Kind { PONT = 0, MEMB = 1, PNODE = 2, PMEMB = 3, KINDS = 4 };
-  enum : int { HINT_SELECT = 5, HINT_UNSELECT = 6 };
+  // The selection hints it sends (db/DBClassIds.h).
+  enum : int { HINT_SELECT = DB_HINT_SELECT, HINT_UNSELECT = DB_HINT_UNSELECT };
 
   explicit CViewCtrl(DB_CDataBase* pDB) : m_pDB(pDB) {}
 

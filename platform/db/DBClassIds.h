@@ -111,8 +111,28 @@ enum DB_UPDATE_KIND { DB_UR_ADD = 1, DB_UR_DEL = 2, DB_UR_MFD = 3, DB_UR_MFS = 4
 enum DB_DATABASE_ID : unsigned { DB_ID_MODEL = 1, DB_ID_POST = 2 };
 inline unsigned DB_DatabaseOfClass(unsigned classId) { return classId >= 80 && classId < 100 ? DB_ID_POST : DB_ID_MODEL; }
 
-// Update hints passed to OnUpdate: 3, records of the model database changed (the update
-// records tell what); 11, rigid-zone factors or force output positions changed (sent
-// through CDBDoc::UpdateAllViews, with no update records); 12, the user switched the unit
-// system (CDBDoc::ChangeUnitSystem; the hint object a T_UNITS_HINT, db/DBUnitsFollow.h).
-enum DB_UPDATE_HINT { DB_HINT_DATA_CHANGED = 3, DB_HINT_RIGID_ZONE = 11, DB_HINT_UNITS_CHANGED = 12 };
+// The update hints passed to OnUpdate (a listener's, a view's), every one the module and the
+// platform send or act on. Only the data hints (DB_HintCarriesData) tell of changed records;
+// the others tell of the view, the selection, the mode or the units.
+enum DB_UPDATE_HINT : int {
+  DB_HINT_UPDATE = 0,            // a plain update of every window (UpdateAllViews' default)
+  DB_HINT_UPDATE_DATA = 1,       // every window to show the data again
+  DB_HINT_DATA_CHANGED = 3,      // records of a database changed (its update records tell what)
+  DB_HINT_THIK_LIST = 4,         // the thickness list to be built again
+  DB_HINT_SELECT = 5,            // the view's selection grew or was replaced (CViewCtrl)
+  DB_HINT_UNSELECT = 6,          // the view's selection shrank or was dropped (CViewCtrl)
+  DB_HINT_VIEW_CHANGED = 7,      // another view, or the view's mode, became current
+  DB_HINT_MODE_CHANGED = 8,      // the document entered or left post-processing
+  DB_HINT_RIGID_ZONE = 11,       // rigid-zone factors or force output positions changed (no
+                                 // update records; CDBDoc::UpdateAllViews)
+  DB_HINT_UNITS_CHANGED = 12,    // the user switched the unit system (CDBDoc::ChangeUnitSystem;
+                                 // the hint object a T_UNITS_HINT, db/DBUnitsFollow.h)
+  DB_HINT_CLOSE_QUERY = 18,      // the query window is to close
+  DB_HINT_PRE_MODE_CHANGED = 29  // the mode changed while pre-processing
+};
+
+// Whether a hint tells of changed data: the windows that follow records replay the update
+// records of the database the hint names on these, and on no other.
+inline bool DB_HintCarriesData(long long hint) {
+  return hint == DB_HINT_UPDATE || hint == DB_HINT_UPDATE_DATA || hint == DB_HINT_DATA_CHANGED;
+}

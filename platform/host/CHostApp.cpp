@@ -1,6 +1,7 @@
 #include "host/CHostApp.h"
 
 #include "db/CModeler2.h"
+#include "db/DBClassIds.h"
 #include "ui/CMsgDll.h"
 #include "view/I_ModelBase.h"
 
@@ -8,7 +9,6 @@ CHostApp* CHostApp::s_pCurrent = nullptr;
 CHostApp::VIEW_CHANGED_HANDLER CHostApp::s_pfnViewChanged = nullptr;
 
 namespace {
-constexpr LPARAM kViewChangedHint = 7;  // the view or the mode changed
 }  // namespace
 
 CHostApp::CHostApp() : CWinApp("cmdhost") {
@@ -64,7 +64,7 @@ void CHostApp::ViewsHook(CDBDoc*, CView*, LPARAM lHint, CObject*) {
   if (!s_pCurrent) return;
   s_pCurrent->m_viewHints.push_back(lHint);
   if (s_pCurrent->m_pOut) *s_pCurrent->m_pOut << "views hint " << (long long)lHint << "\n";
-  if (lHint == kViewChangedHint && s_pfnViewChanged) s_pfnViewChanged();
+  if (lHint == DB_HINT_VIEW_CHANGED && s_pfnViewChanged) s_pfnViewChanged();
 }
 
 CHostApp::VIEW_CHANGED_HANDLER CHostApp::SetViewChangedHandler(VIEW_CHANGED_HANDLER pfn) {

@@ -50,9 +50,9 @@ class CHostApp : public CWinApp {
   // Appends a line to the message window.
   void MsgOut(const CString& line) { m_messages.AddOutput(line); }
 
-  // What the application's own executable does when the model view changed (hint 7 to
-  // the views: a plan or 3D view chosen, the perspective switched): cmdhost lays an open
-  // creation tool out again. NULL: nothing. Returns the previous handler.
+  // What the application's own executable does when the model view changed
+  // (DB_HINT_VIEW_CHANGED to the views: a plan or 3D view chosen, the perspective
+  // switched): cmdhost lays an open creation tool out again. NULL: nothing. Returns the previous handler.
   typedef void (*VIEW_CHANGED_HANDLER)();
   static VIEW_CHANGED_HANDLER SetViewChangedHandler(VIEW_CHANGED_HANDLER pfn);
 

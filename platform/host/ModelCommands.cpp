@@ -210,13 +210,13 @@ Status Hint(CScenarioContext& ctx) {
 int OnOff(const CString& word) { return word == "on" ? 1 : word == "off" ? 0 : -1; }
 
 // post on|off: the document enters or leaves post-processing (entering rebuilds the
-// analysis model from the building model); its windows get hint 8.
+// analysis model from the building model); its windows get DB_HINT_MODE_CHANGED.
 Status Post(CScenarioContext& ctx) {
   int on = OnOff(ctx.Arg(0));
   if (on < 0) return Status::Bad("not on or off: " + ctx.Arg(0));
   CDBDoc& doc = Doc(ctx);
   doc.SetPostMode(on);
-  doc.UpdateAllViews(nullptr, 8);
+  doc.UpdateAllViews(nullptr, DB_HINT_MODE_CHANGED);
   return Status::Ok();
 }
 

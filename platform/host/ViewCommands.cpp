@@ -136,7 +136,7 @@ Status Changed(CScenarioContext& ctx, I_ModelBase& view) {
   double x, y, z;
   Events(ctx).GetRawPointer(x, y, z);
   Events(ctx).MovePointer(x, y, z);
-  view.GetDocument()->UpdateAllViews(nullptr, 7);
+  view.GetDocument()->UpdateAllViews(nullptr, DB_HINT_VIEW_CHANGED);
   return Done(ctx);
 }
 

@@ -59,6 +59,14 @@ class UpdateDispatchTest : public HostDocTest {
     p.name = name;
     return p;
   }
+  // Tower "T2" and standard floor "F2" added in one transaction.
+  void AddTowerAndFloor() {
+    DB_CScopedChange change(db);
+    ASSERT_TRUE(change.IsOpen());
+    ASSERT_TRUE(Table<CClassMdul>()->TR_Add(Tower("T2")));
+    ASSERT_TRUE(Table<CClassPlan>()->TR_Add(Floor("F2")));
+    ASSERT_TRUE(change.Commit());
+  }
   static std::string Entry(int code, UINT key) { return std::to_string(code) + ":" + std::to_string(key); }
 
   DispatchingListener listener;
@@ -78,13 +86,7 @@ TEST_F(UpdateDispatchTest, EachMirrorGetsItsTablesEntriesInListOrderThenEndsOnce
 
   CClassMdul* mdul = Table<CClassMdul>();
   CClassPlan* plan = Table<CClassPlan>();
-  {
-    DB_CScopedChange change(db);
-    ASSERT_TRUE(change.IsOpen());
-    ASSERT_TRUE(mdul->TR_Add(Tower("T2")));
-    ASSERT_TRUE(plan->TR_Add(Floor("F2")));
-    ASSERT_TRUE(change.Commit());
-  }
+  ASSERT_NO_FATAL_FAILURE(AddTowerAndFloor());
   const UINT tower = mdul->GetKey(CString("T2")), floor = plan->GetKey(CString("F2"));
   ASSERT_NE(tower, 0u);
   ASSERT_NE(floor, 0u);
@@ -126,6 +128,27 @@ TEST_F(UpdateDispatchTest, PlainMirrorsAreEachRefreshedOnceWhereverTheirEntrySta
   EXPECT_EQ(towers, 1);
   EXPECT_EQ(floors, 1);
   EXPECT_EQ(stories, 0);
+  EXPECT_EQ(listener.answers, std::vector<int>{2});
+}
+
+// A mirror of every table is fed the entries of tables no mirror names, in list order, as
+// a record grid's own replay reads them; a plain one is refreshed once, however long the list.
+TEST_F(UpdateDispatchTest, EveryTableMirrorsMeetTheEntriesOfTablesNoMirrorNames) {
+  LoggingMirror every(log);
+  int stories = 0, any = 0;
+  CCmdUpdateDispatch& d = listener.dispatch;
+  d.AddMirror({CClassStor::m_nClassID}, [&stories] { ++stories; });
+  d.AddMirror(CCmdUpdateDispatch::EveryTable{}, &every, [this] { log.push_back("every after"); });
+  d.AddMirror(CCmdUpdateDispatch::EveryTable{}, [&any] { ++any; });
+  CClassMdul* mdul = Table<CClassMdul>();
+  CClassPlan* plan = Table<CClassPlan>();
+  ASSERT_NO_FATAL_FAILURE(AddTowerAndFloor());
+  const std::vector<std::string> expected = {
+      "begin", "replay " + Entry(CClassMdul::UR_MDUL_ADD, mdul->GetKey(CString("T2"))),
+      "replay " + Entry(CClassPlan::UR_PLAN_ADD, plan->GetKey(CString("F2"))), "end", "every after"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(stories, 0);
+  EXPECT_EQ(any, 1);
   EXPECT_EQ(listener.answers, std::vector<int>{2});
 }
 

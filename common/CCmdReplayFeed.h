@@ -1,5 +1,6 @@
-// The walk every mirror of a table makes over a transaction's update-record list: the
-// entries strictly in list order; an MFD image stays in hand until its MFS arrives.
+// How a mirror of one table reads the entries of a transaction's update-record list that the
+// update dispatch (common/CCmdUpdateDispatch.h) hands it: strictly in list order; an MFD
+// image stays in hand until its MFS arrives.
 //
 //   add(key, record)        an ADD entry of the table: the new record
 //   del(key, record)        a DEL entry: the deleted record
@@ -10,9 +11,7 @@
 //   other(code, key)        an entry of another table (codes only, no image)
 // Any step may be left empty.
 //
-// CCmdReplayFeed takes the entries one at a time (the update dispatch walks the list once
-// for every mirror of a window); CmdReplayWalk walks a whole list through one feed and
-// answers the number of entries of the table.
+// CCmdReplayFeed takes the entries one at a time, as the dispatch walks the list.
 #pragma once
 #include <functional>
 #include "db/DB_CData.h"
@@ -63,12 +62,3 @@ class CCmdReplayFeed {
   const CCmdReplaySteps<Rec>& m_steps;
   DB_CDataImage<Rec> m_image, m_kept;
 };
-
-template <class Rec>
-int CmdReplayWalk(const DB_CDataBase& db, UINT classId, const CCmdReplaySteps<Rec>& steps) {
-  CCmdReplayFeed<Rec> feed(classId, steps);
-  int own = 0;
-  POSITION pos = db.GetFirstUpdatePosition();
-  while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) own += feed.Feed(db, *u);
-  return own;
-}
