@@ -279,7 +279,6 @@ BOOL CDefMemberName::WriteEdit(UINT key, const T_NAME_D& was, const T_NAME_D& re
   // The members that bear the old text take the new one, in the name's transaction.
   CUIntArray borne;
   if (rec.name != was.name) membs->GetKeyListByName(was.type, was.name, borne);
-  if (borne.IsEmpty()) return CCmdWrite(this).Modify(names, key, rec);
   CUIntArray keys;
   CArray<T_MEMB_D> recs;
   T_MEMB_D m;
@@ -289,6 +288,7 @@ BOOL CDefMemberName::WriteEdit(UINT key, const T_NAME_D& was, const T_NAME_D& re
       keys.Add(k);
       recs.Add(m);
     }
+  if (keys.IsEmpty()) return CCmdWrite(this).Modify(names, key, rec);
   CCmdWrite write(this);
   return write.Begin(names->GetDB()) && write.Modify(names, key, rec) && write.Modify(membs, keys, recs) &&
          write.Commit();
