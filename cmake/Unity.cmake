@@ -76,7 +76,7 @@ endfunction()
 
 # _vur_file_weight(FILE OUT): FILE's weight in a batch (see above).
 function(_vur_file_weight file out)
-  file(STRINGS ${file} tables REGEX "^DB_REGISTER_TABLE\\(")
+  file(STRINGS ${file} tables REGEX "^DB_REGISTER_(LOCAL_)?TABLE\\(")
   list(LENGTH tables n)
   math(EXPR w "1 + ${n}")
   set(${out} ${w} PARENT_SCOPE)
