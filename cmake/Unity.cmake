@@ -7,7 +7,7 @@
 # overload. The names are read from the lines that start in column 0 (every file-scope
 # declaration here does). A file-scope using-directive would open its namespace to the files
 # after it, so a file with one comes last in its batch, and a batch holds at most one such
-# file. Generated sources compile alone.
+# file. Generated sources, and those marked SKIP_UNITY_BUILD_INCLUSION, compile alone.
 #
 # A batch holds files of at most VUR_UNITY_BATCH weight. A file weighs 1, plus 1 for each
 # table class it registers (DB_REGISTER_TABLE, db/DB_CTableRegistry.h): a registration
@@ -76,7 +76,7 @@ endfunction()
 
 # _vur_file_weight(FILE OUT): FILE's weight in a batch (see above).
 function(_vur_file_weight file out)
-  file(STRINGS ${file} tables REGEX "^DB_REGISTER_TABLE\\(")
+  file(STRINGS ${file} tables REGEX "^DB_REGISTER_(LOCAL_)?TABLE\\(")
   list(LENGTH tables n)
   math(EXPR w "1 + ${n}")
   set(${out} ${w} PARENT_SCOPE)
@@ -100,7 +100,8 @@ function(vur_unity target)
   foreach(s IN LISTS srcs)
     cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE f)
     get_source_file_property(gen ${f} TARGET_DIRECTORY ${target} GENERATED)
-    if(NOT f MATCHES "\\.(cpp|cc|cxx)$" OR gen OR NOT EXISTS ${f})
+    get_source_file_property(alone ${f} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+    if(NOT f MATCHES "\\.(cpp|cc|cxx)$" OR gen OR alone OR NOT EXISTS ${f})
       list(APPEND first ${s})
       continue()
     endif()

@@ -7,21 +7,39 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 if(VUR_SANITIZE AND VUR_FUZZ)
   # One build for the tests and the fuzz targets: every library carries the fuzzer's coverage
-  # hooks, which do nothing in a process that is not a fuzz target.
+  # hooks, which do nothing in a process that is not a fuzz target. The tests' own code,
+  # which no fuzz target runs, compiles without them (they cost about a third of a sanitized
+  # file's compile).
   set(VUR_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  set(VUR_SAN_TEST_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 elseif(VUR_SANITIZE)
   set(VUR_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  set(VUR_SAN_TEST_FLAGS ${VUR_SAN_FLAGS})
 elseif(VUR_FUZZ)
   set(VUR_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  set(VUR_SAN_TEST_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer)
 else()
   set(VUR_SAN_FLAGS)
+  set(VUR_SAN_TEST_FLAGS)
 endif()
 
-# vur_flags(TARGET): our warnings and sanitizers for TARGET; its sources compile in unity
-# batches (cmake/Unity.cmake), laid out at the end of the folder, once it has all its sources.
+# Everything links with lld (scripts/deps installs it): it links the sanitizer build's
+# libraries in about a fifth of the system linker's time, and the build waits on them.
+find_program(VUR_LLD NAMES ld.lld)
+if(VUR_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# vur_flags(TARGET [TEST]): our warnings and sanitizers for TARGET (TEST: a test or tool
+# executable, whose own code no fuzz target runs); its sources compile in unity batches
+# (cmake/Unity.cmake), laid out at the end of the folder, once it has all its sources.
 function(vur_flags target)
-  target_compile_options(${target} PRIVATE ${VUR_WARNINGS} ${VUR_SAN_FLAGS})
-  target_link_options(${target} PRIVATE ${VUR_SAN_FLAGS})
+  set(san ${VUR_SAN_FLAGS})
+  if("TEST" IN_LIST ARGN)
+    set(san ${VUR_SAN_TEST_FLAGS})
+  endif()
+  target_compile_options(${target} PRIVATE ${VUR_WARNINGS} ${san})
+  target_link_options(${target} PRIVATE ${san})
   # A deferred call reads its arguments when it runs: the target's name goes in now.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL vur_unity [[${target}]])")
 endfunction()
@@ -49,7 +67,7 @@ function(vur_tests name dir)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
-  vur_flags(${name})
+  vur_flags(${name} TEST)
   vur_test_shards(${name} ${srcs})
 endfunction()
 

@@ -4,6 +4,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_ACTL_D.h"
 
+extern template class DB_CTable<T_ACTL_D>;
 class CClassActl : public DB_CTable<T_ACTL_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_ACTL;

@@ -15,6 +15,7 @@ struct T_AWOP_D {
   static const DB_CRecordDesc& Desc();
 };
 
+extern template class DB_CTable<T_AWOP_D>;
 class CClassAwop : public DB_CTable<T_AWOP_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_AWOP;

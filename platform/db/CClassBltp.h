@@ -10,6 +10,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_BLTP_D.h"
 
+extern template class DB_CTable<T_BLTP_D>;
 class CClassBltp : public DB_CTable<T_BLTP_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_BLTP;

@@ -5,6 +5,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_BNGR_D.h"
 
+extern template class DB_CTable<T_BNGR_D>;
 class CClassBngr : public DB_CTable<T_BNGR_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_BNGR;

@@ -6,6 +6,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_BUCK_D.h"
 
+extern template class DB_CTable<T_BUCK_D>;
 class CClassBuck : public DB_CTable<T_BUCK_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_BUCK;

@@ -6,6 +6,8 @@
 #include "db/DB_CMembAttrTable.h"
 #include "db/T_CMLD_D.h"
 
+extern template class DB_CTable<T_CMLD_D>;
+extern template class DB_CMembAttrTable<T_CMLD_D>;
 class CClassCmld : public DB_CMembAttrTable<T_CMLD_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_CMLD;
@@ -20,6 +22,8 @@ class CClassCmld : public DB_CMembAttrTable<T_CMLD_D> {
   CClassCmld();
 };
 
+extern template class DB_CTable<T_LNLD_D>;
+extern template class DB_CMembAttrTable<T_LNLD_D>;
 class CClassLnld : public DB_CMembAttrTable<T_LNLD_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_LNLD;

@@ -4,6 +4,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_MEMB_D.h"
 
+extern template class DB_CTable<T_CURV_D>;
 class CClassCurv : public DB_CTable<T_CURV_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_CURV;

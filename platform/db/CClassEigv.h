@@ -5,6 +5,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_EIGV_D.h"
 
+extern template class DB_CTable<T_EIGV_D>;
 class CClassEigv : public DB_CTable<T_EIGV_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_EIGV;

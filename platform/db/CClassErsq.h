@@ -3,6 +3,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_ERSQ_D.h"
 
+extern template class DB_CTable<T_ERSQ_D>;
 class CClassErsq : public DB_CTable<T_ERSQ_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_ERSQ;

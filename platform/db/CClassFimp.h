@@ -3,6 +3,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_FIMP_D.h"
 
+extern template class DB_CTable<T_FIMP_D>;
 class CClassFimp : public DB_CTable<T_FIMP_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_FIMP;

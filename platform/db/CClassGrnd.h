@@ -7,6 +7,7 @@
 
 struct T_MCTL_D;
 
+extern template class DB_CTable<T_GRND_D>;
 class CClassGrnd : public DB_CTable<T_GRND_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_GRND;

@@ -5,6 +5,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_GRUP_D.h"
 
+extern template class DB_CTable<T_GRUP_D>;
 class CClassGrup : public DB_CTable<T_GRUP_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_GRUP;

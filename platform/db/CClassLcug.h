@@ -5,6 +5,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_LCUG_D.h"
 
+extern template class DB_CTable<T_LCUG_D>;
 class CClassLcug : public DB_CTable<T_LCUG_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_LCUG;

@@ -5,6 +5,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_LDCT_D.h"
 
+extern template class DB_CTable<T_LDCT_D>;
 class CClassLdct : public DB_CTable<T_LDCT_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_LDCT;
@@ -20,6 +21,7 @@ class CClassLdct : public DB_CTable<T_LDCT_D> {
   BOOL TR_Add(const T_LDCT_D& rec) { return DB_CTable::TR_Add(1u, rec); }
 };
 
+extern template class DB_CTable<T_SPCH_D>;
 class CClassSpch : public DB_CTable<T_SPCH_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_SPCH;
@@ -34,6 +36,7 @@ class CClassSpch : public DB_CTable<T_SPCH_D> {
   BOOL TR_Add(const T_SPCH_D& rec) { return DB_CTable::TR_Add(1u, rec); }
 };
 
+extern template class DB_CTable<T_SSCH_D>;
 class CClassSsch : public DB_CTable<T_SSCH_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_SSCH;

@@ -5,6 +5,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_LDTP_D.h"
 
+extern template class DB_CTable<T_LDTP_D>;
 class CClassLdtp : public DB_CTable<T_LDTP_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_LDTP;

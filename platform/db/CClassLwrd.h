@@ -5,6 +5,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_LWRD_D.h"
 
+extern template class DB_CTable<T_LWRD_D>;
 class CClassLwrd : public DB_CTable<T_LWRD_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_LWRD;

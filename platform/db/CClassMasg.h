@@ -5,6 +5,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_MASG_D.h"
 
+extern template class DB_CTable<T_MASG_D>;
 class CClassMasg : public DB_CTable<T_MASG_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_MASG;
@@ -19,6 +20,7 @@ class CClassMasg : public DB_CTable<T_MASG_D> {
   int GetCountOf(CMasgCounts::Kind kind) const { return Set() ? Set()->Extra().Count(kind) : 0; }
 };
 
+extern template class DB_CTable<T_PASG_D>;
 class CClassPasg : public DB_CTable<T_PASG_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PASG;
@@ -33,6 +35,7 @@ class CClassPasg : public DB_CTable<T_PASG_D> {
   int GetSupportCount() const { return Set() ? Set()->Extra().Supports() : 0; }
 };
 
+extern template class DB_CTable<T_EASG_D>;
 class CClassEasg : public DB_CTable<T_EASG_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_EASG;

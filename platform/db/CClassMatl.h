@@ -11,6 +11,7 @@
 
 struct T_SECT_D;
 
+extern template class DB_CTable<T_MATL_D>;
 class CClassMatl : public DB_CTable<T_MATL_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_MATL;

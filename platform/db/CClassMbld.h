@@ -8,6 +8,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_MBLD_D.h"
 
+extern template class DB_CTable<T_MBLD_D>;
 class CClassMbld : public DB_CTable<T_MBLD_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_MBLD;

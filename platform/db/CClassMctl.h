@@ -3,6 +3,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_MCTL_D.h"
 
+extern template class DB_CTable<T_MCTL_D>;
 class CClassMctl : public DB_CTable<T_MCTL_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_MCTL;

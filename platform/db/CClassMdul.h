@@ -6,6 +6,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_MDUL_D.h"
 
+extern template class DB_CTable<T_MDUL_D>;
 class CClassMdul : public DB_CTable<T_MDUL_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_MDUL;

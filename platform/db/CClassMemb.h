@@ -28,6 +28,7 @@ class CClassPlan;
 class CClassSect;
 struct T_MCTL_D;
 
+extern template class DB_CTable<T_MEMB_D>;
 class CClassMemb : public DB_CTable<T_MEMB_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_MEMB;

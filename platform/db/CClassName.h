@@ -10,6 +10,7 @@
 #include "db/MembType.h"
 #include "db/T_NAME_D.h"
 
+extern template class DB_CTable<T_NAME_D>;
 class CClassName : public DB_CTable<T_NAME_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_NAME;

@@ -5,6 +5,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_NLLP_D.h"
 
+extern template class DB_CTable<T_NLLP_D>;
 class CClassNllp : public DB_CTable<T_NLLP_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_NLLP;
@@ -23,6 +24,7 @@ class CClassNllp : public DB_CTable<T_NLLP_D> {
 
 class CDataNllp : public DB_CDataImage<T_NLLP_D> {};
 
+extern template class DB_CTable<T_NLNK_D>;
 class CClassNlnk : public DB_CTable<T_NLNK_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_NLNK;

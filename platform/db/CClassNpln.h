@@ -4,6 +4,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_NPLN_D.h"
 
+extern template class DB_CTable<T_NPLN_D>;
 class CClassNpln : public DB_CTable<T_NPLN_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_NPLN;

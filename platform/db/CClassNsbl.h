@@ -6,6 +6,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_NSBL_D.h"
 
+extern template class DB_CTable<T_NSBL_D>;
 class CClassNsbl : public DB_CTable<T_NSBL_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_NSBL;

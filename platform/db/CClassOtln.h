@@ -6,6 +6,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_OTLN_D.h"
 
+extern template class DB_CTable<T_OTLN_D>;
 class CClassOtln : public DB_CTable<T_OTLN_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_OTLN;

@@ -6,6 +6,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_PMEMB_D.h"
 
+extern template class DB_CTable<T_PNODE_D>;
 class CClassPNode : public DB_CTable<T_PNODE_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PNODE;
@@ -18,6 +19,7 @@ class CClassPNode : public DB_CTable<T_PNODE_D> {
   CClassPNode();
 };
 
+extern template class DB_CTable<T_PMEMB_D>;
 class CClassPMemb : public DB_CTable<T_PMEMB_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PMEMB;
@@ -56,6 +58,7 @@ class CClassPMemb : public DB_CTable<T_PMEMB_D> {
   int FilterByPMembType(CUIntArray& keys, int type, int bKeep = 1) const;
 };
 
+extern template class DB_CTable<T_PSTOR_D>;
 class CClassPStor : public DB_CTable<T_PSTOR_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PSTOR;
@@ -75,6 +78,7 @@ class CClassPStor : public DB_CTable<T_PSTOR_D> {
   void GetKeyListReverse(CUIntArray& keys, UINT mdulKey) const;
 };
 
+extern template class DB_CTable<T_PMDUL_D>;
 class CClassPMdul : public DB_CTable<T_PMDUL_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PMDUL;
@@ -92,6 +96,7 @@ class CClassPMdul : public DB_CTable<T_PMDUL_D> {
   void GetKeyListByLevel(CUIntArray& keys) const;
 };
 
+extern template class DB_CTable<T_PMATL_D>;
 class CClassPMatl : public DB_CTable<T_PMATL_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PMATL;
@@ -107,6 +112,7 @@ class CClassPMatl : public DB_CTable<T_PMATL_D> {
   void GetUsedKeyList(CUIntArray& keys) const;
 };
 
+extern template class DB_CTable<T_PSECT_D>;
 class CClassPSect : public DB_CTable<T_PSECT_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PSECT;
@@ -122,6 +128,7 @@ class CClassPSect : public DB_CTable<T_PSECT_D> {
   void GetUsedKeyList(CUIntArray& keys) const;
 };
 
+extern template class DB_CTable<T_PTHIK_D>;
 class CClassPThik : public DB_CTable<T_PTHIK_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PTHIK;

@@ -6,6 +6,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_PDEL_D.h"
 
+extern template class DB_CTable<T_PDEL_D>;
 class CClassPdel : public DB_CTable<T_PDEL_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PDEL;

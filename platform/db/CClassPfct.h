@@ -4,6 +4,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_PFCT_D.h"
 
+extern template class DB_CTable<T_PFCT_D>;
 class CClassPfct : public DB_CTable<T_PFCT_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PFCT;

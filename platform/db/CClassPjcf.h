@@ -3,6 +3,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_PJCF_D.h"
 
+extern template class DB_CTable<T_PJCF_D>;
 class CClassPjcf : public DB_CTable<T_PJCF_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PJCF;

@@ -5,6 +5,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_PLAN_D.h"
 
+extern template class DB_CTable<T_PLAN_D>;
 class CClassPlan : public DB_CTable<T_PLAN_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PLAN;

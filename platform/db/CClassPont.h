@@ -7,6 +7,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_PONT_D.h"
 
+extern template class DB_CTable<T_PONT_D>;
 class CClassPont : public DB_CTable<T_PONT_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PONT;

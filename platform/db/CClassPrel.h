@@ -27,6 +27,7 @@ class CPrelIndex : public DB_CByMembIndex<T_PREL_D> {
   std::unordered_map<UINT, int> m_lfeg;
 };
 
+extern template class DB_CTable<T_LFEG_D>;
 class CClassLfeg : public DB_CTable<T_LFEG_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_LFEG;
@@ -39,6 +40,8 @@ class CClassLfeg : public DB_CTable<T_LFEG_D> {
   CClassLfeg();
 };
 
+extern template class DB_CTable<T_PREL_D>;
+extern template class DB_CMembAttrTable<T_PREL_D>;
 class CClassPrel : public DB_CMembAttrTable<T_PREL_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PREL;

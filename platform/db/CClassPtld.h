@@ -40,6 +40,7 @@ struct T_PTLD_D {
   static const DB_CRecordDesc& Desc();
 };
 
+extern template class DB_CTable<T_PTLD_D>;
 class CClassPtld : public DB_CTable<T_PTLD_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PTLD;

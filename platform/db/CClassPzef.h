@@ -3,6 +3,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_PZEF_D.h"
 
+extern template class DB_CTable<T_PZEF_D>;
 class CClassPzef : public DB_CTable<T_PZEF_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_PZEF;

@@ -12,6 +12,7 @@
 #include "db/MembType.h"
 #include "db/T_SDIR_D.h"
 
+extern template class DB_CTable<T_SDIR_D>;
 class CClassSdir : public DB_CTable<T_SDIR_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_SDIR;

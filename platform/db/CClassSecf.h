@@ -4,6 +4,7 @@
 #include "db/DB_CTable.h"
 #include "db/SectRecord.h"
 
+extern template class DB_CTable<T_SECF_D>;
 class CClassSecf : public DB_CTable<T_SECF_D> {
  public:
   static constexpr UINT m_nClassID = SECF_CLASS_ID;

@@ -6,6 +6,7 @@
 #include "db/DB_CTable.h"
 #include "db/SectRecord.h"
 
+extern template class DB_CTable<T_SECT_D>;
 class CClassSect : public DB_CTable<T_SECT_D> {
  public:
   static constexpr UINT m_nClassID = SECT_CLASS_ID;

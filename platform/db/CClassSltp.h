@@ -14,6 +14,7 @@ struct T_SLTP_D {
   static const DB_CRecordDesc& Desc();
 };
 
+extern template class DB_CTable<T_SLTP_D>;
 class CClassSltp : public DB_CTable<T_SLTP_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_SLTP;

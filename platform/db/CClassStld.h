@@ -5,6 +5,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_STLD_D.h"
 
+extern template class DB_CTable<T_STLD_D>;
 class CClassStld : public DB_CTable<T_STLD_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_STLD;

@@ -20,6 +20,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_STOR_D.h"
 
+extern template class DB_CTable<T_STOR_D>;
 class CClassStor : public DB_CTable<T_STOR_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_STOR;

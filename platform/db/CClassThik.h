@@ -6,6 +6,7 @@
 #include "db/T_MBTP_D.h"
 #include "db/T_THIK_D.h"
 
+extern template class DB_CTable<T_THIK_D>;
 class CClassThik : public DB_CTable<T_THIK_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_THIK;
@@ -26,6 +27,7 @@ class CClassThik : public DB_CTable<T_THIK_D> {
   void GetUsedKeyList(CUIntArray& keys) const;
 };
 
+extern template class DB_CTable<T_STIK_D>;
 class CClassStik : public DB_CTable<T_STIK_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_STIK;
@@ -43,6 +45,7 @@ class CClassStik : public DB_CTable<T_STIK_D> {
   static double GetConvertThickness(double w, double h, double t);
 };
 
+extern template class DB_CTable<T_MBTP_D>;
 class CClassMbtp : public DB_CTable<T_MBTP_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_MBTP;

@@ -7,6 +7,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_TRLN_D.h"
 
+extern template class DB_CTable<T_TRLN_D>;
 class CClassTrln : public DB_CTable<T_TRLN_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_TRLN;
@@ -22,6 +23,7 @@ class CClassTrln : public DB_CTable<T_TRLN_D> {
   BOOL CheckRecord(const T_TRLN_D& r) const override;
 };
 
+extern template class DB_CTable<T_DMLN_D>;
 class CClassDmln : public DB_CTable<T_DMLN_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_DMLN;
@@ -41,6 +43,7 @@ class CClassDmln : public DB_CTable<T_DMLN_D> {
   BOOL CheckRecord(const T_DMLN_D& r) const override;
 };
 
+extern template class DB_CTable<T_DMPT_D>;
 class CClassDmpt : public DB_CTable<T_DMPT_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_DMPT;

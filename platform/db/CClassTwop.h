@@ -11,6 +11,7 @@
 #include "db/DB_CTable.h"
 #include "db/T_TWOP_D.h"
 
+extern template class DB_CTable<T_TWOP_D>;
 class CClassTwop : public DB_CTable<T_TWOP_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_TWOP;

@@ -4,6 +4,8 @@
 #include "db/DB_CMembAttrTable.h"
 #include "db/T_UCCF_D.h"
 
+extern template class DB_CTable<T_UCCF_D>;
+extern template class DB_CMembAttrTable<T_UCCF_D>;
 class CClassUccf : public DB_CMembAttrTable<T_UCCF_D> {
  public:
   static constexpr UINT m_nClassID = DB_CLASS_UCCF;

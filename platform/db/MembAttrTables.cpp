@@ -8,6 +8,11 @@
 #include "db/DB_CScopedChange.h"
 #include "db/DB_CTableRegistry.h"
 
+template class DB_CMembAttrTable<T_CMLD_D>;
+template class DB_CMembAttrTable<T_LNLD_D>;
+template class DB_CMembAttrTable<T_PREL_D>;
+template class DB_CMembAttrTable<T_UCCF_D>;
+
 CClassCmld::CClassCmld() : DB_CMembAttrTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassCmld);
 CClassLnld::CClassLnld() : DB_CMembAttrTable(m_nClassID) {}

@@ -34,7 +34,7 @@ class CClassTdng : public DB_CTable<T_TDNG_D> {
   static constexpr UINT m_nClassID = kClassDangling;
   CClassTdng() : DB_CTable(m_nClassID) {}
 };
-DB_REGISTER_TABLE(CClassTdng);
+DB_REGISTER_LOCAL_TABLE(CClassTdng);
 
 // A real that must not be 0, unless the record was written by the fixture's dialog: a mark
 // the table keeps in memory but that no model file holds.
@@ -56,7 +56,7 @@ class CClassTunr : public DB_CTable<T_TUNR_D> {
  protected:
   BOOL CheckRecord(const T_TUNR_D& rec) const override { return rec.value != 0.0 || rec.typed; }
 };
-DB_REGISTER_TABLE(CClassTunr);
+DB_REGISTER_LOCAL_TABLE(CClassTunr);
 
 // One record, a value that one control of the fixture's dialog edits and a mark that its
 // page edits.
@@ -76,7 +76,7 @@ class CClassTstl : public DB_CTable<T_TSTL_D> {
   static constexpr UINT m_nClassID = kClassStale;
   CClassTstl() : DB_CTable(m_nClassID) {}
 };
-DB_REGISTER_TABLE(CClassTstl);
+DB_REGISTER_LOCAL_TABLE(CClassTstl);
 
 // ---- the dialog that writes them ---------------------------------------------------------
 
