@@ -2,21 +2,15 @@
 
 #include "db/DB_CTableRegistry.h"
 
+// The owned tables of links and supports; those of loads and of analysis register in
+// CClassOwnedLoads.cpp and CClassOwnedAnalysis.cpp (each registration compiles a whole
+// generic table: fifteen in one file made it the build's slowest).
+
 DB_REGISTER_TABLE(CClassRigd);
 DB_REGISTER_TABLE(CClassDrls);
 DB_REGISTER_TABLE(CClassSkew);
 DB_REGISTER_TABLE(CClassCglp);
 DB_REGISTER_TABLE(CClassSspt);
-DB_REGISTER_TABLE(CClassArld);
-DB_REGISTER_TABLE(CClassBmla);
-DB_REGISTER_TABLE(CClassExpl);
-DB_REGISTER_TABLE(CClassSwgt);
-DB_REGISTER_TABLE(CClassStmp);
-DB_REGISTER_TABLE(CClassPtmp);
-DB_REGISTER_TABLE(CClassPmas);
-DB_REGISTER_TABLE(CClassSpfc);
-DB_REGISTER_TABLE(CClassSmpt);
-DB_REGISTER_TABLE(CClassSmlc);
 
 const char* DB_OwnedTableCode(UINT nClassID) {
   static const struct {
