@@ -9,9 +9,6 @@
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
-#include <Eigen/Sparse>
-#include <Eigen/SparseCholesky>
-
 #include <algorithm>
 #include <cstdint>
 #include <atomic>
@@ -26,6 +23,7 @@
 #include <vector>
 
 #include "db/SectLongStretch.h"
+#include "db/SectWarping.h"
 
 namespace {
 
@@ -35,6 +33,7 @@ using K = CGAL::Exact_predicates_inexact_constructions_kernel;
 struct FaceMaterial {
   double g = 0;
   int pass = -1;
+  int tri = -1;  // the face's element in the solve, -1 outside the domain
 };
 
 using Vb = CGAL::Triangulation_vertex_base_with_info_2<int, K>;
@@ -143,9 +142,29 @@ bool Inside(const std::vector<SectPt>& v, double x, double y) {
   return in;
 }
 
+// Coordinates of the unit-scaled loops closer than this along an axis are one: sizes that
+// meet in exact arithmetic (a web flush with the flange ends, a steel face on the
+// concrete's) can come out of the size arithmetic a few units of the last place apart, and
+// the mesher cannot resolve a sliver that thin (its circumcentres run off to infinity).
+constexpr double kSameCoordinate = 1e-12;
+
+// Each coordinate of the loops along one axis replaced by the least of those within
+// kSameCoordinate of it in a chain.
+void MergeCloseCoordinates(std::vector<Loop>& loops, int axis) {
+  std::vector<double> at;
+  for (const Loop& l : loops)
+    for (const SectPt& p : l.v) at.push_back(p[axis]);
+  std::sort(at.begin(), at.end());
+  std::vector<double> merged(at.size());
+  for (size_t i = 0; i < at.size(); ++i)
+    merged[i] = i > 0 && at[i] - at[i - 1] <= kSameCoordinate ? merged[i - 1] : at[i];
+  for (Loop& l : loops)
+    for (SectPt& p : l.v) p[axis] = merged[std::lower_bound(at.begin(), at.end(), p[axis]) - at.begin()];
+}
+
 // The body's regions as polygons, scaled to a largest side of 1 about the centre of the
-// material box of them all. False when the body has no extent or a modulus that is not
-// positive.
+// material box of them all, coordinates that differ by rounding alone made one. False when
+// the body has no extent or a modulus that is not positive.
 bool Normalise(const SectBody& body, std::vector<Loop>& loops, std::vector<double>& moduli,
                double& scale) {
   SectBox b;
@@ -182,6 +201,13 @@ bool Normalise(const SectBody& body, std::vector<Loop>& loops, std::vector<doubl
       loops.push_back(std::move(l));
     }
   }
+  MergeCloseCoordinates(loops, 0);
+  MergeCloseCoordinates(loops, 1);
+  for (Loop& l : loops) {
+    l.v.erase(std::unique(l.v.begin(), l.v.end()), l.v.end());
+    while (l.v.size() > 1 && l.v.front() == l.v.back()) l.v.pop_back();
+  }
+  std::erase_if(loops, [](const Loop& l) { return l.v.size() < 3; });
   return !loops.empty();
 }
 
@@ -242,121 +268,50 @@ std::vector<Corner> SingularCorners(const CDT& cdt, double radius) {
   return out;
 }
 
-// Union-find of the nodes, for one pinned node per separate piece.
-int Root(std::vector<int>& up, int i) {
-  while (up[i] != i) i = up[i] = up[up[i]];
-  return i;
-}
-
-// Solves the quadratic-element problem on the current mesh, the faces carrying their
-// moduli; J of the unit-scaled region.
+// The six-node triangles of the current mesh (the faces in the domain, with their moduli),
+// and J of the unit-scaled region on them.
 double SolveOnMesh(CDT& cdt, int* nodeCount) {
-  for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v) v->info() = -1;
-  struct Tri {
-    int n[6];
-    double x[3], y[3];
-    double g;
-  };
-  std::vector<Tri> tris;
   std::vector<SectPt> xy;
-  std::unordered_map<unsigned long long, int> mids;
-  auto vertexNode = [&](CDT::Vertex_handle v) {
-    if (v->info() < 0) {
-      v->info() = (int)xy.size();
-      xy.push_back({v->point().x(), v->point().y()});
-    }
-    return v->info();
-  };
+  std::vector<SectTri6> tris;
+  std::vector<CDT::Face_handle> faces;
+  for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v) v->info() = -1;
   for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
+    f->info().tri = -1;
     if (!f->is_in_domain()) continue;
-    Tri t;
+    SectTri6 t;
     for (int i = 0; i < 3; ++i) {
-      t.n[i] = vertexNode(f->vertex(i));
-      t.x[i] = f->vertex(i)->point().x();
-      t.y[i] = f->vertex(i)->point().y();
+      const CDT::Vertex_handle v = f->vertex(i);
+      if (v->info() < 0) {
+        v->info() = (int)xy.size();
+        xy.push_back({v->point().x(), v->point().y()});
+      }
+      t.n[i] = v->info();
     }
     t.g = f->info().g;
+    f->info().tri = (int)tris.size();
     tris.push_back(t);
+    faces.push_back(f);
   }
-  for (Tri& t : tris) {
+  // Edge e of a triangle (n[e] to n[e + 1]) lies opposite its corner e + 2; a neighbour
+  // already numbered holds its midpoint.
+  for (size_t k = 0; k < tris.size(); ++k) {
+    SectTri6& t = tris[k];
     for (int e = 0; e < 3; ++e) {
-      const int a = t.n[e], b = t.n[(e + 1) % 3];
-      const unsigned long long key =
-          ((unsigned long long)(unsigned)std::min(a, b) << 32) | (unsigned)std::max(a, b);
-      auto [it, fresh] = mids.try_emplace(key, (int)xy.size());
-      if (fresh)
-        xy.push_back({0.5 * (xy[a][0] + xy[b][0]), 0.5 * (xy[a][1] + xy[b][1])});
-      t.n[3 + e] = it->second;
+      const CDT::Face_handle g = faces[k]->neighbor((e + 2) % 3);
+      const int other = cdt.is_infinite(g) ? -1 : g->info().tri;
+      if (other >= 0 && other < (int)k) {
+        t.n[3 + e] = tris[other].n[3 + (g->index(faces[k]) + 1) % 3];
+        continue;
+      }
+      const SectPt& a = xy[t.n[e]];
+      const SectPt& b = xy[t.n[(e + 1) % 3]];
+      t.n[3 + e] = (int)xy.size();
+      xy.push_back({0.5 * (a[0] + b[0]), 0.5 * (a[1] + b[1])});
     }
   }
-  const int n = (int)xy.size();
-  if (nodeCount) *nodeCount = n;
+  if (nodeCount) *nodeCount = (int)xy.size();
   if (tris.empty()) return 0;
-
-  std::vector<int> up(n);
-  for (int i = 0; i < n; ++i) up[i] = i;
-  for (const Tri& t : tris)
-    for (int k = 1; k < 6; ++k) up[Root(up, t.n[k])] = Root(up, t.n[0]);
-  // The root of each piece is its pinned node (w = 0 there).
-  std::vector<int> dof(n, -1);
-  int m = 0;
-  for (int i = 0; i < n; ++i)
-    if (Root(up, i) != i) dof[i] = m++;
-
-  std::vector<Eigen::Triplet<double>> trip;
-  trip.reserve(tris.size() * 36);
-  Eigen::VectorXd f = Eigen::VectorXd::Zero(m);
-  double Ip = 0;
-  // Edge midpoints in barycentric coordinates: (1/2, 1/2, 0) and its turns.
-  static constexpr double kQ[3][3] = {{0.5, 0.5, 0}, {0, 0.5, 0.5}, {0.5, 0, 0.5}};
-  for (const Tri& t : tris) {
-    const double det = (t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - (t.x[2] - t.x[0]) * (t.y[1] - t.y[0]);
-    const double A = 0.5 * det;
-    if (!(A > 0)) continue;
-    // grad L_i = (b_i, c_i) / det.
-    double bx[3], by[3];
-    for (int i = 0; i < 3; ++i) {
-      const int j = (i + 1) % 3, k = (i + 2) % 3;
-      bx[i] = (t.y[j] - t.y[k]) / det;
-      by[i] = (t.x[k] - t.x[j]) / det;
-    }
-    double ke[6][6] = {}, fe[6] = {};
-    for (const auto& L : kQ) {
-      const double x = L[0] * t.x[0] + L[1] * t.x[1] + L[2] * t.x[2];
-      const double y = L[0] * t.y[0] + L[1] * t.y[1] + L[2] * t.y[2];
-      const double w = t.g * A / 3;
-      double gx[6], gy[6];
-      for (int i = 0; i < 3; ++i) {
-        gx[i] = (4 * L[i] - 1) * bx[i];
-        gy[i] = (4 * L[i] - 1) * by[i];
-        const int j = (i + 1) % 3;
-        gx[3 + i] = 4 * (L[i] * bx[j] + L[j] * bx[i]);
-        gy[3 + i] = 4 * (L[i] * by[j] + L[j] * by[i]);
-      }
-      for (int i = 0; i < 6; ++i) {
-        fe[i] += w * (y * gx[i] - x * gy[i]);
-        for (int j = 0; j < 6; ++j) ke[i][j] += w * (gx[i] * gx[j] + gy[i] * gy[j]);
-      }
-      Ip += w * (x * x + y * y);
-    }
-    for (int i = 0; i < 6; ++i) {
-      const int di = dof[t.n[i]];
-      if (di < 0) continue;
-      f[di] += fe[i];
-      for (int j = 0; j < 6; ++j) {
-        const int dj = dof[t.n[j]];
-        if (dj >= 0) trip.emplace_back(di, dj, ke[i][j]);
-      }
-    }
-  }
-  if (m == 0) return Ip;
-  Eigen::SparseMatrix<double> Kmat(m, m);
-  Kmat.setFromTriplets(trip.begin(), trip.end());
-  Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> chol(Kmat);
-  if (chol.info() != Eigen::Success) return 0;
-  const Eigen::VectorXd w = chol.solve(f);
-  if (chol.info() != Eigen::Success) return 0;
-  return Ip - f.dot(w);
+  return SectWarpingJ(xy, tris);
 }
 
 // The triangulation of the unit-scaled loops with its faces marked: in the domain where
@@ -371,7 +326,7 @@ bool BuildDomain(const std::vector<Loop>& loops, const std::vector<double>& modu
   if (cdt.dimension() < 2) return false;
   bool any = false;
   for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f) {
-    f->info() = FaceMaterial{0, 0};
+    f->info() = FaceMaterial{0, 0, -1};
     if (cdt.is_infinite(f)) {
       f->set_in_domain(false);
       continue;
@@ -432,7 +387,7 @@ struct Solver {
                                        f->vertex(2)->point());
         g = ModulusAt(loops, moduli, c.x(), c.y());
       }
-      f->info() = FaceMaterial{g, pass};
+      f->info() = FaceMaterial{g, pass, -1};
       stack.push_back(f);
       while (!stack.empty()) {
         const CDT::Face_handle h = stack.back();
@@ -442,7 +397,7 @@ struct Solver {
           if (cdt.is_infinite(n) || !n->is_in_domain() || n->info().pass == pass ||
               h->is_constrained(i))
             continue;
-          n->info() = FaceMaterial{g, pass};
+          n->info() = FaceMaterial{g, pass, -1};
           stack.push_back(n);
         }
       }

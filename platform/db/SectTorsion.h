@@ -25,8 +25,8 @@
 // grading restores the full rate of quadratic elements in spite of the corner
 // singularities (r^(2/3) at a right-angled re-entrant corner). Every outline edge of every material is an edge of the mesh, so each element
 // is of one material. Stiffness, load and Ip are integrated exactly (edge-midpoint rule,
-// degree 2). The symmetric positive definite system is
-// solved by a sparse Cholesky factorisation (Eigen's SimplicialLDLT, AMD ordering).
+// degree 2). The symmetric positive definite system is solved by a sparse LDL^T
+// factorisation, the unknowns numbered by nested dissection (SectWarping.h).
 // Circles become regular polygons of 96 sides, their circumradius chosen so that each
 // has the circle's area: the error of J is then of the order of 1e-7.
 //
