@@ -132,16 +132,6 @@ class GradedCriteria : public CGAL::Delaunay_mesh_size_criteria_2<CDT> {
 
 using Mesher = CGAL::Delaunay_mesher_2<CDT, GradedCriteria>;
 
-bool Inside(const std::vector<SectPt>& v, double x, double y) {
-  bool in = false;
-  for (size_t i = 0, n = v.size(), j = n - 1; i < n; j = i++) {
-    if ((v[i][1] > y) != (v[j][1] > y) &&
-        x < (v[j][0] - v[i][0]) * (y - v[i][1]) / (v[j][1] - v[i][1]) + v[i][0])
-      in = !in;
-  }
-  return in;
-}
-
 // Coordinates of the unit-scaled loops closer than this along an axis are one: sizes that
 // meet in exact arithmetic (a web flush with the flange ends, a steel face on the
 // concrete's) can come out of the size arithmetic a few units of the last place apart, and
@@ -166,7 +156,7 @@ void MergeCloseCoordinates(std::vector<Loop>& loops, int axis) {
 // material box of them all, coordinates that differ by rounding alone made one. False when
 // the body has no extent or a modulus that is not positive.
 bool Normalise(const SectBody& body, std::vector<Loop>& loops, std::vector<double>& moduli,
-               double& scale) {
+               double& scale, SectPt& centre) {
   SectBox b;
   for (const SectBodyPart& part : body) {
     if (!part.region || !(part.g > 0) || !std::isfinite(part.g)) return false;
@@ -177,6 +167,7 @@ bool Normalise(const SectBody& body, std::vector<Loop>& loops, std::vector<doubl
   scale = std::max(b.Width(), b.Height());
   if (!(scale > 0) || !std::isfinite(scale)) return false;
   const double cx = 0.5 * (b.minX + b.maxX), cy = 0.5 * (b.minY + b.maxY);
+  centre = {cx, cy};
   // A regular polygon with the circle's area.
   const double t = 2 * kPi / kCircleSides;
   const double f = std::sqrt(t / std::sin(t));
@@ -217,7 +208,7 @@ double ModulusAt(const std::vector<Loop>& loops, const std::vector<double>& modu
                  double y) {
   std::vector<double> w(moduli.size(), 0.0);
   for (const Loop& l : loops)
-    if (Inside(l.v, x, y)) w[l.region] += l.w;
+    if (SectPolyContains(l.v, x, y)) w[l.region] += l.w;
   double g = 0;
   for (size_t r = 0; r < moduli.size(); ++r)
     if (w[r] > 0.5) g += moduli[r];
@@ -352,7 +343,10 @@ struct Solver {
   double wall = 1;  // area over boundary length: half the thickness of a thin wall
   int pass = 0;
 
-  Solver(std::vector<Loop> l, std::vector<double> g) : loops(std::move(l)), moduli(std::move(g)) {
+  double radius = 0;  // of the grading at the singular corners
+
+  // grade: the grading radius, or 0 for the body's own.
+  Solver(std::vector<Loop> l, std::vector<double> g, double grade) : loops(std::move(l)), moduli(std::move(g)) {
     if (!BuildDomain(loops, moduli, cdt)) return;
     double area = 0, boundary = 0;
     for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
@@ -368,7 +362,8 @@ struct Solver {
     }
     if (!(area > 0) || !(boundary > 0)) return;
     wall = area / boundary;
-    field.corners = SingularCorners(cdt, std::min(kGradeRadius, kGradeWall * wall));
+    radius = grade > 0 ? grade : std::min(kGradeRadius, kGradeWall * wall);
+    field.corners = SingularCorners(cdt, radius);
     mesher.init(true);
     ok = true;
   }
@@ -418,13 +413,14 @@ struct Solver {
   }
 };
 
-// A solver of the body scaled to a largest side of 1; null when the body has no region of
-// positive area.
-std::unique_ptr<Solver> MakeSolver(const SectBody& body, double& scale) {
+// A solver of the body scaled to a largest side of 1, graded over its own radius or over
+// grade (the body's lengths); null when the body has no region of positive area.
+std::unique_ptr<Solver> MakeSolver(const SectBody& body, double& scale, double grade = 0) {
   std::vector<Loop> loops;
   std::vector<double> moduli;
-  if (!Normalise(body, loops, moduli, scale)) return nullptr;
-  auto s = std::make_unique<Solver>(std::move(loops), std::move(moduli));
+  SectPt centre;
+  if (!Normalise(body, loops, moduli, scale, centre)) return nullptr;
+  auto s = std::make_unique<Solver>(std::move(loops), std::move(moduli), grade / scale);
   if (!s->ok) return nullptr;
   return s;
 }
@@ -446,21 +442,20 @@ double SectTorsionOnMesh(const SectModel& m, double h0, int* nodes) {
   return SectTorsionOnMesh(SectBody{{&m, 1.0}}, h0, nodes);
 }
 
-namespace {
-
-// The meshes of one body, as drawn.
-SectTorsionSolve SolveMeshes(const SectBody& body, double tol) {
+SectTorsionSolve SectTorsionSolveDrawn(const SectBody& body, double tol) {
   SectTorsionSolve r;
   double scale = 0;
   const std::unique_ptr<Solver> s = MakeSolver(body, scale);
   if (!s) return r;
   const double s4 = scale * scale * scale * scale;
   double h0 = std::max(kSmallestStart, std::min(kStartSize, kStartWall * s->wall)), last = 0;
+  r.grade = s->radius * scale;
   for (int k = 0; k < kMaxMeshes; ++k, h0 *= kRefine) {
     bool full = false;
     const double J = s->Solve(h0, &r.nodes, &full) * s4;
     r.meshes = k + 1;
     r.J = J;
+    r.size = h0 * scale;
     if (!(J > 0) || !std::isfinite(J)) {
       r.J = 0;
       return r;
@@ -475,50 +470,63 @@ SectTorsionSolve SolveMeshes(const SectBody& body, double tol) {
   return r;
 }
 
-// A body with long uniform stretches, from its drawings with them short (SectLongStretch.h).
-bool SolveStretched(const SectBody& body, double tol, SectTorsionSolve& r) {
-  std::vector<double> lengths;
-  std::vector<bool> hollow;
-  std::vector<SectStretchDrawing> drawings;
-  double shortLength = 0;
-  if (!SectLongStretches(body, lengths, hollow, drawings, shortLength)) return false;
-  std::vector<double> J;
-  r = SectTorsionSolve();
-  r.converged = true;
-  for (const SectStretchDrawing& d : drawings) {
-    SectBody drawn;
-    for (size_t i = 0; i < d.regions.size(); ++i) drawn.push_back({&d.regions[i], d.g[i]});
-    const SectTorsionSolve one = SolveMeshes(drawn, tol);
-    if (!(one.J > 0)) {
-      r = one;
-      return true;
-    }
-    J.push_back(one.J);
-    r.meshes += one.meshes;
-    r.nodes = std::max(r.nodes, one.nodes);
-    r.converged = r.converged && one.converged;
-  }
-  const double s = shortLength;
-  r.J = J[0];
-  size_t next = 1;  // the stretch's first drawing
-  for (size_t i = 0; i < lengths.size(); ++i) {
-    const double d2 = J[next] - J[0], d4 = hollow[i] ? J[next + 1] - J[0] : 0;
-    next += hollow[i] ? 2 : 1;
-    const double a = hollow[i] ? (d4 - 1.5 * d2) / (1.5 * s) : d2 / s;
-    const double g = hollow[i] ? 2 * s * (a * s - d2) : 0;
-    r.J += a * (lengths[i] - s) + g * (1 / lengths[i] - 1 / s);
-  }
-  if (!(r.J > 0) || !std::isfinite(r.J)) r.J = 0;
-  return true;
+SectTorsionSolve SectTorsionSolveLike(const SectBody& body, const SectTorsionSolve& like) {
+  SectTorsionSolve r;
+  double scale = 0;
+  if (!(like.size > 0) || !(like.grade > 0)) return r;
+  const std::unique_ptr<Solver> s = MakeSolver(body, scale, like.grade);
+  if (!s) return r;
+  bool full = false;
+  const double J = s->Solve(like.size / scale, &r.nodes, &full) * scale * scale * scale * scale;
+  r.meshes = 1;
+  r.J = J > 0 && std::isfinite(J) ? J : 0;
+  r.converged = like.converged && !full;
+  r.size = like.size;
+  r.grade = like.grade;
+  return r;
 }
 
-}  // namespace
+std::vector<bool> SectEnclosedVoids(const SectBody& body, const std::vector<SectPt>& points) {
+  std::vector<bool> enclosed(points.size(), false);
+  std::vector<Loop> loops;
+  std::vector<double> moduli;
+  double scale = 0;
+  SectPt centre;
+  CDT cdt;
+  if (!Normalise(body, loops, moduli, scale, centre) || !BuildDomain(loops, moduli, cdt)) return enclosed;
+  std::vector<CDT::Face_handle> stack;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Point p((points[i][0] - centre[0]) / scale, (points[i][1] - centre[1]) / scale);
+    const CDT::Face_handle start = cdt.locate(p);
+    if (cdt.is_infinite(start) || start->is_in_domain()) continue;
+    // The void's faces, from the one holding the point; it is enclosed when none of them
+    // borders the outside.
+    const int pass = -2 - (int)i;  // marks this walk (passes of the solver are not negative)
+    bool open = false;
+    start->info().pass = pass;
+    stack.assign(1, start);
+    while (!stack.empty() && !open) {
+      const CDT::Face_handle f = stack.back();
+      stack.pop_back();
+      for (int k = 0; k < 3 && !open; ++k) {
+        const CDT::Face_handle n = f->neighbor(k);
+        if (cdt.is_infinite(n)) open = true;
+        else if (!n->is_in_domain() && n->info().pass != pass) {
+          n->info().pass = pass;
+          stack.push_back(n);
+        }
+      }
+    }
+    enclosed[i] = !open;
+  }
+  return enclosed;
+}
 
 SectTorsionSolve SectTorsionSolveUncached(const SectBody& body, double tol) {
   ++g_solves;
   SectTorsionSolve r;
-  if (SolveStretched(body, tol, r)) return r;
-  return SolveMeshes(body, tol);
+  if (SectLongBodyJ(body, tol, r)) return r;
+  return SectTorsionSolveDrawn(body, tol);
 }
 
 SectTorsionSolve SectTorsionSolveUncached(const SectModel& m, double tol) {

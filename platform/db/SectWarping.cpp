@@ -37,10 +37,10 @@ bool Integrate(const std::vector<SectPt>& xy, const SectTri6& t, ElementSystem& 
   }
   // Edge midpoints in barycentric coordinates: (1/2, 1/2, 0) and its turns.
   static constexpr double kQ[3][3] = {{0.5, 0.5, 0}, {0, 0.5, 0.5}, {0.5, 0, 0.5}};
+  const double w = t.g * A / 3;
   for (const auto& L : kQ) {
     const double px = L[0] * x[0] + L[1] * x[1] + L[2] * x[2];
     const double py = L[0] * y[0] + L[1] * y[1] + L[2] * y[2];
-    const double w = t.g * A / 3;
     double gx[6], gy[6];
     for (int i = 0; i < 3; ++i) {
       gx[i] = (4 * L[i] - 1) * bx[i];
@@ -51,10 +51,12 @@ bool Integrate(const std::vector<SectPt>& xy, const SectTri6& t, ElementSystem& 
     }
     for (int i = 0; i < 6; ++i) {
       e.f[i] += w * (py * gx[i] - px * gy[i]);
-      for (int j = 0; j < 6; ++j) e.k[i][j] += w * (gx[i] * gx[j] + gy[i] * gy[j]);
+      for (int j = i; j < 6; ++j) e.k[i][j] += w * (gx[i] * gx[j] + gy[i] * gy[j]);
     }
     e.ip += w * (px * px + py * py);
   }
+  for (int i = 1; i < 6; ++i)
+    for (int j = 0; j < i; ++j) e.k[i][j] = e.k[j][i];
   return true;
 }
 
