@@ -261,6 +261,7 @@ std::vector<Corner> SingularCorners(const CDT& cdt, double radius) {
 
 // The six-node triangles of the current mesh (the faces in the domain, with their moduli),
 // and J of the unit-scaled region on them.
+
 double SolveOnMesh(CDT& cdt, int* nodeCount) {
   std::vector<SectPt> xy;
   std::vector<SectTri6> tris;
@@ -305,6 +306,38 @@ double SolveOnMesh(CDT& cdt, int* nodeCount) {
   return SectWarpingJ(xy, tris);
 }
 
+// Gives each patch of finite faces that free edges join the modulus of the regions at the
+// centroid of one of its faces, pass marking the faces done. The material can change only
+// across an outline edge, and every outline edge is a constraint of the mesh, so each
+// patch is of one material. Only faces in the domain when inDomain, and then a body of one
+// material needs no look-up.
+void MarkPatches(CDT& cdt, const std::vector<Loop>& loops, const std::vector<double>& moduli, int pass,
+                 bool inDomain) {
+  std::vector<CDT::Face_handle> stack;
+  for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
+    if ((inDomain && !f->is_in_domain()) || f->info().pass == pass) continue;
+    double g = moduli[0];
+    if (!inDomain || moduli.size() > 1) {
+      const Point c = CGAL::centroid(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point());
+      g = ModulusAt(loops, moduli, c.x(), c.y());
+    }
+    f->info() = FaceMaterial{g, pass, -1};
+    stack.push_back(f);
+    while (!stack.empty()) {
+      const CDT::Face_handle h = stack.back();
+      stack.pop_back();
+      for (int i = 0; i < 3; ++i) {
+        const CDT::Face_handle n = h->neighbor(i);
+        if (cdt.is_infinite(n) || (inDomain && !n->is_in_domain()) || n->info().pass == pass ||
+            h->is_constrained(i))
+          continue;
+        n->info() = FaceMaterial{g, pass, -1};
+        stack.push_back(n);
+      }
+    }
+  }
+}
+
 // The triangulation of the unit-scaled loops with its faces marked: in the domain where
 // some region covers them, with the modulus of the regions there.
 bool BuildDomain(const std::vector<Loop>& loops, const std::vector<double>& moduli, CDT& cdt) {
@@ -315,19 +348,15 @@ bool BuildDomain(const std::vector<Loop>& loops, const std::vector<double>& modu
       if (a != b) cdt.insert_constraint(Point(a[0], a[1]), Point(b[0], b[1]));
     }
   if (cdt.dimension() < 2) return false;
-  bool any = false;
   for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f) {
-    f->info() = FaceMaterial{0, 0, -1};
-    if (cdt.is_infinite(f)) {
-      f->set_in_domain(false);
-      continue;
-    }
-    const Point c = CGAL::centroid(f->vertex(0)->point(), f->vertex(1)->point(),
-                                   f->vertex(2)->point());
-    const double g = ModulusAt(loops, moduli, c.x(), c.y());
-    f->info().g = g;
-    f->set_in_domain(g > 0);
-    any = any || g > 0;
+    f->info() = FaceMaterial{0, -1, -1};
+    f->set_in_domain(false);
+  }
+  MarkPatches(cdt, loops, moduli, 0, false);
+  bool any = false;
+  for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
+    f->set_in_domain(f->info().g > 0);
+    any = any || f->info().g > 0;
   }
   return any;
 }
@@ -368,36 +397,8 @@ struct Solver {
     ok = true;
   }
 
-  // Gives every face of the refined mesh its modulus. The material can change only
-  // across an outline edge, and every outline edge is a constraint of the mesh, so each
-  // patch of faces joined by free edges is of one material: one point of it is located.
-  void MarkMaterials() {
-    ++pass;
-    std::vector<CDT::Face_handle> stack;
-    for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
-      if (!f->is_in_domain() || f->info().pass == pass) continue;
-      double g = moduli[0];
-      if (moduli.size() > 1) {
-        const Point c = CGAL::centroid(f->vertex(0)->point(), f->vertex(1)->point(),
-                                       f->vertex(2)->point());
-        g = ModulusAt(loops, moduli, c.x(), c.y());
-      }
-      f->info() = FaceMaterial{g, pass, -1};
-      stack.push_back(f);
-      while (!stack.empty()) {
-        const CDT::Face_handle h = stack.back();
-        stack.pop_back();
-        for (int i = 0; i < 3; ++i) {
-          const CDT::Face_handle n = h->neighbor(i);
-          if (cdt.is_infinite(n) || !n->is_in_domain() || n->info().pass == pass ||
-              h->is_constrained(i))
-            continue;
-          n->info() = FaceMaterial{g, pass, -1};
-          stack.push_back(n);
-        }
-      }
-    }
-  }
+  // Gives every face of the refined mesh its modulus.
+  void MarkMaterials() { MarkPatches(cdt, loops, moduli, ++pass, true); }
 
   // Refines to the size h0, or to the most vertices a mesh may have (full then), and
   // solves.
