@@ -190,8 +190,8 @@ double SectWarpingJ(const std::vector<SectPt>& xy, const std::vector<SectTri6>& 
       for (int b = 0; b < 6; ++b) {
         const int j = pos[t.n[b]];
         if (j < i) continue;  // the upper triangle, each pair once
-        const int at = (int)(std::lower_bound(inner.begin() + outer[j], inner.begin() + outer[j + 1], i) -
-                             inner.begin());
+        int at = outer[j];  // columns are short: a scan beats a bisection's guesses
+        while (inner[at] != i) ++at;
         values[at] += e.k[a][b];
       }
     }
