@@ -88,7 +88,7 @@ std::vector<int> FillReducingOrder(const std::vector<SectTri6>& tris, const Inci
         corner[t.n[i]] = (int)corners.size();
         corners.push_back(t.n[i]);
       }
-  // The edge graph of the corners, each column's rows sorted.
+  // The edge graph of the corners: its upper triangle, each column's rows sorted.
   const int nc = (int)corners.size();
   Eigen::SparseMatrix<double> graph(nc, nc);
   std::vector<int> outer(nc + 1, 0), inner, rows;
@@ -96,7 +96,8 @@ std::vector<int> FillReducingOrder(const std::vector<SectTri6>& tris, const Inci
     const int v = corners[c];
     rows.clear();
     for (int q = inc.start[v]; q < inc.start[v + 1]; ++q)
-      for (int i = 0; i < 3; ++i) rows.push_back(corner[tris[inc.elems[q]].n[i]]);
+      for (int i = 0; i < 3; ++i)
+        if (corner[tris[inc.elems[q]].n[i]] <= c) rows.push_back(corner[tris[inc.elems[q]].n[i]]);
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     inner.insert(inner.end(), rows.begin(), rows.end());
@@ -107,7 +108,7 @@ std::vector<int> FillReducingOrder(const std::vector<SectTri6>& tris, const Inci
   std::copy(inner.begin(), inner.end(), graph.innerIndexPtr());
   std::fill(graph.valuePtr(), graph.valuePtr() + inner.size(), 1.0);
   Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> byOrder;  // k-th eliminated
-  Eigen::AMDOrdering<int>()(graph, byOrder);
+  Eigen::AMDOrdering<int>()(graph.selfadjointView<Eigen::Upper>(), byOrder);
 
   std::vector<bool> done(n, false);
   std::vector<int> order;
