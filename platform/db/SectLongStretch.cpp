@@ -131,22 +131,32 @@ std::vector<std::pair<size_t, size_t>> Runs(const std::vector<SectStretchLayer>&
   return runs;
 }
 
-// The cell term g / (L + l) of a stretch from u(S) = J(S) - a S at S = s, 1.5 s and 2 s,
-// u = c + g / (S + l): l from the ratio of the differences, then g. None (g 0) where u is
-// flat or its curve is not of that form (l not in [0, 50 s]): the ends add a constant.
-void FitCell(double s, double u0, double u1, double u2, double& g, double& l) {
-  g = 0;
-  l = 0;
-  if (!(u0 != u2)) return;
-  const double q = (u0 - u1) / (u0 - u2);  // (2 s + l) / (2 (1.5 s + l)), in (1/2, 2/3] for l >= 0
-  if (!(q > 0.5) || !std::isfinite(q)) return;
-  l = std::max(0.0, s * (1 - 1.5 * q) / (q - 0.5));
-  if (!(l <= 50 * s)) {
-    l = 0;
-    return;
+// What a cell crossing a stretch adds to J beyond its per-length value a (cells closed) over
+// the length: g / (L + l), from u(S) = J(S) - a S at S = s, 1.5 s and 2 s, u = c + g / (S + l)
+// (l from the ratio of the differences, then g). Between its ends and the walls along it,
+// the weaker the ends the larger l: while the stretch is much shorter than l the cell has
+// yet to close, and J grows by the open per-length value, a - gap (the runs apart); where
+// the drawings show no bend (l past any length they tell apart) u's slope is taken as it
+// is, within [-gap, 0].
+struct CellTerm {
+  double g = 0, l = 0;
+  double slope = 0;  // no bend: J's slope less a
+  bool bent = false;
+
+  CellTerm(double s, double u0, double u1, double u2, double gap) {
+    if (!(u0 != u2) || !std::isfinite(u0 - u2)) return;
+    const double q = (u0 - u1) / (u0 - u2);  // (2 s + l) / (2 (1.5 s + l)), in (1/2, 2/3] for l >= 0
+    if (q > 0.5 && std::isfinite(q)) {
+      l = std::max(0.0, s * (1 - 1.5 * q) / (q - 0.5));
+      g = (u0 - u2) / (1 / (s + l) - 1 / (2 * s + l));
+      bent = std::isfinite(g) && std::isfinite(l);
+      if (bent) return;
+    }
+    slope = std::clamp((u2 - u0) / s, -gap, 0.0);
   }
-  g = (u0 - u2) / (1 / (s + l) - 1 / (2 * s + l));
-}
+  // The term at length L, less its value at s.
+  double At(double L, double s) const { return bent ? g * (1 / (L + l) - 1 / (s + l)) : slope * (L - s); }
+};
 
 struct DrawnBody {
   SectStretchDrawing drawing;
@@ -287,9 +297,8 @@ bool SectLongBodyJ(const std::vector<SectBodyPart>& body, double tol, SectTorsio
       r.J = 0;
       return true;
     }
-    double g = 0, l = 0;
-    FitCell(s, J0 - a * s, J1 - 1.5 * a * s, J2 - 2 * a * s, g, l);
-    J += g * (1 / (L + l) - 1 / (s + l));
+    const double gap = a - SectStretchPerLength(layers[i], {});
+    J += CellTerm(s, J0 - a * s, J1 - 1.5 * a * s, J2 - 2 * a * s, gap).At(L, s);
   }
   r.J = J > 0 && std::isfinite(J) ? J : 0;
   return true;

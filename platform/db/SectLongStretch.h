@@ -20,6 +20,11 @@
 // J0 the torsion constant of a drawing of the body with every long stretch s long
 // (kSectStretchShort widths, kSectCellShort where a cell crosses it), g and l fitted to
 // drawings with one stretch at a time 1.5 s and 2 s long (g 0 where no cell crosses it).
+// l grows as the cell's ends weaken against its walls along the stretch (Bredt: the ends'
+// share of the cell's circuit, in lengths of the stretch); until the stretch is much
+// longer than l the cell has barely closed and J grows by little more than the runs'
+// open per-length value. Where the drawings show no bend at all, J takes the slope they
+// show, between the open and the closed per-length values.
 // The form is exact but for the ends' settling, so the mesh never meets a body more than
 // a few widths long, however long the section; the tests state the error against the mesh
 // of the body as it is.

@@ -261,7 +261,6 @@ std::vector<Corner> SingularCorners(const CDT& cdt, double radius) {
 
 // The six-node triangles of the current mesh (the faces in the domain, with their moduli),
 // and J of the unit-scaled region on them.
-
 double SolveOnMesh(CDT& cdt, int* nodeCount) {
   std::vector<SectPt> xy;
   std::vector<SectTri6> tris;

@@ -88,7 +88,7 @@ std::vector<int> FillReducingOrder(const std::vector<SectTri6>& tris, const Inci
         corner[t.n[i]] = (int)corners.size();
         corners.push_back(t.n[i]);
       }
-  // The edge graph of the corners, each column's rows sorted.
+  // The edge graph of the corners: its upper triangle, each column's rows sorted.
   const int nc = (int)corners.size();
   Eigen::SparseMatrix<double> graph(nc, nc);
   std::vector<int> outer(nc + 1, 0), inner, rows;
@@ -96,7 +96,8 @@ std::vector<int> FillReducingOrder(const std::vector<SectTri6>& tris, const Inci
     const int v = corners[c];
     rows.clear();
     for (int q = inc.start[v]; q < inc.start[v + 1]; ++q)
-      for (int i = 0; i < 3; ++i) rows.push_back(corner[tris[inc.elems[q]].n[i]]);
+      for (int i = 0; i < 3; ++i)
+        if (corner[tris[inc.elems[q]].n[i]] <= c) rows.push_back(corner[tris[inc.elems[q]].n[i]]);
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     inner.insert(inner.end(), rows.begin(), rows.end());
@@ -107,7 +108,7 @@ std::vector<int> FillReducingOrder(const std::vector<SectTri6>& tris, const Inci
   std::copy(inner.begin(), inner.end(), graph.innerIndexPtr());
   std::fill(graph.valuePtr(), graph.valuePtr() + inner.size(), 1.0);
   Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> byOrder;  // k-th eliminated
-  Eigen::AMDOrdering<int>()(graph, byOrder);
+  Eigen::AMDOrdering<int>()(graph.selfadjointView<Eigen::Upper>(), byOrder);
 
   std::vector<bool> done(n, false);
   std::vector<int> order;
@@ -190,8 +191,8 @@ double SectWarpingJ(const std::vector<SectPt>& xy, const std::vector<SectTri6>& 
       for (int b = 0; b < 6; ++b) {
         const int j = pos[t.n[b]];
         if (j < i) continue;  // the upper triangle, each pair once
-        const int at = (int)(std::lower_bound(inner.begin() + outer[j], inner.begin() + outer[j + 1], i) -
-                             inner.begin());
+        int at = outer[j];  // columns are short: a scan beats a bisection's guesses
+        while (inner[at] != i) ++at;
         values[at] += e.k[a][b];
       }
     }

@@ -201,16 +201,19 @@ SectModel Rect(double x1, double y1, double x2, double y2) {
 // Just past the threshold (a uniform stretch 10 widths long), long sections against the
 // mesh of the body as it is, within 0.1%: boxes whose cell crosses the stretch (a wide one
 // of thick walls, and a tall one whose ends are thinner than its long walls and unequal,
-// where the ends count most), a cell closed by separate walls bonded together, two strips
-// side by side that close no cell, an SRC section whose encasement runs on either side of
-// its steel, and the solid strip against its series.
+// where the ends count most), a cell closed by separate walls bonded together whose ends
+// are too weak to close it over the stretch, two strips side by side that close no cell,
+// an SRC section whose encasement runs on either side of its steel, and the solid strip
+// against its series.
 TEST(SectThinWalledTest, LongSectionsAgainstTheMeshAtTheThreshold) {
   const SectModel wide = SectShapeBox(1, 10.5, 0.2, 0.15, 0, 0.12, false);
   const SectModel tall = SectShapeBox(10.5, 1, 0.2, 0.04, 0, 0.3, false);
-  // A cell of four walls, the flanges softer, each wall a part of its own.
-  const SectModel top = Rect(0, 0, 10.5, 0.1), bottom = Rect(0, 0.9, 10.5, 1), left = Rect(0, 0.1, 0.2, 0.9),
-                  right = Rect(10.3, 0.1, 10.5, 0.9);
-  const SectBody walls = {{&top, 0.5}, {&bottom, 0.5}, {&left, 1.0}, {&right, 1.0}};
+  // A cell of four walls, each a part of its own: the flanges softer, the webs a box's
+  // slender webs of 1e-4 drawn 0.04 thick (SectThinWalled.h), so weak that over these
+  // lengths the cell has barely begun to close.
+  const SectModel top = Rect(0, 0, 10.5, 0.1), bottom = Rect(0, 0.9, 10.5, 1), left = Rect(0, 0.1, 0.04, 0.9),
+                  right = Rect(10.46, 0.1, 10.5, 0.9);
+  const SectBody walls = {{&top, 0.5}, {&bottom, 0.5}, {&left, 1e-4 / 0.04}, {&right, 1e-4 / 0.04}};
   const SectModel strip1 = Rect(0, 0, 10.5, 0.3), strip2 = Rect(0, 0.7, 10.5, 1);
   const SectBody strips = {{&strip1, 1.0}, {&strip2, 1.0}};
   const SectModel solid = Rect(0, 0, 10.5, 1);
