@@ -44,7 +44,7 @@ void CMembLoadImport::DoDataExchange(CDataExchange* pDX) {
 
 int CMembLoadImport::ImportFile(const char* pszPath) {
   m_strPath = pszPath ? pszPath : "";
-  m_nRead = CClassBltp::GetListFromFile(pszPath, m_keys, m_recs) ? 1 : 0;
+  m_nRead = CClassBltp::GetListFromFile(pszPath, m_keys, m_recs, &m_strReason) ? 1 : 0;
   if (!m_nRead) {
     m_keys.RemoveAll();
     m_recs.RemoveAll();
@@ -59,7 +59,11 @@ BOOL CMembLoadImport::OnInitDialog() {
   for (CListCtrl* list : {&m_listAvailable, &m_listChosen}) list->InsertColumn(0, "", LVCFMT_LEFT, rc.Width());
   FillAll(m_listAvailable);
   m_listChosen.DeleteAllItems();
-  if (m_nRead == 0) AfxMessageBox(CmdText(kCannotRead, m_strPath.c_str()));
+  if (m_nRead == 0) {
+    CString text = CmdText(kCannotRead, m_strPath.c_str());
+    if (!m_strReason.IsEmpty()) text += "\n" + m_strReason;  // what the file lacks
+    AfxMessageBox(text);
+  }
   return TRUE;
 }
 

@@ -15,7 +15,9 @@
 // each, and nothing is added. A write the database refuses for another reason is told
 // with "IDS_CMD_GRID_WRITE_REFUSED". Either way the dialog stays open with its lists as
 // they were, the names as read from the file and both affixes emptied. A file ImportFile could not read is told when
-// the dialog opens ("IDS_CMD_BLTP_Cannot_Read_File_s" with the path); its lists stay empty.
+// the dialog opens ("IDS_CMD_BLTP_Cannot_Read_File_s" with the path, and on a line of its own
+// the table or column the file lacks where that is why, in the model open's words:
+// CClassBltp::GetListFromFile); its lists stay empty.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CEdit.h"
@@ -61,6 +63,7 @@ class CMembLoadImport : public CDlgMove {
   CUIntArray m_keys;
   CArray<T_BLTP_D> m_recs;
   CString m_strPath;
+  CString m_strReason;  // what the file lacks, when ImportFile could not read it for that
   int m_nRead = -1;  // -1 no file handed in, else ImportFile's result
 
   DECLARE_MESSAGE_MAP()

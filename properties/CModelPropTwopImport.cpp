@@ -57,7 +57,7 @@ void CModelPropTwopImport::DoDataExchange(CDataExchange* pDX) {
 
 int CModelPropTwopImport::ImportFile(const char* pszPath) {
   m_strPath = pszPath ? pszPath : "";
-  m_nImported = CClassTwop::GetListFromFile(pszPath, m_keys, m_recs) ? 1 : 0;
+  m_nImported = CClassTwop::GetListFromFile(pszPath, m_keys, m_recs, &m_strReason) ? 1 : 0;
   return m_nImported;
 }
 
@@ -80,7 +80,11 @@ BOOL CModelPropTwopImport::OnInitDialog() {
   ShowEdits();
   CDlgUtil::CtrlEnableDisable(this, {IDC_TWOP_START_LABEL, IDC_TWOP_START, IDC_TWOP_START_SPIN}, FALSE);
   CheckRadioButton(IDC_TWOP_KEEP, IDC_TWOP_RENUMBER, IDC_TWOP_KEEP);
-  if (m_nImported == 0) AfxMessageBox(CmdText(kCannotRead, m_strPath.c_str()));
+  if (m_nImported == 0) {
+    CString text = CmdText(kCannotRead, m_strPath.c_str());
+    if (!m_strReason.IsEmpty()) text += "\n" + m_strReason;  // what the file lacks
+    AfxMessageBox(text);
+  }
   return TRUE;
 }
 

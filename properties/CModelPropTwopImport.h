@@ -21,7 +21,9 @@
 // line of "IDS_WG_CMD_Can_t_import_s_n" each, and nothing is written.
 // A write the database refuses is told (common/CCmdWrite.h) and leaves the dialog open with
 // both lists as they were. A file
-// ImportFile could not read is told when the dialog opens (its lists stay empty).
+// ImportFile could not read is told when the dialog opens ("IDS_CMD_TWOP_Cannot_Read_File_s"
+// with the path, and on a line of its own the table or column the file lacks where that is
+// why, in the model open's words: CClassTwop::GetListFromFile); its lists stay empty.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CEdit.h"
@@ -80,6 +82,7 @@ class CModelPropTwopImport : public CDlgMove, public CCmdNumberFields {
   CSpinButtonCtrl m_spinStart;
   int m_nImported = -1;  // -1 no file handed in, else ImportFile's result
   CString m_strPath;
+  CString m_strReason;  // what the file lacks, when ImportFile could not read it for that
 
   DECLARE_MESSAGE_MAP()
 };

@@ -2,6 +2,7 @@
 
 #include "db/CUnitCtrl.h"
 #include "db/DB_CModelFile.h"
+#include "db/DB_COpenReport.h"
 #include "db/DB_CTableRegistry.h"
 
 CClassBltp::CClassBltp() : DB_CTable(m_nClassID) {}
@@ -23,11 +24,17 @@ const DB_CRecordDesc& T_BLTP_D::Desc() {
 
 BOOL T_BLTP_D::IsGoodName(const CString& name) { return DB_FindField(Desc(), "name")->nameRule.Accepts(name); }
 
-BOOL CClassBltp::GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_BLTP_D>& recs) {
+BOOL CClassBltp::GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_BLTP_D>& recs,
+                                 CString* pReason) {
+  if (pReason) pReason->Empty();
   if (!pszPath) return FALSE;
   DB_CDataBase other;
   CString error;
-  if (!DB_CModelFile::Open(other, pszPath, error)) return FALSE;
+  DB_COpenReport report;
+  if (!DB_CModelFile::Open(other, pszPath, error, &report)) {
+    if (pReason && report.damage.IsLack()) *pReason = report.damage.Text();
+    return FALSE;
+  }
   CClassBltp bltp;
   if (!bltp.ConnectToDB(&other)) return FALSE;
   bltp.GetList(keys, recs);

@@ -3,7 +3,9 @@
 // GetListFromFile reads the types of the model file at a path into a key array and a record
 // array, both replaced (file order, the record at i under the key at i), leaving the open
 // model untouched; it answers 0, with the arrays as they were, for a file that cannot be
-// read as a model (missing, unreadable, foreign, damaged: DB_CModelFile.h). A file written
+// read as a model (missing, unreadable, foreign, damaged: DB_CModelFile.h); pReason then
+// receives, for a file that lacks a table or a column its format holds, the words the
+// model's open uses for it (DB_COpenReport.h), and is empty otherwise. A file written
 // before the rules of names gives its types' names as opening it mends them (a longer name
 // than the limit as stored).
 #pragma once
@@ -22,7 +24,8 @@ class CClassBltp : public DB_CTable<T_BLTP_D> {
   };
   CClassBltp();
 
-  static BOOL GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_BLTP_D>& recs);
+  static BOOL GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_BLTP_D>& recs,
+                              CString* pReason = nullptr);
 };
 
 class CDataBltp : public DB_CDataImage<T_BLTP_D> {};

@@ -2,6 +2,7 @@
 
 #include "db/CUnitCtrl.h"
 #include "db/DB_CModelFile.h"
+#include "db/DB_COpenReport.h"
 #include "db/DB_CTableRegistry.h"
 
 CClassTwop::CClassTwop() : DB_CTable(m_nClassID) {}
@@ -19,11 +20,17 @@ const DB_CRecordDesc& T_TWOP_D::Desc() {
   return d;
 }
 
-BOOL CClassTwop::GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_TWOP_D>& recs) {
+BOOL CClassTwop::GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_TWOP_D>& recs,
+                                 CString* pReason) {
+  if (pReason) pReason->Empty();
   if (!pszPath) return FALSE;
   DB_CDataBase other;
   CString error;
-  if (!DB_CModelFile::Open(other, pszPath, error)) return FALSE;
+  DB_COpenReport report;
+  if (!DB_CModelFile::Open(other, pszPath, error, &report)) {
+    if (pReason && report.damage.IsLack()) *pReason = report.damage.Text();
+    return FALSE;
+  }
   CClassTwop twop;
   if (!twop.ConnectToDB(&other)) return FALSE;
   twop.GetList(keys, recs);

@@ -3,7 +3,9 @@
 // GetListFromFile reads the types of the model file at a path into a key array and a record
 // array (file order, the record at i under the key at i), leaving the open model untouched;
 // it answers 0, with the arrays as they were, for a file that cannot be read as a model
-// (missing, not a file, foreign, damaged). The two array writes are one transaction each:
+// (missing, not a file, foreign, damaged); pReason then receives, for a file that lacks a
+// table or a column its format holds, the words the model's open uses for it
+// (DB_COpenReport.h), and is empty otherwise. The two array writes are one transaction each:
 // TR_Add(records) adds them under fresh keys from the table, whatever keys they carry;
 // TR_Add(keys, records), the table's, puts each record under its key, replacing the type
 // of that key.
@@ -23,7 +25,8 @@ class CClassTwop : public DB_CTable<T_TWOP_D> {
   };
   CClassTwop();
 
-  static BOOL GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_TWOP_D>& recs);
+  static BOOL GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T_TWOP_D>& recs,
+                              CString* pReason = nullptr);
 
   using DB_CTable::TR_Add;
   BOOL TR_Add(const CArray<T_TWOP_D>& recs);

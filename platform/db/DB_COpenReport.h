@@ -40,6 +40,8 @@ struct DB_CModelDamage {
   CString named;      // REFERENCE: the kind of record the field names
 
   BOOL IsSet() const { return !code.empty(); }
+  // Whether the file lacks a table, or a column of a table, that its format holds.
+  BOOL IsLack() const { return IsSet() && breach == DB_BREACH_NONE && !bCount && !bUnlisted && !bKey; }
   // The place as "CODE", "CODE key K" or "CODE column PATH".
   CString Where() const;
   // The text the user reads.

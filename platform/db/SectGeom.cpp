@@ -204,6 +204,16 @@ double SectPolyPerimeter(const std::vector<SectPt>& v) {
   return p;
 }
 
+bool SectPolyContains(const std::vector<SectPt>& v, double x, double y) {
+  bool in = false;
+  for (size_t i = 0, n = v.size(), j = n - 1; i < n; j = i++) {
+    if ((v[i][1] > y) != (v[j][1] > y) &&
+        x < (v[j][0] - v[i][0]) * (y - v[i][1]) / (v[j][1] - v[i][1]) + v[i][0])
+      in = !in;
+  }
+  return in;
+}
+
 void SectArc(std::vector<SectPt>& v, double cx, double cy, double r, double a0, double a1,
              int chords) {
   for (int k = 0; k <= chords; ++k) {

@@ -93,6 +93,8 @@ void SectArc(std::vector<SectPt>& v, double cx, double cy, double r, double a0, 
              int chords);
 double SectPolyArea(const std::vector<SectPt>& v);  // signed, counter-clockwise positive
 double SectPolyPerimeter(const std::vector<SectPt>& v);
+// Whether a point lies inside a polygon (even-odd rule; a point on an edge either way).
+bool SectPolyContains(const std::vector<SectPt>& v, double x, double y);
 
 struct SectGeomProps {
   double A = 0;

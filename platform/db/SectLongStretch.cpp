@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "db/SectTorsion.h"
 
@@ -23,19 +24,6 @@ bool EdgeKeepsStretch(const SectPt& p, const SectPt& q, int k, const Stretch& s,
   return std::fabs(p[1 - k] - q[1 - k]) <= 1e-12 * across;
 }
 
-// Whether a void crosses the stretch: a hole of a region (a polygon of negative weight)
-// spans it, so a cell's stress constant is set round its whole length.
-bool Hollow(const std::vector<SectBodyPart>& body, int k, const Stretch& s) {
-  for (const SectBodyPart& part : body)
-    for (const SectPoly& poly : part.region->polys) {
-      if (poly.w >= 0 || poly.v.empty()) continue;
-      double lo = poly.v[0][k], hi = lo;
-      for (const SectPt& p : poly.v) lo = std::min(lo, p[k]), hi = std::max(hi, p[k]);
-      if (lo <= s.a && hi >= s.b) return true;
-    }
-  return false;
-}
-
 bool Uniform(const std::vector<SectBodyPart>& body, int k, const Stretch& s, double across) {
   for (const SectBodyPart& part : body) {
     for (const SectPoly& poly : part.region->polys)
@@ -44,6 +32,12 @@ bool Uniform(const std::vector<SectBodyPart>& body, int k, const Stretch& s, dou
   }
   return true;
 }
+
+// One drawing of the body: its regions, with the moduli of the body's parts.
+struct SectStretchDrawing {
+  std::vector<SectModel> regions;
+  std::vector<double> g;
+};
 
 // How a coordinate along the axis is drawn.
 struct Along {
@@ -80,14 +74,132 @@ SectStretchDrawing Draw(const std::vector<SectBodyPart>& body, const Along& alon
   return d;
 }
 
+// The level across of an edge along the stretch, or false when the edge does not span it.
+bool LevelAlong(const SectPt& p, const SectPt& q, int k, const Stretch& s, double& level) {
+  if (std::min(p[k], q[k]) > s.a || std::max(p[k], q[k]) < s.b) return false;
+  level = 0.5 * (p[1 - k] + q[1 - k]);
+  return true;
+}
+
+// The shear modulus at a point: the sum over the body's parts whose weights add up to more
+// than one half there (the rule of the torsion solution's regions).
+double LayerModulus(const std::vector<SectBodyPart>& body, const SectPt& at) {
+  double g = 0;
+  for (const SectBodyPart& part : body) {
+    double w = 0;
+    for (const SectPoly& poly : part.region->polys)
+      if (SectPolyContains(poly.v, at[0], at[1])) w += poly.w;
+    for (const SectCircle& c : part.region->circles)
+      if (std::hypot(at[0] - c.x, at[1] - c.y) < c.r) w += c.w;
+    if (w > 0.5) g += part.g;
+  }
+  return g;
+}
+
+// The layers of the body across a stretch, between the levels of the edges along it.
+std::vector<SectStretchLayer> Across(const std::vector<SectBodyPart>& body, int k, const Stretch& s, double across) {
+  std::vector<double> levels;
+  for (const SectBodyPart& part : body)
+    for (const SectPoly& poly : part.region->polys)
+      for (size_t i = 0, n = poly.v.size(); i < n; ++i) {
+        double level = 0;
+        if (LevelAlong(poly.v[i], poly.v[(i + 1) % n], k, s, level)) levels.push_back(level);
+      }
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end(),
+                           [&](double x, double y) { return y - x <= 1e-12 * across; }),
+               levels.end());
+  std::vector<SectStretchLayer> layers;
+  const double along = 0.5 * (s.a + s.b);
+  for (size_t i = 1; i < levels.size(); ++i) {
+    SectPt at;
+    at[k] = along;
+    at[1 - k] = 0.5 * (levels[i - 1] + levels[i]);
+    layers.push_back({levels[i - 1], levels[i], LayerModulus(body, at)});
+  }
+  return layers;
+}
+
+// The runs of material across a stretch: the first and last layer of each.
+std::vector<std::pair<size_t, size_t>> Runs(const std::vector<SectStretchLayer>& layers) {
+  std::vector<std::pair<size_t, size_t>> runs;
+  for (size_t i = 0; i < layers.size(); ++i) {
+    if (!(layers[i].g > 0)) continue;
+    if (!runs.empty() && runs.back().second + 1 == i) runs.back().second = i;
+    else runs.push_back({i, i});
+  }
+  return runs;
+}
+
+// What a cell crossing a stretch adds to J beyond its per-length value a (cells closed) over
+// the length: g / (L + l), from u(S) = J(S) - a S at S = s, 1.5 s and 2 s, u = c + g / (S + l)
+// (l from the ratio of the differences, then g). Between its ends and the walls along it,
+// the weaker the ends the larger l: while the stretch is much shorter than l the cell has
+// yet to close, and J grows by the open per-length value, a - gap (the runs apart); where
+// the drawings show no bend (l past any length they tell apart) u's slope is taken as it
+// is, within [-gap, 0].
+struct CellTerm {
+  double g = 0, l = 0;
+  double slope = 0;  // no bend: J's slope less a
+  bool bent = false;
+
+  CellTerm(double s, double u0, double u1, double u2, double gap) {
+    if (!(u0 != u2) || !std::isfinite(u0 - u2)) return;
+    const double q = (u0 - u1) / (u0 - u2);  // (2 s + l) / (2 (1.5 s + l)), in (1/2, 2/3] for l >= 0
+    if (q > 0.5 && std::isfinite(q)) {
+      l = std::max(0.0, s * (1 - 1.5 * q) / (q - 0.5));
+      g = (u0 - u2) / (1 / (s + l) - 1 / (2 * s + l));
+      bent = std::isfinite(g) && std::isfinite(l);
+      if (bent) return;
+    }
+    slope = std::clamp((u2 - u0) / s, -gap, 0.0);
+  }
+  // The term at length L, less its value at s.
+  double At(double L, double s) const { return bent ? g * (1 / (L + l) - 1 / (s + l)) : slope * (L - s); }
+};
+
+struct DrawnBody {
+  SectStretchDrawing drawing;
+  std::vector<SectBodyPart> body;
+  explicit DrawnBody(SectStretchDrawing d) : drawing(std::move(d)) {
+    for (size_t i = 0; i < drawing.regions.size(); ++i) body.push_back({&drawing.regions[i], drawing.g[i]});
+  }
+};
+
 }  // namespace
 
-bool SectLongStretches(const std::vector<SectBodyPart>& body, std::vector<double>& lengths,
-                       std::vector<bool>& hollow, std::vector<SectStretchDrawing>& drawings,
-                       double& shortLength) {
+double SectStretchPerLength(const std::vector<SectStretchLayer>& layers, const std::vector<bool>& cell) {
+  const std::vector<std::pair<size_t, size_t>> runs = Runs(layers);
+  double J = 0;
+  for (size_t r = 0; r < runs.size();) {
+    size_t e = r;  // runs r to e are one: the voids between them are cells
+    while (e + 1 < runs.size() && e < cell.size() && cell[e]) ++e;
+    const size_t first = runs[r].first, last = runs[e].second;
+    const double ref = layers[first].a;  // moments about it, then about the centroid
+    double s0 = 0, s1 = 0;
+    for (size_t i = first; i <= last; ++i) {
+      const SectStretchLayer& y = layers[i];
+      s0 += y.g * (y.b - y.a);
+      s1 += y.g * (y.b - y.a) * (0.5 * (y.a + y.b) - ref);
+    }
+    if (s0 > 0) {
+      const double c = ref + s1 / s0;
+      for (size_t i = first; i <= last; ++i) {
+        const SectStretchLayer& y = layers[i];
+        J += 4 * y.g * ((y.b - c) * (y.b - c) * (y.b - c) - (y.a - c) * (y.a - c) * (y.a - c)) / 3;
+      }
+    }
+    r = e + 1;
+  }
+  return J;
+}
+
+bool SectLongBodyJ(const std::vector<SectBodyPart>& body, double tol, SectTorsionSolve& r) {
   SectBox box;
-  for (const SectBodyPart& part : body)
-    if (part.region) box.Add(part.region->Bounds());
+  for (const SectBodyPart& part : body) {
+    if (!part.region) return false;
+    box.Add(part.region->Bounds());
+  }
   if (!box.valid) return false;
   const int k = LongAxis(box);
   const double across = k == 0 ? box.Height() : box.Width();
@@ -95,7 +207,6 @@ bool SectLongStretches(const std::vector<SectBodyPart>& body, std::vector<double
   // Every place along the axis where an outline turns.
   std::vector<double> turns;
   for (const SectBodyPart& part : body) {
-    if (!part.region) return false;
     for (const SectPoly& poly : part.region->polys)
       for (const SectPt& p : poly.v) turns.push_back(p[k]);
     for (const SectCircle& c : part.region->circles) {
@@ -120,21 +231,75 @@ bool SectLongStretches(const std::vector<SectBodyPart>& body, std::vector<double
   along.stretches = stretches;
   along.origin = turns.front();
   along.grid = std::max(1e-7 * across, 1e-13 * std::max(std::fabs(turns.front()), std::fabs(turns.back())));
-  shortLength = kSectStretchShort * across;
-  lengths.clear();
-  hollow.clear();
-  drawings.clear();
-  std::vector<double> drawn(stretches.size(), shortLength);
-  drawings.push_back(Draw(body, along, drawn));
-  for (size_t i = 0; i < stretches.size(); ++i) {
-    lengths.push_back(stretches[i].b - stretches[i].a);
-    hollow.push_back(Hollow(body, k, stretches[i]));
-    for (double f : {2.0, 4.0}) {
-      if (f == 4.0 && !hollow.back()) break;
-      drawn[i] = f * shortLength;
-      drawings.push_back(Draw(body, along, drawn));
+  const size_t n = stretches.size();
+
+  // Each stretch's layers across, and a point of each void between its runs of material,
+  // in a drawing of the body with the stretches short: whether the body closes round it.
+  std::vector<double> drawn(n, kSectStretchShort * across);
+  std::vector<std::vector<SectStretchLayer>> layers(n);
+  std::vector<SectPt> voids;
+  std::vector<size_t> firstVoid(n + 1, 0);
+  for (size_t i = 0; i < n; ++i) {
+    layers[i] = Across(body, k, stretches[i], across);
+    const std::vector<std::pair<size_t, size_t>> runs = Runs(layers[i]);
+    for (size_t v = 1; v < runs.size(); ++v) {
+      SectPt at;
+      at[k] = Moved(stretches[i].a, along, drawn) + 0.5 * drawn[i];
+      at[1 - k] = 0.5 * (layers[i][runs[v - 1].second].b + layers[i][runs[v].first].a);
+      voids.push_back(at);
     }
-    drawn[i] = shortLength;
+    firstVoid[i + 1] = voids.size();
   }
+  std::vector<bool> cells;
+  if (!voids.empty()) cells = SectEnclosedVoids(DrawnBody(Draw(body, along, drawn)).body, voids);
+  std::vector<double> perLength(n);
+  std::vector<bool> hollow(n, false);
+  for (size_t i = 0; i < n; ++i) {
+    const std::vector<bool> cell(cells.begin() + firstVoid[i], cells.begin() + firstVoid[i + 1]);
+    perLength[i] = SectStretchPerLength(layers[i], cell);
+    hollow[i] = std::find(cell.begin(), cell.end(), true) != cell.end();
+    if (hollow[i]) drawn[i] = kSectCellShort * across;
+  }
+
+  // The first drawing converged; the longer ones on a mesh as fine as its finest, their
+  // ends meshed alike.
+  SectTorsionSolve first;
+  auto solve = [&](const std::vector<double>& lengths, double& J) {
+    const DrawnBody d(Draw(body, along, lengths));
+    const SectTorsionSolve one = first.meshes ? SectTorsionSolveLike(d.body, first) : SectTorsionSolveDrawn(d.body, tol);
+    if (!first.meshes) {
+      first = one;
+      r = one;
+    } else {
+      r.meshes += one.meshes;
+      r.nodes = std::max(r.nodes, one.nodes);
+      r.converged = r.converged && one.converged;
+    }
+    J = one.J;
+    return J > 0;
+  };
+  double J0 = 0;
+  if (!solve(drawn, J0)) {
+    r.J = 0;
+    return true;
+  }
+  double J = J0;
+  for (size_t i = 0; i < n; ++i) {
+    const double a = perLength[i], s = drawn[i], L = stretches[i].b - stretches[i].a;
+    J += a * (L - s);
+    if (!hollow[i]) continue;
+    std::vector<double> longer = drawn;
+    double J1 = 0, J2 = 0;
+    longer[i] = 1.5 * s;
+    const bool ok1 = solve(longer, J1);
+    longer[i] = 2 * s;
+    if (!ok1 || !solve(longer, J2)) {
+      r.J = 0;
+      return true;
+    }
+    const double gap = a - SectStretchPerLength(layers[i], {});
+    J += CellTerm(s, J0 - a * s, J1 - 1.5 * a * s, J2 - 2 * a * s, gap).At(L, s);
+  }
+  r.J = J > 0 && std::isfinite(J) ? J : 0;
   return true;
 }

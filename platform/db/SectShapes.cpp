@@ -158,7 +158,9 @@ SectModel SectShapeBox(double H, double B, double tw, double tf1, double C, doub
                        bool steel) {
   if (C == 0) C = B - tw;
   if (tf2 == 0) tf2 = tf1;
-  const double e = B / 2 - (tw + C) / 2, f = B / 2 + (tw + C) / 2;
+  // The webs' outer faces, from the overhang of each flange: webs flush with the flange
+  // ends (C = B - tw) sit exactly at 0 and B, with no sliver of rounding beside them.
+  const double e = (B - C - tw) / 2, f = B - e;
   SectModel m;
   m.AddPoly({{0, 0}, {0, tf1}, {e, tf1}, {e, H - tf2}, {0, H - tf2}, {0, H}, {B, H},
              {B, H - tf2}, {f, H - tf2}, {f, tf1}, {B, tf1}, {B, 0}});

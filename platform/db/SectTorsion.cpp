@@ -9,9 +9,6 @@
 #include <CGAL/Triangulation_face_base_with_info_2.h>
 #include <CGAL/Triangulation_vertex_base_with_info_2.h>
 
-#include <Eigen/Sparse>
-#include <Eigen/SparseCholesky>
-
 #include <algorithm>
 #include <cstdint>
 #include <atomic>
@@ -26,6 +23,7 @@
 #include <vector>
 
 #include "db/SectLongStretch.h"
+#include "db/SectWarping.h"
 
 namespace {
 
@@ -35,6 +33,7 @@ using K = CGAL::Exact_predicates_inexact_constructions_kernel;
 struct FaceMaterial {
   double g = 0;
   int pass = -1;
+  int tri = -1;  // the face's element in the solve, -1 outside the domain
 };
 
 using Vb = CGAL::Triangulation_vertex_base_with_info_2<int, K>;
@@ -133,21 +132,31 @@ class GradedCriteria : public CGAL::Delaunay_mesh_size_criteria_2<CDT> {
 
 using Mesher = CGAL::Delaunay_mesher_2<CDT, GradedCriteria>;
 
-bool Inside(const std::vector<SectPt>& v, double x, double y) {
-  bool in = false;
-  for (size_t i = 0, n = v.size(), j = n - 1; i < n; j = i++) {
-    if ((v[i][1] > y) != (v[j][1] > y) &&
-        x < (v[j][0] - v[i][0]) * (y - v[i][1]) / (v[j][1] - v[i][1]) + v[i][0])
-      in = !in;
-  }
-  return in;
+// Coordinates of the unit-scaled loops closer than this along an axis are one: sizes that
+// meet in exact arithmetic (a web flush with the flange ends, a steel face on the
+// concrete's) can come out of the size arithmetic a few units of the last place apart, and
+// the mesher cannot resolve a sliver that thin (its circumcentres run off to infinity).
+constexpr double kSameCoordinate = 1e-12;
+
+// Each coordinate of the loops along one axis replaced by the least of those within
+// kSameCoordinate of it in a chain.
+void MergeCloseCoordinates(std::vector<Loop>& loops, int axis) {
+  std::vector<double> at;
+  for (const Loop& l : loops)
+    for (const SectPt& p : l.v) at.push_back(p[axis]);
+  std::sort(at.begin(), at.end());
+  std::vector<double> merged(at.size());
+  for (size_t i = 0; i < at.size(); ++i)
+    merged[i] = i > 0 && at[i] - at[i - 1] <= kSameCoordinate ? merged[i - 1] : at[i];
+  for (Loop& l : loops)
+    for (SectPt& p : l.v) p[axis] = merged[std::lower_bound(at.begin(), at.end(), p[axis]) - at.begin()];
 }
 
 // The body's regions as polygons, scaled to a largest side of 1 about the centre of the
-// material box of them all. False when the body has no extent or a modulus that is not
-// positive.
+// material box of them all, coordinates that differ by rounding alone made one. False when
+// the body has no extent or a modulus that is not positive.
 bool Normalise(const SectBody& body, std::vector<Loop>& loops, std::vector<double>& moduli,
-               double& scale) {
+               double& scale, SectPt& centre) {
   SectBox b;
   for (const SectBodyPart& part : body) {
     if (!part.region || !(part.g > 0) || !std::isfinite(part.g)) return false;
@@ -158,6 +167,7 @@ bool Normalise(const SectBody& body, std::vector<Loop>& loops, std::vector<doubl
   scale = std::max(b.Width(), b.Height());
   if (!(scale > 0) || !std::isfinite(scale)) return false;
   const double cx = 0.5 * (b.minX + b.maxX), cy = 0.5 * (b.minY + b.maxY);
+  centre = {cx, cy};
   // A regular polygon with the circle's area.
   const double t = 2 * kPi / kCircleSides;
   const double f = std::sqrt(t / std::sin(t));
@@ -182,6 +192,13 @@ bool Normalise(const SectBody& body, std::vector<Loop>& loops, std::vector<doubl
       loops.push_back(std::move(l));
     }
   }
+  MergeCloseCoordinates(loops, 0);
+  MergeCloseCoordinates(loops, 1);
+  for (Loop& l : loops) {
+    l.v.erase(std::unique(l.v.begin(), l.v.end()), l.v.end());
+    while (l.v.size() > 1 && l.v.front() == l.v.back()) l.v.pop_back();
+  }
+  std::erase_if(loops, [](const Loop& l) { return l.v.size() < 3; });
   return !loops.empty();
 }
 
@@ -191,7 +208,7 @@ double ModulusAt(const std::vector<Loop>& loops, const std::vector<double>& modu
                  double y) {
   std::vector<double> w(moduli.size(), 0.0);
   for (const Loop& l : loops)
-    if (Inside(l.v, x, y)) w[l.region] += l.w;
+    if (SectPolyContains(l.v, x, y)) w[l.region] += l.w;
   double g = 0;
   for (size_t r = 0; r < moduli.size(); ++r)
     if (w[r] > 0.5) g += moduli[r];
@@ -242,121 +259,82 @@ std::vector<Corner> SingularCorners(const CDT& cdt, double radius) {
   return out;
 }
 
-// Union-find of the nodes, for one pinned node per separate piece.
-int Root(std::vector<int>& up, int i) {
-  while (up[i] != i) i = up[i] = up[up[i]];
-  return i;
-}
-
-// Solves the quadratic-element problem on the current mesh, the faces carrying their
-// moduli; J of the unit-scaled region.
+// The six-node triangles of the current mesh (the faces in the domain, with their moduli),
+// and J of the unit-scaled region on them.
 double SolveOnMesh(CDT& cdt, int* nodeCount) {
-  for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v) v->info() = -1;
-  struct Tri {
-    int n[6];
-    double x[3], y[3];
-    double g;
-  };
-  std::vector<Tri> tris;
   std::vector<SectPt> xy;
-  std::unordered_map<unsigned long long, int> mids;
-  auto vertexNode = [&](CDT::Vertex_handle v) {
-    if (v->info() < 0) {
-      v->info() = (int)xy.size();
-      xy.push_back({v->point().x(), v->point().y()});
-    }
-    return v->info();
-  };
+  std::vector<SectTri6> tris;
+  std::vector<CDT::Face_handle> faces;
+  for (auto v = cdt.finite_vertices_begin(); v != cdt.finite_vertices_end(); ++v) v->info() = -1;
   for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
+    f->info().tri = -1;
     if (!f->is_in_domain()) continue;
-    Tri t;
+    SectTri6 t;
     for (int i = 0; i < 3; ++i) {
-      t.n[i] = vertexNode(f->vertex(i));
-      t.x[i] = f->vertex(i)->point().x();
-      t.y[i] = f->vertex(i)->point().y();
+      const CDT::Vertex_handle v = f->vertex(i);
+      if (v->info() < 0) {
+        v->info() = (int)xy.size();
+        xy.push_back({v->point().x(), v->point().y()});
+      }
+      t.n[i] = v->info();
     }
     t.g = f->info().g;
+    f->info().tri = (int)tris.size();
     tris.push_back(t);
+    faces.push_back(f);
   }
-  for (Tri& t : tris) {
+  // Edge e of a triangle (n[e] to n[e + 1]) lies opposite its corner e + 2; a neighbour
+  // already numbered holds its midpoint.
+  for (size_t k = 0; k < tris.size(); ++k) {
+    SectTri6& t = tris[k];
     for (int e = 0; e < 3; ++e) {
-      const int a = t.n[e], b = t.n[(e + 1) % 3];
-      const unsigned long long key =
-          ((unsigned long long)(unsigned)std::min(a, b) << 32) | (unsigned)std::max(a, b);
-      auto [it, fresh] = mids.try_emplace(key, (int)xy.size());
-      if (fresh)
-        xy.push_back({0.5 * (xy[a][0] + xy[b][0]), 0.5 * (xy[a][1] + xy[b][1])});
-      t.n[3 + e] = it->second;
+      const CDT::Face_handle g = faces[k]->neighbor((e + 2) % 3);
+      const int other = cdt.is_infinite(g) ? -1 : g->info().tri;
+      if (other >= 0 && other < (int)k) {
+        t.n[3 + e] = tris[other].n[3 + (g->index(faces[k]) + 1) % 3];
+        continue;
+      }
+      const SectPt& a = xy[t.n[e]];
+      const SectPt& b = xy[t.n[(e + 1) % 3]];
+      t.n[3 + e] = (int)xy.size();
+      xy.push_back({0.5 * (a[0] + b[0]), 0.5 * (a[1] + b[1])});
     }
   }
-  const int n = (int)xy.size();
-  if (nodeCount) *nodeCount = n;
+  if (nodeCount) *nodeCount = (int)xy.size();
   if (tris.empty()) return 0;
+  return SectWarpingJ(xy, tris);
+}
 
-  std::vector<int> up(n);
-  for (int i = 0; i < n; ++i) up[i] = i;
-  for (const Tri& t : tris)
-    for (int k = 1; k < 6; ++k) up[Root(up, t.n[k])] = Root(up, t.n[0]);
-  // The root of each piece is its pinned node (w = 0 there).
-  std::vector<int> dof(n, -1);
-  int m = 0;
-  for (int i = 0; i < n; ++i)
-    if (Root(up, i) != i) dof[i] = m++;
-
-  std::vector<Eigen::Triplet<double>> trip;
-  trip.reserve(tris.size() * 36);
-  Eigen::VectorXd f = Eigen::VectorXd::Zero(m);
-  double Ip = 0;
-  // Edge midpoints in barycentric coordinates: (1/2, 1/2, 0) and its turns.
-  static constexpr double kQ[3][3] = {{0.5, 0.5, 0}, {0, 0.5, 0.5}, {0.5, 0, 0.5}};
-  for (const Tri& t : tris) {
-    const double det = (t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - (t.x[2] - t.x[0]) * (t.y[1] - t.y[0]);
-    const double A = 0.5 * det;
-    if (!(A > 0)) continue;
-    // grad L_i = (b_i, c_i) / det.
-    double bx[3], by[3];
-    for (int i = 0; i < 3; ++i) {
-      const int j = (i + 1) % 3, k = (i + 2) % 3;
-      bx[i] = (t.y[j] - t.y[k]) / det;
-      by[i] = (t.x[k] - t.x[j]) / det;
+// Gives each patch of finite faces that free edges join the modulus of the regions at the
+// centroid of one of its faces, pass marking the faces done. The material can change only
+// across an outline edge, and every outline edge is a constraint of the mesh, so each
+// patch is of one material. Only faces in the domain when inDomain, and then a body of one
+// material needs no look-up.
+void MarkPatches(CDT& cdt, const std::vector<Loop>& loops, const std::vector<double>& moduli, int pass,
+                 bool inDomain) {
+  std::vector<CDT::Face_handle> stack;
+  for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
+    if ((inDomain && !f->is_in_domain()) || f->info().pass == pass) continue;
+    double g = moduli[0];
+    if (!inDomain || moduli.size() > 1) {
+      const Point c = CGAL::centroid(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point());
+      g = ModulusAt(loops, moduli, c.x(), c.y());
     }
-    double ke[6][6] = {}, fe[6] = {};
-    for (const auto& L : kQ) {
-      const double x = L[0] * t.x[0] + L[1] * t.x[1] + L[2] * t.x[2];
-      const double y = L[0] * t.y[0] + L[1] * t.y[1] + L[2] * t.y[2];
-      const double w = t.g * A / 3;
-      double gx[6], gy[6];
+    f->info() = FaceMaterial{g, pass, -1};
+    stack.push_back(f);
+    while (!stack.empty()) {
+      const CDT::Face_handle h = stack.back();
+      stack.pop_back();
       for (int i = 0; i < 3; ++i) {
-        gx[i] = (4 * L[i] - 1) * bx[i];
-        gy[i] = (4 * L[i] - 1) * by[i];
-        const int j = (i + 1) % 3;
-        gx[3 + i] = 4 * (L[i] * bx[j] + L[j] * bx[i]);
-        gy[3 + i] = 4 * (L[i] * by[j] + L[j] * by[i]);
-      }
-      for (int i = 0; i < 6; ++i) {
-        fe[i] += w * (y * gx[i] - x * gy[i]);
-        for (int j = 0; j < 6; ++j) ke[i][j] += w * (gx[i] * gx[j] + gy[i] * gy[j]);
-      }
-      Ip += w * (x * x + y * y);
-    }
-    for (int i = 0; i < 6; ++i) {
-      const int di = dof[t.n[i]];
-      if (di < 0) continue;
-      f[di] += fe[i];
-      for (int j = 0; j < 6; ++j) {
-        const int dj = dof[t.n[j]];
-        if (dj >= 0) trip.emplace_back(di, dj, ke[i][j]);
+        const CDT::Face_handle n = h->neighbor(i);
+        if (cdt.is_infinite(n) || (inDomain && !n->is_in_domain()) || n->info().pass == pass ||
+            h->is_constrained(i))
+          continue;
+        n->info() = FaceMaterial{g, pass, -1};
+        stack.push_back(n);
       }
     }
   }
-  if (m == 0) return Ip;
-  Eigen::SparseMatrix<double> Kmat(m, m);
-  Kmat.setFromTriplets(trip.begin(), trip.end());
-  Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> chol(Kmat);
-  if (chol.info() != Eigen::Success) return 0;
-  const Eigen::VectorXd w = chol.solve(f);
-  if (chol.info() != Eigen::Success) return 0;
-  return Ip - f.dot(w);
 }
 
 // The triangulation of the unit-scaled loops with its faces marked: in the domain where
@@ -369,19 +347,15 @@ bool BuildDomain(const std::vector<Loop>& loops, const std::vector<double>& modu
       if (a != b) cdt.insert_constraint(Point(a[0], a[1]), Point(b[0], b[1]));
     }
   if (cdt.dimension() < 2) return false;
-  bool any = false;
   for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f) {
-    f->info() = FaceMaterial{0, 0};
-    if (cdt.is_infinite(f)) {
-      f->set_in_domain(false);
-      continue;
-    }
-    const Point c = CGAL::centroid(f->vertex(0)->point(), f->vertex(1)->point(),
-                                   f->vertex(2)->point());
-    const double g = ModulusAt(loops, moduli, c.x(), c.y());
-    f->info().g = g;
-    f->set_in_domain(g > 0);
-    any = any || g > 0;
+    f->info() = FaceMaterial{0, -1, -1};
+    f->set_in_domain(false);
+  }
+  MarkPatches(cdt, loops, moduli, 0, false);
+  bool any = false;
+  for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
+    f->set_in_domain(f->info().g > 0);
+    any = any || f->info().g > 0;
   }
   return any;
 }
@@ -397,7 +371,10 @@ struct Solver {
   double wall = 1;  // area over boundary length: half the thickness of a thin wall
   int pass = 0;
 
-  Solver(std::vector<Loop> l, std::vector<double> g) : loops(std::move(l)), moduli(std::move(g)) {
+  double radius = 0;  // of the grading at the singular corners
+
+  // grade: the grading radius, or 0 for the body's own.
+  Solver(std::vector<Loop> l, std::vector<double> g, double grade) : loops(std::move(l)), moduli(std::move(g)) {
     if (!BuildDomain(loops, moduli, cdt)) return;
     double area = 0, boundary = 0;
     for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
@@ -413,41 +390,14 @@ struct Solver {
     }
     if (!(area > 0) || !(boundary > 0)) return;
     wall = area / boundary;
-    field.corners = SingularCorners(cdt, std::min(kGradeRadius, kGradeWall * wall));
+    radius = grade > 0 ? grade : std::min(kGradeRadius, kGradeWall * wall);
+    field.corners = SingularCorners(cdt, radius);
     mesher.init(true);
     ok = true;
   }
 
-  // Gives every face of the refined mesh its modulus. The material can change only
-  // across an outline edge, and every outline edge is a constraint of the mesh, so each
-  // patch of faces joined by free edges is of one material: one point of it is located.
-  void MarkMaterials() {
-    ++pass;
-    std::vector<CDT::Face_handle> stack;
-    for (auto f = cdt.finite_faces_begin(); f != cdt.finite_faces_end(); ++f) {
-      if (!f->is_in_domain() || f->info().pass == pass) continue;
-      double g = moduli[0];
-      if (moduli.size() > 1) {
-        const Point c = CGAL::centroid(f->vertex(0)->point(), f->vertex(1)->point(),
-                                       f->vertex(2)->point());
-        g = ModulusAt(loops, moduli, c.x(), c.y());
-      }
-      f->info() = FaceMaterial{g, pass};
-      stack.push_back(f);
-      while (!stack.empty()) {
-        const CDT::Face_handle h = stack.back();
-        stack.pop_back();
-        for (int i = 0; i < 3; ++i) {
-          const CDT::Face_handle n = h->neighbor(i);
-          if (cdt.is_infinite(n) || !n->is_in_domain() || n->info().pass == pass ||
-              h->is_constrained(i))
-            continue;
-          n->info() = FaceMaterial{g, pass};
-          stack.push_back(n);
-        }
-      }
-    }
-  }
+  // Gives every face of the refined mesh its modulus.
+  void MarkMaterials() { MarkPatches(cdt, loops, moduli, ++pass, true); }
 
   // Refines to the size h0, or to the most vertices a mesh may have (full then), and
   // solves.
@@ -463,13 +413,14 @@ struct Solver {
   }
 };
 
-// A solver of the body scaled to a largest side of 1; null when the body has no region of
-// positive area.
-std::unique_ptr<Solver> MakeSolver(const SectBody& body, double& scale) {
+// A solver of the body scaled to a largest side of 1, graded over its own radius or over
+// grade (the body's lengths); null when the body has no region of positive area.
+std::unique_ptr<Solver> MakeSolver(const SectBody& body, double& scale, double grade = 0) {
   std::vector<Loop> loops;
   std::vector<double> moduli;
-  if (!Normalise(body, loops, moduli, scale)) return nullptr;
-  auto s = std::make_unique<Solver>(std::move(loops), std::move(moduli));
+  SectPt centre;
+  if (!Normalise(body, loops, moduli, scale, centre)) return nullptr;
+  auto s = std::make_unique<Solver>(std::move(loops), std::move(moduli), grade / scale);
   if (!s->ok) return nullptr;
   return s;
 }
@@ -491,21 +442,20 @@ double SectTorsionOnMesh(const SectModel& m, double h0, int* nodes) {
   return SectTorsionOnMesh(SectBody{{&m, 1.0}}, h0, nodes);
 }
 
-namespace {
-
-// The meshes of one body, as drawn.
-SectTorsionSolve SolveMeshes(const SectBody& body, double tol) {
+SectTorsionSolve SectTorsionSolveDrawn(const SectBody& body, double tol) {
   SectTorsionSolve r;
   double scale = 0;
   const std::unique_ptr<Solver> s = MakeSolver(body, scale);
   if (!s) return r;
   const double s4 = scale * scale * scale * scale;
   double h0 = std::max(kSmallestStart, std::min(kStartSize, kStartWall * s->wall)), last = 0;
+  r.grade = s->radius * scale;
   for (int k = 0; k < kMaxMeshes; ++k, h0 *= kRefine) {
     bool full = false;
     const double J = s->Solve(h0, &r.nodes, &full) * s4;
     r.meshes = k + 1;
     r.J = J;
+    r.size = h0 * scale;
     if (!(J > 0) || !std::isfinite(J)) {
       r.J = 0;
       return r;
@@ -520,50 +470,63 @@ SectTorsionSolve SolveMeshes(const SectBody& body, double tol) {
   return r;
 }
 
-// A body with long uniform stretches, from its drawings with them short (SectLongStretch.h).
-bool SolveStretched(const SectBody& body, double tol, SectTorsionSolve& r) {
-  std::vector<double> lengths;
-  std::vector<bool> hollow;
-  std::vector<SectStretchDrawing> drawings;
-  double shortLength = 0;
-  if (!SectLongStretches(body, lengths, hollow, drawings, shortLength)) return false;
-  std::vector<double> J;
-  r = SectTorsionSolve();
-  r.converged = true;
-  for (const SectStretchDrawing& d : drawings) {
-    SectBody drawn;
-    for (size_t i = 0; i < d.regions.size(); ++i) drawn.push_back({&d.regions[i], d.g[i]});
-    const SectTorsionSolve one = SolveMeshes(drawn, tol);
-    if (!(one.J > 0)) {
-      r = one;
-      return true;
-    }
-    J.push_back(one.J);
-    r.meshes += one.meshes;
-    r.nodes = std::max(r.nodes, one.nodes);
-    r.converged = r.converged && one.converged;
-  }
-  const double s = shortLength;
-  r.J = J[0];
-  size_t next = 1;  // the stretch's first drawing
-  for (size_t i = 0; i < lengths.size(); ++i) {
-    const double d2 = J[next] - J[0], d4 = hollow[i] ? J[next + 1] - J[0] : 0;
-    next += hollow[i] ? 2 : 1;
-    const double a = hollow[i] ? (d4 - 1.5 * d2) / (1.5 * s) : d2 / s;
-    const double g = hollow[i] ? 2 * s * (a * s - d2) : 0;
-    r.J += a * (lengths[i] - s) + g * (1 / lengths[i] - 1 / s);
-  }
-  if (!(r.J > 0) || !std::isfinite(r.J)) r.J = 0;
-  return true;
+SectTorsionSolve SectTorsionSolveLike(const SectBody& body, const SectTorsionSolve& like) {
+  SectTorsionSolve r;
+  double scale = 0;
+  if (!(like.size > 0) || !(like.grade > 0)) return r;
+  const std::unique_ptr<Solver> s = MakeSolver(body, scale, like.grade);
+  if (!s) return r;
+  bool full = false;
+  const double J = s->Solve(like.size / scale, &r.nodes, &full) * scale * scale * scale * scale;
+  r.meshes = 1;
+  r.J = J > 0 && std::isfinite(J) ? J : 0;
+  r.converged = like.converged && !full;
+  r.size = like.size;
+  r.grade = like.grade;
+  return r;
 }
 
-}  // namespace
+std::vector<bool> SectEnclosedVoids(const SectBody& body, const std::vector<SectPt>& points) {
+  std::vector<bool> enclosed(points.size(), false);
+  std::vector<Loop> loops;
+  std::vector<double> moduli;
+  double scale = 0;
+  SectPt centre;
+  CDT cdt;
+  if (!Normalise(body, loops, moduli, scale, centre) || !BuildDomain(loops, moduli, cdt)) return enclosed;
+  std::vector<CDT::Face_handle> stack;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Point p((points[i][0] - centre[0]) / scale, (points[i][1] - centre[1]) / scale);
+    const CDT::Face_handle start = cdt.locate(p);
+    if (cdt.is_infinite(start) || start->is_in_domain()) continue;
+    // The void's faces, from the one holding the point; it is enclosed when none of them
+    // borders the outside.
+    const int pass = -2 - (int)i;  // marks this walk (passes of the solver are not negative)
+    bool open = false;
+    start->info().pass = pass;
+    stack.assign(1, start);
+    while (!stack.empty() && !open) {
+      const CDT::Face_handle f = stack.back();
+      stack.pop_back();
+      for (int k = 0; k < 3 && !open; ++k) {
+        const CDT::Face_handle n = f->neighbor(k);
+        if (cdt.is_infinite(n)) open = true;
+        else if (!n->is_in_domain() && n->info().pass != pass) {
+          n->info().pass = pass;
+          stack.push_back(n);
+        }
+      }
+    }
+    enclosed[i] = !open;
+  }
+  return enclosed;
+}
 
 SectTorsionSolve SectTorsionSolveUncached(const SectBody& body, double tol) {
   ++g_solves;
   SectTorsionSolve r;
-  if (SolveStretched(body, tol, r)) return r;
-  return SolveMeshes(body, tol);
+  if (SectLongBodyJ(body, tol, r)) return r;
+  return SectTorsionSolveDrawn(body, tol);
 }
 
 SectTorsionSolve SectTorsionSolveUncached(const SectModel& m, double tol) {

@@ -25,8 +25,8 @@
 // grading restores the full rate of quadratic elements in spite of the corner
 // singularities (r^(2/3) at a right-angled re-entrant corner). Every outline edge of every material is an edge of the mesh, so each element
 // is of one material. Stiffness, load and Ip are integrated exactly (edge-midpoint rule,
-// degree 2). The symmetric positive definite system is
-// solved by a sparse Cholesky factorisation (Eigen's SimplicialLDLT, AMD ordering).
+// degree 2). The symmetric positive definite system is solved by a sparse LDL^T
+// factorisation, the unknowns numbered by nested dissection (SectWarping.h).
 // Circles become regular polygons of 96 sides, their circumradius chosen so that each
 // has the circle's area: the error of J is then of the order of 1e-7.
 //
@@ -39,7 +39,7 @@
 //
 // Long sections: a body with a uniform stretch longer than kSectLongStretch times its
 // width is solved from drawings with its long stretches short (SectLongStretch.h), J being
-// affine in their lengths.
+// affine in their lengths, less a term in 1 / length where a closed cell crosses one.
 //
 // Work: a mesh has at most 4000 vertices; the first mesh that reaches them is the last
 // (not converged), so a solve's time is bounded whatever the outline. A wall thinner than
@@ -86,9 +86,22 @@ struct SectTorsionSolve {
   int meshes = 0;      // meshes solved
   int nodes = 0;       // nodes of the finest mesh
   bool converged = false;
+  double size = 0;     // the finest mesh's h0 and grading radius, in the body's lengths
+  double grade = 0;
 };
 SectTorsionSolve SectTorsionSolveUncached(const SectBody& body, double tol = 1e-3);
 SectTorsionSolve SectTorsionSolveUncached(const SectModel& m, double tol = 1e-3);
+// One solve of the body as drawn, its long stretches as long as they are (the solve of a
+// drawing of SectLongStretch.h).
+SectTorsionSolve SectTorsionSolveDrawn(const SectBody& body, double tol = 1e-3);
+// J on one mesh with the element size and grading of the finest mesh of another solve:
+// a drawing that differs from that one's body only in the length of a uniform stretch
+// (where quadratic elements hold the warping exactly) has the same error from the mesh.
+// Converged when that solve was and the mesh stayed within the bound of the work.
+SectTorsionSolve SectTorsionSolveLike(const SectBody& body, const SectTorsionSolve& like);
+// Whether each point lies in a void the body encloses (a hole, or a cell its parts close
+// round), not outside the body nor in its material.
+std::vector<bool> SectEnclosedVoids(const SectBody& body, const std::vector<SectPt>& points);
 // J on one mesh of the given size h0 (relative to the largest side), for convergence
 // studies: refined as far as h0 asks, without the bound of a solve's work.
 double SectTorsionOnMesh(const SectBody& body, double h0, int* nodes = nullptr);

@@ -19,6 +19,7 @@
 #include "db/CClassBltp.h"
 #include "db/CUnitCtrl.h"
 #include "db/DB_CNameProposal.h"
+#include "db/DBText.h"
 #include "loads/CCmdBeamLoadTypeDlg.h"
 #include "loads/CMembLoadImport.h"
 #include "res/resource.h"
@@ -70,6 +71,29 @@ class BeamLoadTypeTest : public HostDocTest {
     CMembLoadImport dlg(nullptr);
     dlg.ImportFile(path);
     return RunModal(dlg, act);
+  }
+  // A model file of the current format holding the types W200 and W100 (dead load 7.5).
+  static void SaveTwoTypes(const std::string& path) {
+    CDBDoc other(FALSE);
+    other.NewModel();
+    CClassBltp t;
+    t.ConnectToDB(other.GetModelDB());
+    for (const char* name : {"W200", "W100"}) {
+      T_BLTP_D r;
+      r.name = name;
+      r.dead = 7.5;
+      ASSERT_TRUE(t.TR_Add(r));
+    }
+    CString err;
+    ASSERT_TRUE(other.SaveModel(path.c_str(), err)) << err.c_str();
+  }
+  // A copy of the file at good, at bad, changed by sql.
+  static void Damage(const std::string& good, const std::string& bad, const std::string& sql) {
+    std::filesystem::copy_file(good, bad, std::filesystem::copy_options::overwrite_existing);
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(bad.c_str(), &h), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
+    sqlite3_close(h);
   }
   // The line of a required column left empty: its title and "not entered".
   static std::string NotEntered(G& g, int index) {
@@ -398,20 +422,7 @@ TEST_F(BeamLoadTypeTest, AFileThatCannotBeReadIsToldAndOffersNothing) {
 // longest is offered as stored, and refused on OK.
 TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMended) {
   const std::string good = ::testing::TempDir() + "bltp_good.zel";
-  {
-    CDBDoc other(FALSE);
-    other.NewModel();
-    CClassBltp t;
-    t.ConnectToDB(other.GetModelDB());
-    for (const char* name : {"W200", "W100"}) {
-      T_BLTP_D r;
-      r.name = name;
-      r.dead = 7.5;
-      ASSERT_TRUE(t.TR_Add(r));
-    }
-    CString err;
-    ASSERT_TRUE(other.SaveModel(good.c_str(), err)) << err.c_str();
-  }
+  SaveTwoTypes(good);
   const std::string longest(T_BLTP_D::kNameMax, 'N');
   const std::string setLongest = "UPDATE BLTP SET name='" + longest + "' WHERE key=2";
   const std::string setTooLong = "UPDATE BLTP SET name='" + longest + "N' WHERE key=2";
@@ -440,11 +451,7 @@ TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMende
   };
   const std::string bad = ::testing::TempDir() + "bltp_bad.zel";
   for (const Case& c : cases) {
-    std::filesystem::copy_file(good, bad, std::filesystem::copy_options::overwrite_existing);
-    sqlite3* h = nullptr;
-    ASSERT_EQ(sqlite3_open(bad.c_str(), &h), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(h, c.sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(h);
-    sqlite3_close(h);
+    Damage(good, bad, c.sql);
     AfxClearMessageLog();
     std::string offered = "?";
     // A name refused on OK keeps the dialog open, until the user cancels.
@@ -464,6 +471,51 @@ TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMende
       EXPECT_EQ(bltp.GetCount(), c.imported ? 2 : 0) << c.sql;
       if (c.imported) doc->Undo();
     }
+    EXPECT_EQ(bltp.GetCount(), 0) << c.sql;
+  }
+  std::remove(good.c_str());
+  std::remove(bad.c_str());
+}
+
+// A file the import cannot read because it lacks a table or a column of its format is
+// told with the dialog's own message and, on a line of its own, what the file lacks, in
+// the words the model's open uses: the table of the types, one of their columns, and a
+// table or column of another kind (the file is read whole). Damage of another kind (a
+// load stored as text, a table its list leaves out) and a missing file are told with the
+// dialog's message alone.
+TEST_F(BeamLoadTypeTest, AFileLackingATableOrAColumnIsToldWhatItLacks) {
+  const std::string good = ::testing::TempDir() + "bltp_lacking_good.zel";
+  SaveTwoTypes(good);
+  auto lacks = [](const char* key, const char* kind, const char* column = nullptr) {
+    return std::string(GMakeMsg(key, DB_LoadText(kind).c_str(), column).c_str());
+  };
+  const std::string bad = ::testing::TempDir() + "bltp_lacking.zel";
+  const struct Case {
+    std::string sql;  // empty: no file at all
+    std::string reason;
+  } cases[] = {
+      {"DROP TABLE BLTP", lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", "IDS_DB_KIND_BLTP")},
+      {"ALTER TABLE BLTP DROP COLUMN live", lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", "IDS_DB_KIND_BLTP", "live")},
+      {"DROP TABLE PONT", lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", "IDS_DB_KIND_PONT")},
+      {"ALTER TABLE STOR DROP COLUMN height",
+       lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", "IDS_DB_KIND_STOR", "height")},
+      {"UPDATE BLTP SET dead='heavy'", ""},
+      {"DELETE FROM vur_tables WHERE code='BLTP'", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(bad);
+    if (!c.sql.empty()) Damage(good, bad, c.sql);
+    AfxClearMessageLog();
+    std::string offered = "?";
+    EXPECT_EQ(IDOK, RunImport(bad.c_str(), [&](CDialog& d, CUserDriver& u) {
+                offered = Items(d, IDC_BLTP_IMPORT_AVAILABLE);
+                u.Click(IDOK);
+              })) << c.sql;
+    EXPECT_EQ(offered, "") << c.sql;
+    const std::string own = GMakeMsg("IDS_CMD_BLTP_Cannot_Read_File_s", bad.c_str()).c_str();
+    ASSERT_EQ(AfxGetMessageCount(), 1) << c.sql;
+    EXPECT_EQ(LastMessage(), c.reason.empty() ? own : own + "\n" + c.reason) << c.sql;
     EXPECT_EQ(bltp.GetCount(), 0) << c.sql;
   }
   std::remove(good.c_str());

@@ -1,7 +1,9 @@
 // The wall-opening type import on the example model file: rows, moves, the start number's
 // up-down control, and what OK writes with the numbers kept or renumbered.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,10 +14,13 @@
 #include "afx/CListCtrl.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassTwop.h"
+#include "db/CDBDoc.h"
+#include "db/DBText.h"
 #include "properties/CModelPropTwopImport.h"
 #include "res/resource.h"
 #include "tests/common/HostDocFixture.h"
 #include "ui/CMsgDll.h"
+#include "ui/GMsg.h"
 
 namespace {
 
@@ -220,6 +225,40 @@ TEST_F(TwopImportDlgTest, AFileThatCannotBeReadIsToldOnOpening) {
   EXPECT_EQ(rows, "");
   ASSERT_EQ(AfxGetMessageCount(), 1);
   EXPECT_NE(std::string(AfxGetLastMessage()->text.c_str()).find("/no/such/model.zel"), std::string::npos);
+}
+
+// A file of the current format lacking a column of the types' table is told with the
+// dialog's own message and, on a line of its own, the column it lacks, as the model's
+// open tells it.
+TEST_F(TwopImportDlgTest, AFileLackingAColumnIsToldWhatItLacks) {
+  const std::string path = ::testing::TempDir() + "twop_lacking.zel";
+  {
+    CDBDoc other(FALSE);
+    other.NewModel();
+    CClassTwop t;
+    t.ConnectToDB(other.GetModelDB());
+    T_TWOP_D r;
+    r.name = "W1";
+    ASSERT_TRUE(t.TR_Add(1, r));
+    CString err;
+    ASSERT_TRUE(other.SaveModel(path.c_str(), err)) << err.c_str();
+  }
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &h), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(h, "ALTER TABLE TWOP DROP COLUMN dim2", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(h);
+  std::string rows = "?";
+  Run(path.c_str(), [&](CDialog& d, CUserDriver& u) {
+    rows = Rows(d, IDC_TWOP_LIST);
+    u.Click(IDCANCEL);
+  });
+  EXPECT_EQ(rows, "");
+  ASSERT_EQ(AfxGetMessageCount(), 1);
+  const std::string lacks =
+      GMakeMsg("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", DB_LoadText("IDS_DB_KIND_TWOP").c_str(), "dim2").c_str();
+  EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()),
+            std::string(GMakeMsg("IDS_CMD_TWOP_Cannot_Read_File_s", path.c_str()).c_str()) + "\n" + lacks);
+  std::remove(path.c_str());
 }
 
 }  // namespace

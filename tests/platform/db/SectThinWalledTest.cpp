@@ -163,8 +163,7 @@ TEST(SectThinWalledTest, TheWorkOfASolveIsBounded) {
 // A section a million widths long is solved from drawings of it a few widths long: a
 // solid strip against the rectangle's series, a box's cell (walls t, void w between them)
 // per unit length against its exact value away from the ends, 2 t^3 / 3 + 2 t (t + w)^2,
-// and the editor's box of that length as the shape computes it. The stated errors: 0.1%
-// where the body is solid across, 0.5% where a cell crosses it.
+// and the editor's box of that length as the shape computes it. The stated error: 0.1%.
 TEST(SectThinWalledTest, LongSectionsAreSolvedFromShortDrawings) {
   SectModel strip;
   strip.AddRect(0, 0, 1e6, 1);
@@ -175,9 +174,67 @@ TEST(SectThinWalledTest, LongSectionsAreSolvedFromShortDrawings) {
     SectModel tube;
     tube.AddRect(0, 0, 2 * t + w, L);
     tube.AddRect(t, t, t + w, L - t, -1.0);
-    EXPECT_NEAR(SectTorsionSolveUncached(tube).J / L, perLength, 5e-3 * perLength) << L;
+    EXPECT_NEAR(SectTorsionSolveUncached(tube).J / L, perLength, 1e-3 * perLength) << L;
   }
   // The box of the editor, steel and concrete (walls 0.2 by 0.15 and 0.12 of flanges).
   const double box = CalcJ(Concrete("B", {8e5, 0.6, 0.2, 0.15, 0, 0.12}));
-  EXPECT_NEAR(box / 8e5, perLength, 5e-3 * perLength);
+  EXPECT_NEAR(box / 8e5, perLength, 1e-3 * perLength);
+}
+
+namespace {
+
+// The mesh of a body as it is, however long.
+double MeshAsItIs(const SectBody& body) {
+  const SectTorsionSolve r = SectTorsionSolveDrawn(body);
+  EXPECT_TRUE(r.converged);
+  return r.J;
+}
+
+SectModel Rect(double x1, double y1, double x2, double y2) {
+  SectModel m;
+  m.AddRect(x1, y1, x2, y2);
+  return m;
+}
+
+}  // namespace
+
+// Just past the threshold (a uniform stretch 10 widths long), long sections against the
+// mesh of the body as it is, within 0.1%: boxes whose cell crosses the stretch (a wide one
+// of thick walls, and a tall one whose ends are thinner than its long walls and unequal,
+// where the ends count most), a cell closed by separate walls bonded together whose ends
+// are too weak to close it over the stretch, two strips side by side that close no cell,
+// an SRC section whose encasement runs on either side of its steel, and the solid strip
+// against its series.
+TEST(SectThinWalledTest, LongSectionsAgainstTheMeshAtTheThreshold) {
+  const SectModel wide = SectShapeBox(1, 10.5, 0.2, 0.15, 0, 0.12, false);
+  const SectModel tall = SectShapeBox(10.5, 1, 0.2, 0.04, 0, 0.3, false);
+  // A cell of four walls, each a part of its own: the flanges softer, the webs a box's
+  // slender webs of 1e-4 drawn 0.04 thick (SectThinWalled.h), so weak that over these
+  // lengths the cell has barely begun to close.
+  const SectModel top = Rect(0, 0, 10.5, 0.1), bottom = Rect(0, 0.9, 10.5, 1), left = Rect(0, 0.1, 0.04, 0.9),
+                  right = Rect(10.46, 0.1, 10.5, 0.9);
+  const SectBody walls = {{&top, 0.5}, {&bottom, 0.5}, {&left, 1e-4 / 0.04}, {&right, 1e-4 / 0.04}};
+  const SectModel strip1 = Rect(0, 0, 10.5, 0.3), strip2 = Rect(0, 0.7, 10.5, 1);
+  const SectBody strips = {{&strip1, 1.0}, {&strip2, 1.0}};
+  const SectModel solid = Rect(0, 0, 10.5, 1);
+  T_SECT_D src = Src("RPC", {0.3, 0.012}, {0.6, 15});
+  SectModel steel, concrete;
+  ASSERT_TRUE(SectBuildSrc(src.Part1, steel, concrete));
+  const SectBody bonded = {{&steel, 1.0}, {&concrete, 1.0 / 6}};
+  const struct Case {
+    const char* what;
+    SectBody body;
+    double expected;  // 0: the mesh of the body as it is
+  } cases[] = {
+      {"wide box, thick walls", {{&wide, 1.0}}, 0},
+      {"tall box, thin unequal ends", {{&tall, 1.0}}, 0},
+      {"cell of separate walls", walls, 0},
+      {"strips side by side", strips, SectRectTorsion(10.5, 0.3) + SectRectTorsion(10.5, 0.3)},
+      {"SRC, encasement either side", bonded, 0},
+      {"solid strip", {{&solid, 1.0}}, SectRectTorsion(10.5, 1)},
+  };
+  for (const Case& c : cases) {
+    const double expected = c.expected > 0 ? c.expected : MeshAsItIs(c.body);
+    EXPECT_NEAR(SectTorsionSolveUncached(c.body).J, expected, 1e-3 * expected) << c.what;
+  }
 }

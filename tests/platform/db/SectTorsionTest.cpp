@@ -1,7 +1,7 @@
 // Torsion constants of thick sections from the Saint-Venant problem: known values,
 // thick shapes against finer meshes and the contained-rectangle bound, the rule that
-// keeps thin steel on its formulas, the cache, degenerate outlines, SRC concrete and
-// stored records.
+// keeps thin steel on its formulas, the cache, degenerate outlines, outlines whose sizes
+// meet by slight rounding, SRC concrete and stored records.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -175,6 +175,35 @@ TEST(SectTorsionTest, DegenerateOutlinesGiveZeroAndNoHang) {
   SectModel hole;  // a hole with no material around it
   hole.AddRect(0, 0, 1, 1, -1);
   EXPECT_EQ(SectTorsionJ(hole), 0);
+}
+
+// Sizes that meet in exact arithmetic but not in floating point (webs flush with the
+// flange ends, B - tw rounding off B by a unit of the last place) once left slivers a few
+// 1e-17 wide beside the webs, on which the mesher ran away: these concrete boxes froze the
+// editor. Each is solved at once, as the box drawn with its webs' faces on the ends; and
+// the slivers themselves, drawn on purpose, are taken for the edge they round.
+TEST(SectTorsionTest, SizesThatMeetBySlightRoundingDrawOneOutline) {
+  const struct {
+    double H, B, tw, tf1, tf2;
+  } boxes[] = {{1, 0.9, 0.2, 0.15, 0.12}, {1, 0.3, 0.03, 0.15, 0.12}, {1, 0.45, 0.1, 0.1, 0}, {1, 0.45, 0.03, 0.15, 0}};
+  for (const auto& b : boxes) {
+    const double tf2 = b.tf2 > 0 ? b.tf2 : b.tf1;
+    SectModel plain = Rect(b.B, b.H);
+    plain.AddRect(b.tw, b.tf1, b.B - b.tw, b.H - tf2, -1.0);
+    ExpectRel(SectShapeBox(b.H, b.B, b.tw, b.tf1, 0, b.tf2, false).extra.J, SectTorsionJ(plain), kConverged,
+              "box " + std::to_string(b.B) + " by " + std::to_string(b.tw));
+  }
+  for (const double e : {1e-16, -5.6e-17, 3e-15}) {
+    SectModel notched;  // the box of the first row, its webs' faces e off the flange ends
+    notched.AddPoly({{0, 0}, {0, 0.15}, {e, 0.15}, {e, 0.88}, {0, 0.88}, {0, 1}, {0.9, 1}, {0.9, 0.88},
+                     {0.9 - e, 0.88}, {0.9 - e, 0.15}, {0.9, 0.15}, {0.9, 0}});
+    notched.AddRect(0.2, 0.15, 0.7, 0.88, -1.0);
+    SectModel plain = Rect(0.9, 1);
+    plain.AddRect(0.2, 0.15, 0.7, 0.88, -1.0);
+    const SectTorsionSolve r = SectTorsionSolveUncached(notched);
+    EXPECT_TRUE(r.converged) << e;
+    ExpectRel(r.J, SectTorsionJ(plain), kConverged, "notch " + std::to_string(e));
+  }
 }
 
 // SRC: the concrete alone is its outline less the steel. With a steel pipe closed inside
