@@ -57,13 +57,14 @@
 #include "db/DBUnitText.h"
 #include "db/DB_CScopedChange.h"
 #include "db/DB_CStore.h"
+#include "db/DB_CTableBase.h"
 #include "db/DB_CTableOp.h"
 
 template <class T>
-class DB_CTable : public DB_CDataClass {
+class DB_CTable : public DB_CTableBase {
  public:
   using Rec = T;
-  explicit DB_CTable(UINT nClassID) : DB_CDataClass(nClassID) {}
+  explicit DB_CTable(UINT nClassID) : DB_CTableBase(nClassID) {}
 
   // ---- Reads ----
   BOOL Get(UINT key, T& rec) const {
@@ -258,9 +259,6 @@ class DB_CTable : public DB_CDataClass {
   // The path of the field whose value breaks a CheckRecord rule of rec, when the rule is
   // about one field; empty otherwise.
   virtual std::string GetBadField(const T& rec) const { (void)rec; return {}; }
-  // Rules of the whole table that a model file must keep (a record that must exist); a
-  // broken one names the key it concerns.
-  virtual BOOL CheckTable(UINT& badKey) const { (void)badKey; return TRUE; }
   // The record's own rules: the table's and those of every table. kept: the record the
   // write replaces (under its key before the write), whose values outside a rule of input
   // the write may carry back unchanged (DB_AllInRange, DB_AllNamesGiven).
@@ -315,37 +313,32 @@ class DB_CTable : public DB_CDataClass {
 
   BOOL DeleteBatch(const std::vector<UINT>& keys, BOOL bUndoable);
 
- public:
-  // Whether every record keeps the rules of a write, the table its own (a model's
-  // invariant). (IsSound and OwnerExists of each record, with the field rules and the
-  // owner's table looked up once for the walk.)
-  BOOL CheckLoaded(UINT& badKey) const override;
-
-  // A model file just read (DB_CDataClass::ReviewLoaded): the walk of CheckLoaded finds
-  // the records that break a rule, then each of those alone is told apart by its breaches
-  // (DB_CFieldRules::Check::Breaches, the table's own rules, its owner), sound ones first.
-  BOOL ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenReport& report) override;
-
- private:
-  // A list's element as a path: "pos[2]" (the flat field's own path for a scalar).
-  static std::string ElementPath(const DB_CFlatField& f, int index) {
-    return index < 0 ? f.path : f.path + "[" + std::to_string(index) + "]";
+ protected:
+  // ---- The record type, for the review of a model file just read (DB_CTableBase) ----
+  const DB_CRecordDesc& RecordDesc() const override { return T::Desc(); }
+  const DB_CFieldRules& FieldRules() const override { return DB_CFieldRules::Of<T>(); }
+  BOOL CheckRaw(const void* rec) const override { return CheckRecord(*static_cast<const T*>(rec)); }
+  std::string BadFieldRaw(const void* rec) const override { return GetBadField(*static_cast<const T*>(rec)); }
+  RawRec CopyRaw(const void* rec) const override { return std::make_shared<T>(*static_cast<const T*>(rec)); }
+  int PosOf(UINT key) const override { return Set()->Pos(key); }
+  const CString* UniqueNameOf(const void* rec) const override {
+    if constexpr (DB_HasName<T>) return &static_cast<const T*>(rec)->name;
+    else return (void)rec, nullptr;
   }
-  // The file is refused for that breach of the record's field (none: the record's).
-  BOOL Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, const T& r, const DB_CFlatField* f = nullptr,
-               int index = -1, double value = 0.0) const;
-  // The names of the records of keys (in any order, repeats allowed) mended: each name
-  // field's name by DB_CNameRule::Mend, a name left empty given as its table's editor
-  // would (DB_CNameProposer), a unique name another record holds suffixed; in sequence
-  // order, so that of two records of one name the first keeps it. Each change, and each
-  // name still longer than its rule allows, told. The records of other tables that carry
-  // a unique name as text follow its record's new name (FollowMendedNames), and the
-  // change's line counts them.
-  void MendNames(std::vector<UINT> keys, DB_COpenReport& report);
-  // Whether f is the name the table keeps unique in its scope.
-  static bool IsUniqueName(const DB_CFlatField& f) {
-    if constexpr (DB_HasName<T>) return f.path == "name";
-    else return (void)f, false;
+  UINT ScopeOfRaw(const void* rec) const override { return DB_CRecordSet<T>::ScopeOf(*static_cast<const T*>(rec)); }
+  UINT NameHolder(UINT scope, const CString& name) const override { return Set()->FindName(scope, name); }
+  void ForEachInScopeRaw(UINT scope, const std::function<void(const void*)>& f) const override {
+    auto each = [&](UINT, const T& r) { f(&r); };
+    if constexpr (DB_HasScope<T>) Set()->ForEachInScope(scope, each);
+    else Set()->ForEach(each);
+  }
+  void ReplaceLoadedRaw(UINT key, void* rec) override { Set()->Replace(key, key, std::move(*static_cast<T*>(rec))); }
+  UINT FollowMendedNamesRaw(const std::vector<std::pair<RawRec, RawRec>>& renamed, std::vector<int>& counts) override {
+    std::vector<std::pair<T, T>> typed;
+    typed.reserve(renamed.size());
+    for (const auto& [before, after] : renamed)
+      typed.emplace_back(*static_cast<const T*>(before.get()), *static_cast<const T*>(after.get()));
+    return FollowMendedNames(typed, counts);
   }
 
  private:
@@ -355,7 +348,7 @@ class DB_CTable : public DB_CDataClass {
   }
 };
 
-// The table's writes, checks and open review, out of the class: a file that calls them compiles
+// The table's writes and checks, out of the class: a file that calls them compiles
 // the calls, and each table's registration (DB_REGISTER_TABLE) compiles them once.
 
 template <class T>
@@ -913,196 +906,4 @@ BOOL DB_CTable<T>::DeleteBatch(const std::vector<UINT>& keys, BOOL bUndoable) {
   m_pDB->CommitOp(std::move(op), bUndoable || inGroup);
   if (group) m_pDB->CommitGroup();
   return TRUE;
-}
-
-template <class T>
-BOOL DB_CTable<T>::CheckLoaded(UINT& badKey) const {
-  if (!Set() || !m_pDB) return TRUE;
-  const DB_CFieldRules::Check fields(DB_CFieldRules::Of<T>(), *m_pDB);
-  const UINT ownerId = T::Desc().m_keyOf;
-  const DB_CStoreBase* owner = ownerId ? m_pDB->GetStore(ownerId) : nullptr;
-  BOOL ok = TRUE;
-  Set()->ForEach([&](UINT k, const T& r) {
-    if (!ok) return;
-    if (!DB_IsKey(k) || !fields.Keeps(&r) || !CheckRecord(r) || (ownerId && !(owner && owner->Exist(k)))) {
-      ok = FALSE;
-      badKey = k;
-    }
-  });
-  return ok && CheckTable(badKey);
-}
-
-template <class T>
-BOOL DB_CTable<T>::ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenReport& report) {
-  if (!Set() || !m_pDB) return TRUE;
-  const DB_CFieldRules::Check fields(DB_CFieldRules::Of<T>(), *m_pDB);
-  const UINT ownerId = T::Desc().m_keyOf;
-  const DB_CStoreBase* owner = ownerId ? m_pDB->GetStore(ownerId) : nullptr;
-  std::vector<UINT> suspects;
-  Set()->ForEach([&](UINT k, const T& r) {
-    if (!fields.Keeps(&r) || !CheckRecord(r) || (ownerId && !(owner && owner->Exist(k)))) suspects.push_back(k);
-  });
-  std::vector<UINT> names(nameClashes);
-  std::vector<DB_CFieldBreach> breaches;
-  for (UINT k : suspects) {
-    const T& r = *Set()->Find(k);
-    breaches.clear();
-    fields.Breaches(&r, breaches);
-    for (const DB_CFieldBreach& b : breaches)
-      if (DB_RuleOf(b.breach, &b.field->range) == DB_RULE_SOUND) return Damaged(report, b.breach, k, r, b.field, b.index, b.value);
-    if (!CheckRecord(r)) {
-      const std::string path = GetBadField(r);
-      return Damaged(report, DB_BREACH_RECORD, k, r, path.empty() ? nullptr : DB_FindField(T::Desc(), path.c_str()));
-    }
-    if (ownerId && !(owner && owner->Exist(k))) return Damaged(report, DB_BREACH_OWNER, k, r);
-    for (const DB_CFieldBreach& b : breaches) {
-      if (b.breach == DB_BREACH_NAME || b.breach == DB_BREACH_NAME_LONG) names.push_back(k);
-      if (b.breach != DB_BREACH_RANGE) continue;
-      DB_COpenNote n;
-      n.breach = DB_BREACH_RANGE;
-      n.classId = m_nID;
-      n.code = T::Desc().m_code;
-      n.key = k;
-      n.field = ElementPath(*b.field, b.index);
-      n.value = b.value;
-      n.unitKind = b.field->unitKind;
-      n.bWhole = b.field->type != DBF_DOUBLE && b.field->type != DBF_REALLIST;
-      n.range = b.field->range;
-      report.Add(std::move(n));
-    }
-  }
-  UINT bad = 0;
-  if (!CheckTable(bad)) {
-    report.damage.breach = DB_BREACH_TABLE;
-    report.damage.classId = m_nID;
-    report.damage.code = T::Desc().m_code;
-    report.damage.bKey = TRUE;
-    report.damage.key = bad;
-    report.damage.value.Format("%u", bad);
-    return FALSE;
-  }
-  MendNames(names, report);
-  return TRUE;
-}
-
-template <class T>
-BOOL DB_CTable<T>::Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, const T& r, const DB_CFlatField* f,
-                           int index, double value) const {
-  DB_CModelDamage& d = report.damage;
-  d.breach = breach;
-  d.classId = m_nID;
-  d.code = T::Desc().m_code;
-  d.bKey = TRUE;
-  d.key = key;
-  d.record = UserTextOf(key, r);
-  if (f) {
-    d.field = ElementPath(*f, index);
-    d.value = index < 0 ? DB_FieldText(*f, &r, TRUE) : DB_FormatUnitValue(value, "%.17g");
-    if (breach == DB_BREACH_REFERENCE) d.named = DB_KindText(f->ref.classId);
-    if (breach == DB_BREACH_RANGE) d.named = DB_RangeText(f->range, 0, f->type != DBF_DOUBLE && f->type != DBF_REALLIST);
-  }
-  if (breach == DB_BREACH_OWNER) {
-    d.named = DB_KindText(T::Desc().m_keyOf);
-    d.value.Format("%u", key);
-  }
-  return FALSE;
-}
-
-template <class T>
-void DB_CTable<T>::MendNames(std::vector<UINT> keys, DB_COpenReport& report) {
-  if (keys.empty()) return;
-  std::sort(keys.begin(), keys.end(), [&](UINT a, UINT b) { return Set()->Pos(a) < Set()->Pos(b); });
-  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-  // The records that held their name first, as read (FindName gives a repeated name's
-  // first holder): the text other records carry named them. A suffixed repeat held its
-  // name second, so what carries the name stays with the first holder, which keeps it.
-  std::unordered_set<UINT> firstHolders;
-  if constexpr (DB_HasName<T>) {
-    for (UINT k : keys) {
-      const T& r = *Set()->Find(k);
-      if (Set()->FindName(DB_CRecordSet<T>::ScopeOf(r), r.name) == k) firstHolders.insert(k);
-    }
-  }
-  std::vector<std::pair<T, T>> renamed;  // a first holder's record before and after
-  std::vector<size_t> renamedNotes;      // the place of each one's line, or SIZE_MAX
-  std::vector<const DB_CFlatField*> nameFields;
-  for (const DB_CFlatField& f : DB_FlatFields(T::Desc()))
-    if (f.nameRule.IsSet() && f.type == DBF_STRING) nameFields.push_back(&f);
-  // The names of each scope and field, read when a name is first made in it.
-  std::map<std::pair<UINT, const DB_CFlatField*>, DB_CNameProposer> books;
-  auto book = [&](UINT scope, const DB_CFlatField* f) -> DB_CNameProposer& {
-    auto it = books.find({scope, f});
-    if (it != books.end()) return it->second;
-    DB_CNameProposer& b = books.emplace(std::make_pair(scope, f), DB_CNameProposer(m_nID, f->nameRule.maxBytes)).first->second;
-    auto add = [&](UINT, const T& r) { b.Add(*(const CString*)f->Addr(&r)); };
-    if constexpr (DB_HasScope<T>) Set()->ForEachInScope(scope, add);
-    else Set()->ForEach(add);
-    return b;
-  };
-  for (UINT k : keys) {
-    T r = *Set()->Find(k);
-    const T before = r;
-    size_t nameNote = SIZE_MAX;
-    const UINT scope = DB_CRecordSet<T>::ScopeOf(r);
-    bool changed = false;
-    for (const DB_CFlatField* f : nameFields) {
-      CString& name = *(CString*)f->Addr(&r);
-      const CString was = name;
-      CString now = DB_CNameRule::Mend(was);
-      DB_BREACH why = DB_BREACH_NAME;
-      if (now.IsEmpty()) {
-        now = book(scope, f).Propose(&r);
-      } else if (IsUniqueName(*f)) {
-        const UINT holder = Set()->FindName(scope, now);
-        if (holder && holder != k) {
-          now = book(scope, f).Suffixed(now);
-          if (now != was && DB_CNameRule::Mend(was) == was) why = DB_BREACH_NAME_TWICE;
-        }
-      }
-      if (now != was) {
-        auto it = books.find({scope, f});
-        if (it != books.end()) it->second.Add(now);
-        name = now;
-        changed = true;
-        DB_COpenNote n;
-        n.breach = why;
-        n.classId = m_nID;
-        n.code = T::Desc().m_code;
-        n.key = k;
-        n.field = f->path;
-        n.was = was;
-        n.now = now;
-        if (IsUniqueName(*f) && report.notes.size() < DB_COpenReport::kMostNotes) nameNote = report.notes.size();
-        report.Add(std::move(n));
-      }
-      if (f->nameRule.TooLong(now)) {
-        DB_COpenNote n;
-        n.breach = DB_BREACH_NAME_LONG;
-        n.classId = m_nID;
-        n.code = T::Desc().m_code;
-        n.key = k;
-        n.field = f->path;
-        n.was = now;
-        n.maxBytes = f->nameRule.maxBytes;
-        report.Add(std::move(n));
-      }
-    }
-    if (!changed) continue;
-    if constexpr (DB_HasName<T>) {
-      // An empty name named nothing: a record carrying no text carries no name.
-      if (r.name != before.name && !before.name.IsEmpty() && firstHolders.count(k)) {
-        renamed.emplace_back(before, r);
-        renamedNotes.push_back(nameNote);
-      }
-    }
-    Set()->Replace(k, k, std::move(r));
-  }
-  if (renamed.empty()) return;
-  std::vector<int> counts(renamed.size(), 0);
-  const UINT carrier = FollowMendedNames(renamed, counts);
-  for (size_t i = 0; i < renamed.size(); ++i) {
-    if (renamedNotes[i] == SIZE_MAX) continue;
-    report.notes[renamedNotes[i]].followers = counts[i];
-    report.notes[renamedNotes[i]].followerClassId = carrier;
-  }
 }
