@@ -210,21 +210,6 @@ class DB_CTable : public DB_CTableBase {
   }
 
   void EraseOwned(const std::vector<UINT>& keys, std::vector<UINT>& erased) override;
-  void DropRefsTo(UINT classId, const std::vector<UINT>& keys, std::vector<UINT>& erased) override;
-
-  // Before a step that took list entries from record k (was -> left) is undone (redone):
-  // what, once the step's image is back, gives the record what was written plainly since
-  // (as it is now) but for its lists, which read as the step found them (left them).
-  std::function<void()> KeepPlainChanges(UINT k, const T& was, const T& left, BOOL bUndo);
-
-  // r over record k as a plain write, when the record is there and holds something else.
-  void WritePlainIfOther(UINT k, T&& r);
-
-  void DropLostListEntries(std::vector<std::function<void()>>* giveBack = nullptr) override;
-
-  // The entries a plain write took from record k's lists (before -> after) given back to
-  // it as a plain write (DB_GiveBackListEntries); nothing when the record has gone.
-  void GiveBackListEntries(UINT k, const T& before, const T& after);
 
   // Within a transaction of another table (its dependants): erases those of the keys
   // that exist, unchecked.
@@ -280,15 +265,6 @@ class DB_CTable : public DB_CTableBase {
     (void)why;
     return TRUE;
   }
-  // The keys of the records whose reference field f names one of keys, appended (in any
-  // order, repeats allowed) when an index of the table's own finds them; FALSE: the
-  // deletion walks the table instead.
-  virtual BOOL FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const {
-    (void)f;
-    (void)keys;
-    (void)out;
-    return FALSE;
-  }
 
   // The parts (DB_CRef::parts) that only the records of keys name go with them, and what
   // names those in turn, by the declared rules.
@@ -333,6 +309,13 @@ class DB_CTable : public DB_CTableBase {
     else Set()->ForEach(each);
   }
   void ReplaceLoadedRaw(UINT key, void* rec) override { Set()->Replace(key, key, std::move(*static_cast<T*>(rec))); }
+  void CommitRaw(const std::vector<UINT>& erase, std::vector<std::pair<UINT, RawRec>>& modify, BOOL bUndoable) override {
+    auto op = NewOp();
+    op->Reserve(erase.size() + modify.size(), modify.size());
+    for (UINT k : erase) op->Erase(k);
+    for (auto& [k, r] : modify) op->Modify(k, k, std::move(*static_cast<T*>(r.get())));
+    m_pDB->CommitOp(std::move(op), bUndoable);
+  }
   UINT FollowMendedNamesRaw(const std::vector<std::pair<RawRec, RawRec>>& renamed, std::vector<int>& counts) override {
     std::vector<std::pair<T, T>> typed;
     typed.reserve(renamed.size());
@@ -521,147 +504,6 @@ void DB_CTable<T>::EraseOwned(const std::vector<UINT>& keys, std::vector<UINT>& 
   for (UINT k : keys)
     if (Exist(k)) erased.push_back(k);
   EraseOf(keys);
-}
-
-template <class T>
-void DB_CTable<T>::DropRefsTo(UINT classId, const std::vector<UINT>& keys, std::vector<UINT>& erased) {
-  if (!m_pStore || !m_pDB) return;
-  CKeyBits gone;
-  {
-    CKeyBits::CInserter in(gone);
-    for (UINT k : keys) in.Insert(k);
-  }
-  const auto& fields = DB_RefFields(T::Desc());
-  std::vector<UINT> erase;
-  std::vector<std::pair<UINT, T>> keep;
-  auto visit = [&](UINT k, const T& r) {
-    bool cascade = false, release = false;
-    for (const DB_CFlatField* f : fields) {
-      if (f->ref.classId != classId || f->ref.rule == DB_REF_REFUSE) continue;
-      DB_ForEachRefValue(*f, &r, [&](UINT v) {
-        if (!gone.Contains(v)) return;
-        (f->ref.rule == DB_REF_CASCADE ? cascade : release) = true;
-      });
-    }
-    if (cascade) erase.push_back(k);
-    else if (release) keep.emplace_back(k, r);
-  };
-  // The records that may name them: those the table's own indexes find, else all.
-  std::vector<UINT> named;
-  bool indexed = true;
-  for (const DB_CFlatField* f : fields)
-    if (f->ref.classId == classId && f->ref.rule != DB_REF_REFUSE) indexed = indexed && FindNaming(*f, keys, named);
-  if (indexed) {
-    std::sort(named.begin(), named.end());
-    named.erase(std::unique(named.begin(), named.end()), named.end());
-    for (UINT k : named)
-      if (const T* r = Set()->Find(k)) visit(k, *r);
-  } else {
-    Set()->ForEach(visit);
-  }
-  erased.insert(erased.end(), erase.begin(), erase.end());
-  auto op = NewOp();
-  op->Reserve(erase.size() + keep.size(), keep.size());
-  for (UINT k : erase) op->Erase(k);
-  for (auto& [k, r] : keep) {
-    const T was = r;
-    bool released = false;
-    // List entries from the last: an entry removed moves up only those already seen.
-    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
-      const DB_CFlatField* f = *it;
-      if (f->ref.classId != classId || f->ref.rule != DB_REF_REMOVE) continue;
-      bool named = false;
-      DB_ForEachRefValue(*f, &r, [&](UINT v) { named = named || gone.Contains(v); });
-      if (named) DB_RemoveListEntry(*f, &r);
-    }
-    for (const DB_CFlatField* f : fields) {
-      if (f->ref.classId != classId || f->ref.rule != DB_REF_RELEASE) continue;
-      released = true;
-      void* p = f->Addr(&r);
-      if (f->type == DBF_UINT && gone.Contains(*(unsigned*)p)) *(unsigned*)p = 0;
-      if (f->type == DBF_INT && gone.Contains((UINT) * (int*)p)) *(int*)p = 0;
-      if (f->type == DBF_UINTLIST) {
-        CUIntArray& a = *(CUIntArray*)p;
-        CUIntArray left;
-        for (UINT v : a)
-          if (!gone.Contains(v)) left.Add(v);
-        a = left;
-      }
-    }
-    // A record that only lost list entries (a list written plainly): when the step is
-    // undone or redone, what was written plainly since stays (KeepPlainChanges).
-    if (!released) m_pDB->NoteListEntries([this, key = k, was, left = r](BOOL bUndo) { return KeepPlainChanges(key, was, left, bUndo); });
-    op->Modify(k, k, std::move(r));
-  }
-  m_pDB->CommitOp(std::move(op));
-}
-
-template <class T>
-std::function<void()> DB_CTable<T>::KeepPlainChanges(UINT k, const T& was, const T& left, BOOL bUndo) {
-  const T* cur = Set() ? Set()->Find(k) : nullptr;
-  if (!cur) return {};
-  return [this, k, now = *cur, was, left, bUndo]() {
-    T r = now;
-    bUndo ? DB_GiveBackListEntries(T::Desc(), &was, &left, &r, TRUE)
-          : DB_GiveBackListEntries(T::Desc(), &left, &was, &r, TRUE);
-    WritePlainIfOther(k, std::move(r));
-  };
-}
-
-template <class T>
-void DB_CTable<T>::WritePlainIfOther(UINT k, T&& r) {
-  const T* cur = Set()->Find(k);
-  if (!cur) return;
-  const auto& flat = DB_FlatFields(T::Desc());
-  std::vector<unsigned char> a(DB_PackedSize(flat, cur)), b(DB_PackedSize(flat, &r));
-  DB_PackRecord(flat, cur, a.data());
-  DB_PackRecord(flat, &r, b.data());
-  if (a == b) return;
-  auto op = NewOp();
-  op->Reserve(1, 1);
-  op->Modify(k, k, std::move(r));
-  m_pDB->CommitOp(std::move(op), FALSE);
-}
-
-template <class T>
-void DB_CTable<T>::DropLostListEntries(std::vector<std::function<void()>>* giveBack) {
-  if (!m_pStore || !m_pDB) return;
-  const auto& fields = DB_RefFields(T::Desc());
-  if (std::none_of(fields.begin(), fields.end(), [](const DB_CFlatField* f) { return f->ref.rule == DB_REF_REMOVE; }))
-    return;
-  auto lost = [&](const DB_CFlatField& f, const T& r) {
-    const DB_CStoreBase* target = m_pDB->GetStore(f.ref.classId);
-    bool gone = false;
-    DB_ForEachRefValue(f, &r, [&](UINT v) { gone = gone || !target || !target->Exist(v); });
-    return gone;
-  };
-  std::vector<std::pair<UINT, T>> keep;
-  Set()->ForEach([&](UINT k, const T& r) {
-    T left = r;
-    bool changed = false;
-    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
-      if ((*it)->ref.rule != DB_REF_REMOVE || !lost(**it, left)) continue;
-      DB_RemoveListEntry(**it, &left);
-      changed = true;
-    }
-    if (!changed) return;
-    if (giveBack) giveBack->push_back([this, k, before = r, after = left] { GiveBackListEntries(k, before, after); });
-    keep.emplace_back(k, left);
-  });
-  if (keep.empty()) return;
-  auto op = NewOp();
-  op->Reserve(keep.size(), keep.size());
-  for (auto& [k, r] : keep) op->Modify(k, k, std::move(r));
-  m_pDB->CommitOp(std::move(op), FALSE);
-}
-
-template <class T>
-void DB_CTable<T>::GiveBackListEntries(UINT k, const T& before, const T& after) {
-  if (!m_pStore || !m_pDB) return;
-  const T* now = Set()->Find(k);
-  if (!now) return;
-  T r = *now;
-  if (DB_GiveBackListEntries(T::Desc(), &before, &after, &r)) WritePlainIfOther(k, std::move(r));
 }
 
 template <class T>

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <type_traits>
 #include <unordered_set>
+#include "db/CKeyBits.h"
 #include "db/DBUnitText.h"
 #include "db/DB_CDataBase.h"
 #include "db/DB_CFieldRules.h"
@@ -16,7 +18,8 @@ namespace {
 // Calls f (key, record) for every record of the store in sequence order.
 template <class F>
 void WalkStore(const DB_CStoreBase& store, F&& f) {
-  store.Walk([](void* ctx, UINT key, const void* rec) { (*static_cast<F*>(ctx))(key, rec); }, &f);
+  using Fn = std::remove_reference_t<F>;
+  store.Walk([](void* ctx, UINT key, const void* rec) { (*static_cast<Fn*>(ctx))(key, rec); }, &f);
 }
 
 // A list's element as a path: "pos[2]" (the flat field's own path for a scalar).
@@ -217,4 +220,135 @@ void DB_CTableBase::MendNames(std::vector<UINT> keys, DB_COpenReport& report) {
     report.notes[renamedNotes[i]].followers = counts[i];
     report.notes[renamedNotes[i]].followerClassId = carrier;
   }
+}
+
+void DB_CTableBase::DropRefsTo(UINT classId, const std::vector<UINT>& keys, std::vector<UINT>& erased) {
+  if (!m_pStore || !m_pDB) return;
+  CKeyBits gone;
+  {
+    CKeyBits::CInserter in(gone);
+    for (UINT k : keys) in.Insert(k);
+  }
+  const auto& fields = DB_RefFields(RecordDesc());
+  std::vector<UINT> erase;
+  std::vector<std::pair<UINT, RawRec>> keep;
+  auto visit = [&](UINT k, const void* r) {
+    bool cascade = false, release = false;
+    for (const DB_CFlatField* f : fields) {
+      if (f->ref.classId != classId || f->ref.rule == DB_REF_REFUSE) continue;
+      DB_ForEachRefValue(*f, r, [&](UINT v) {
+        if (!gone.Contains(v)) return;
+        (f->ref.rule == DB_REF_CASCADE ? cascade : release) = true;
+      });
+    }
+    if (cascade) erase.push_back(k);
+    else if (release) keep.emplace_back(k, CopyRaw(r));
+  };
+  // The records that may name them: those the table's own indexes find, else all.
+  std::vector<UINT> named;
+  bool indexed = true;
+  for (const DB_CFlatField* f : fields)
+    if (f->ref.classId == classId && f->ref.rule != DB_REF_REFUSE) indexed = indexed && FindNaming(*f, keys, named);
+  if (indexed) {
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    for (UINT k : named)
+      if (const void* r = m_pStore->Record(k)) visit(k, r);
+  } else {
+    WalkStore(*m_pStore, visit);
+  }
+  erased.insert(erased.end(), erase.begin(), erase.end());
+  for (auto& [k, r] : keep) {
+    const RawRec was = CopyRaw(r.get());
+    bool released = false;
+    // List entries from the last: an entry removed moves up only those already seen.
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
+      const DB_CFlatField* f = *it;
+      if (f->ref.classId != classId || f->ref.rule != DB_REF_REMOVE) continue;
+      bool named = false;
+      DB_ForEachRefValue(*f, r.get(), [&](UINT v) { named = named || gone.Contains(v); });
+      if (named) DB_RemoveListEntry(*f, r.get());
+    }
+    for (const DB_CFlatField* f : fields) {
+      if (f->ref.classId != classId || f->ref.rule != DB_REF_RELEASE) continue;
+      released = true;
+      void* p = f->Addr(r.get());
+      if (f->type == DBF_UINT && gone.Contains(*(unsigned*)p)) *(unsigned*)p = 0;
+      if (f->type == DBF_INT && gone.Contains((UINT) * (int*)p)) *(int*)p = 0;
+      if (f->type == DBF_UINTLIST) {
+        CUIntArray& a = *(CUIntArray*)p;
+        CUIntArray left;
+        for (UINT v : a)
+          if (!gone.Contains(v)) left.Add(v);
+        a = left;
+      }
+    }
+    // A record that only lost list entries (a list written plainly): when the step is
+    // undone or redone, what was written plainly since stays (KeepPlainChanges).
+    if (!released)
+      m_pDB->NoteListEntries([this, key = k, was, left = CopyRaw(r.get())](BOOL bUndo) {
+        return KeepPlainChanges(key, was, left, bUndo);
+      });
+  }
+  CommitRaw(erase, keep, TRUE);
+}
+
+std::function<void()> DB_CTableBase::KeepPlainChanges(UINT k, const RawRec& was, const RawRec& left, BOOL bUndo) {
+  const void* cur = m_pStore ? m_pStore->Record(k) : nullptr;
+  if (!cur) return {};
+  return [this, k, now = CopyRaw(cur), was, left, bUndo]() {
+    RawRec r = CopyRaw(now.get());
+    bUndo ? DB_GiveBackListEntries(RecordDesc(), was.get(), left.get(), r.get(), TRUE)
+          : DB_GiveBackListEntries(RecordDesc(), left.get(), was.get(), r.get(), TRUE);
+    WritePlainIfOther(k, std::move(r));
+  };
+}
+
+void DB_CTableBase::WritePlainIfOther(UINT k, RawRec r) {
+  const void* cur = m_pStore->Record(k);
+  if (!cur) return;
+  const auto& flat = DB_FlatFields(RecordDesc());
+  std::vector<unsigned char> a(DB_PackedSize(flat, cur)), b(DB_PackedSize(flat, r.get()));
+  DB_PackRecord(flat, cur, a.data());
+  DB_PackRecord(flat, r.get(), b.data());
+  if (a == b) return;
+  std::vector<std::pair<UINT, RawRec>> modify;
+  modify.emplace_back(k, std::move(r));
+  CommitRaw({}, modify, FALSE);
+}
+
+void DB_CTableBase::DropLostListEntries(std::vector<std::function<void()>>* giveBack) {
+  if (!m_pStore || !m_pDB) return;
+  const auto& fields = DB_RefFields(RecordDesc());
+  if (std::none_of(fields.begin(), fields.end(), [](const DB_CFlatField* f) { return f->ref.rule == DB_REF_REMOVE; }))
+    return;
+  auto lost = [&](const DB_CFlatField& f, const void* r) {
+    if (f.ref.rule != DB_REF_REMOVE) return false;
+    const DB_CStoreBase* target = m_pDB->GetStore(f.ref.classId);
+    bool gone = false;
+    DB_ForEachRefValue(f, r, [&](UINT v) { gone = gone || !target || !target->Exist(v); });
+    return gone;
+  };
+  std::vector<std::pair<UINT, RawRec>> keep;
+  WalkStore(*m_pStore, [&](UINT k, const void* r) {
+    // Taking one list's entries leaves the other lists as they are: the record is copied
+    // only when one of them names a record no longer there.
+    if (std::none_of(fields.begin(), fields.end(), [&](const DB_CFlatField* f) { return lost(*f, r); })) return;
+    RawRec left = CopyRaw(r);
+    for (auto it = fields.rbegin(); it != fields.rend(); ++it)
+      if (lost(**it, left.get())) DB_RemoveListEntry(**it, left.get());
+    if (giveBack)
+      giveBack->push_back([this, k, before = CopyRaw(r), after = CopyRaw(left.get())] { GiveBackListEntries(k, before, after); });
+    keep.emplace_back(k, std::move(left));
+  });
+  if (keep.empty()) return;
+  CommitRaw({}, keep, FALSE);
+}
+
+void DB_CTableBase::GiveBackListEntries(UINT k, const RawRec& before, const RawRec& after) {
+  if (!m_pStore || !m_pDB) return;
+  const void* now = m_pStore->Record(k);
+  if (!now) return;
+  RawRec r = CopyRaw(now);
+  if (DB_GiveBackListEntries(RecordDesc(), before.get(), after.get(), r.get())) WritePlainIfOther(k, std::move(r));
 }

@@ -1,6 +1,7 @@
 // What every generic table (DB_CTable.h) does alike whatever its record type: the review of
 // a model file just read (each record held to the rules its fields declare and the table
-// its own, the names mended). It reads records as raw memory, described by the record
+// its own, the names mended), and the references that leave a deleted record's referrers
+// and the list entries left naming records an undo took away. It reads records as raw memory, described by the record
 // type's fields (DBField.h), and reaches what only the type knows (a copy, the table's own
 // rules, the name index) through the hooks below, which DB_CTable gives; the rules are the
 // generic table's, as its header states them.
@@ -33,6 +34,9 @@ class DB_CTableBase : public DB_CDataClass {
   // broken one names the key it concerns.
   virtual BOOL CheckTable(UINT& badKey) const { (void)badKey; return TRUE; }
 
+  void DropRefsTo(UINT classId, const std::vector<UINT>& keys, std::vector<UINT>& erased) override;
+  void DropLostListEntries(std::vector<std::function<void()>>* giveBack = nullptr) override;
+
  protected:
   // A record copied out of the store (or out of another copy), owned.
   using RawRec = std::shared_ptr<void>;
@@ -57,8 +61,31 @@ class DB_CTableBase : public DB_CDataClass {
   virtual void ReplaceLoadedRaw(UINT key, void* rec) = 0;
   // DB_CTable::FollowMendedNames, the records before and after.
   virtual UINT FollowMendedNamesRaw(const std::vector<std::pair<RawRec, RawRec>>& renamed, std::vector<int>& counts) = 0;
+  // One change of the table: the records of erase erased, those of modify taking the
+  // records given (moved out of them, each under its own key); undoable or plain.
+  virtual void CommitRaw(const std::vector<UINT>& erase, std::vector<std::pair<UINT, RawRec>>& modify, BOOL bUndoable) = 0;
+
+  // The keys of the records whose reference field f names one of keys, appended (in any
+  // order, repeats allowed) when an index of the table's own finds them; FALSE: the
+  // deletion walks the table instead.
+  virtual BOOL FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const {
+    (void)f;
+    (void)keys;
+    (void)out;
+    return FALSE;
+  }
 
  private:
+  // Before a step that took list entries from record k (was -> left) is undone (redone):
+  // what, once the step's image is back, gives the record what was written plainly since
+  // (as it is now) but for its lists, which read as the step found them (left them).
+  std::function<void()> KeepPlainChanges(UINT k, const RawRec& was, const RawRec& left, BOOL bUndo);
+  // r over record k as a plain write, when the record is there and holds something else.
+  void WritePlainIfOther(UINT k, RawRec r);
+  // The entries a plain write took from record k's lists (before -> after) given back to
+  // it as a plain write (DB_GiveBackListEntries); nothing when the record has gone.
+  void GiveBackListEntries(UINT k, const RawRec& before, const RawRec& after);
+
   // The file is refused for that breach of the record's field (none: the record's).
   BOOL Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, const void* r, const DB_CFlatField* f = nullptr,
                int index = -1, double value = 0.0) const;
