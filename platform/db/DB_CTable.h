@@ -57,13 +57,14 @@
 #include "db/DBUnitText.h"
 #include "db/DB_CScopedChange.h"
 #include "db/DB_CStore.h"
+#include "db/DB_CTableBase.h"
 #include "db/DB_CTableOp.h"
 
 template <class T>
-class DB_CTable : public DB_CDataClass {
+class DB_CTable : public DB_CTableBase {
  public:
   using Rec = T;
-  explicit DB_CTable(UINT nClassID) : DB_CDataClass(nClassID) {}
+  explicit DB_CTable(UINT nClassID) : DB_CTableBase(nClassID) {}
 
   // ---- Reads ----
   BOOL Get(UINT key, T& rec) const {
@@ -130,31 +131,7 @@ class DB_CTable : public DB_CDataClass {
   }
   // Each record under its key (1 to DB_MAX_KEY, none twice), added, or replacing the record
   // of that key; one transaction, all or nothing.
-  BOOL TR_Add(const CUIntArray& keys, const CArray<T>& recs) {
-    if (!CanWrite() || keys.GetSize() != recs.GetSize()) return FALSE;
-    if (keys.GetSize() == 0) return TRUE;
-    std::unordered_set<UINT> seen;
-    std::vector<UINT> oldKeys;
-    std::vector<T> replaced, added;
-    for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
-      const UINT k = keys[i];
-      if (!DB_IsKey(k) || !seen.insert(k).second) return FALSE;
-      T r = recs[i];
-      if constexpr (DB_HasKeyMember<T>) r.key = k;
-      else if (k != 1) return FALSE;
-      if (Exist(k)) {
-        oldKeys.push_back(k);
-        replaced.push_back(std::move(r));
-      } else {
-        added.push_back(std::move(r));
-      }
-    }
-    DB_CScopedChange change(m_pDB);
-    if (!change.IsOpen()) return FALSE;
-    if (!replaced.empty() && !ModifyBatch(oldKeys, oldKeys, replaced, nullptr)) return FALSE;
-    if (!added.empty() && !AddBatch(std::move(added), -1)) return FALSE;
-    return change.Commit();
-  }
+  BOOL TR_Add(const CUIntArray& keys, const CArray<T>& recs);
   // The new records take positions nPos, nPos + 1... (1-based, up to GetCount() + 1).
   BOOL TR_Insert(const CArray<T>& recs, int nPos) {
     if (nPos < 1 || nPos > GetCount() + 1) return FALSE;
@@ -176,41 +153,7 @@ class DB_CTable : public DB_CDataClass {
   BOOL TR_Del(const CUIntArray& keys) { return DeleteBatch(keys.vec(), TRUE); }
   // Moves the records as a block, keeping their order, right before the record now at
   // nPos (1-based); nPos 0 or GetCount() + 1 moves them to the end.
-  BOOL TR_ChangeSeq(const CUIntArray& keys, int nPos) {
-    if (!CanWrite() || nPos < 0 || nPos > GetCount() + 1) return FALSE;
-    const auto& k = keys.vec();
-    if (k.empty()) return TRUE;
-    std::unordered_set<UINT> block;
-    for (UINT key : k)
-      if (!Exist(key) || !block.insert(key).second) return FALSE;
-    // The anchor: first record at or after nPos that is not moved.
-    UINT anchor = 0;
-    if (nPos >= 1) {
-      for (uint32_t s = nPos <= GetCount() ? Set()->SlotOf(Set()->KeyAt(nPos - 1)) : DB_CSeqIndex::NIL;
-           s != DB_CSeqIndex::NIL; s = Set()->NextSlot(s)) {
-        if (!block.count(Set()->SlotKey(s))) { anchor = Set()->SlotKey(s); break; }
-      }
-    }
-    std::vector<std::pair<int, UINT>> order;
-    for (UINT key : k) order.emplace_back(Set()->Pos(key), key);
-    std::sort(order.begin(), order.end());
-    // Already a block right before the anchor: nothing to do.
-    int end = anchor ? Set()->Pos(anchor) : Set()->Count();
-    if (order.back().first - order.front().first + 1 == (int)order.size() && order.back().first + 1 == end)
-      return TRUE;
-    auto op = NewOp();
-    op->Reserve(order.size());
-    for (const auto& o : order) {
-      // Each record goes right before the anchor (or to the end), after the ones moved
-      // before it.
-      int target = anchor ? Set()->Pos(anchor) : Set()->Count() - 1;
-      int cur = Set()->Pos(o.second);
-      if (anchor && cur < target) target -= 1;
-      if (cur != target) op->Move(o.second, target);
-    }
-    m_pDB->CommitOp(std::move(op));
-    return TRUE;
-  }
+  BOOL TR_ChangeSeq(const CUIntArray& keys, int nPos);
 
   // Why TR_Add (oldKey 0) or TR_Modify (from oldKey to newKey) of rec would be refused, as
   // the table stands now; DB_WRITE_OK when it would not. An add under newKey 0 takes the
@@ -232,94 +175,17 @@ class DB_CTable : public DB_CDataClass {
   // only when the write does not rewrite that record; then the first record whose name,
   // number or new key one before it in the write has.
   DB_CWriteRefusal DescribeWrites(const std::vector<UINT>& oldKeys, const std::vector<UINT>& newKeys,
-                                  const std::vector<T>& recs) const {
-    const size_t n = std::min({oldKeys.size(), newKeys.size(), recs.size()});
-    std::unordered_set<UINT> touched;
-    for (size_t i = 0; i < n; ++i)
-      if (oldKeys[i]) touched.insert(oldKeys[i]);
-    for (size_t i = 0; i < n; ++i)
-      if (DB_CWriteRefusal why = Describe(oldKeys[i], newKeys[i], recs[i], &touched); why.IsSet()) return why;
-    std::unordered_set<UINT> keys, numbers;
-    std::unordered_set<DB_CNameKey, DB_CNameKeyHash> names;
-    for (size_t i = 0; i < n; ++i) {
-      DB_CWriteRefusal why = Unrefused(oldKeys[i], newKeys[i], recs[i]);
-      UINT key = newKeys[i];
-      if constexpr (DB_HasKeyMember<T>) {
-        if (!key && !oldKeys[i]) key = recs[i].key;
-      }
-      if (key && !keys.insert(key).second) why.kind = DB_WRITE_KEY_TAKEN;
-      if constexpr (DB_HasName<T>) {
-        if (!why.IsSet() && !names.insert({DB_CRecordSet<T>::ScopeOf(recs[i]), recs[i].name.str()}).second)
-          why.kind = DB_WRITE_NAME_TAKEN;
-      }
-      if constexpr (DB_HasNumber<T>) {
-        const UINT number = recs[i].number ? recs[i].number : key;
-        if (!why.IsSet() && number && !numbers.insert(number).second) why.kind = DB_WRITE_NUMBER_TAKEN;
-      }
-      if (why.IsSet()) return why;
-    }
-    return Unrefused(0, 0, T());
-  }
+                                  const std::vector<T>& recs) const;
 
  protected:
   // GetWriteRefusal; with pTouched, a name or number that only records of those keys keep
   // (the write rewrites them) is not taken.
   DB_WRITE_REFUSAL WriteRefusal(UINT oldKey, UINT newKey, const T& rec, std::string* pField,
-                                const std::unordered_set<UINT>* pTouched) const {
-    auto heldByOther = [&](UINT owner) { return owner && owner != oldKey && !(pTouched && pTouched->count(owner)); };
-    if (!CanWrite()) return DB_WRITE_NO_TABLE;
-    T r = rec;
-    UINT key = newKey;
-    if (oldKey) {
-      if (!Exist(oldKey)) return DB_WRITE_NO_RECORD;
-      if (!DB_IsKey(newKey)) return DB_WRITE_KEY;
-      if (newKey != oldKey && Exist(newKey)) return DB_WRITE_KEY_TAKEN;
-      if (newKey != oldKey && IsNamed(oldKey)) return DB_WRITE_KEY_HELD;
-    } else {
-      if constexpr (DB_HasKeyMember<T>) {
-        if (!key) key = r.key;
-      } else if (!key) {
-        key = 1;
-      }
-      if (key && !DB_IsKey(key)) return DB_WRITE_KEY;
-      if (key && Exist(key)) return DB_WRITE_KEY_TAKEN;
-    }
-    const T* kept = oldKey ? Set()->Find(oldKey) : nullptr;
-    if (std::string name; !DB_AllNamesGiven(T::Desc(), &r, &name, kept)) {
-      if (pField) *pField = name;
-      return DB_WRITE_NAME;
-    }
-    if constexpr (DB_HasName<T>) {
-      if (heldByOther(Set()->FindName(DB_CRecordSet<T>::ScopeOf(r), r.name))) return DB_WRITE_NAME_TAKEN;
-    }
-    if constexpr (DB_HasNumber<T>) {
-      if (r.number == 0) r.number = key;
-      if (heldByOther(r.number ? Set()->FindNumber(r.number) : 0)) return DB_WRITE_NUMBER_TAKEN;
-    }
-    if (!OwnerExists(key ? key : 1)) return DB_WRITE_RECORD;
-    std::string field;
-    if (FieldsSound(r, field, kept) && m_pDB->RefsExist(T::Desc(), &r) && CheckRecord(r)) return DB_WRITE_OK;
-    if (field.empty()) field = GetBadField(r);
-    if (field.empty()) return DB_WRITE_RECORD;
-    if (pField) *pField = field;
-    return DB_WRITE_FIELD;
-  }
+                                const std::unordered_set<UINT>* pTouched) const;
 
-  DB_CWriteRefusal Describe(UINT oldKey, UINT newKey, const T& rec, const std::unordered_set<UINT>* pTouched) const {
-    DB_CWriteRefusal why = Unrefused(oldKey, newKey, rec);
-    why.kind = WriteRefusal(oldKey, newKey, rec, &why.field, pTouched);
-    return why;
-  }
+  DB_CWriteRefusal Describe(UINT oldKey, UINT newKey, const T& rec, const std::unordered_set<UINT>* pTouched) const;
   // The write's description without a reason.
-  DB_CWriteRefusal Unrefused(UINT oldKey, UINT newKey, const T& rec) const {
-    DB_CWriteRefusal why;
-    why.classId = GetClassID();
-    why.desc = &T::Desc();
-    why.oldKey = oldKey;
-    why.newKey = newKey;
-    if constexpr (requires { { rec.name } -> std::convertible_to<CString>; }) why.name = rec.name;
-    return why;
-  }
+  DB_CWriteRefusal Unrefused(UINT oldKey, UINT newKey, const T& rec) const;
 
  public:
   // ---- Plain, not undoable, writes ----
@@ -333,14 +199,7 @@ class DB_CTable : public DB_CDataClass {
   // The stored record of that key takes rec's values (the key stays).
   BOOL Replace(UINT key, const T& rec) { return ModifyBatch({key}, {key}, {rec}, nullptr, FALSE); }
 
-  int PutRecord(UINT key, const std::function<BOOL(void* rec)>& edit) override {
-    if (!Set() || key == 0) return 0;
-    T rec;
-    rec.Initialize();
-    if (const T* p = Set()->Find(key)) rec = *p;
-    if (!edit(&rec)) return -1;
-    return TR_Add(key, rec) ? 1 : 0;
-  }
+  int PutRecord(UINT key, const std::function<BOOL(void* rec)>& edit) override;
   BOOL DelRecord(UINT key) override { return TR_Del(key); }
   CString GetUserText(UINT key) const override {
     const T* p = Set() ? Set()->Find(key) : nullptr;
@@ -350,163 +209,11 @@ class DB_CTable : public DB_CDataClass {
     return rec ? UserTextOf(key, *static_cast<const T*>(rec)) : CString();
   }
 
-  void EraseOwned(const std::vector<UINT>& keys, std::vector<UINT>& erased) override {
-    for (UINT k : keys)
-      if (Exist(k)) erased.push_back(k);
-    EraseOf(keys);
-  }
-  void DropRefsTo(UINT classId, const std::vector<UINT>& keys, std::vector<UINT>& erased) override {
-    if (!m_pStore || !m_pDB) return;
-    CKeyBits gone;
-    {
-      CKeyBits::CInserter in(gone);
-      for (UINT k : keys) in.Insert(k);
-    }
-    const auto& fields = DB_RefFields(T::Desc());
-    std::vector<UINT> erase;
-    std::vector<std::pair<UINT, T>> keep;
-    auto visit = [&](UINT k, const T& r) {
-      bool cascade = false, release = false;
-      for (const DB_CFlatField* f : fields) {
-        if (f->ref.classId != classId || f->ref.rule == DB_REF_REFUSE) continue;
-        DB_ForEachRefValue(*f, &r, [&](UINT v) {
-          if (!gone.Contains(v)) return;
-          (f->ref.rule == DB_REF_CASCADE ? cascade : release) = true;
-        });
-      }
-      if (cascade) erase.push_back(k);
-      else if (release) keep.emplace_back(k, r);
-    };
-    // The records that may name them: those the table's own indexes find, else all.
-    std::vector<UINT> named;
-    bool indexed = true;
-    for (const DB_CFlatField* f : fields)
-      if (f->ref.classId == classId && f->ref.rule != DB_REF_REFUSE) indexed = indexed && FindNaming(*f, keys, named);
-    if (indexed) {
-      std::sort(named.begin(), named.end());
-      named.erase(std::unique(named.begin(), named.end()), named.end());
-      for (UINT k : named)
-        if (const T* r = Set()->Find(k)) visit(k, *r);
-    } else {
-      Set()->ForEach(visit);
-    }
-    erased.insert(erased.end(), erase.begin(), erase.end());
-    auto op = NewOp();
-    op->Reserve(erase.size() + keep.size(), keep.size());
-    for (UINT k : erase) op->Erase(k);
-    for (auto& [k, r] : keep) {
-      const T was = r;
-      bool released = false;
-      // List entries from the last: an entry removed moves up only those already seen.
-      for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
-        const DB_CFlatField* f = *it;
-        if (f->ref.classId != classId || f->ref.rule != DB_REF_REMOVE) continue;
-        bool named = false;
-        DB_ForEachRefValue(*f, &r, [&](UINT v) { named = named || gone.Contains(v); });
-        if (named) DB_RemoveListEntry(*f, &r);
-      }
-      for (const DB_CFlatField* f : fields) {
-        if (f->ref.classId != classId || f->ref.rule != DB_REF_RELEASE) continue;
-        released = true;
-        void* p = f->Addr(&r);
-        if (f->type == DBF_UINT && gone.Contains(*(unsigned*)p)) *(unsigned*)p = 0;
-        if (f->type == DBF_INT && gone.Contains((UINT) * (int*)p)) *(int*)p = 0;
-        if (f->type == DBF_UINTLIST) {
-          CUIntArray& a = *(CUIntArray*)p;
-          CUIntArray left;
-          for (UINT v : a)
-            if (!gone.Contains(v)) left.Add(v);
-          a = left;
-        }
-      }
-      // A record that only lost list entries (a list written plainly): when the step is
-      // undone or redone, what was written plainly since stays (KeepPlainChanges).
-      if (!released) m_pDB->NoteListEntries([this, key = k, was, left = r](BOOL bUndo) { return KeepPlainChanges(key, was, left, bUndo); });
-      op->Modify(k, k, std::move(r));
-    }
-    m_pDB->CommitOp(std::move(op));
-  }
-
-  // Before a step that took list entries from record k (was -> left) is undone (redone):
-  // what, once the step's image is back, gives the record what was written plainly since
-  // (as it is now) but for its lists, which read as the step found them (left them).
-  std::function<void()> KeepPlainChanges(UINT k, const T& was, const T& left, BOOL bUndo) {
-    const T* cur = Set() ? Set()->Find(k) : nullptr;
-    if (!cur) return {};
-    return [this, k, now = *cur, was, left, bUndo]() {
-      T r = now;
-      bUndo ? DB_GiveBackListEntries(T::Desc(), &was, &left, &r, TRUE)
-            : DB_GiveBackListEntries(T::Desc(), &left, &was, &r, TRUE);
-      WritePlainIfOther(k, std::move(r));
-    };
-  }
-
-  // r over record k as a plain write, when the record is there and holds something else.
-  void WritePlainIfOther(UINT k, T&& r) {
-    const T* cur = Set()->Find(k);
-    if (!cur) return;
-    const auto& flat = DB_FlatFields(T::Desc());
-    std::vector<unsigned char> a(DB_PackedSize(flat, cur)), b(DB_PackedSize(flat, &r));
-    DB_PackRecord(flat, cur, a.data());
-    DB_PackRecord(flat, &r, b.data());
-    if (a == b) return;
-    auto op = NewOp();
-    op->Reserve(1, 1);
-    op->Modify(k, k, std::move(r));
-    m_pDB->CommitOp(std::move(op), FALSE);
-  }
-
-  void DropLostListEntries(std::vector<std::function<void()>>* giveBack = nullptr) override {
-    if (!m_pStore || !m_pDB) return;
-    const auto& fields = DB_RefFields(T::Desc());
-    if (std::none_of(fields.begin(), fields.end(), [](const DB_CFlatField* f) { return f->ref.rule == DB_REF_REMOVE; }))
-      return;
-    auto lost = [&](const DB_CFlatField& f, const T& r) {
-      const DB_CStoreBase* target = m_pDB->GetStore(f.ref.classId);
-      bool gone = false;
-      DB_ForEachRefValue(f, &r, [&](UINT v) { gone = gone || !target || !target->Exist(v); });
-      return gone;
-    };
-    std::vector<std::pair<UINT, T>> keep;
-    Set()->ForEach([&](UINT k, const T& r) {
-      T left = r;
-      bool changed = false;
-      for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
-        if ((*it)->ref.rule != DB_REF_REMOVE || !lost(**it, left)) continue;
-        DB_RemoveListEntry(**it, &left);
-        changed = true;
-      }
-      if (!changed) return;
-      if (giveBack) giveBack->push_back([this, k, before = r, after = left] { GiveBackListEntries(k, before, after); });
-      keep.emplace_back(k, left);
-    });
-    if (keep.empty()) return;
-    auto op = NewOp();
-    op->Reserve(keep.size(), keep.size());
-    for (auto& [k, r] : keep) op->Modify(k, k, std::move(r));
-    m_pDB->CommitOp(std::move(op), FALSE);
-  }
-
-  // The entries a plain write took from record k's lists (before -> after) given back to
-  // it as a plain write (DB_GiveBackListEntries); nothing when the record has gone.
-  void GiveBackListEntries(UINT k, const T& before, const T& after) {
-    if (!m_pStore || !m_pDB) return;
-    const T* now = Set()->Find(k);
-    if (!now) return;
-    T r = *now;
-    if (DB_GiveBackListEntries(T::Desc(), &before, &after, &r)) WritePlainIfOther(k, std::move(r));
-  }
+  void EraseOwned(const std::vector<UINT>& keys, std::vector<UINT>& erased) override;
 
   // Within a transaction of another table (its dependants): erases those of the keys
   // that exist, unchecked.
-  void EraseOf(const std::vector<UINT>& keys) {
-    if (!m_pStore || !m_pDB) return;
-    auto op = NewOp();
-    op->Reserve(keys.size());
-    for (UINT k : keys)
-      if (Exist(k)) op->Erase(k);
-    m_pDB->CommitOp(std::move(op));
-  }
+  void EraseOf(const std::vector<UINT>& keys);
 
  protected:
   DB_CRecordSet<T>* Set() const { return m_pStore ? &static_cast<DB_CStore<T>*>(m_pStore)->m_set : nullptr; }
@@ -515,31 +222,7 @@ class DB_CTable : public DB_CDataClass {
 
   // The record as the user knows it (GetUserText): its number, name, what it belongs to or
   // its key; empty in a table of one record.
-  virtual CString UserTextOf(UINT key, const T& r) const {
-    (void)key;
-    if constexpr (!DB_HasKeyMember<T>) {
-      return CString();  // a table of one record
-    } else {
-      CString text;
-      if constexpr (DB_HasNumber<T>) {
-        text.Format("%u", r.number ? r.number : key);
-        return text;
-      }
-      if constexpr (requires { r.name; }) {
-        if (!DB_IsBlank(r.name)) return r.name;
-      } else if constexpr (requires { r.strName; }) {
-        if (!DB_IsBlank(r.strName)) return r.strName;
-      }
-      // What it belongs to: the record whose key it is kept under, else the record of its
-      // first required reference that takes it along.
-      if (const UINT owner = T::Desc().m_keyOf) return m_pDB->GetRecordId(owner, key).text;
-      for (const DB_CFlatField* f : DB_RefFields(T::Desc()))
-        if (f->ref.required && f->ref.rule == DB_REF_CASCADE && f->type == DBF_UINT)
-          return m_pDB->GetRecordId(f->ref.classId, *(const unsigned*)f->Addr(&r)).text;
-      text.Format("%u", key);
-      return text;
-    }
-  }
+  virtual CString UserTextOf(UINT key, const T& r) const;
 
   // The records of other tables that carry a record's unique name as text, rather than its
   // key, take the name open gave it (MendNames): renamed holds each record before and
@@ -561,42 +244,18 @@ class DB_CTable : public DB_CDataClass {
   // The path of the field whose value breaks a CheckRecord rule of rec, when the rule is
   // about one field; empty otherwise.
   virtual std::string GetBadField(const T& rec) const { (void)rec; return {}; }
-  // Rules of the whole table that a model file must keep (a record that must exist); a
-  // broken one names the key it concerns.
-  virtual BOOL CheckTable(UINT& badKey) const { (void)badKey; return TRUE; }
   // The record's own rules: the table's and those of every table. kept: the record the
   // write replaces (under its key before the write), whose values outside a rule of input
   // the write may carry back unchanged (DB_AllInRange, DB_AllNamesGiven).
-  BOOL IsSound(const T& rec, const T* kept = nullptr) const {
-    return DB_AllRealsFinite(T::Desc(), &rec) && DB_AllInRange(T::Desc(), &rec, nullptr, kept) &&
-           DB_AllNamesGiven(T::Desc(), &rec, nullptr, kept) && (!m_pDB || m_pDB->RefsExist(T::Desc(), &rec)) &&
-           CheckRecord(rec);
-  }
+  BOOL IsSound(const T& rec, const T* kept = nullptr) const;
   // A record kept under another table's key needs that record.
-  BOOL OwnerExists(UINT key) const {
-    const UINT owner = T::Desc().m_keyOf;
-    if (!owner || !m_pDB) return TRUE;
-    const DB_CStoreBase* s = m_pDB->GetStore(owner);
-    return s && s->Exist(key);
-  }
+  BOOL OwnerExists(UINT key) const;
   // Whether a record's field names the record (by any rule): it keeps its key. (What
   // is kept under its key the owner's table moves along, as sections do their factors.)
   BOOL IsNamed(UINT key) const { return m_pDB->FindUse(m_nID, key, DB_REF_NONE) != nullptr; }
   // Whether every real of the record is finite and every number within its field's range
   // (or kept as kept holds it, IsSound); the first that is not names its path.
-  static BOOL FieldsSound(const T& rec, std::string& path, const T* kept = nullptr) {
-    for (const DB_CFlatField& f : DB_FlatFields(T::Desc())) {
-      bool finite = true;
-      if (f.type == DBF_DOUBLE) finite = std::isfinite(*(const double*)f.Addr(&rec));
-      if (f.type == DBF_REALLIST)
-        for (double v : *(const CArray<double>*)f.Addr(&rec)) finite = finite && std::isfinite(v);
-      if (!finite) {
-        path = f.path;
-        return FALSE;
-      }
-    }
-    return DB_AllInRange(T::Desc(), &rec, &path, kept);
-  }
+  static BOOL FieldsSound(const T& rec, std::string& path, const T* kept = nullptr);
   // 0-based position of a new record that TR_Add places (the table as it is now).
   virtual int NewPosition(const T& rec) const { (void)rec; return Set()->Count(); }
   // May these keys go? A refusal says why (left unset: the table's own rule, told as
@@ -606,401 +265,63 @@ class DB_CTable : public DB_CDataClass {
     (void)why;
     return TRUE;
   }
-  // The keys of the records whose reference field f names one of keys, appended (in any
-  // order, repeats allowed) when an index of the table's own finds them; FALSE: the
-  // deletion walks the table instead.
-  virtual BOOL FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const {
-    (void)f;
-    (void)keys;
-    (void)out;
-    return FALSE;
-  }
 
   // The parts (DB_CRef::parts) that only the records of keys name go with them, and what
   // names those in turn, by the declared rules.
-  void DropParts(const std::vector<UINT>& keys) {
-    const auto& fields = DB_RefFields(T::Desc());
-    for (size_t i = 0; i < fields.size(); ++i) {
-      const DB_CFlatField* f = fields[i];
-      // Nothing of the table names a part through that field: nothing to ask.
-      if (!f->ref.parts || Set()->Refs().Names(i).Size() == 0) continue;
-      std::unordered_map<UINT, UINT> named;  // a part, and how often the records going name it
-      for (UINT k : keys)
-        if (const T* r = Set()->Find(k)) DB_ForEachRefValue(*f, r, [&](UINT v) { ++named[v]; });
-      std::vector<UINT> lone;
-      for (const auto& [part, n] : named)
-        if (part && Set()->Refs().CountOf(i, part) <= n) lone.push_back(part);
-      if (lone.empty()) continue;
-      std::sort(lone.begin(), lone.end());
-      std::vector<UINT> erased;
-      if (DB_CDataClass* table = m_pDB->GetClass(f->ref.classId)) table->EraseOwned(lone, erased);
-      m_pDB->DropReferences(f->ref.classId, erased);
-    }
-  }
+  void DropParts(const std::vector<UINT>& keys);
 
   // Keys of new records: given ones, else fresh ones above every key in use.
-  BOOL AssignKeys(std::vector<T>& recs, std::vector<UINT>& keys) const {
-    keys.clear();
-    UINT next = Set()->NextKey();
-    std::unordered_set<UINT> used;
-    for (T& r : recs) {
-      UINT k = 1;
-      if constexpr (DB_HasKeyMember<T>) {
-        if (r.key == 0) {
-          while (Set()->Exist(next) || used.count(next)) ++next;
-          r.key = next;
-        }
-        k = r.key;
-      }
-      if (!DB_IsKey(k) || Set()->Exist(k) || !used.insert(k).second) return FALSE;
-      if constexpr (DB_HasNumber<T>) {
-        if (r.number == 0) r.number = k;
-      }
-      keys.push_back(k);
-    }
-    return TRUE;
-  }
+  BOOL AssignKeys(std::vector<T>& recs, std::vector<UINT>& keys) const;
   // Numbers of the records after a write, as CheckNames does for names.
-  BOOL CheckNumbers(const std::vector<const T*>& finals, const std::unordered_set<UINT>& touched) const {
-    if constexpr (DB_HasNumber<T>) {
-      std::unordered_set<UINT> seen;
-      for (const T* r : finals) {
-        if (r->number == 0 || !seen.insert(r->number).second) return FALSE;
-        UINT owner = Set()->FindNumber(r->number);
-        if (owner && !touched.count(owner)) return FALSE;
-      }
-    } else {
-      (void)finals; (void)touched;
-    }
-    return TRUE;
-  }
+  BOOL CheckNumbers(const std::vector<const T*>& finals, const std::unordered_set<UINT>& touched) const;
   // Names of the records after a write, unique in their scope: the given records (final,
   // each sound) against the records not touched by it (touched: deleted or rewritten).
-  BOOL CheckNames(const std::vector<const T*>& finals, const std::unordered_set<UINT>& touched) const {
-    if constexpr (DB_HasName<T>) {
-      std::unordered_set<DB_CNameKey, DB_CNameKeyHash> seen;
-      for (const T* r : finals) {
-        DB_CNameKey nk{DB_CRecordSet<T>::ScopeOf(*r), r->name.str()};
-        if (!seen.insert(nk).second) return FALSE;
-        UINT owner = Set()->FindName(nk.scope, r->name);
-        if (owner && !touched.count(owner)) return FALSE;
-      }
-    } else {
-      (void)finals; (void)touched;
-    }
-    return TRUE;
-  }
+  BOOL CheckNames(const std::vector<const T*>& finals, const std::unordered_set<UINT>& touched) const;
 
-  BOOL AddBatch(std::vector<T> recs, int pos0, BOOL bUndoable = TRUE) {
-    if (!CanWrite()) return FALSE;
-    if (recs.empty()) return TRUE;
-    std::vector<UINT> keys;
-    if (!AssignKeys(recs, keys)) return FALSE;
-    std::vector<const T*> finals;
-    for (size_t i = 0; i < recs.size(); ++i) {
-      if (!IsSound(recs[i]) || !OwnerExists(keys[i])) return FALSE;
-      finals.push_back(&recs[i]);
-    }
-    if (!CheckNames(finals, {}) || !CheckNumbers(finals, {})) return FALSE;
-    auto op = NewOp();
-    op->Reserve(recs.size());
-    for (size_t i = 0; i < recs.size(); ++i) {
-      const int at = pos0 >= 0 ? pos0 + (int)i : NewPosition(recs[i]);
-      op->Insert(at, keys[i], std::move(recs[i]));
-    }
-    m_pDB->CommitOp(std::move(op), bUndoable);
-    return TRUE;
-  }
+  BOOL AddBatch(std::vector<T> recs, int pos0, BOOL bUndoable = TRUE);
 
   // merge (optional) rewrites the incoming record from the stored one: the fields the
   // write does not carry.
   using Merge = void (*)(const T& stored, T& incoming);
   BOOL ModifyBatch(const std::vector<UINT>& oldKeys, const std::vector<UINT>& newKeys,
-                   const std::vector<T>& in, Merge merge, BOOL bUndoable = TRUE) {
-    if (!CanWrite()) return FALSE;
-    if (oldKeys.empty()) return TRUE;
-    std::unordered_set<UINT> touched, newSet;
-    std::vector<T> recs(in);
-    for (size_t i = 0; i < oldKeys.size(); ++i) {
-      const T* stored = Set()->Find(oldKeys[i]);
-      if (!stored || !touched.insert(oldKeys[i]).second) return FALSE;
-      if (merge) merge(*stored, recs[i]);
-      if constexpr (DB_HasKeyMember<T>) recs[i].key = newKeys[i];
-      if constexpr (DB_HasNumber<T>) {
-        if (recs[i].number == 0) recs[i].number = newKeys[i];
-      }
-    }
-    for (size_t i = 0; i < newKeys.size(); ++i) {
-      UINT nk = newKeys[i];
-      if (!DB_IsKey(nk) || !newSet.insert(nk).second) return FALSE;
-      if (nk != oldKeys[i] && Set()->Exist(nk)) return FALSE;  // taken (no key exchanges)
-      if (nk != oldKeys[i] && (IsNamed(oldKeys[i]) || !OwnerExists(nk))) return FALSE;
-    }
-    std::vector<const T*> finals;
-    for (size_t i = 0; i < recs.size(); ++i) {
-      if (!IsSound(recs[i], Set()->Find(oldKeys[i]))) return FALSE;
-      finals.push_back(&recs[i]);
-    }
-    if (!CheckNames(finals, touched) || !CheckNumbers(finals, touched)) return FALSE;
+                   const std::vector<T>& in, Merge merge, BOOL bUndoable = TRUE);
+  BOOL ModifyByNames(const std::vector<CString>& oldNames, const std::vector<T>& recs, Merge merge);
+
+  BOOL DeleteBatch(const std::vector<UINT>& keys, BOOL bUndoable);
+
+ protected:
+  // ---- The record type, for the review of a model file just read (DB_CTableBase) ----
+  const DB_CRecordDesc& RecordDesc() const override { return T::Desc(); }
+  const DB_CFieldRules& FieldRules() const override { return DB_CFieldRules::Of<T>(); }
+  BOOL CheckRaw(const void* rec) const override { return CheckRecord(*static_cast<const T*>(rec)); }
+  std::string BadFieldRaw(const void* rec) const override { return GetBadField(*static_cast<const T*>(rec)); }
+  RawRec CopyRaw(const void* rec) const override { return std::make_shared<T>(*static_cast<const T*>(rec)); }
+  int PosOf(UINT key) const override { return Set()->Pos(key); }
+  const CString* UniqueNameOf(const void* rec) const override {
+    if constexpr (DB_HasName<T>) return &static_cast<const T*>(rec)->name;
+    else return (void)rec, nullptr;
+  }
+  UINT ScopeOfRaw(const void* rec) const override { return DB_CRecordSet<T>::ScopeOf(*static_cast<const T*>(rec)); }
+  UINT NameHolder(UINT scope, const CString& name) const override { return Set()->FindName(scope, name); }
+  void ForEachInScopeRaw(UINT scope, const std::function<void(const void*)>& f) const override {
+    auto each = [&](UINT, const T& r) { f(&r); };
+    if constexpr (DB_HasScope<T>) Set()->ForEachInScope(scope, each);
+    else Set()->ForEach(each);
+  }
+  void ReplaceLoadedRaw(UINT key, void* rec) override { Set()->Replace(key, key, std::move(*static_cast<T*>(rec))); }
+  void CommitRaw(const std::vector<UINT>& erase, std::vector<std::pair<UINT, RawRec>>& modify, BOOL bUndoable) override {
     auto op = NewOp();
-    op->Reserve(recs.size(), recs.size());
-    for (size_t i = 0; i < recs.size(); ++i) op->Modify(oldKeys[i], newKeys[i], std::move(recs[i]));
+    op->Reserve(erase.size() + modify.size(), modify.size());
+    for (UINT k : erase) op->Erase(k);
+    for (auto& [k, r] : modify) op->Modify(k, k, std::move(*static_cast<T*>(r.get())));
     m_pDB->CommitOp(std::move(op), bUndoable);
-    return TRUE;
   }
-  BOOL ModifyByNames(const std::vector<CString>& oldNames, const std::vector<T>& recs, Merge merge) {
-    std::vector<UINT> keys;
-    for (size_t i = 0; i < oldNames.size(); ++i) {
-      UINT k = Set() ? Set()->FindName(DB_CRecordSet<T>::ScopeOf(recs[i]), oldNames[i]) : 0;
-      if (!k) return FALSE;
-      keys.push_back(k);
-    }
-    return ModifyBatch(keys, keys, recs, merge);
-  }
-
-  BOOL DeleteBatch(const std::vector<UINT>& keys, BOOL bUndoable) {
-    if (!CanWrite()) return FALSE;
-    if (keys.empty()) return TRUE;
-    CKeyBits seen;
-    CKeyBits::CInserter in(seen);
-    for (UINT k : keys)
-      if (!Exist(k) || !in.Insert(k)) return FALSE;
-    DB_CRefusal why;
-    if (const UINT used = m_pDB->FirstInUse(m_nID, keys)) {
-      m_pDB->DescribeUse(m_nID, used, why);
-      m_pDB->Refuse(why, bUndoable);
-      return FALSE;
-    }
-    if (!CheckDelete(keys, why)) {
-      if (!why.IsSet()) why.record = m_pDB->GetRecordId(m_nID, keys.front());
-      m_pDB->Refuse(why, bUndoable);
-      return FALSE;
-    }
-    // The records that go with them and the references that leave them, by the declared
-    // rules, go in the same change: one undo step, or one plain change (inside an open
-    // group, the group's).
-    const BOOL inGroup = m_pDB->InGroup();
-    const BOOL group = m_pDB->BeginGroup(nullptr, bUndoable);
-    DropParts(keys);
-    m_pDB->DropReferences(m_nID, keys);
-    auto op = NewOp();
-    op->Reserve(keys.size());
-    for (UINT k : keys) op->Erase(k);
-    m_pDB->CommitOp(std::move(op), bUndoable || inGroup);
-    if (group) m_pDB->CommitGroup();
-    return TRUE;
-  }
-
- public:
-  // Whether every record keeps the rules of a write, the table its own (a model's
-  // invariant). (IsSound and OwnerExists of each record, with the field rules and the
-  // owner's table looked up once for the walk.)
-  BOOL CheckLoaded(UINT& badKey) const override {
-    if (!Set() || !m_pDB) return TRUE;
-    const DB_CFieldRules::Check fields(DB_CFieldRules::Of<T>(), *m_pDB);
-    const UINT ownerId = T::Desc().m_keyOf;
-    const DB_CStoreBase* owner = ownerId ? m_pDB->GetStore(ownerId) : nullptr;
-    BOOL ok = TRUE;
-    Set()->ForEach([&](UINT k, const T& r) {
-      if (!ok) return;
-      if (!DB_IsKey(k) || !fields.Keeps(&r) || !CheckRecord(r) || (ownerId && !(owner && owner->Exist(k)))) {
-        ok = FALSE;
-        badKey = k;
-      }
-    });
-    return ok && CheckTable(badKey);
-  }
-
-  // A model file just read (DB_CDataClass::ReviewLoaded): the walk of CheckLoaded finds
-  // the records that break a rule, then each of those alone is told apart by its breaches
-  // (DB_CFieldRules::Check::Breaches, the table's own rules, its owner), sound ones first.
-  BOOL ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenReport& report) override {
-    if (!Set() || !m_pDB) return TRUE;
-    const DB_CFieldRules::Check fields(DB_CFieldRules::Of<T>(), *m_pDB);
-    const UINT ownerId = T::Desc().m_keyOf;
-    const DB_CStoreBase* owner = ownerId ? m_pDB->GetStore(ownerId) : nullptr;
-    std::vector<UINT> suspects;
-    Set()->ForEach([&](UINT k, const T& r) {
-      if (!fields.Keeps(&r) || !CheckRecord(r) || (ownerId && !(owner && owner->Exist(k)))) suspects.push_back(k);
-    });
-    std::vector<UINT> names(nameClashes);
-    std::vector<DB_CFieldBreach> breaches;
-    for (UINT k : suspects) {
-      const T& r = *Set()->Find(k);
-      breaches.clear();
-      fields.Breaches(&r, breaches);
-      for (const DB_CFieldBreach& b : breaches)
-        if (DB_RuleOf(b.breach, &b.field->range) == DB_RULE_SOUND) return Damaged(report, b.breach, k, r, b.field, b.index, b.value);
-      if (!CheckRecord(r)) {
-        const std::string path = GetBadField(r);
-        return Damaged(report, DB_BREACH_RECORD, k, r, path.empty() ? nullptr : DB_FindField(T::Desc(), path.c_str()));
-      }
-      if (ownerId && !(owner && owner->Exist(k))) return Damaged(report, DB_BREACH_OWNER, k, r);
-      for (const DB_CFieldBreach& b : breaches) {
-        if (b.breach == DB_BREACH_NAME || b.breach == DB_BREACH_NAME_LONG) names.push_back(k);
-        if (b.breach != DB_BREACH_RANGE) continue;
-        DB_COpenNote n;
-        n.breach = DB_BREACH_RANGE;
-        n.classId = m_nID;
-        n.code = T::Desc().m_code;
-        n.key = k;
-        n.field = ElementPath(*b.field, b.index);
-        n.value = b.value;
-        n.unitKind = b.field->unitKind;
-        n.bWhole = b.field->type != DBF_DOUBLE && b.field->type != DBF_REALLIST;
-        n.range = b.field->range;
-        report.Add(std::move(n));
-      }
-    }
-    UINT bad = 0;
-    if (!CheckTable(bad)) {
-      report.damage.breach = DB_BREACH_TABLE;
-      report.damage.classId = m_nID;
-      report.damage.code = T::Desc().m_code;
-      report.damage.bKey = TRUE;
-      report.damage.key = bad;
-      report.damage.value.Format("%u", bad);
-      return FALSE;
-    }
-    MendNames(names, report);
-    return TRUE;
-  }
-
- private:
-  // A list's element as a path: "pos[2]" (the flat field's own path for a scalar).
-  static std::string ElementPath(const DB_CFlatField& f, int index) {
-    return index < 0 ? f.path : f.path + "[" + std::to_string(index) + "]";
-  }
-  // The file is refused for that breach of the record's field (none: the record's).
-  BOOL Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, const T& r, const DB_CFlatField* f = nullptr,
-               int index = -1, double value = 0.0) const {
-    DB_CModelDamage& d = report.damage;
-    d.breach = breach;
-    d.classId = m_nID;
-    d.code = T::Desc().m_code;
-    d.bKey = TRUE;
-    d.key = key;
-    d.record = UserTextOf(key, r);
-    if (f) {
-      d.field = ElementPath(*f, index);
-      d.value = index < 0 ? DB_FieldText(*f, &r, TRUE) : DB_FormatUnitValue(value, "%.17g");
-      if (breach == DB_BREACH_REFERENCE) d.named = DB_KindText(f->ref.classId);
-      if (breach == DB_BREACH_RANGE) d.named = DB_RangeText(f->range, 0, f->type != DBF_DOUBLE && f->type != DBF_REALLIST);
-    }
-    if (breach == DB_BREACH_OWNER) {
-      d.named = DB_KindText(T::Desc().m_keyOf);
-      d.value.Format("%u", key);
-    }
-    return FALSE;
-  }
-  // The names of the records of keys (in any order, repeats allowed) mended: each name
-  // field's name by DB_CNameRule::Mend, a name left empty given as its table's editor
-  // would (DB_CNameProposer), a unique name another record holds suffixed; in sequence
-  // order, so that of two records of one name the first keeps it. Each change, and each
-  // name still longer than its rule allows, told. The records of other tables that carry
-  // a unique name as text follow its record's new name (FollowMendedNames), and the
-  // change's line counts them.
-  void MendNames(std::vector<UINT> keys, DB_COpenReport& report) {
-    if (keys.empty()) return;
-    std::sort(keys.begin(), keys.end(), [&](UINT a, UINT b) { return Set()->Pos(a) < Set()->Pos(b); });
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    // The records that held their name first, as read (FindName gives a repeated name's
-    // first holder): the text other records carry named them. A suffixed repeat held its
-    // name second, so what carries the name stays with the first holder, which keeps it.
-    std::unordered_set<UINT> firstHolders;
-    if constexpr (DB_HasName<T>) {
-      for (UINT k : keys) {
-        const T& r = *Set()->Find(k);
-        if (Set()->FindName(DB_CRecordSet<T>::ScopeOf(r), r.name) == k) firstHolders.insert(k);
-      }
-    }
-    std::vector<std::pair<T, T>> renamed;  // a first holder's record before and after
-    std::vector<size_t> renamedNotes;      // the place of each one's line, or SIZE_MAX
-    std::vector<const DB_CFlatField*> nameFields;
-    for (const DB_CFlatField& f : DB_FlatFields(T::Desc()))
-      if (f.nameRule.IsSet() && f.type == DBF_STRING) nameFields.push_back(&f);
-    // The names of each scope and field, read when a name is first made in it.
-    std::map<std::pair<UINT, const DB_CFlatField*>, DB_CNameProposer> books;
-    auto book = [&](UINT scope, const DB_CFlatField* f) -> DB_CNameProposer& {
-      auto it = books.find({scope, f});
-      if (it != books.end()) return it->second;
-      DB_CNameProposer& b = books.emplace(std::make_pair(scope, f), DB_CNameProposer(m_nID, f->nameRule.maxBytes)).first->second;
-      auto add = [&](UINT, const T& r) { b.Add(*(const CString*)f->Addr(&r)); };
-      if constexpr (DB_HasScope<T>) Set()->ForEachInScope(scope, add);
-      else Set()->ForEach(add);
-      return b;
-    };
-    for (UINT k : keys) {
-      T r = *Set()->Find(k);
-      const T before = r;
-      size_t nameNote = SIZE_MAX;
-      const UINT scope = DB_CRecordSet<T>::ScopeOf(r);
-      bool changed = false;
-      for (const DB_CFlatField* f : nameFields) {
-        CString& name = *(CString*)f->Addr(&r);
-        const CString was = name;
-        CString now = DB_CNameRule::Mend(was);
-        DB_BREACH why = DB_BREACH_NAME;
-        if (now.IsEmpty()) {
-          now = book(scope, f).Propose(&r);
-        } else if (IsUniqueName(*f)) {
-          const UINT holder = Set()->FindName(scope, now);
-          if (holder && holder != k) {
-            now = book(scope, f).Suffixed(now);
-            if (now != was && DB_CNameRule::Mend(was) == was) why = DB_BREACH_NAME_TWICE;
-          }
-        }
-        if (now != was) {
-          auto it = books.find({scope, f});
-          if (it != books.end()) it->second.Add(now);
-          name = now;
-          changed = true;
-          DB_COpenNote n;
-          n.breach = why;
-          n.classId = m_nID;
-          n.code = T::Desc().m_code;
-          n.key = k;
-          n.field = f->path;
-          n.was = was;
-          n.now = now;
-          if (IsUniqueName(*f) && report.notes.size() < DB_COpenReport::kMostNotes) nameNote = report.notes.size();
-          report.Add(std::move(n));
-        }
-        if (f->nameRule.TooLong(now)) {
-          DB_COpenNote n;
-          n.breach = DB_BREACH_NAME_LONG;
-          n.classId = m_nID;
-          n.code = T::Desc().m_code;
-          n.key = k;
-          n.field = f->path;
-          n.was = now;
-          n.maxBytes = f->nameRule.maxBytes;
-          report.Add(std::move(n));
-        }
-      }
-      if (!changed) continue;
-      if constexpr (DB_HasName<T>) {
-        // An empty name named nothing: a record carrying no text carries no name.
-        if (r.name != before.name && !before.name.IsEmpty() && firstHolders.count(k)) {
-          renamed.emplace_back(before, r);
-          renamedNotes.push_back(nameNote);
-        }
-      }
-      Set()->Replace(k, k, std::move(r));
-    }
-    if (renamed.empty()) return;
-    std::vector<int> counts(renamed.size(), 0);
-    const UINT carrier = FollowMendedNames(renamed, counts);
-    for (size_t i = 0; i < renamed.size(); ++i) {
-      if (renamedNotes[i] == SIZE_MAX) continue;
-      report.notes[renamedNotes[i]].followers = counts[i];
-      report.notes[renamedNotes[i]].followerClassId = carrier;
-    }
-  }
-  // Whether f is the name the table keeps unique in its scope.
-  static bool IsUniqueName(const DB_CFlatField& f) {
-    if constexpr (DB_HasName<T>) return f.path == "name";
-    else return (void)f, false;
+  UINT FollowMendedNamesRaw(const std::vector<std::pair<RawRec, RawRec>>& renamed, std::vector<int>& counts) override {
+    std::vector<std::pair<T, T>> typed;
+    typed.reserve(renamed.size());
+    for (const auto& [before, after] : renamed)
+      typed.emplace_back(*static_cast<const T*>(before.get()), *static_cast<const T*>(after.get()));
+    return FollowMendedNames(typed, counts);
   }
 
  private:
@@ -1009,3 +330,422 @@ class DB_CTable : public DB_CDataClass {
     return s == DB_CSeqIndex::NIL ? nullptr : (POSITION)(uintptr_t)(s + 1);
   }
 };
+
+// The table's writes and checks, out of the class: a file that calls them compiles
+// the calls, and each table's registration (DB_REGISTER_TABLE) compiles them once.
+
+template <class T>
+BOOL DB_CTable<T>::TR_Add(const CUIntArray& keys, const CArray<T>& recs) {
+  if (!CanWrite() || keys.GetSize() != recs.GetSize()) return FALSE;
+  if (keys.GetSize() == 0) return TRUE;
+  std::unordered_set<UINT> seen;
+  std::vector<UINT> oldKeys;
+  std::vector<T> replaced, added;
+  for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
+    const UINT k = keys[i];
+    if (!DB_IsKey(k) || !seen.insert(k).second) return FALSE;
+    T r = recs[i];
+    if constexpr (DB_HasKeyMember<T>) r.key = k;
+    else if (k != 1) return FALSE;
+    if (Exist(k)) {
+      oldKeys.push_back(k);
+      replaced.push_back(std::move(r));
+    } else {
+      added.push_back(std::move(r));
+    }
+  }
+  DB_CScopedChange change(m_pDB);
+  if (!change.IsOpen()) return FALSE;
+  if (!replaced.empty() && !ModifyBatch(oldKeys, oldKeys, replaced, nullptr)) return FALSE;
+  if (!added.empty() && !AddBatch(std::move(added), -1)) return FALSE;
+  return change.Commit();
+}
+
+template <class T>
+BOOL DB_CTable<T>::TR_ChangeSeq(const CUIntArray& keys, int nPos) {
+  if (!CanWrite() || nPos < 0 || nPos > GetCount() + 1) return FALSE;
+  const auto& k = keys.vec();
+  if (k.empty()) return TRUE;
+  std::unordered_set<UINT> block;
+  for (UINT key : k)
+    if (!Exist(key) || !block.insert(key).second) return FALSE;
+  // The anchor: first record at or after nPos that is not moved.
+  UINT anchor = 0;
+  if (nPos >= 1) {
+    for (uint32_t s = nPos <= GetCount() ? Set()->SlotOf(Set()->KeyAt(nPos - 1)) : DB_CSeqIndex::NIL;
+         s != DB_CSeqIndex::NIL; s = Set()->NextSlot(s)) {
+      if (!block.count(Set()->SlotKey(s))) { anchor = Set()->SlotKey(s); break; }
+    }
+  }
+  std::vector<std::pair<int, UINT>> order;
+  for (UINT key : k) order.emplace_back(Set()->Pos(key), key);
+  std::sort(order.begin(), order.end());
+  // Already a block right before the anchor: nothing to do.
+  int end = anchor ? Set()->Pos(anchor) : Set()->Count();
+  if (order.back().first - order.front().first + 1 == (int)order.size() && order.back().first + 1 == end)
+    return TRUE;
+  auto op = NewOp();
+  op->Reserve(order.size());
+  for (const auto& o : order) {
+    // Each record goes right before the anchor (or to the end), after the ones moved
+    // before it.
+    int target = anchor ? Set()->Pos(anchor) : Set()->Count() - 1;
+    int cur = Set()->Pos(o.second);
+    if (anchor && cur < target) target -= 1;
+    if (cur != target) op->Move(o.second, target);
+  }
+  m_pDB->CommitOp(std::move(op));
+  return TRUE;
+}
+
+template <class T>
+DB_CWriteRefusal DB_CTable<T>::DescribeWrites(const std::vector<UINT>& oldKeys, const std::vector<UINT>& newKeys,
+                                              const std::vector<T>& recs) const {
+  const size_t n = std::min({oldKeys.size(), newKeys.size(), recs.size()});
+  std::unordered_set<UINT> touched;
+  for (size_t i = 0; i < n; ++i)
+    if (oldKeys[i]) touched.insert(oldKeys[i]);
+  for (size_t i = 0; i < n; ++i)
+    if (DB_CWriteRefusal why = Describe(oldKeys[i], newKeys[i], recs[i], &touched); why.IsSet()) return why;
+  std::unordered_set<UINT> keys, numbers;
+  std::unordered_set<DB_CNameKey, DB_CNameKeyHash> names;
+  for (size_t i = 0; i < n; ++i) {
+    DB_CWriteRefusal why = Unrefused(oldKeys[i], newKeys[i], recs[i]);
+    UINT key = newKeys[i];
+    if constexpr (DB_HasKeyMember<T>) {
+      if (!key && !oldKeys[i]) key = recs[i].key;
+    }
+    if (key && !keys.insert(key).second) why.kind = DB_WRITE_KEY_TAKEN;
+    if constexpr (DB_HasName<T>) {
+      if (!why.IsSet() && !names.insert({DB_CRecordSet<T>::ScopeOf(recs[i]), recs[i].name.str()}).second)
+        why.kind = DB_WRITE_NAME_TAKEN;
+    }
+    if constexpr (DB_HasNumber<T>) {
+      const UINT number = recs[i].number ? recs[i].number : key;
+      if (!why.IsSet() && number && !numbers.insert(number).second) why.kind = DB_WRITE_NUMBER_TAKEN;
+    }
+    if (why.IsSet()) return why;
+  }
+  return Unrefused(0, 0, T());
+}
+
+template <class T>
+DB_WRITE_REFUSAL DB_CTable<T>::WriteRefusal(UINT oldKey, UINT newKey, const T& rec, std::string* pField,
+                                            const std::unordered_set<UINT>* pTouched) const {
+  auto heldByOther = [&](UINT owner) { return owner && owner != oldKey && !(pTouched && pTouched->count(owner)); };
+  if (!CanWrite()) return DB_WRITE_NO_TABLE;
+  T r = rec;
+  UINT key = newKey;
+  if (oldKey) {
+    if (!Exist(oldKey)) return DB_WRITE_NO_RECORD;
+    if (!DB_IsKey(newKey)) return DB_WRITE_KEY;
+    if (newKey != oldKey && Exist(newKey)) return DB_WRITE_KEY_TAKEN;
+    if (newKey != oldKey && IsNamed(oldKey)) return DB_WRITE_KEY_HELD;
+  } else {
+    if constexpr (DB_HasKeyMember<T>) {
+      if (!key) key = r.key;
+    } else if (!key) {
+      key = 1;
+    }
+    if (key && !DB_IsKey(key)) return DB_WRITE_KEY;
+    if (key && Exist(key)) return DB_WRITE_KEY_TAKEN;
+  }
+  const T* kept = oldKey ? Set()->Find(oldKey) : nullptr;
+  if (std::string name; !DB_AllNamesGiven(T::Desc(), &r, &name, kept)) {
+    if (pField) *pField = name;
+    return DB_WRITE_NAME;
+  }
+  if constexpr (DB_HasName<T>) {
+    if (heldByOther(Set()->FindName(DB_CRecordSet<T>::ScopeOf(r), r.name))) return DB_WRITE_NAME_TAKEN;
+  }
+  if constexpr (DB_HasNumber<T>) {
+    if (r.number == 0) r.number = key;
+    if (heldByOther(r.number ? Set()->FindNumber(r.number) : 0)) return DB_WRITE_NUMBER_TAKEN;
+  }
+  if (!OwnerExists(key ? key : 1)) return DB_WRITE_RECORD;
+  std::string field;
+  if (FieldsSound(r, field, kept) && m_pDB->RefsExist(T::Desc(), &r) && CheckRecord(r)) return DB_WRITE_OK;
+  if (field.empty()) field = GetBadField(r);
+  if (field.empty()) return DB_WRITE_RECORD;
+  if (pField) *pField = field;
+  return DB_WRITE_FIELD;
+}
+
+template <class T>
+DB_CWriteRefusal DB_CTable<T>::Describe(UINT oldKey, UINT newKey, const T& rec, const std::unordered_set<UINT>* pTouched) const {
+  DB_CWriteRefusal why = Unrefused(oldKey, newKey, rec);
+  why.kind = WriteRefusal(oldKey, newKey, rec, &why.field, pTouched);
+  return why;
+}
+
+template <class T>
+DB_CWriteRefusal DB_CTable<T>::Unrefused(UINT oldKey, UINT newKey, const T& rec) const {
+  DB_CWriteRefusal why;
+  why.classId = GetClassID();
+  why.desc = &T::Desc();
+  why.oldKey = oldKey;
+  why.newKey = newKey;
+  if constexpr (requires { { rec.name } -> std::convertible_to<CString>; }) why.name = rec.name;
+  return why;
+}
+
+template <class T>
+int DB_CTable<T>::PutRecord(UINT key, const std::function<BOOL(void* rec)>& edit) {
+  if (!Set() || key == 0) return 0;
+  T rec;
+  rec.Initialize();
+  if (const T* p = Set()->Find(key)) rec = *p;
+  if (!edit(&rec)) return -1;
+  return TR_Add(key, rec) ? 1 : 0;
+}
+
+template <class T>
+void DB_CTable<T>::EraseOwned(const std::vector<UINT>& keys, std::vector<UINT>& erased) {
+  for (UINT k : keys)
+    if (Exist(k)) erased.push_back(k);
+  EraseOf(keys);
+}
+
+template <class T>
+void DB_CTable<T>::EraseOf(const std::vector<UINT>& keys) {
+  if (!m_pStore || !m_pDB) return;
+  auto op = NewOp();
+  op->Reserve(keys.size());
+  for (UINT k : keys)
+    if (Exist(k)) op->Erase(k);
+  m_pDB->CommitOp(std::move(op));
+}
+
+template <class T>
+CString DB_CTable<T>::UserTextOf(UINT key, const T& r) const {
+  (void)key;
+  if constexpr (!DB_HasKeyMember<T>) {
+    return CString();  // a table of one record
+  } else {
+    CString text;
+    if constexpr (DB_HasNumber<T>) {
+      text.Format("%u", r.number ? r.number : key);
+      return text;
+    }
+    if constexpr (requires { r.name; }) {
+      if (!DB_IsBlank(r.name)) return r.name;
+    } else if constexpr (requires { r.strName; }) {
+      if (!DB_IsBlank(r.strName)) return r.strName;
+    }
+    // What it belongs to: the record whose key it is kept under, else the record of its
+    // first required reference that takes it along.
+    if (const UINT owner = T::Desc().m_keyOf) return m_pDB->GetRecordId(owner, key).text;
+    for (const DB_CFlatField* f : DB_RefFields(T::Desc()))
+      if (f->ref.required && f->ref.rule == DB_REF_CASCADE && f->type == DBF_UINT)
+        return m_pDB->GetRecordId(f->ref.classId, *(const unsigned*)f->Addr(&r)).text;
+    text.Format("%u", key);
+    return text;
+  }
+}
+
+template <class T>
+BOOL DB_CTable<T>::IsSound(const T& rec, const T* kept) const {
+  return DB_AllRealsFinite(T::Desc(), &rec) && DB_AllInRange(T::Desc(), &rec, nullptr, kept) &&
+         DB_AllNamesGiven(T::Desc(), &rec, nullptr, kept) && (!m_pDB || m_pDB->RefsExist(T::Desc(), &rec)) &&
+         CheckRecord(rec);
+}
+
+template <class T>
+BOOL DB_CTable<T>::OwnerExists(UINT key) const {
+  const UINT owner = T::Desc().m_keyOf;
+  if (!owner || !m_pDB) return TRUE;
+  const DB_CStoreBase* s = m_pDB->GetStore(owner);
+  return s && s->Exist(key);
+}
+
+template <class T>
+BOOL DB_CTable<T>::FieldsSound(const T& rec, std::string& path, const T* kept) {
+  for (const DB_CFlatField& f : DB_FlatFields(T::Desc())) {
+    bool finite = true;
+    if (f.type == DBF_DOUBLE) finite = std::isfinite(*(const double*)f.Addr(&rec));
+    if (f.type == DBF_REALLIST)
+      for (double v : *(const CArray<double>*)f.Addr(&rec)) finite = finite && std::isfinite(v);
+    if (!finite) {
+      path = f.path;
+      return FALSE;
+    }
+  }
+  return DB_AllInRange(T::Desc(), &rec, &path, kept);
+}
+
+template <class T>
+void DB_CTable<T>::DropParts(const std::vector<UINT>& keys) {
+  const auto& fields = DB_RefFields(T::Desc());
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const DB_CFlatField* f = fields[i];
+    // Nothing of the table names a part through that field: nothing to ask.
+    if (!f->ref.parts || Set()->Refs().Names(i).Size() == 0) continue;
+    std::unordered_map<UINT, UINT> named;  // a part, and how often the records going name it
+    for (UINT k : keys)
+      if (const T* r = Set()->Find(k)) DB_ForEachRefValue(*f, r, [&](UINT v) { ++named[v]; });
+    std::vector<UINT> lone;
+    for (const auto& [part, n] : named)
+      if (part && Set()->Refs().CountOf(i, part) <= n) lone.push_back(part);
+    if (lone.empty()) continue;
+    std::sort(lone.begin(), lone.end());
+    std::vector<UINT> erased;
+    if (DB_CDataClass* table = m_pDB->GetClass(f->ref.classId)) table->EraseOwned(lone, erased);
+    m_pDB->DropReferences(f->ref.classId, erased);
+  }
+}
+
+template <class T>
+BOOL DB_CTable<T>::AssignKeys(std::vector<T>& recs, std::vector<UINT>& keys) const {
+  keys.clear();
+  UINT next = Set()->NextKey();
+  std::unordered_set<UINT> used;
+  for (T& r : recs) {
+    UINT k = 1;
+    if constexpr (DB_HasKeyMember<T>) {
+      if (r.key == 0) {
+        while (Set()->Exist(next) || used.count(next)) ++next;
+        r.key = next;
+      }
+      k = r.key;
+    }
+    if (!DB_IsKey(k) || Set()->Exist(k) || !used.insert(k).second) return FALSE;
+    if constexpr (DB_HasNumber<T>) {
+      if (r.number == 0) r.number = k;
+    }
+    keys.push_back(k);
+  }
+  return TRUE;
+}
+
+template <class T>
+BOOL DB_CTable<T>::CheckNumbers(const std::vector<const T*>& finals, const std::unordered_set<UINT>& touched) const {
+  if constexpr (DB_HasNumber<T>) {
+    std::unordered_set<UINT> seen;
+    for (const T* r : finals) {
+      if (r->number == 0 || !seen.insert(r->number).second) return FALSE;
+      UINT owner = Set()->FindNumber(r->number);
+      if (owner && !touched.count(owner)) return FALSE;
+    }
+  } else {
+    (void)finals; (void)touched;
+  }
+  return TRUE;
+}
+
+template <class T>
+BOOL DB_CTable<T>::CheckNames(const std::vector<const T*>& finals, const std::unordered_set<UINT>& touched) const {
+  if constexpr (DB_HasName<T>) {
+    std::unordered_set<DB_CNameKey, DB_CNameKeyHash> seen;
+    for (const T* r : finals) {
+      DB_CNameKey nk{DB_CRecordSet<T>::ScopeOf(*r), r->name.str()};
+      if (!seen.insert(nk).second) return FALSE;
+      UINT owner = Set()->FindName(nk.scope, r->name);
+      if (owner && !touched.count(owner)) return FALSE;
+    }
+  } else {
+    (void)finals; (void)touched;
+  }
+  return TRUE;
+}
+
+template <class T>
+BOOL DB_CTable<T>::AddBatch(std::vector<T> recs, int pos0, BOOL bUndoable) {
+  if (!CanWrite()) return FALSE;
+  if (recs.empty()) return TRUE;
+  std::vector<UINT> keys;
+  if (!AssignKeys(recs, keys)) return FALSE;
+  std::vector<const T*> finals;
+  for (size_t i = 0; i < recs.size(); ++i) {
+    if (!IsSound(recs[i]) || !OwnerExists(keys[i])) return FALSE;
+    finals.push_back(&recs[i]);
+  }
+  if (!CheckNames(finals, {}) || !CheckNumbers(finals, {})) return FALSE;
+  auto op = NewOp();
+  op->Reserve(recs.size());
+  for (size_t i = 0; i < recs.size(); ++i) {
+    const int at = pos0 >= 0 ? pos0 + (int)i : NewPosition(recs[i]);
+    op->Insert(at, keys[i], std::move(recs[i]));
+  }
+  m_pDB->CommitOp(std::move(op), bUndoable);
+  return TRUE;
+}
+
+template <class T>
+BOOL DB_CTable<T>::ModifyBatch(const std::vector<UINT>& oldKeys, const std::vector<UINT>& newKeys,
+                               const std::vector<T>& in, Merge merge, BOOL bUndoable) {
+  if (!CanWrite()) return FALSE;
+  if (oldKeys.empty()) return TRUE;
+  std::unordered_set<UINT> touched, newSet;
+  std::vector<T> recs(in);
+  for (size_t i = 0; i < oldKeys.size(); ++i) {
+    const T* stored = Set()->Find(oldKeys[i]);
+    if (!stored || !touched.insert(oldKeys[i]).second) return FALSE;
+    if (merge) merge(*stored, recs[i]);
+    if constexpr (DB_HasKeyMember<T>) recs[i].key = newKeys[i];
+    if constexpr (DB_HasNumber<T>) {
+      if (recs[i].number == 0) recs[i].number = newKeys[i];
+    }
+  }
+  for (size_t i = 0; i < newKeys.size(); ++i) {
+    UINT nk = newKeys[i];
+    if (!DB_IsKey(nk) || !newSet.insert(nk).second) return FALSE;
+    if (nk != oldKeys[i] && Set()->Exist(nk)) return FALSE;  // taken (no key exchanges)
+    if (nk != oldKeys[i] && (IsNamed(oldKeys[i]) || !OwnerExists(nk))) return FALSE;
+  }
+  std::vector<const T*> finals;
+  for (size_t i = 0; i < recs.size(); ++i) {
+    if (!IsSound(recs[i], Set()->Find(oldKeys[i]))) return FALSE;
+    finals.push_back(&recs[i]);
+  }
+  if (!CheckNames(finals, touched) || !CheckNumbers(finals, touched)) return FALSE;
+  auto op = NewOp();
+  op->Reserve(recs.size(), recs.size());
+  for (size_t i = 0; i < recs.size(); ++i) op->Modify(oldKeys[i], newKeys[i], std::move(recs[i]));
+  m_pDB->CommitOp(std::move(op), bUndoable);
+  return TRUE;
+}
+
+template <class T>
+BOOL DB_CTable<T>::ModifyByNames(const std::vector<CString>& oldNames, const std::vector<T>& recs, Merge merge) {
+  std::vector<UINT> keys;
+  for (size_t i = 0; i < oldNames.size(); ++i) {
+    UINT k = Set() ? Set()->FindName(DB_CRecordSet<T>::ScopeOf(recs[i]), oldNames[i]) : 0;
+    if (!k) return FALSE;
+    keys.push_back(k);
+  }
+  return ModifyBatch(keys, keys, recs, merge);
+}
+
+template <class T>
+BOOL DB_CTable<T>::DeleteBatch(const std::vector<UINT>& keys, BOOL bUndoable) {
+  if (!CanWrite()) return FALSE;
+  if (keys.empty()) return TRUE;
+  CKeyBits seen;
+  CKeyBits::CInserter in(seen);
+  for (UINT k : keys)
+    if (!Exist(k) || !in.Insert(k)) return FALSE;
+  DB_CRefusal why;
+  if (const UINT used = m_pDB->FirstInUse(m_nID, keys)) {
+    m_pDB->DescribeUse(m_nID, used, why);
+    m_pDB->Refuse(why, bUndoable);
+    return FALSE;
+  }
+  if (!CheckDelete(keys, why)) {
+    if (!why.IsSet()) why.record = m_pDB->GetRecordId(m_nID, keys.front());
+    m_pDB->Refuse(why, bUndoable);
+    return FALSE;
+  }
+  // The records that go with them and the references that leave them, by the declared
+  // rules, go in the same change: one undo step, or one plain change (inside an open
+  // group, the group's).
+  const BOOL inGroup = m_pDB->InGroup();
+  const BOOL group = m_pDB->BeginGroup(nullptr, bUndoable);
+  DropParts(keys);
+  m_pDB->DropReferences(m_nID, keys);
+  auto op = NewOp();
+  op->Reserve(keys.size());
+  for (UINT k : keys) op->Erase(k);
+  m_pDB->CommitOp(std::move(op), bUndoable || inGroup);
+  if (group) m_pDB->CommitGroup();
+  return TRUE;
+}
