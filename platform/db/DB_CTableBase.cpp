@@ -71,12 +71,7 @@ BOOL DB_CTableBase::ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenR
     for (const DB_CFieldBreach& b : breaches) {
       if (b.breach == DB_BREACH_NAME || b.breach == DB_BREACH_NAME_LONG) names.push_back(k);
       if (b.breach != DB_BREACH_RANGE) continue;
-      DB_COpenNote n;
-      n.breach = DB_BREACH_RANGE;
-      n.classId = m_nID;
-      n.code = desc.m_code;
-      n.key = k;
-      n.field = ElementPath(*b.field, b.index);
+      DB_COpenNote n = NoteOf(DB_BREACH_RANGE, k, ElementPath(*b.field, b.index));
       n.value = b.value;
       n.unitKind = b.field->unitKind;
       n.bWhole = b.field->type != DBF_DOUBLE && b.field->type != DBF_REALLIST;
@@ -118,6 +113,16 @@ BOOL DB_CTableBase::Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, 
     d.value.Format("%u", key);
   }
   return FALSE;
+}
+
+DB_COpenNote DB_CTableBase::NoteOf(DB_BREACH breach, UINT key, const std::string& field) const {
+  DB_COpenNote n;
+  n.breach = breach;
+  n.classId = m_nID;
+  n.code = RecordDesc().m_code;
+  n.key = key;
+  n.field = field;
+  return n;
 }
 
 void DB_CTableBase::MendNames(std::vector<UINT> keys, DB_COpenReport& report) {
@@ -178,24 +183,14 @@ void DB_CTableBase::MendNames(std::vector<UINT> keys, DB_COpenReport& report) {
         if (it != books.end()) it->second.Add(now);
         name = now;
         changed = true;
-        DB_COpenNote n;
-        n.breach = why;
-        n.classId = m_nID;
-        n.code = desc.m_code;
-        n.key = k;
-        n.field = f->path;
+        DB_COpenNote n = NoteOf(why, k, f->path);
         n.was = was;
         n.now = now;
         if (isUniqueName(*f) && report.notes.size() < DB_COpenReport::kMostNotes) nameNote = report.notes.size();
         report.Add(std::move(n));
       }
       if (f->nameRule.TooLong(now)) {
-        DB_COpenNote n;
-        n.breach = DB_BREACH_NAME_LONG;
-        n.classId = m_nID;
-        n.code = desc.m_code;
-        n.key = k;
-        n.field = f->path;
+        DB_COpenNote n = NoteOf(DB_BREACH_NAME_LONG, k, f->path);
         n.was = now;
         n.maxBytes = f->nameRule.maxBytes;
         report.Add(std::move(n));

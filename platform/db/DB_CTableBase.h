@@ -15,6 +15,7 @@
 
 class DB_CFieldRules;
 class DB_COpenReport;
+struct DB_COpenNote;
 
 class DB_CTableBase : public DB_CDataClass {
  public:
@@ -86,6 +87,8 @@ class DB_CTableBase : public DB_CDataClass {
   // it as a plain write (DB_GiveBackListEntries); nothing when the record has gone.
   void GiveBackListEntries(UINT k, const RawRec& before, const RawRec& after);
 
+  // A line of the open's report on the record of key, of this table.
+  DB_COpenNote NoteOf(DB_BREACH breach, UINT key, const std::string& field) const;
   // The file is refused for that breach of the record's field (none: the record's).
   BOOL Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, const void* r, const DB_CFlatField* f = nullptr,
                int index = -1, double value = 0.0) const;
