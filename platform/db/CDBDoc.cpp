@@ -107,14 +107,6 @@ void CDBDoc::EndTracerMode() {
   m_chek.SetFlaggedKeys(CUIntArray());
 }
 
-namespace {
-// A new or opened model has no analysis model yet.
-void ClearAnalysisModel(CMDBCtrl& mdb) {
-  DB_CDataBase empty(DB_ID_POST);
-  mdb.GetDBPost()->SwapContents(empty);
-}
-}  // namespace
-
 void CDBDoc::SetPostMode(BOOL bPost) {
   if (bPost && !m_bPostMode) BuildAnalysisModel();
   m_bPostMode = bPost;
@@ -129,7 +121,7 @@ DB_CDataBase* CDBDoc::GetDBOfCode(const char* pszCode) {
 
 void CDBDoc::NewModel() {
   m_strPathName.Empty();
-  ClearAnalysisModel(m_mdb);
+  m_mdb.EmptyDBPost();  // a new or opened model has no analysis model yet
   m_bPostMode = FALSE;
   DB_CDataBase* db = GetModelDB();
   DB_CDataBase fresh(db->GetID());
@@ -241,7 +233,7 @@ BOOL CDBDoc::OpenModel(const char* pszPath, CString& strError, DB_COpenReport& r
   DB_CDataBase loaded(GetModelDB()->GetID());
   if (!DB_CModelFile::Open(loaded, pszPath, strError, &report)) return FALSE;
   GetModelDB()->SwapContents(loaded);
-  ClearAnalysisModel(m_mdb);
+  m_mdb.EmptyDBPost();  // a new or opened model has no analysis model yet
   m_bPostMode = FALSE;
   m_strPathName = AbsolutePath(pszPath);
   return TRUE;

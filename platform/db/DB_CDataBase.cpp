@@ -452,6 +452,21 @@ void DB_CDataBase::SwapContents(DB_CDataBase& other) {
     if (m_stores[i] && other.m_stores[i]) m_stores[i]->SwapContents(*other.m_stores[i]);
   std::swap(m_nCurPlan, other.m_nCurPlan);
   std::swap(m_nCurStor, other.m_nCurStor);
+  ContentsReplaced();
+}
+
+void DB_CDataBase::Empty() {
+  for (DB_CStoreBase* s : m_storeList) {
+    if (s->Generation() == 0 && s->NextKey() == 1) continue;  // never written
+    std::unique_ptr<DB_CStoreBase> made = s->NewEmpty();
+    s->SwapContents(*made);
+  }
+  m_nCurPlan = 0;
+  m_nCurStor = 0;
+  ContentsReplaced();
+}
+
+void DB_CDataBase::ContentsReplaced() {
   m_viewCtrl.Clear();
   ClearUndo();
   m_updates.clear();

@@ -195,6 +195,9 @@ class DB_CDataBase {
   // model just read); undo, redo, the update list and the selection are emptied. Nobody
   // is notified.
   void SwapContents(DB_CDataBase& other);
+  // Leaves every table empty, as SwapContents with a database just made would; a table
+  // never written is kept as it is (it is as made).
+  void Empty();
   // Counts the replacements by SwapContents (a model made, read or built anew), so that
   // a window can tell its records from those of an earlier model.
   unsigned GetContentsSerial() const { return m_nContents; }
@@ -209,6 +212,8 @@ class DB_CDataBase {
   void Notify();
   // Lets go of the last transaction's update list and images (and the list's room).
   void DropUpdates();
+  // What SwapContents and Empty do beyond the tables' records.
+  void ContentsReplaced();
 
   UINT m_nID;
   std::vector<std::unique_ptr<DB_CStoreBase>> m_stores;  // by class id

@@ -269,4 +269,36 @@ TEST_F(PostModel, ARebuildReplacesTheWholeAnalysisModel) {
   ExpectAsWalked();
 }
 
+// A new model leaves the analysis database as a database just made: no record, every
+// next key the first, nothing to undo or redo, no current standard floor. Windows that
+// follow it keep following the same database.
+TEST_F(PostModel, ANewModelLeavesTheAnalysisDatabaseAsJustMade) {
+  ASSERT_TRUE(CPostModel::Build(*doc));
+  DB_CDataBase* post = Post();
+  T_PNODE_D n;
+  n.x = 1.0, n.storyKey = 3;
+  ASSERT_TRUE(Table<CClassPNode>(post)->TR_Add(n));
+  ASSERT_TRUE(Table<CClassPNode>(post)->TR_Add(n));
+  ASSERT_TRUE(post->Undo());
+  ASSERT_TRUE(post->CanUndo() && post->CanRedo());
+  post->SetCurPlanKey(3);
+  const unsigned serial = post->GetContentsSerial();
+
+  doc->NewModel();
+  EXPECT_EQ(Post(), post);
+  EXPECT_GT(post->GetContentsSerial(), serial);
+  DB_CDataBase made(DB_ID_POST);
+  for (DB_CStoreBase* want : made.GetStores()) {
+    const DB_CStoreBase* got = post->GetStore(want->GetClassID());
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->Count(), 0) << want->GetCode();
+    EXPECT_EQ(got->NextKey(), want->NextKey()) << want->GetCode();
+  }
+  EXPECT_FALSE(post->CanUndo());
+  EXPECT_FALSE(post->CanRedo());
+  EXPECT_EQ(post->GetCurPlanKey(), 0u);
+  ASSERT_TRUE(CPostModel::Build(*doc));
+  ExpectAsWalked();
+}
+
 }  // namespace
