@@ -10,6 +10,7 @@
 #pragma once
 #include <vector>
 #include "afx/AfxTypes.h"
+#include "afx/AfxWinDefs.h"
 #include "afx/CString.h"
 
 class CListBox;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 #include "afx/CArray.h"
+#include "grid/GXRange.h"
 
 class CClassStor;
 

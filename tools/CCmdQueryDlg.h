@@ -44,6 +44,7 @@
 #include "ui/CButtonBitmapIcon.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/T_DLG_CTRLS_GROUP.h"
+#include "db/DBClassIds.h"
 #include "view/CGlobalModeless.h"
 #include "tools/CQueryPositionEdit.h"
 #include "view/CMouseEdit2.h"

@@ -198,8 +198,8 @@ class DB_CDataBase {
   // Leaves every table empty, as SwapContents with a database just made would; a table
   // never written is kept as it is (it is as made).
   void Empty();
-  // Counts the replacements by SwapContents (a model made, read or built anew), so that
-  // a window can tell its records from those of an earlier model.
+  // Counts the replacements by SwapContents and Empty (a model made, read or built anew),
+  // so that a window can tell its records from those of an earlier model.
   unsigned GetContentsSerial() const { return m_nContents; }
 
  private:

@@ -260,9 +260,9 @@ void DB_CTableBase::DropRefsTo(UINT classId, const std::vector<UINT>& keys, std:
     for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
       const DB_CFlatField* f = *it;
       if (f->ref.classId != classId || f->ref.rule != DB_REF_REMOVE) continue;
-      bool named = false;
-      DB_ForEachRefValue(*f, r.get(), [&](UINT v) { named = named || gone.Contains(v); });
-      if (named) DB_RemoveListEntry(*f, r.get());
+      bool namesGone = false;
+      DB_ForEachRefValue(*f, r.get(), [&](UINT v) { namesGone = namesGone || gone.Contains(v); });
+      if (namesGone) DB_RemoveListEntry(*f, r.get());
     }
     for (const DB_CFlatField* f : fields) {
       if (f->ref.classId != classId || f->ref.rule != DB_REF_RELEASE) continue;

@@ -1,10 +1,10 @@
 // What every generic table (DB_CTable.h) does alike whatever its record type: the review of
 // a model file just read (each record held to the rules its fields declare and the table
-// its own, the names mended), and the references that leave a deleted record's referrers
-// and the list entries left naming records an undo took away. It reads records as raw memory, described by the record
-// type's fields (DBField.h), and reaches what only the type knows (a copy, the table's own
-// rules, the name index) through the hooks below, which DB_CTable gives; the rules are the
-// generic table's, as its header states them.
+// its own, the names mended), the references that leave a deleted record's referrers, and
+// the list entries left naming records an undo took away. It reads records as raw memory,
+// described by the record type's fields (DBField.h), and reaches what only the type knows
+// (a copy, the table's own rules, the name index) through the hooks below, which DB_CTable
+// gives; the rules are the generic table's, as its header states them.
 #pragma once
 #include <memory>
 #include <string>
