@@ -1,5 +1,6 @@
 #include "selection/CActiveLists.h"
 
+#include <algorithm>
 #include <iterator>
 #include <type_traits>
 
@@ -34,20 +35,22 @@ const FollowRow kActivateFollows[] = {
     {QUERY_MDUL, {DB_CLASS_MDUL, DB_CLASS_PMDUL}},
     {QUERY_PLAN, {DB_CLASS_PLAN}},
     {QUERY_STOR, {DB_CLASS_STOR, DB_CLASS_PSTOR, DB_CLASS_MDUL, DB_CLASS_PMDUL}},
-    {QUERY_MEMB_TYPE, {DB_CLASS_MEMB, DB_CLASS_PMEMB}},
     {QUERY_GROUP, {DB_CLASS_GRUP}},
     {QUERY_NPLN, {DB_CLASS_NPLN}},
 };
+// The member (element) table is not named here: the lists of what members use follow it
+// field by field (CAttrListFollow). The applied materials depend on the stories' materials
+// and the sections' kinds too.
 const FollowRow kSelectActivateFollows[] = {
-    {QUERY_STOR, {DB_CLASS_STOR, DB_CLASS_PSTOR, DB_CLASS_MEMB, DB_CLASS_PMEMB, DB_CLASS_MDUL, DB_CLASS_PMDUL}},
+    {QUERY_STOR, {DB_CLASS_STOR, DB_CLASS_PSTOR, DB_CLASS_MDUL, DB_CLASS_PMDUL}},
     {QUERY_PLAN, {DB_CLASS_PLAN, DB_CLASS_STOR, DB_CLASS_PSTOR}},
     {QUERY_MDUL, {DB_CLASS_MDUL, DB_CLASS_PMDUL}},
     {QUERY_NPLN, {DB_CLASS_NPLN}},
     {QUERY_GROUP, {DB_CLASS_GRUP}},
-    {QUERY_MEMB_TYPE, {DB_CLASS_MEMB, DB_CLASS_PMEMB}},
-    {QUERY_MATERIAL, {DB_CLASS_MATL, DB_CLASS_PMATL, DB_CLASS_MEMB, DB_CLASS_PMEMB}},
-    {QUERY_SECTION, {CClassSect::m_nClassID, DB_CLASS_PSECT, DB_CLASS_MEMB, DB_CLASS_PMEMB}},
-    {QUERY_THICKNESS, {DB_CLASS_THIK, DB_CLASS_PTHIK, DB_CLASS_MEMB, DB_CLASS_PMEMB}},
+    {QUERY_MEMB_TYPE, {}},
+    {QUERY_MATERIAL, {DB_CLASS_MATL, DB_CLASS_PMATL, DB_CLASS_STOR, CClassSect::m_nClassID, DB_CLASS_PSECT}},
+    {QUERY_SECTION, {CClassSect::m_nClassID, DB_CLASS_PSECT}},
+    {QUERY_THICKNESS, {DB_CLASS_THIK, DB_CLASS_PTHIK}},
 };
 
 template <class Mdul>
@@ -139,26 +142,25 @@ void FillPlanes(CListBox& list, CClassNpln* npln) {
   }
 }
 
-// The selectable types; with usedOnly those that some member (element) has.
+// The selectable types; with usedOnly those that some member (element) has: the member
+// table's counts by type, the elements' types in one walk.
 template <class Memb>
 void FillTypes(CListBox& list, Memb* memb, bool analysis, bool usedOnly) {
   CUIntArray codes;
   CStringArray names;
   if (analysis) CClassPMemb::GetMembTypeList(codes, names);
   else CClassMemb::GetMembTypeList(codes, names);
-  CUIntArray all;
+  std::vector<int> elemTypes;
   if (usedOnly) {
     if (!memb) return;
-    memb->GetKeyList(all);
-    if (all.IsEmpty()) return;
+    if constexpr (std::is_same_v<Memb, CClassPMemb>) memb->GetUsedTypes(elemTypes);
   }
   for (INT_PTR i = 0; i < codes.GetSize(); ++i) {
     if (usedOnly) {
-      CUIntArray keys = all;
-      int left = 0;
-      if constexpr (std::is_same_v<Memb, CClassMemb>) left = memb->FilterByMembType(keys, (int)codes[i], 1);
-      else left = memb->FilterByPMembType(keys, (int)codes[i], 1);
-      if (left <= 0) continue;
+      bool used = false;
+      if constexpr (std::is_same_v<Memb, CClassMemb>) used = memb->GetTypeCount((int)codes[i]) > 0;
+      else used = std::binary_search(elemTypes.begin(), elemTypes.end(), (int)codes[i]);
+      if (!used) continue;
     }
     CString text;
     text.Format("%s", names[i].c_str());

@@ -298,26 +298,34 @@ void CCMIdentityDlg::SelectPickedItem(UINT nID) {
 
 void CCMIdentityDlg::SelectListItemByData(UINT data) { CSelectProcs::SelectListItemByData(m_listAttr, data); }
 
-namespace {
-// The table of each kind.
-constexpr UINT kKindClass[CViewCtrl::KINDS] = {CClassPont::m_nClassID, CClassMemb::m_nClassID,
-                                               CClassPNode::m_nClassID, CClassPMemb::m_nClassID};
-}  // namespace
-
 DB_CDataBase* CCMIdentityDlg::FollowedDB() const { return GetCurrentDB(m_nMode); }
 
 void CCMIdentityDlg::AddMirrors(CCmdUpdateDispatch& dispatch) {
   const UINT cat = GetCurCategory();
-  // The member-type list never changes; an unselected set changes with its table, as new
-  // objects come unselected.
-  if (cat != QUERY_MEMB_TYPE) dispatch.AddMirror(CSelectProcs::ListTablesOf(cat), [this, cat] { RefillList(cat); });
+  // The member-type list never changes. The materials, sections and thicknesses listed are
+  // those the members use: the member table is followed field by field (CAttrListFollow).
+  if (cat != QUERY_MEMB_TYPE) {
+    const bool used = cat == QUERY_MATERIAL || cat == QUERY_SECTION || cat == QUERY_THICKNESS;
+    m_listFollow.Reset(cat, used);
+    dispatch.AddMirror(
+        CAttrListFollow::Tables(cat, m_nMode, CSelectProcs::ListTablesOf(cat), used),
+        [this](const DB_CDataBase& db, const DB_CUpdateRecord& e) { m_listFollow.Entry(db, e); },
+        [this, cat] {
+          if (m_listFollow.Take()) RefillList(cat);
+        });
+  }
+  // An unselected set changes with its table's keys (new objects come unselected): a kind's
+  // edit is rewritten when its objects' numbers changed, not for every entry of the four
+  // tables.
   if (m_table.bUnselected)
-    dispatch.AddMirror(CCmdUpdateDispatch::Tables(std::begin(kKindClass), std::end(kKindClass)), [this] {
-      ShowSelectedPontNo();
-      ShowSelectedMembNo();
-      ShowSelectedNodeNo();
-      ShowSelectedElemNo();
-    });
+    dispatch.AddMirror(
+        CKeySetFollow::Tables(), [this](const DB_CDataBase& db, const DB_CUpdateRecord& e) { m_keysFollow.Entry(db, e); },
+        [this] {
+          if (m_keysFollow.Take(CViewCtrl::PONT)) ShowSelectedPontNo();
+          if (m_keysFollow.Take(CViewCtrl::MEMB)) ShowSelectedMembNo();
+          if (m_keysFollow.Take(CViewCtrl::PNODE)) ShowSelectedNodeNo();
+          if (m_keysFollow.Take(CViewCtrl::PMEMB)) ShowSelectedElemNo();
+        });
 }
 
 // ---- The query ----
@@ -362,7 +370,7 @@ void CCMIdentityDlg::GetSet(CViewCtrl::Kind kind, BOOL bSelected, CUIntArray& ke
 
 DB_CDataClass* CCMIdentityDlg::KindTable(CViewCtrl::Kind kind) const {
   DB_CDataBase* db = GetCurrentDB(m_nMode);
-  return db ? db->GetClass(kKindClass[kind]) : nullptr;
+  return db ? db->GetClass(CKeySetFollow::Tables()[(size_t)kind]) : nullptr;
 }
 
 BOOL CCMIdentityDlg::GetList(EIdentityList what, CViewCtrl::Kind kind, CUIntArray& result, CUIntArray& keys) const {

@@ -18,9 +18,14 @@
 // - A button or a typed list that takes two calls of the selection control makes them one
 //   step, so that Previous returns to the selection from before the click.
 // - Records of the current category's tables (materials, sections, thicknesses, stories of
-//   either model, structure groups) refill the list once per transaction. Where the edits
-//   show the unselected objects, records of the object tables rewrite them (an object
-//   added comes unselected, one deleted leaves the set without a selection hint).
+//   either model, structure groups; for materials the stories and sections too, which the
+//   applied material depends on) refill the list once per transaction; so does a member
+//   (element) added or deleted, or one whose section, thickness or material (its own, its
+//   type, story or section) changed, while the list shows what the members use
+//   (CAttrListFollow). Where the edits show the unselected objects, a kind's edit is
+//   rewritten when a transaction added or deleted objects of the kind or changed one's key
+//   or number (an object added comes unselected, one deleted leaves the set without a
+//   selection hint); other modifications leave the edits as they are.
 // - The view and mode hints (CModeFollowDlg) run ChangeCurMode: in another mode the first
 //   category is chosen; in the same one (a view change) the category stays.
 // - A refill of the list keeps the items chosen by their data (CCmdListChoice). A chosen
@@ -40,6 +45,8 @@
 #include "afx/CListBox.h"
 #include "common/CCmdListChoice.h"
 #include "db/CViewCtrl.h"
+#include "selection/CAttrListFollow.h"
+#include "selection/CKeySetFollow.h"
 #include "selection/CModeFollowDlg.h"
 #include "view/CEditAttrPick.h"
 #include "view/CEditMatl.h"
@@ -194,6 +201,8 @@ class CCMIdentityDlg : public CModeFollowDlg {
   CComboBox m_cobxSpare;
   CListBox m_listAttr;
   CCmdListChoice m_choice;
+  CAttrListFollow m_listFollow;  // whether a transaction changed what the list shows
+  CKeySetFollow m_keysFollow;    // the kinds whose numbers a transaction changed
   CEditThik m_editThik;
   CEditSect m_editSect;
   CEditMatl m_editMatl;

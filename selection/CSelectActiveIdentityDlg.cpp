@@ -302,8 +302,15 @@ UINT CSelectActiveIdentityDlg::ShownCode() const {
 
 DB_CDataBase* CSelectActiveIdentityDlg::FollowedDB() const { return GetCategoryDB(ShownCode()); }
 
+// The sub list is filled again only when an entry can have changed what it shows
+// (CAttrListFollow): the lists of what members use follow the member table field by field.
 void CSelectActiveIdentityDlg::AddMirrors(CCmdUpdateDispatch& dispatch) {
   const UINT code = ShownCode();
-  dispatch.AddMirror(CActiveLists::FollowedTables(CActiveLists::SELECT_ACTIVATE, code),
-                     [this, code] { RefillSubList(code, TRUE); });
+  m_follow.Reset(code, true);
+  dispatch.AddMirror(
+      CAttrListFollow::Tables(code, m_nMode, CActiveLists::FollowedTables(CActiveLists::SELECT_ACTIVATE, code), true),
+      [this](const DB_CDataBase& db, const DB_CUpdateRecord& e) { m_follow.Entry(db, e); },
+      [this, code] {
+        if (m_follow.Take()) RefillSubList(code, TRUE);
+      });
 }

@@ -19,8 +19,10 @@
 //   just ticked wins.
 // - With no sub item selected a message says so and nothing else happens; with no main
 //   attribute nothing happens.
-// - Records of the current main attribute's tables refill the sub list once per
-//   transaction; the view and mode hints (CModeFollowDlg) run ChangeCurMode, which
+// - A transaction that can change what the sub list shows refills it once: a record of the
+//   main attribute's tables, or, for the lists of what members use (stories holding
+//   members, member types, materials, sections, thicknesses), a member added or deleted or
+//   a member's field the list is built from changed (CAttrListFollow); the view and mode hints (CModeFollowDlg) run ChangeCurMode, which
 //   rebuilds the main list for the mode: in another mode from the first main attribute, in
 //   the same one keeping the main attribute and the scope.
 // - A refill of the sub list keeps the user's choice by the items' data (CCmdListChoice).
@@ -34,6 +36,7 @@
 #include "afx/CArray.h"
 #include "afx/CListBox.h"
 #include "common/CCmdListChoice.h"
+#include "selection/CAttrListFollow.h"
 #include "selection/CModeFollowDlg.h"
 
 class CQueryCondition;
@@ -106,6 +109,7 @@ class CSelectActiveIdentityDlg : public CModeFollowDlg {
   int m_bIntersect = 0;
   int m_nLastOp = OP_NONE;
   CCmdListChoice m_choice;
+  CAttrListFollow m_follow;  // whether a transaction changed what the sub list shows
 
   DECLARE_MESSAGE_MAP()
 };

@@ -54,17 +54,20 @@ const CSelectProcs::Category kSelectCategories[] = {
     {"IDS_DB_DATA_NAME_STOR", QUERY_STOR, 2},       {"IDS_DB_QUERY_NAME_GROUP", QUERY_GROUP, 2},
 };
 
-// The tables whose records a category's list shows.
+// The tables whose records a category's list shows, or depends on (the material applied
+// to a member without one of its own comes from its story, by its section's kind); a 0
+// ends a row.
 struct ListTables {
   UINT nCategory;
-  UINT nClass[2];
+  UINT nClass[4];
 };
 const ListTables kListTables[] = {
-    {QUERY_MATERIAL, {CClassMatl::m_nClassID, CClassPMatl::m_nClassID}},
+    {QUERY_MATERIAL,
+     {CClassMatl::m_nClassID, CClassPMatl::m_nClassID, CClassStor::m_nClassID, CClassSect::m_nClassID}},
     {QUERY_SECTION, {CClassSect::m_nClassID, CClassPSect::m_nClassID}},
     {QUERY_THICKNESS, {CClassThik::m_nClassID, CClassPThik::m_nClassID}},
     {QUERY_STOR, {CClassStor::m_nClassID, CClassPStor::m_nClassID}},
-    {QUERY_GROUP, {CClassGrup::m_nClassID, CClassGrup::m_nClassID}},
+    {QUERY_GROUP, {CClassGrup::m_nClassID}},
 };
 
 void AddItem(CListBox& list, const CString& text, DWORD_PTR data) {
@@ -267,9 +270,12 @@ void CSelectProcs::FillList(CListBox& list, int nMode, DB_CDataBase* pDB, UINT n
 }
 
 CCmdUpdateDispatch::Tables CSelectProcs::ListTablesOf(UINT nCategory) {
+  CCmdUpdateDispatch::Tables tables;
   for (const ListTables& t : kListTables)
-    if (t.nCategory == nCategory) return {t.nClass[0], t.nClass[1]};
-  return {};
+    if (t.nCategory == nCategory)
+      for (UINT c : t.nClass)
+        if (c) tables.push_back(c);
+  return tables;
 }
 
 BOOL CSelectProcs::SelectListItemByData(CListBox& list, DWORD_PTR data) {

@@ -55,8 +55,10 @@ class CSelectProcs {
   // Empties the list and fills it with the category's items for the mode (item data = key,
   // or the type code for member types). Other categories leave it empty.
   static void FillList(CListBox& list, int nMode, DB_CDataBase* pDB, UINT nCategory);
-  // The tables whose records change the category's list (materials, sections,
-  // thicknesses, stories of either model; structure groups); none for another category.
+  // The tables whose records change the category's list (materials, with the stories and
+  // sections the applied materials depend on; sections, thicknesses, stories of either
+  // model; structure groups); none for another category. The members' use of the records
+  // is followed apart (CAttrListFollow).
   static CCmdUpdateDispatch::Tables ListTablesOf(UINT nCategory);
   // The first item from the top whose data is the value joins the list's selection.
   static BOOL SelectListItemByData(CListBox& list, DWORD_PTR data);

@@ -121,6 +121,23 @@ int CClassPMemb::FilterByPMembType(CUIntArray& keys, const CUIntArray& types, in
   return FilterByType(Set(), keys, types, bKeep);
 }
 
+void CClassPMemb::GetUsedTypes(std::vector<int>& types) const {
+  types.clear();
+  if (!Set()) return;
+  // Element codes are small: a flag for each below 1024, the others gathered apart.
+  std::vector<bool> seen(1024, false);
+  std::vector<int> large;
+  Set()->ForEach([&](UINT, const T_PMEMB_D& r) {
+    if (r.type >= 0 && r.type < 1024) seen[(size_t)r.type] = true;
+    else large.push_back(r.type);
+  });
+  for (int t = 0; t < 1024; ++t)
+    if (seen[(size_t)t]) types.push_back(t);
+  types.insert(types.end(), large.begin(), large.end());
+  std::sort(types.begin(), types.end());
+  types.erase(std::unique(types.begin(), types.end()), types.end());
+}
+
 int CClassPMemb::FilterByPMembType(CUIntArray& keys, int type, int bKeep) const {
   return FilterByType(Set(), keys, OneType(type), bKeep);
 }

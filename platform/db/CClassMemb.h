@@ -82,6 +82,8 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
   BOOL GetMembType(UINT key, int& type) const;
   // How many members use that record of another table (a design-type record, a section...).
   int GetUseCount(UINT classId, UINT key) const { return Set() ? Set()->Extra().CountUsing(classId, key) : 0; }
+  // How many members have the type (the table's counts: O(1)).
+  int GetTypeCount(int type) const { return Set() ? Set()->Extra().CountOfType(type) : 0; }
   // How many members of that type bear that name (an index: O(1)).
   int GetCountByName(int type, const CString& name) const { return Set() ? Set()->Extra().CountNamed(type, name) : 0; }
   // The members of that type that bear that name, in table order: a walk of the table,

@@ -2,6 +2,7 @@
 // database, which CPostModel rebuilds from the building model; nothing checks that an
 // element's nodes or keys exist there, since the building model already did.
 #pragma once
+#include <vector>
 #include "db/DBGeom.h"
 #include "db/DB_CTable.h"
 #include "db/T_PMEMB_D.h"
@@ -56,6 +57,8 @@ class CClassPMemb : public DB_CTable<T_PMEMB_D> {
   // (bKeep 0); keys of no element go. Returns the count left.
   int FilterByPMembType(CUIntArray& keys, const CUIntArray& types, int bKeep = 1) const;
   int FilterByPMembType(CUIntArray& keys, int type, int bKeep = 1) const;
+  // The types the elements have, each once, ascending (one walk of the table).
+  void GetUsedTypes(std::vector<int>& types) const;
 };
 
 extern template class DB_CTable<T_PSTOR_D>;

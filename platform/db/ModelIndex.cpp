@@ -287,7 +287,33 @@ void CMembIndex::Add(UINT key, const T_MEMB_D& r) {
   Count(m_thik, r.thikKey, 1);
   Count(m_matl, r.matlKey, 1);
   Count(m_dsgn, r.dsgnKey, 1);
+  Count(m_type, (UINT)r.type, 1);
+  if (!r.matlKey) NoOwnMatl(key, r, 1);
   if (!r.name.IsEmpty()) ++m_named[NamedKey(r.type, r.name)];
+}
+
+void CMembIndex::NoOwnMatl(UINT key, const T_MEMB_D& r, int d) {
+  const NoMatlKey k{r.storyKey, r.type, r.sectKey};
+  if (d > 0) {
+    NoMatlGroup& g = m_noMatl[k];
+    ++g.count;
+    if (!g.one) g.one = key;
+    return;
+  }
+  auto it = m_noMatl.find(k);
+  if (it == m_noMatl.end()) return;
+  if (--it->second.count == 0) m_noMatl.erase(it);
+  else if (it->second.one == key) it->second.one = 0;
+}
+
+void CMembIndex::NoteNoOwnMatl(UINT story, int type, UINT sect, UINT key) const {
+  auto it = m_noMatl.find(NoMatlKey{story, type, sect});
+  if (it != m_noMatl.end()) it->second.one = key;
+}
+
+int CMembIndex::CountOfType(int type) const {
+  auto it = m_type.find((UINT)type);
+  return it == m_type.end() ? 0 : (int)it->second;
 }
 
 namespace {
@@ -323,7 +349,10 @@ void CMembIndex::Build(const UINT* keys, const T_MEMB_D* recs, size_t n) {
   Pairs byStory(n), byPoint;
   byPoint.reserve(2 * n);
   {
-    CRunCount sect(m_sect), thik(m_thik), matl(m_matl), dsgn(m_dsgn), curv(m_curv);
+    CRunCount sect(m_sect), thik(m_thik), matl(m_matl), dsgn(m_dsgn), curv(m_curv), type(m_type);
+    // The group of the last member without a material of its own, for runs of one group.
+    NoMatlGroup* last = nullptr;
+    NoMatlKey lastKey{0, 0, 0};
     for (size_t i = 0; i < n; ++i) {
       const UINT key = keys[i];
       const T_MEMB_D& r = recs[i];
@@ -335,6 +364,16 @@ void CMembIndex::Build(const UINT* keys, const T_MEMB_D* recs, size_t n) {
       thik.Add(r.thikKey);
       matl.Add(r.matlKey);
       dsgn.Add(r.dsgnKey);
+      type.Add((UINT)r.type);
+      if (!r.matlKey) {
+        const NoMatlKey k{r.storyKey, r.type, r.sectKey};
+        if (!last || !(k == lastKey)) {
+          last = &m_noMatl[k];
+          lastKey = k;
+          if (!last->one) last->one = key;
+        }
+        ++last->count;
+      }
       if (!r.name.IsEmpty()) ++m_named[NamedKey(r.type, r.name)];
     }
   }
@@ -353,6 +392,8 @@ void CMembIndex::Remove(UINT key, const T_MEMB_D& r) {
   Count(m_sect, r.sectKey, -1);
   Count(m_thik, r.thikKey, -1);
   Count(m_matl, r.matlKey, -1);
+  Count(m_type, (UINT)r.type, -1);
+  if (!r.matlKey) NoOwnMatl(key, r, -1);
   if (!r.name.IsEmpty()) {
     auto it = m_named.find(NamedKey(r.type, r.name));
     if (it != m_named.end() && --it->second == 0) m_named.erase(it);

@@ -5,7 +5,8 @@
 //   and how many points have each z (their offsets from their stories' tops);
 // - CMembIndex: the members of each story, the members at each point, how many members
 //   use each section, thickness, material, curve and design-type record, how many
-//   members of each type bear each name, a plan grid of the members' axes and outlines for
+//   members have each type, the members with no material of their own grouped by story,
+//   type and section, how many members of each type bear each name, a plan grid of the members' axes and outlines for
 //   each story, and the pairs of stories that members join (a member's own and its
 //   points' other ones), which depend on the points' positions and stories too. A story's
 //   grid is built when a read first asks about that story (O(its members)); later reads
@@ -129,6 +130,17 @@ class CMembIndex {
   // The members whose point lists hold the point (each once, ascending), NULL when none.
   const CKeyBag* AtPoint(UINT pontKey) const;
   int CountUsing(UINT classId, UINT key) const;
+  // How many members have the type (0 for type 0).
+  int CountOfType(int type) const;
+  // The members with no material of their own (material key 0) in groups of one story, one
+  // type and one section, everything besides its own key that the material applied to a
+  // member can depend on: f (story, type, sect, one) for every group, one being a member of
+  // it, or 0 when the member noted has gone (the caller then finds another among the
+  // story's members and may note it with NoteNoOwnMatl). Unordered.
+  template <class F> void ForEachNoOwnMatlGroup(F&& f) const {
+    for (const auto& [k, g] : m_noMatl) f(k.story, k.type, k.sect, g.one);
+  }
+  void NoteNoOwnMatl(UINT story, int type, UINT sect, UINT key) const;
   // How many members of that type bear that name (exact text); 0 for an empty name.
   int CountNamed(int type, const CString& name) const;
   // The largest member number in use, 0 when there is no member.
@@ -166,7 +178,24 @@ class CMembIndex {
   static void Count(Counts& c, UINT key, int d);
   std::unordered_map<UINT, CKeyBag> m_story;
   CKeyBags m_atPoint;
-  Counts m_sect, m_thik, m_matl, m_curv, m_dsgn;
+  Counts m_sect, m_thik, m_matl, m_curv, m_dsgn, m_type;
+  struct NoMatlKey {
+    UINT story;
+    int type;
+    UINT sect;
+    bool operator==(const NoMatlKey& o) const { return story == o.story && type == o.type && sect == o.sect; }
+  };
+  struct NoMatlHash {
+    size_t operator()(const NoMatlKey& k) const noexcept {
+      return std::hash<uint64_t>()(((uint64_t)k.story << 32 | (uint32_t)k.type) * 0x9e3779b97f4a7c15ull ^ k.sect);
+    }
+  };
+  struct NoMatlGroup {
+    UINT count = 0;
+    mutable UINT one = 0;  // a member of the group; 0 once that one has gone
+  };
+  std::unordered_map<NoMatlKey, NoMatlGroup, NoMatlHash> m_noMatl;
+  void NoOwnMatl(UINT key, const T_MEMB_D& r, int d);
   // (type, name) -> members; the key is the type's bytes followed by the name.
   static std::string NamedKey(int type, const CString& name);
   std::unordered_map<std::string, UINT> m_named;

@@ -79,31 +79,55 @@ void CClassPMemb::GetMembTypeList(CUIntArray& codes, CStringArray& names) {
   }
 }
 
+// The materials applied to members: the keys the members name themselves (the index's
+// counts), and for each group of members without one of their own (one story, type and
+// section: CMembIndex::ForEachNoOwnMatlGroup) the material the lookup applies to one of
+// them. O(materials + groups), whatever the number of members.
 void CClassMatl::GetUsedKeyList(CUIntArray& keys) const {
   keys.RemoveAll();
   auto* memb = TableOf<CClassMemb>(m_pDB);
-  if (!memb) return;
-  CKeyBits used;
-  if (const auto* set = Records<T_MEMB_D>(m_pDB, DB_CLASS_MEMB))
-    set->ForEach([&](UINT k, const T_MEMB_D& r) {
-      UINT matl = r.matlKey;
-      int flag = 0;
-      if (!matl) memb->GetAppliedMatlKey(k, matl, flag);
-      if (matl) used.Insert(matl);
-    });
-  KeepUsed(*this, used, keys);
+  const auto* set = Records<T_MEMB_D>(m_pDB, DB_CLASS_MEMB);
+  if (!memb || !set) return;
+  const CMembIndex& ix = set->Extra();
+  CKeyBits applied;
+  ix.ForEachNoOwnMatlGroup([&](UINT story, int type, UINT sect, UINT one) {
+    if (!one) {
+      // The member noted has gone: another of the group, among its story's members.
+      if (const CKeyBag* bag = ix.OfStory(story))
+        bag->ForEach([&](UINT k) {
+          if (one) return;
+          const T_MEMB_D* r = set->Find(k);
+          if (r && !r->matlKey && r->type == type && r->sectKey == sect) one = k;
+        });
+      if (!one) return;
+      ix.NoteNoOwnMatl(story, type, sect, one);
+    }
+    UINT matl = 0;
+    int flag = 0;
+    if (memb->GetAppliedMatlKey(one, matl, flag) && matl) applied.Insert(matl);
+  });
+  GetKeyList(keys);
+  std::vector<UINT>& v = keys.vec();
+  v.erase(std::remove_if(v.begin(), v.end(),
+                         [&](UINT k) { return !applied.Contains(k) && ix.CountUsing(DB_CLASS_MATL, k) == 0; }),
+          v.end());
 }
 
+// The sections and thicknesses the members name: the index's counts, O(records of the table).
 void CClassSect::GetUsedKeyList(CUIntArray& keys) const {
-  CKeyBits used;
-  MarkUsed<T_MEMB_D>(m_pDB, DB_CLASS_MEMB, used, [](const T_MEMB_D& r) { return r.sectKey; });
-  KeepUsed(*this, used, keys);
+  const auto* set = Records<T_MEMB_D>(m_pDB, DB_CLASS_MEMB);
+  GetKeyList(keys);
+  std::vector<UINT>& v = keys.vec();
+  v.erase(std::remove_if(v.begin(), v.end(), [&](UINT k) { return !set || set->Extra().CountUsing(m_nClassID, k) == 0; }),
+          v.end());
 }
 
 void CClassThik::GetUsedKeyList(CUIntArray& keys) const {
-  CKeyBits used;
-  MarkUsed<T_MEMB_D>(m_pDB, DB_CLASS_MEMB, used, [](const T_MEMB_D& r) { return r.thikKey; });
-  KeepUsed(*this, used, keys);
+  const auto* set = Records<T_MEMB_D>(m_pDB, DB_CLASS_MEMB);
+  GetKeyList(keys);
+  std::vector<UINT>& v = keys.vec();
+  v.erase(std::remove_if(v.begin(), v.end(), [&](UINT k) { return !set || set->Extra().CountUsing(DB_CLASS_THIK, k) == 0; }),
+          v.end());
 }
 
 void CClassPMatl::GetUsedKeyList(CUIntArray& keys) const {

@@ -242,6 +242,78 @@ TEST_F(SelectActiveDlg, SubListsFollowTheirTablesOnly) {
   EXPECT_EQ(Sub(), "Tower1 : 1F=3|Tower2 : 3F=9");
 }
 
+// The lists of what the members use follow each change that can alter them, its undo and
+// its redo, as a fresh fill of the list shows them: a member's type, section, thickness or
+// material changed, the last member of a type deleted, a member added on an empty story, a
+// member's material cleared so that its story's applies, and that story's material changed.
+// A change of nothing a list shows (an angle) leaves it as it was.
+TEST_F(SelectActiveDlg, ListsOfWhatMembersUseFollowChangesUndoAndRedo) {
+  auto modify = [&](UINT key, const std::function<void(T_MEMB_D&)>& change) {
+    T_MEMB_D m;
+    ASSERT_TRUE(Table<CClassMemb>()->Get(key, m));
+    change(m);
+    ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(key, m));
+  };
+  // Every material of story 9 (its single one, and one for every kind) made that material.
+  auto storyMatl = [&](UINT story, UINT matl) {
+    T_STOR_D s;
+    ASSERT_TRUE(Table<CClassStor>()->Get(story, s));
+    s.singleMatl = 1;
+    for (UINT T_STOR_D::*f : {&T_STOR_D::allMatlKey, &T_STOR_D::colmMatlKey, &T_STOR_D::beamMatlKey,
+                              &T_STOR_D::wallMatlKey, &T_STOR_D::slabMatlKey, &T_STOR_D::braceMatlKey,
+                              &T_STOR_D::subBeamMatlKey, &T_STOR_D::steelMatlKey, &T_STOR_D::srcColmMatlKey,
+                              &T_STOR_D::srcBeamMatlKey})
+      s.*f = matl;
+    ASSERT_TRUE(Table<CClassStor>()->TR_Modify(story, s));
+  };
+  struct Case {
+    const char* what;
+    UINT main;
+    const char* before;
+    std::vector<std::function<void()>> changes;  // one transaction each
+    const char* after;
+  } cases[] = {
+      {"a member's type changed", QUERY_MEMB_TYPE, "101,201,202,205,301",
+       {[&] { modify(6, [](T_MEMB_D& m) { m.type = MembType::Beam; }); }}, "101,201,202,301"},
+      {"the last member of a type deleted", QUERY_MEMB_TYPE, "101,201,202,205,301",
+       {[&] { ASSERT_TRUE(Table<CClassMemb>()->TR_Del(3u)); }}, "201,202,205,301"},
+      {"a member's angle changed", QUERY_MEMB_TYPE, "101,201,202,205,301",
+       {[&] { modify(3, [](T_MEMB_D& m) { m.beta = 30; }); }}, "101,201,202,205,301"},
+      {"a member's section changed", QUERY_SECTION, "1,2,3", {[&] { SetSection(6, 1); }}, "1,2"},
+      {"a member's thickness changed", QUERY_THICKNESS, "1,2",
+       {[&] { modify(4, [](T_MEMB_D& m) { m.thikKey = 2; }); }}, "2"},
+      {"a member added on an empty story", QUERY_STOR, "3,9",
+       {[&] {
+         T_MEMB_D m;
+         ASSERT_TRUE(Table<CClassMemb>()->Get(1, m));
+         m.key = 0, m.number = 0, m.storyKey = 4;
+         ASSERT_TRUE(Table<CClassMemb>()->TR_Add(m));
+       }},
+       "4,3,9"},
+      {"a member's material cleared, then its story's changed", QUERY_MATERIAL, "1,2,3,4",
+       {[&] { storyMatl(9, 5); }, [&] { modify(6, [](T_MEMB_D& m) { m.matlKey = 0; }); },
+        [&] { storyMatl(9, 6); }},
+       "1,2,3,6"},
+  };
+  Open();
+  const UINT other = QUERY_NPLN;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Main(c.main);
+    ASSERT_EQ(SubData(), c.before);
+    for (const auto& change : c.changes) change();
+    EXPECT_EQ(SubData(), c.after);
+    Main(other);
+    Main(c.main);
+    EXPECT_EQ(SubData(), c.after) << "a fresh fill";
+    for (size_t n = 0; n < c.changes.size(); ++n) ASSERT_TRUE(doc->Undo());
+    EXPECT_EQ(SubData(), c.before) << "undone";
+    for (size_t n = 0; n < c.changes.size(); ++n) ASSERT_TRUE(doc->Redo());
+    EXPECT_EQ(SubData(), c.after) << "redone";
+    for (size_t n = 0; n < c.changes.size(); ++n) ASSERT_TRUE(doc->Undo());
+  }
+}
+
 // The chosen sub items stay through a refill of the sub list (by their data), and a view
 // change keeps the main attribute, its choice and the scope; a chosen item that is gone
 // is told by the next Select, Unselect, Activate or Inactivate, which does nothing then.

@@ -231,6 +231,25 @@ TEST_F(SelectIdentityDlg, AMaterialAddedElsewhereRefillsTheListATowerRenamedDoes
   EXPECT_STREQ(first, "Tower2 : RF");
 }
 
+// The sections, thicknesses and materials listed are those the members use: a member's
+// change of them refills the list, and so does its undo.
+TEST_F(SelectIdentityDlg, UsedListsFollowWhatTheMembersUse) {
+  Open();
+  ChooseCategory(2);
+  EXPECT_EQ(List().GetCount(), 3);
+  SetSection(6, 1);
+  EXPECT_EQ(List().GetCount(), 2) << "section 3 no longer used";
+  ASSERT_TRUE(doc->Undo());
+  EXPECT_EQ(List().GetCount(), 3);
+  ChooseCategory(1);
+  EXPECT_EQ(List().GetCount(), 4);
+  T_MEMB_D m;
+  ASSERT_TRUE(Table<CClassMemb>()->Get(6, m));
+  m.matlKey = 1;
+  ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(6u, m));
+  EXPECT_EQ(List().GetCount(), 3) << "material 4 no longer used";
+}
+
 // The chosen items stay through a view change and a refill of the list (by their data); a
 // chosen item that is gone is told by the next button that queries the list, which does
 // nothing then, and the next press acts on what is still chosen.

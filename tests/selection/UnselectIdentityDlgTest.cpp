@@ -141,6 +141,24 @@ TEST_F(UnselectIdentityDlg, ObjectsAddedOrDeletedElsewhereRewriteTheEdits) {
   EXPECT_EQ(Text(IDC_UNSELID_PONT_NO), "3to9");
 }
 
+// A modification leaves the objects as they were unless it changes a number the edits show.
+TEST_F(UnselectIdentityDlg, AMemberRenumberedElsewhereRewritesTheEdit) {
+  Open();
+  Vc()->Select(nullptr, Keys({1, 2}), Keys({1, 2, 3, 4, 5}), none, none, 0, 0, 1);
+  EXPECT_EQ(Text(IDC_UNSELID_MEMB_NO), "60");
+  T_MEMB_D m;
+  ASSERT_TRUE(Table<CClassMemb>()->Get(6, m));
+  m.number = 61;
+  ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(6u, m));
+  EXPECT_EQ(Text(IDC_UNSELID_MEMB_NO), "61");
+  m.beta = 30;
+  ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(6u, m));
+  EXPECT_EQ(Text(IDC_UNSELID_MEMB_NO), "61");
+  ASSERT_TRUE(doc->Undo());
+  ASSERT_TRUE(doc->Undo());
+  EXPECT_EQ(Text(IDC_UNSELID_MEMB_NO), "60") << "the number given back";
+}
+
 TEST_F(UnselectIdentityDlg, PreviousAfterAReplaceReturnsToTheSelectionBeforeTheClick) {
   Open();
   Vc()->Select(nullptr, Keys({2}), Keys({4}), none, none, 0, 0, 1);
