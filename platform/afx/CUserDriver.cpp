@@ -502,10 +502,11 @@ int CUserDriver::Paste(CWnd* pCtl, int row, int col, const char* text) {
   return r;
 }
 
-int CUserDriver::SelectGridRows(CWnd* pCtl, const std::vector<int>& rows) {
+int CUserDriver::SelectGridRows(CWnd* pCtl, const std::vector<int>& rows, int* pUnreached) {
+  if (pUnreached) *pUnreached = 0;
   IAfxCellTarget* g = dynamic_cast<IAfxCellTarget*>(pCtl);
   if (!g || !CanReach(pCtl)) return 0;
-  int r = g->UserSelectRows(rows);
+  int r = g->UserSelectRows(rows, pUnreached);
   AfterAction();
   return r;
 }

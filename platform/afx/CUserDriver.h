@@ -86,7 +86,8 @@ class CUserDriver {
   int DblClick(CWnd* pCtl, int index);
   int EditCell(CWnd* pCtl, int row, int col, const char* text);
   int Paste(CWnd* pCtl, int row, int col, const char* text);
-  int SelectGridRows(CWnd* pCtl, const std::vector<int>& rows);
+  // pUnreached (when given): the row a refusal could not reach, 0 for another refusal.
+  int SelectGridRows(CWnd* pCtl, const std::vector<int>& rows, int* pUnreached = nullptr);
   // A click on a grid cell (a push-button cell is pressed).
   int ClickCell(CWnd* pCtl, int row, int col);
 

@@ -13,8 +13,10 @@ struct IAfxCellTarget {
   virtual int UserEditCell(int row, int col, const char* text) = 0;
   // Pastes tab- and line-separated text with its top-left at the cell.
   virtual int UserPaste(int row, int col, const char* text) = 0;
-  // Selects whole rows; the first becomes the current row.
-  virtual int UserSelectRows(const std::vector<int>& rows) = 0;
+  // Selects whole rows; the first becomes the current row. 0 when a row cannot be
+  // selected; *pUnreached (when given) then names a row the user cannot reach (0: none
+  // such, the rows are not valid).
+  virtual int UserSelectRows(const std::vector<int>& rows, int* pUnreached = nullptr) = 0;
   // The column whose header shows that text, or -1.
   virtual int UserFindColumn(const char* header) = 0;
   // A left click on a cell (a push-button cell is pressed).

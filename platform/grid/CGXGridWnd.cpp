@@ -37,6 +37,7 @@ BOOL CGXGridWnd::SetColCount(ROWCOL nCols, UINT) {
 }
 
 BOOL CGXGridWnd::InsertRows(ROWCOL nRow, ROWCOL nCount, UINT) {
+  ++m_nRowLayout;
   if (nRow < 1 || nRow > GetRowCount() + 1 || nCount == 0) return FALSE;
   std::vector<Line> fresh(nCount);
   for (Line& l : fresh) l.cells.resize(m_cols.size());
@@ -47,9 +48,11 @@ BOOL CGXGridWnd::InsertRows(ROWCOL nRow, ROWCOL nCount, UINT) {
 }
 
 BOOL CGXGridWnd::RemoveRows(ROWCOL nFrom, ROWCOL nTo, UINT) {
+  ++m_nRowLayout;
   if (nFrom < 1 || nTo < nFrom || nTo > GetRowCount()) return FALSE;
   m_rows.erase(m_rows.begin() + nFrom, m_rows.begin() + nTo + 1);
   MoveCurrentAfterRemove(nFrom, nTo);
+  ++m_nSelChange;
   m_selection.erase(std::remove_if(m_selection.begin(), m_selection.end(),
                                    [&](const CGXRange& r) { return !r.IsCols() && !r.IsTable() && r.bottom > GetRowCount(); }),
                     m_selection.end());
@@ -91,6 +94,7 @@ BOOL CGXGridWnd::RemoveCols(ROWCOL nFrom, ROWCOL nTo, UINT) {
 }
 
 BOOL CGXGridWnd::MoveRows(ROWCOL nFrom, ROWCOL nTo, ROWCOL nDest, UINT) {
+  ++m_nRowLayout;
   if (nFrom < 1 || nTo < nFrom || nTo > GetRowCount() || nDest < 1 || nDest > GetRowCount() + 1) return FALSE;
   if (nDest >= nFrom && nDest <= nTo + 1) return TRUE;
   std::vector<Line> block(std::make_move_iterator(m_rows.begin() + nFrom),
@@ -257,6 +261,7 @@ BOOL CGXGridWnd::IsCellEditable(ROWCOL r, ROWCOL c) {
 // ---- layout ---------------------------------------------------------------------------------
 
 BOOL CGXGridWnd::HideRows(ROWCOL nFrom, ROWCOL nTo, BOOL bHide) {
+  ++m_nRowLayout;
   if (nTo < nFrom || nTo > GetRowCount()) return FALSE;
   for (ROWCOL i = nFrom; i <= nTo; ++i) m_rows[i].hidden = bHide;
   return TRUE;
@@ -283,6 +288,7 @@ int CGXGridWnd::GetColWidth(ROWCOL c) const {
 }
 
 BOOL CGXGridWnd::SetRowHeight(ROWCOL nFrom, ROWCOL nTo, int n) {
+  ++m_nRowLayout;
   if (nTo < nFrom || nTo > GetRowCount()) return FALSE;
   for (ROWCOL i = nFrom; i <= nTo; ++i) m_rows[i].size = std::max(0, n);
   return TRUE;
@@ -321,6 +327,7 @@ BOOL CGXGridWnd::IsCoveredNotTopLeft(ROWCOL r, ROWCOL c) const {
 }
 
 BOOL CGXGridWnd::SetFrozenRows(ROWCOL nFrozen, ROWCOL) {
+  ++m_nRowLayout;
   if (nFrozen > GetRowCount()) return FALSE;
   m_nFrozenRows = nFrozen;
   return TRUE;
@@ -339,6 +346,7 @@ void CGXGridWnd::Redraw(UINT) {
 }
 
 BOOL CGXGridWnd::RemoveRowSet(const std::vector<ROWCOL>& rows, UINT) {
+  ++m_nRowLayout;
   if (rows.empty()) return TRUE;
   for (size_t i = 0; i < rows.size(); ++i)
     if (rows[i] < 1 || rows[i] > GetRowCount() || (i && rows[i] <= rows[i - 1])) return FALSE;
@@ -358,6 +366,7 @@ BOOL CGXGridWnd::RemoveRowSet(const std::vector<ROWCOL>& rows, UINT) {
     if (it != rows.end() && *it == m_nCurRow) m_bHasCurrent = m_bEditing = FALSE;
     else m_nCurRow -= (ROWCOL)(it - rows.begin());
   }
+  ++m_nSelChange;
   m_selection.erase(std::remove_if(m_selection.begin(), m_selection.end(),
                                    [&](const CGXRange& r) { return !r.IsCols() && !r.IsTable() && r.bottom > GetRowCount(); }),
                     m_selection.end());
@@ -365,6 +374,7 @@ BOOL CGXGridWnd::RemoveRowSet(const std::vector<ROWCOL>& rows, UINT) {
 }
 
 BOOL CGXGridWnd::InsertRowSet(const std::vector<ROWCOL>& rows, UINT) {
+  ++m_nRowLayout;
   if (rows.empty()) return TRUE;
   const ROWCOL total = GetRowCount() + (ROWCOL)rows.size();
   for (size_t i = 0; i < rows.size(); ++i)

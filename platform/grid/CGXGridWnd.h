@@ -17,11 +17,16 @@
 //     OnModifyCell. Returns 1 once the edit was made, whatever the validation said.
 //   UserPaste: the text goes to the clipboard, the cell becomes current and the only
 //     selection is cleared, then Paste (OnPasteFromClipboard of the cell's range).
-//   UserSelectRows: the user presses the rows' headers, the first row's last (the others
-//     first, the last of them alone, then each with Ctrl), so the grid gets the messages
-//     of the real presses and the first row is current, every row selected. A grid
-//     without row headers shown (or without a window) gets the selection and the current
-//     row set directly, with OnChangedSelection.
+//   UserSelectRows: the user presses the rows' headers as a user does, each row scrolled
+//     into view first (ScrollRowIntoView): the rows asked for, in runs of consecutive
+//     rows, each run one press on its first row and a Shift press on its last (with Ctrl
+//     after the first run, so that the runs add up), the run holding the first row asked
+//     for pressed last and from that row, so the grid gets the messages of the real
+//     presses and that row is current, every row selected. A row that cannot be brought
+//     into view (the grid's room below its headers lower than the row) refuses the whole
+//     action before any press (0, *pUnreached the row). A grid without row headers shown
+//     (or without a window) gets the selection and the current row set directly, with
+//     OnChangedSelection.
 //   UserDragRows: rows nFrom..nTo dropped on row nDest: MoveRows (a derived grid refuses
 //     by answering 0 without calling the base). Refused (0) while the parameter object's
 //     row moving is off or for rows out of range.
@@ -49,6 +54,8 @@
 // (AfxMessageBox, MB_ICONEXCLAMATION) and clears it.
 // The grid never throws; out-of-range rows and columns read as empty and are not written.
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 #include "afx/CArray.h"
@@ -145,7 +152,10 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   BOOL SetRowHeight(ROWCOL nFrom, ROWCOL nTo, int nHeight);
   int GetRowHeight(ROWCOL nRow) const;
   void SetDefaultColWidth(int n) { m_nDefaultColWidth = n; }
-  void SetDefaultRowHeight(int n) { m_nDefaultRowHeight = n; }
+  void SetDefaultRowHeight(int n) {
+    m_nDefaultRowHeight = n;
+    ++m_nRowLayout;
+  }
   // Cells covered by the top-left cell of the range (one cell shown over the block).
   BOOL SetCoveredCellsRowCol(ROWCOL nTop, ROWCOL nLeft, ROWCOL nBottom, ROWCOL nRight);
   // The covering range of a cell, when it lies in one.
@@ -210,7 +220,7 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   // ---- the user -------------------------------------------------------------------------
   int UserEditCell(int row, int col, const char* text) override;
   int UserPaste(int row, int col, const char* text) override;
-  int UserSelectRows(const std::vector<int>& rows) override;
+  int UserSelectRows(const std::vector<int>& rows, int* pUnreached = nullptr) override;
   int UserFindColumn(const char* header) override;
   CString UserGetCellText(int row, int col) override;
   // Rows and columns that are not hidden, the row-header column left out.
@@ -221,10 +231,22 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   // WM_LBUTTONUP at the centre of its rectangle. 0 for a hidden, disabled or missing cell.
   int UserClickCell(int row, int col) override;
 
-  // ---- geometry (client pixels; hidden rows and columns take no room, no scrolling) ----
-  // The rectangle of a cell; 0 for a hidden or missing cell.
+  // ---- scrolling ----------------------------------------------------------------------
+  // The rows below the header row and the frozen rows scroll: the top row is the first of
+  // them shown (1 + the frozen rows when not scrolled).
+  ROWCOL GetTopRow() const { return std::min(std::max(m_nTopRow, m_nFrozenRows + 1), GetRowCount() + 1); }
+  // Scrolls as little as needed (as a user drags the scroll bar) so that the whole row is
+  // shown in the client area; a header or frozen row is always shown. FALSE (nothing
+  // scrolled) for a hidden or missing row, or one that does not fit below the header and
+  // frozen rows.
+  BOOL ScrollRowIntoView(ROWCOL nRow);
+
+  // ---- geometry (client pixels; hidden rows and columns take no room) -------------------
+  // The rectangle of a cell, the scrolled rows placed from the top row down (a row above
+  // it lies above the scrolled area); 0 for a hidden or missing cell. Rows are found on
+  // running sums of their heights, kept until rows or heights change: O(log rows).
   BOOL CalcRectFromRowCol(ROWCOL nRow, ROWCOL nCol, CRect& rect) const;
-  // The cell under a point; 0 when the point lies outside every cell.
+  // The cell under a point; 0 when the point lies outside every cell. O(log rows).
   BOOL HitTest(CPoint point, ROWCOL& nRow, ROWCOL& nCol) const;
 
  protected:
@@ -242,13 +264,22 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   // The control's own answer to a press, after the derived grid's handlers: a left press on
   // a row's header (column 0) selects that whole row (MK_CONTROL: adds it to the selection,
   // else it is the only one) and makes it the current row, the current column kept, an
-  // edit in progress dropped; then OnChangedSelection.
+  // edit in progress dropped; with MK_SHIFT it selects the rows from the current row (which
+  // stays current) to that one as one range instead; then OnChangedSelection.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  // Presses the header of the row (WM_LBUTTONDOWN, WM_LBUTTONUP at its centre); 0 when the
-  // header is not shown or the grid has no window.
+  // Presses the header of the row (WM_LBUTTONDOWN, WM_LBUTTONUP at its centre), scrolled
+  // into view first; 0 when the header is not shown or the grid has no window.
   int PressRowHeader(ROWCOL row, UINT keys);
+  // The running sums of the scrolled rows' heights (hidden rows 0): element r the top of
+  // row r counted from row 1, element GetRowCount() + 1 their sum; rebuilt after a change
+  // of the rows' number, heights or hidden flags.
+  const std::vector<long long>& RowTops() const;
+  // The height of the header row and the frozen rows, above the scrolled rows.
+  int FixedRowsHeight() const;
+  // The selected rows as a bitmap, brought up to date with the ranges added since.
+  const std::vector<uint64_t>& SelectedRowBits() const;
   struct Cell {
     CString value;
     BOOL numeric = FALSE;
@@ -285,6 +316,15 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   BOOL m_bTyped = FALSE;  // SetEditText was called in the running edit
   CString m_strEditText, m_strBeforeEdit;
   CGXRangeList m_selection;
+  // Changes counted: of the rows' number, heights or hidden flags; of the selection other
+  // than a range added.
+  uint64_t m_nRowLayout = 0, m_nSelChange = 0;
+  mutable std::vector<long long> m_rowTops;
+  mutable uint64_t m_nRowTopsOf = ~0ull;  // the layout m_rowTops was built for
+  mutable std::vector<uint64_t> m_selBits;
+  mutable uint64_t m_nSelBitsOf = ~0ull, m_nSelBitsLayout = ~0ull;
+  mutable size_t m_nSelBitsSeen = 0;  // ranges of m_selection the bitmap holds
+  ROWCOL m_nTopRow = 1;
   BOOL m_bLock = FALSE;
   int m_nRedraws = 0;
   CString m_strWarning;

@@ -96,6 +96,7 @@ void CGXGridWnd::SelectRange(const CGXRange& range, BOOL bSelect) {
   }
   // Deselecting cuts range out of every selected range: whole rows out of row ranges and
   // blocks, whole columns out of column ranges and blocks.
+  ++m_nSelChange;
   CGXRange cut = range.ExpandTo(GetRowCount(), GetColCount());
   CGXRangeList out;
   for (const CGXRange& s : m_selection) {
@@ -123,15 +124,36 @@ void CGXGridWnd::SelectRange(const CGXRange& range, BOOL bSelect) {
   m_selection = std::move(out);
 }
 
-void CGXGridWnd::ClearSelection() { m_selection.clear(); }
+void CGXGridWnd::ClearSelection() {
+  m_selection.clear();
+  ++m_nSelChange;
+}
+
+const std::vector<uint64_t>& CGXGridWnd::SelectedRowBits() const {
+  const size_t words = ((size_t)GetRowCount() + 1 + 63) / 64;
+  if (m_nSelBitsOf != m_nSelChange || m_nSelBitsLayout != m_nRowLayout || m_selBits.size() != words ||
+      m_nSelBitsSeen > m_selection.size()) {
+    m_selBits.assign(words, 0);
+    m_nSelBitsSeen = 0;
+    m_nSelBitsOf = m_nSelChange;
+    m_nSelBitsLayout = m_nRowLayout;
+  }
+  // The ranges added since: whole rows and the whole table mark their rows.
+  for (; m_nSelBitsSeen < m_selection.size(); ++m_nSelBitsSeen) {
+    const CGXRange& r = m_selection[m_nSelBitsSeen];
+    if (!r.IsRows() && !r.IsTable()) continue;
+    const ROWCOL first = r.IsTable() ? 1 : std::max<ROWCOL>(r.top, 1);
+    const ROWCOL last = r.IsTable() ? GetRowCount() : std::min(r.bottom, GetRowCount());
+    for (ROWCOL i = first; i <= last; ++i) m_selBits[i >> 6] |= uint64_t(1) << (i & 63);
+  }
+  return m_selBits;
+}
 
 void CGXGridWnd::GetSelectedRows(CUIntArray& rows) const {
-  std::set<UINT> s;
-  for (const CGXRange& r : m_selection)
-    if (r.IsRows() || r.IsTable())
-      for (ROWCOL i = r.IsTable() ? 1 : r.top; i <= (r.IsTable() ? GetRowCount() : r.bottom); ++i) s.insert(i);
+  const std::vector<uint64_t>& bits = SelectedRowBits();
   rows.RemoveAll();
-  for (UINT i : s) rows.Add(i);
+  for (size_t w = 0; w < bits.size(); ++w)
+    for (uint64_t b = bits[w]; b; b &= b - 1) rows.Add((UINT)(w * 64 + (size_t)__builtin_ctzll(b)));
 }
 
 void CGXGridWnd::GetSelectedCols(CUIntArray& cols) const {
@@ -144,9 +166,12 @@ void CGXGridWnd::GetSelectedCols(CUIntArray& cols) const {
 }
 
 BOOL CGXGridWnd::IsRowSelected(ROWCOL nRow) const {
-  for (const CGXRange& r : m_selection)
-    if (r.IsTable() || (r.IsRows() && nRow >= r.top && nRow <= r.bottom)) return TRUE;
-  return FALSE;
+  if (nRow < 1 || nRow > GetRowCount()) {
+    for (const CGXRange& r : m_selection)
+      if (r.IsTable() || (r.IsRows() && nRow >= r.top && nRow <= r.bottom)) return TRUE;
+    return FALSE;
+  }
+  return (SelectedRowBits()[nRow >> 6] >> (nRow & 63)) & 1;
 }
 
 BOOL CGXGridWnd::IsColSelected(ROWCOL nCol) const {
@@ -329,12 +354,57 @@ int CGXGridWnd::UserPaste(int row, int col, const char* text) {
   return 1;
 }
 
-int CGXGridWnd::UserSelectRows(const std::vector<int>& rows) {
+int CGXGridWnd::UserSelectRows(const std::vector<int>& rows, int* pUnreached) {
+  if (pUnreached) *pUnreached = 0;
   if (rows.empty()) return 0;
   for (int r : rows)
     if (r < 1 || (ROWCOL)r > GetRowCount() || IsRowHidden((ROWCOL)r)) return 0;
-  if (PressRowHeader((ROWCOL)rows.back(), 0)) {
-    for (size_t i = rows.size() - 1; i-- > 0;) PressRowHeader((ROWCOL)rows[i], MK_CONTROL);
+  if (::IsWindow(m_hWnd) && !IsRowHidden(0) && GetColWidth(0) > 0 && GetRowHeight(0) > 0) {
+    // The rows in runs of consecutive rows (a hidden row between two ends a run: a Shift
+    // press would select it too).
+    std::vector<ROWCOL> sorted(rows.begin(), rows.end());
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    for (ROWCOL r : sorted) {
+      const ROWCOL top = GetTopRow();
+      const BOOL fits = ScrollRowIntoView(r);
+      m_nTopRow = top;  // reached, not yet pressed
+      if (!fits) {
+        if (pUnreached) *pUnreached = (int)r;
+        return 0;
+      }
+    }
+    struct Run {
+      ROWCOL first, last;
+    };
+    std::vector<Run> runs;
+    for (ROWCOL r : sorted) {
+      if (!runs.empty() && runs.back().last + 1 == r) {
+        runs.back().last = r;
+        continue;
+      }
+      runs.push_back({r, r});
+    }
+    // The run holding the first row asked for goes last and starts from that row, so that
+    // it stays current: its part above that row is a run of its own.
+    const ROWCOL current = (ROWCOL)rows.front();
+    std::vector<Run> order;
+    Run last{0, 0};
+    for (const Run& run : runs) {
+      if (current < run.first || current > run.last) {
+        order.push_back(run);
+        continue;
+      }
+      if (run.first < current) order.push_back({run.first, current - 1});
+      last = {current, run.last};
+    }
+    order.push_back(last);
+    UINT keys = 0;
+    for (const Run& run : order) {
+      if (!PressRowHeader(run.first, keys)) return 0;
+      if (run.last != run.first && !PressRowHeader(run.last, keys | MK_SHIFT)) return 0;
+      keys = MK_CONTROL;
+    }
     return 1;
   }
   CancelEditing();

@@ -55,7 +55,11 @@ Status Rows(CScenarioContext& ctx) {
   CUserDriver drv;
   CWnd* pCtl = nullptr;
   if (!FindGrid(ctx, drv, pCtl)) return ctx.Refused();
-  return drv.SelectGridRows(pCtl, rows) ? Status::Ok() : ctx.Refused();
+  int unreached = 0;
+  if (drv.SelectGridRows(pCtl, rows, &unreached)) return Status::Ok();
+  // Nothing was selected: a row the grid cannot scroll into view is named.
+  if (unreached) ctx.Out() << "row " << unreached << " cannot be reached\n";
+  return ctx.Refused();
 }
 
 Status ShowGrid(CScenarioContext& ctx) {

@@ -323,6 +323,28 @@ TEST_F(LevelsPageTest, DeleteButtonsDeleteTheSelectedRows) {
   EXPECT_EQ("5F,4F,2F,1F,Base", Shown(Page().GetStorGrid()));
 }
 
+// Thousands of rows selected as a user selects them (their headers far below 32,767 px,
+// scrolled to) are all deleted: none is left out while the selection reports success.
+TEST_F(LevelsPageTest, EveryStorySelectedInALongGridIsDeleted) {
+  CArray<T_STOR_D> recs;
+  for (int i = 1; i <= 2600; ++i) {
+    T_STOR_D st;
+    st.name.Format("L%d", i);
+    st.mdulKey = CClassMdul::MAIN_TOWER;
+    st.planKey = 1;
+    recs.Add(st);
+  }
+  ASSERT_TRUE(stor->TR_Add(recs));
+  Open();
+  auto* grid = Page().GetStorGrid();
+  const int before = stor->GetCount();
+  std::vector<int> rows;
+  for (int r = 1; r <= 2501; ++r) rows.push_back(r);
+  ASSERT_TRUE(user.SelectGridRows(grid, rows));
+  ASSERT_TRUE(user.Click(IDC_CMD_BTN_STOR_DELETE));
+  EXPECT_EQ(stor->GetCount(), before - 2501);
+}
+
 // A tower the database keeps stays shown, and the user reads why: the main tower; a tower
 // with a story another tower stands on; a tower with a point on a story.
 TEST_F(LevelsPageTest, ATowerTheDatabaseKeepsIsNotDeletedAndTheUserIsToldWhy) {

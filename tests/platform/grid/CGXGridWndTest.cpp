@@ -534,3 +534,71 @@ TEST_F(GridWindowTest, TabAndShiftTabLeaveTheGridForTheParentsNextAndPreviousCon
 }
 
 }  // namespace
+
+// A grid that records the selection each press leaves.
+class SelectionLogGrid : public CGXGridWnd {
+ public:
+  int changes = 0;
+
+ protected:
+  void OnChangedSelection(const CGXRange*, BOOL, BOOL) override { ++changes; }
+};
+
+// The user's row selection reaches every row, scrolled into view as a user scrolls: rows far
+// below 32,767 px, runs pressed as one range, single rows added, the first row asked for
+// current; a row taller than the grid's room is named and nothing is selected.
+TEST_F(GridWindowTest, SelectedRowsAreScrolledToAndEveryOneIsSelected) {
+  SelectionLogGrid s;
+  ASSERT_TRUE(s.Create("GXWND", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 102));
+  Fill(s, 4000, 2);  // 20 px rows: row 4000 lies near 80,000 px
+  s.HideRows(3500, 3500);
+  struct Case {
+    const char* what;
+    std::vector<int> rows;
+    const char* selected;  // first, last and count of the selected rows
+    ROWCOL current;
+    int presses;  // selection changes the grid heard
+  } cases[] = {
+      {"a run far down", {2000, 2001, 2002, 3999, 4000}, "2000-4000 x5", 2000, 4},
+      {"a run across the 16-bit limit", {1600, 1700}, "1600-1700 x2", 1600, 2},
+      {"a long run from its middle", {}, "1-3000 x3000", 1500, 4},
+      {"rows on both sides of a hidden one", {3499, 3501}, "3499-3501 x2", 3499, 2},
+  };
+  for (int r = 1500; r <= 3000; ++r) cases[2].rows.push_back(r);
+  for (int r = 1; r < 1500; ++r) cases[2].rows.push_back(r);
+  CWnd* ctl = driver.FindControl(102);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.changes = 0;
+    ASSERT_EQ(1, driver.SelectGridRows(ctl, c.rows));
+    CUIntArray rows;
+    s.GetSelectedRows(rows);
+    ASSERT_FALSE(rows.IsEmpty());
+    const std::string got = std::to_string(rows[0]) + "-" + std::to_string(rows[rows.GetSize() - 1]) + " x" +
+                            std::to_string(rows.GetSize());
+    EXPECT_EQ(got, c.selected);
+    ROWCOL r = 0, col = 0;
+    ASSERT_TRUE(s.GetCurrentCell(r, col));
+    EXPECT_EQ(r, c.current);
+    EXPECT_EQ(s.changes, c.presses);
+    for (int asked : c.rows) EXPECT_TRUE(s.IsRowSelected((ROWCOL)asked)) << asked;
+  }
+  EXPECT_FALSE(s.IsRowSelected(3500)) << "a hidden row between two is not selected";
+  // A click reaches the cell it aims at wherever the grid is scrolled.
+  CRect rc;
+  ASSERT_TRUE(s.ScrollRowIntoView(3900));
+  ASSERT_TRUE(s.CalcRectFromRowCol(3900, 1, rc));
+  EXPECT_LE(rc.bottom, 200);
+  ROWCOL hr = 0, hc = 0;
+  ASSERT_TRUE(s.HitTest(CPoint(rc.left + 1, rc.top + 1), hr, hc));
+  EXPECT_EQ(hr, 3900u);
+  EXPECT_EQ(hc, 1u);
+  // A row that does not fit below the header: refused, named, nothing pressed.
+  s.SetRowHeight(10, 10, 400);
+  s.changes = 0;
+  int unreached = 0;
+  EXPECT_EQ(0, driver.SelectGridRows(ctl, {5, 10, 20}, &unreached));
+  EXPECT_EQ(unreached, 10);
+  EXPECT_EQ(s.changes, 0);
+  s.DestroyWindow();
+}
