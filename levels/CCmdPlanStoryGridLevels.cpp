@@ -18,7 +18,7 @@ void CCmdPlanStoryGrid::AdjustAppendRowNo() {
 void CCmdPlanStoryGrid::ComputeLevels(ROWCOL level1Col, ROWCOL level2Col) {
   if (GetRowCount() <= 1 || !m_pTable || !level1Col || !level2Col || !LevelsNeedPass()) return;
   CCmdTowerLevels& levels = m_towerLevels;
-  levels.Read(*m_pTable, m_nTower);
+  ReadTowerLevels();
   const BOOL kept =
       m_levelTexts.Begin(CCmdNumberRule::Real(GetColUnitKind(COL_HEIGHT), DB_CRange(), "%.13g"), (size_t)levels.Count());
   auto show = [&](ROWCOL r, INT_PTR i) {

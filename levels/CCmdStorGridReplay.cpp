@@ -19,7 +19,7 @@ void CCmdStorGrid::AdjustAppendRowNo() {
 void CCmdStorGrid::ComputeLevels(ROWCOL levelCol) {
   if (GetRowCount() <= 1 || !m_pTable || !levelCol || !LevelsNeedPass()) return;
   CCmdTowerLevels& levels = m_towerLevels;
-  levels.Read(*m_pTable, m_nTower);
+  ReadTowerLevels();
   const CCmdNumberRule rule = CCmdNumberRule::Real(GetColUnitKind(COL_HEIGHT), DB_CRange(), "%.13g");
   const BOOL kept = m_levelTexts.Begin(rule, (size_t)levels.Count());
   auto shown = [](double level) {

@@ -274,6 +274,7 @@ BOOL CCmdTowerStoryGrid::KeepsLevels(UINT key, const T_STOR_D& rec, UINT oldKey,
 }
 
 void CCmdTowerStoryGrid::ReplayAdd(UINT key, const T_STOR_D& rec) {
+  m_replay.heightsOnly = FALSE;
   m_replay.moved = TRUE;
   m_replay.stories = TRUE;
   if (rec.mdulKey != m_nTower) return;
@@ -283,6 +284,7 @@ void CCmdTowerStoryGrid::ReplayAdd(UINT key, const T_STOR_D& rec) {
 }
 
 void CCmdTowerStoryGrid::ReplayDel(UINT key, const T_STOR_D& rec) {
+  m_replay.heightsOnly = FALSE;
   m_replay.moved = TRUE;
   m_replay.stories = TRUE;
   if (rec.mdulKey != m_nTower) return;
@@ -293,7 +295,15 @@ void CCmdTowerStoryGrid::ReplayDel(UINT key, const T_STOR_D& rec) {
 void CCmdTowerStoryGrid::ReplayModify(UINT key, const T_STOR_D& rec, UINT oldKey, const T_STOR_D& before) {
   m_replay.changed = TRUE;
   // Any tower's: a tower stands on a story of another.
-  if (!KeepsLevels(key, rec, oldKey, before)) m_replay.moved = TRUE;
+  if (!KeepsLevels(key, rec, oldKey, before)) {
+    m_replay.moved = TRUE;
+    // The shown tower's story, in its place, its height alone moving levels (a move
+    // replays with the record unchanged).
+    if (key == oldKey && rec.mdulKey == m_nTower && before.mdulKey == m_nTower && !(rec.height == before.height))
+      m_replay.heights.push_back(key);
+    else
+      m_replay.heightsOnly = FALSE;
+  }
   if (before.mdulKey != m_nTower) {
     if (rec.mdulKey == m_nTower) m_replay.refill = TRUE;
     else if (rec.planKey != before.planKey) m_replay.stories = TRUE;  // the choices
@@ -308,12 +318,32 @@ void CCmdTowerStoryGrid::ReplayModify(UINT key, const T_STOR_D& rec, UINT oldKey
 }
 
 void CCmdTowerStoryGrid::ReplayOther(int code, UINT) {
+  // A tower's entry may move where the shown tower starts.
+  m_replay.heightsOnly = FALSE;
   if (code >= CClassPlan::UR_PLAN_ADD && code <= CClassPlan::UR_PLAN_MFS) m_replay.refill = TRUE;
+}
+
+void CCmdTowerStoryGrid::ReadTowerLevels() {
+  BOOL read = FALSE;
+  if (m_bHeightsKnown && !m_heightsChanged.empty() && m_pTable && m_pTable->GetLevelsStamp() == m_nHeightsStamp) {
+    std::vector<INT_PTR> changed;
+    for (UINT key : m_heightsChanged) {
+      const int row = FindRowByKey(key);
+      changed.push_back(row > 0 ? m_towerLevels.IndexOf(key, (ROWCOL)row) : -1);
+    }
+    read = m_towerLevels.ReadFrom(*m_pTable, m_nTower, changed);
+  }
+  if (!read && m_pTable) m_towerLevels.Read(*m_pTable, m_nTower);
+  m_heightsChanged.clear();
+  m_bHeightsKnown = m_towerLevels.Tower() == m_nTower && m_nTower != 0;
 }
 
 void CCmdTowerStoryGrid::ApplyReplay() {
   const ReplayFlags r = m_replay;
   m_replay = ReplayFlags();
+  if (r.refill || r.levels || r.stories || !r.heightsOnly) m_bHeightsKnown = FALSE;
+  else m_heightsChanged.insert(m_heightsChanged.end(), r.heights.begin(), r.heights.end());
+  m_nHeightsStamp = m_pTable ? m_pTable->GetLevelsStamp() : 0;
   m_bIndexValid = FALSE;  // the tower's list is read once, after the transaction
   if (IsMovingRows() || r.refill) {
     ShowTower(m_nTower);

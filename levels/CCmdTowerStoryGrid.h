@@ -109,6 +109,10 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   BOOL PartialLevelsPass(BOOL textsKept) const;
   // The row showing story i of m_towerLevels; 0 when none does.
   ROWCOL RowOfTowerStory(INT_PTR i);
+  // Reads the shown tower's levels into m_towerLevels for a pass: from the lowest story up
+  // whose height alone the transactions replayed since the last read changed (the rows
+  // follow every transaction, so nothing else moved), else the whole tower.
+  void ReadTowerLevels();
   // A full pass: f (row, i) for every row but a new one being typed, i the row's story in
   // m_towerLevels or -1 when the row shows none of the tower.
   template <class F>
@@ -178,7 +182,14 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
     BOOL refill = FALSE;
     BOOL levels = FALSE;   // what the levels stand on (the ground)
     BOOL moved = FALSE;    // a story added, deleted or modified in what levels or places stand on
+    BOOL heightsOnly = TRUE;  // levels moved by height changes of the shown tower's stories alone
     std::vector<UINT> rewritten;  // the shown tower's stories modified
+    std::vector<UINT> heights;    // those whose height changed
   };
   ReplayFlags m_replay;
+  // The stories of the shown tower whose heights alone changed since the last read of the
+  // levels; m_bHeightsKnown FALSE when something else may have moved them.
+  std::vector<UINT> m_heightsChanged;
+  BOOL m_bHeightsKnown = FALSE;
+  uint64_t m_nHeightsStamp = 0;  // the levels stamp after the last transaction replayed
 };

@@ -428,6 +428,19 @@ TEST_F(LevelGridsTest, StoryReplaysShowWhatAFreshFillShows) {
       {"a rename below in the main tower", [&] { modify(s2, [](T_STOR_D& s) { s.name = "S2a"; }); }, false},
       {"a height below in the main tower", [&] { modify(s2, [](T_STOR_D& s) { s.height = 4.5; }); }},
       {"a height typed", [&] { ASSERT_EQ(1, g.UserEditCell(3, 3, "3")); }},
+      {"the top story's height typed", [&] { ASSERT_EQ(1, g.UserEditCell(1, 3, "3.25")); }},
+      {"two heights in one transaction", [&] {
+         CUIntArray keys;
+         CArray<T_STOR_D> recs;
+         for (UINT k : {e1, e2}) {
+           T_STOR_D s;
+           ASSERT_TRUE(stor->Get(k, s));
+           s.height += 0.5;
+           keys.Add(k);
+           recs.Add(s);
+         }
+         ASSERT_TRUE(stor->TR_Modify(keys, recs));
+       }},
       {"a story inserted in the middle", [&] {
          CArray<T_STOR_D> recs;
          T_STOR_D s;
