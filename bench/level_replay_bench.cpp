@@ -18,11 +18,11 @@
 //   tower shows, added on top of it beforehand (unseen), through the story grid (top
 //   first); the unit is one story deleted;
 // - BM_StoryAdd200: one transaction adding 200 stories (the levels page's Add with a count
-//   of 200) to the main tower; the unit is one row of the grid afterwards (the level
-//   column is rewritten once);
+//   of 200) to the main tower; the unit is the transaction (ns_per_add), whatever the
+//   rows the grid shows;
 // - BM_StoryEdit: one committed height edit in the story grid (the cell validated, the
-//   row written by TR_Modify, the replay and the levels); the unit is one row of the
-//   grid (the levels above the edit move);
+//   row written by TR_Modify, the replay and the levels); the unit is one edit
+//   (ns_per_edit: the levels above the edit move, so it grows with the rows above);
 // - BM_ReplayModify: one renaming transaction replayed into the tower grid; the unit is
 //   one rename.
 // A transaction that leaves the table or the grid with another row count than it should
@@ -211,7 +211,7 @@ Result StoryAdd200(const Size& sz) {
   const double ns = bench::ThreadCpuNs() - t0;
   const bool ok = s.GridRows() == rows + 200;
   s.UndoUnseen();
-  return {Checked(s, ok ? ns : 0.0, rows), (double)rows + 200};
+  return {Checked(s, ok ? ns : 0.0, rows), 1.0};
 }
 
 Result StoryEdit(const Size& sz) {
@@ -230,7 +230,7 @@ Result StoryEdit(const Size& sz) {
   const double ns = bench::ThreadCpuNs() - t0;
   // Each edit is its own transaction: the model put back in one go, unseen.
   s.UndoUnseen(reps);
-  return {Checked(s, ns, rows), (double)reps * rows};
+  return {Checked(s, ns, rows), (double)reps};
 }
 
 Result ReplayModify(const Size& sz) {
@@ -252,8 +252,8 @@ Result ReplayModify(const Size& sz) {
   return {written == reps ? ns : 0.0, (double)reps};
 }
 
-void Report(benchmark::State& state, const bench::SizeRun& run) {
-  bench::ReportLargeOverSmall(state, run, bench::kPerUnit, "a case measured nothing or left other rows");
+void Report(benchmark::State& state, const bench::SizeRun& run, const char* unit = bench::kPerUnit) {
+  bench::ReportLargeOverSmall(state, run, unit, "a case measured nothing or left other rows");
 }
 
 void BM_TowerAddEnd(benchmark::State& st) { Report(st, [](const Size& sz) { return TowerAdd(sz, false); }); }
@@ -264,8 +264,8 @@ void BM_TowerDeleteAll(benchmark::State& st) {
 }
 void BM_TowerUndoAdds(benchmark::State& st) { Report(st, TowerUndoAdds); }
 void BM_StoryDeleteEmpty(benchmark::State& st) { Report(st, StoryDeleteEmpty); }
-void BM_StoryAdd200(benchmark::State& st) { Report(st, StoryAdd200); }
-void BM_StoryEdit(benchmark::State& st) { Report(st, StoryEdit); }
+void BM_StoryAdd200(benchmark::State& st) { Report(st, StoryAdd200, "ns_per_add"); }
+void BM_StoryEdit(benchmark::State& st) { Report(st, StoryEdit, "ns_per_edit"); }
 void BM_ReplayModify(benchmark::State& st) { Report(st, ReplayModify); }
 
 BENCHMARK(BM_TowerAddEnd)->Unit(benchmark::kMillisecond)->Iterations(1);

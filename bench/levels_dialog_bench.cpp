@@ -9,15 +9,25 @@
 // - BM_EditTopHeight: the top story's height typed into the story grid and committed (the
 //   check, the write, the replay and its one level, which moves), the median of 21 edits;
 //   the unit is one edit. Run at 80 and 800 stories; ratio: the whole edit at 800 / at 80
-//   (target: within 2: a level that stands costs nothing).
+//   (target: within 2: a level that stands costs nothing). first_ns_80, first_ns_800: the
+//   first edit in the dialog, which the median leaves out.
+// - BM_EditTopHeightFirst/<n>: the same at 3x10^3 and 3x10^4 stories: first_ns, the first
+//   edit, and edit_ns, the median of the 20 after it.
 // - BM_EditHeight: heights typed into rows spread over the tower (every level above an edit
 //   moves); the unit is one level moved. Run at 80 and 800 stories; ratio at 800 / at 80
-//   (1: linear in the levels that move).
+//   (1: linear in the levels that move); ns_per_edit: one whole edit at 800.
+// - BM_UserSelectStories/<n>: every story row but the base story's selected as a user
+//   selects rows (the host's row selection: headers pressed, scrolled to), at 3x10^3 and
+//   3x10^4 stories: select_ns, against bare_ns, the same rows selected by the grid's own
+//   call (no press, no notice) in the same run (ratio); every_other_ns: every other row
+//   (single presses). A selection that misses a row fails the case.
 // A run that leaves the tower with another story count than it should, or an edit that is
 // not stored, fails the case.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -141,9 +151,16 @@ std::vector<double> EditHeights(Model& m, int n, const std::vector<int>& rows, c
   return ns;
 }
 
-// The median ns of an edit of the top story's height (its own level alone moves).
+// The first edit of the top story's height in the dialog, by size (the last run's).
+std::map<int, double> g_firstEdit;
+
+// The median ns of an edit of the top story's height (its own level alone moves), the
+// first edit left out of it and kept in g_firstEdit.
 double EditTop(int n) {
   std::vector<double> ns = EditHeights(GetModel(n), n, std::vector<int>(21, 1), "edit_top");
+  if (ns.size() < 2) return 0.0;
+  g_firstEdit[n] = ns.front();
+  ns.erase(ns.begin());
   return bench::MedianOf(ns);
 }
 
@@ -177,13 +194,96 @@ void ReportEdit(benchmark::State& state, const char* name, double (*at)(int), co
 }
 
 // One edit of the top story: the whole edit at 800 stories over at 80 (target: within 2).
-void BM_EditTopHeight(benchmark::State& state) { ReportEdit(state, "levels_edit_top", EditTop, "ns_per_edit"); }
+void BM_EditTopHeight(benchmark::State& state) {
+  ReportEdit(state, "levels_edit_top", EditTop, "ns_per_edit");
+  state.counters["first_ns_80"] = g_firstEdit[80];
+  state.counters["first_ns_800"] = g_firstEdit[800];
+}
 BENCHMARK(BM_EditTopHeight)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Edits spread over the tower: per level moved, at 800 stories over at 80 (1: linear).
+// The first edit of the top story in the dialog and the median of those after it, on a
+// large tower.
+void BM_EditTopHeightFirst(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  double median = 0.0;
+  for (auto _ : state) median = EditTop(n);
+  if (median <= 0.0) {
+    state.SkipWithError("an edit was not stored");
+    return;
+  }
+  state.counters["first_ns"] = g_firstEdit[n];
+  state.counters["edit_ns"] = median;
+}
+BENCHMARK(BM_EditTopHeightFirst)->Arg(3000)->Arg(30000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Edits spread over the tower: per level moved, at 800 stories over at 80 (1: linear), and
+// per edit.
+std::map<int, double> g_spreadPerEdit;
+double EditSpreadPerEdit(int n) {
+  std::vector<int> rows;
+  for (int i = 0; i < 21; ++i) rows.push_back(1 + (int)((long long)i * (n - 1) / 20));
+  std::vector<double> ns = EditHeights(GetModel(n), n, rows, "edit_spread_each");
+  return ns.size() == rows.size() ? bench::MedianOf(ns) : 0.0;
+}
 void BM_EditHeight(benchmark::State& state) {
   ReportEdit(state, "levels_edit_spread", EditSpread, "ns_per_moved_level");
+  state.counters["ns_per_edit"] = EditSpreadPerEdit(800);
 }
 BENCHMARK(BM_EditHeight)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The ns of selecting rows of the story grid as a user does (or, bare, by the grid's own
+// call); *pMissed: the rows asked for that the grid's selection does not hold exactly (0
+// for a refused selection).
+double SelectStoryRows(int n, int step, bool user, int* pMissed) {
+  double ns = 0.0;
+  *pMissed = 0;
+  InLevelsDialog(GetModel(n), [&](CUserDriver& u, CCmdStorGrid& grid) {
+    std::vector<int> rows;
+    for (int r = 1; r <= n; r += step) rows.push_back(r);
+    const double t0 = bench::ThreadCpuNs();
+    if (user) {
+      if (!u.SelectGridRows(&grid, rows)) return;
+    } else {
+      grid.ClearSelection();
+      for (size_t i = 0; i < rows.size(); ++i) {
+        size_t j = i;
+        while (step == 1 && j + 1 < rows.size()) ++j;
+        grid.SelectRange(CGXRange().SetRows((ROWCOL)rows[i], (ROWCOL)rows[j]));
+        i = j;
+      }
+    }
+    ns = bench::ThreadCpuNs() - t0;
+    CUIntArray selected;
+    grid.GetSelectedRows(selected);
+    std::vector<int> got(selected.begin(), selected.end());
+    for (int r : rows)
+      if (!std::binary_search(got.begin(), got.end(), r)) ++*pMissed;
+    if (got.size() + (size_t)*pMissed != rows.size()) *pMissed += 1;
+  });
+  return ns;
+}
+
+void BM_UserSelectStories(benchmark::State& state) {
+  const int n = (int)state.range(0);
+  double bare = 0.0, select = 0.0, everyOther = 0.0;
+  int missed[3] = {0, 0, 0};
+  for (auto _ : state) {
+    bare = SelectStoryRows(n, 1, false, &missed[0]);
+    select = SelectStoryRows(n, 1, true, &missed[1]);
+    everyOther = SelectStoryRows(n, 2, true, &missed[2]);
+  }
+  state.counters["missed_rows"] = missed[1] + missed[2];
+  if (bare <= 0.0 || select <= 0.0 || everyOther <= 0.0 || missed[0] || missed[1] || missed[2]) {
+    // What was measured, for the record of a failing build.
+    std::fprintf(stderr, "BM_UserSelectStories/%d: missed %d %d %d, select_ns %.0f, every_other_ns %.0f\n", n,
+                 missed[0], missed[1], missed[2], select, everyOther);
+    state.SkipWithError("a selection missed rows");
+  }
+  state.counters["bare_ns"] = bare;
+  state.counters["select_ns"] = select;
+  state.counters["ratio"] = select / bare;
+  state.counters["every_other_ns"] = everyOther;
+}
+BENCHMARK(BM_UserSelectStories)->Arg(3000)->Arg(30000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,9 @@
 //
 // Reported ratios (counters): ratio = cost per unit on the large building / on the small
 // one (target: within 3):
-// - BM_Choice: one Load Type choice in the dialog's grid, per grid row; the small building
+// - BM_Choice: one Load Type choice in the dialog's grid, per choice (ns_per_choice_small,
+//   _large: a choice's cost, whatever the rows; a cost per row would shrink as the grid
+//   grows while the choice costs the same); the small building
 //   has 100 slab names x 10 standard floors, the large 2,000 x 50. Every pair holds an
 //   assignment, filter 1 and "with load" are ticked; a choice rewrites one assignment
 //   (TR_Modify), and the dialog rewrites the row of that pair and shows or hides it by the
@@ -156,7 +158,7 @@ std::pair<double, double> Choice(const bench::Size& sz) {
   int a2 = 0;
   for (const auto& [row, isA2] : lastIsA2) a2 += isA2 ? 1 : 0;
   const int changed = m->ResetToA1();
-  return {changed == a2 && a2 > 0 ? ns : 0.0, (double)reps * rows};
+  return {changed == a2 && a2 > 0 ? ns : 0.0, (double)reps};
 }
 
 std::pair<double, double> Follow(const bench::Size& sz) {
@@ -242,11 +244,11 @@ std::pair<double, double> Apply(const bench::Size& sz) {
   return {wrote ? ns : 0.0, (double)reps * names * floors};
 }
 
-void Report(benchmark::State& state, const bench::SizeRun& run) {
-  bench::ReportLargeOverSmall(state, run, bench::kPerUnit, "a case measured nothing or left other assignments");
+void Report(benchmark::State& state, const bench::SizeRun& run, const char* unit = bench::kPerUnit) {
+  bench::ReportLargeOverSmall(state, run, unit, "a case measured nothing or left other assignments");
 }
 
-void BM_Choice(benchmark::State& state) { Report(state, Choice); }
+void BM_Choice(benchmark::State& state) { Report(state, Choice, "ns_per_choice"); }
 void BM_Follow(benchmark::State& state) { Report(state, Follow); }
 void BM_Apply(benchmark::State& state) { Report(state, Apply); }
 BENCHMARK(BM_Choice)->Iterations(1)->Unit(benchmark::kMillisecond);

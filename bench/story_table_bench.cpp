@@ -13,9 +13,9 @@
 // - BM_AddStories: one transaction adding a tenth as many stories as the tower has on its
 //   top (the page's Add or a paste); the unit is a story added.
 // - BM_EditHeight: one height typed into a cell and committed (the check, the write, the
-//   replay and the levels of every row above, which move); the unit is a row of the tower
-//   per edit. Every height typed must be stored: a row its checks refuse costs far less
-//   and would be timed in place of an edit.
+//   replay and the levels of every row above, which move); the unit is one edit
+//   (ns_per_edit; the levels that move grow with the tower). Every height typed must be
+//   stored: a row its checks refuse costs far less and would be timed in place of an edit.
 // - BM_MatlRename: the story material table: one story renamed by a transaction and
 //   replayed (its row rewritten and its cells kept in step); the unit is a transaction.
 // - BM_MatlAdded: the story material table: one material added elsewhere (the choice lists
@@ -104,8 +104,8 @@ struct Table {
 // A case's CPU ns and its units on a building.
 using Run = std::function<std::pair<double, double>(Model&)>;
 
-void Judge(benchmark::State& state, const Run& run) {
-  bench::ReportLargeOverSmall(state, [&run](const Size& sz) { return run(GetModel(sz)); });
+void Judge(benchmark::State& state, const Run& run, const char* unit = bench::kPerUnit) {
+  bench::ReportLargeOverSmall(state, [&run](const Size& sz) { return run(GetModel(sz)); }, unit);
 }
 
 // Renames of 100 stories spread over the tower, one transaction each, in a table of that
@@ -182,8 +182,8 @@ void BM_EditHeight(benchmark::State& state) {
       T_STOR_D s;
       stored += m.stor->Get(t.Spread(i), s) && std::fabs(s.height - Typed(i)) < 1e-9 ? 1 : 0;
     }
-    return std::make_pair(edited == reps && stored == reps ? ns : -1.0, (double)reps * (double)m.tower.GetSize());
-  });
+    return std::make_pair(edited == reps && stored == reps ? ns : -1.0, (double)reps);
+  }, "ns_per_edit");
 }
 BENCHMARK(BM_EditHeight)->Iterations(1)->Unit(benchmark::kMillisecond);
 
