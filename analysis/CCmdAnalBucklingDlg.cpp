@@ -31,6 +31,7 @@ const CAnalLoadCaseListDlg::Controls kControls = {IDC_BUCK_LC, IDC_BUCK_FACTOR, 
 constexpr UINT kCmdLoadCases = 32824;
 // What the mode count's spin steps through; a count typed beyond is stored as typed.
 constexpr int kModesSpinLow = 0, kModesSpinHigh = 1000;
+constexpr int kIterSpinLow = 1, kIterSpinHigh = 100;
 
 }  // namespace
 
@@ -49,9 +50,16 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
   // The mode count first: the edit OK reads (the factor edit, bound by the list, is Add's).
   SetCommitId(IDC_BUCK_OK);
   BindEdit(IDC_BUCK_MODES, m_buck, "modes", CCmdFieldLabel::Beside());
-  ShowEdit(IDC_BUCK_MODES);
-  if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_BUCK_MODES_SPIN)))
-    spin->SetRange32(kModesSpinLow, kModesSpinHigh);
+  BindEdit(IDC_BUCK_ITER, m_buck, "iterCount", CCmdFieldLabel::Beside());
+  BindEdit(IDC_BUCK_TOL, m_buck, "tol", CCmdFieldLabel::Beside(), "%g");
+  for (UINT id : {IDC_BUCK_MODES, IDC_BUCK_ITER, IDC_BUCK_TOL}) ShowEdit(id);
+  struct Spin {
+    UINT id;
+    int low, high;
+  };
+  for (const Spin& s : {Spin{IDC_BUCK_MODES_SPIN, kModesSpinLow, kModesSpinHigh},
+                        Spin{IDC_BUCK_ITER_SPIN, kIterSpinLow, kIterSpinHigh}})
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(s.id))) spin->SetRange32(s.low, s.high);
   CheckDlgButton(IDC_BUCK_POSITIVE, m_buck.positive == 1 ? 1 : 0);
   // Never past the last entry, whatever count a record holds.
   const int n = std::clamp(m_buck.count, 0, T_BUCK_D::MAX_ENTRIES);

@@ -5,12 +5,11 @@
 // it with the plain CClassBuck::Add and the delete-data button removes it with the plain
 // CClassBuck::Del, both outside the undo history; Cancel stores nothing.
 //
-// The mode count is the number field OK (IDC_BUCK_OK) reads (the record's "modes": a whole
-// number not below 0; its spin steps from 0 to 1000, a count typed beyond is stored as
-// typed): a changed text it does not take is refused with the field's one message, the
-// focus on it, nothing stored; left alone it keeps the stored count. The iteration count
-// and the tolerance have no control in view (their group lies beyond the dialog's right
-// edge): they keep the values read from the model.
+// The mode count, the iteration count and the tolerance are the number fields OK
+// (IDC_BUCK_OK) reads (the record's "modes", "iterCount" and "tol"; the mode count's spin
+// steps from 0 to 1000, the iteration count's from 1 to 100, a count typed beyond is stored
+// as typed): a changed text a field does not take is refused with the field's one message,
+// the focus on it, nothing stored; a field left alone keeps the stored value.
 #pragma once
 #include "analysis/CAnalLoadCaseListDlg.h"
 #include "db/T_BUCK_D.h"

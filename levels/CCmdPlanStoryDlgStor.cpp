@@ -271,6 +271,7 @@ void CCmdPlanStoryDlgStor::Data2Dlg() {
   CheckDlgButton(IDC_PSD_STOR_APPLY_NAME, m_data.applyName ? 1 : 0);
   CheckDlgButton(IDC_PSD_STOR_APPLY_HEIGHT, m_data.applyHeight ? 1 : 0);
   CheckDlgButton(IDC_PSD_STOR_APPLY_PLAN, m_data.applyPlan ? 1 : 0);
+  ShowStartLevel();
   m_bLoading = FALSE;
   UpdateNumbering();
 }

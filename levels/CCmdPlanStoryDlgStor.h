@@ -162,6 +162,8 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   void ReadGround();
   // The basement's first story and the ground level, as read last.
   void ShowGround();
+  // The shown tower's start level as the model holds it now.
+  void ShowStartLevel();
   // A story's name, standard floor and height in the generating controls.
   void ShowStory(UINT key);
 

@@ -182,11 +182,7 @@ void CCmdPlanStoryDlgStor::OnSelchangeTowerCombo() {
   m_data.mdulKey = key;
   m_bMainTower = key == 1;
   if (m_pGrid) m_pGrid->ShowTower(key);
-  double level = 0.0;
-  if (m_pStor && m_pStor->GetStartLevelofCurMdul(key, level)) {
-    m_startLevel = level;
-    ShowEdit(IDC_PSD_STOR_START_LEVEL);
-  }
+  ShowStartLevel();
   ShowTowerGroups();
   // The floor chosen for another tower is no choice for this one.
   m_data.planKey = 0;
@@ -242,6 +238,12 @@ void CCmdPlanStoryDlgStor::ShowGround() {
   ShowEdit(IDC_PSD_STOR_GROUND);
 }
 
+void CCmdPlanStoryDlgStor::ShowStartLevel() {
+  double level = 0.0;
+  m_startLevel = m_pStor && m_pStor->GetStartLevelofCurMdul(m_data.mdulKey, level) ? level : 0.0;
+  ShowEdit(IDC_PSD_STOR_START_LEVEL);
+}
+
 void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid) return;
   m_walk = Walk();
@@ -281,6 +283,7 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
   // shown alone is shown as it is now.
   ReadGround();
   ShowGround();
+  ShowStartLevel();
   CUIntArray selected;
   m_pGrid->GetSelectedKeys(selected);
   if (selected.GetSize() == 1 && stories.count(selected[0])) ShowStory(selected[0]);

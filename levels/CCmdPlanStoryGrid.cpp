@@ -37,8 +37,6 @@ void CCmdPlanStoryGrid::Initialize() {
   CCmdDrawLock lock(*this);
   BeginInitialize();
   auto col = [this](int index) { return CGXRange().SetCols(GetColumnNoFor(index)); };
-  for (int i : {COL_HEIGHT, COL_LEVEL1, COL_LEVEL2, COL_BEND})
-    SetStyleRange(col(i), CGXStyle().SetFormat(GX_FMT_FIXED).SetPlaces(1));
   SetStyleRange(col(COL_TRANSFER),
                 CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX).SetHorizontalAlignment(GX_HA_CENTER));
   EndInitialize();

@@ -76,7 +76,6 @@ void CCmdPlanStoryGridMatl::Initialize() {
   auto col = [this](int index) { return CGXRange().SetCols(GetColumnNoFor(index)); };
   SetStyleRange(col(COL_PLAN), CGXStyle().SetHorizontalAlignment(GX_HA_LEFT));
   SetStyleRange(col(COL_MASTER), CGXStyle().SetControl(GX_IDS_CTRL_CHECKBOX).SetHorizontalAlignment(GX_HA_CENTER));
-  SetStyleRange(col(COL_BEND), CGXStyle().SetFormat(GX_FMT_FIXED).SetPlaces(1));
   EndInitialize();
   for (int i : kHidden) HideColsByIntend(GetColumnNoFor(i), GetColumnNoFor(i), TRUE);
 }
@@ -265,8 +264,12 @@ T_STOR_D CCmdPlanStoryGridMatl::RecordToWrite(UINT key, const T_STOR_D& rec) {
 // ---- the replay -----------------------------------------------------------------------------
 
 void CCmdPlanStoryGridMatl::ReplayOther(int code, UINT key) {
-  if (code >= CClassMatl::UR_MATL_ADD && code <= CClassMatl::UR_MATL_MFS) m_bMatlChanged = TRUE;
-  else CCmdTowerStoryGrid::ReplayOther(code, key);
+  if (code >= CClassMatl::UR_MATL_ADD && code <= CClassMatl::UR_MATL_MFS) {
+    m_bMatlChanged = TRUE;
+    m_changedMatls.insert(key);
+  } else {
+    CCmdTowerStoryGrid::ReplayOther(code, key);
+  }
 }
 
 void CCmdPlanStoryGridMatl::ApplyReplay() {
@@ -274,6 +277,37 @@ void CCmdPlanStoryGridMatl::ApplyReplay() {
     m_bMatlChanged = FALSE;
     FillMaterialChoices(GetColumnNoFor(COL_FIRST_MEMBER), GetColumnNoFor(COL_LAST_MEMBER));
     FillAllMaterialChoices(GetColumnNoFor(COL_ALL));
+    RenameMaterialCells();
+    m_changedMatls.clear();
   }
   CCmdTowerStoryGrid::ApplyReplay();
+}
+
+// A cell naming a changed material shows it as the model holds it now: a row with no edit
+// pending as its story is stored, the row being edited with the user's choice kept (by its
+// key) under the material's name now.
+void CCmdPlanStoryGridMatl::RenameMaterialCells() {
+  const ROWCOL keyCol = GetColumnNoFor(COL_KEY);
+  const ROWCOL pending = GetPendingRow();
+  BOOL oldLock = LockUpdate(TRUE);
+  for (ROWCOL row = 1; row <= GetRowCount(); ++row) {
+    const UINT story = (UINT)atol(GetValueRowCol(row, keyCol).c_str());
+    T_STOR_D stored;
+    const BOOL asStored = row != pending && story && GetStored(story, stored);
+    for (int i = COL_ALL; i <= COL_LAST_MEMBER; ++i) {
+      const ROWCOL col = GetColumnNoFor(i);
+      if (!col) continue;
+      const CString shown = GetValueRowCol(row, col);
+      const UINT matl = ParseMaterialKey(shown);
+      if (!matl || !m_changedMatls.count(matl)) continue;
+      CString text;
+      T_MATL_D rec;
+      if (asStored) FieldToText(i, stored, text);
+      else if (m_pMatl && m_pMatl->Get(matl, rec)) text.Format("%d:%s", (int)matl, rec.name.c_str());
+      else continue;
+      if (text != shown) SetValueRange(CGXRange(row, col), (LPCTSTR)text);
+    }
+  }
+  LockUpdate(oldLock);
+  if (!oldLock) Redraw();
 }

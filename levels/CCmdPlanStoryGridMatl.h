@@ -33,9 +33,11 @@
 //   that of its first master story in the tower, 6.0 when it has none.
 // - Edit mode 0: no append row, no required column. Stories are not added or deleted here:
 //   the append, insert, paste-of-new-rows and delete hooks answer 0 and write nothing.
-// - A material added, changed or deleted elsewhere rebuilds the choices; the rows are not
-//   filled again for it (a deleted material's key shows "None", or "Variable" in the "all"
-//   cell of a story with singleMatl 0, at the next fill).
+// - A material added, changed or deleted elsewhere rebuilds the choices, and every cell
+//   naming it shows it as the model holds it now: a renamed material under its new name; in
+//   a row without a pending edit, a deleted material's key as the story's stored fields read
+//   ("None", or "Variable" in the "all" cell of a story with singleMatl 0). The row being
+//   edited keeps the user's choices.
 // - Tower handling, Plan choices, row moves and the replay: CCmdTowerStoryGrid.
 #pragma once
 #include <unordered_set>
@@ -102,8 +104,11 @@ class CCmdPlanStoryGridMatl : public CCmdTowerStoryGrid {
  private:
   // The material choices: "None" and the concrete materials, each followed by "\n".
   CString MaterialChoices();
+  // The cells naming a material of the replayed transaction (see the top of this file).
+  void RenameMaterialCells();
 
   CClassMatl* m_pMatl = nullptr;
   std::unordered_set<UINT> m_concrete;  // the concrete materials' keys offered
   BOOL m_bMatlChanged = FALSE;          // the replayed transaction held a material entry
+  std::unordered_set<UINT> m_changedMatls;  // and the keys of its entries
 };

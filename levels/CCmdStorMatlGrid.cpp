@@ -21,16 +21,17 @@
 IMPLEMENT_DYNAMIC(CCmdStorMatlGrid, CTBBrowserWndEx)
 
 const CCmdStorMatlGrid::Column CCmdStorMatlGrid::m_columns[MATL_COLS + 1] = {
-    // {title key, field, kind, format, width share, editable, required, default}, type, fallback
-    {{nullptr, nullptr, TB_COL_TEXT, nullptr, 70, false, false, ""}, TYPE_C, nullptr},
-    {{"IDS_WG_CMD_STORY_MATL_COLM", "colmMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C, "IDS_WG_CMD_STORY_MATL_C30"},
-    {{"IDS_WG_CMD_STORY_MATL_WALL", "wallMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C, "IDS_WG_CMD_STORY_MATL_C30"},
-    {{"IDS_WG_CMD_STORY_MATL_BEAM", "beamMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C, "IDS_WG_CMD_STORY_MATL_C30"},
-    {{"IDS_WG_CMD_STORY_MATL_SLAB", "slabMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C, "IDS_WG_CMD_STORY_MATL_C30"},
-    {{"IDS_WG_CMD_STORY_MATL_BRACE", "braceMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C, "IDS_WG_CMD_STORY_MATL_C30"},
-    {{nullptr, "steelMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_S, "IDS_WG_CMD_STORY_MATL_Q235"},
-    {{"IDS_WG_CMD_STORY_MATL_COLM", "srcColmMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_SRC, "IDS_WG_CMD_STORY_MATL_C40_Q345"},
-    {{"IDS_WG_CMD_STORY_MATL_BEAM", "srcBeamMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_SRC, "IDS_WG_CMD_STORY_MATL_C40_Q345"},
+    // {title key, field, kind, format, width share, editable, required, default}, type
+    {{nullptr, nullptr, TB_COL_TEXT, nullptr, 70, false, false, ""}, TYPE_C},
+    {{"IDS_WG_CMD_STORY_MATL_COLM", "colmMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
+    {{"IDS_WG_CMD_STORY_MATL_WALL", "wallMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
+    {{"IDS_WG_CMD_STORY_MATL_BEAM", "beamMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
+    {{"IDS_WG_CMD_STORY_MATL_SUBBEAM", "subBeamMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
+    {{"IDS_WG_CMD_STORY_MATL_SLAB", "slabMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
+    {{"IDS_WG_CMD_STORY_MATL_BRACE", "braceMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
+    {{nullptr, "steelMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_S},
+    {{"IDS_WG_CMD_STORY_MATL_COLM", "srcColmMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_SRC},
+    {{"IDS_WG_CMD_STORY_MATL_BEAM", "srcBeamMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_SRC},
 };
 
 const char* const CCmdStorMatlGrid::m_typeCodes[TYPE_COUNT] = {"C", "S", "SRC"};
@@ -45,9 +46,9 @@ struct TopHeader {
 };
 const TopHeader kTopHeaders[] = {
     {0, 0, true, "IDS_WG_CMD_STORY_MATL_NAME"},
-    {1, 5, false, "IDS_WG_CMD_STORY_MATL_RC"},
-    {6, 6, true, "IDS_WG_CMD_STORY_MATL_STEEL"},
-    {7, 8, false, "IDS_WG_CMD_STORY_MATL_SRC"},
+    {1, 6, false, "IDS_WG_CMD_STORY_MATL_RC"},
+    {7, 7, true, "IDS_WG_CMD_STORY_MATL_STEEL"},
+    {8, 9, false, "IDS_WG_CMD_STORY_MATL_SRC"},
 };
 
 // Columns painted red for a flagged story, by check mode.
@@ -56,14 +57,14 @@ struct TracerColumns {
   ROWCOL from, to, also;
 };
 const TracerColumns kTracer[] = {
-    {19, 3, 4, 0}, {20, 1, 1, 3}, {21, 1, 2, 0}, {22, 1, 1, 0}, {24, 1, 1, 0},
-    {23, 2, 2, 0}, {25, 2, 2, 0}, {26, 1, 5, 0}, {27, 1, 5, 0},
+    {19, 3, 3, 5}, {20, 1, 1, 3}, {21, 1, 2, 0}, {22, 1, 1, 0}, {24, 1, 1, 0},
+    {23, 2, 2, 0}, {25, 2, 2, 0}, {26, 1, 6, 0}, {27, 1, 6, 0},
 };
 
 const COLORREF kTracerRed = RGB(255, 0, 0);
 // Colours of the grid's looks, from the framework's colour set.
 const int kHeaderText = 1, kHeaderInterior = 2, kStandardText = 1, kStandardInterior = 16;
-const int kWeightSum = 635;
+const int kWeightSum = 700;
 const int kRowHeight = 20;
 
 
@@ -110,7 +111,7 @@ void CCmdStorMatlGrid::ShowTower(UINT nTower) {
   FillHeader();
   SetStyleRange(CGXRange().SetCols(0), CGXStyle().SetHorizontalAlignment(GX_HA_CENTER));
   SetStyleRange(CGXRange().SetCols(1, MATL_COLS), CGXStyle().SetControl(GX_IDS_CTRL_CBS_DROPDOWNLIST));
-  SetStyleRange(CGXRange().SetCols(7, 8), CGXStyle().SetHorizontalAlignment(GX_HA_LEFT));
+  SetStyleRange(CGXRange().SetCols(8, 9), CGXStyle().SetHorizontalAlignment(GX_HA_LEFT));
   // Row 1 is the second header row: header look, no editing.
   SetStyleRange(CGXRange().SetRows(1), CGXStyle()
                                            .SetControl(GX_IDS_CTRL_STATIC)
@@ -195,7 +196,7 @@ void CCmdStorMatlGrid::FillHeader() {
   }
   for (ROWCOL c = 1; c <= MATL_COLS; ++c)
     SetValueRange(CGXRange(1, c), m_columns[c].col.titleKey ? (LPCTSTR)CmdText(m_columns[c].col.titleKey) : "");
-  SetCoveredCellsRowCol(0, 6, 1, 6);  // kept when row 1 is rewritten
+  SetCoveredCellsRowCol(0, 7, 1, 7);  // kept when row 1 is rewritten
   SetValueRange(CGXRange(1, 0), "");
   for (int i = 0; i < m_nStories; ++i) {
     T_STOR_D s;
@@ -237,16 +238,10 @@ const DB_CFlatField& CCmdStorMatlGrid::MaterialField(int nCol) {
 }
 
 CString CCmdStorMatlGrid::MaterialText(const T_STOR_D& story, int nCol) const {
-  const Column& col = m_columns[nCol];
   T_MATL_D m;
   m.Initialize();
   if (m_pMatl && m_pMatl->Get(*static_cast<const UINT*>(MaterialField(nCol).Addr(&story)), m)) return m.name;
-  if (m_pMatl) {
-    UINT k = m_pMatl->GetKey(CmdText(col.pszFallbackKey));
-    if (k && m_pMatl->Get(k, m)) return m.name;
-  }
-  const CStringArray& names = m_names[col.type];
-  return names.IsEmpty() ? CString() : names[0];
+  return CString();
 }
 
 void CCmdStorMatlGrid::FillRows() {

@@ -2,17 +2,16 @@
 // tower, top story first, the material of each member kind, chosen among the model's
 // materials of the matching type.
 //
-// Layout: grid column 0 the story name, columns 1 to 5 reinforced concrete (column, wall,
-// beam, slab, brace; type "C"), column 6 steel ("S"), columns 7 and 8 steel-reinforced
-// concrete (column, beam; "SRC"). Rows 0 and 1 are headers; row r >= 2 is story r - 2 of
+// Layout: grid column 0 the story name, columns 1 to 6 reinforced concrete (column, wall,
+// beam, secondary beam, slab, brace; type "C"), column 7 steel ("S"), columns 8 and 9
+// steel-reinforced concrete (column, beam; "SRC"). Rows 0 and 1 are headers; row r >= 2 is story r - 2 of
 // CClassStor::GetKeyListReverse (tower). The grid is a record browser, not a record grid:
 // its rows are no records, and edits stay in the cells until ApplyMaterials writes the whole
 // tower in one TR_Modify2 (only when a key changed).
 //
-// A cell shows the story's material by name whatever its type; a story without one (key 0,
-// or a key no material has) shows the material named by the column's fallback text key,
-// else the first material of the column's type, else nothing. Applying writes the key of
-// the cell's name (0 for a name no material has).
+// A cell shows what the story holds: its material by name whatever its type, nothing for
+// a story without one (key 0), whose members of that kind take no material from it.
+// Applying writes the key of the cell's name (0 for an empty cell).
 //
 // ApplyMaterials answers 0 when the table refused the transaction, told
 // ("IDS_CMD_STORY_MATL_APPLY_REFUSED", common/CCmdWrite.h; the edits stay in the cells), so
@@ -42,17 +41,15 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
   DECLARE_DYNAMIC(CCmdStorMatlGrid)
 
  public:
-  enum { MATL_COLS = 8, HEADER_ROWS = 2 };
+  enum { MATL_COLS = 9, HEADER_ROWS = 2 };
   // The material types, in the order of the columns that first show them.
   enum MatlType { TYPE_C = 0, TYPE_S = 1, TYPE_SRC = 2, TYPE_COUNT = 3 };
   // What one material column shows: its column row (row-1 header key, NULL when the
   // row-0 header covers rows 0 and 1; the story's material-key field; the share of the
-  // grid width), the materials offered and the text key whose text names the default
-  // grade.
+  // grid width) and the materials offered.
   struct Column {
     CCmdGridColumn col;
     MatlType type;
-    const char* pszFallbackKey;
   };
   static const Column m_columns[MATL_COLS + 1];  // index 0: the name column (no field)
   static const char* const m_typeCodes[TYPE_COUNT];

@@ -76,14 +76,23 @@ void CModelPropSectPage::OnItemchangedList(NMHDR* pNMHDR, LRESULT* pResult) {
   const BOOL bSelChange = (nm->uChanged & LVIF_STATE) && ((nm->uOldState ^ nm->uNewState) & LVIS_SELECTED);
   const BOOL bSelectedRow = nm->iItem >= 0 && (m_list.GetItemState(nm->iItem, LVIS_SELECTED) & LVIS_SELECTED);
   if (!bSelChange && !bSelectedRow) return;
+  ShowSelected();
+}
+
+// A replay can take the selected row away without a word from the list (its row deleted,
+// an undo of its add) or change the section it shows: the preview follows what is selected
+// once the list is what the model holds.
+void CModelPropSectPage::OnDBUpdate(const DB_CDataBase& db) {
+  CModelPropListPage::OnDBUpdate(db);
+  if (m_hWnd) ShowSelected();
+}
+
+void CModelPropSectPage::ShowSelected() {
   const UINT key = GetSelectedKey();
-  if (!key) {
-    m_sect.Initialize();
-    m_nSelKey = 0;
-  } else {
-    m_nSelKey = key;
-    Ops::Read(GetDB(), m_nSelKey, m_sect);
-  }
+  m_sect.Initialize();
+  m_nSelKey = 0;
+  if (key && Ops::Read(GetDB(), key, m_sect)) m_nSelKey = key;
+  if (!m_nSelKey) m_sect.Initialize();
   if (m_pPreview && m_pPreview->m_hWnd) {
     m_pPreview->SetSectData(&m_sect, 0);
     m_pPreview->Invalidate(TRUE);

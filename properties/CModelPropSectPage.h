@@ -29,6 +29,9 @@ class CModelPropSectPage : public CModelPropListPage {
 
  protected:
   void OnListCreated() override;
+  void OnDBUpdate(const DB_CDataBase& db) override;
+  // The selected section (none: an empty picture) into the preview.
+  void ShowSelected();
   BOOL FillRows() override;
   void RunEditor(UINT key) override;
   BOOL DeleteRecord(UINT key, CCmdWrite& write) override;

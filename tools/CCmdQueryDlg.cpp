@@ -530,12 +530,12 @@ CString CCmdQueryDlg::QueryMember() {
   }
   AppendMsg(text, CmdText("IDS_CMD_QUERY_STOR_s"), stor->GetNameWithModule(m.storyKey, nullptr).c_str());
   AppendMsg(text, CmdText("IDS_WG_CMD__MEMBER_TYPE"), CClassMemb::GetMembTypeName(m.type).c_str());
-  CUIntArray keys, matls, sects, thiks;
-  keys.Add(key);
-  if (!memb->GetMatlSectThik(keys, matls, sects, thiks)) return text;
-  const UINT matlKey = matls.IsEmpty() ? 0 : matls[0];
-  const UINT sectKey = sects.IsEmpty() ? 0 : sects[0];
-  const UINT thikKey = thiks.IsEmpty() ? 0 : thiks[0];
+  // The material the member is made of: its own, else its story's for its kind.
+  UINT matlKey = 0;
+  int matlFrom = 0;
+  memb->GetAppliedMatlKey(key, matlKey, matlFrom);
+  const UINT sectKey = m.sectKey;
+  const UINT thikKey = m.thikKey;
   if (CClassMemb::IsNeedMaterial(m.type))
     AppendNamed<CClassMatl, T_MATL_D>(text, "IDS_CMD_QUERY_MATERIAL_ID_d_s", matl, matlKey);
   if (CClassMemb::IsSectionType(m.type))

@@ -19,20 +19,25 @@ const CString& NameOf(const T_SECT_D& r) { return r.strName; }
 const CString& NameOf(const T_THIK_D& r) { return r.name; }
 
 // The choices of one table's records offered for a row: names ("%s") and keys of the
-// records that can be read, and the position of current among them (0 when absent).
+// records that can be read, and the position of current among them. A current record the
+// list does not offer is added at its end, so that the row shows what the member holds;
+// -1 when there is none (current 0, or a record that cannot be read): the row shows no
+// choice rather than one the member does not have.
 template <class Table, class Rec>
 void NamedChoices(const Table& table, const CUIntArray& keys, UINT current, CStringArray& names, CUIntArray& data,
                   int& sel) {
-  sel = 0;
-  for (UINT key : keys) {
+  sel = -1;
+  auto add = [&](UINT key) {
     Rec rec;
-    if (!table.Get(key, rec)) continue;
+    if (!table.Get(key, rec)) return;
     CString name;
     name.Format("%s", (LPCTSTR)NameOf(rec));
     if (key == current) sel = (int)names.GetSize();
     names.Add(name);
     data.Add(key);
-  }
+  };
+  for (UINT key : keys) add(key);
+  if (sel < 0 && current) add(current);
 }
 
 CString UnitLabel(int nKind) {
@@ -79,8 +84,9 @@ BOOL CToolsPrePage::AddMaterialSectionRows(UINT membKey) {
   m_list.AddItem(CmdText("IDS_CMD_ATTR_MEMB_MATERIAL"), PROP_COL_COMBO, names, data, ids, BITMAP_MEMB_ROWS, 0, 0.0,
                  sel);
 
-  // Section: the sections of the material the material row shows.
-  const UINT shownMatl = sel < data.GetSize() ? data[sel] : curMatl;
+  // Section: the sections of the material the material row shows; with none shown, those
+  // of the materials offered (the sections of the member's section kind).
+  const UINT shownMatl = sel >= 0 && sel < data.GetSize() ? data[sel] : !data.IsEmpty() ? data[0] : curMatl;
   keys.RemoveAll();
   if (!m_pSect || !m_pSect->GetKeyListByMatl(shownMatl, keys)) return FALSE;
   names.RemoveAll();

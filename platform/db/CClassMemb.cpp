@@ -244,6 +244,19 @@ BOOL CClassMemb::GetMatlSectThik(const CUIntArray& keys, CUIntArray& matls, CUIn
   return TRUE;
 }
 
+int CClassMemb::StoryMatlKind(const T_MEMB_D& memb) const {
+  DB_CStoreBase* sects = m_pDB && IsSectionType(memb.type) ? m_pDB->GetStore(SECT_CLASS_ID) : nullptr;
+  if (sects && memb.sectKey) {
+    const auto* sect = static_cast<const T_SECT_D*>(sects->Record(memb.sectKey));
+    if (sect) {
+      if (sect->iMatlType == SECT_MATL_STEEL) return 10;
+      if (sect->iMatlType == SECT_MATL_SRC) return memb.type == MembType::Column ? 20 : 21;
+      if (sect->iMatlType == SECT_MATL_USER) return -1;
+    }
+  }
+  return MatlKind(memb.type);
+}
+
 BOOL CClassMemb::GetAppliedMatlKey(UINT key, UINT& matl, int& flag, CClassStor*, CClassPlan*, const T_MCTL_D*,
                                    CClassSect*) const {
   matl = 0;
@@ -258,8 +271,12 @@ BOOL CClassMemb::GetAppliedMatlKey(UINT key, UINT& matl, int& flag, CClassStor*,
   auto* stor = m_pDB->Table<CClassStor>();
   T_STOR_D s;
   if (!stor || !stor->Get(m->storyKey, s)) return FALSE;
-  int kind = MatlKind(m->type);
-  matl = s.singleMatl ? s.allMatlKey : (kind >= 0 ? stor->GetMatlK(m->storyKey, kind) : 0);
+  if (s.singleMatl == 1 && s.allMatlKey) {
+    matl = s.allMatlKey;
+  } else {
+    const int kind = StoryMatlKind(*m);
+    matl = kind >= 0 ? stor->GetMatlK(m->storyKey, kind) : 0;
+  }
   flag = matl ? 2 : 0;
   return matl != 0;
 }

@@ -119,11 +119,20 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
   BOOL calcCenterMemb(UINT key, T_POINT3D& centre) const;
   // The material, section and thickness key of each member, in order.
   BOOL GetMatlSectThik(const CUIntArray& keys, CUIntArray& matls, CUIntArray& sects, CUIntArray& thiks) const;
-  // The member's own material, else the one its story gives its kind (the story's
-  // single material when it has one); flag 1 own, 2 the story's, 0 none. The tables
-  // given are not needed (the member's database is read).
+  // The material a member is made of: its own; else its story's single material, when
+  // the story has one (singleMatl 1 and allMatlKey not 0); else the story's material for
+  // the member's kind (StoryMatlKind). flag 1 own, 2 the story's, 0 none (matl 0, FALSE).
+  // The tables given are not needed (the member's database is read). Every window that
+  // shows or uses a member's material takes it from here.
   BOOL GetAppliedMatlKey(UINT key, UINT& matl, int& flag, CClassStor* = nullptr, CClassPlan* = nullptr,
                          const T_MCTL_D* = nullptr, CClassSect* = nullptr) const;
+  // The kind of CClassStor::GetMatlK that gives a member without a material of its own
+  // its story's material: by its section's material kind, a steel section 10, an SRC
+  // section 20 for a column and 21 for any other line member, a user-material section
+  // none (-1); a concrete member, or one without a section, by its type (1 column, 2 beam
+  // and lintel, 3 wall, 4 slab and the other area members, 5 brace and line member, 6
+  // secondary beam; -1 for a point).
+  int StoryMatlKind(const T_MEMB_D& memb) const;
   // The data assigned to the member: its column loads (CClassCmld::UR_CMLD_CMD), then its
   // line loads (CClassLnld::UR_LNLD_CMD), ascending keys; FALSE for a missing member.
   BOOL GetAttrList(UINT key, CArray<CClassStor::T_ATTR_ENTRY>& list) const;

@@ -72,15 +72,16 @@ class CFill {
   const bool m_refs;
 };
 
-// The material a member without its own is made of: its story's for its kind, the same
-// for every member of one story and type (0: none); read once per story and type.
+// The material a member without its own is made of: its story's for its kind (by its
+// type and its section's material kind), the same for every member of one story, type
+// and section (0: none); read once for each of them.
 class CStoryMatl {
  public:
   explicit CStoryMatl(const CClassMemb* memb) : m_memb(memb) {}
   UINT Of(UINT key, const T_MEMB_D& m) {
     if (m.matlKey) return m.matlKey;
-    const uint64_t at = (uint64_t)m.storyKey << 32 | (uint32_t)m.type;
-    if (at == m_lastAt) return m_last;
+    const At at{m.storyKey, m.type, m.sectKey};
+    if (m_hasLast && at == m_lastAt) return m_last;
     auto found = m_known.find(at);
     if (found == m_known.end()) {
       UINT matl = 0;
@@ -89,13 +90,26 @@ class CStoryMatl {
       found = m_known.emplace(at, matl).first;
     }
     m_lastAt = at;
+    m_hasLast = true;
     return m_last = found->second;
   }
 
  private:
+  struct At {
+    UINT story;
+    int type;
+    UINT sect;
+    bool operator==(const At&) const = default;
+  };
+  struct AtHash {
+    size_t operator()(const At& a) const {
+      return std::hash<uint64_t>()(((uint64_t)a.story << 32 | (uint32_t)a.sect) ^ ((uint64_t)(uint32_t)a.type << 20));
+    }
+  };
   const CClassMemb* m_memb;
-  std::unordered_map<uint64_t, UINT> m_known;
-  uint64_t m_lastAt = ~(uint64_t)0;
+  std::unordered_map<At, UINT, AtHash> m_known;
+  At m_lastAt{};
+  bool m_hasLast = false;
   UINT m_last = 0;
 };
 

@@ -339,7 +339,7 @@ TEST_F(LoadCaseListDlgTest, AnEntryEditedWithItsFactorLeftAloneKeepsEveryBit) {
   }
 }
 
-TEST_F(LoadCaseListDlgTest, BucklingOkStoresModesAndFlagAndKeepsTheHiddenParameters) {
+TEST_F(LoadCaseListDlgTest, BucklingOkStoresModesAndFlagAndKeepsTheParametersLeftAlone) {
   T_BUCK_D r;
   r.iterCount = 77;
   r.tol = 0.5;
@@ -368,6 +368,8 @@ TEST_F(LoadCaseListDlgTest, BucklingOkStoresModesAndFlagAndKeepsTheHiddenParamet
     std::string refusal;
     EXPECT_EQ(Open(kBuckling, [&](CDialog& d, CUserDriver& user) {
                 EXPECT_TRUE(d.IsDlgButtonChecked(IDC_BUCK_CONSTANT)) << "the first entry is shown";
+                EXPECT_EQ(Text(d, IDC_BUCK_ITER), "77");
+                EXPECT_EQ(Text(d, IDC_BUCK_TOL), "0.5");
                 // Choosing another row or none keeps the user's check box.
                 user.Check(IDC_BUCK_POSITIVE, 0);
                 user.SelectRows(IDC_BUCK_LIST, {});
@@ -387,7 +389,7 @@ TEST_F(LoadCaseListDlgTest, BucklingOkStoresModesAndFlagAndKeepsTheHiddenParamet
     ASSERT_TRUE(buck->Get(s));
     EXPECT_EQ(s.modes, c.stored);
     EXPECT_EQ(s.positive, c.result == IDOK ? 0 : 1);
-    EXPECT_EQ(s.iterCount, 77) << "no control in view: kept";
+    EXPECT_EQ(s.iterCount, 77) << "left alone: kept";
     EXPECT_EQ(s.tol, 0.5);
     EXPECT_EQ(s.entry[0].type, 1);
     if (c.result == IDOK) {
@@ -441,6 +443,47 @@ TEST_F(LoadCaseListDlgTest, PDeltaOkStoresIterationsAndToleranceAsTyped) {
     ASSERT_TRUE(pdel->Get(s));
     EXPECT_EQ(s.iterCount, c.stored);
     EXPECT_EQ(std::memcmp(&s.tol, &c.storedTol, sizeof s.tol), 0) << s.tol;
+  }
+}
+
+// The buckling dialog's iteration count and tolerance show what is stored (the defaults 30
+// and 1e-10 without a record) and store what is typed, as the P-delta dialog's do.
+TEST_F(LoadCaseListDlgTest, BucklingShowsAndStoresIterationsAndTolerance) {
+  struct Case {
+    const char* iter;
+    const char* tol;
+    int refused;  // the edit refused, 0 when stored
+    int stored;
+    double storedTol;
+  } cases[] = {
+      {nullptr, nullptr, 0, 30, 1e-10},
+      {"250", "0.002", 0, 250, 0.002},
+      {"0", "0.002", IDC_BUCK_ITER, 30, 1e-10},
+      {"5", "-1", IDC_BUCK_TOL, 30, 1e-10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.iter ? c.iter : "-");
+    Forget();
+    AfxClearMessageLog();
+    std::string refusal, shown;
+    EXPECT_EQ(Open(kBuckling, [&](CDialog& d, CUserDriver& user) {
+                shown = Text(d, IDC_BUCK_ITER) + " " + Text(d, IDC_BUCK_TOL);
+                if (c.refused) refusal = Refusal(d, c.refused);
+                if (c.iter) user.Type(IDC_BUCK_ITER, c.iter);
+                if (c.tol) user.Type(IDC_BUCK_TOL, c.tol);
+                user.Click(IDC_BUCK_OK);
+              }),
+              c.refused ? IDCANCEL : IDOK);
+    EXPECT_EQ(shown, "30 1e-10");
+    EXPECT_EQ(LastMessage(), refusal);
+    T_BUCK_D s;
+    if (c.refused) {
+      EXPECT_FALSE(buck->Get(s)) << "nothing stored";
+      continue;
+    }
+    ASSERT_TRUE(buck->Get(s));
+    EXPECT_EQ(s.iterCount, c.stored);
+    EXPECT_EQ(s.tol, c.storedTol);
   }
 }
 

@@ -73,14 +73,14 @@ TEST_F(LevelsDlgTest, BothNamesOpenTheDialogOnTheTabTheParameterNames) {
     EXPECT_EQ(shown, k.tab) << k.param;
   }
   EXPECT_EQ(counter.transactions, 0) << "Escape applies nothing";
-  // The stories have no materials yet: Close stores the fallback grades the cells show;
-  // a second Close finds nothing to write.
+  // The stories have no materials yet: the cells show none, and Close finds nothing to
+  // write.
   for (int i = 0; i < 2; ++i) {
     AfxQueueDialogScript([](CDialog& dlg) { CUserDriver(&dlg).Click(IDC_CLOSE); });
     EXPECT_EQ(ICmdDialog::DoModal("CCmdPlanStoryDlgMain", (void*)2), IDOK);
   }
-  EXPECT_EQ(counter.transactions, 1);
-  EXPECT_EQ(Story(stor->GetKey("1F", CClassMdul::MAIN_TOWER)).beamMatlKey, c30);
+  EXPECT_EQ(counter.transactions, 0);
+  EXPECT_EQ(Story(stor->GetKey("1F", CClassMdul::MAIN_TOWER)).beamMatlKey, 0u);
   EXPECT_EQ(AfxGetMessageCount(), 0);
 }
 
@@ -109,14 +109,14 @@ TEST_F(LevelsDlgTest, CloseAppliesTheMaterialsAndCancelDoesNot) {
   const UINT story3F = stor->GetKey("3F", CClassMdul::MAIN_TOWER);
   EXPECT_EQ(Run(2,
                 [&](CCmdPlanStoryDlgMain2&, CUserDriver& user) {
-                  user.EditCell(user.FindControl(kMatlGrid), 2, 6, "Q355");
+                  user.EditCell(user.FindControl(kMatlGrid), 2, 7, "Q355");
                   user.Key(0, VK_ESCAPE);
                 }),
             IDCANCEL);
   EXPECT_EQ(Story(story3F).steelMatlKey, 0u);
   EXPECT_EQ(Run(2,
                 [&](CCmdPlanStoryDlgMain2&, CUserDriver& user) {
-                  user.EditCell(user.FindControl(kMatlGrid), 2, 6, "Q355");
+                  user.EditCell(user.FindControl(kMatlGrid), 2, 7, "Q355");
                   user.Click(IDC_CLOSE);
                 }),
             IDOK);
@@ -210,7 +210,7 @@ TEST_F(LevelsDlgTest, TheMaterialPageFollowsStoriesAndTowersMadeElsewhere) {
                 }),
             IDOK);
   EXPECT_EQ(Story(stor->GetKey("3F", CClassMdul::MAIN_TOWER)).colmMatlKey, c40);
-  EXPECT_EQ(Story(stor->GetKey("4F", CClassMdul::MAIN_TOWER)).colmMatlKey, c30);
+  EXPECT_EQ(Story(stor->GetKey("4F", CClassMdul::MAIN_TOWER)).colmMatlKey, 0u) << "shown as none, kept none";
 }
 
 // A refresh of the material page (a material, story or tower written elsewhere) keeps the
@@ -237,8 +237,8 @@ TEST_F(LevelsDlgTest, ARefreshKeepsTheMaterialsChosenAndNotApplied) {
   } cases[] = {
       {"a material added", [&] { AddMatl("C50", "C"); }, "C40", false, "C40"},
       {"the chosen material renamed", [&] { modifyC40("C45", "C"); }, "C45", false, "C45"},
-      {"the chosen material deleted", [&] { ASSERT_TRUE(matl->TR_Del(c40)); }, "C30", true, "C30"},
-      {"the chosen material made steel", [&] { modifyC40("C40", "S"); }, "C30", true, "C30"},
+      {"the chosen material deleted", [&] { ASSERT_TRUE(matl->TR_Del(c40)); }, "", true, ""},
+      {"the chosen material made steel", [&] { modifyC40("C40", "S"); }, "", true, ""},
       {"a story added on top",
        [&] {
          T_STOR_D s;

@@ -59,7 +59,7 @@ class Script {
       case 13: return "tab 16259:16391 #" + N(0, 3);
       case 14: return "key 16259:16377 DELETE";
       case 15: return "tab 14118 #" + N(0, 1);
-      case 16: return "cell 16260:16377 " + N(1, 6) + " " + N(1, 8) + " " + (Pick(2) ? "C35" : "Q355");
+      case 16: return "cell 16260:16377 " + N(1, 6) + " " + N(1, 9) + " " + (Pick(2) ? "C35" : "Q355");
       case 17: return "click 16392";
       case 18: return "cell 16259:16377 " + N(1, 7) + " 5 " + (Pick(2) ? "Plan1" : "P50001");
       default: return "rows 16259:16377 " + N(1, 7) + " " + N(1, 7);

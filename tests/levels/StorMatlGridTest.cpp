@@ -19,7 +19,7 @@ class StorMatlGridTest : public StorMatlTest {
     StorMatlTest::SetUp();
     CGXClipboard::Empty();
     grid = std::make_unique<CCmdStorMatlGrid>();
-    grid->SetGridWidth(635 + GetSystemMetrics(SM_CXVSCROLL));
+    grid->SetGridWidth(700 + GetSystemMetrics(SM_CXVSCROLL));
     grid->ShowTower(CClassMdul::MAIN_TOWER);
     counter.transactions = 0;
   }
@@ -28,13 +28,15 @@ class StorMatlGridTest : public StorMatlTest {
     StorMatlTest::TearDown();
   }
   std::string Cell(ROWCOL r, ROWCOL c) { return grid->GetValueRowCol(r, c).c_str(); }
-  // Every story of the main tower uses these materials (0 for none) in the eight columns.
-  void SetAll(UINT colm, UINT wall, UINT beam, UINT slab, UINT brace, UINT steel, UINT srcColm, UINT srcBeam) {
+  // Every story of the main tower uses these materials (0 for none) in the nine columns.
+  void SetAll(UINT colm, UINT wall, UINT beam, UINT subBeam, UINT slab, UINT brace, UINT steel, UINT srcColm,
+              UINT srcBeam) {
     CStringArray names;
     CArray<T_STOR_D> recs;
     for (UINT k : StoriesTopFirst(CClassMdul::MAIN_TOWER)) {
       T_STOR_D s = Story(k);
-      s.colmMatlKey = colm, s.wallMatlKey = wall, s.beamMatlKey = beam, s.slabMatlKey = slab;
+      s.colmMatlKey = colm, s.wallMatlKey = wall, s.beamMatlKey = beam, s.subBeamMatlKey = subBeam;
+      s.slabMatlKey = slab;
       s.braceMatlKey = brace, s.steelMatlKey = steel, s.srcColmMatlKey = srcColm, s.srcBeamMatlKey = srcBeam;
       names.Add(s.name);
       recs.Add(s);
@@ -47,40 +49,42 @@ class StorMatlGridTest : public StorMatlTest {
 };
 
 TEST_F(StorMatlGridTest, HeadersStoriesTopFirstWidthsAndChoices) {
-  ASSERT_EQ(grid->GetColCount(), 8u);
+  ASSERT_EQ(grid->GetColCount(), 9u);
   ASSERT_EQ(grid->GetRowCount(), 5u) << "row 1 and the four stories of the main tower (base included)";
   EXPECT_EQ(Cell(0, 0), Text("IDS_WG_CMD_STORY_MATL_NAME"));
   EXPECT_EQ(Cell(0, 1), Text("IDS_WG_CMD_STORY_MATL_RC"));
-  EXPECT_EQ(Cell(0, 6), Text("IDS_WG_CMD_STORY_MATL_STEEL"));
-  EXPECT_EQ(Cell(0, 7), Text("IDS_WG_CMD_STORY_MATL_SRC"));
-  const char* row1[] = {"IDS_WG_CMD_STORY_MATL_COLM", "IDS_WG_CMD_STORY_MATL_WALL", "IDS_WG_CMD_STORY_MATL_BEAM",
-                        "IDS_WG_CMD_STORY_MATL_SLAB", "IDS_WG_CMD_STORY_MATL_BRACE"};
-  for (int c = 1; c <= 5; ++c) EXPECT_EQ(Cell(1, c), Text(row1[c - 1])) << c;
-  EXPECT_EQ(Cell(1, 7), Text("IDS_WG_CMD_STORY_MATL_COLM"));
-  EXPECT_EQ(Cell(1, 8), Text("IDS_WG_CMD_STORY_MATL_BEAM"));
+  EXPECT_EQ(Cell(0, 7), Text("IDS_WG_CMD_STORY_MATL_STEEL"));
+  EXPECT_EQ(Cell(0, 8), Text("IDS_WG_CMD_STORY_MATL_SRC"));
+  const char* row1[] = {"IDS_WG_CMD_STORY_MATL_COLM",    "IDS_WG_CMD_STORY_MATL_WALL", "IDS_WG_CMD_STORY_MATL_BEAM",
+                        "IDS_WG_CMD_STORY_MATL_SUBBEAM", "IDS_WG_CMD_STORY_MATL_SLAB", "IDS_WG_CMD_STORY_MATL_BRACE"};
+  for (int c = 1; c <= 6; ++c) EXPECT_EQ(Cell(1, c), Text(row1[c - 1])) << c;
+  EXPECT_EQ(Cell(1, 8), Text("IDS_WG_CMD_STORY_MATL_COLM"));
+  EXPECT_EQ(Cell(1, 9), Text("IDS_WG_CMD_STORY_MATL_BEAM"));
   CGXRange cover;
-  ASSERT_TRUE(grid->GetCoveredCellsRowCol(1, 6, cover));
-  EXPECT_TRUE(cover == CGXRange(0, 6, 1, 6));
-  ASSERT_TRUE(grid->GetCoveredCellsRowCol(0, 5, cover));
-  EXPECT_TRUE(cover == CGXRange(0, 1, 0, 5));
+  ASSERT_TRUE(grid->GetCoveredCellsRowCol(1, 7, cover));
+  EXPECT_TRUE(cover == CGXRange(0, 7, 1, 7));
+  ASSERT_TRUE(grid->GetCoveredCellsRowCol(0, 6, cover));
+  EXPECT_TRUE(cover == CGXRange(0, 1, 0, 6));
 
   EXPECT_EQ(Cell(2, 0), "3F");
   EXPECT_EQ(Cell(4, 0), "1F");
   EXPECT_EQ(grid->GetStoryOfRow(2), stor->GetKey("3F", CClassMdul::MAIN_TOWER));
 
-  // The grid width is spread by the weights (70, 65 x 5, 80 x 3 of 635 plus a scroll bar).
+  // The grid width is spread by the weights (70, 65 x 6, 80 x 3 of 700 plus a scroll bar).
   EXPECT_EQ(grid->GetColWidth(0), 70);
-  EXPECT_EQ(grid->GetColWidth(3), 65);
-  EXPECT_EQ(grid->GetColWidth(8), 80);
+  EXPECT_EQ(grid->GetColWidth(4), 65);
+  EXPECT_EQ(grid->GetColWidth(9), 80);
   for (ROWCOL r = 0; r <= grid->GetRowCount(); ++r) EXPECT_EQ(grid->GetRowHeight(r), 20);
 
   CGXStyle st;
   grid->ComposeStyleRowCol(2, 2, st);
   EXPECT_EQ(st.GetControl(), (UINT)GX_IDS_CTRL_CBS_DROPDOWNLIST);
   EXPECT_STREQ(st.GetChoiceList().c_str(), "C40\nC30\n");
-  grid->ComposeStyleRowCol(2, 6, st);
+  grid->ComposeStyleRowCol(2, 4, st);
+  EXPECT_STREQ(st.GetChoiceList().c_str(), "C40\nC30\n") << "the secondary beam's concrete";
+  grid->ComposeStyleRowCol(2, 7, st);
   EXPECT_STREQ(st.GetChoiceList().c_str(), "Q355\nQ235\n");
-  grid->ComposeStyleRowCol(2, 8, st);
+  grid->ComposeStyleRowCol(2, 9, st);
   EXPECT_STREQ(st.GetChoiceList().c_str(), "C50/Q390\n");
   EXPECT_EQ(st.GetHorizontalAlignment(), GX_HA_LEFT);
   EXPECT_FALSE(grid->IsCellEditable(1, 2)) << "row 1 is a header row";
@@ -91,38 +95,31 @@ TEST_F(StorMatlGridTest, HeadersStoriesTopFirstWidthsAndChoices) {
   EXPECT_EQ(c, 1u);
 }
 
-TEST_F(StorMatlGridTest, CellTextFromTheStoryTheFallbackGradeOrTheFirstOfItsType) {
-  // Stories start with key 0 everywhere: the fallback grade where it exists ("C30",
-  // "Q235"), else the first material of the type (there is no "C40/Q345").
-  for (int c = 1; c <= 5; ++c) EXPECT_EQ(Cell(2, c), "C30") << c;
-  EXPECT_EQ(Cell(2, 6), "Q235");
-  EXPECT_EQ(Cell(2, 7), "C50/Q390");
+TEST_F(StorMatlGridTest, CellTextIsTheStorysMaterialByNameOrNothing) {
+  // Stories start with key 0 everywhere: nothing is stored, nothing applies, nothing shows
+  // (no default grade, no first material of the type).
+  for (int c = 1; c <= 9; ++c) EXPECT_EQ(Cell(2, c), "") << c;
 
-  // Without the fallback grade and without any material of the type: an empty cell.
-  ASSERT_TRUE(matl->TR_Del(src));
-  grid->ShowTower(CClassMdul::MAIN_TOWER);
-  EXPECT_EQ(Cell(2, 8), "");
-  EXPECT_TRUE(grid->GetNames(CCmdStorMatlGrid::TYPE_SRC).IsEmpty());
-  src = AddMatl("C50/Q390", "SRC");
-
-  // A key shows its material by name whatever its type; no key falls back.
-  SetAll(c40, q355, src, 0, 0, c30, q235, 0);
-  const char* expected[] = {"C40", "Q355", "C50/Q390", "C30", "C30", "C30", "Q235", "C50/Q390"};
-  for (int c = 1; c <= 8; ++c) EXPECT_EQ(Cell(3, c), expected[c - 1]) << c;
+  // A key shows its material by name whatever its type.
+  SetAll(c40, q355, src, c30, 0, 0, c30, q235, 0);
+  const char* expected[] = {"C40", "Q355", "C50/Q390", "C30", "", "", "C30", "Q235", ""};
+  for (int c = 1; c <= 9; ++c) EXPECT_EQ(Cell(3, c), expected[c - 1]) << c;
 }
 
 TEST_F(StorMatlGridTest, ApplyWritesTheWholeTowerInOneTransactionOnlyWhenSomethingChanged) {
-  SetAll(c40, c40, c40, c40, c40, q355, src, src);
+  SetAll(c40, c40, c40, c40, c40, c40, q355, src, src);
   EXPECT_EQ(grid->ApplyMaterials(), 1);
   EXPECT_EQ(counter.transactions, 0) << "no change, no transaction";
 
   ASSERT_EQ(grid->UserEditCell(3, 3, "C30"), 1);
-  ASSERT_EQ(grid->UserEditCell(4, 6, "Q235"), 1);
+  ASSERT_EQ(grid->UserEditCell(3, 4, "C30"), 1);
+  ASSERT_EQ(grid->UserEditCell(4, 7, "Q235"), 1);
   EXPECT_EQ(grid->ApplyMaterials(), 1);
   EXPECT_EQ(counter.transactions, 1);
   const size_t stories = StoriesTopFirst(CClassMdul::MAIN_TOWER).size();
   EXPECT_EQ(counter.lastCodes.size(), 2 * stories) << "every story of the tower, MFD and MFS";
   EXPECT_EQ(Story(stor->GetKey("2F", CClassMdul::MAIN_TOWER)).beamMatlKey, c30);
+  EXPECT_EQ(Story(stor->GetKey("2F", CClassMdul::MAIN_TOWER)).subBeamMatlKey, c30);
   EXPECT_EQ(Story(stor->GetKey("1F", CClassMdul::MAIN_TOWER)).steelMatlKey, q235);
   EXPECT_EQ(Story(stor->GetKey("3F", CClassMdul::MAIN_TOWER)).beamMatlKey, c40);
   EXPECT_EQ(Story(stor->GetKey("E1F", east)).beamMatlKey, 0u) << "other towers untouched";
@@ -130,23 +127,27 @@ TEST_F(StorMatlGridTest, ApplyWritesTheWholeTowerInOneTransactionOnlyWhenSomethi
   EXPECT_EQ(counter.transactions, 1);
 }
 
-TEST_F(StorMatlGridTest, ApplyStoresWhatTheCellsShowFallbacksAndForeignTypesIncluded) {
-  SetAll(q355, 0, 0, 0, 0, 0, 0, 0);
+TEST_F(StorMatlGridTest, ApplyStoresWhatTheCellsShowForeignTypesIncludedAndNothingForAnEmptyCell) {
+  SetAll(q355, 0, 0, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(grid->ApplyMaterials(), 1);
+  EXPECT_EQ(counter.transactions, 0) << "what is shown is what is stored";
+  ASSERT_EQ(grid->UserEditCell(2, 2, "C30"), 1);
   EXPECT_EQ(grid->ApplyMaterials(), 1);
   EXPECT_EQ(counter.transactions, 1);
   T_STOR_D s = Story(stor->GetKey("3F", CClassMdul::MAIN_TOWER));
   EXPECT_EQ(s.colmMatlKey, q355) << "a steel material in a concrete column is kept";
-  EXPECT_EQ(s.wallMatlKey, c30) << "the fallback grade shown is written";
-  EXPECT_EQ(s.steelMatlKey, q235);
-  EXPECT_EQ(s.srcBeamMatlKey, src) << "the first material of the type";
+  EXPECT_EQ(s.wallMatlKey, c30);
+  EXPECT_EQ(s.steelMatlKey, 0u) << "an empty cell stays none";
+  EXPECT_EQ(s.srcBeamMatlKey, 0u);
 }
 
 TEST_F(StorMatlGridTest, DeleteKeyClearsNothing) {
+  SetAll(c30, c30, c30, c30, c30, c30, q235, src, src);
   grid->SetCurrentCell(2, 2);
-  grid->SelectRange(CGXRange(2, 1, 3, 8));
+  grid->SelectRange(CGXRange(2, 1, 3, 9));
   EXPECT_TRUE(grid->ProcessKeys(nullptr, WM_KEYDOWN, VK_DELETE));
   EXPECT_EQ(Cell(2, 2), "C30");
-  EXPECT_EQ(Cell(3, 8), "C50/Q390");
+  EXPECT_EQ(Cell(3, 9), "C50/Q390");
 }
 
 TEST_F(StorMatlGridTest, PasteChecksNamesByColumnTypeAndRanges) {
@@ -158,10 +159,10 @@ TEST_F(StorMatlGridTest, PasteChecksNamesByColumnTypeAndRanges) {
     const char* shows;
   } cases[] = {
       {2, 1, "C40\tC40", nullptr, 2, "C40"},
-      {2, 1, "Nothing", "IDS_WG_CMD_MC_ERROR_Invalid_Input", 1, "C30"},
-      {2, 2, "Q235", "IDS_WG_CMD_MC_ERROR_Invalid_Input", 2, "C30"},  // steel in a concrete column
-      {3, 6, "Q355\tC50/Q390\tC50/Q390", nullptr, 6, "Q355"},
-      {3, 7, "C50/Q390\tC50/Q390\tC50/Q390", "IDS_UTIL__Too_Large_Copy_Range_", 8, "C50/Q390"},
+      {2, 1, "Nothing", "IDS_WG_CMD_MC_ERROR_Invalid_Input", 1, ""},
+      {2, 2, "Q235", "IDS_WG_CMD_MC_ERROR_Invalid_Input", 2, ""},  // steel in a concrete column
+      {3, 7, "Q355\tC50/Q390\tC50/Q390", nullptr, 7, "Q355"},
+      {3, 8, "C50/Q390\tC50/Q390\tC50/Q390", "IDS_UTIL__Too_Large_Copy_Range_", 9, ""},
   };
   for (const Case& k : cases) {
     grid->ShowTower(CClassMdul::MAIN_TOWER);
@@ -178,15 +179,15 @@ TEST_F(StorMatlGridTest, PasteChecksNamesByColumnTypeAndRanges) {
 }
 
 TEST_F(StorMatlGridTest, OneRowPastedOnThreeSelectedRowsIsRepeated) {
-  CGXClipboard::SetText("C40\tC40\tC40\tC40\tC40\tQ355\tC50/Q390\tC50/Q390");
+  CGXClipboard::SetText("C40\tC40\tC40\tC40\tC40\tC40\tQ355\tC50/Q390\tC50/Q390");
   grid->SetCurrentCell(2, 1);
   grid->SelectRange(CGXRange().SetRows(2, 4));
   grid->Paste();
   for (ROWCOL r = 2; r <= 4; ++r) {
     EXPECT_EQ(Cell(r, 1), "C40") << r;
-    EXPECT_EQ(Cell(r, 6), "Q355") << r;
+    EXPECT_EQ(Cell(r, 7), "Q355") << r;
   }
-  EXPECT_EQ(Cell(5, 1), "C30") << "the row past the selection";
+  EXPECT_EQ(Cell(5, 1), "") << "the row past the selection";
 
   // Two rows onto three: the ranges differ.
   grid->ClearSelection();
@@ -202,13 +203,13 @@ TEST_F(StorMatlGridTest, TracerPaintsTheColumnsOfTheCheckModeForFlaggedStoriesOn
   flagged.Add(flaggedStory);
   struct Case {
     int mode;
-    const char* red;  // columns 1 to 8 of the flagged row
-  } cases[] = {{19, "00110000"}, {20, "10100000"}, {21, "11000000"}, {22, "10000000"}, {24, "10000000"},
-               {23, "01000000"}, {25, "01000000"}, {26, "11111000"}, {27, "11111000"}, {17, "00000000"}};
+    const char* red;  // columns 1 to 9 of the flagged row
+  } cases[] = {{19, "001010000"}, {20, "101000000"}, {21, "110000000"}, {22, "100000000"}, {24, "100000000"},
+               {23, "010000000"}, {25, "010000000"}, {26, "111111000"}, {27, "111111000"}, {17, "000000000"}};
   for (const Case& k : cases) {
     doc->StartTracerMode(k.mode, flagged);
     std::string red, other;
-    for (ROWCOL c = 1; c <= 8; ++c) {
+    for (ROWCOL c = 1; c <= 9; ++c) {
       CGXStyle st;
       grid->ComposeStyleRowCol(3, c, st);
       red += st.GetInterior() == RGB(255, 0, 0) ? '1' : '0';
@@ -216,7 +217,7 @@ TEST_F(StorMatlGridTest, TracerPaintsTheColumnsOfTheCheckModeForFlaggedStoriesOn
       other += st.GetInterior() == RGB(255, 0, 0) ? '1' : '0';
     }
     EXPECT_EQ(red, k.red) << k.mode;
-    EXPECT_EQ(other, "00000000") << k.mode;
+    EXPECT_EQ(other, "000000000") << k.mode;
   }
   doc->EndTracerMode();
   CGXStyle st;
@@ -257,16 +258,16 @@ TEST_F(StorMatlGridTest, ChoicesStayThroughARefreshUntilApplied) {
     const char* what;
     std::function<void(CCmdStorMatlGrid&)> then;
     const char* colm3F;   // row 2, column 1
-    const char* steel2F;  // row 3, column 6
+    const char* steel2F;  // row 3, column 7
   } cases[] = {
       {"the page's refresh", [](CCmdStorMatlGrid& g) { g.ShowTowerAgain(CClassMdul::MAIN_TOWER); }, "C40", "Q355"},
-      {"a fresh show", [](CCmdStorMatlGrid& g) { g.ShowTower(CClassMdul::MAIN_TOWER); }, "C30", "Q235"},
+      {"a fresh show", [](CCmdStorMatlGrid& g) { g.ShowTower(CClassMdul::MAIN_TOWER); }, "", ""},
       {"another tower and back",
        [&](CCmdStorMatlGrid& g) {
          g.ChangeTower(east);
          g.ShowTowerAgain(CClassMdul::MAIN_TOWER);
        },
-       "C30", "Q235"},
+       "", ""},
       {"applied, then written elsewhere",
        [&](CCmdStorMatlGrid& g) {
          ASSERT_EQ(g.ApplyMaterials(), 1);
@@ -281,11 +282,11 @@ TEST_F(StorMatlGridTest, ChoicesStayThroughARefreshUntilApplied) {
     SCOPED_TRACE(c.what);
     grid->ShowTower(CClassMdul::MAIN_TOWER);
     ASSERT_EQ(grid->UserEditCell(2, 1, "C40"), 1);
-    grid->UserPaste(3, 6, "Q355");
+    grid->UserPaste(3, 7, "Q355");
     ASSERT_EQ(grid->UserSelectRows({2, 3}), 1);
     c.then(*grid);
     EXPECT_EQ(Cell(2, 1), c.colm3F);
-    EXPECT_EQ(Cell(3, 6), c.steel2F);
+    EXPECT_EQ(Cell(3, 7), c.steel2F);
     CUIntArray selected;
     EXPECT_EQ(grid->GetSelectedKeys(selected), 0);
     EXPECT_EQ(grid->TakeLostChoices().GetSize(), 0) << "an applied choice is no choice lost";

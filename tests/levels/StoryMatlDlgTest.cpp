@@ -282,6 +282,29 @@ TEST_F(StoryMatlDlgTest, ChoicesAreTheConcreteMaterialsAndFollowTheTableWithoutR
   });
 }
 
+// A material renamed elsewhere: every cell naming it shows its name as stored now, and so
+// do the choices.
+TEST_F(StoryMatlDlgTest, ARenamedMaterialShowsItsNewNameInEveryCell) {
+  PutMaterials("2F", 0, 0, 1);
+  PutMaterials("1F", 1, 1, 1);
+  RunMatl(0, [&](CCmdPlanStoryDlgStorMatl&, M& g, CUserDriver&) {
+    T_MATL_D c30;
+    ASSERT_TRUE(matl->Get(1, c30));
+    c30.name = "C30X";
+    ASSERT_TRUE(matl->TR_Modify(1, c30));
+    struct Case {
+      const char* story;
+      int index;
+      const char* shows;
+    } cases[] = {{"2F", M::COL_ALL, "Variable"}, {"2F", M::COL_COLUMN, "1:C30X"}, {"2F", M::COL_BEAM, "2:C35"},
+                 {"2F", M::COL_SLAB, "1:C30X"},  {"1F", M::COL_ALL, "1:C30X"},   {"1F", M::COL_S_BEAM, "1:C30X"},
+                 {"1F", M::COL_WALL, "None"}};
+    for (const Case& c : cases) EXPECT_EQ(At(g, Row(g, c.story), c.index), c.shows) << c.story << " " << c.index;
+    EXPECT_EQ(std::string(g.GetColStyle(g.GetColumnNoFor(M::COL_COLUMN)).GetChoiceList().c_str()),
+              "None\n1:C30X\n2:C35\n3:C40\n");
+  });
+}
+
 TEST_F(StoryMatlDlgTest, ABendingFactorIsTheStandardFloorsMasterStorys) {
   RunMatl(0, [&](CCmdPlanStoryDlgStorMatl&, M& g, CUserDriver&) {
     const UINT typical1 = plan->GetKey("Typical1");

@@ -59,11 +59,32 @@ TEST_F(StoryTableGridTest, LevelsAreTheStartLevelPlusTheStoredHeightsBelowAndUpT
 }
 
 TEST_F(StoryTableGridTest, TowerTwoStartsOnTheStoryItStandsOn) {
-  Run(2, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver&) {
+  Run(2, [&](CCmdPlanStoryDlgStor& page, G& g, CUserDriver&) {
     // Tower2 stands on 2F of the main tower: 4.5 + 4.5 + 4.2 above the base.
     EXPECT_EQ(Cell(g, RowOf(g, "3F"), G::COL_LEVEL1), "13.2");
     EXPECT_EQ(Cell(g, RowOf(g, "3F"), G::COL_LEVEL2), "16.5");
     EXPECT_FALSE(g.IsMainTower());
+    // The page opened on the tower shows its start level, and follows it.
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_START_LEVEL), "13.2");
+    Modify("1F", 1, [](T_STOR_D& s) { s.height += 0.5; });
+    EXPECT_EQ(Cell(g, RowOf(g, "3F"), G::COL_LEVEL1), "13.7");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_START_LEVEL), "13.7");
+  });
+}
+
+// What a cell shows is the value stored, every digit of it: no rounding to one decimal.
+TEST_F(StoryTableGridTest, HeightsAndLevelsShowWhatIsStored) {
+  const UINT t3 = AddTower("T3", {3.25, 3.0});
+  Run(t3, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver&) {
+    struct Case {
+      const char* story;
+      int index;
+      const char* shows;
+    } cases[] = {{"L1", G::COL_HEIGHT, "3.25"}, {"L1", G::COL_LEVEL2, "3.25"}, {"L2", G::COL_LEVEL1, "3.25"},
+                 {"L2", G::COL_LEVEL2, "6.25"}};
+    for (const Case& c : cases)
+      EXPECT_EQ(g.GetFormattedText((ROWCOL)RowOf(g, c.story), g.GetColumnNoFor(c.index)), CString(c.shows))
+          << c.story << " " << c.index;
   });
 }
 

@@ -297,4 +297,32 @@ TEST_F(SheetTest, ThePreviewDrawsTheSelectedSection) {
   EXPECT_EQ(s.GetShownSect().strName, "");
 }
 
+// The selected section taken away by a replay (its row deleted, the undo of its add):
+// the list has no selection, and the preview draws nothing, as with no row selected.
+TEST_F(SheetTest, ThePreviewEmptiesWhenTheSelectedSectionGoes) {
+  struct Case {
+    const char* what;
+    std::function<void(UINT)> takeAway;
+  } cases[] = {
+      {"deleted elsewhere", [this](UINT key) { ASSERT_TRUE(sect->TR_Del(key)); }},
+      {"its add undone", [this](UINT) { ASSERT_TRUE(db->Undo()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& s = static_cast<CModelPropSectPage&>(Open(1));
+    T_SECT_D r;
+    ASSERT_TRUE(sect->Get(3, r));
+    r.strName = "added";
+    const UINT key = sect->GetNewKey();
+    ASSERT_TRUE(sect->TR_Add(key, r));
+    const int row = s.GetList().GetItemCount() - 1;
+    Select(s, row);
+    ASSERT_EQ(s.GetShownKey(), key);
+    c.takeAway(key);
+    EXPECT_EQ(Selected(s), -1);
+    EXPECT_EQ(s.GetShownKey(), 0u);
+    EXPECT_EQ(s.GetShownSect().strName, "") << "nothing drawn";
+  }
+}
+
 }  // namespace

@@ -385,18 +385,21 @@ TEST_F(ToolsDlgTest, MaterialAndSectionRowsOfferTheAppliedMaterialsSections) {
   Table<CClassSect>()->GetKeyListByMatl(applied, expected);
   EXPECT_EQ(sect->GetItemDataArray().vec(), expected.vec());
 
-  // A material or section that its list does not offer selects the first entry.
+  // A material that its list does not offer is shown all the same, never the list's first.
   T_MEMB_D m;
   ASSERT_TRUE(memb->Get(col, m));
   m.matlKey = 4;  // steel, not offered for a concrete section
   ASSERT_TRUE(memb->TR_Modify(col, m));
   Page()->SendMessage(WM_MEMBDATACTRL_CHANGED, 201);
-  EXPECT_EQ(Row("IDS_CMD_ATTR_MEMB_MATERIAL")->GetSelected(), 0);
+  EXPECT_EQ(Row("IDS_CMD_ATTR_MEMB_MATERIAL")->GetCmbItemData(), 4u);
+  EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_MATERIAL"), "Q235");
   EXPECT_EQ(Row("IDS_CMD_ATTR_MEMB_SECTION")->GetItemDataArray().vec(), [&] {
     CUIntArray k;
     Table<CClassSect>()->GetKeyListByMatl(Row("IDS_CMD_ATTR_MEMB_MATERIAL")->GetCmbItemData(), k);
+    k.Add(1);
     return k.vec();
-  }()) << "the sections of the material the row shows";
+  }()) << "the sections of the material the row shows, then the member's own";
+  EXPECT_EQ(Row("IDS_CMD_ATTR_MEMB_SECTION")->GetCmbItemData(), 1u) << "the section the member has";
 }
 
 TEST_F(ToolsDlgTest, AFillStoppedByTheMaterialListLeavesTheGroupsClosed) {
