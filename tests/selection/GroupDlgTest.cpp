@@ -249,7 +249,7 @@ TEST_F(StrtGrupTest, EveryWriteTheTableRefusesIsToldOnce) {
   }
 }
 
-TEST_F(StrtGrupTest, PickingAGroupSelectsItsObjectsAndLeavesAKindItLacksAlone) {
+TEST_F(StrtGrupTest, PickingAGroupSelectsExactlyItsObjects) {
   T_GRUP_D g;
   g.name = "Pts";
   for (UINT k : {4u, 1u, 2u}) g.points.Add(k);
@@ -265,11 +265,19 @@ TEST_F(StrtGrupTest, PickingAGroupSelectsItsObjectsAndLeavesAKindItLacksAlone) {
   ASSERT_TRUE(user.SelectRows(IDC_SGRP_LIST, {0}));
   EXPECT_EQ(Selected(true), "1,2,4") << "exactly the group's points";
   EXPECT_EQ(Text(dlg, IDC_SGRP_PONT), "11 12 14") << "numbers sorted, whatever the group's order";
-  EXPECT_EQ(Selected(false), "4") << "the group has no members: theirs stay";
-  EXPECT_EQ(Text(dlg, IDC_SGRP_MEMB), "104");
+  EXPECT_EQ(Selected(false), "") << "the group has no members: none stays selected";
+  EXPECT_EQ(Text(dlg, IDC_SGRP_MEMB), "");
   EXPECT_EQ(Text(dlg, IDC_SGRP_NAME), "Pts");
+  ASSERT_TRUE(user.SelectRows(IDC_SGRP_LIST, {1}));
+  EXPECT_EQ(Selected(true), "") << "Beams has no points: the previous group's go";
+  EXPECT_EQ(Selected(false), "2");
+  // Edit of the picked group writes exactly what it shows.
+  user.Type(IDC_SGRP_NAME, "Beams2");
+  user.Click(IDC_SGRP_MODIFY);
+  EXPECT_EQ(Group(2), "Beams2 p m 2");
   ASSERT_TRUE(user.SelectRows(IDC_SGRP_LIST, {1, 0}));
-  EXPECT_EQ(Selected(false), "2") << "each click picks: Beams first, then Pts (the first selected), which has no members";
+  EXPECT_EQ(Selected(true), "1,2,4") << "each click picks: Beams first, then Pts (the first selected)";
+  EXPECT_EQ(Selected(false), "");
   EXPECT_EQ(Text(dlg, IDC_SGRP_NAME), "Pts");
 }
 
