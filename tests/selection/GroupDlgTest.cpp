@@ -303,6 +303,34 @@ TEST_F(StrtGrupTest, TheSelectEditsTakeTypedNumbersAndTheButtonsActOnTheSelectio
   EXPECT_EQ(s_identityAsked, 1);
 }
 
+// The selection edits show numbers: a renumber made elsewhere of a selected object is
+// shown at once, and a text the user is typing stays as typed.
+TEST_F(StrtGrupTest, TheSelectEditsFollowARenumberMadeElsewhere) {
+  auto renumber = [&](UINT key, UINT n) {
+    T_MEMB_D m;
+    ASSERT_TRUE(memb->Get(key, m));
+    m.number = n;
+    ASSERT_TRUE(memb->TR_Modify(key, m));
+  };
+  Select({1}, {2, 4});
+  ASSERT_EQ(Text(dlg, IDC_SGRP_MEMB), "102 104");
+  struct Case {
+    const char* what;
+    const char* typing;  // typed into the member edit and not yet handed over
+    UINT key, number;
+    const char* edit;
+  } cases[] = {
+      {"a selected member renumbered", nullptr, 4, 140, "102 140"},
+      {"a member not selected renumbered", nullptr, 3, 130, "102 140"},
+      {"while the user types", "102", 2, 120, "102"},
+  };
+  for (const Case& c : cases) {
+    if (c.typing) dlg->GetDlgItem(IDC_SGRP_MEMB)->SetWindowText(c.typing);  // typed, not yet left
+    renumber(c.key, c.number);
+    EXPECT_EQ(Text(dlg, IDC_SGRP_MEMB), c.edit) << c.what;
+  }
+}
+
 TEST_F(StrtGrupTest, NumbersAreReadAlikeWhetherOrNotEveryNumberIsItsKey) {
   // Every point and member numbered by its key (the usual numbering), then one member
   // renumbered, then that undone: the edits select and show by number each time.
