@@ -3,9 +3,11 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
+#include "common/CCmdNodeElemMode.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
+#include "db/CClassMemb.h"
 #include "db/CClassSdir.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -74,9 +76,13 @@ int CCmdDetailSlabDirDlg::ApplyToSelection() {
   // The angle first: a text its field refuses is told whatever is selected.
   double angle = 0.0;
   if (!Dlg2Data(angle)) return 0;
-  CUIntArray slabs, types;
-  types.Add(CClassSdir::SLAB_TYPE);
-  view->GetSelectedMemb(slabs, types, 1);
+  // The slabs the view shown selects: in the analysis view, the elements standing for them.
+  CUIntArray points, members, slabs;
+  CCmdNodeElemMode::GetShownSelection(points, members);
+  const auto* memb = CmdModelTable<CClassMemb>(m_pDBDoc);
+  int type = 0;
+  for (UINT k : members)
+    if (memb && memb->GetMembType(k, type) && type == CClassSdir::SLAB_TYPE) slabs.Add(k);
   if (slabs.GetSize() == 0) {
     AfxMessageBox(CmdText("IDS_TM_No_Selected_Member"));
     return 0;

@@ -3,7 +3,7 @@
 // selected in the current model view.
 //
 // Apply takes the selected members of type 301 from the current view (nothing without a
-// view) and writes one T_SDIR_D, the chosen mode and the edit's angle, to every one of
+// view; in the analysis view, the selected elements standing for them) and writes one T_SDIR_D, the chosen mode and the edit's angle, to every one of
 // them in one undoable transaction (CClassSdir::TR_Replace on the dialog's document), then
 // sends command 33041 (redraw the views) to the main window. Refused, writing nothing, in
 // this order: an angle the field does not take (its one message, the focus on it; in

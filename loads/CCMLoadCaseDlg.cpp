@@ -75,12 +75,13 @@ void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
   if (!stld || !stld->Get(key, rec)) return;
   m_nShownKey = key;
   m_editName.SetWindowText(rec.name);
-  for (INT_PTR i = 0; i < m_typeKeys.GetSize(); ++i)
-    if (m_typeKeys[i] == rec.type) {
-      m_cobxType.SetCurSel((int)i);
-      m_editDesc.SetWindowText(rec.desc);
-      return;
-    }
+  // Every editor shows this load case: a type the vocabulary does not know shows no choice
+  // (nothing of the previous row), and the description is its own.
+  int sel = -1;
+  for (INT_PTR i = 0; i < m_typeKeys.GetSize() && sel < 0; ++i)
+    if (m_typeKeys[i] == rec.type) sel = (int)i;
+  m_cobxType.SetCurSel(sel);
+  m_editDesc.SetWindowText(rec.desc);
 }
 
 BOOL CCMLoadCaseDlg::EditorsToRecord(T_STLD_D& rec) {
@@ -112,7 +113,13 @@ void CCMLoadCaseDlg::OnCmdModify() {
     AfxMessageBox(CmdText("IDS_CMD__Error___No_selected_static_load_case_"));
     return;
   }
-  if (!EditorsToRecord(rec)) return;
+  // No type chosen (the load case's own is none the vocabulary knows): its type stays, and
+  // Modify writes what the user changed.
+  const CString storedType = rec.type;
+  if (!EditorsToRecord(rec)) {
+    rec.type = storedType;
+    m_editDesc.GetWindowText(rec.desc);
+  }
   m_grid.Write(CCmdWrite::Box()).Modify(stld, key, rec);
 }
 

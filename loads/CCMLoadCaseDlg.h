@@ -13,7 +13,7 @@
 // chosen: nothing), then makes its row current; the focus goes back to the name edit with
 // its text selected. Modify rewrites the current row's load case with the editors' name,
 // type and description over the stored record, so its number and self-weight factor stay
-// (no type chosen: nothing). Delete removes the selected whole rows, else the current
+// (no type chosen: its type stays). Delete removes the selected whole rows, else the current
 // row's load case. Modify and Delete without a load case's row current tell
 // "IDS_CMD__Error___No_selected_static_load_case_". Load cases 1 and 2 are never deleted.
 // A write the table refuses (a name in use or left empty) says why, as the grid says it of
@@ -41,8 +41,8 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
   BOOL DestroyWindow() override;
 
   void InitLoadTypeCombo();
-  // Shows load case key in the editors (nothing for a key the table lacks; a type the combo
-  // lacks changes the name only).
+  // Shows load case key in every editor (nothing for a key the table lacks): a type the
+  // combo lacks is shown as no choice, never as the previous row's.
   void SetData2Dlg(UINT key);
   CCMLoadCaseGrid& GetGrid() { return m_grid; }
 

@@ -544,14 +544,3 @@ void CMembLoadAssignGrid::AdjustAppendRowNo() {
   if (!IsAppendRowEnabled()) return;
   SetStyleRange(CGXRange(GetAppendRowNo(), LOAD_GRID_COL), CGXStyle().SetReadOnly(TRUE).SetValue(""));
 }
-
-BOOL CMembLoadAssignGrid::Copy() {
-  const CGXRangeList saved = GetSelectionList();
-  for (ROWCOL r = 1; r <= GetRowCount(); ++r)
-    if (IsRowHidden(r)) SelectRange(CGXRange().SetRows(r), FALSE);
-  // Nothing shown left selected: nothing to copy (not the current cell instead).
-  const BOOL ok = saved.empty() || !GetSelectionList().empty() ? CGXGridWnd::Copy() : FALSE;
-  ClearSelection();
-  for (const CGXRange& r : saved) SelectRange(r);
-  return ok;
-}

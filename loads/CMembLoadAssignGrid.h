@@ -26,7 +26,9 @@
 //   nothing, and rows a filter hides are left alone (a command acts on what is shown).
 // - Filters (SetFilter): 1 keeps the rows whose floor has members bearing the name (see
 //   below), 2 the rows with a record, 3 those without. Every rebuild reads the floors and
-//   records again and applies the filters. Copying leaves hidden rows out.
+//   records again and applies the filters. Copying leaves hidden rows out and a paste
+//   fills the rows shown, in order, passing over the hidden ones (the record-grid base's
+//   rule).
 // - Floor test of filter 1: a row passes when its name still exists (for beams and
 //   columns, any key of its text, through the owner) and, when members bear the name, one
 //   of them stands on a story of the row's floor; a name no member bears shows on every
@@ -104,8 +106,6 @@ class CMembLoadAssignGrid : public CTBCommon {
   // A pasted row's record: the ids of the row it lands on, the load type of its text.
   int StringsToRecord(CStringArray& strings, CUIntArray& map, UINT& key, T_MBLD_D& rec);
 
-  // Copies only the rows the filters show.
-  BOOL Copy() override;
   // The key of the row's record (0 without one), as the row was written.
   UINT GetRowKey(ROWCOL nRow) override;
 

@@ -40,9 +40,20 @@ void COutLineDefineDlg::InitControls() {
 }
 
 void COutLineDefineDlg::ReadName(T_WIND_RANGE& rec) {
+  // No letter chosen (a shown outline's name is none of them): the name stays.
   const int i = m_cmbName.GetCurSel();
-  rec.name.Empty();
   if (i >= 0) m_cmbName.GetLBText(i, rec.name);
+}
+
+// The outline's own letter; none chosen for a name that is no letter of the box.
+void COutLineDefineDlg::ShowName(const T_WIND_RANGE& rec) {
+  int sel = -1;
+  CString letter;
+  for (int i = 0; i < m_cmbName.GetCount() && sel < 0; ++i) {
+    m_cmbName.GetLBText(i, letter);
+    if (letter == rec.name) sel = i;
+  }
+  m_cmbName.SetCurSel(sel);
 }
 
 void COutLineDefineDlg::UpdateStoryCmb() {

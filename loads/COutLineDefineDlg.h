@@ -3,8 +3,9 @@
 // standard floor and a list of plan points (COutLineDlgBase).
 //
 // Rules:
-// - The name box offers the 26 letters and starts on "A"; selecting a row leaves it alone,
-//   so Add and Modify write the letter it shows.
+// - The name box offers the 26 letters and starts on "A"; selecting a row shows its
+//   letter (none for a name that is no letter), so Modify writes the row's own name unless
+//   the user chose another. Add and Modify write the letter it shows.
 // - The start-story box lists the stories with their standard floor's name, without the
 //   base story. The end-story box lists the start story and the stories after it that use
 //   the same standard floor, in sequence order, the start story chosen.
@@ -26,6 +27,7 @@ class COutLineDefineDlg : public COutLineTableDlg<CClassOtln> {
   void DoDataExchange(CDataExchange* pDX) override;
   void InitControls() override;
   void ReadName(T_WIND_RANGE& rec) override;
+  void ShowName(const T_WIND_RANGE& rec) override;
 
  private:
   CComboBox m_cmbName;

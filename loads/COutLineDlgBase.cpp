@@ -65,6 +65,18 @@ BOOL COutLineDlgBase::OnInitDialog() {
   });
   m_dispatch.AddMirror({GetTableID()}, [this](const DB_CDataBase&, const DB_CUpdateRecord& u) { m_nLastKey = u.m_nKey; },
                        [this] { UpdateNameList(); });
+  // Points and stories are shown by number and name: a renumber, a rename or a deletion of
+  // one shown (a tower's name too) is shown, the user's choice of rows kept.
+  m_dispatch.AddMirror(
+      {CClassPont::m_nClassID, CClassStor::m_nClassID, CClassMdul::m_nClassID},
+      [this](const DB_CDataBase&, const DB_CUpdateRecord& u) {
+        const auto& shown = u.m_nClassID == CClassPont::m_nClassID ? m_shownPointKeys : m_shownStoryKeys;
+        if (u.m_nClassID == CClassMdul::m_nClassID || shown.count(u.m_nKey)) m_bNamesStale = TRUE;
+      },
+      [this] {
+        if (m_bNamesStale) FollowShownNames();
+        m_bNamesStale = FALSE;
+      });
   return TRUE;
 }
 
@@ -113,6 +125,9 @@ CString COutLineDlgBase::PointsText(const CUIntArray& keys) const {
 void COutLineDlgBase::UpdateNameList() {
   m_rowToKey.clear();
   m_keyToRow.clear();
+  m_shownPointKeys.clear();
+  m_shownPointKeys.insert(m_editKeys.begin(), m_editKeys.end());
+  m_shownStoryKeys.clear();
   m_listRegion.DeleteAllItems();
   const auto* stor = CmdModelTable<CClassStor>(m_pMDBCtrl);
   const auto* mdul = CmdModelTable<CClassMdul>(m_pMDBCtrl);
@@ -143,7 +158,36 @@ void COutLineDlgBase::UpdateNameList() {
     }
     m_rowToKey[row] = keys[i];
     m_keyToRow[keys[i]] = row;
+    m_shownPointKeys.insert(r.points.begin(), r.points.end());
+    m_shownStoryKeys.insert({r.startStory, r.endStory});
   }
+}
+
+void COutLineDlgBase::FollowShownNames() {
+  std::vector<int> rows;
+  GetSelectedItemList(m_listRegion, rows);
+  std::vector<UINT> chosen;
+  for (int r : rows) chosen.push_back(GetRowKey(r));
+  m_bRefilling = TRUE;
+  UpdateNameList();
+  for (UINT k : chosen)
+    if (const int r = GetKeyRow(k); r >= 0) m_listRegion.SetItemState(r, LVIS_SELECTED, LVIS_SELECTED);
+  m_bRefilling = FALSE;
+  // The point edit follows while it holds what the window put there; what the user typed
+  // or picked stays.
+  CString text;
+  m_editPoints.GetWindowText(text);
+  if (text != m_strEditText) return;
+  CUIntArray keys;
+  for (UINT k : m_editKeys) keys.Add(k);
+  ShowPoints(keys);
+}
+
+void COutLineDlgBase::ShowPoints(const CUIntArray& keys) {
+  m_editKeys.assign(keys.begin(), keys.end());
+  m_shownPointKeys.insert(m_editKeys.begin(), m_editKeys.end());
+  m_strEditText = PointsText(keys);
+  m_editPoints.SetWindowText(m_strEditText);
 }
 
 void COutLineDlgBase::GetSelectedItemList(CListCtrl& list, std::vector<int>& rows) const {
@@ -163,8 +207,18 @@ BOOL COutLineDlgBase::ReadPoints(CUIntArray& keys) {
   m_editPoints.EndParamData();
   CString text;
   m_editPoints.GetWindowText(text);
-  CUIntArray numbers;
   const auto* pont = CmdModelTable<CClassPont>(m_pMDBCtrl);
+  // Points the user did not retype are read back by key: the ones the edit shows.
+  if (!text.IsEmpty() && text == m_strEditText && pont) {
+    CUIntArray shown;
+    for (UINT k : m_editKeys)
+      if (pont->Exist(k)) shown.Add(k);
+    if (!shown.IsEmpty()) {
+      keys.Copy(shown);
+      return TRUE;
+    }
+  }
+  CUIntArray numbers;
   BOOL ok = pont && CStringParser::GetNodeList(text, numbers);
   CUIntArray found;
   for (INT_PTR i = 0; ok && i < numbers.GetSize(); ++i) {
@@ -255,7 +309,8 @@ void COutLineDlgBase::OnCmdClose() { DestroyWindow(); }
 void COutLineDlgBase::OnItemchangedCmdRegionLst(NMHDR* pNMHDR, LRESULT* pResult) {
   if (pResult) *pResult = 0;
   const auto* nm = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
-  if (!nm || !(nm->uChanged & LVIF_STATE) || !(nm->uNewState & LVIS_SELECTED) || (nm->uOldState & LVIS_SELECTED))
+  if (m_bRefilling || !nm || !(nm->uChanged & LVIF_STATE) || !(nm->uNewState & LVIS_SELECTED) ||
+      (nm->uOldState & LVIS_SELECTED))
     return;
   ShowRecord(nm->iItem);
 }
@@ -265,10 +320,11 @@ void COutLineDlgBase::ShowRecord(int row) {
   T_WIND_RANGE rec;
   const UINT key = GetRowKey(row);
   if (!key || !ReadRecord(key, rec)) return;
-  m_editPoints.SetWindowText(PointsText(rec.points));
+  ShowPoints(rec.points);
   m_cmbStoryFrom.ChangeSelect(rec.startStory);
   SetEndStoryCmb();
   SelectEndStory(rec.endStory);
+  ShowName(rec);
 }
 
 void COutLineDlgBase::OnSelchangeCmdStoryFromCmb() { SetEndStoryCmb(); }

@@ -22,15 +22,21 @@
 //   from the table.
 // - After Add or Modify the row of the changed record is selected; after Delete, the row
 //   above the last deleted one (the first row when that was the first).
-// - Selecting a row shows its points and stories (the name box is left alone).
+// - Selecting a row shows its points, stories and name in the editors: Modify writes what
+//   the user changed, never a previous row's value.
 // - The list follows every transaction of the table (rebuilt once per transaction); a
 //   record whose stories or tower cannot be read is listed with empty texts for what is
 //   missing, and a point that no longer exists is left out of its points text. Story
-//   transactions rebuild the story boxes (the end story stays chosen while it is listed),
-//   not the list.
+//   transactions rebuild the story boxes (the end story stays chosen while it is listed).
+// - Points are shown by number, stories and towers by name: a transaction that renumbers,
+//   renames, deletes or brings back one the window shows rebuilds the list, its selected
+//   rows kept selected, and the point edit, while it holds the text the window put there.
+//   Points the user did not retype are read back by key, so a renumber made elsewhere
+//   never moves an outline onto another point.
 // - The row-to-key and key-to-row maps always describe the list as last built.
 #pragma once
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 #include "afx/CComboBox.h"
 #include "afx/CListCtrl.h"
@@ -109,6 +115,8 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   virtual void InitControls() {}
   // Puts the dialog's name into a record Add or Modify writes.
   virtual void ReadName(T_WIND_RANGE&) {}
+  // Shows the name of a record whose row was selected.
+  virtual void ShowName(const T_WIND_RANGE&) {}
 
   // The selected end story's key, 0 when none.
   UINT GetEndStory() const;
@@ -132,12 +140,24 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   void TellRefused();
   CString PointsText(const CUIntArray& keys) const;
   void ShowRecord(int row);
+  // The point edit shows these points (by number; a missing one left out).
+  void ShowPoints(const CUIntArray& keys);
+  // The list rebuilt for the numbers and names it shows, its selection kept; the point
+  // edit too while the user has not changed it.
+  void FollowShownNames();
 
   const Column* m_pColumns;
   int m_nColumns;
   std::unordered_map<int, UINT> m_rowToKey;
   std::unordered_map<UINT, int> m_keyToRow;
   UINT m_nLastKey = 0;
+  // The points the point edit was given and the text it was shown as; every point key the
+  // list or the edit shows, every story key the list shows.
+  std::vector<UINT> m_editKeys;
+  CString m_strEditText;
+  std::unordered_set<UINT> m_shownPointKeys, m_shownStoryKeys;
+  BOOL m_bNamesStale = FALSE;
+  BOOL m_bRefilling = FALSE;  // selection restored by a rebuild: no row is shown again
   // The stories (the story boxes), then the table (the list; m_nLastKey the key of its
   // last entry).
   CCmdUpdateDispatch m_dispatch;

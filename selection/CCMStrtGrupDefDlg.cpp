@@ -1,11 +1,13 @@
 #include "selection/CCMStrtGrupDefDlg.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdListChoice.h"
 #include "common/CCmdName.h"
+#include "common/CCmdNodeElemMode.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
@@ -16,7 +18,6 @@
 #include "db/CMDBCtrl.h"
 #include "frame/ICmdDialog.h"
 #include "res/resource.h"
-#include "ui/CNumericOptimizer.h"
 #include "view/I_ModelBase.h"
 
 IMPLEMENT_DYNAMIC(CCMStrtGrupDefDlg, CDBDlgBase)
@@ -83,10 +84,9 @@ BOOL CCMStrtGrupDefDlg::RecordFromView(T_GRUP_D& rec) {
     AfxMessageBox(CmdText(CCmdName::kBlankKey));
     return FALSE;
   }
-  if (I_ModelBase* view = I_ModelBase::GetCurMySelfST()) {
-    view->GetSelectedPont(rec.points, 1);
-    view->GetSelectedMemb(rec.members, 1);
-  }
+  // What the view shown selects: in the analysis view, the nodes and elements standing for
+  // points and members, never a selection of the building model it does not show.
+  if (I_ModelBase::GetCurMySelfST()) CCmdNodeElemMode::GetShownSelection(rec.points, rec.members);
   return TRUE;
 }
 
@@ -123,21 +123,27 @@ void CCMStrtGrupDefDlg::OnCmdDeleteButton() {
   if (m_pGrup) CCmdWrite(this).Del(m_pGrup, keys);
 }
 
+namespace {
+
+template <class NumberOf>
+void SortByNumber(CUIntArray& keys, NumberOf numberOf) {
+  std::stable_sort(keys.begin(), keys.end(), [&](UINT a, UINT b) { return numberOf(a) < numberOf(b); });
+}
+
+}  // namespace
+
 void CCMStrtGrupDefDlg::OnSelchangeCmdGroupNameList() {
   std::vector<int> items;
   SelectedItems(items);
   T_GRUP_D rec;
   if (items.empty() || !m_pGrup || !m_pGrup->Get((UINT)m_listGroup.GetItemData(items.front()), rec)) return;
-  const CNumericOptimizer opt;
-  CUIntArray numbers;
-  if (!rec.points.IsEmpty()) {
-    auto* pont = TableOf<CClassPont>(m_pDB);
-    if (pont && pont->GetPontNoListByKey(rec.points, numbers)) m_editPont.SelectByStr(opt.Optimize(numbers));
-  }
-  if (!rec.members.IsEmpty()) {
-    auto* memb = TableOf<CClassMemb>(m_pDB);
-    if (memb && memb->GetMembNoListByKey(rec.members, numbers)) m_editMemb.SelectByStr(opt.Optimize(numbers));
-  }
+  // The view shows exactly the group's objects (a kind it lacks: none), in the model it
+  // shows, selected in the order of their numbers; the selection edits follow.
+  const auto* pont = TableOf<CClassPont>(m_pDB);
+  const auto* memb = TableOf<CClassMemb>(m_pDB);
+  SortByNumber(rec.points, [pont](UINT k) { return pont ? pont->GetPontNoByKey(k) : k; });
+  SortByNumber(rec.members, [memb](UINT k) { return memb ? memb->GetMembNoByKey(k) : k; });
+  CCmdNodeElemMode::SelectShown(rec.points, rec.members);
   m_editName.SetWindowText(rec.name);
 }
 

@@ -4,7 +4,8 @@
 //
 // Rules:
 // - Add makes a group of the name text and the points and members the current model view
-//   has selected (none without a view); a name may repeat. The name is stored without
+//   has selected (none without a view): in the analysis view, the nodes and elements
+//   selected there that stand for points and members; a name may repeat. The name is stored without
 //   the blanks around it; a blank name is refused with CCmdName::kBlankKey (Add and Edit).
 // - Edit rewrites the first selected group with the name text and the view's selection
 //   (its objects are replaced, not merged); with no group selected it tells
@@ -12,9 +13,9 @@
 // - Delete removes the selected groups (nothing selected: nothing written).
 // - A write the table refuses (a name too long, a group gone) is told once, in the table's
 //   words (common/CCmdWrite.h); the typed texts stay.
-// - Picking groups in the list selects the points (and members) of the first picked group
-//   exactly, through the point (member) edit; a kind the group lacks leaves its edit and
-//   its selection alone. The name edit shows the group's name.
+// - Picking groups in the list makes the view's selection exactly the objects of the first
+//   picked group (a kind the group lacks: none selected), in the model the view shows; the
+//   selection edits show it. The name edit shows the group's name.
 // - "Unselect all" drops the model's selection; the select button asks the dialog factory
 //   for the select-by-identity window ("CCMSelectIdentityDlg").
 // - The two selection edits show the model's selection of their kind after every change

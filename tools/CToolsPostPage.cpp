@@ -188,6 +188,7 @@ void CToolsPostPage::ApplyInputNumber() {
   int n = 0;
   if (!CStringParser::GetINumber(text, n)) {
     I_ModelBase::MEMBKEY = 0;
+    m_nShownKey = 0;
     ResetMembAttrList();
     return;
   }
@@ -199,12 +200,14 @@ void CToolsPostPage::ApplyInputNumber() {
   // Neither the highlight nor the selection moves to a number that names no element.
   if (key == 0 || !ElementExists(key)) {
     I_ModelBase::MEMBKEY = 0;
+    m_nShownKey = 0;
     AfxMessageBox(CmdText("IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY"), 0, 0);
     ResetMembAttrList();
     return;
   }
   I_ModelBase::PONTKEY = 0;
   I_ModelBase::MEMBKEY = key;
+  m_nShownKey = key;
   SelectOnly(key);
   CWnd* toggle = GetDlgItem(IDC_TOOLS_POST_TOGGLE);
   if (m_nViewFlag) {
@@ -256,9 +259,9 @@ void CToolsPostPage::FillMembAttrList(UINT key, int nRefresh) {
 }
 
 LRESULT CToolsPostPage::OnPropChanged(WPARAM, LPARAM) {
-  if (!m_pDB || I_ModelBase::MEMBKEY == 0) return 0;
+  // The shown element stays the page's own until the next one is shown (see the pre page).
+  if (!m_pDB || I_ModelBase::MEMBKEY == 0 || !m_nShownKey) return 0;
   CViewCtrl* view = m_pDB->GetViewCtrl();
-  m_nShownKey = I_ModelBase::MEMBKEY;
   CUIntArray selected;
   view->GetAllSelectedPMemb(selected);
   for (UINT k : selected)

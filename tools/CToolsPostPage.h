@@ -6,6 +6,8 @@
 // view's selection and as the highlighted member (I_ModelBase::MEMBKEY): after a change
 // on the list, a shown element that is not selected becomes the only selected one (with
 // single selection off the main window is first told to drop the selection, 33041).
+// The shown element stays the page's until the next is shown: a highlight another window
+// moves does not change it.
 //
 // The page edits no value: a value committed in its one editable row (a brace's beta
 // angle) is not applied, so the row shows the stored value again and the page says so

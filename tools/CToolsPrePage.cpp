@@ -278,10 +278,11 @@ void CToolsPrePage::OnClickedClose() { CloseAttrOwner(m_pOwner); }
 LRESULT CToolsPrePage::OnPropChanged(WPARAM, LPARAM) {
   if (!m_pDB) return 0;
   CViewCtrl* view = m_pDB->GetViewCtrl();
+  // The shown object stays the page's own until the next one is shown: another window
+  // (the query window) moving the highlight does not move the page's edits with it.
   const BOOL bPont = m_strObjType == "p" && I_ModelBase::PONTKEY != 0;
   const BOOL bMemb = m_strObjType == "m" && I_ModelBase::MEMBKEY != 0;
-  if (!bPont && !bMemb) return 0;
-  m_nShownKey = bPont ? I_ModelBase::PONTKEY : I_ModelBase::MEMBKEY;
+  if ((!bPont && !bMemb) || !m_nShownKey) return 0;
   CUIntArray selected, none;
   bPont ? view->GetAllSelectedPont(selected) : view->GetAllSelectedMemb(selected);
   for (UINT k : selected)

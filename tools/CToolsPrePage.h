@@ -31,7 +31,10 @@
 // 201-208, 210-226, 228, 234 and 400 refill the shown object (every code a deletion of the
 // page sends among them, so a row deleted shows what is stored), 108 empties the point
 // groups, 233 the member groups, others change nothing. After every notice, and
-// after a number entry, the shown object is kept in the view's selection.
+// after a number entry, the shown object is kept in the view's selection. The shown
+// object is the one last shown (a pick, a number entry, a hand-over from the query
+// window) until the next is: a highlight another window moves (the query window's)
+// changes neither what the page shows nor what its next edit writes.
 //
 // Esc in the page (its number edit) goes on to the tool window, as Esc on the window.
 //

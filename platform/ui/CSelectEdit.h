@@ -17,7 +17,12 @@ class CSelectEdit : public CEdit, public CSelectUpdator {
   CSelectEdit() : CSelectUpdator(this) {}
 
  protected:
-  void OnSettingText(BOOL bBegin) override { m_bSetting = bBegin; }
+  // Once the selection is shown the edit holds nothing typed.
+  void OnSettingText(BOOL bBegin) override {
+    m_bSetting = bBegin;
+    if (!bBegin) m_bTyped = FALSE;
+  }
+  BOOL IsTyping() const override { return m_bTyped; }
   // Reflected notifications; the parent hears them too.
   BOOL OnEditChange(UINT nID);
   BOOL OnEditKillFocus(UINT nID);

@@ -91,6 +91,21 @@ void CSelectUpdator::ShowSelection() {
   OnSettingText(FALSE);
 }
 
+void CSelectUpdator::OnDBUpdate(const DB_CDataBase& db) {
+  if (&db != GetConnectedDB() || !IsTarget(m_nTarget) || IsTyping()) return;
+  const bool pont = m_nTarget == TARGET_PONT;
+  const UINT cls = pont ? CClassPont::m_nClassID : CClassMemb::m_nClassID;
+  const CViewCtrl* vc = db.GetViewCtrl();
+  POSITION pos = db.GetFirstUpdatePosition();
+  while (pos) {
+    const DB_CUpdateRecord* u = db.GetNextUpdate(pos);
+    if (u && u->m_nClassID == cls && vc->IsSelected(pont ? CViewCtrl::PONT : CViewCtrl::MEMB, u->m_nKey)) {
+      ShowSelection();
+      return;
+    }
+  }
+}
+
 void CSelectUpdator::OnHint(LPARAM lHint, CObject* pHint) {
   if (lHint != CViewCtrl::HINT_SELECT && lHint != CViewCtrl::HINT_UNSELECT) return;
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);

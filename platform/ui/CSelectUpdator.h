@@ -9,7 +9,10 @@
 // - SelectByStr (text) makes the selection of its kind exactly the objects whose numbers
 //   the text lists and the model holds (numbers it does not hold are dropped, ranges are
 //   never expanded); the selection of the other kinds stays. The edit then shows what got
-//   selected, through the hint. A text that is no number list changes nothing (0).
+//   selected, through the hint. A text that is no number list changes nothing (0);
+// - a transaction that writes a record of its kind that is selected (a renumber made
+//   elsewhere) shows the selection's numbers again, unless the user is typing in the edit
+//   (IsTyping): the edit never shows a stale number.
 #pragma once
 #include "afx/AfxTypes.h"
 #include "afx/CString.h"
@@ -36,8 +39,11 @@ class CSelectUpdator : public CDBUpdateConnector {
 
  protected:
   void OnHint(LPARAM lHint, CObject* pHint) override;
+  void OnDBUpdate(const DB_CDataBase& db) override;
   // Called before and after the edit's text is rewritten here.
   virtual void OnSettingText(BOOL bBegin) { (void)bBegin; }
+  // Whether the edit holds text the user typed and has not handed over.
+  virtual BOOL IsTyping() const { return FALSE; }
 
  private:
   CWnd* m_pEdit;

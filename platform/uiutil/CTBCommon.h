@@ -21,7 +21,12 @@
 //   the column map gives, for each index, the 1-based position of its text: its grid
 //   column number.
 //
+// Hidden rows (a filter's, the append row while it is off) are one thing to copy, paste
+// and the end check: Copy leaves them out, a paste passes over them.
+//
 // Pasting (CGXGridWnd::Paste, Ctrl+V, Shift+Insert, UserPaste):
+//   Pasted rows go to the rows the user sees from the target's row on, in order: a hidden
+//   row is passed over, never written, and not counted as room by the end check below.
 //   Pasted cells go to the visible columns from the target's left column on, left to
 //   right: each pasted text stands in its cell (OnPastedCellShown) before the next cell
 //   of the row is judged, so a cell that the cells before it enable takes its text. A
@@ -138,6 +143,9 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   ROWCOL GetPastedRow() const { return m_nPastedRow; }
 
   BOOL ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt = 1, UINT flags = 0) override;
+  // Copies the selection without the rows the grid hides (nothing when only hidden rows
+  // are selected).
+  BOOL Copy() override;
   BOOL OnPasteFromClipboard(const CGXRange& range) override;
 
  protected:

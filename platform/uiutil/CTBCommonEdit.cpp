@@ -106,6 +106,17 @@ void CTBCommon::RestoreRow(ROWCOL nRow, const RowSnapshot& s) {
   put();
 }
 
+BOOL CTBCommon::Copy() {
+  const CGXRangeList saved = GetSelectionList();
+  for (ROWCOL r = 1; r <= GetRowCount(); ++r)
+    if (IsRowHidden(r)) SelectRange(CGXRange().SetRows(r), FALSE);
+  // Nothing shown left selected: nothing to copy (not the current cell instead).
+  const BOOL ok = saved.empty() || !GetSelectionList().empty() ? CGXGridWnd::Copy() : FALSE;
+  ClearSelection();
+  for (const CGXRange& r : saved) SelectRange(r);
+  return ok;
+}
+
 BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
   auto data = CGXClipboard::Split(CGXClipboard::GetText());
   if (data.empty() || !range.IsValid()) return FALSE;
@@ -114,16 +125,26 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
   SetWarningText("");
   ROWCOL top = std::max<ROWCOL>(range.top, 1), left = std::max<ROWCOL>(range.left, 1);
   BOOL block = range.GetHeight() > 1 || range.GetWidth() > 1;
-  ROWCOL nRows = block && data.size() == 1 ? range.GetHeight() : (ROWCOL)data.size();
-  ROWCOL append = GetAppendRowNo();
+  const ROWCOL append = GetAppendRowNo();
+  // The rows the paste lands on: the rows the user sees from the target on, in order (a
+  // row hidden above the append row is passed over, never written); from the append row
+  // on, new rows while the append row is on.
+  const BOOL repeat = block && data.size() == 1;
+  const ROWCOL wanted = repeat ? range.GetHeight() : (ROWCOL)data.size();
+  std::vector<ROWCOL> targets;
+  for (ROWCOL r = top; (ROWCOL)targets.size() < wanted; ++r) {
+    if (repeat && r > top + range.GetHeight() - 1) break;
+    if (r >= append && !IsAppendRowEnabled()) break;
+    if (r < append && IsRowHidden(r)) continue;
+    targets.push_back(r);
+  }
   // One row repeated down a block (a whole column, say) leaves out the hidden append row.
-  if (block && data.size() == 1 && !IsAppendRowEnabled() && top + nRows - 1 >= append)
-    nRows = append > top ? append - top : 0;
-  if (nRows == 0) return FALSE;
-  // Without the append row the grid does not grow: a paste that runs past its last row
-  // pastes nothing, and says how many rows did not fit.
-  if (!IsAppendRowEnabled() && top + nRows - 1 >= append) {
-    AfxMessageBox(GMakeMsg(kRowsPastEnd, (int)(top + nRows - append)), MB_ICONEXCLAMATION);
+  const ROWCOL nRows = (ROWCOL)targets.size();
+  if (nRows == 0 && repeat) return FALSE;
+  // Without the append row the grid does not grow: a paste that runs past its last shown
+  // row pastes nothing, and says how many rows did not fit.
+  if (nRows < wanted && !repeat) {
+    AfxMessageBox(GMakeMsg(kRowsPastEnd, (int)(wanted - nRows)), MB_ICONEXCLAMATION);
     return FALSE;
   }
 
@@ -146,7 +167,7 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
   CString refusedCells;  // "row R: title" of each pasted text a cell did not take
   for (ROWCOL i = 0; i < nRows && ok; ++i) {
     const auto& src = data[data.size() == 1 ? 0 : i];
-    ROWCOL r = top + i;
+    const ROWCOL r = targets[i];
     BOOL isNew = r >= append;
     const ROWCOL at = isNew ? append : r;  // the grid row whose cells judge editability
     CStringArray strings;

@@ -107,6 +107,50 @@ TEST_F(ValidatingGridTest, CopyLeavesHiddenRowsAndColumnsOut) {
   EXPECT_EQ("11\t13\n21\t23\n41\t43\n", std::string(CGXClipboard::GetText().c_str()));
 }
 
+// Hidden rows and columns are one thing to copy and paste: a paste lands on the cells
+// shown, in order, and its fit is counted in shown rows and columns.
+TEST_F(ValidatingGridTest, PasteLandsOnTheShownCellsAsCopyTakesThem) {
+  g.HideCols(2, 2);
+  g.HideRows(3, 3);
+  struct Case {
+    const char* clip;
+    CGXRange target;  // a block is selected; a single cell is made current
+    const char* refusal;
+    const char* grid;  // every cell after, rows by "|"
+  } cases[] = {
+      {"a\tb\nc\td\ne\tf", CGXRange(1, 1), nullptr, "a,12,b|c,22,d|31,32,33|e,42,f"},
+      {"a\tb\nc\td\ne\tf", CGXRange(2, 1), "IDS_CMD_PASTE_EXCEED_ROW", "11,12,13|21,22,23|31,32,33|41,42,43"},
+      {"a\tb\tc", CGXRange(1, 1), "IDS_CMD_PASTE_EXCEED_COLUMN", "11,12,13|21,22,23|31,32,33|41,42,43"},
+      {"a\tb\nc\td\ne\tf", CGXRange(1, 1, 4, 3), nullptr, "a,12,b|c,22,d|31,32,33|e,42,f"},
+      {"a\tb\nc\td", CGXRange(1, 1, 4, 3), "IDS_CMD_PASTE_RANGE_MISMATCH", "11,12,13|21,22,23|31,32,33|41,42,43"},
+      {"x\ty", CGXRange(2, 1, 4, 3), nullptr, "11,12,13|x,22,y|31,32,33|x,42,y"},
+  };
+  for (const Case& c : cases) {
+    for (ROWCOL r = 1; r <= 4; ++r)
+      for (ROWCOL col = 1; col <= 3; ++col) {
+        CString s;
+        s.Format("%u%u", r, col);
+        g.SetValueRange(CGXRange(r, col), (LPCTSTR)s);
+      }
+    AfxClearMessageLog();
+    g.ClearSelection();
+    g.SetCurrentCell(c.target.top, c.target.left);
+    if (c.target.GetHeight() > 1 || c.target.GetWidth() > 1) g.SelectRange(c.target);
+    CGXClipboard::SetText(c.clip);
+    EXPECT_EQ(c.refusal == nullptr, g.Paste() != 0) << c.clip;
+    EXPECT_EQ(c.refusal ? Text(c.refusal) : "", LastMessage()) << c.clip;
+    std::string grid;
+    for (ROWCOL r = 1; r <= 4; ++r)
+      for (ROWCOL col = 1; col <= 3; ++col)
+        grid += std::string(g.GetValueRowCol(r, col).c_str()) + (col < 3 ? "," : r < 4 ? "|" : "");
+    EXPECT_EQ(c.grid, grid) << c.clip;
+  }
+  // A copy of the whole grid takes the same shown cells.
+  g.SelectRange(CGXRange(1, 1, 4, 3));
+  ASSERT_TRUE(g.Copy());
+  EXPECT_EQ("11\t13\nx\ty\nx\ty\n", std::string(CGXClipboard::GetText().c_str()));
+}
+
 TEST_F(ValidatingGridTest, CellsAreColouredByState) {
   const COLORREF* k = CTBGrid::m_Color;
   g.SetStyleRange(CGXRange(1, 1), CGXStyle().SetReadOnly(TRUE));

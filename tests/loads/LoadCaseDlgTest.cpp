@@ -170,17 +170,22 @@ TEST_F(LoadCaseDlgTest, AnAddOrModifyTheTableRefusesSaysWhyAndKeepsTheEditors) {
   }
 }
 
-TEST_F(LoadCaseDlgTest, ATypeTheComboLacksChangesOnlyTheName) {
+// Every editor shows the row's own load case: a type the combo lacks shows no choice and
+// the load case's own description, never what the previous row showed.
+TEST_F(LoadCaseDlgTest, ATypeTheComboLacksShowsNoTypeAndItsOwnDescription) {
   Add("ODD", "Q");
+  T_STLD_D r;
+  ASSERT_TRUE(stld->Get(stld->GetKey("ODD"), r));
+  r.desc = "mine";
+  ASSERT_TRUE(stld->TR_Modify(r.name, r));
   CCMLoadCaseGrid& g = dlg->GetGrid();
   g.SetCurrentCell(1, g.GetColumnNoFor(CCMLoadCaseGrid::COL_NAME));
   g.CheckCurrentRow();
-  const std::string desc = Text(IDC_LOADCASE_DESC);
-  const int sel = static_cast<CComboBox*>(dlg->GetDlgItem(IDC_LOADCASE_TYPE))->GetCurSel();
+  ASSERT_EQ(Text(IDC_LOADCASE_DESC), "Dead load");
   dlg->SetData2Dlg(stld->GetKey("ODD"));
   EXPECT_EQ(Text(IDC_LOADCASE_NAME), "ODD");
-  EXPECT_EQ(Text(IDC_LOADCASE_DESC), desc);
-  EXPECT_EQ(static_cast<CComboBox*>(dlg->GetDlgItem(IDC_LOADCASE_TYPE))->GetCurSel(), sel);
+  EXPECT_EQ(Text(IDC_LOADCASE_DESC), "mine");
+  EXPECT_EQ(static_cast<CComboBox*>(dlg->GetDlgItem(IDC_LOADCASE_TYPE))->GetCurSel(), -1);
 }
 
 TEST_F(LoadCaseDlgTest, APasteWithAnEmptyTypeIsToldAndWritesNothing) {

@@ -5,6 +5,7 @@
 // the listing of records whose stories are gone, and what story changes refresh.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,67 @@ class WindDlgTest : public HostDocTest {
     user.Click(IDC_WR_ADD);
   }
 
+  // A point renumbered elsewhere while the window shows it: key 2 (number 2) becomes
+  // 902, then key 4 takes number 2.
+  void RenumberElsewhere() {
+    auto* pont = Table<CClassPont>();
+    T_PONT_D p;
+    ASSERT_TRUE(pont->Get(2, p));
+    p.number = 902;
+    ASSERT_TRUE(pont->TR_Modify(2, p));
+    ASSERT_TRUE(pont->Get(4, p));
+    p.number = 2;
+    ASSERT_TRUE(pont->TR_Modify(4, p));
+  }
+  // The window follows a renumber made elsewhere, and Modify reads back by key what the
+  // user did not retype: for each case the first row holds keys 1 to 3 and is selected;
+  // stored reads its points, addRowPoints is how the list shows them after the renumber.
+  void CheckRenumberFollowed(const std::function<std::vector<UINT>()>& stored, const std::string& addRowPoints) {
+    struct Case {
+      const char* name;
+      bool typedBefore;        // the user retyped the points before the renumber
+      const char* typedAfter;  // retyped after it
+      const char* edit;        // the point edit after the renumber
+      std::vector<UINT> keys;  // written by Modify
+    } cases[] = {
+        {"untouched", false, nullptr, "1, 902, 30", {1, 2, 3}},
+        {"retyped after", false, "1 2 30", "1, 902, 30", {1, 4, 3}},
+        {"retyped before", true, nullptr, "1 30 2", {1, 3, 4}},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      RestoreNumbers();
+      user.Type(IDC_WR_POINTS, "1 2 30");
+      user.Click(IDC_WR_MODIFY);
+      ASSERT_EQ(stored(), (std::vector<UINT>{1, 2, 3}));
+      ASSERT_EQ(Text(IDC_WR_POINTS), "1, 2, 30");
+      if (c.typedBefore) user.Type(IDC_WR_POINTS, "1 30 2");
+      RenumberElsewhere();
+      EXPECT_EQ(Text(IDC_WR_POINTS), c.edit);
+      EXPECT_NE(Rows().find(addRowPoints), std::string::npos) << Rows();
+      EXPECT_EQ(Selected(), std::vector<int>{0});
+      if (c.typedAfter) user.Type(IDC_WR_POINTS, c.typedAfter);
+      user.Click(IDC_WR_MODIFY);
+      EXPECT_EQ(stored(), c.keys);
+    }
+  }
+  // Numbers 1, 2, 30, 4 on keys 1 to 4 again.
+  void RestoreNumbers() {
+    auto* pont = Table<CClassPont>();
+    const UINT numbers[] = {1, 2, 30, 4};
+    T_PONT_D p;
+    for (UINT k : {2u, 4u, 1u, 3u}) {
+      ASSERT_TRUE(pont->Get(k, p));
+      p.number = 1000 + k;  // out of the way first
+      ASSERT_TRUE(pont->TR_Modify(k, p));
+    }
+    for (UINT k = 1; k <= 4; ++k) {
+      ASSERT_TRUE(pont->Get(k, p));
+      p.number = numbers[k - 1];
+      ASSERT_TRUE(pont->TR_Modify(k, p));
+    }
+  }
+
   CClassOtln* otln = nullptr;
   CClassLwrd* lwrd = nullptr;
   CClassStor* stor = nullptr;
@@ -138,7 +200,7 @@ TEST_F(OutlineTest, AddedOutlinesKeepTheirPointsInOrderAndMayShareALetter) {
   EXPECT_EQ(Selected(), std::vector<int>{1}) << "the new outline's row";
 }
 
-TEST_F(OutlineTest, SelectingARowLeavesTheNameAndModifyWritesItKeepingKeyAndLead) {
+TEST_F(OutlineTest, SelectingARowShowsItsNameAndModifyWritesItKeepingKeyAndLead) {
   Open();
   Add("3F (Typical1)", "4 1");
   user.Choose(IDC_WR_NAME, "C");
@@ -148,13 +210,13 @@ TEST_F(OutlineTest, SelectingARowLeavesTheNameAndModifyWritesItKeepingKeyAndLead
   r.lead = 9;
   ASSERT_TRUE(otln->TR_Modify(1, r));
   ASSERT_TRUE(user.SelectRows(IDC_WR_LIST, {0}));
-  EXPECT_EQ(Text(IDC_WR_NAME), "C");
+  EXPECT_EQ(Text(IDC_WR_NAME), "A") << "the row's own name, not the letter chosen for the last Add";
   EXPECT_EQ(Text(IDC_WR_POINTS), "4, 1");
   EXPECT_EQ(Items(IDC_WR_STORY_TO), "[3F]|4F|5F");
   user.Choose(IDC_WR_STORY_TO, "4F");
   user.Click(IDC_WR_MODIFY);
   ASSERT_TRUE(otln->Get(1, r));
-  EXPECT_EQ(std::string(r.name.c_str()), "C");
+  EXPECT_EQ(std::string(r.name.c_str()), "A");
   EXPECT_EQ(r.endStory, 6u);
   EXPECT_EQ(r.lead, 9);
   EXPECT_EQ(otln->GetCount(), 2);
@@ -268,7 +330,7 @@ TEST_F(OutlineTest, ARecordNamingAStoryOrPointThatDoesNotExistIsRefused) {
   EXPECT_EQ(Rows(), "A/Tower1/1F/2F/1");
 }
 
-TEST_F(OutlineTest, ARenamedStoryRefreshesTheBoxesNotTheList) {
+TEST_F(OutlineTest, ARenamedStoryRefreshesTheBoxesAndTheList) {
   Open();
   Add("3F (Typical1)", "1");
   user.Choose(IDC_WR_STORY_TO, "5F");
@@ -278,7 +340,20 @@ TEST_F(OutlineTest, ARenamedStoryRefreshesTheBoxesNotTheList) {
   ASSERT_TRUE(stor->TR_Modify1(CString("3F"), s));
   EXPECT_EQ(Items(IDC_WR_STORY_TO), "3FX|4F|[5F]") << "the end story stays chosen";
   EXPECT_EQ(Text(IDC_WR_STORY_FROM), "3FX (Typical1)");
-  EXPECT_EQ(Rows(), "A/Tower1/3F/3F/1");
+  EXPECT_EQ(Rows(), "A/Tower1/3FX/3FX/1");
+  EXPECT_EQ(Selected(), std::vector<int>{0}) << "the row stays selected";
+}
+
+TEST_F(OutlineTest, ARenumberMadeElsewhereIsShownAndModifyKeepsThePointsByKey) {
+  Open();
+  Add("3F (Typical1)", "1 2 30");
+  CheckRenumberFollowed(
+      [this] {
+        T_OTLN_D r;
+        otln->Get(1, r);
+        return std::vector<UINT>(r.points.begin(), r.points.end());
+      },
+      "/1, 902, 30");
 }
 
 // ---- shielding faces ----------------------------------------------------------------------
@@ -319,6 +394,18 @@ TEST_F(FaceTest, ModifyReplacesStoriesAndPointsAndKeepsTheKey) {
   EXPECT_EQ(std::vector<UINT>(r.points.begin(), r.points.end()), (std::vector<UINT>{4, 4}));
   EXPECT_EQ(Rows(), "Tower1/B1/2F/4, 4|Tower1/3F/RF/30");
   EXPECT_EQ(Selected(), std::vector<int>{0});
+}
+
+TEST_F(FaceTest, ARenumberMadeElsewhereIsShownAndModifyKeepsThePointsByKey) {
+  Open();
+  Add("2F", "1 2 30");
+  CheckRenumberFollowed(
+      [this] {
+        T_LWRD_D r;
+        lwrd->Get(1, r);
+        return std::vector<UINT>(r.points.begin(), r.points.end());
+      },
+      "/1, 902, 30");
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(StrtGrupTest, EveryWriteTheTableRefusesIsToldOnce) {
   }
 }
 
-TEST_F(StrtGrupTest, PickingAGroupSelectsItsObjectsAndLeavesAKindItLacksAlone) {
+TEST_F(StrtGrupTest, PickingAGroupSelectsExactlyItsObjects) {
   T_GRUP_D g;
   g.name = "Pts";
   for (UINT k : {4u, 1u, 2u}) g.points.Add(k);
@@ -265,11 +265,19 @@ TEST_F(StrtGrupTest, PickingAGroupSelectsItsObjectsAndLeavesAKindItLacksAlone) {
   ASSERT_TRUE(user.SelectRows(IDC_SGRP_LIST, {0}));
   EXPECT_EQ(Selected(true), "1,2,4") << "exactly the group's points";
   EXPECT_EQ(Text(dlg, IDC_SGRP_PONT), "11 12 14") << "numbers sorted, whatever the group's order";
-  EXPECT_EQ(Selected(false), "4") << "the group has no members: theirs stay";
-  EXPECT_EQ(Text(dlg, IDC_SGRP_MEMB), "104");
+  EXPECT_EQ(Selected(false), "") << "the group has no members: none stays selected";
+  EXPECT_EQ(Text(dlg, IDC_SGRP_MEMB), "");
   EXPECT_EQ(Text(dlg, IDC_SGRP_NAME), "Pts");
+  ASSERT_TRUE(user.SelectRows(IDC_SGRP_LIST, {1}));
+  EXPECT_EQ(Selected(true), "") << "Beams has no points: the previous group's go";
+  EXPECT_EQ(Selected(false), "2");
+  // Edit of the picked group writes exactly what it shows.
+  user.Type(IDC_SGRP_NAME, "Beams2");
+  user.Click(IDC_SGRP_MODIFY);
+  EXPECT_EQ(Group(2), "Beams2 p m 2");
   ASSERT_TRUE(user.SelectRows(IDC_SGRP_LIST, {1, 0}));
-  EXPECT_EQ(Selected(false), "2") << "each click picks: Beams first, then Pts (the first selected), which has no members";
+  EXPECT_EQ(Selected(true), "1,2,4") << "each click picks: Beams first, then Pts (the first selected)";
+  EXPECT_EQ(Selected(false), "");
   EXPECT_EQ(Text(dlg, IDC_SGRP_NAME), "Pts");
 }
 
@@ -293,6 +301,34 @@ TEST_F(StrtGrupTest, TheSelectEditsTakeTypedNumbersAndTheButtonsActOnTheSelectio
   user.Click(IDC_SGRP_SELECT_IDENTITY);
   CmdDialogTable::SetModelessBuilder("CCMSelectIdentityDlg", old.pfnNew, old.pfnActivateTab, old.pTool);
   EXPECT_EQ(s_identityAsked, 1);
+}
+
+// The selection edits show numbers: a renumber made elsewhere of a selected object is
+// shown at once, and a text the user is typing stays as typed.
+TEST_F(StrtGrupTest, TheSelectEditsFollowARenumberMadeElsewhere) {
+  auto renumber = [&](UINT key, UINT n) {
+    T_MEMB_D m;
+    ASSERT_TRUE(memb->Get(key, m));
+    m.number = n;
+    ASSERT_TRUE(memb->TR_Modify(key, m));
+  };
+  Select({1}, {2, 4});
+  ASSERT_EQ(Text(dlg, IDC_SGRP_MEMB), "102 104");
+  struct Case {
+    const char* what;
+    const char* typing;  // typed into the member edit and not yet handed over
+    UINT key, number;
+    const char* edit;
+  } cases[] = {
+      {"a selected member renumbered", nullptr, 4, 140, "102 140"},
+      {"a member not selected renumbered", nullptr, 3, 130, "102 140"},
+      {"while the user types", "102", 2, 120, "102"},
+  };
+  for (const Case& c : cases) {
+    if (c.typing) dlg->GetDlgItem(IDC_SGRP_MEMB)->SetWindowText(c.typing);  // typed, not yet left
+    renumber(c.key, c.number);
+    EXPECT_EQ(Text(dlg, IDC_SGRP_MEMB), c.edit) << c.what;
+  }
 }
 
 TEST_F(StrtGrupTest, NumbersAreReadAlikeWhetherOrNotEveryNumberIsItsKey) {
