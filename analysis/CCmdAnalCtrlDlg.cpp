@@ -11,12 +11,12 @@
 IMPLEMENT_DYNAMIC(CCmdAnalCtrlDlg, CDlgChild)
 
 BEGIN_MESSAGE_MAP(CCmdAnalCtrlDlg, CDlgChild)
-  ON_BN_CLICKED(IDC_ACTL_MULTI_CPU, &CCmdAnalCtrlDlg::OnCmdMethodMprocessorChk)
-  ON_BN_CLICKED(IDC_ACTL_MEM_AUTO, &CCmdAnalCtrlDlg::OnCmdMemoryAutoRdo)
-  ON_BN_CLICKED(IDC_ACTL_MEM_USER, &CCmdAnalCtrlDlg::OnCmdMemoryUserRdo)
-  ON_BN_CLICKED(IDC_ACTL_EIGEN, &CCmdAnalCtrlDlg::OnCmdEigenChk)
-  ON_BN_CLICKED(IDC_ACTL_PDELTA, &CCmdAnalCtrlDlg::OnCmdPDeltaChk)
-  ON_BN_CLICKED(IDC_ACTL_HISTORY, &CCmdAnalCtrlDlg::OnTimeHistoryChk)
+  ON_CONTROL_RANGE(BN_CLICKED, IDC_ACTL_MFSG, IDC_ACTL_MULTI_CPU, &CCmdAnalCtrlDlg::OnUserClick)
+  ON_CONTROL_RANGE(BN_CLICKED, IDC_ACTL_MEM_AUTO, IDC_ACTL_MEM_AUTO, &CCmdAnalCtrlDlg::OnUserClick)
+  ON_CONTROL_RANGE(BN_CLICKED, IDC_ACTL_MEM_USER, IDC_ACTL_MEM_USER, &CCmdAnalCtrlDlg::OnUserClick)
+  ON_CONTROL_RANGE(BN_CLICKED, IDC_ACTL_EIGEN, IDC_ACTL_EIGEN, &CCmdAnalCtrlDlg::OnUserClick)
+  ON_CONTROL_RANGE(BN_CLICKED, IDC_ACTL_PDELTA, IDC_ACTL_PDELTA, &CCmdAnalCtrlDlg::OnUserClick)
+  ON_CONTROL_RANGE(BN_CLICKED, IDC_ACTL_HISTORY, IDC_ACTL_HISTORY, &CCmdAnalCtrlDlg::OnUserClick)
   ON_BN_CLICKED(IDC_ACTL_EIGEN_BTN, &CCmdAnalCtrlDlg::OnCmdEigenBtn)
   ON_BN_CLICKED(IDC_ACTL_PDELTA_BTN, &CCmdAnalCtrlDlg::OnCmdPdeltaBtn)
   ON_BN_CLICKED(IDC_ACTL_HISTORY_BTN, &CCmdAnalCtrlDlg::OnCmdTimeBtn)
@@ -75,6 +75,7 @@ BOOL CCmdAnalCtrlDlg::Data2Dlg() {
     BindEdit(IDC_ACTL_MEM, m_pActl->memSize, CCmdNumberRule::Of<T_ACTL_D>("memSize").Says(kCountSays),
              CCmdFieldLabel::Text("内存"));
   }
+  m_userSet.clear();
   const T_ACTL_D& r = *m_pActl;
   for (const RadioPair& p : kRadios) {
     CheckDlgButton(p.first, r.*p.field == 0 ? 1 : 0);
@@ -101,7 +102,12 @@ BOOL CCmdAnalCtrlDlg::Dlg2Data() {
   return TRUE;
 }
 
-void CCmdAnalCtrlDlg::Follow(const T_ACTL_D& shown, const T_ACTL_D& now) {
+void CCmdAnalCtrlDlg::OnUserClick(UINT nID) {
+  m_userSet.insert(nID);
+  ChangeDlgCtrls();
+}
+
+void CCmdAnalCtrlDlg::Follow(const T_ACTL_D& /*shown*/, const T_ACTL_D& now) {
   if (!m_pActl) return;
   T_ACTL_D& r = *m_pActl;
   const T_ACTL_D edited = r;
@@ -109,9 +115,7 @@ void CCmdAnalCtrlDlg::Follow(const T_ACTL_D& shown, const T_ACTL_D& now) {
   if (!m_hWnd) return;
   // A control the user changed keeps its state and its field the value the page holds.
   for (const RadioPair& p : kRadios) {
-    const BOOL same = IsDlgButtonChecked(p.first) == (shown.*p.field == 0 ? 1u : 0u) &&
-                      IsDlgButtonChecked(p.second) == (shown.*p.field == 1 ? 1u : 0u);
-    if (!same) {
+    if (m_userSet.count(p.first) || m_userSet.count(p.second)) {
       r.*p.field = edited.*p.field;
       continue;
     }
@@ -125,7 +129,7 @@ void CCmdAnalCtrlDlg::Follow(const T_ACTL_D& shown, const T_ACTL_D& now) {
   std::vector<Check> checks{{IDC_ACTL_MULTI_CPU, &T_ACTL_D::multiCpu}};
   for (const Switch& s : kSwitches) checks.push_back({s.check, s.field});
   for (const Check& c : checks) {
-    if ((int)IsDlgButtonChecked(c.id) != shown.*c.field) r.*c.field = edited.*c.field;
+    if (m_userSet.count(c.id)) r.*c.field = edited.*c.field;
     else CheckDlgButton(c.id, now.*c.field);
   }
   for (const auto& [id, field] : {std::pair{IDC_ACTL_CPU, &T_ACTL_D::cpuCount}, {IDC_ACTL_MEM, &T_ACTL_D::memSize}}) {
@@ -145,10 +149,6 @@ void CCmdAnalCtrlDlg::ChangeDlgCtrls() {
   for (const Switch& s : kSwitches)
     if (CWnd* w = GetDlgItem(s.button)) w->EnableWindow(IsDlgButtonChecked(s.check) == 1);
 }
-
-void CCmdAnalCtrlDlg::OnCmdEigenChk() { ChangeDlgCtrls(); }
-void CCmdAnalCtrlDlg::OnCmdPDeltaChk() { ChangeDlgCtrls(); }
-void CCmdAnalCtrlDlg::OnTimeHistoryChk() { ChangeDlgCtrls(); }
 
 void CCmdAnalCtrlDlg::OnCmdEigenBtn() {
   CCmdAnalEigvDlg dlg;

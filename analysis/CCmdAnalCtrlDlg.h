@@ -16,10 +16,14 @@
 // inert: they open unchecked and nothing reads them.
 //
 // Follow (the record as shown, the record as stored now): the record changed elsewhere.
-// Every field takes its new value but those whose control the user changed (a radio pair,
-// a check box or an edit that no longer shows what the record held), and each control the
-// user left alone shows the new value.
+// Every field takes its new value but those whose control the user changed since the page
+// last showed the record (a radio pair or a check box the user clicked, an edit the user
+// typed into), and each control the user left alone shows the new value. What the user
+// changed stays changed whatever the record passes through (an undo and a redo that take
+// it to the user's value and back); only Data2Dlg, which shows the page's record afresh,
+// forgets it.
 #pragma once
+#include <set>
 #include "common/CCmdNumberFields.h"
 #include "db/T_ACTL_D.h"
 #include "ui/CDlgChild.h"
@@ -38,18 +42,15 @@ class CCmdAnalCtrlDlg : public CDlgChild, public CCmdNumberFields {
 
  protected:
   BOOL OnInitDialog() override;
-  void OnCmdMethodMprocessorChk() { ChangeDlgCtrls(); }
-  void OnCmdMemoryAutoRdo() { ChangeDlgCtrls(); }
-  void OnCmdMemoryUserRdo() { ChangeDlgCtrls(); }
-  void OnCmdEigenChk();
-  void OnCmdPDeltaChk();
-  void OnTimeHistoryChk();
+  // A click of the user on a radio or check box: the control is the user's from now on.
+  void OnUserClick(UINT nID);
   void OnCmdEigenBtn();
   void OnCmdPdeltaBtn();
   void OnCmdTimeBtn();
 
   T_ACTL_D* m_pActl = nullptr;
   const T_ACTL_D* m_pBound = nullptr;  // the record the edits are bound to
+  std::set<UINT> m_userSet;             // the radios and check boxes the user clicked
 
   DECLARE_MESSAGE_MAP()
 };

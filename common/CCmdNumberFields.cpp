@@ -4,6 +4,7 @@
 #include "afx/CUserDriver.h"
 #include "afx/CWnd.h"
 #include "common/CmdText.h"
+#include "db/CEditUnit.h"
 #include "db/CUnitCtrl.h"
 #include "db/DBUnitText.h"
 #include "grid/CGXGridWnd.h"
@@ -117,14 +118,18 @@ BOOL CCmdNumberFields::IsTypable(CWnd* w) {
 }
 
 void CCmdNumberFields::ShowEdits() {
-  for (const EditField& f : m_edits)
+  for (EditField& f : m_edits) {
+    f.converted = false;
     if (CWnd* w = Edit(f.id)) w->SetWindowText(f.rule.Show(Get(f)));
+  }
 }
 
 void CCmdNumberFields::ShowEdit(int nID) {
-  for (const EditField& f : m_edits)
-    if (f.id == nID)
+  for (EditField& f : m_edits)
+    if (f.id == nID) {
+      f.converted = false;
       if (CWnd* w = Edit(f.id)) w->SetWindowText(f.rule.Show(Get(f)));
+    }
 }
 
 BOOL CCmdNumberFields::IsEditChanged(int nID) const {
@@ -193,6 +198,7 @@ BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
     RefuseEdit(f, w, verdict, f.rule.Message(verdict, f.label.Resolve(m_pOwner, w)));
     return FALSE;
   }
+  TypedValue(f, w, text, v);
   changed = TRUE;
   return TRUE;
 }
@@ -227,7 +233,9 @@ BOOL CCmdNumberFields::PeekEdit(int nID, double& value) const {
     }
     CString text;
     w->GetWindowText(text);
-    return f.rule.Read(text, value);
+    if (!f.rule.Read(text, value)) return FALSE;
+    TypedValue(f, w, text, value);
+    return TRUE;
   }
   return FALSE;
 }
@@ -385,10 +393,14 @@ BOOL CCmdNumberFields::TypedInUnitsNow(const CString& text, int kind, const CUni
 }
 
 void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
-  for (const EditField& f : m_edits) {
+  const BOOL outer = m_bFollowingUnits;
+  m_bFollowingUnits = TRUE;
+  // By index: a change notice may bind edits again.
+  for (size_t i = 0; i < m_edits.size(); ++i) {
+    const EditField& f = m_edits[i];
     CWnd* w = Edit(f.id);
     if (!w) continue;
-    CString text, now;
+    CString text;
     w->GetWindowText(text);
     if (w->SendMessage(EM_GETMODIFY) == 0) {
       // An edit its dialog leaves empty stays so.
@@ -397,9 +409,21 @@ void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
     }
     // A unit edit converts what the user typed itself.
     if (dynamic_cast<IDBUnitsFollower*>(CWnd::FromHandlePermanent(w->m_hWnd))) continue;
-    if (f.rule.IsWhole() || !TypedInUnitsNow(text, f.rule.GetUnitKind(), before, now)) continue;
-    w->SetWindowText(now);
-    w->SendMessage(EM_SETMODIFY, TRUE);
+    const int kind = f.rule.GetUnitKind();
+    const CUnitCtrl& units = DB_CurrentUnitCtrl();
+    if (f.rule.IsWhole() || !kind || before.GetUnitName(kind) == units.GetUnitName(kind)) continue;
+    // The quantity typed, whole: the one kept by an earlier switch while its text stands.
+    double internal = 0.0;
+    if (f.converted && text == f.convertedText) internal = f.convertedValue;
+    else if (double typed = 0.0; DB_ParseReal(text, typed)) internal = before.ConvertIn(kind, typed);
+    else continue;
+    const CString now = DB_FormatUnitValue(units.ConvertOut(kind, internal), "%.15g");
+    m_edits[i].converted = true;
+    m_edits[i].convertedText = now;
+    m_edits[i].convertedValue = internal;
+    // Replacing the whole text keeps the edit modified through its change notice.
+    w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
+    w->SendMessage(EM_REPLACESEL, FALSE, (LPARAM)now.c_str());
   }
   for (const RowField& r : m_rows) {
     CString now;
@@ -407,6 +431,17 @@ void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
     else if (!r.rule.IsWhole() && TypedInUnitsNow(r.row->GetTypedText(), r.rule.GetUnitKind(), before, now))
       r.row->Restore(r.row->GetValue(), r.row->GetSelected(), TRUE, now);
   }
+  m_bFollowingUnits = outer;
+}
+
+BOOL CCmdNumberFields::TypedValue(const EditField& f, CWnd* w, const CString& text, double& v) {
+  if (f.rule.IsWhole()) return FALSE;
+  if (auto* unit = dynamic_cast<CEditUnit*>(CWnd::FromHandlePermanent(w->m_hWnd))) return unit->GetTypedValue(v);
+  if (f.converted && text == f.convertedText) {
+    v = f.convertedValue;
+    return TRUE;
+  }
+  return FALSE;
 }
 
 // ---- the list of fields -----------------------------------------------------------------------

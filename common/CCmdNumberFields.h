@@ -63,6 +63,15 @@
 //   edit, CEditUnit, converts its own text); a text that is no number stays. A bound grid
 //   cell is its grid's to show again (a record grid fills its rows again; a dialog's own
 //   grid is filled by the dialog).
+// - A converted edit is the user's already when its change notice comes (its modify flag
+//   set before EN_CHANGE), so a dialog that follows the typed value as it changes reads the
+//   typed quantity, not the bound one. The conversion loses nothing: the quantity typed is
+//   kept whole beside the text it shows, and while the edit shows that text the edit
+//   stands for that quantity (PeekEdit, the reads), however many switches it goes through;
+//   another text typed replaces it (a unit edit, CEditUnit, forgets it at any typing). While the edits are converted
+//   IsFollowingUnits answers 1: a change notice then brings no new quantity, and what a
+//   dialog derives from its fields as the user types (a name from sizes, another field)
+//   is left as it stands.
 #pragma once
 #include <vector>
 #include "common/CCmdNumberRule.h"
@@ -175,6 +184,9 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   // A number typed in a unit kind under the units before, as the same quantity in the units
   // now ("%.15g"); 0 for a text that is no number and for a kind whose unit did not change.
   static BOOL TypedInUnitsNow(const CString& text, int kind, const CUnitCtrl& before, CString& out);
+  // The bound edits and rows are being shown in the units now: their change notices carry
+  // no new quantity.
+  BOOL IsFollowingUnits() const { return m_bFollowingUnits; }
 
   // ---- INumberFieldSet ---------------------------------------------------------------------
   int GetNumberFieldCount() override;
@@ -195,7 +207,15 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
     CCmdNumberRule rule;
     CCmdFieldLabel label;
     int commit = 0;  // its own commit button; 0: the dialog's
+    // A typed quantity converted to the units now: the text shown for it, and the quantity
+    // (internal units) while the edit shows that text.
+    bool converted = false;
+    CString convertedText{};
+    double convertedValue = 0.0;
   };
+  // The typed quantity of a changed edit's text: the converted one while it shows that text.
+  // (A unit edit, CEditUnit, keeps its own.)
+  static BOOL TypedValue(const EditField& f, CWnd* w, const CString& text, double& v);
   struct RowField {
     CCmbBtnProp* row;
     double value;
@@ -253,6 +273,7 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   CWnd* m_pOwner;
   int m_nCommitId = 1;  // IDOK
   BOOL m_bStoredValues = TRUE;
+  BOOL m_bFollowingUnits = FALSE;
   std::vector<EditField> m_edits;
   std::vector<RowField> m_rows;
   std::vector<ColumnField> m_columns;

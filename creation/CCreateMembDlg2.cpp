@@ -452,7 +452,10 @@ void CCreateMembDlg2::OnChangeStairSlabType() { OnChangeMembTypeMethod(); }
 
 void CCreateMembDlg2::OnSelchangeCmdStairThikCmb() { ComputeStairThickness(); }
 
-void CCreateMembDlg2::OnChangeStairWidthHeightEdt() { ComputeStairThickness(); }
+void CCreateMembDlg2::OnChangeStairWidthHeightEdt() {
+  // A unit switch shows the same steps again: the thickness, computed or the user's, stays.
+  if (!IsFollowingUnits()) ComputeStairThickness();
+}
 
 void CCreateMembDlg2::ComputeStairThickness() {
   if (CDlgUtil::CtrlRadioGetCheck(this, Ids(kStairKinds)) != kStairSlope) return;

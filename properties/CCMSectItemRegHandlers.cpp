@@ -137,7 +137,8 @@ void CCMSectItemReg::OnSizeChanged(UINT nID) {
   base.dSize[SizeSlot(r)] = v;
   if (m_nMatlKind == SECT_MATL_RC && m_sect.Part1.strShape == "B") base.dSize[4] = 0.0;
   Repaint();
-  if (m_bModify || IsDBRadio()) return;
+  // A unit switch shows the same sizes anew: the name, the user's or one made before, stays.
+  if (m_bModify || IsDBRadio() || IsFollowingUnits()) return;
   const CString& code = m_sect.Part1.strShape;
   const CString sizes = CSectUtil::AutoFillSectName(m_nMatlKind, code, base.dSize);
   if (sizes.IsEmpty()) return;

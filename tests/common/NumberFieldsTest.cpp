@@ -366,7 +366,15 @@ class Page : public CWnd, public CCmdNumberFields {
     BindEdit(IDC_OTHER, thick, rule, CCmdFieldLabel::Text("Other"));
     ShowEdit(IDC_OTHER);
   }
-  void OnOtherChange() { OnFieldChange(IDC_OTHER); }
+  // What the edit stood for in its last change notice (PeekEdit), and whether the notice
+  // came while the edits followed a unit switch.
+  double peeked = -1.0;
+  BOOL peekedFollowing = FALSE;
+  void OnOtherChange() {
+    if (!PeekEdit(IDC_OTHER, peeked)) peeked = -1.0;
+    peekedFollowing = IsFollowingUnits();
+    OnFieldChange(IDC_OTHER);
+  }
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(Page, CWnd)
@@ -427,6 +435,36 @@ TEST_F(BoundPage, UntouchedEditsKeepTheirValuesBitForBitAndRetypedOnesTakeTheTyp
   ASSERT_TRUE(page->ReadEdits());
   EXPECT_EQ(page->v.tol, 1.23457e-10);
   EXPECT_EQ(AfxGetMessageCount(), 0);
+}
+
+// A unit switch shows a typed quantity in the new units: the edit stays the user's through
+// its change notice (the dialog following it reads the typed quantity, not the bound one),
+// the quantity goes through any number of switches whole, and a text typed anew replaces it.
+TEST_F(BoundPage, ATypedQuantityStaysTheUsersAndWholeThroughUnitSwitches) {
+  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Positive(), "%g"));
+  SetUnits(kKNm);
+  ASSERT_TRUE(u.Type(IDC_OTHER, "0.12345678901234567"));
+  const double typed = 0.12345678901234567;
+  for (const char* text : {"123.456789012346", "0.123456789012346", "123.456789012346", "0.123456789012346"}) {
+    const CUnitCtrl before = *doc->GetUnitCtrl();
+    SetUnits(before.GetUnitName(UNIT_LENGTH) == "m" ? kNmm : kKNm);
+    page->peeked = -1.0;
+    page->FollowUnits(before);
+    CString shown;
+    page->other.GetWindowText(shown);
+    EXPECT_EQ(Str(shown), text);
+    EXPECT_TRUE(page->IsEditChanged(IDC_OTHER));
+    EXPECT_EQ(page->peeked, typed) << "the change notice reads the typed quantity";
+    EXPECT_TRUE(page->peekedFollowing);
+    EXPECT_FALSE(page->IsFollowingUnits());
+  }
+  ASSERT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->thick, typed) << "every digit";
+  EXPECT_EQ(page->v.mesh, 1.0) << "an edit left alone keeps its value";
+  ASSERT_TRUE(u.Type(IDC_OTHER, "0.5"));
+  EXPECT_FALSE(page->peekedFollowing);
+  ASSERT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->thick, 0.5);
 }
 
 TEST_F(BoundPage, EditsShowAndReadInTheCurrentUnits) {

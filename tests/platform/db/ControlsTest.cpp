@@ -153,6 +153,33 @@ TEST_F(ControlsTest, UnitEditFollowsAChangeOfUnitsOnce) {
   EXPECT_EQ(v, 1.23456789012345) << "every digit";
 }
 
+// A typed quantity goes through any number of switches whole, though each shows it with 15
+// digits; the edit is the user's already when its change notice arrives; a new text typed
+// over it is read as typed.
+TEST_F(ControlsTest, UnitEditKeepsATypedQuantityWholeThroughSwitches) {
+  CEditUnit edit;
+  MakeEdit(edit, ID_EDIT);
+  edit.SetUnitType(UNIT_LENGTH);
+  Units("kN", "m");
+  ASSERT_TRUE(user.Type(ID_EDIT, "0.12345678901234567"));
+  const double typed = 0.12345678901234567;
+  const char* shown[] = {"123.456789012346", "0.123456789012346", "123.456789012346"};
+  for (const char* text : shown) {
+    const CUnitCtrl before = *doc->GetUnitCtrl();
+    Units("kN", before.GetUnitName(UNIT_LENGTH) == "m" ? "mm" : "m");
+    edit.FollowUnits(before);
+    EXPECT_EQ(Text(edit), text);
+    EXPECT_TRUE(edit.GetModify());
+    double v = 0.0;
+    ASSERT_TRUE(edit.GetEditValue(v));
+    EXPECT_EQ(v, typed) << text;
+  }
+  ASSERT_TRUE(user.Type(ID_EDIT, "123.456789012346"));
+  double v = 0.0;
+  ASSERT_TRUE(edit.GetEditValue(v));
+  EXPECT_EQ(v, 0.123456789012346) << "typed anew: read as typed";
+}
+
 TEST_F(ControlsTest, UnitEditNumbers) {
   CEditUnit edit;
   MakeEdit(edit, ID_EDIT);
