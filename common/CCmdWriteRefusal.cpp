@@ -30,6 +30,7 @@ BOOL CCmdWriteRefusal::Fits(const CCmdWriteWord& w) const {
   if (w.why != m_why.kind) return FALSE;
   if (w.field && LastPart(m_why.field) != w.field) return FALSE;
   if (w.value == CMD_WRITE_EMPTY) return DB_IsBlank(m_why.name);
+  if (w.value == CMD_WRITE_USE) return m_why.use.user.classId != 0;
   if (w.value == CMD_WRITE_LENGTH) return !LengthText().IsEmpty();
   if (w.value == CMD_WRITE_RULE) return m_bKnown && m_field.rule.IsValid();
   return TRUE;
@@ -42,6 +43,14 @@ CString CCmdWriteRefusal::Text() const {
     case CMD_WRITE_TEXT: return CmdText(w.key);
     case CMD_WRITE_NEW_KEY: return CmdText(w.key, m_why.newKey);
     case CMD_WRITE_OLD_KEY: return CmdText(w.key, m_why.oldKey);
+    case CMD_WRITE_USE: {
+      // The record that keeps it as a sentence names it: its kind, then its text (a table
+      // of one record: its kind alone).
+      const DB_CRecordId& user = m_why.use.user;
+      CString by = DB_KindText(user.classId);
+      if (!user.text.IsEmpty()) by += " " + user.text;
+      return CmdText(w.key, m_why.oldKey, by);
+    }
     case CMD_WRITE_NAME: return CmdText(w.key, m_why.name);
     case CMD_WRITE_ACCEPTS: {
       const CCmdNumberRule rule = m_field.rule.IsValid() || !m_why.desc

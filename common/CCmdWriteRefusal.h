@@ -14,6 +14,9 @@
 //   CMD_WRITE_TEXT     nothing: the key's text as it stands
 //   CMD_WRITE_NEW_KEY  the key the write gives the record (the key's text a %u format)
 //   CMD_WRITE_OLD_KEY  the record's key before the write (a %u)
+//   CMD_WRITE_USE      the record's key before the write (a %u), then the record that
+//                      keeps it (its key, its kind: DB_CWriteRefusal::use), its kind and
+//                      text (a %s: "section SRC1"); the row fits a refusal that names one
 //   CMD_WRITE_NAME     the name the write gives the record (a %s)
 //   CMD_WRITE_ACCEPTS  what the field accepts, its range and unit (a %s), by the field's
 //                      rule: the window's, else the record's declaration
@@ -45,6 +48,7 @@ enum CCmdWriteValue {
   CMD_WRITE_EMPTY,
   CMD_WRITE_LENGTH,
   CMD_WRITE_RULE,
+  CMD_WRITE_USE,
 };
 
 // A row's focus: the control of the field the refusal names.

@@ -25,7 +25,7 @@ const DB_CRecordDesc& T_PNODE_D::Desc() {
       DBField<&R::x>("x", UNIT_LENGTH).Range(DB_CRange::Level()),
       DBField<&R::y>("y", UNIT_LENGTH).Range(DB_CRange::Level()),
       DBField<&R::z>("z", UNIT_LENGTH).Range(DB_CRange::Level()),
-      DBField<&R::storyKey>("storyKey"),
+      DBField<&R::storyKey>("storyKey").Unguarded(DB_CLASS_PSTOR),
   });
   return d;
 }
@@ -35,13 +35,13 @@ const DB_CRecordDesc& T_PMEMB_D::Desc() {
   static const DB_CRecordDesc d("PMEMB", DB_CLASS_PMEMB, {
       DBField<&R::type>("type"),
       DBField<&R::subtype>("subtype"),
-      DBField<&R::nodes>("nodes"),
-      DBField<&R::curves>("curves"),
-      DBField<&R::matlKey>("matlKey"),
-      DBField<&R::sectKey>("sectKey"),
-      DBField<&R::thikKey>("thikKey"),
+      DBField<&R::nodes>("nodes").Unguarded(DB_CLASS_PNODE),
+      DBField<&R::curves>("curves").Unguarded(DB_CLASS_CURV),  // the building model's
+      DBField<&R::matlKey>("matlKey").Unguarded(DB_CLASS_PMATL),
+      DBField<&R::sectKey>("sectKey").Unguarded(DB_CLASS_PSECT),
+      DBField<&R::thikKey>("thikKey").Unguarded(DB_CLASS_PTHIK),
       DBField<&R::beta>("beta", UNIT_ANGLE),
-      DBField<&R::storyKey>("storyKey"),
+      DBField<&R::storyKey>("storyKey").Unguarded(DB_CLASS_PSTOR),
   });
   return d;
 }
@@ -50,10 +50,10 @@ const DB_CRecordDesc& T_PSTOR_D::Desc() {
   using R = T_PSTOR_D;
   static const DB_CRecordDesc d("PSTOR", DB_CLASS_PSTOR, {
       DBField<&R::name>("name"),
-      DBField<&R::mdulKey>("mdulKey"),
+      DBField<&R::mdulKey>("mdulKey").Unguarded(DB_CLASS_PMDUL),
       DBField<&R::level>("level", UNIT_LENGTH).Range(DB_CRange::Level()),
       DBField<&R::height>("height", UNIT_LENGTH).Range(DB_CRange::SizeOrZero()),
-      DBField<&R::planKey>("planKey"),
+      DBField<&R::planKey>("planKey").Unguarded(DB_CLASS_PLAN),  // the building model's
   });
   return d;
 }

@@ -39,6 +39,16 @@
 //   back to what the step found (undo) or left (redo), even where it was written since:
 //   its entries name records by key, and the step may have given those keys to others
 //   (DB_CDataBase::NoteListEntries, DB_GiveBackListEntries).
+// A reference may accept some kinds of record only (Kinds: a story's concrete material
+// names a concrete one): a write that gives the field a record of another kind is refused
+// (a value kept as the replaced record holds it stays, as a range's does: a rule of input,
+// which a model file may be older than), and so is a change of kind of a record named
+// through such a field (DB_WRITE_KIND_HELD). A reference declared after model files held
+// its field says so (ReleasedOnOpen): such a file's key that names nothing is released
+// when it opens, and told, where any other reference's refuses the file.
+// Every key field declares what it names: a field whose name or type reads as a key's
+// and names nothing says so (NoKey); the analysis model's keys are declared and left
+// to the code that builds them (Unguarded).
 // A reference may also declare the records it names parts of the records that name them
 // (Parts(): a member's curves and design type): a part goes with the last record that
 // names it, in the same transaction.
@@ -59,14 +69,24 @@ enum DB_FIELD_TYPE { DBF_INT, DBF_UINT, DBF_DOUBLE, DBF_STRING, DBF_CHARS, DBF_R
 // What the deletion of a referenced record does to the records that name it.
 enum DB_REF_RULE : unsigned char { DB_REF_NONE = 0, DB_REF_REFUSE, DB_REF_CASCADE, DB_REF_RELEASE, DB_REF_REMOVE };
 
-// A reference of a key field: the table it names (its class id), the rule, and whether
-// 0 (none) is refused.
+// A reference of a key field: the table it names (its class id), the rule, whether 0
+// (none) is refused, and the kinds of record it accepts.
 struct DB_CRef {
   unsigned classId = 0;
   DB_REF_RULE rule = DB_REF_NONE;
   bool required = false;
-  bool parts = false;  // the records named go with the last record that names them
-  bool IsSet() const { return classId != 0; }
+  bool parts = false;      // the records named go with the last record that names them
+  bool releaseOnOpen = false;  // a model file's key that names nothing is released, told
+  bool unguarded = false;  // declared, kept whole by the code that builds the records
+  bool noKey = false;      // the name or type reads as a key's, but the field holds none
+  unsigned kinds = 0;      // bit n: the field accepts records of kind n of the table named
+                           // (DB_CRecordDesc::m_kindOf); 0: every kind
+  // The database guards the reference (DB_RefFields).
+  bool IsSet() const { return classId != 0 && !unguarded; }
+  // The field says what it names, or that it names nothing.
+  bool IsDeclared() const { return classId != 0 || noKey; }
+  // Whether a record of that kind may be named (-1: a kind the table does not know).
+  bool Accepts(int kind) const { return kinds == 0 || (kind >= 0 && kind < 32 && (kinds >> kind & 1u)); }
 };
 
 struct DB_CRecordDesc;
@@ -275,6 +295,39 @@ struct DB_CField {
     f.ref.parts = true;
     return f;
   }
+  // The kinds of record the reference accepts (Refers first): bit n for the named table's
+  // kind n (DB_CRecordDesc::m_kindOf).
+  DB_CField Kinds(unsigned bits) const {
+    DB_CField f = *this;
+    f.ref.kinds = bits;
+    return f;
+  }
+  // A reference declared after model files held the field (Refers first): a file whose
+  // record names no record through it opens with the key released (0), told.
+  DB_CField ReleasedOnOpen() const {
+    DB_CField f = *this;
+    f.ref.releaseOnOpen = true;
+    return f;
+  }
+  // The field names records of table classId that the database does not guard: the
+  // analysis model's records, built whole from the building model in one pass (and naming
+  // some of its records, which another database holds), are kept whole by the code that
+  // builds them.
+  DB_CField Unguarded(unsigned classId) const {
+    DB_CField f = *this;
+    f.ref = DB_CRef{};
+    f.ref.classId = classId;
+    f.ref.unguarded = true;
+    return f;
+  }
+  // The field's name or type reads as a key's (a list of whole numbers), but it holds
+  // counts or codes, no key.
+  DB_CField NoKey() const {
+    DB_CField f = *this;
+    f.ref = DB_CRef{};
+    f.ref.noKey = true;
+    return f;
+  }
   // An array of records whose entries in use are counted by the int field M of the same
   // record (the entries from the count on are empty).
   template <auto M> DB_CField CountedBy() const {
@@ -292,13 +345,18 @@ struct DB_CField {
 };
 
 struct DB_CRecordDesc {
-  DB_CRecordDesc(const char* code, UINT classId, std::vector<DB_CField> fields, UINT keyOf = 0)
-      : m_code(code), m_classId(classId), m_fields(std::move(fields)), m_keyOf(keyOf) {}
+  // The kind of a record (a material's type), 0 to 31, -1 for none the table knows: what
+  // a reference that accepts some kinds only (DB_CField::Kinds) reads of the record named.
+  using KindOf = int (*)(const void* rec);
+  DB_CRecordDesc(const char* code, UINT classId, std::vector<DB_CField> fields, UINT keyOf = 0,
+                 KindOf kindOf = nullptr)
+      : m_code(code), m_classId(classId), m_fields(std::move(fields)), m_keyOf(keyOf), m_kindOf(kindOf) {}
   const char* m_code;        // four-letter table code, e.g. "STOR"
   UINT m_classId;            // table class id, 0 for records that no table holds
   std::vector<DB_CField> m_fields;
   UINT m_keyOf;              // the table whose record's key this record is kept under
                              // (it goes with that record), 0 for none
+  KindOf m_kindOf;           // the records' kinds; null: the table has none
 };
 
 namespace db_detail {

@@ -91,6 +91,15 @@ class DB_CDataBase {
   // DB_CRefusal), with the field; 0 (why untouched) when nothing does. Walks the table of
   // the user: for a refusal only.
   BOOL DescribeUse(UINT nClassID, UINT key, DB_CRefusal& why) const;
+  // The same for the first use through a field of any rule (what keeps a record's key:
+  // DB_WRITE_KEY_HELD).
+  BOOL DescribeAnyUse(UINT nClassID, UINT key, DB_CRefusal& why) const;
+  // The first reference field that names that record and accepts no record of that kind
+  // (DB_CField::Kinds), and (pUser) its store; NULL when none does: the record may not
+  // take that kind.
+  const DB_CFlatField* FindKindUse(UINT nClassID, UINT key, int kind, const DB_CStoreBase** pUser = nullptr) const;
+  // What keeps that record from taking that kind: as DescribeUse, for FindKindUse's field.
+  BOOL DescribeKindUse(UINT nClassID, UINT key, int kind, DB_CRefusal& why) const;
   // The record as the user knows it (DB_CDataClass::GetUserText).
   DB_CRecordId GetRecordId(UINT nClassID, UINT key) const;
   // A deletion or replacement refused: kept as the last refusal, counted and, with bTell,
@@ -120,6 +129,12 @@ class DB_CDataBase {
   // Whether every reference field of rec (a record of that type) names a record that
   // exists, and none that is required is 0; the first that does not names its path.
   BOOL RefsExist(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr) const;
+  // Whether every reference field of rec that accepts some kinds only (DB_CField::Kinds)
+  // names a record of one of them; a value kept as `kept` holds it in the same place (the
+  // record the write replaces) is taken, as a range's is (DB_AllInRange). The first field
+  // that does not names its path.
+  BOOL RefKindsFit(const DB_CRecordDesc& desc, const void* rec, const void* kept = nullptr,
+                   std::string* pBad = nullptr) const;
 
   // Update records of the last transaction.
   BOOL HasUpdateRecords() const { return !m_updates.empty(); }
@@ -203,6 +218,9 @@ class DB_CDataBase {
   unsigned GetContentsSerial() const { return m_nContents; }
 
  private:
+  // DescribeUse of the use through that field of the records of user (null: none).
+  BOOL DescribeUseBy(UINT nClassID, UINT key, const DB_CStoreBase* user, const DB_CFlatField* field,
+                     DB_CRefusal& why) const;
   void Publish(std::shared_ptr<DB_CTransaction> t, bool forward);
   // After an undo or redo: list entries (DB_REF_REMOVE) left naming no record go, as a
   // plain write; after an undo, what gives them back goes to giveBack (its redo runs it).

@@ -50,6 +50,7 @@ struct DB_CModelDamage {
 
 struct DB_COpenNote {
   DB_BREACH breach = DB_BREACH_NONE;  // NAME, NAME_TWICE: mended; NAME_LONG, RANGE: kept;
+                                      // REFERENCE: a key naming nothing released (0);
                                       // NONE: fields filled in
   struct Filled {
     std::string field;
@@ -76,6 +77,7 @@ struct DB_COpenNote {
   int followers = 0;  // names: the records of other tables that carried the name as text and
                       // carry the new one (members of a member name), told in the same line
   UINT followerClassId = 0;  // their table
+  UINT namedClassId = 0;     // REFERENCE: the table the key released named (`was` the key)
 
   CString Text() const;
 };

@@ -21,7 +21,8 @@
 // A write refused (TR_Add or TR_Modify of one record) is data too (DB_CWriteRefusal): the
 // first rule the write breaks, in the order the table checks them, with what the window
 // that made the write needs to word it: the table, the keys, the field concerned and the
-// record's name. The table fills it (DB_CTable::DescribeWrite); the texts are the
+// record's name, and for a record kept by others (its key, its kind) the first record
+// that keeps it. The table fills it (DB_CTable::DescribeWrite); the texts are the
 // window's own (a dialog names its key for each reason), so it carries none.
 #pragma once
 #include <string>
@@ -75,6 +76,8 @@ enum DB_WRITE_REFUSAL {
   DB_WRITE_KEY,           // the new key is not 1 to DB_MAX_KEY
   DB_WRITE_KEY_TAKEN,     // another record holds the new key
   DB_WRITE_KEY_HELD,      // a renumbering of a record that other tables' records refer to
+  DB_WRITE_KIND_HELD,     // a change of kind of a record named through a field that takes
+                          // no record of the new kind (DB_CField::Kinds)
   DB_WRITE_NAME,          // a name its field's rule refuses (DB_CNameRule: empty, blanks only...)
   DB_WRITE_NAME_TAKEN,    // another record of the name's scope has the name
   DB_WRITE_NUMBER_TAKEN,  // another record has the number
@@ -90,6 +93,8 @@ struct DB_CWriteRefusal {
   UINT newKey = 0;                       // the key the write gives it, as the caller named it
   std::string field;                     // NAME, FIELD: the field's path ("matl2.anal.poisson")
   CString name;                          // the name the write gives the record, where it has one
+  DB_CRefusal use;                       // KEY_HELD, KIND_HELD: the record that names it, and
+                                         // through which field (DB_REFUSAL_IN_USE)
 
   BOOL IsSet() const { return kind != DB_WRITE_OK; }
 };

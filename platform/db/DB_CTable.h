@@ -16,7 +16,9 @@
 // 0; numbers are unique. A record that another table's records refer to
 // (DB_CDataBase::IsInUse) can be neither deleted nor renumbered.
 //
-// References (DBField.h): a record whose reference fields name no record is refused; a
+// References (DBField.h): a record whose reference fields name no record is refused, and
+// so is one that gives a field a record of a kind it does not take (Kinds), or a record
+// a new kind that a field naming it does not take; a
 // record kept under another table's key (DB_CRecordDesc::m_keyOf) needs that record. A
 // deletion refused, because a record keeps one of the keys or by a rule of the table's
 // own (CheckDelete), is described (DB_CRefusal: the record and what keeps it) and, for the
@@ -436,6 +438,10 @@ DB_WRITE_REFUSAL DB_CTable<T>::WriteRefusal(UINT oldKey, UINT newKey, const T& r
     if (!DB_IsKey(newKey)) return DB_WRITE_KEY;
     if (newKey != oldKey && Exist(newKey)) return DB_WRITE_KEY_TAKEN;
     if (newKey != oldKey && IsNamed(oldKey)) return DB_WRITE_KEY_HELD;
+    if (const DB_CRecordDesc::KindOf kindOf = T::Desc().m_kindOf) {
+      const int kind = kindOf(&r);
+      if (kind != kindOf(Set()->Find(oldKey)) && m_pDB->FindKindUse(m_nID, oldKey, kind)) return DB_WRITE_KIND_HELD;
+    }
   } else {
     if constexpr (DB_HasKeyMember<T>) {
       if (!key) key = r.key;
@@ -459,7 +465,9 @@ DB_WRITE_REFUSAL DB_CTable<T>::WriteRefusal(UINT oldKey, UINT newKey, const T& r
   }
   if (!OwnerExists(key ? key : 1)) return DB_WRITE_RECORD;
   std::string field;
-  if (FieldsSound(r, field, kept) && m_pDB->RefsExist(T::Desc(), &r) && CheckRecord(r)) return DB_WRITE_OK;
+  if (FieldsSound(r, field, kept) && m_pDB->RefsExist(T::Desc(), &r) && m_pDB->RefKindsFit(T::Desc(), &r, kept, &field) &&
+      CheckRecord(r))
+    return DB_WRITE_OK;
   if (field.empty()) field = GetBadField(r);
   if (field.empty()) return DB_WRITE_RECORD;
   if (pField) *pField = field;
@@ -470,6 +478,8 @@ template <class T>
 DB_CWriteRefusal DB_CTable<T>::Describe(UINT oldKey, UINT newKey, const T& rec, const std::unordered_set<UINT>* pTouched) const {
   DB_CWriteRefusal why = Unrefused(oldKey, newKey, rec);
   why.kind = WriteRefusal(oldKey, newKey, rec, &why.field, pTouched);
+  if (why.kind == DB_WRITE_KEY_HELD) m_pDB->DescribeAnyUse(m_nID, oldKey, why.use);
+  if (why.kind == DB_WRITE_KIND_HELD) m_pDB->DescribeKindUse(m_nID, oldKey, T::Desc().m_kindOf(&rec), why.use);
   return why;
 }
 
@@ -541,7 +551,8 @@ CString DB_CTable<T>::UserTextOf(UINT key, const T& r) const {
 template <class T>
 BOOL DB_CTable<T>::IsSound(const T& rec, const T* kept) const {
   return DB_AllRealsFinite(T::Desc(), &rec) && DB_AllInRange(T::Desc(), &rec, nullptr, kept) &&
-         DB_AllNamesGiven(T::Desc(), &rec, nullptr, kept) && (!m_pDB || m_pDB->RefsExist(T::Desc(), &rec)) &&
+         DB_AllNamesGiven(T::Desc(), &rec, nullptr, kept) &&
+         (!m_pDB || (m_pDB->RefsExist(T::Desc(), &rec) && m_pDB->RefKindsFit(T::Desc(), &rec, kept))) &&
          CheckRecord(rec);
 }
 
@@ -686,6 +697,10 @@ BOOL DB_CTable<T>::ModifyBatch(const std::vector<UINT>& oldKeys, const std::vect
     if (!DB_IsKey(nk) || !newSet.insert(nk).second) return FALSE;
     if (nk != oldKeys[i] && Set()->Exist(nk)) return FALSE;  // taken (no key exchanges)
     if (nk != oldKeys[i] && (IsNamed(oldKeys[i]) || !OwnerExists(nk))) return FALSE;
+    if (const DB_CRecordDesc::KindOf kindOf = T::Desc().m_kindOf) {
+      const int kind = kindOf(&recs[i]);
+      if (kind != kindOf(Set()->Find(oldKeys[i])) && m_pDB->FindKindUse(m_nID, oldKeys[i], kind)) return FALSE;
+    }
   }
   std::vector<const T*> finals;
   for (size_t i = 0; i < recs.size(); ++i) {

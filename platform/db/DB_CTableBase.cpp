@@ -61,13 +61,30 @@ BOOL DB_CTableBase::ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenR
     const void* r = m_pStore->Record(k);
     breaches.clear();
     fields.Breaches(r, breaches);
-    for (const DB_CFieldBreach& b : breaches)
-      if (DB_RuleOf(b.breach, &b.field->range) == DB_RULE_SOUND) return Damaged(report, b.breach, k, r, b.field, b.index, b.value);
+    std::vector<const DB_CFlatField*> released;
+    for (const DB_CFieldBreach& b : breaches) {
+      if (Releases(b)) released.push_back(b.field);
+      else if (DB_RuleOf(b.breach, &b.field->range) == DB_RULE_SOUND)
+        return Damaged(report, b.breach, k, r, b.field, b.index, b.value);
+    }
     if (!CheckRaw(r)) {
       const std::string path = BadFieldRaw(r);
       return Damaged(report, DB_BREACH_RECORD, k, r, path.empty() ? nullptr : DB_FindField(desc, path.c_str()));
     }
     if (ownerId && !(owner && owner->Exist(k))) return Damaged(report, DB_BREACH_OWNER, k, r);
+    if (!released.empty()) {
+      RawRec mended = CopyRaw(r);
+      for (const DB_CFlatField* f : released) {
+        unsigned* v = (unsigned*)f->Addr(mended.get());
+        DB_COpenNote n = NoteOf(DB_BREACH_REFERENCE, k, f->path);
+        n.was.Format("%u", *v);
+        n.namedClassId = f->ref.classId;
+        report.Add(std::move(n));
+        *v = 0;
+      }
+      ReplaceLoadedRaw(k, mended.get());
+      r = m_pStore->Record(k);
+    }
     for (const DB_CFieldBreach& b : breaches) {
       if (b.breach == DB_BREACH_NAME || b.breach == DB_BREACH_NAME_LONG) names.push_back(k);
       if (b.breach != DB_BREACH_RANGE) continue;
@@ -91,6 +108,11 @@ BOOL DB_CTableBase::ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenR
   }
   MendNames(names, report);
   return TRUE;
+}
+
+bool DB_CTableBase::Releases(const DB_CFieldBreach& b) {
+  return b.breach == DB_BREACH_REFERENCE && b.field->ref.releaseOnOpen && !b.field->ref.required &&
+         (b.field->type == DBF_UINT || b.field->type == DBF_INT);
 }
 
 BOOL DB_CTableBase::Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, const void* r, const DB_CFlatField* f,

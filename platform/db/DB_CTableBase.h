@@ -14,6 +14,7 @@
 #include "db/DB_CDataClass.h"
 
 class DB_CFieldRules;
+struct DB_CFieldBreach;
 class DB_COpenReport;
 struct DB_COpenNote;
 
@@ -89,6 +90,9 @@ class DB_CTableBase : public DB_CDataClass {
 
   // A line of the open's report on the record of key, of this table.
   DB_COpenNote NoteOf(DB_BREACH breach, UINT key, const std::string& field) const;
+  // Whether a model file's breach is mended by releasing the key: a reference that names
+  // nothing, through a field declared ReleasedOnOpen.
+  static bool Releases(const DB_CFieldBreach& b);
   // The file is refused for that breach of the record's field (none: the record's).
   BOOL Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, const void* r, const DB_CFlatField* f = nullptr,
                int index = -1, double value = 0.0) const;

@@ -2,6 +2,7 @@
 #include "db/CUnitCtrl.h"
 #include "db/DBClassIds.h"
 #include "db/T_GRND_D.h"
+#include "db/T_MATL_D.h"
 #include "db/T_MDUL_D.h"
 #include "db/T_PLAN_D.h"
 #include "db/T_STOR_D.h"
@@ -44,17 +45,17 @@ const DB_CRecordDesc& T_STOR_D::Desc() {
       DBField<&T_STOR_D::deadLoad>("deadLoad", T_STOR_D::unit[1]).Range(DB_CRange::Load()),
       DBField<&T_STOR_D::liveLoad>("liveLoad", T_STOR_D::unit[2]).Range(DB_CRange::Load()),
       DBField<&T_STOR_D::singleMatl>("singleMatl"),
-      DBField<&T_STOR_D::allMatlKey>("allMatlKey").Refers(DB_CLASS_MATL),
-      DBField<&T_STOR_D::colmMatlKey>("colmMatlKey").Refers(DB_CLASS_MATL),
-      DBField<&T_STOR_D::beamMatlKey>("beamMatlKey").Refers(DB_CLASS_MATL),
-      DBField<&T_STOR_D::wallMatlKey>("wallMatlKey").Refers(DB_CLASS_MATL),
-      DBField<&T_STOR_D::subBeamMatlKey>("subBeamMatlKey").Refers(DB_CLASS_MATL),
-      DBField<&T_STOR_D::braceMatlKey>("braceMatlKey").Refers(DB_CLASS_MATL),
-      DBField<&T_STOR_D::slabMatlKey>("slabMatlKey").Refers(DB_CLASS_MATL),
+      DBField<&T_STOR_D::allMatlKey>("allMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_CONCRETE),
+      DBField<&T_STOR_D::colmMatlKey>("colmMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_CONCRETE),
+      DBField<&T_STOR_D::beamMatlKey>("beamMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_CONCRETE),
+      DBField<&T_STOR_D::wallMatlKey>("wallMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_CONCRETE),
+      DBField<&T_STOR_D::subBeamMatlKey>("subBeamMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_CONCRETE),
+      DBField<&T_STOR_D::braceMatlKey>("braceMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_CONCRETE),
+      DBField<&T_STOR_D::slabMatlKey>("slabMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_CONCRETE),
       DBField<&T_STOR_D::transfer>("transfer"),
-      DBField<&T_STOR_D::steelMatlKey>("steelMatlKey").Refers(DB_CLASS_MATL),
-      DBField<&T_STOR_D::srcColmMatlKey>("srcColmMatlKey").Refers(DB_CLASS_MATL),
-      DBField<&T_STOR_D::srcBeamMatlKey>("srcBeamMatlKey").Refers(DB_CLASS_MATL),
+      DBField<&T_STOR_D::steelMatlKey>("steelMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_STEEL),
+      DBField<&T_STOR_D::srcColmMatlKey>("srcColmMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_SRC),
+      DBField<&T_STOR_D::srcBeamMatlKey>("srcBeamMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_SRC),
   });
   return d;
 }

@@ -10,6 +10,13 @@ const int T_MATL_ANALYSIS::unit[10] = {UNIT_STRESS, UNIT_NONE,   UNIT_THERMAL_CO
 const int T_MATL_D::unit[4] = {UNIT_STRESS, UNIT_STRESS, UNIT_STRESS, UNIT_STRESS};
 const char* const T_MATL_D::typeCodes[4] = {"S", "C", "SRC", "U"};
 
+int T_MATL_D::KindOf(const void* rec) {
+  const CString& type = static_cast<const T_MATL_D*>(rec)->type;
+  for (int i = 0; i < 4; ++i)
+    if (type == typeCodes[i]) return i;
+  return -1;
+}
+
 BOOL T_MATL_D::IsTypeCode(const CString& type) {
   for (const char* c : typeCodes)
     if (type == c) return TRUE;
@@ -90,6 +97,6 @@ const DB_CRecordDesc& T_MATL_D::Desc() {
       DBField<&R::stirrupStrength>("stirrupStrength", R::unit[2]).Range(Stress()),
       DBField<&R::steelStrength>("steelStrength", R::unit[3]).Range(Stress()),
       DBField<&R::damping>("damping").Range(DB_CRange::Fraction()),
-  });
+  }, 0, &R::KindOf);
   return d;
 }

@@ -1,6 +1,8 @@
 // Field declarations of the section records (unit conversion, model files, dumps).
 #include "db/CUnitCtrl.h"
+#include "db/DBClassIds.h"
 #include "db/SectRecord.h"
+#include "db/T_MATL_D.h"
 
 const DB_CRecordDesc& T_SECT_STIFFNESS::Desc() {
   using R = T_SECT_STIFFNESS;
@@ -76,7 +78,8 @@ const DB_CRecordDesc& T_SECT_SECTION_D::Desc() {
       DBField<&R::iLawY>("iLawY"),
       DBField<&R::iLawZ>("iLawZ"),
       DBField<&R::iSrcConv>("iSrcConv"),
-      DBField<&R::nSrcMatl>("nSrcMatl"),
+      // An SRC section's composite material; 0 in any other section.
+      DBField<&R::nSrcMatl>("nSrcMatl").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_SRC).ReleasedOnOpen(),
       DBField<&R::dEsEc>("dEsEc").Range(DB_CRange::NonNegative()),  // 0 but in SRC sections
       DBField<&R::dDsDc>("dDsDc").Range(DB_CRange::NonNegative()),
       DBField<&R::dPs>("dPs"),

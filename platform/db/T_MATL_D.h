@@ -53,6 +53,12 @@ struct T_MATL_D {
   // The type codes, by the editor's type index (0 "S", 1 "C", 2 "SRC", 3 "U").
   static const char* const typeCodes[4];
   static BOOL IsTypeCode(const CString& type);
+  // A material's kind is its type's index in typeCodes (-1 for a code none holds); a
+  // reference that takes some kinds only declares them by these bits (DB_CField::Kinds).
+  static int KindOf(const void* rec);
+  static constexpr unsigned KIND_STEEL = 1u << 0;
+  static constexpr unsigned KIND_CONCRETE = 1u << 1;
+  static constexpr unsigned KIND_SRC = 1u << 2;
 
   void Initialize() { *this = T_MATL_D(); }
   static const DB_CRecordDesc& Desc();

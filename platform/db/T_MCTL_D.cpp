@@ -2,6 +2,7 @@
 
 #include "db/CUnitCtrl.h"
 #include "db/DBClassIds.h"
+#include "db/T_MATL_D.h"
 
 const int T_MCTL_LOAD_MASS::unit[1] = {UNIT_AREA_LOAD};
 const int T_MCTL_DETAIL::unit[2] = {UNIT_LENGTH, UNIT_LENGTH};
@@ -87,9 +88,9 @@ const DB_CRecordDesc& T_MCTL_D::Desc() {
       DBField<&R::matlType>("matlType"),
       DBField<&R::heightClass>("heightClass"),
       DBField<&R::reserved>("reserved"),
-      DBField<&R::rcMatlKey>("rcMatlKey").Refers(DB_CLASS_MATL),
-      DBField<&R::steelMatlKey>("steelMatlKey").Refers(DB_CLASS_MATL),
-      DBField<&R::srcMatlKey>("srcMatlKey").Refers(DB_CLASS_MATL),
+      DBField<&R::rcMatlKey>("rcMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_CONCRETE),
+      DBField<&R::steelMatlKey>("steelMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_STEEL),
+      DBField<&R::srcMatlKey>("srcMatlKey").Refers(DB_CLASS_MATL).Kinds(T_MATL_D::KIND_SRC),
       DBField<&R::beamColumnRigidZone>("beamColumnRigidZone"),
       DBField<&R::transferBeamRigidZone>("transferBeamRigidZone"),
       DBField<&R::autoBaseSupport>("autoBaseSupport"),

@@ -329,15 +329,22 @@ TEST_F(DbTest, StoriesAssignMaterialsByMemberKind) {
   EXPECT_EQ(stor->GetBaseStorK(1), 1u) << "the main tower's base story";
   EXPECT_EQ(stor->GetBaseStorK(2), 9u) << "another tower's lowest story";
   EXPECT_EQ(stor->GetBaseStorK(7), 0u);
+  // A second SRC material, for the SRC beams.
+  auto* matl = doc->GetModelDB()->Table<CClassMatl>();
+  T_MATL_D src;
+  ASSERT_TRUE(matl->Get(6, src));
+  src.key = 7;
+  src.name = "SRC7";
+  ASSERT_TRUE(matl->TR_Add(src));
   T_STOR_D s;
   ASSERT_TRUE(stor->Get(1, s));
   s.colmMatlKey = 3;
   s.steelMatlKey = 4;
   s.srcColmMatlKey = 6;
-  s.srcBeamMatlKey = 5;
+  s.srcBeamMatlKey = 7;
   ASSERT_TRUE(stor->TR_Modify(1u, s));
   struct Case { int kind; UINT key; };
-  const Case cases[] = {{1, 3}, {10, 4}, {20, 6}, {21, 5}, {2, 0}, {99, 0}};
+  const Case cases[] = {{1, 3}, {10, 4}, {20, 6}, {21, 7}, {2, 0}, {99, 0}};
   for (const Case& c : cases) EXPECT_EQ(stor->GetMatlK(1, c.kind), c.key) << c.kind;
   EXPECT_EQ(stor->GetMatlK(77, 20), 0u);
 }

@@ -18,6 +18,7 @@
 #include "db/CClassMemb.h"
 #include "db/CClassName.h"
 #include "db/CClassPont.h"
+#include "db/CClassStor.h"
 #include "db/CClassThik.h"
 #include "db/DB_CModelFile.h"
 #include "db/DB_CNameProposal.h"
@@ -692,6 +693,62 @@ TEST_F(ModelFile, DamageNamesTableRecordFieldAndValue) {
   EXPECT_TRUE(report.damage.bColumn);
   EXPECT_EQ(report.damage.classId, (UINT)DB_CLASS_STOR);
   EXPECT_EQ(report.damage.field, "height");
+}
+
+// A reference declared after model files held its field (an SRC section's composite
+// material): a file whose key names nothing opens with the key released, told; the file
+// is not refused. A story's concrete cell naming a steel material (a kind the field did
+// not check when the file was saved) opens as stored, and stays through a write of the
+// story's other fields; a write that names another steel material there is refused.
+TEST_F(ModelFile, KeysDeclaredSinceAFileWasSavedNeverLockItOut) {
+  CString err;
+  CDBDoc good(FALSE);
+  good.NewSampleModel();
+  ASSERT_TRUE(good.SaveModel(Path("good.zel").c_str(), err));
+  struct Case {
+    const char* sql;
+    const char* code;
+    UINT key;
+    const char* dump;  // the field as it reads once open
+    size_t notes;  // the key released is told
+  };
+  const Case cases[] = {
+      {"UPDATE SECT SET \"Part1.nSrcMatl\"=77 WHERE key=1", "SECT", 1, "Part1.nSrcMatl=0", 1},
+      {"UPDATE SECT SET \"Part2.nSrcMatl\"=6 WHERE key=2", "SECT", 2, "Part2.nSrcMatl=6", 0},
+      {"UPDATE STOR SET colmMatlKey=5 WHERE key=3", "STOR", 3, "colmMatlKey=5", 0},
+  };
+  for (const Case& c : cases) {
+    fs::copy_file(Path("good.zel"), Path("old.zel"), fs::copy_options::overwrite_existing);
+    Sql(Path("old.zel"), c.sql);
+    CDBDoc other(FALSE);
+    DB_COpenReport report;
+    ASSERT_TRUE(other.OpenModel(Path("old.zel").c_str(), err, report)) << c.sql << ": " << err.c_str();
+    EXPECT_EQ(report.notes.size(), c.notes) << c.sql << ": " << report.ChangesText().c_str();
+    if (c.notes) {
+      EXPECT_EQ(report.notes[0].breach, DB_BREACH_REFERENCE) << c.sql;
+      EXPECT_EQ(report.notes[0].field, "Part1.nSrcMatl") << c.sql;
+      EXPECT_EQ(report.notes[0].was, "77") << c.sql;
+      EXPECT_EQ(report.notes[0].namedClassId, (UINT)DB_CLASS_MATL) << c.sql;
+    }
+    DB_CDumpFilter only;
+    only.bKey = TRUE;
+    only.key = c.key;
+    only.fields.push_back(std::string(c.dump).substr(0, std::string(c.dump).find('=')));
+    CString out, bad;
+    ASSERT_TRUE(other.DumpTable(c.code, only, out, bad)) << bad.c_str();
+    EXPECT_NE(std::string(out.c_str()).find(c.dump), std::string::npos) << c.sql << ": " << out.c_str();
+  }
+  // The story kept with its steel column material: another field written, taken; the
+  // cell given another steel material, refused.
+  CDBDoc other(FALSE);
+  ASSERT_TRUE(other.OpenModel(Path("old.zel").c_str(), err));
+  auto* stor = other.GetModelDB()->Table<CClassStor>();
+  T_STOR_D s;
+  ASSERT_TRUE(stor->Get(3, s));
+  s.deadLoad = 7.5;
+  EXPECT_TRUE(stor->TR_Modify(3, s));
+  s.colmMatlKey = 4;
+  EXPECT_FALSE(stor->TR_Modify(3, s));
 }
 
 // Saving replaces only a regular file the user may write, through a link its target, and

@@ -301,10 +301,14 @@ TEST_F(ModelObjects, AppliedMaterialAndSectionsByMaterial) {
   stor->Get(f1, s);
   s.singleMatl = 0;
   s.beamMatlKey = 2;
-  s.colmMatlKey = 5;
   ASSERT_TRUE(stor->TR_Modify(f1, s));
   UINT a = Point(0, 0, f1), b = Point(6, 0, f1);
   UINT beam = Member(MembType::Beam, f1, {a, b}, 2), col = Member(MembType::Column, f1, {a, b}, 3);
+  // The column of its own steel (a story's column cell takes concrete only).
+  T_MEMB_D c;
+  ASSERT_TRUE(memb->Get(col, c));
+  c.matlKey = 5;
+  ASSERT_TRUE(memb->TR_Modify(col, c));
   UINT matl = 0;
   int flag = -1;
   ASSERT_TRUE(memb->GetAppliedMatlKey(beam, matl, flag));
