@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CCMLoadCaseDlg, CDBDlgBase)
   ON_BN_CLICKED(IDC_LOADCASE_MODIFY, &CCMLoadCaseDlg::OnCmdModify)
   ON_BN_CLICKED(IDC_LOADCASE_DELETE, &CCMLoadCaseDlg::OnCmdDelete)
   ON_BN_CLICKED(IDC_LOADCASE_CLOSE, &CCMLoadCaseDlg::OnCmdClose)
+  ON_CBN_SELCHANGE(IDC_LOADCASE_TYPE, &CCMLoadCaseDlg::OnTypeChosen)
 END_MESSAGE_MAP()
 
 CCMLoadCaseDlg::CCMLoadCaseDlg(CWnd* pParent)
@@ -73,15 +74,24 @@ void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   T_STLD_D rec;
   if (!stld || !stld->Get(key, rec)) return;
+  if (key != m_nShownKey) ForgetChanges();
   m_nShownKey = key;
-  m_editName.SetWindowText(rec.name);
+  if (!m_editName.GetModify()) m_editName.SetWindowText(rec.name);
   for (INT_PTR i = 0; i < m_typeKeys.GetSize(); ++i)
     if (m_typeKeys[i] == rec.type) {
-      m_cobxType.SetCurSel((int)i);
-      m_editDesc.SetWindowText(rec.desc);
+      if (!m_bTypeChosen) m_cobxType.SetCurSel((int)i);
+      if (!m_editDesc.GetModify()) m_editDesc.SetWindowText(rec.desc);
       return;
     }
 }
+
+void CCMLoadCaseDlg::ForgetChanges() {
+  m_editName.SetModify(FALSE);
+  m_editDesc.SetModify(FALSE);
+  m_bTypeChosen = FALSE;
+}
+
+void CCMLoadCaseDlg::OnTypeChosen() { m_bTypeChosen = TRUE; }
 
 BOOL CCMLoadCaseDlg::EditorsToRecord(T_STLD_D& rec) {
   CString name;
@@ -99,7 +109,10 @@ void CCMLoadCaseDlg::OnCmdAdd() {
   rec.Initialize();
   if (!EditorsToRecord(rec)) return;
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
-  if (m_grid.Write(CCmdWrite::Box()).Add(stld, rec)) m_grid.SelectRowOfKey(stld->GetKey(rec.name));
+  if (m_grid.Write(CCmdWrite::Box()).Add(stld, rec)) {
+    ForgetChanges();
+    m_grid.SelectRowOfKey(stld->GetKey(rec.name));
+  }
   m_editName.SetFocus();
   m_editName.SetSel(0, -1);
 }
@@ -113,7 +126,7 @@ void CCMLoadCaseDlg::OnCmdModify() {
     return;
   }
   if (!EditorsToRecord(rec)) return;
-  m_grid.Write(CCmdWrite::Box()).Modify(stld, key, rec);
+  if (m_grid.Write(CCmdWrite::Box()).Modify(stld, key, rec)) ForgetChanges();
 }
 
 void CCMLoadCaseDlg::OnCmdDelete() {
