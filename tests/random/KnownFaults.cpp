@@ -6,6 +6,9 @@ const std::vector<CKnownFault>& CKnownFaults::All() {
   // A fault found and not yet mended goes here, with what its mend waits on, so that runs
   // go on past it.
   static const std::vector<CKnownFault> list = {
+      {"a record grid filled again at a unit switch drops a refused cell's text and the new row's pending cells",
+       "the record grid keeping the texts the user typed and did not write through its refill",
+       CViolation::DISTURBED, "window IDD_CMD_NAMED_SLAB_LOAD", "grid 14444"},
       // Windows whose keeping of the user's input through a refresh is being mended.
       {"the section editor follows a unit switch with its bound sizes, not the typed ones",
        "the number fields' unit follow keeping the typed quantity", CViolation::DISTURBED, "*", "", "",

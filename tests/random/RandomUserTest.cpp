@@ -29,6 +29,8 @@
 //   VUR_RANDOM_FORK=0      runs in this process (under a debugger; an abort ends all)
 //   VUR_RANDOM_PAIRS=0     plain runs only (default: each run is a pair of plays, the
 //                          second disturbed, both ends compared)
+//   VUR_RANDOM_CHECKS=0    pairs without the checks after every step (faster: only the
+//                          pair's comparison)
 // e.g. VUR_RANDOM_SECONDS=600 build/asan/bin/test_random --gtest_filter='RandomUser.Soak'
 // Known faults (KnownFaults.h) are counted and listed, not failed.
 #include <gtest/gtest.h>
@@ -475,13 +477,14 @@ TEST_F(RandomUser, Soak) {
   const bool failFast = EnvLong("VUR_RANDOM_FAIL_FAST", 0) != 0;
   const bool verbose = EnvLong("VUR_RANDOM_VERBOSE", 0) != 0;
   const bool pairs = EnvLong("VUR_RANDOM_PAIRS", 1) != 0;
+  const bool checks = !pairs || EnvLong("VUR_RANDOM_CHECKS", 1) != 0;
   std::vector<CDialogEntry> windows;
   const char* only = std::getenv("VUR_RANDOM_WINDOW");
   for (const CDialogEntry& e : catalogue)
     if (!only || !*only || e.name == only) windows.push_back(e);
   ASSERT_FALSE(windows.empty()) << "no window " << only;
   std::cout << "soak from seed " << seed0 << ", " << steps << " actions a run" << (pairs ? ", each a pair of plays" : "")
-            << "\n";
+            << (checks ? "" : ", no checks but the pair's") << "\n";
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds > 0 ? seconds : 1L << 30);
   long done = 0, failed = 0;
   // The seeds go to the children a batch at a time, until the time or the runs are spent.
@@ -491,6 +494,7 @@ TEST_F(RandomUser, Soak) {
     for (long n = 0; n < kBatch && (runs <= 0 || done + n < runs); ++n, ++seed) {
       batch.push_back(Options(windows[seed % windows.size()], seed, steps));
       batch.back().pair = pairs;
+      batch.back().checks = checks;
     }
     bool stop = false;
     RunSeeds(batch, failFast, [&](const CRunOptions& o, const CRunResult& r) {
