@@ -92,6 +92,14 @@ void CAnalLoadCaseListDlg::MakeItemEx() {
   if (!m_entries.empty()) SelectRow(0);
 }
 
+void CAnalLoadCaseListDlg::ShowItemsAgain() {
+  if (m_list.GetItemCount() != (int)m_entries.size()) {
+    MakeItemEx();
+    return;
+  }
+  for (int i = 0; i < (int)m_entries.size(); ++i) SetItem(i, m_entries[(size_t)i]);
+}
+
 void CAnalLoadCaseListDlg::SetItem(int row, const CAnalLoadEntry& item) {
   for (int col = 0; col < m_nColumns; ++col) m_list.SetItemText(row, col, DataToStr(col, item));
 }

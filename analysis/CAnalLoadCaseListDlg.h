@@ -76,6 +76,10 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public 
   void SetListCtrlHeader();
   // Refills the rows from the entries; the first row becomes selected.
   void MakeItemEx();
+  // Writes the rows' texts again from the entries (a load case's name may have changed),
+  // the selected row and the input controls as they are; refills them (MakeItemEx) only
+  // when the rows no longer match the entries.
+  void ShowItemsAgain();
   void SetItem(int row, const CAnalLoadEntry& item);
   virtual CString DataToStr(int col, const CAnalLoadEntry& item) const;
   // The selected row, -1 when none.

@@ -43,7 +43,9 @@ CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
     : CAnalLoadCaseListDlg(IDD_CMD_ANAL_PDELTA, pParent, kControls, kColumns, (int)std::size(kColumns), 0.0) {
   m_pdel.Initialize();
   // After the load cases: the record added or changed shows the dialog's parameters and
-  // entries again (its deletion leaves them).
+  // entries again (its deletion leaves them), all but what the user typed and has not
+  // stored: an edit changed keeps its text, the list its selected row and the input
+  // controls theirs.
   m_dispatch.AddMirror(
       {CClassPdel::m_nClassID},
       [this](const DB_CDataBase&, const DB_CUpdateRecord& e) {
@@ -52,8 +54,8 @@ CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
       [this] {
         if (!m_bPdelWritten) return;
         m_bPdelWritten = FALSE;
-        ShowParameters();
-        MakeItemEx();
+        ShowParameters(TRUE);
+        ShowItemsAgain();
       });
 }
 
@@ -76,9 +78,9 @@ BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CCCmdAnalPDeltaDlg::ShowParameters() {
-  ShowEdit(IDC_PDEL_ITER);
-  ShowEdit(IDC_PDEL_TOL);
+void CCCmdAnalPDeltaDlg::ShowParameters(BOOL bKeepTyped) {
+  for (int id : {IDC_PDEL_ITER, IDC_PDEL_TOL})
+    if (!bKeepTyped || !IsEditChanged(id)) ShowEdit(id);
 }
 
 void CCCmdAnalPDeltaDlg::OnCmdApply() {

@@ -11,7 +11,9 @@
 // the number fields OK (IDC_PDEL_OK) reads: a changed text its field does not take is
 // refused with the field's one message, the focus on it, nothing stored; a field left alone
 // keeps the stored value bit for bit. When the P-delta record is added or changed while the
-// dialog is open, the dialog shows its own iteration count, tolerance and entries again.
+// dialog is open, the dialog shows its own iteration count, tolerance and entries again,
+// keeping what the user typed there and has not stored (an edit changed, the selected row
+// of the list and the load case and factor given for it).
 #pragma once
 #include "analysis/CAnalLoadCaseListDlg.h"
 #include "db/T_PDEL_D.h"
@@ -29,7 +31,9 @@ class CCCmdAnalPDeltaDlg : public CAnalLoadCaseListDlg {
   void OnCmdApply();
   void OnCmdClose();
   void OnCmdRemoveData();
-  void ShowParameters();
+  // The iteration count and tolerance of the dialog's copy; bKeepTyped: an edit the user
+  // changed keeps its text.
+  void ShowParameters(BOOL bKeepTyped = FALSE);
 
   T_PDEL_D m_pdel;
   BOOL m_bPdelWritten = FALSE;  // the walk met an add or a modification of the record

@@ -379,10 +379,13 @@ void CCmdPlanStoryDlgGeneral2::RebuildTowerTabs() {
     m_tabTowers.Add(key);
   }
   if (m_tabTowers.GetSize() == 0) return;
-  // The tower shown before keeps its tab selected while it exists.
+  // The tower the user chose keeps its tab selected while it exists and gets it again when
+  // it comes back (an undo and a redo); else the tower shown before, else the first.
   int sel = 0;
   for (INT_PTR i = 0; i < m_tabTowers.GetSize(); ++i)
     if (m_tabTowers[i] == shown) sel = (int)i;
+  for (INT_PTR i = 0; i < m_tabTowers.GetSize(); ++i)
+    if (m_nChosenTower && m_tabTowers[i] == m_nChosenTower) sel = (int)i;
   m_tabTower.SetCurSel(sel);
   if (m_pStorGrid) m_pStorGrid->ShowTower(m_tabTowers[sel]);
 }
@@ -390,6 +393,7 @@ void CCmdPlanStoryDlgGeneral2::RebuildTowerTabs() {
 void CCmdPlanStoryDlgGeneral2::OnSelchangeTowerTab(NMHDR*, LRESULT* pResult) {
   m_tabTower.SetFocus();
   UINT tower = GetSelectedTower();
+  m_nChosenTower = tower;
   if (m_pStorGrid && tower) m_pStorGrid->ShowTower(tower);
   if (pResult) *pResult = 0;
 }

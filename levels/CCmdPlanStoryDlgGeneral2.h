@@ -11,8 +11,10 @@
 // ground and model-control entries.
 //
 // Tabs: one per tower in key-list order, titled with its name; when they are rebuilt (a
-// tower entry in an update) the tower shown before keeps its tab selected while it
-// exists, else the first tab is selected; the story grid shows the selected tab's tower.
+// tower entry in an update) the tower whose tab the user chose keeps its tab selected while
+// it exists and gets it again when it comes back (an undo and a redo), else the tower
+// shown before keeps it while it exists, else the first tab is selected; the story grid
+// shows the selected tab's tower.
 //
 // Insert places new stories right above the story of the current row; new standard floors
 // and towers right before the current row, or right after it when it is key 1. Without a
@@ -129,6 +131,7 @@ class CCmdPlanStoryDlgGeneral2 : public CDlgChild,
   std::unique_ptr<CCmdPlanGrid> m_pPlanGrid;
   std::unique_ptr<CCmdMdulGrid2> m_pMdulGrid;
   CUIntArray m_tabTowers;
+  UINT m_nChosenTower = 0;  // the tower of the tab the user chose last (0: none yet)
   CCmdLevelGridsDispatch m_gridDispatch;  // the grids, then the basement summary
 
   CEditSpinEx m_editPlanNum;

@@ -71,6 +71,8 @@ BOOL CCmdPlanStoryDlgStorMatl2::RebuildTowerTabs() {
   int sel = 0;
   for (INT_PTR i = 0; i < m_tabTowers.GetSize(); ++i)
     if (m_tabTowers[i] == shown) sel = (int)i;
+  for (INT_PTR i = 0; i < m_tabTowers.GetSize(); ++i)
+    if (m_nChosenTower && m_tabTowers[i] == m_nChosenTower) sel = (int)i;
   if (!m_tabTowers.IsEmpty()) m_tabMdul.SetCurSel(sel);
   return TRUE;
 }
@@ -104,7 +106,8 @@ void CCmdPlanStoryDlgStorMatl2::OnSelchangingTowerTab(NMHDR*, LRESULT* pResult) 
 
 void CCmdPlanStoryDlgStorMatl2::OnSelchangeTowerTab(NMHDR*, LRESULT* pResult) {
   *pResult = 0;
-  if (m_pGrid) m_pGrid->ChangeTower(GetSelectedTower());
+  m_nChosenTower = GetSelectedTower();
+  if (m_pGrid) m_pGrid->ChangeTower(m_nChosenTower);
 }
 
 void CCmdPlanStoryDlgStorMatl2::OnDBUpdate(const DB_CDataBase& db) {

@@ -4,8 +4,10 @@
 // cannot be written); the new tab's tower is shown then.
 //
 // The page follows the model through its update connector (DB_HINT_DATA_CHANGED only):
-// material entries rebuild the grid's choices and rows, story entries its rows, tower entries the tower tabs
-// (the shown tower's tab stays selected while it exists). A refresh shows the stored
+// material entries rebuild the grid's choices and rows, story entries its rows, tower
+// entries the tower tabs (the tab the user chose stays selected while its tower exists and
+// is selected again when it comes back, an undo and a redo; else the shown tower's tab
+// while it exists). A refresh shows the stored
 // materials but where the user chose another one and has not applied it yet: that choice
 // stays (CCmdStorMatlGrid::ShowTowerAgain). A chosen material that is gone (or no longer
 // of its column's type) leaves the stored one in its cell, and the page says so, one line a
@@ -53,6 +55,7 @@ class CCmdPlanStoryDlgStorMatl2 : public CDlgChild, public CDBUpdateConnector {
  private:
   CTabCtrl m_tabMdul;
   CUIntArray m_tabTowers;  // tab index -> tower key
+  UINT m_nChosenTower = 0;  // the tower of the tab the user chose last (0: none yet)
   CCmdStorMatlGrid* m_pGrid = nullptr;
   // A tower entry rebuilds the tabs; then any material, story or tower entry shows the
   // selected tower again (once).

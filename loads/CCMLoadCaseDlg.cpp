@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CCMLoadCaseDlg, CDBDlgBase)
   ON_BN_CLICKED(IDC_LOADCASE_MODIFY, &CCMLoadCaseDlg::OnCmdModify)
   ON_BN_CLICKED(IDC_LOADCASE_DELETE, &CCMLoadCaseDlg::OnCmdDelete)
   ON_BN_CLICKED(IDC_LOADCASE_CLOSE, &CCMLoadCaseDlg::OnCmdClose)
+  ON_CBN_SELCHANGE(IDC_LOADCASE_TYPE, &CCMLoadCaseDlg::OnTypeChosen)
 END_MESSAGE_MAP()
 
 CCMLoadCaseDlg::CCMLoadCaseDlg(CWnd* pParent)
@@ -73,16 +74,26 @@ void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   T_STLD_D rec;
   if (!stld || !stld->Get(key, rec)) return;
+  if (key != m_nShownKey) ForgetChanges();
   m_nShownKey = key;
-  m_editName.SetWindowText(rec.name);
+  if (!m_editName.GetModify()) m_editName.SetWindowText(rec.name);
   // Every editor shows this load case: a type the vocabulary does not know shows no choice
-  // (nothing of the previous row), and the description is its own.
+  // (nothing of the previous row), and the description is its own. What the user changed on
+  // this load case and has not written stays.
   int sel = -1;
   for (INT_PTR i = 0; i < m_typeKeys.GetSize() && sel < 0; ++i)
     if (m_typeKeys[i] == rec.type) sel = (int)i;
-  m_cobxType.SetCurSel(sel);
-  m_editDesc.SetWindowText(rec.desc);
+  if (!m_bTypeChosen) m_cobxType.SetCurSel(sel);
+  if (!m_editDesc.GetModify()) m_editDesc.SetWindowText(rec.desc);
 }
+
+void CCMLoadCaseDlg::ForgetChanges() {
+  m_editName.SetModify(FALSE);
+  m_editDesc.SetModify(FALSE);
+  m_bTypeChosen = FALSE;
+}
+
+void CCMLoadCaseDlg::OnTypeChosen() { m_bTypeChosen = TRUE; }
 
 BOOL CCMLoadCaseDlg::EditorsToRecord(T_STLD_D& rec) {
   CString name;
@@ -100,7 +111,10 @@ void CCMLoadCaseDlg::OnCmdAdd() {
   rec.Initialize();
   if (!EditorsToRecord(rec)) return;
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
-  if (m_grid.Write(CCmdWrite::Box()).Add(stld, rec)) m_grid.SelectRowOfKey(stld->GetKey(rec.name));
+  if (m_grid.Write(CCmdWrite::Box()).Add(stld, rec)) {
+    ForgetChanges();
+    m_grid.SelectRowOfKey(stld->GetKey(rec.name));
+  }
   m_editName.SetFocus();
   m_editName.SetSel(0, -1);
 }
@@ -120,7 +134,7 @@ void CCMLoadCaseDlg::OnCmdModify() {
     rec.type = storedType;
     m_editDesc.GetWindowText(rec.desc);
   }
-  m_grid.Write(CCmdWrite::Box()).Modify(stld, key, rec);
+  if (m_grid.Write(CCmdWrite::Box()).Modify(stld, key, rec)) ForgetChanges();
 }
 
 void CCMLoadCaseDlg::OnCmdDelete() {

@@ -6,7 +6,9 @@
 //
 // The editors show the load case as the table holds it now: whenever a transaction (a
 // grid edit, undo or redo, another window) writes the load case they show while its row is
-// current, they are read from the table again; when its row is deleted the row in its
+// current, they are read from the table again, except an editor the user changed and has
+// not written yet (typed in, a type chosen): it keeps what the user gave until Add or
+// Modify writes it or another load case is shown. When its row is deleted the row in its
 // place becomes current and is shown.
 //
 // Add writes an initialised load case with the editors' name, type and description (no type
@@ -42,7 +44,8 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
 
   void InitLoadTypeCombo();
   // Shows load case key in every editor (nothing for a key the table lacks): a type the
-  // combo lacks is shown as no choice, never as the previous row's.
+  // combo lacks is shown as no choice, never as the previous row's; the load case shown
+  // again keeps the user's changes.
   void SetData2Dlg(UINT key);
   CCMLoadCaseGrid& GetGrid() { return m_grid; }
 
@@ -50,6 +53,7 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
   void OnCmdModify();
   void OnCmdDelete();
   void OnCmdClose();
+  void OnTypeChosen();
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -61,6 +65,8 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
  private:
   // The editors' name, type and description into rec; FALSE when no type is chosen.
   BOOL EditorsToRecord(T_STLD_D& rec);
+  // The editors hold what the table does: the user's changes are written.
+  void ForgetChanges();
   // The grid replays a transaction of db; the editors read the load case they show again
   // when the transaction wrote it and its row is still current.
   void Follow(const DB_CDataBase& db);
@@ -73,6 +79,7 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
   CStringArray m_typeKeys;
   UINT m_nShownKey = 0;  // the load case the editors show (0: none yet)
   BOOL m_bShownWritten = FALSE;  // the walk met an entry of the load case shown
+  BOOL m_bTypeChosen = FALSE;    // the user chose a type not written yet
   CCMLoadCaseGrid m_grid;
   CCmdUpdateDispatch m_dispatch;
 

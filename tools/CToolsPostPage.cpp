@@ -337,7 +337,7 @@ void CToolsPostPage::OnModelChanged() {
     if (I_ModelBase::MEMBKEY == m_nShownKey) I_ModelBase::MEMBKEY = 0;
     m_nShownKey = 0;
     ResetMembAttrList();
-    m_edit.SetWindowText("");
+    if (!m_edit.GetModify()) m_edit.SetWindowText("");  // a number typed, not entered, stays
     return;
   }
   FillMembAttrList(m_nShownKey, 0);

@@ -209,6 +209,10 @@ void CToolsPrePage::ShowNumberOf(char type, UINT key) {
   m_edit.SetWindowText(s);
 }
 
+void CToolsPrePage::ShowNumberAgain(char type, UINT key) {
+  if (!m_edit.GetModify()) ShowNumberOf(type, key);
+}
+
 void CToolsPrePage::ShowObjectAttr(char& type, UINT key) {
   if (!m_pDB) return;
   if (type == 'p' || type == 'm') {
@@ -305,13 +309,13 @@ void CToolsPrePage::OnModelChanged() {
     UINT& highlighted = bPont ? I_ModelBase::PONTKEY : I_ModelBase::MEMBKEY;
     if (highlighted == m_nShownKey) highlighted = 0;
     bPont ? ResetPontAttrList() : ResetMembAttrList();
-    m_edit.SetWindowText("");
+    if (!m_edit.GetModify()) m_edit.SetWindowText("");
     return;
   }
   const UINT shown = m_nShownKey;
   if (bPont) FillPontAttrList(shown, 0);
   else FillMembAttrList(shown, 0);
-  ShowNumberOf(bPont ? 'p' : 'm', shown);
+  ShowNumberAgain(bPont ? 'p' : 'm', shown);
 }
 
 BOOL CToolsPrePage::PreTranslateMessage(MSG* pMsg) {
@@ -327,7 +331,7 @@ LRESULT CToolsPrePage::OnAttrDataChanged(WPARAM wParam, LPARAM) {
     case REFRESH_OBJECT:
       if (bPont) FillPontAttrList(m_nShownKey, 0);
       if (bMemb) FillMembAttrList(m_nShownKey, 0);
-      if (bPont || bMemb) ShowNumberOf(bPont ? 'p' : 'm', m_nShownKey);
+      if (bPont || bMemb) ShowNumberAgain(bPont ? 'p' : 'm', m_nShownKey);
       break;
     case REFRESH_EMPTY_PONT:
       if (bPont) ResetPontAttrList();

@@ -43,7 +43,9 @@
 // ("IDS_CMD__INPUT_ONE_POINT" / "IDS_CMD__INPUT_ONE_MEMB") and empties the groups; a
 // number naming no object shows "IDS_CMD_ATTR_MEMB_NOT_PONT_KEY" /
 // "IDS_CMD_ATTR_MEMB_NOT_MEMB_KEY" in a message box and empties the groups. The
-// highlighted pick (I_ModelBase::PONTKEY / MEMBKEY) follows the entry.
+// highlighted pick (I_ModelBase::PONTKEY / MEMBKEY) follows the entry. A refill of the
+// shown object (a model change, a unit switch, a data notice) or its going leaves a number
+// the user typed and has not entered in the edit.
 //
 // The page registers the window message "ID_PROPLIST_PRE_DEL" when the module loads
 // (WM_PROPLIST_PRE_DEL): the id of the delete button of the rows that offer deletion.
@@ -187,6 +189,9 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   void ForgetShownObject();
   void SetParamType(int nKind);
   void ShowNumberOf(char type, UINT key);
+  // The same for a refill of the object shown: a number the user typed and has not entered
+  // stays.
+  void ShowNumberAgain(char type, UINT key);
   // Adds the key to the view's selection of points (bMemb 0) or members (1).
   void SelectInView(BOOL bMemb, UINT key);
 

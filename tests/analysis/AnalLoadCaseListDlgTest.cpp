@@ -487,20 +487,30 @@ TEST_F(LoadCaseListDlgTest, BucklingShowsAndStoresIterationsAndTolerance) {
   }
 }
 
+// What the user typed or chose and has not stored stays: the typed count, the list with no
+// row selected, the factor typed for the next entry.
 TEST_F(LoadCaseListDlgTest, PDeltaShowsItsOwnValuesAgainWhenItsRecordIsWrittenElsewhere) {
-  Store(kPDelta, {lcKey[0]});
+  Store(kPDelta, {lcKey[0], lcKey[1]});
   Open(kPDelta, [&](CDialog& d, CUserDriver& user) {
     user.Type(IDC_PDEL_ITER, "9");
-    user.SelectRows(IDC_PDEL_LIST, {});
+    user.SelectRows(IDC_PDEL_LIST, {1});
+    user.Type(IDC_PDEL_FACTOR, "2.5");
     T_PDEL_D other;
     other.iterCount = 12;
+    other.tol = 0.5;
     other.count = 2;
     other.entry[0] = {lcKey[3], 1.0};
     other.entry[1] = {lcKey[4], 1.0};
     ASSERT_TRUE(pdel->Add(other));
-    EXPECT_EQ(Text(d, IDC_PDEL_ITER), "5") << "the dialog's own record";
-    EXPECT_EQ(Names(d, kPDelta), (std::vector<std::string>{"L1"}));
-    EXPECT_EQ(Selected(d, kPDelta), 0);
+    EXPECT_EQ(Text(d, IDC_PDEL_ITER), "9") << "typed";
+    EXPECT_NE(Text(d, IDC_PDEL_TOL), "0.5") << "the dialog's own record";
+    EXPECT_EQ(Names(d, kPDelta), (std::vector<std::string>{"L1", "L2"}));
+    EXPECT_EQ(Selected(d, kPDelta), 1);
+    EXPECT_EQ(Text(d, IDC_PDEL_FACTOR), "2.5");
+    user.SelectRows(IDC_PDEL_LIST, {});
+    ASSERT_TRUE(pdel->Add(other));
+    EXPECT_EQ(Selected(d, kPDelta), -1);
+    EXPECT_EQ(Text(d, IDC_PDEL_ITER), "9");
   });
 }
 

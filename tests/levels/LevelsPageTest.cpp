@@ -207,6 +207,28 @@ TEST_F(LevelsPageTest, AddedTowersGetTabsAndTheStoryGridFollowsTheSelectedTab) {
   EXPECT_EQ("Tower1," + t4 + "," + t3 + "," + t1 + "," + t2, TowerNames());
 }
 
+// The tab the user chose comes back with its tower: an undo that takes the tower away shows
+// the first tab, the redo that brings it back selects it again, and the story grid follows.
+TEST_F(LevelsPageTest, TheChosenTowerTabComesBackWithItsTowerAfterAnUndoAndARedo) {
+  Open();
+  ASSERT_TRUE(user.Type(IDC_CMD_EDIT_MDUL_NUM, "1"));
+  ASSERT_TRUE(user.Click(IDC_CMD_BTN_MDUL_ADD));
+  const UINT added = mdul->GetKey((Text("IDS_DB_MDUL_NAMING_START") + "50001").c_str());
+  ASSERT_TRUE(user.SelectTab(IDC_CMD_TAB_MDUL, 1));
+  ASSERT_EQ(added, Page().GetStorGrid()->GetTowerKey());
+  ASSERT_TRUE(doc->Undo());
+  EXPECT_EQ(0, SelectedTab());
+  EXPECT_EQ(CClassMdul::MAIN_TOWER, Page().GetStorGrid()->GetTowerKey());
+  ASSERT_TRUE(doc->Redo());
+  EXPECT_EQ(1, SelectedTab());
+  EXPECT_EQ(added, Page().GetStorGrid()->GetTowerKey());
+  // Another tab chosen: that choice holds.
+  ASSERT_TRUE(user.SelectTab(IDC_CMD_TAB_MDUL, 0));
+  ASSERT_TRUE(doc->Undo());
+  ASSERT_TRUE(doc->Redo());
+  EXPECT_EQ(0, SelectedTab());
+}
+
 // Counts of 0 or less, texts that are no whole numbers and counts above the spin's range
 // make nothing and get the count's one message, its range the spin's.
 // A count is read as a whole number: 0 or less, or no number, says the count must be

@@ -3,6 +3,7 @@
 // editors, and a refused paste.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -138,6 +139,58 @@ TEST_F(LoadCaseDlgTest, EditorsAddModifyAndRefuse) {
   user.Click(IDC_LOADCASE_DELETE);
   ASSERT_NE(AfxGetLastMessage(), nullptr);
   EXPECT_EQ(AfxGetLastMessage()->text, CMsgDll::pfuncLoadStr("IDS_CMD__Error___No_selected_static_load_case_", 0));
+}
+
+// What the user typed or chose in the editors and has not written stays through a change
+// of the load case shown (a grid edit of its description undone and redone, the same
+// record written again elsewhere, the hints the window hears), and Modify writes it;
+// another load case shown replaces it.
+TEST_F(LoadCaseDlgTest, TheEditorsKeepWhatTheUserGaveThroughChangesOfTheLoadCaseShown) {
+  CCMLoadCaseGrid& g = dlg->GetGrid();
+  const int descCol = g.GetColumnNoFor(CCMLoadCaseGrid::COL_DESC);
+  struct Case {
+    const char* what;
+    std::function<void()> disturb;
+  };
+  const Case cases[] = {
+      {"an undo and a redo", [&] { doc->Undo(), doc->Redo(); }},
+      {"the record written again", [&] {
+         T_STLD_D r;
+         ASSERT_TRUE(stld->Get(stld->GetKey("WX"), r));
+         ASSERT_TRUE(stld->TR_Modify(r.key, r));
+       }},
+      {"hints 0, 1, 3, 7 and 8", [&] {
+         for (int hint : {0, 1, 3, 7, 8}) doc->UpdateAllViews(nullptr, hint);
+       }},
+  };
+  for (const Case& c : cases) {
+    g.SetCurrentCell(3, g.GetColumnNoFor(CCMLoadCaseGrid::COL_NAME));
+    g.CheckCurrentRow();
+    ASSERT_EQ(Text(IDC_LOADCASE_NAME), "WX") << c.what;
+    ASSERT_TRUE(g.UserEditCell(3, descCol, "cell")) << c.what;
+    user.Type(IDC_LOADCASE_NAME, "WX2");
+    user.ChooseIndex(user.FindControl(IDC_LOADCASE_TYPE), 6);
+    user.Type(IDC_LOADCASE_DESC, "typed");
+    c.disturb();
+    EXPECT_EQ(Text(IDC_LOADCASE_NAME), "WX2") << c.what;
+    EXPECT_EQ(Text(IDC_LOADCASE_DESC), "typed") << c.what;
+    EXPECT_EQ(((CComboBox*)dlg->GetDlgItem(IDC_LOADCASE_TYPE))->GetCurSel(), 6) << c.what;
+    user.Click(IDC_LOADCASE_MODIFY);
+    T_STLD_D r;
+    ASSERT_TRUE(stld->Get(stld->GetKey("WX2"), r)) << c.what;
+    EXPECT_EQ(std::string(r.desc.c_str()), "typed") << c.what;
+    EXPECT_EQ(std::string(r.type.c_str()), "S") << c.what;
+    // Written: the editors follow the table again.
+    ASSERT_TRUE(doc->Undo()) << c.what;
+    EXPECT_EQ(Text(IDC_LOADCASE_NAME), "WX") << c.what;
+    EXPECT_EQ(Text(IDC_LOADCASE_DESC), "cell") << c.what;
+  }
+  // Another load case shown replaces what was typed.
+  user.Type(IDC_LOADCASE_DESC, "typed");
+  g.SetCurrentCell(4, g.GetColumnNoFor(CCMLoadCaseGrid::COL_NAME));
+  g.CheckCurrentRow();
+  EXPECT_EQ(Text(IDC_LOADCASE_NAME), "WY");
+  EXPECT_EQ(Text(IDC_LOADCASE_DESC), "");
 }
 
 // An Add or Modify the table refuses says why, as the grid says it of a row, writes nothing

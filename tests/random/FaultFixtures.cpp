@@ -9,6 +9,7 @@
 #include "db/CDBDoc.h"
 #include "db/DB_CTable.h"
 #include "db/DB_CTableRegistry.h"
+#include "db/DB_CUpdateListener.h"
 #include "ui/CInternationalDlg.h"
 
 namespace {
@@ -205,9 +206,71 @@ class CStaleDlg : public CInternationalDlg {
   T_TSTL_D m_copy;
 };
 
+// Shows record 1 of TSTL's value, read again at every update it hears.
+class CForgetfulDlg : public CInternationalDlg, public DB_CUpdateListener {
+ public:
+  explicit CForgetfulDlg(CWnd* parent) : CInternationalDlg(IDD_FAULT_FIXTURE, parent) {}
+
+  void OnUpdate(CView*, LPARAM, CObject*) override {
+    if (m_hWnd) Show();
+  }
+
+ protected:
+  BOOL OnInitDialog() override {
+    CInternationalDlg::OnInitDialog();
+    CClassTstl* t = Table();
+    T_TSTL_D rec;
+    if (t && !t->Get(1, rec)) {
+      rec.Initialize();
+      t->TR_Add(1, rec);
+    }
+    if (CDBDoc::m_pDBDoc) ConnectDB(CDBDoc::m_pDBDoc->GetModelDB());
+    Show();
+    return TRUE;
+  }
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_FAULT_APPLY) {
+      Write();
+      return TRUE;
+    }
+    return CInternationalDlg::OnCommand(wParam, lParam);
+  }
+  void OnOK() override {
+    Write();
+    DisconnectDB();
+    EndDialog(IDOK);
+  }
+  void OnCancel() override {
+    DisconnectDB();
+    CInternationalDlg::OnCancel();
+  }
+
+ private:
+  static CClassTstl* Table() {
+    DB_CDataBase* db = CDBDoc::m_pDBDoc ? CDBDoc::m_pDBDoc->GetModelDB() : nullptr;
+    return db ? static_cast<CClassTstl*>(db->GetClass(kClassStale)) : nullptr;
+  }
+  void Show() {
+    T_TSTL_D rec;
+    CString text;
+    if (CClassTstl* t = Table(); t && t->Get(1, rec)) text.Format("%g", rec.value);
+    SetDlgItemText(IDC_FAULT_TEXT, text);
+  }
+  void Write() {
+    CString text;
+    GetDlgItem(IDC_FAULT_TEXT)->GetWindowText(text);
+    T_TSTL_D rec;
+    if (CClassTstl* t = Table(); t && t->Get(1, rec)) {
+      rec.value = std::strtod(text, nullptr);
+      if (std::isfinite(rec.value)) t->TR_Modify(1, rec);
+    }
+  }
+};
+
 template <CFaultFixture::Fault F>
 CInternationalDlg* NewFaultDlg(CWnd* parent, UINT) {
   if constexpr (F == CFaultFixture::STALE) return new CStaleDlg(parent);
+  else if constexpr (F == CFaultFixture::FORGETFUL) return new CForgetfulDlg(parent);
   else return new CFaultDlg<F>(parent);
 }
 
@@ -221,6 +284,7 @@ CFaultFixture::CFaultFixture(Fault fault) {
   const CMD_MODAL_NEW build = fault == DANGLING     ? &NewFaultDlg<DANGLING>
                               : fault == UNREADABLE ? &NewFaultDlg<UNREADABLE>
                               : fault == ABORT      ? &NewFaultDlg<ABORT>
+                              : fault == FORGETFUL  ? &NewFaultDlg<FORGETFUL>
                                                     : &NewFaultDlg<STALE>;
   m_installed = CmdDialogTable::SetModalBuilder(kRow, build, nullptr, &m_old) != 0;
 }

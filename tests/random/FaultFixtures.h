@@ -7,7 +7,11 @@
 //  - STALE: a page of table TSTL's one record keeps the copy it read on opening: the
 //    value set by another control of the dialog is put back when the page writes its mark;
 //  - ABORT: the dialog's write of a typed text stops the process as a sanitizer does: its
-//    report (a SUMMARY line, kAbortSummary) on stderr, then an abort.
+//    report (a SUMMARY line, kAbortSummary) on stderr, then an abort;
+//  - FORGETFUL: a dialog shows record 1 of TSTL's value in its edit (made when the model
+//    has none) and reads it again at every update it hears, a unit switch's, an undo's or a
+//    hint's too, throwing away what the user typed and did not apply: only a pair of plays
+//    (RandomRun.h) sees it.
 // The dialog of the first two and of ABORT has an edit, Apply (writes the typed text as a record of the
 // fault's table) and OK (writes, then ends) and Cancel. The stale page's dialog has the
 // value's edit and Apply (the record's value as typed, written at once), the page's mark
@@ -15,7 +19,8 @@
 // makes the record (value 1) when it opens on a model without one. While a CFaultFixture
 // lives, the factory's "CEtcPzefDlg" row builds its dialog (and the fixture's templates are
 // in the resource chain); the tables are in every model of this test program, empty unless
-// written.
+// written. The forgetful dialog has the fixture's edit, Apply (writes the typed value), OK
+// (writes, then ends) and Cancel.
 #pragma once
 #include <vector>
 #include "afx/CDynLinkLibrary.h"
@@ -24,7 +29,7 @@
 
 class CFaultFixture {
  public:
-  enum Fault { DANGLING, UNREADABLE, STALE, ABORT };
+  enum Fault { DANGLING, UNREADABLE, STALE, ABORT, FORGETFUL };
   // The factory row the fixture's dialog takes over.
   static constexpr const char* kRow = "CEtcPzefDlg";
   // What the planted abort's report sums up.

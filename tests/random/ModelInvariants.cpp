@@ -73,7 +73,8 @@ const char* CViolation::KindName(Kind k) {
                                       "the saved model opens changed",
                                       "undo to the start does not give the start",
                                       "an accepted edit was put back",
-                                      "the process stopped"};
+                                      "the process stopped",
+                                      "neutral disturbances changed the run"};
   return names[k];
 }
 

@@ -32,6 +32,8 @@ struct CViolation {
     EDIT_UNDONE,  // an accepted edit put back by a step that was no edit of it (AcceptedEdits.h)
     STOPPED,      // the run's process stopped: a sanitizer's report, a signal, a run that
                   // did not end in time (ChildRun.h); field: what stopped it
+    DISTURBED,    // neutral disturbances changed the model or what a window shows at its
+                  // end (RandomRun.h): a table or a window, a field or a control
   };
   Kind kind = RECORD_RULE;
   std::string table;   // the table concerned, when one is known

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include "AcceptedEdits.h"
+#include "Disturbances.h"
 #include "afx/AfxScript.h"
 #include "afx/CDialog.h"
 #include "db/CDBDoc.h"
@@ -16,6 +17,7 @@
 #include "host/HostDialogs.h"
 #include "RandomSource.h"
 #include "UserActions.h"
+#include "WindowViews.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ constexpr int kMaxDepth = 2;        // nested modal windows drawn below the open
 constexpr int kNestedSteps = 6;     // the actions drawn on a nested window
 constexpr int kStarPercent = 4;     // a `modal *` block queued before an action
 constexpr int kMaxUndo = 100000;
+// The disturbances' dice: the run's seed, apart from the user's.
+constexpr std::uint64_t kDisturbSeed = 0x9E3779B97F4A7C15ull;
 
 // The eigenvalue, buckling and P-delta settings are written with the plain, not undoable,
 // add and delete: undo leaves them as they are.
@@ -76,8 +80,14 @@ struct CRandomRun::CState {
   int left = 0;  // the actions the run may still draw
   CModelSnapshot start;
   std::vector<std::shared_ptr<CBlock>> stars;  // `modal *` blocks queued inside blocks
+  CRandomSource disturbRnd;
+  std::set<const void*> skipped;  // disturbances no longer neutral where a replay met them
+  // The user's undo and redo steps still ahead in a disturbed play: a write of another
+  // writer's goes into the undo history, which they would then walk differently.
+  int undoAhead = 0;
 
-  explicit CState(const CRunOptions& o) : opt(o), rnd(o.seed), invariants(o.tempPath, o.refs) {}
+  explicit CState(const CRunOptions& o)
+      : opt(o), rnd(o.seed), invariants(o.tempPath, o.refs), disturbRnd(o.seed ^ kDisturbSeed) {}
 
   // The script a modal window takes: its block, one step at a time.
   struct CDialogScript {
@@ -102,17 +112,24 @@ struct CRandomRun::CState {
 
   void Exec(CScriptStep& step) {
     if (stop) return;
+    if (step.disturbance) {
+      Disturb(step);
+      return;
+    }
     if (!opt.scriptPath.empty() && !opt.replay) {
       std::ofstream file(opt.scriptPath, std::ios::trunc);
       SaveScript(result.script, file);
     }
     CAcceptedEdits::StepKind kind = CAcceptedEdits::INPUT;
     HWND window = nullptr;  // the window the step acts on, if any
+    std::string view;       // what it showed before the step
+    const bool tracked = !step.fixed && opt.checks;
     if (!step.fixed) {
-      StartEdits();
+      if (tracked) StartEdits();
       CDialog* dlg = HostGetCurrentDialog(*session);
       window = dlg ? dlg->m_hWnd : nullptr;
-      kind = CAcceptedEdits::KindOf(step.line, dlg, modalDepth > 0);
+      if (tracked) kind = CAcceptedEdits::KindOf(step.line, dlg, modalDepth > 0);
+      if (opt.views && Open(dlg)) view = CWindowViews::Of(dlg);
     }
     if (step.isBlock && step.line == "modal *") {
       QueueBlock(step, false);
@@ -124,13 +141,47 @@ struct CRandomRun::CState {
       RunText(step.line);
       if (step.fixed && step.line == "new sample") Started();
     }
-    if (step.fixed) return;
-    kind = CAcceptedEdits::AsTheWindowTookIt(kind, window && ::IsWindow(window) && ::IsWindowVisible(window));
+    const bool stillOpen = window && ::IsWindow(window) && ::IsWindowVisible(window);
+    if (!view.empty() && !stillOpen) result.views.push_back(view);  // the step ended it
+    if (!tracked) return;
+    kind = CAcceptedEdits::AsTheWindowTookIt(kind, stillOpen);
     edits.Ran(kind, CheckIfChanged(step.line, kind), &step);
   }
 
+  // A disturbance of a pair's second play, when it is still neutral here.
+  void Disturb(CScriptStep& step) {
+    if (!CDBDoc::m_pDBDoc || !CDisturbances::StillNeutral(*CDBDoc::m_pDBDoc, step.line)) {
+      skipped.insert(&step);
+      return;
+    }
+    RunText(step.line);
+  }
+
+  // The steps of a list, replayed; in a disturbed play, a disturbance drawn before a step
+  // of the user's now and then, and put in the list before it.
+  void ExecList(CScript& list) {
+    for (auto it = list.begin(); it != list.end(); ++it) {
+      if (opt.disturb && !stop && !it->fixed && !it->disturbance && CDBDoc::m_pDBDoc && !start.empty() &&
+          disturbRnd.Percent(opt.disturbPercent)) {
+        const std::string lines = CDisturbances::Draw(*CDBDoc::m_pDBDoc, start, disturbRnd, undoAhead == 0);
+        if (!lines.empty()) Exec(*list.insert(it, CScriptStep{lines, false, false, {}, true}));
+      }
+      if (IsUndoOrRedo(*it)) --undoAhead;
+      Exec(*it);
+    }
+  }
+
+  static bool IsUndoOrRedo(const CScriptStep& step) {
+    return !step.disturbance && !step.fixed && (step.line == "undo" || step.line == "redo");
+  }
+  static int CountUndoOrRedo(const CScript& script) {
+    int n = 0;
+    for (const CScriptStep& step : script) n += (IsUndoOrRedo(step) ? 1 : 0) + CountUndoOrRedo(step.block);
+    return n;
+  }
+
   CScriptStep& Append(CScript& where, const std::string& line, bool isBlock = false) {
-    where.push_back(CScriptStep{line, isBlock, false, {}});
+    where.push_back(CScriptStep{line, isBlock, false, {}, false});
     return where.back();
   }
   void Draw(CScript& where, const std::string& line) { Exec(Append(where, line)); }
@@ -178,8 +229,9 @@ struct CRandomRun::CState {
       for (int i = 0; i < b.budget && left > 0 && !stop && Open(&dlg); ++i) DrawAction(*b.steps, &dlg, b.depth);
       if (!stop && Open(&dlg)) Draw(*b.steps, CUserActions::Closing(rnd));
     } else {
-      for (CScriptStep& step : *b.steps) Exec(step);
+      ExecList(*b.steps);
     }
+    if (opt.views && !stop && Open(&dlg)) result.views.push_back(CWindowViews::Of(&dlg));  // ended after its block
     for (size_t i = mark; i < stars.size(); ++i)
       if (!stars[i]->taken) Unqueue(stars[i]);
     stars.resize(mark);
@@ -218,7 +270,7 @@ struct CRandomRun::CState {
   // After the step (line, kind), or at the end of the run (no line).
   // True when the model changed.
   bool CheckIfChanged(const std::string& line = std::string(), CAcceptedEdits::StepKind kind = CAcceptedEdits::INPUT) {
-    if (stop || counter.count == checkedAt || !counter.GetConnectedDB()) return false;
+    if (stop || !opt.checks || counter.count == checkedAt || !counter.GetConnectedDB()) return false;
     checkedAt = counter.count;
     Check(line, kind);
     return true;
@@ -301,7 +353,9 @@ struct CRandomRun::CState {
 
   void Replay() {
     result.script = *opt.replay;
-    for (CScriptStep& s : result.script) Exec(s);
+    undoAhead = CountUndoOrRedo(result.script);
+    ExecList(result.script);
+    if (!skipped.empty()) result.script = Without(result.script, skipped);
   }
 
   // The script without the steps listed, inside blocks too.
@@ -309,7 +363,7 @@ struct CRandomRun::CState {
     CScript out;
     for (const CScriptStep& step : script) {
       if (drop.count(&step)) continue;
-      out.push_back(CScriptStep{step.line, step.isBlock, step.fixed, Without(step.block, drop)});
+      out.push_back(CScriptStep{step.line, step.isBlock, step.fixed, Without(step.block, drop), step.disturbance});
     }
     return out;
   }
@@ -389,18 +443,82 @@ const std::vector<std::string>& CRandomRun::StartLines() {
   return lines;
 }
 
+CScript CRandomRun::WithoutDisturbances(const CScript& script) {
+  CScript out;
+  for (const CScriptStep& step : script)
+    if (!step.disturbance)
+      out.push_back(CScriptStep{step.line, step.isBlock, step.fixed, WithoutDisturbances(step.block), false});
+  return out;
+}
+
+namespace {
+
+CRunResult RunPair(const CRunOptions& opt) {
+  CRunOptions first = opt;
+  first.pair = false;
+  first.views = true;
+  CScript plain;
+  if (opt.replay) {
+    plain = CRandomRun::WithoutDisturbances(*opt.replay);
+    first.replay = &plain;
+    first.checks = false;
+    first.suspectsJudged = 0;
+  }
+  CRunResult a = CRandomRun(first).Run();
+  if (a.failed || !a.badLine.empty() || a.endedAtKnown) return a;
+  CRunOptions second = first;
+  second.replay = opt.replay ? opt.replay : &a.script;
+  second.checks = false;
+  second.suspectsJudged = 0;
+  second.disturb = opt.replay == nullptr;
+  second.scriptPath.clear();
+  CRunResult b = CRandomRun(second).Run();
+  for (const auto& k : b.known)
+    if (std::none_of(a.known.begin(), a.known.end(), [&](const auto& m) { return m.first == k.first; }))
+      a.known.push_back(k);
+  if (b.failed || !b.badLine.empty()) {
+    b.known = a.known;
+    return b;
+  }
+  CRunResult r = std::move(a);
+  r.script = std::move(b.script);
+  r.lines += b.lines;
+  CViolation v;
+  if (!CModelInvariants::Differ(r.endModel, b.endModel, v, "plain", "disturbed") &&
+      !CWindowViews::Differ(r.views, b.views, v, "plain", "disturbed"))
+    return r;
+  v.kind = CViolation::DISTURBED;
+  v.text = "in " + opt.entry.name + ": " + v.text;
+  if (const CKnownFault* k = CKnownFaults::Explain(opt.known, v)) {
+    if (std::none_of(r.known.begin(), r.known.end(), [&](const auto& m) { return m.first == k->name; }))
+      r.known.emplace_back(k->name, v.Describe());
+    return r;
+  }
+  r.failed = true;
+  r.violation = v;
+  return r;
+}
+
+}  // namespace
+
 CRunResult CRandomRun::Run() {
+  if (m->opt.pair) return RunPair(m->opt);
   CState& s = *m;
   s.app = std::make_unique<CHostApp>();
   s.session = std::make_unique<CHostSession>(*s.app, s.out, s.runner);
   s.app->SetOutput(&s.out);
   if (s.opt.replay) s.Replay();
   else s.DrawRun();
-  if (!s.stop) {
+  if (s.opt.views && !s.stop) {  // the windows still open, and the model, at the end
+    CDialog* d = HostGetCurrentDialog(*s.session);
+    if (CState::Open(d)) s.result.views.push_back(CWindowViews::Of(d));
+    if (s.counter.GetConnectedDB()) s.result.endModel = CModelInvariants::Snapshot(*s.counter.GetConnectedDB());
+  }
+  if (!s.stop && s.opt.checks) {
     s.CheckIfChanged();
     if (!s.stop && s.result.checks == 0 && s.counter.GetConnectedDB()) s.Check();
   }
-  if (!s.stop) s.UndoToStart();
+  if (!s.stop && s.opt.checks) s.UndoToStart();
   AfxClearScriptQueue();
   s.counter.DisconnectDB();
   s.session.reset();

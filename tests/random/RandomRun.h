@@ -23,6 +23,8 @@
 // run fails (the put-back now a bare commit's, or anything else), this run fails with it
 // and its script is the replayed one. A run that has not failed judges its first few
 // suspects so; a replay of that kind judges none of its own.
+//
+// A pair (CRunOptions::pair) plays the user's steps twice and compares the ends: see there.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -46,6 +48,20 @@ struct CRunOptions {
   // The file the run writes its script to (SaveScript) before each step it draws, so that
   // a process stopped inside a step leaves the lines that led there; "" none.
   std::string scriptPath;
+  bool checks = true;              // the checks after every step and at the end
+  // A pair of plays (a metamorphic run): the user's steps played twice, the second time
+  // with neutral disturbances (Disturbances.h) drawn between them at about disturbPercent
+  // of the places; the model at the end and what every window shows as it ends
+  // (WindowViews.h) must be alike, else the run fails (DISTURBED) with the disturbed
+  // play's script. Drawn: the first play is the run drawn (checked when checks is set),
+  // the second its replay with disturbances drawn from the seed. Given a script (a shrunk
+  // one): it is the disturbed play, the plain one the same without its disturbances, both
+  // replayed unchecked.
+  bool pair = false;
+  int disturbPercent = 30;
+  // A play of a pair: the windows' views are taken; disturbances are drawn into the replay.
+  bool views = false;
+  bool disturb = false;
 };
 
 struct CRunResult {
@@ -64,6 +80,11 @@ struct CRunResult {
   std::string output;              // what the lines printed
   std::string report;              // a stopped process: what it printed (a sanitizer's report)
 
+  // A play of a pair (never handed between processes): each window's view as it ended, in
+  // that order, and the model at the end.
+  std::vector<std::string> views;
+  CModelSnapshot endModel;
+
   // Kind, table and field of the violation, "" when the run did not fail.
   std::string Signature() const { return failed ? violation.Signature() : std::string(); }
 };
@@ -79,6 +100,8 @@ class CRandomRun {
 
   // The lines the starting model is made with.
   static const std::vector<std::string>& StartLines();
+  // The script without its disturbances: the plain play of a pair's.
+  static CScript WithoutDisturbances(const CScript& script);
 
  private:
   struct CState;

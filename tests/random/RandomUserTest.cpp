@@ -10,7 +10,10 @@
 // report, and the soak goes on.
 //
 // In CI: a fixed set of seeds, each window opened at least once with a short run, and the
-// planted faults (FaultFixtures.h) that the driver must find.
+// planted faults (FaultFixtures.h) that the driver must find; and each window once more in
+// a pair of plays (RandomRun.h): the same steps again with neutral disturbances between
+// them (a unit switch and back, an undo and a redo, a write of a record with what it
+// holds, an update hint), after which the model and every window must end alike.
 //
 // A longer run (a soak before a release; scripts/random-soak runs it for a chosen time):
 //   VUR_RANDOM_SECONDS=N   keep drawing runs for N seconds
@@ -24,6 +27,10 @@
 //   VUR_RANDOM_SHRINK=N    replays a failure may spend on shrinking (default 250)
 //   VUR_RANDOM_RUN_SECONDS=N  the time a run may take before it counts as stopped (300)
 //   VUR_RANDOM_FORK=0      runs in this process (under a debugger; an abort ends all)
+//   VUR_RANDOM_PAIRS=0     plain runs only (default: each run is a pair of plays, the
+//                          second disturbed, both ends compared)
+//   VUR_RANDOM_CHECKS=0    pairs without the checks after every step (faster: only the
+//                          pair's comparison)
 // e.g. VUR_RANDOM_SECONDS=600 build/asan/bin/test_random --gtest_filter='RandomUser.Soak'
 // Known faults (KnownFaults.h) are counted and listed, not failed.
 #include <gtest/gtest.h>
@@ -74,6 +81,9 @@ void WhatBroke(const CViolation& v, int undoSteps, const std::string& file, std:
       if (!v.table.empty()) out << record << '\n';
       out << "save " << file << "\nopen " << file << '\n';
       if (!v.table.empty()) out << record << '\n';
+      break;
+    case CViolation::DISTURBED:  // a window's view: what the lines above show as it ends
+      if (v.table.rfind("window", 0) != 0) out << record << '\n';
       break;
     default:
       if (!v.table.empty()) out << record << '\n';
@@ -168,6 +178,13 @@ class RandomUser : public ::testing::Test {
     text << "# " << CountSteps(r.script) << " actions shrunk to " << CountSteps(shrunk) << " in "
          << shrinker.ReplaysMade() << " replays; replay with: cmdhost random-user-" << o.seed << ".scn\n";
     WriteScript(shrunk, text);
+    if (r.violation.kind == CViolation::DISTURBED) {  // the plain play beside the disturbed one
+      text << "# The plain play, the same lines without the disturbances:\n";
+      std::ostringstream plain;
+      WriteScript(CRandomRun::WithoutDisturbances(shrunk), plain);
+      std::istringstream lines(plain.str());
+      for (std::string line; std::getline(lines, line);) text << "#   " << line << '\n';
+    }
     WhatBroke(r.violation, shrinker.Reproduced() ? last.undoSteps : r.undoSteps,
               "random-user-" + std::to_string(o.seed) + ".zel", text);
     const std::string file = "random-user-" + std::to_string(o.seed) + ".scn";
@@ -175,13 +192,18 @@ class RandomUser : public ::testing::Test {
     ADD_FAILURE() << text.str();
   }
 
-  // Runs one seed for every entry of the kinds given: entry i of the catalogue with seed i.
-  void RunCatalogue(const std::vector<CDialogEntry::Kind>& kinds, int steps) {
+  // Runs one seed for every entry of the kinds given: entry i of the catalogue with seed i
+  // (pairs: seed i + kPairSeeds, a pair of plays with no checks but the pair's).
+  static constexpr std::uint64_t kPairSeeds = 1000;
+  void RunCatalogue(const std::vector<CDialogEntry::Kind>& kinds, int steps, bool pairs = false) {
     std::vector<CRunOptions> runs;
     for (size_t i = 0; i < catalogue.size(); ++i) {
       bool wanted = false;
       for (CDialogEntry::Kind k : kinds) wanted = wanted || catalogue[i].kind == k;
-      if (wanted) runs.push_back(Options(catalogue[i], i, steps));
+      if (!wanted) continue;
+      runs.push_back(Options(catalogue[i], pairs ? i + kPairSeeds : i, steps));
+      runs.back().pair = pairs;
+      runs.back().checks = !pairs;
     }
     ASSERT_FALSE(runs.empty());
     RunSeeds(runs);
@@ -267,6 +289,14 @@ TEST_F(RandomUser, ExportedClassesAndCreatedWindows) {
   RunCatalogue({CDialogEntry::EXPORTED, CDialogEntry::CREATE}, 20);
 }
 
+// Each window in a pair of plays: its steps again with neutral disturbances between them,
+// the model and every window ending alike.
+TEST_F(RandomUser, ModalDialogsUnmovedByNeutralDisturbances) { RunCatalogue({CDialogEntry::MODAL}, 16, true); }
+TEST_F(RandomUser, ModelessWindowsUnmovedByNeutralDisturbances) { RunCatalogue({CDialogEntry::MODELESS}, 16, true); }
+TEST_F(RandomUser, ExportedAndCreatedWindowsUnmovedByNeutralDisturbances) {
+  RunCatalogue({CDialogEntry::EXPORTED, CDialogEntry::CREATE}, 16, true);
+}
+
 // A table that accepts a dangling key: the driver finds it in a few seeds and shrinks the
 // run to the lines that write it.
 TEST_F(RandomUser, FindsTheDanglingKeyOfAPlantedTable) {
@@ -323,6 +353,33 @@ TEST_F(RandomUser, FindsTheEditThatAStalePagePutsBack) {
   EXPECT_NE(std::string::npos, f.lines.find("click 1002")) << f.lines;
 }
 
+// A dialog that reads its record again at every update it hears, throwing away what the
+// user typed: no check of a single run sees it, a pair of plays does, and shrinks both to
+// the typing, one disturbance and the write.
+TEST_F(RandomUser, FindsTheTypingThatAPlantedDialogForgetsAtAnUpdate) {
+  CFaultFixture fixture(CFaultFixture::FORGETFUL);
+  ASSERT_TRUE(fixture.Installed());
+  CRunOptions o = Options({CDialogEntry::MODAL, CFaultFixture::kRow, {}}, 0, 10);
+  o.pair = true;
+  o.checks = false;
+  const CPlantedFind f = FindPlanted(o, 40);
+  ASSERT_TRUE(f.found) << "the planted forgetful dialog went unseen";
+  const CRunResult& r = f.run;
+  EXPECT_EQ(CViolation::DISTURBED, r.violation.kind) << r.violation.Describe();
+  EXPECT_TRUE(f.reproduced);
+  EXPECT_EQ(r.Signature(), f.last.Signature());
+  EXPECT_LE(CountSteps(f.shrunk), 4) << f.lines;
+  // The shrunk pair: the typing, one disturbance and the write (Apply, OK or Return).
+  int disturbances = 0;
+  for (const CScriptStep& s : f.shrunk)
+    for (const CScriptStep& b : s.block) disturbances += b.disturbance ? 1 : 0;
+  EXPECT_EQ(1, disturbances) << f.lines;
+  EXPECT_NE(std::string::npos, f.lines.find("type 1001")) << f.lines;
+  // The plain play alone breaks nothing that a single run checks.
+  CRunOptions plain = Options({CDialogEntry::MODAL, CFaultFixture::kRow, {}}, f.seed, 10);
+  EXPECT_FALSE(CRandomRun(plain).Run().failed);
+}
+
 // A write that aborts the process, as the sanitizers do. The seed that draws it (seed 1 on
 // the planted dialog aborts at its sixth action) comes back from its child process failed,
 // with what the report sums up and the script drawn up to the abort; the run after it goes
@@ -370,9 +427,9 @@ TEST_F(RandomUser, FindsTheStalePageWhileAnInputIsPending) {
   CDialogEntry entry{CDialogEntry::MODAL, CFaultFixture::kRow, {}};
   auto script = [](std::initializer_list<const char*> lines) {
     CScript s;
-    for (const std::string& line : CRandomRun::StartLines()) s.push_back(CScriptStep{line, false, true, {}});
-    CScriptStep open{std::string("modal ") + CFaultFixture::kRow, true, false, {}};
-    for (const char* line : lines) open.block.push_back(CScriptStep{line, false, false, {}});
+    for (const std::string& line : CRandomRun::StartLines()) s.push_back(CScriptStep{line, false, true, {}, false});
+    CScriptStep open{std::string("modal ") + CFaultFixture::kRow, true, false, {}, false};
+    for (const char* line : lines) open.block.push_back(CScriptStep{line, false, false, {}, false});
     s.push_back(open);
     return s;
   };
@@ -419,20 +476,26 @@ TEST_F(RandomUser, Soak) {
   const int steps = (int)EnvLong("VUR_RANDOM_STEPS", 40);
   const bool failFast = EnvLong("VUR_RANDOM_FAIL_FAST", 0) != 0;
   const bool verbose = EnvLong("VUR_RANDOM_VERBOSE", 0) != 0;
+  const bool pairs = EnvLong("VUR_RANDOM_PAIRS", 1) != 0;
+  const bool checks = !pairs || EnvLong("VUR_RANDOM_CHECKS", 1) != 0;
   std::vector<CDialogEntry> windows;
   const char* only = std::getenv("VUR_RANDOM_WINDOW");
   for (const CDialogEntry& e : catalogue)
     if (!only || !*only || e.name == only) windows.push_back(e);
   ASSERT_FALSE(windows.empty()) << "no window " << only;
-  std::cout << "soak from seed " << seed0 << ", " << steps << " actions a run\n";
+  std::cout << "soak from seed " << seed0 << ", " << steps << " actions a run" << (pairs ? ", each a pair of plays" : "")
+            << (checks ? "" : ", no checks but the pair's") << "\n";
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds > 0 ? seconds : 1L << 30);
   long done = 0, failed = 0;
   // The seeds go to the children a batch at a time, until the time or the runs are spent.
   constexpr long kBatch = 200;
   for (std::uint64_t seed = seed0; (runs <= 0 || done < runs) && std::chrono::steady_clock::now() < end;) {
     std::vector<CRunOptions> batch;
-    for (long n = 0; n < kBatch && (runs <= 0 || done + n < runs); ++n, ++seed)
+    for (long n = 0; n < kBatch && (runs <= 0 || done + n < runs); ++n, ++seed) {
       batch.push_back(Options(windows[seed % windows.size()], seed, steps));
+      batch.back().pair = pairs;
+      batch.back().checks = checks;
+    }
     bool stop = false;
     RunSeeds(batch, failFast, [&](const CRunOptions& o, const CRunResult& r) {
       if (verbose) {
@@ -446,7 +509,7 @@ TEST_F(RandomUser, Soak) {
     }, end);
     if (stop) break;
   }
-  std::cout << done << " runs, " << failed << " failed\n";
+  std::cout << done << (pairs ? " run pairs, " : " runs, ") << failed << " failed\n";
   PrintKnown();
 }
 

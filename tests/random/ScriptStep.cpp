@@ -1,5 +1,6 @@
 #include "ScriptStep.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -24,7 +25,11 @@ std::string ScenarioWord(const std::string& text) {
 void WriteScript(const CScript& script, std::ostream& out, int indent) {
   const std::string pad((size_t)indent, ' ');
   for (const CScriptStep& s : script) {
-    out << pad << s.line << '\n';
+    for (size_t at = 0; at <= s.line.size();) {  // a disturbance's lines each indented
+      const size_t end = std::min(s.line.find('\n', at), s.line.size());
+      out << pad << s.line.substr(at, end - at) << '\n';
+      at = end + 1;
+    }
     if (!s.isBlock) continue;
     WriteScript(s.block, out, indent + 2);
     out << pad << "end\n";
@@ -39,7 +44,7 @@ int CountSteps(const CScript& script) {
 
 void SaveScript(const CScript& script, std::ostream& out, int depth) {
   for (const CScriptStep& s : script) {
-    std::string marks = std::string(s.isBlock ? "B" : "") + (s.fixed ? "F" : "");
+    std::string marks = std::string(s.isBlock ? "B" : "") + (s.fixed ? "F" : "") + (s.disturbance ? "D" : "");
     out << depth << ' ' << (marks.empty() ? "-" : marks) << ' ';
     for (char c : s.line) {
       if (c == '\\') out << "\\\\";
@@ -66,6 +71,7 @@ bool LoadScript(std::istream& in, CScript& script) {
     CScriptStep step;
     step.isBlock = marks.find('B') != std::string::npos;
     step.fixed = marks.find('F') != std::string::npos;
+    step.disturbance = marks.find('D') != std::string::npos;
     for (size_t i = b + 1; i < text.size(); ++i) {
       if (text[i] == '\\' && i + 1 < text.size()) {
         step.line += text[++i] == 'n' ? '\n' : text[i];

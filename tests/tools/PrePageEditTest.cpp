@@ -492,6 +492,54 @@ TEST_F(PrePageEditTest, AnEmptiedListStaysEmptyAfterModelChanges) {
   }
 }
 
+// A number typed into the number edit and not entered stays through a refill of the object
+// shown: a unit switch and back, a change of the object undone and redone, the hints the
+// window hears, the object's going; entered, the edit shows the object's number again.
+TEST_F(PrePageEditTest, ANumberTypedAndNotEnteredStaysThroughARefill) {
+  const UINT col = AddMemb(MembType::Column, 1);
+  CUserDriver user(Page());
+  T_MEMB_D m;
+  ASSERT_TRUE(memb->Get(col, m));
+  struct Case {
+    const char* what;
+    std::function<void()> refill;
+  };
+  const Case cases[] = {
+      {"a unit switch and back", [&] {
+         doc->ChangeUnitSystem("N", "mm");
+         doc->ChangeUnitSystem("kN", "m");
+       }},
+      {"a change undone and redone", [&] {
+         T_MEMB_D changed = m;
+         changed.beta += 15;
+         ASSERT_TRUE(memb->TR_Modify(col, changed));
+         ASSERT_TRUE(db->Undo());
+         ASSERT_TRUE(db->Redo());
+         ASSERT_TRUE(db->Undo());
+       }},
+      {"hints 0, 1, 3, 7 and 8", [&] {
+         for (int hint : {0, 1, 3, 7, 8}) doc->UpdateAllViews(nullptr, hint);
+       }},
+      {"the object deleted", [&] { ASSERT_TRUE(memb->TR_Del(col)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Show('m', col);
+    ASSERT_EQ(Page()->GetShownKey(), col);
+    ASSERT_TRUE(user.Type(IDC_TOOLS_NUMBER, "77"));
+    c.refill();
+    CString number;
+    Page()->GetNumberEdit().GetWindowText(number);
+    EXPECT_EQ(number, "77");
+    if (!memb->Exist(col)) ASSERT_TRUE(db->Undo());
+  }
+  // Entered: the object's number shows again.
+  Show('m', col);
+  CString shown;
+  Page()->GetNumberEdit().GetWindowText(shown);
+  EXPECT_NE(shown, "77");
+}
+
 // A stair slab's or landing's thickness row writes the chosen thickness in one undoable
 // step; a choice that cannot be written shows the stored thickness again.
 TEST_F(PrePageEditTest, AStairsThicknessRowWritesTheChoiceOrShowsTheStoredOne) {
