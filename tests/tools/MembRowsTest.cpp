@@ -376,7 +376,7 @@ TEST_F(WallRowsTest, OpeningFlagsListsAndMissingRecords) {
 }
 
 TEST_F(WallRowsTest, MaterialsDesignModesAndFactors) {
-  // Only concrete materials; a steel wall shows the first of them.
+  // The concrete materials; a steel wall shows its own steel, after them, never the first.
   Show('m', wall);
   CCmbBtnProp* matl = RowOf("IDS_CMD_ATTR_MEMB_MATERIAL");
   ASSERT_NE(matl, nullptr);
@@ -389,7 +389,8 @@ TEST_F(WallRowsTest, MaterialsDesignModesAndFactors) {
   m.matlKey = 4;  // Q235
   ASSERT_TRUE(memb->TR_Modify(wall, m));
   Refill();
-  EXPECT_EQ(RowOf("IDS_CMD_ATTR_MEMB_MATERIAL")->GetSelected(), 0);
+  EXPECT_EQ(RowOf("IDS_CMD_ATTR_MEMB_MATERIAL")->GetSelected(), concrete.GetSize());
+  EXPECT_EQ(RowOf("IDS_CMD_ATTR_MEMB_MATERIAL")->GetCmbItemData(), 4u);
   CUIntArray thiks;
   Table<CClassThik>()->GetKeyList(thiks);
   EXPECT_EQ(RowOf("IDS_CMD_ATTR_MEMB_THICK")->GetItemDataArray().vec(), thiks.vec());

@@ -301,6 +301,8 @@ TEST_F(ModelObjects, AppliedMaterialAndSectionsByMaterial) {
   stor->Get(f1, s);
   s.singleMatl = 0;
   s.beamMatlKey = 2;
+  s.colmMatlKey = 1;   // concrete columns
+  s.steelMatlKey = 5;  // steel members: the column below, of a steel section
   ASSERT_TRUE(stor->TR_Modify(f1, s));
   UINT a = Point(0, 0, f1), b = Point(6, 0, f1);
   UINT beam = Member(MembType::Beam, f1, {a, b}, 2), col = Member(MembType::Column, f1, {a, b}, 3);
