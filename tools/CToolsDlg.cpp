@@ -105,12 +105,22 @@ void CToolsDlg::RefreshViewHighlight() {
   }
 }
 
+BOOL CToolsDlg::ShowsObject(char type, UINT key) const {
+  if (m_nCurMode == PAGE_PRE && m_pPrePage)
+    return m_pPrePage->GetShownKey() == key && m_pPrePage->GetObjTypeText() == CString(type == 'p' ? "p" : "m");
+  if (m_nCurMode == PAGE_POST && m_pPostPage) return type == 'm' && m_pPostPage->GetShownKey() == key;
+  return FALSE;
+}
+
 void CToolsDlg::SetSnappedPtData() {
   if (!IsExistSnappedObject()) return;
   char type = 0;
   UINT key = 0;
   if (!GetSnappedObjectKey(type, key)) return;
-  if ((type == 'p' && key == I_ModelBase::PONTKEY) || (type == 'm' && key == I_ModelBase::MEMBKEY)) return;
+  // A pick of what the window shows changes nothing; one the highlight names because
+  // another window (the query window) moved it there is shown.
+  const BOOL highlighted = (type == 'p' && key == I_ModelBase::PONTKEY) || (type == 'm' && key == I_ModelBase::MEMBKEY);
+  if (highlighted && ShowsObject(type, key)) return;
   if (!I_ModelBase::GetCurMySelfST()) return;
   SendToMain(CMD_NEW_PICK);
   if (type == 'p') I_ModelBase::PONTKEY = key, I_ModelBase::MEMBKEY = 0;

@@ -8,9 +8,9 @@
 // Opening: the dialog factory ("CToolsDlg", factory/CmdDialogTable.cpp) builds it; a new
 // window asked with mode 2 starts on the snapped object (SetSnappedPtData), otherwise the
 // page starts empty (SetInitDataByMenu). The host follows later picks with
-// SetSnappedPtData; picking the highlighted object again does nothing. Commands to the
-// main window: 33041 before a new snapped object is shown, 34523 when the window object
-// ends. m_pMySelf points to the window while it lives; IsAlive answers 0 once its window
+// SetSnappedPtData; picking the object the page shows (and highlights) again does
+// nothing. Commands to the main window: 33041 before a new snapped object is shown, 34523
+// when the window object ends. m_pMySelf points to the window while it lives; IsAlive answers 0 once its window
 // is gone.
 //
 // Esc clears the highlighted pick and still ends the window as a dialog key. The pages
@@ -53,8 +53,10 @@ class CToolsDlg : public CDBDlgBase, public CDBUpdateConnector, public I_ViewEve
   void ChangeCurMode() {}
   // The page of the current mode with no object.
   void SetInitDataByMenu();
-  // The object the view has snapped, unless it is the highlighted one.
+  // The object the view has snapped, unless it is the highlighted one the page shows.
   void SetSnappedPtData();
+  // Whether the current page shows that object ('p' point, 'm' member or element).
+  BOOL ShowsObject(char type, UINT key) const;
   // One object on the page of the current mode: type 'p' a point, 'm' a member.
   void Data2Dlg(char& type, UINT key);
   // The view's current handler is this window or the number edit of the shown page.
