@@ -23,7 +23,9 @@
 // - After Add or Modify the row of the changed record is selected; after Delete, the row
 //   above the last deleted one (the first row when that was the first).
 // - Selecting a row shows its points and stories (the name box is left alone).
-// - The list follows every transaction of the table (rebuilt once per transaction); a
+// - The list follows every transaction of the table (rebuilt once per transaction); the
+//   records selected stay selected while they are listed, and what the boxes hold (points
+//   typed, stories chosen) stays as the user left it; a
 //   record whose stories or tower cannot be read is listed with empty texts for what is
 //   missing, and a point that no longer exists is left out of its points text. Story
 //   transactions rebuild the story boxes (the end story stays chosen while it is listed),
@@ -74,7 +76,10 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   virtual void UpdateStoryCmb() = 0;
   // Fills the end-story box for the start story chosen (empty without one).
   virtual void SetEndStoryCmb() = 0;
+  // The list read again, the selected records kept selected.
   void UpdateNameList();
+  // The list read again from the table, nothing selected.
+  void FillNameList();
   // Replays a transaction of the model database.
   void UpdateBuffer(const DB_CDataBase& db);
   // The selected rows, from the top.
@@ -138,6 +143,8 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   std::unordered_map<int, UINT> m_rowToKey;
   std::unordered_map<UINT, int> m_keyToRow;
   UINT m_nLastKey = 0;
+  BOOL m_bRefilling = FALSE;  // the list is rebuilt: its selection shows no record
+  std::vector<UINT> m_selectedKeys;  // the records of the rows the user selected last
   // The stories (the story boxes), then the table (the list; m_nLastKey the key of its
   // last entry).
   CCmdUpdateDispatch m_dispatch;
