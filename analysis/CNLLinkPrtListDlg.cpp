@@ -1,5 +1,6 @@
 #include "analysis/CNLLinkPrtListDlg.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "afx/AfxMessageBox.h"
@@ -21,6 +22,7 @@ BEGIN_MESSAGE_MAP(CNLLinkPrtListDlg, CDlgMove)
   ON_BN_CLICKED(IDC_NLLP_LIST_DELETE, &CNLLinkPrtListDlg::OnDelete)
   ON_BN_CLICKED(IDC_NLLP_LIST_CLOSE, &CNLLinkPrtListDlg::OnClose)
   ON_NOTIFY(NM_DBLCLK, IDC_NLLP_LIST, &CNLLinkPrtListDlg::OnDblClick)
+  ON_NOTIFY(LVN_ITEMCHANGED, IDC_NLLP_LIST, &CNLLinkPrtListDlg::OnItemChanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -98,6 +100,21 @@ void CNLLinkPrtListDlg::AppendRow(UINT key, const T_NLLP_D& rec) {
   m_list.SetItemText(i, 1, AppTypeText(rec));
   m_list.SetItemText(i, 2, PropertyTypeText(rec));
   m_list.SetItemText(i, 3, rec.desc);
+  if (std::find(m_selectedKeys.begin(), m_selectedKeys.end(), key) != m_selectedKeys.end()) {
+    const BOOL rewriting = m_bRewriting;
+    m_bRewriting = TRUE;
+    m_list.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
+    m_bRewriting = rewriting;
+  }
+}
+
+void CNLLinkPrtListDlg::OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult) {
+  if (pResult) *pResult = 0;
+  const auto* nm = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
+  if (!nm || m_bRewriting || !(nm->uChanged & LVIF_STATE)) return;
+  m_selectedKeys.clear();
+  for (int i = m_list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = m_list.GetNextItem(i, LVNI_SELECTED))
+    m_selectedKeys.push_back((UINT)m_list.GetItemData(i));
 }
 
 void CNLLinkPrtListDlg::RemoveRow(UINT key) {
@@ -105,7 +122,9 @@ void CNLLinkPrtListDlg::RemoveRow(UINT key) {
   find.flags = LVFI_PARAM;
   find.lParam = (LPARAM)key;
   const int i = m_list.FindItem(&find, -1);
+  m_bRewriting = TRUE;
   if (i >= 0) m_list.DeleteItem(i);
+  m_bRewriting = FALSE;
 }
 
 void CNLLinkPrtListDlg::SelectRow(int index) {
@@ -114,7 +133,9 @@ void CNLLinkPrtListDlg::SelectRow(int index) {
 }
 
 void CNLLinkPrtListDlg::MakeItemEx(int) {
+  m_bRewriting = TRUE;
   m_list.DeleteAllItems();
+  m_bRewriting = FALSE;
   if (m_pTable && m_pTable->GetCount() > 0) {
     CUIntArray keys;
     POSITION pos = m_pTable->DB_GetStart();

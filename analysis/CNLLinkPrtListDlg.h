@@ -11,7 +11,11 @@
 // double-click tells nothing); a row whose record has gone tells
 // "IDS_CMD_NLNK_Error_Property_Key" with its key. After Edit the row at the same index is
 // selected again; after Delete the row at the same index, or the new last row.
+//
+// The rows the user selected stay selected whatever the list follows: a refill selects
+// their records again, and a record an undo removed comes back selected with the redo.
 #pragma once
+#include <vector>
 #include "afx/CListCtrl.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/T_NLLP_D.h"
@@ -47,6 +51,9 @@ class CNLLinkPrtListDlg : public CDlgMove, public CDBUpdateConnector {
   void OnDelete();
   void OnClose();
   void OnDblClick(NMHDR* pNMHDR, LRESULT* pResult);
+  // A row's state changed: the selection's records are kept, but while the list rewrites
+  // itself.
+  void OnItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
 
  private:
   void AppendRow(UINT key, const T_NLLP_D& rec);
@@ -62,6 +69,8 @@ class CNLLinkPrtListDlg : public CDlgMove, public CDBUpdateConnector {
   BOOL m_bModified = FALSE;  // the walk met a modification
   CClassNllp* m_pTable = nullptr;
   CListCtrl m_list;
+  std::vector<UINT> m_selectedKeys;  // the records of the rows the user selected last
+  BOOL m_bRewriting = FALSE;         // the list is being rewritten by the follow
 
   DECLARE_MESSAGE_MAP()
 };

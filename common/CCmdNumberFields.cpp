@@ -399,7 +399,8 @@ void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
   for (size_t i = 0; i < m_edits.size(); ++i) {
     const EditField& f = m_edits[i];
     CWnd* w = Edit(f.id);
-    if (!w) continue;
+    // A field whose unit stays shows what it showed: its text is not written again.
+    if (!w || !UnitChanged(f.rule.GetUnitKind(), before)) continue;
     CString text;
     w->GetWindowText(text);
     if (w->SendMessage(EM_GETMODIFY) == 0) {
@@ -411,7 +412,7 @@ void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
     if (dynamic_cast<IDBUnitsFollower*>(CWnd::FromHandlePermanent(w->m_hWnd))) continue;
     const int kind = f.rule.GetUnitKind();
     const CUnitCtrl& units = DB_CurrentUnitCtrl();
-    if (f.rule.IsWhole() || !kind || before.GetUnitName(kind) == units.GetUnitName(kind)) continue;
+    if (f.rule.IsWhole()) continue;
     // The quantity typed, whole: the one kept by an earlier switch while its text stands.
     double internal = 0.0;
     if (f.converted && text == f.convertedText) internal = f.convertedValue;
@@ -427,11 +428,16 @@ void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
   }
   for (const RowField& r : m_rows) {
     CString now;
+    if (!UnitChanged(r.rule.GetUnitKind(), before)) continue;
     if (!r.row->IsEdited()) r.row->SetValue(CPropVariant(r.rule.ToCurrent(r.value)));
     else if (!r.rule.IsWhole() && TypedInUnitsNow(r.row->GetTypedText(), r.rule.GetUnitKind(), before, now))
       r.row->Restore(r.row->GetValue(), r.row->GetSelected(), TRUE, now);
   }
   m_bFollowingUnits = outer;
+}
+
+BOOL CCmdNumberFields::UnitChanged(int kind, const CUnitCtrl& before) {
+  return kind && before.GetUnitName(kind) != DB_CurrentUnitCtrl().GetUnitName(kind);
 }
 
 BOOL CCmdNumberFields::TypedValue(const EditField& f, CWnd* w, const CString& text, double& v) {

@@ -57,8 +57,9 @@
 //   the cells of each bound column (every editable cell of a shown row that holds a text); commit id
 //   IDOK for edits (SetCommitId changes it; SetEditCommitId gives one edit its own).
 // - When the unit system changes (FollowUnits, db/DBUnitsFollow.h; the dialog base hands
-//   it on): a bound edit or row the user left alone shows its value in the units now (an
-//   edit its dialog left empty stays empty); one
+//   it on): a field whose unit kind keeps its unit (a plain number, a whole number, an
+//   angle) is left as it is, its text not written again. A bound edit or row the user left
+//   alone shows its value in the units now (an edit its dialog left empty stays empty); one
 //   the user changed shows the same quantity in them ("%.15g"), still the user's (a unit
 //   edit, CEditUnit, converts its own text); a text that is no number stays. A bound grid
 //   cell is its grid's to show again (a record grid fills its rows again; a dialog's own
@@ -216,6 +217,8 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   // The typed quantity of a changed edit's text: the converted one while it shows that text.
   // (A unit edit, CEditUnit, keeps its own.)
   static BOOL TypedValue(const EditField& f, CWnd* w, const CString& text, double& v);
+  // The unit of a kind differs now from the one before (never for a plain number).
+  static BOOL UnitChanged(int kind, const CUnitCtrl& before);
   struct RowField {
     CCmbBtnProp* row;
     double value;

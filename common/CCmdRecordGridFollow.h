@@ -30,12 +30,22 @@ void CCmdRecordGrid<TTable>::UpdateBuffer(CObject* pHint) {
   if (db && db->HasUpdateRecords()) Replay(*db);
 }
 
+// The rows are filled again in the units now: the selected records stay selected and the
+// current row stays on its record (the window beside the grid, which shows that record, is
+// not told again).
 template <class TTable>
 void CCmdRecordGrid<TTable>::UnitChanged() {
   CCmdDrawLock lock(*this);
+  ROWCOL row = 0, col = 0;
+  const UINT key = GetCurrentCell(row, col) && row > 0 ? GetRowKey(row) : 0;
   CStringArray titles;
   SetHeaderTitles(titles, 0);
-  MakeItemEx(nullptr, -2, 1);
+  MakeItemEx(nullptr, -2, 1);  // the selected keys' rows are selected again
+  if (!key) return;
+  const int found = FindRecordByKey(key);
+  if (found < 1) return;
+  SetCurrentCell((ROWCOL)found, col);
+  if (m_nToldRow == row) m_nToldRow = (ROWCOL)found;
 }
 
 template <class TTable>

@@ -1,6 +1,7 @@
 #include "levels/CCmdPlanStoryDlgPlan.h"
 
 #include <cstring>
+#include <utility>
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
@@ -25,8 +26,10 @@ BEGIN_MESSAGE_MAP(CCmdPlanStoryDlgPlan, CDlgChild)
   ON_BN_CLICKED(IDC_PSD_PLAN_EDIT, &CCmdPlanStoryDlgPlan::OnCmdModifyBtn)
   ON_BN_CLICKED(IDC_PSD_PLAN_DELETE, &CCmdPlanStoryDlgPlan::OnCmdDeleteBtn)
   ON_BN_CLICKED(IDC_PSD_PLAN_MATL, &CCmdPlanStoryDlgPlan::OnCmdMatlBtn)
-  ON_BN_CLICKED(IDC_PSD_PLAN_USE_MESH, &CCmdPlanStoryDlgPlan::ChangeDlgControls)
-  ON_CBN_SELCHANGE(IDC_PSD_PLAN_SLAB, &CCmdPlanStoryDlgPlan::ChangeDlgControls)
+  ON_CONTROL_RANGE(BN_CLICKED, IDC_PSD_PLAN_USE_MESH, IDC_PSD_PLAN_USE_MESH, &CCmdPlanStoryDlgPlan::OnUserChoice)
+  ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_PSD_PLAN_SLAB, IDC_PSD_PLAN_SLAB, &CCmdPlanStoryDlgPlan::OnUserChoice)
+  ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_PSD_PLAN_WALL, IDC_PSD_PLAN_WALL, &CCmdPlanStoryDlgPlan::OnUserChoice)
+  ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_PSD_PLAN_LOAD, IDC_PSD_PLAN_LOAD, &CCmdPlanStoryDlgPlan::OnUserChoice)
 END_MESSAGE_MAP()
 
 namespace {
@@ -155,6 +158,7 @@ void CCmdPlanStoryDlgPlan::InitCtrl() {
 // ---- controls and record ------------------------------------------------------------------
 
 void CCmdPlanStoryDlgPlan::Data2Dlg() {
+  m_userSet.clear();
   SetDlgItemText(IDC_PSD_PLAN_NAME, m_rec.name);
   SetDlgItemText(IDC_PSD_PLAN_SUFFIX, m_strSuffix);
   CDlgUtil::CobxSetCurSelItemData(Combo(this, IDC_PSD_PLAN_WALL), (DWORD_PTR)m_rec.wallType);
@@ -209,6 +213,11 @@ void CCmdPlanStoryDlgPlan::ChangeDlgControls() {
     const BOOL own = !IsDlgButtonChecked(IDC_PSD_PLAN_USE_MESH);
     CDlgUtil::CtrlEnableDisable(this, {IDC_PSD_PLAN_MESH, IDC_PSD_PLAN_MESH_UNIT, IDC_PSD_PLAN_MESH_CAPTION}, own);
   }
+}
+
+void CCmdPlanStoryDlgPlan::OnUserChoice(UINT nID) {
+  m_userSet.insert(nID);
+  ChangeDlgControls();
 }
 
 void CCmdPlanStoryDlgPlan::ClearSuffix() {
@@ -309,9 +318,30 @@ void CCmdPlanStoryDlgPlan::ShowPlanData(UINT key) {
 }
 
 void CCmdPlanStoryDlgPlan::ShowStoredRecord() {
-  if (!m_pPlan || !m_pPlan->Get(m_nCurKey, m_rec)) return;
-  GetDlgItemText(IDC_PSD_PLAN_SUFFIX, m_strSuffix);  // a series typed stays
-  Data2Dlg();
+  T_PLAN_D now;
+  if (!m_pPlan || !m_pPlan->Get(m_nCurKey, now)) return;
+  m_rec = now;
+  // Each control the user left alone shows the stored value; what the user typed or chose
+  // stays (the suffix is never shown from the record).
+  CWnd* name = GetDlgItem(IDC_PSD_PLAN_NAME);
+  if (name && name->SendMessage(EM_GETMODIFY) == 0) name->SetWindowText(now.name);
+  const std::pair<UINT, int> combos[] = {
+      {IDC_PSD_PLAN_WALL, now.wallType}, {IDC_PSD_PLAN_SLAB, now.slabType}, {IDC_PSD_PLAN_LOAD, now.loadType}};
+  for (const auto& [id, code] : combos)
+    if (!m_userSet.count(id)) CDlgUtil::CobxSetCurSelItemData(Combo(this, id), (DWORD_PTR)code);
+  if (!m_userSet.count(IDC_PSD_PLAN_USE_MESH)) CheckDlgButton(IDC_PSD_PLAN_USE_MESH, now.useMctlMeshSize ? 1 : 0);
+  for (int i = 0; i < 3; ++i)
+    if (!IsEditChanged((int)kFactorIds[i])) {
+      m_factors[i] = now.stiffFactors[i];
+      ShowEdit((int)kFactorIds[i]);
+    }
+  if (!IsEditChanged(IDC_PSD_PLAN_MESH)) {
+    T_PLAN_D fresh;
+    fresh.Initialize();
+    m_mesh = IsDlgButtonChecked(IDC_PSD_PLAN_USE_MESH) ? fresh.meshSize : now.meshSize;
+    ShowEdit(IDC_PSD_PLAN_MESH);
+  }
+  ChangeDlgControls();
 }
 
 void CCmdPlanStoryDlgPlan::OnDBUpdate(const DB_CDataBase& db) {

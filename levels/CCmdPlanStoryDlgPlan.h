@@ -14,8 +14,10 @@
 //   their stored values. Without a current record row it says so
 //   ("IDS_CMD__Error___No_selected_Plan_Name_") and writes nothing.
 // - The page shows the floor as the table holds it now: after any change of the shown
-//   floor (a grid edit, an undo, another window) the controls are read from the table
-//   again (a series typed in the suffix stays); when the shown floor is deleted, the
+//   floor (a grid edit, an undo, another window) each control the user left alone since
+//   the floor was shown shows the stored value again, while what the user typed or chose
+//   (the name, a factor, the mesh size, a combo, the use check) and a series typed in the
+//   suffix stay; when the shown floor is deleted, the
 //   row that takes its place becomes current and is shown (none left: nothing is shown
 //   as current).
 // - A refused Add or Edit (an empty name, or one another standard floor has) is told
@@ -35,6 +37,7 @@
 // - The list is filled again after every transaction of the standard-floor table.
 #pragma once
 #include <memory>
+#include <set>
 #include "common/CCmdNumberFields.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/CCobxMatl.h"
@@ -70,6 +73,9 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector, public
   void OnCmdDeleteBtn();
   void OnCmdMatlBtn();
   void ChangeDlgControls();
+  // A combo choice or the use check, by the user: the control is the user's until the page
+  // shows a floor afresh.
+  void OnUserChoice(UINT nID);
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -97,6 +103,7 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector, public
   BOOL m_bShownWritten = FALSE;  // the walk met an entry of the floor shown
   double m_factors[3] = {1.0, 1.0, 1.0};  // the factor edits' values
   double m_mesh = 0.0;                    // the mesh size edit's value
+  std::set<UINT> m_userSet;               // the combos and the check the user changed
   CTextUnit m_textMeshUnit;
   CEditMatl m_editMatl[5];
   CCobxMatl m_cobxMatl[5];

@@ -358,7 +358,7 @@ void CCmdPlanStoryDlgStor::SyncNumberRange(BOOL bEndChanged) {
 // does not take renumbers nothing.
 void CCmdPlanStoryDlgStor::OnChangeCount() {
   double n = 0.0;
-  if (m_bLoading || !CheckTyped(IDC_PSD_STOR_COUNT) || !PeekEdit(IDC_PSD_STOR_COUNT, n)) return;
+  if (m_bLoading || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_COUNT) || !PeekEdit(IDC_PSD_STOR_COUNT, n)) return;
   UpdateNumbering();
 }
 
@@ -372,13 +372,13 @@ BOOL CCmdPlanStoryDlgStor::CheckTyped(UINT id) {
 // A number typed outside 0 to 1000 is refused at once (the edit emptied); one taken moves
 // the other number of the series.
 void CCmdPlanStoryDlgStor::OnChangeEndNo() {
-  if (m_bLoading || !CheckTyped(IDC_PSD_STOR_END) || !m_bSync) return;
+  if (m_bLoading || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_END) || !m_bSync) return;
   SyncNumberRange(TRUE);
   m_bSync = TRUE;
 }
 
 void CCmdPlanStoryDlgStor::OnChangeStartNo() {
-  if (m_bLoading || !CheckTyped(IDC_PSD_STOR_START) || !m_bSync) return;
+  if (m_bLoading || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_START) || !m_bSync) return;
   SyncNumberRange(FALSE);
   m_bSync = TRUE;
 }

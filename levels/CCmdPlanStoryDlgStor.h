@@ -55,7 +55,9 @@
 // - Insert without a current cell inserts where Append would.
 // - The page follows every transaction of the story, standard-floor, basement and tower
 //   tables: the grid replays it, the ground level is read again and shown, and after a
-//   tower entry the tower typed last is selected (else the main tower). What the user
+//   tower entry the tower typed last is selected once, else the tower shown while it
+//   exists (its standard-floor choice and selected stories kept), else the main tower.
+//   A unit switch renumbers nothing: the count and the numbers are whole. What the user
 //   typed into the generating controls stays; a story selected alone whose record the
 //   transaction wrote shows its name, standard floor and height as they are now. Selected
 //   stories the transaction deleted leave the selection; when it deleted every selected
@@ -159,6 +161,9 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   // count).
   int PeekCount();
   void ShowTowerGroups();
+  // The shown tower after a tower entry that left it: its stories and start level afresh,
+  // the user's choices kept.
+  void ShowTowerAgain();
   void ReadGround();
   // The basement's first story and the ground level, as read last.
   void ShowGround();

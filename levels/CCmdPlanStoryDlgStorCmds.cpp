@@ -189,6 +189,18 @@ void CCmdPlanStoryDlgStor::OnSelchangeTowerCombo() {
   m_cobxPlan.SetCurSel(-1);
 }
 
+void CCmdPlanStoryDlgStor::ShowTowerAgain() {
+  TerminateGridEditing();
+  m_bMainTower = m_data.mdulKey == 1;
+  if (m_pGrid) m_pGrid->ShowTower(m_data.mdulKey);  // the selected stories that stay, stay
+  double level = 0.0;
+  if (m_pStor && m_pStor->GetStartLevelofCurMdul(m_data.mdulKey, level)) {
+    m_startLevel = level;
+    ShowEdit(IDC_PSD_STOR_START_LEVEL);
+  }
+  ShowTowerGroups();
+}
+
 // A typed name that no tower has makes a tower (the refresh then shows it); a tower's
 // name shows that tower.
 void CCmdPlanStoryDlgStor::OnKillfocusTowerCombo() {
@@ -252,17 +264,18 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
   const std::unordered_set<UINT> stories = std::move(m_walk.stories);
   if (!m_walk.levels) return;
   if (tower) {
-    // The tower typed last, else the main tower; the grid shows it afresh.
+    // The tower typed last (once), else the tower shown while it stays, else the main
+    // tower; the grid shows it afresh. The shown tower keeps the user's choices (the
+    // standard floor, the selected stories).
     m_cobxMdul.Refill();
-    const UINT key = m_pMdul && !m_strTypedTower.IsEmpty() ? m_pMdul->GetKey(m_strTypedTower) : 0;
-    if (key) {
-      m_data.mdulKey = key;
-    } else {
-      m_data.mdulKey = 1;
-      m_strTypedTower.Empty();
-    }
-    m_cobxMdul.ChangeSelect(m_data.mdulKey);
-    OnSelchangeTowerCombo();
+    UINT key = m_pMdul && !m_strTypedTower.IsEmpty() ? m_pMdul->GetKey(m_strTypedTower) : 0;
+    m_strTypedTower.Empty();
+    if (!key) key = m_pMdul && m_pMdul->Exist(m_data.mdulKey) ? m_data.mdulKey : 1;
+    const BOOL stays = key == m_data.mdulKey;
+    m_data.mdulKey = key;
+    m_cobxMdul.ChangeSelect(key);
+    if (stays) ShowTowerAgain();
+    else OnSelchangeTowerCombo();
   } else {
     // Selected stories the transaction deleted leave the selection; when none is left,
     // the row in the place of the topmost one is selected (and shown), so Edit writes

@@ -63,7 +63,11 @@ void CCMLoadCaseGrid::Rebuild() {
   ROWCOL row = 0, col = 0;
   const BOOL had = GetCurrentCell(row, col);
   const UINT before = had ? GetRowKey(row) : 0;
+  // The load cases selected stay selected while their rows are there.
+  CUIntArray selected;
+  GetSelectedKeys(selected);
   DeleteAllRecords();
+  m_selectedKeys.Copy(selected);
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
   if (!had) return;

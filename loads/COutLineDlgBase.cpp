@@ -123,6 +123,16 @@ CString COutLineDlgBase::PointsText(const CUIntArray& keys) const {
 }
 
 void COutLineDlgBase::UpdateNameList() {
+  m_bRefilling = TRUE;
+  FillNameList();
+  // The records the user selected are selected while listed (one an undo took away comes
+  // back selected with its redo); the boxes keep what they hold.
+  for (UINT k : m_selectedKeys)
+    if (const int row = GetKeyRow(k); row >= 0) m_listRegion.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  m_bRefilling = FALSE;
+}
+
+void COutLineDlgBase::FillNameList() {
   m_rowToKey.clear();
   m_keyToRow.clear();
   m_shownPointKeys.clear();
@@ -164,15 +174,7 @@ void COutLineDlgBase::UpdateNameList() {
 }
 
 void COutLineDlgBase::FollowShownNames() {
-  std::vector<int> rows;
-  GetSelectedItemList(m_listRegion, rows);
-  std::vector<UINT> chosen;
-  for (int r : rows) chosen.push_back(GetRowKey(r));
-  m_bRefilling = TRUE;
-  UpdateNameList();
-  for (UINT k : chosen)
-    if (const int r = GetKeyRow(k); r >= 0) m_listRegion.SetItemState(r, LVIS_SELECTED, LVIS_SELECTED);
-  m_bRefilling = FALSE;
+  UpdateNameList();  // the selected rows stay selected
   // The point edit follows while it holds what the window put there; what the user typed
   // or picked stays.
   CString text;
@@ -200,6 +202,8 @@ void COutLineDlgBase::SelectRow(int row) {
   const int n = m_listRegion.GetItemCount();
   if (n <= 0) return;
   row = row < 0 ? 0 : (row >= n ? n - 1 : row);
+  for (int i = 0; i < n; ++i)
+    if (i != row) m_listRegion.SetItemState(i, 0, LVIS_SELECTED | LVIS_FOCUSED);
   m_listRegion.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
@@ -309,9 +313,14 @@ void COutLineDlgBase::OnCmdClose() { DestroyWindow(); }
 void COutLineDlgBase::OnItemchangedCmdRegionLst(NMHDR* pNMHDR, LRESULT* pResult) {
   if (pResult) *pResult = 0;
   const auto* nm = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
-  if (m_bRefilling || !nm || !(nm->uChanged & LVIF_STATE) || !(nm->uNewState & LVIS_SELECTED) ||
-      (nm->uOldState & LVIS_SELECTED))
-    return;
+  if (!nm || m_bRefilling || !(nm->uChanged & LVIF_STATE)) return;
+  // The selection is the user's: its records are kept.
+  std::vector<int> rows;
+  GetSelectedItemList(m_listRegion, rows);
+  m_selectedKeys.clear();
+  for (int r : rows)
+    if (UINT k = GetRowKey(r)) m_selectedKeys.push_back(k);
+  if (!(nm->uNewState & LVIS_SELECTED) || (nm->uOldState & LVIS_SELECTED)) return;
   ShowRecord(nm->iItem);
 }
 

@@ -24,7 +24,9 @@
 //   above the last deleted one (the first row when that was the first).
 // - Selecting a row shows its points, stories and name in the editors: Modify writes what
 //   the user changed, never a previous row's value.
-// - The list follows every transaction of the table (rebuilt once per transaction); a
+// - The list follows every transaction of the table (rebuilt once per transaction); the
+//   records selected stay selected while they are listed, and what the boxes hold (points
+//   typed, stories chosen) stays as the user left it; a
 //   record whose stories or tower cannot be read is listed with empty texts for what is
 //   missing, and a point that no longer exists is left out of its points text. Story
 //   transactions rebuild the story boxes (the end story stays chosen while it is listed).
@@ -80,7 +82,10 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   virtual void UpdateStoryCmb() = 0;
   // Fills the end-story box for the start story chosen (empty without one).
   virtual void SetEndStoryCmb() = 0;
+  // The list read again, the selected records kept selected.
   void UpdateNameList();
+  // The list read again from the table, nothing selected.
+  void FillNameList();
   // Replays a transaction of the model database.
   void UpdateBuffer(const DB_CDataBase& db);
   // The selected rows, from the top.
@@ -157,7 +162,8 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   CString m_strEditText;
   std::unordered_set<UINT> m_shownPointKeys, m_shownStoryKeys;
   BOOL m_bNamesStale = FALSE;
-  BOOL m_bRefilling = FALSE;  // selection restored by a rebuild: no row is shown again
+  BOOL m_bRefilling = FALSE;  // the list is rebuilt: its selection shows no record
+  std::vector<UINT> m_selectedKeys;  // the records of the rows the user selected last
   // The stories (the story boxes), then the table (the list; m_nLastKey the key of its
   // last entry).
   CCmdUpdateDispatch m_dispatch;

@@ -5,7 +5,6 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
-#include "common/CCmdListChoice.h"
 #include "common/CCmdName.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
@@ -54,15 +53,14 @@ BOOL CCMBndrGrupDefDlg::OnInitDialog() {
 void CCMBndrGrupDefDlg::UpdateBngrList() {
   // The selected groups and the current one stay selected and current while they exist:
   // the items follow their keys, so Edit and Delete act on what the user chose.
-  CCmdListChoice choice;
-  choice.Take(m_listGroup);
+  m_choice.Take(m_listGroup);
   m_listGroup.ResetContent();
   if (!m_pBngr) return;
   CUIntArray keys;
   CArray<T_BNGR_D> recs;
   m_pBngr->GetList(keys, recs);
   for (INT_PTR i = 0; i < keys.GetSize(); ++i) m_listGroup.SetItemData(m_listGroup.AddString(recs[i].name), keys[i]);
-  choice.Restore(m_listGroup);
+  m_choice.Restore(m_listGroup);
 }
 
 int CCMBndrGrupDefDlg::GenBysuffixButton() {
@@ -142,6 +140,7 @@ void CCMBndrGrupDefDlg::OnCmdInvDeleteButton() {
 }
 
 void CCMBndrGrupDefDlg::OnSelchangeCmdGroupNameList() {
+  m_choice.Forget();  // the choice as it stands is the user's
   if (m_listGroup.GetSelCount() > 1) {
     m_editName.SetWindowText("");
     return;

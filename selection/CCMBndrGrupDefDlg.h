@@ -22,6 +22,7 @@
 #include "afx/CEdit.h"
 #include "afx/CListBox.h"
 #include "afx/CArray.h"
+#include "common/CCmdListChoice.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/T_BNGR_D.h"
 #include "ui/CDBDlgBase.h"
@@ -71,6 +72,9 @@ class CCMBndrGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
   DB_CDataBase* m_pDB;
   CClassBngr* m_pBngr;
   CCmdUpdateDispatch m_dispatch;
+  // What the user chose in the list, kept through refills (an item an undo removed is
+  // chosen again when a redo lists it).
+  CCmdListChoice m_choice;
 
   DECLARE_MESSAGE_MAP()
 };

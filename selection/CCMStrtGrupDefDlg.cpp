@@ -5,7 +5,6 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
-#include "common/CCmdListChoice.h"
 #include "common/CCmdName.h"
 #include "common/CCmdNodeElemMode.h"
 #include "common/CCmdWrite.h"
@@ -61,18 +60,18 @@ BOOL CCMStrtGrupDefDlg::OnInitDialog() {
   return TRUE;
 }
 
-// The selected groups and the current one stay selected and current while they exist, so
+// The selected groups and the current one stay selected and current while they exist (and
+// again when an undo lists them again), so
 // Edit and Delete act on what the user chose.
 void CCMStrtGrupDefDlg::UpdateGrupList() {
-  CCmdListChoice choice;
-  choice.Take(m_listGroup);
+  m_choice.Take(m_listGroup);
   m_listGroup.ResetContent();
   if (!m_pGrup) return;
   CUIntArray keys;
   CArray<T_GRUP_D> recs;
   m_pGrup->GetList(keys, recs);
   for (INT_PTR i = 0; i < keys.GetSize(); ++i) m_listGroup.SetItemData(m_listGroup.AddString(recs[i].name), keys[i]);
-  choice.Restore(m_listGroup);
+  m_choice.Restore(m_listGroup);
 }
 
 BOOL CCMStrtGrupDefDlg::RecordFromView(T_GRUP_D& rec) {
@@ -133,6 +132,7 @@ void SortByNumber(CUIntArray& keys, NumberOf numberOf) {
 }  // namespace
 
 void CCMStrtGrupDefDlg::OnSelchangeCmdGroupNameList() {
+  m_choice.Forget();  // the choice as it stands is the user's
   std::vector<int> items;
   SelectedItems(items);
   T_GRUP_D rec;

@@ -24,6 +24,7 @@
 #pragma once
 #include "afx/CEdit.h"
 #include "afx/CListBox.h"
+#include "common/CCmdListChoice.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/T_GRUP_D.h"
 #include "ui/CDBDlgBase.h"
@@ -75,6 +76,9 @@ class CCMStrtGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
   CDBDoc* m_pDoc = nullptr;
   DB_CDataBase* m_pDB = nullptr;
   CCmdUpdateDispatch m_dispatch;
+  // What the user chose in the list, kept through refills (an item an undo removed is
+  // chosen again when a redo lists it).
+  CCmdListChoice m_choice;
 
   DECLARE_MESSAGE_MAP()
 };

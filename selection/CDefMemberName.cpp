@@ -5,7 +5,6 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
-#include "common/CCmdListChoice.h"
 #include "common/CCmdName.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
@@ -141,11 +140,10 @@ void CDefMemberName::UpdateNameList() {
 void CDefMemberName::FillList() {
   // The selected names and the current one stay selected and current while they are
   // listed: the items follow their keys, so Edit and Delete act on what the user chose.
-  CCmdListChoice choice;
-  choice.Take(m_listName);
+  m_choice.Take(m_listName);
   m_listName.ResetContent();
   for (const Entry& e : m_shown) m_listName.SetItemData(m_listName.AddString(e.first), e.second);
-  choice.Restore(m_listName);
+  m_choice.Restore(m_listName);
 }
 
 int CDefMemberName::IsExistName(const CString& name, int type) {
@@ -402,6 +400,7 @@ void CDefMemberName::OnCmdDelAllUnusedButton() {
 }
 
 void CDefMemberName::OnSelchangeNameList() {
+  m_choice.Forget();  // the choice as it stands is the user's
   if (m_listName.GetSelCount() == 1) {
     const int cur = m_listName.GetCurSel();
     const UINT key = cur < 0 ? 0 : (UINT)m_listName.GetItemData(cur);
@@ -415,12 +414,14 @@ void CDefMemberName::OnSelchangeNameList() {
 
 void CDefMemberName::OnSelchangeTypeCombo() {
   UpdateNameList();
+  m_choice.Forget();  // names of another type are no choice here
   UpdateData(TRUE);
 }
 
 void CDefMemberName::OnSelchangeTab(NMHDR*, LRESULT* pResult) {
   FillTypeCombo();
   UpdateNameList();
+  m_choice.Forget();
   UpdateData(TRUE);
   if (pResult) *pResult = 0;
 }

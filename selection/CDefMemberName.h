@@ -47,6 +47,7 @@
 #include "afx/CListBox.h"
 #include "afx/CStatic.h"
 #include "afx/CTabCtrl.h"
+#include "common/CCmdListChoice.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/T_NAME_D.h"
 #include "ui/CDBDlgBase.h"
@@ -139,6 +140,9 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   int m_nShownType = 0;
   std::vector<UINT> m_touched;   // keys of the replayed entries
   CCmdUpdateDispatch m_dispatch;
+  // What the user chose in the list, kept through refills (an item an undo removed is
+  // chosen again when a redo lists it).
+  CCmdListChoice m_choice;
 
   DECLARE_MESSAGE_MAP()
 };
