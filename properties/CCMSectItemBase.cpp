@@ -6,6 +6,7 @@
 #include "afx/CEdit.h"
 #include "afx/CStatic.h"
 #include "common/CCmdName.h"
+#include "common/CCmdNumberRule.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdText.h"
 #include "afx/CGdiObject.h"
@@ -179,6 +180,19 @@ BOOL CCMSectItemBase::SetPicture(CStatic& st, UINT nID) {
   return TRUE;
 }
 
+CString CCMSectItemBase::DerivedRefusal(const std::string& path) const {
+  const size_t dot = path.rfind('.');
+  const std::string last = dot == std::string::npos ? path : path.substr(dot + 1);
+  const std::string key = "IDS_CMD_SECT_DERIVED_" + last;
+  CString name = CmdText(key.c_str());
+  if (name.IsEmpty() || name == key.c_str()) name = CString(last);  // a key without a text
+  const CCmdNumberRule rule = CCmdNumberRule::Of(T_SECT_D::Desc(), path.c_str());
+  const DB_CFlatField* f = DB_FindField(T_SECT_D::Desc(), path.c_str());
+  const CString value = f && f->type == DBF_DOUBLE ? rule.Show(*(const double*)f->Addr(&m_sect)) + " " + rule.UnitName()
+                                                   : CString();
+  return CmdText("IDS_CMD_SECT_DERIVED_RANGE_s_s_s", name.c_str(), value.c_str(), rule.Accepts().c_str());
+}
+
 int CCMSectItemBase::SaveSection(UINT nNameID) {
   if (!Dlg2Data()) return 0;
   if (!CheckAndCalc()) {
@@ -193,6 +207,12 @@ int CCMSectItemBase::SaveSection(UINT nNameID) {
   if (!m_nNewKey) number.kind = DB_WRITE_KEY;  // no key at all: the number field takes none but 1 to INT_MAX
   const CCmdWriteRefusal why(number, kNumberWords);
   if (why.IsTold()) return RefuseField(why.Focus(), why.Text());
+  // Each size lies in its field's range, but what the sizes derive (a perimeter, an area,
+  // a moment of inertia) may not: told by name, with its value and the range it needs.
+  if (number.kind == DB_WRITE_FIELD) {
+    AfxMessageBox(DerivedRefusal(number.field), MB_ICONEXCLAMATION);
+    return 0;
+  }
 
   // The section and its confirmed factors are one undo step, written together or not at all.
   CCmdWrite write(*this, kWriteWords);

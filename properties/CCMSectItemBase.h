@@ -84,6 +84,8 @@ class CCMSectItemBase : public CDlgChild, public CCmdNumberFields {
   BOOL OnInitDialog() override;
   virtual void BindFields() {}
   int SaveSection(UINT nNameID);
+  // The message for a section whose sizes derive a value outside its field's range (path).
+  CString DerivedRefusal(const std::string& path) const;
   int ApplySection(UINT nFocusID);
   void CalcSection();
   void InitPageCommon();

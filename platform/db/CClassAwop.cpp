@@ -14,3 +14,6 @@ const DB_CRecordDesc& T_AWOP_D::Desc() {
 }
 
 BOOL CClassAwop::CheckRecord(const T_AWOP_D& r) const { return r.twop.GetSize() == r.pos.GetSize(); }
+
+// An opening's place without its type, or a type without a place: the places are off.
+std::string CClassAwop::GetDamagedField(const T_AWOP_D& r) const { return CheckRecord(r) ? "" : "pos"; }

@@ -29,6 +29,7 @@ class CClassAwop : public DB_CTable<T_AWOP_D> {
 
  protected:
   BOOL CheckRecord(const T_AWOP_D& r) const override;
+  std::string GetDamagedField(const T_AWOP_D& r) const override;
 };
 
 class CDataAwop : public DB_CDataImage<T_AWOP_D> {};

@@ -22,6 +22,8 @@ BOOL CClassGrnd::CheckRecord(const T_GRND_D& rec) const {
   return s && rec.basementCount <= s->GetCountWithoutBase(CClassMdul::MAIN_TOWER);
 }
 
+std::string CClassGrnd::GetDamagedField(const T_GRND_D& rec) const { return CheckRecord(rec) ? "" : "basementCount"; }
+
 BOOL CClassGrnd::TR_Add_All(const T_GRND_D* pGrnd, const T_MCTL_D* pMctl) {
   if (!pGrnd || !pMctl || !CanWrite()) return FALSE;
   if (pMctl->releasedBasementStories < 0 || pMctl->releasedBasementStories > pGrnd->basementCount) return FALSE;

@@ -37,6 +37,7 @@ class CClassGrnd : public DB_CTable<T_GRND_D> {
 
  protected:
   BOOL CheckRecord(const T_GRND_D& rec) const override;
+  std::string GetDamagedField(const T_GRND_D& rec) const override;
 };
 
 class CDataGrnd : public DB_CDataImage<T_GRND_D> {};

@@ -23,6 +23,7 @@ class CClassLdtp : public DB_CTable<T_LDTP_D> {
 
  protected:
   BOOL CheckRecord(const T_LDTP_D& r) const override;
+  std::string GetDamagedField(const T_LDTP_D& r) const override;
 };
 
 class CDataLdtp : public DB_CDataImage<T_LDTP_D> {};

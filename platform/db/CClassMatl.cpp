@@ -24,6 +24,8 @@ BOOL CClassMatl::CheckRecord(const T_MATL_D& rec) const {
   return T_MATL_D::IsTypeCode(rec.type);
 }
 
+std::string CClassMatl::GetDamagedField(const T_MATL_D& rec) const { return CheckRecord(rec) ? "" : "type"; }
+
 BOOL CClassMatl::GetKeyListByType(CUIntArray& keys, const CString& type) const {
   keys.RemoveAll();
   if (!Set()) return FALSE;

@@ -52,6 +52,7 @@ class CClassMatl : public DB_CTable<T_MATL_D> {
 
  protected:
   BOOL CheckRecord(const T_MATL_D& rec) const override;
+  std::string GetDamagedField(const T_MATL_D& rec) const override;
 };
 
 class CDataMatl : public DB_CDataImage<T_MATL_D> {};

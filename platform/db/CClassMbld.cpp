@@ -56,6 +56,8 @@ BOOL CClassLdtp::CheckRecord(const T_LDTP_D& r) const {
   return r.kind >= T_LDTP_D::KIND_POINT && r.kind <= T_LDTP_D::KIND_AREA;
 }
 
+std::string CClassLdtp::GetDamagedField(const T_LDTP_D& r) const { return CheckRecord(r) ? "" : "kind"; }
+
 // ---- the index of the assignments -------------------------------------------------------
 
 void CMbldIndex::Add(UINT key, const T_MBLD_D& r) {
@@ -119,6 +121,17 @@ BOOL CClassMbld::CheckRecord(const T_MBLD_D& r) const {
   if (r.loadType && (!ldtp || !ldtp->Exist(r.loadType))) return FALSE;
   const UINT owner = GetKey(r.nameKey, r.plan);
   return !owner || owner == r.key;
+}
+
+std::string CClassMbld::GetDamagedField(const T_MBLD_D& r) const {
+  if (CheckRecord(r) || !m_pDB) return {};
+  const DB_CStoreBase* names = m_pDB->GetStore(CClassName::m_nClassID);
+  const DB_CStoreBase* plans = m_pDB->GetStore(CClassPlan::m_nClassID);
+  const DB_CStoreBase* ldtp = m_pDB->GetStore(CClassLdtp::m_nClassID);
+  if (!names || !names->Exist(r.nameKey)) return "nameKey";
+  if (!plans || !plans->Exist(r.plan)) return "plan";
+  if (r.loadType && (!ldtp || !ldtp->Exist(r.loadType))) return "loadType";
+  return {};  // a second assignment of the name on the standard floor: no one field
 }
 
 BOOL CClassMbld::PairsDistinct(const CArray<T_MBLD_D>& recs) {

@@ -61,7 +61,12 @@ void CClassMemb::GetMembTypeForClosedArea(CUIntArray& types) {
 BOOL CClassMemb::CheckRecord(const T_MEMB_D& r) const {
   // That its story, points, curves, section, thickness and material exist, its reference
   // fields' declarations say (every write and every model read check them first).
-  if (!IsValidType(r.type) || !std::isfinite(r.beta)) return FALSE;
+  return BrokenField(r) == nullptr;
+}
+
+const char* CClassMemb::BrokenField(const T_MEMB_D& r) {
+  if (!IsValidType(r.type)) return "type";
+  if (!std::isfinite(r.beta)) return "beta";
   // Points in runs parted by gaps: each run (a piece of a line member, a loop of an area
   // member's outline) holds at least two points, three for an area member.
   const INT_PTR n = r.points.GetSize();
@@ -70,13 +75,18 @@ BOOL CClassMemb::CheckRecord(const T_MEMB_D& r) const {
   INT_PTR run = 0;
   for (INT_PTR i = 0; i <= n; ++i) {
     if (i == n || points[i] == T_MEMB_D::GAP_POINT) {
-      if (run < least) return FALSE;
+      if (run < least) return "points";
       run = 0;
     } else {
       ++run;
     }
   }
-  return TRUE;
+  return nullptr;
+}
+
+std::string CClassMemb::GetDamagedField(const T_MEMB_D& r) const {
+  const char* f = BrokenField(r);
+  return f ? f : "";
 }
 
 BOOL CClassMemb::GetMembType(UINT key, int& type) const {

@@ -156,6 +156,10 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
 
  protected:
   BOOL CheckRecord(const T_MEMB_D& rec) const override;
+  std::string GetDamagedField(const T_MEMB_D& rec) const override;
+  // The field whose value breaks the member's own rules (a type not known, points that
+  // make no line or outline), or NULL.
+  static const char* BrokenField(const T_MEMB_D& rec);
 
  private:
   BOOL PlanPoint(UINT pontKey, T_POINT2D& p) const;

@@ -13,9 +13,21 @@ bool Flag(int v) { return v == 0 || v == 1; }
 bool Target(int v) { return v >= 0 && v <= 3; }
 }  // namespace
 
-BOOL CClassPfct::CheckRecord(const T_PFCT_D& r) const {
-  return Flag(r.code) && Flag(r.allMemb) && Flag(r.freq) && Flag(r.mod) && Flag(r.rare) && Target(r.freqTarget) &&
-         Target(r.modTarget) && Target(r.rareTarget) && Target(r.tallTarget);
+BOOL CClassPfct::CheckRecord(const T_PFCT_D& r) const { return GetDamagedField(r).empty(); }
+
+std::string CClassPfct::GetDamagedField(const T_PFCT_D& r) const {
+  const struct {
+    const char* path;
+    int value;
+    bool (*keeps)(int);
+  } kRules[] = {{"code", r.code, Flag},           {"allMemb", r.allMemb, Flag},
+                {"freq", r.freq, Flag},           {"mod", r.mod, Flag},
+                {"rare", r.rare, Flag},           {"freqTarget", r.freqTarget, Target},
+                {"modTarget", r.modTarget, Target}, {"rareTarget", r.rareTarget, Target},
+                {"tallTarget", r.tallTarget, Target}};
+  for (const auto& k : kRules)
+    if (!k.keeps(k.value)) return k.path;
+  return {};
 }
 
 const DB_CRecordDesc& T_PFCT_D::Desc() {

@@ -23,6 +23,7 @@ class CClassPfct : public DB_CTable<T_PFCT_D> {
 
  protected:
   BOOL CheckRecord(const T_PFCT_D& rec) const override;
+  std::string GetDamagedField(const T_PFCT_D& rec) const override;
 };
 
 class CDataPfct : public DB_CDataImage<T_PFCT_D> {};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include "db/CClassMdul.h"
+#include "db/DB_FreeKey.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CClassPlan.h"
@@ -38,14 +39,16 @@ void OnlyMaterials(const T_STOR_D& stored, T_STOR_D& rec) {
 }
 }  // namespace
 
-BOOL CClassStor::CheckRecord(const T_STOR_D& rec) const {
+BOOL CClassStor::CheckRecord(const T_STOR_D& rec) const { return GetDamagedField(rec).empty(); }
+
+std::string CClassStor::GetDamagedField(const T_STOR_D& rec) const {
   DB_CStoreBase* towers = m_pDB->GetStore(CClassMdul::m_nClassID);
-  if (!towers || !towers->Exist(rec.mdulKey)) return FALSE;
+  if (!towers || !towers->Exist(rec.mdulKey)) return "mdulKey";
   if (rec.planKey) {
     DB_CStoreBase* plans = m_pDB->GetStore(CClassPlan::m_nClassID);
-    if (!plans || !plans->Exist(rec.planKey)) return FALSE;
+    if (!plans || !plans->Exist(rec.planKey)) return "planKey";
   }
-  return TRUE;
+  return {};
 }
 
 // The base story stands in every model.
@@ -276,7 +279,7 @@ BOOL CClassStor::TR_Add(const CArray<T_STOR_D>& in, int bReplace, UINT mdulKey) 
   UINT next = Set()->NextKey();
   for (T_STOR_D& r : recs) {
     if (r.key == 0) {
-      while (Set()->Exist(next) || used.count(next)) ++next;
+      next = DB_FreeKey(next, [&](UINT n) { return Set()->Exist(n) || used.count(n) > 0; });
       r.key = next;
     }
     if (!DB_IsKey(r.key) || (Set()->Exist(r.key) && !goneSet.count(r.key)) || !used.insert(r.key).second) return FALSE;

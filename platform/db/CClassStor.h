@@ -138,6 +138,7 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   // name alone when its tower is missing).
   CString UserTextOf(UINT key, const T_STOR_D& rec) const override;
   BOOL CheckRecord(const T_STOR_D& rec) const override;
+  std::string GetDamagedField(const T_STOR_D& rec) const override;
   // The stories of towers (mdulKey), through the towers' ranges.
   BOOL FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const override;
   BOOL CheckTable(UINT& badKey) const override;

@@ -75,13 +75,14 @@ class RowSource : public DB_CRecordSource {
   }
   void Refused(UINT key, const void* rec, DB_BREACH why) override {
     CString v;
+    const DB_CFlatField* f = nullptr;
     if (why == DB_BREACH_NUMBER) {
-      const DB_CFlatField* f = DB_FindField(m_store.GetDesc(), "number");
+      f = DB_FindField(m_store.GetDesc(), "number");
       v = f ? DB_FieldText(*f, rec, TRUE) : CString();
     } else {
       v.Format("%u", key);
     }
-    Tell(why, key, rec, nullptr, v);
+    Tell(why, key, rec, f, v);
   }
 
  private:
@@ -319,8 +320,26 @@ DB_COpenNote FilledNote(const DB_CStoreBase& store, const std::vector<const DB_C
   return n;
 }
 
+// The rows a table holds, as the file's own pages count them (0 when they do not count).
+sqlite3_int64 RowsHeld(sqlite3* db, const DB_CStoreBase& store) {
+  Stmt st(db, "SELECT count(*) FROM " + Quote(store.GetCode()));
+  if (!st.Ok() || sqlite3_step(st.st) != SQLITE_ROW) return 0;
+  return std::max<sqlite3_int64>(0, sqlite3_column_int64(st.st, 0));
+}
+
+// A record refused for a value a column the file lacks gave it (the default of a number, a
+// story, a member's points or type): the file is refused for the column missing, as a file
+// of the current format is.
+void BlameMissingColumn(DB_CModelDamage& d, const DB_CStoreBase& store, const std::vector<const DB_CFlatField*>& absent) {
+  if (!d.IsSet() || d.classId != store.GetClassID() || d.field.empty()) return;
+  const std::string field = d.field.substr(0, d.field.find('['));
+  for (const DB_CFlatField* f : absent)
+    if (f->path == field) return TableDamaged(d, store, f->path.c_str());
+}
+
 Failure ReadTable(sqlite3* db, DB_CDataBase& target, DB_CStoreBase& store, sqlite3_int64 count, sqlite3_int64 nextKey,
-                  int version, std::vector<UINT>& nameClashes, DB_COpenReport& report) {
+                  int version, std::vector<UINT>& nameClashes, std::vector<const DB_CFlatField*>& absent,
+                  DB_COpenReport& report) {
   DB_CModelDamage& damage = report.damage;
   Stmt st(db, "SELECT * FROM " + Quote(store.GetCode()) + " ORDER BY seq");
   if (!st.Ok()) {
@@ -349,7 +368,7 @@ Failure ReadTable(sqlite3* db, DB_CDataBase& target, DB_CStoreBase& store, sqlit
   // A column the file's version promises is damage when missing; one it does not (a
   // field a later version added) is filled with the record's default, and told.
   const int tableSince = TableSince(store);
-  std::vector<const DB_CFlatField*> absent;
+  absent.clear();
   for (const DB_CFlatField& f : flat) {
     if (found[(size_t)(&f - flat.data())]) continue;
     if (std::max(tableSince, f.since) > version) {
@@ -363,9 +382,12 @@ Failure ReadTable(sqlite3* db, DB_CDataBase& target, DB_CStoreBase& store, sqlit
     TableDamaged(damage, store, nullptr, true);
     return CORRUPT;
   }
+  // Room for the rows the table holds, never for more than the file claims: the claim is
+  // only a number, checked once the rows are read.
   RowSource src(st.st, cols, store, target.GetClass(store.GetClassID()), damage);
-  if (!store.Load(src, (size_t)std::min<sqlite3_int64>(count, 1 << 24), &nameClashes) || src.failed) {
+  if (!store.Load(src, (size_t)std::min(count, RowsHeld(db, store)), &nameClashes) || src.failed) {
     store.Clear();
+    BlameMissingColumn(damage, store, absent);
     return CORRUPT;
   }
   if (store.Count() != count) {
@@ -419,6 +441,7 @@ Failure ReadModel(sqlite3* db, DB_CDataBase& target, DB_COpenReport& report) {
   }
   // The records whose names repeat an earlier record's, by table, for the review.
   std::map<UINT, std::vector<UINT>> clashes;
+  std::map<UINT, std::vector<const DB_CFlatField*>> lacking;  // the columns each table's file lacks
   for (DB_CStoreBase* s : target.GetStores()) {
     s->Clear();
     auto it = tables.find(s->GetCode());
@@ -429,9 +452,11 @@ Failure ReadModel(sqlite3* db, DB_CDataBase& target, DB_COpenReport& report) {
       return CORRUPT;
     }
     std::vector<UINT> repeated;
-    Failure f = ReadTable(db, target, *s, it->second.first, it->second.second, version, repeated, report);
+    std::vector<const DB_CFlatField*> absent;
+    Failure f = ReadTable(db, target, *s, it->second.first, it->second.second, version, repeated, absent, report);
     if (f != OK) return f;
     if (!repeated.empty()) clashes[s->GetClassID()] = std::move(repeated);
+    if (!absent.empty()) lacking[s->GetClassID()] = std::move(absent);
   }
   // Every record keeps the sound rules; what breaks a rule of input is mended or kept,
   // and told.
@@ -439,7 +464,11 @@ Failure ReadModel(sqlite3* db, DB_CDataBase& target, DB_COpenReport& report) {
     DB_CDataClass* table = target.GetClass(s->GetClassID());
     auto it = clashes.find(s->GetClassID());
     static const std::vector<UINT> kNone;
-    if (table && !table->ReviewLoaded(it == clashes.end() ? kNone : it->second, report)) return CORRUPT;
+    if (table && !table->ReviewLoaded(it == clashes.end() ? kNone : it->second, report)) {
+      const auto absent = lacking.find(s->GetClassID());
+      if (absent != lacking.end()) BlameMissingColumn(report.damage, *s, absent->second);
+      return CORRUPT;
+    }
   }
   // The records as the user knows them once every name is mended.
   for (DB_COpenNote& n : report.notes)

@@ -68,6 +68,8 @@ class DB_COpenReport;
 #define IDS_DB_MODEL_FILE_READ_FAILED "IDS_DB_MODEL_FILE_READ_FAILED"
 #define IDS_DB_MODEL_FILE_WRITE_DENIED "IDS_DB_MODEL_FILE_WRITE_DENIED"
 #define IDS_DB_MODEL_FILE_DISK_FULL "IDS_DB_MODEL_FILE_DISK_FULL"
+#define IDS_DB_MODEL_FILE_NO_FOLDER "IDS_DB_MODEL_FILE_NO_FOLDER"
+#define IDS_DB_MODEL_FILE_LINK_DANGLING "IDS_DB_MODEL_FILE_LINK_DANGLING"
 // The damaged file's message with its place (%s), where no more is known.
 #define IDS_DB_MODEL_FILE_DAMAGED_AT_s "IDS_DB_MODEL_FILE_DAMAGED_AT_s"
 // A value a damaged file does not hold (a NULL), as its message shows it.

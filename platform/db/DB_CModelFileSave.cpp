@@ -167,7 +167,7 @@ BOOL DB_CModelFile::Save(const DB_CDataBase& src, const char* pszPath, CString& 
   if (!pszPath || !*pszPath) return FALSE;
   const std::string path = SaveTarget(pszPath);
   if (path.empty()) {
-    strError = db_file::FailureOf(errno, true);
+    strError = errno == ENOENT ? IDS_DB_MODEL_FILE_LINK_DANGLING : db_file::FailureOf(errno, true);
     return FALSE;
   }
   // Only a regular file the user may write is replaced; its permission bits stay.

@@ -8,7 +8,7 @@ namespace db_file {
 const char* FailureOf(int err, bool saving) {
   switch (err) {
     case ENOENT:
-    case ENOTDIR: return saving ? IDS_DB_MODEL_FILE_CANNOT_SAVE : IDS_DB_MODEL_FILE_NOT_FOUND;
+    case ENOTDIR: return saving ? IDS_DB_MODEL_FILE_NO_FOLDER : IDS_DB_MODEL_FILE_NOT_FOUND;
     case ELOOP: return IDS_DB_MODEL_FILE_LINK_LOOP;
     case ENAMETOOLONG: return IDS_DB_MODEL_FILE_PATH_TOO_LONG;
     case EISDIR: return IDS_DB_MODEL_FILE_NOT_A_FILE;

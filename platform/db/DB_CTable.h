@@ -10,7 +10,7 @@
 // free (kFreeName, DB_CRecordSet.h); array writes are
 // all or nothing, judged on the state after the whole write (so a batch may exchange
 // names); an empty array changes nothing and succeeds. TR_Add of a record whose key
-// member is 0 takes the next free key (GetNewKey, then upwards); a non-zero key is used
+// member is 0 takes the next free key (GetNewKey, DB_FreeKey); a non-zero key is used
 // as given and refused when taken. Records without a key member (one-record tables) live
 // under key 1. A record with a `number` member takes its key as number when the number is
 // 0; numbers are unique. A record that another table's records refer to
@@ -56,6 +56,7 @@
 #include "db/DB_CStore.h"
 #include "db/DB_CTableBase.h"
 #include "db/DB_CTableOp.h"
+#include "db/DB_FreeKey.h"
 
 template <class T>
 class DB_CTable : public DB_CTableBase {
@@ -103,7 +104,10 @@ class DB_CTable : public DB_CTableBase {
   }
   // The key at a 1-based position, 0 when out of range.
   UINT GetKeyAtSeq(int seq) const { return Set() ? Set()->KeyAt(seq - 1) : 0; }
-  UINT GetNewKey() const { return Set() ? Set()->NextKey() : 1; }
+  // The key a new record takes (DB_FreeKey): 0 when every key is taken.
+  UINT GetNewKey() const {
+    return Set() ? DB_FreeKey(Set()->NextKey(), [&](UINT k) { return Set()->Exist(k); }) : 1;
+  }
   // Walks in sequence order from DB_GetStart; FALSE at the end.
   BOOL GetNextData(POSITION& pos, UINT& key, T& rec) const {
     if (!pos || !Set()) return FALSE;
@@ -241,6 +245,10 @@ class DB_CTable : public DB_CTableBase {
   // The path of the field whose value breaks a CheckRecord rule of rec, when the rule is
   // about one field; empty otherwise.
   virtual std::string GetBadField(const T& rec) const { (void)rec; return {}; }
+  // The path of the field a record read from a file breaks a CheckRecord rule in, for the
+  // message that refuses the file (a list's shape too, which no write is refused for by
+  // field); empty when the rule is about no one field.
+  virtual std::string GetDamagedField(const T& rec) const { return GetBadField(rec); }
   // The record's own rules: the table's and those of every table. kept: the record the
   // write replaces (under its key before the write), whose values outside a rule of input
   // the write may carry back unchanged (DB_AllInRange, DB_AllNamesGiven).
@@ -291,7 +299,7 @@ class DB_CTable : public DB_CTableBase {
   const DB_CRecordDesc& RecordDesc() const override { return T::Desc(); }
   const DB_CFieldRules& FieldRules() const override { return DB_CFieldRules::Of<T>(); }
   BOOL CheckRaw(const void* rec) const override { return CheckRecord(*static_cast<const T*>(rec)); }
-  std::string BadFieldRaw(const void* rec) const override { return GetBadField(*static_cast<const T*>(rec)); }
+  std::string BadFieldRaw(const void* rec) const override { return GetDamagedField(*static_cast<const T*>(rec)); }
   RawRec CopyRaw(const void* rec) const override { return std::make_shared<T>(*static_cast<const T*>(rec)); }
   int PosOf(UINT key) const override { return Set()->Pos(key); }
   const CString* UniqueNameOf(const void* rec) const override {
@@ -609,7 +617,7 @@ BOOL DB_CTable<T>::AssignKeys(std::vector<T>& recs, std::vector<UINT>& keys) con
     UINT k = 1;
     if constexpr (DB_HasKeyMember<T>) {
       if (r.key == 0) {
-        while (Set()->Exist(next) || used.count(next)) ++next;
+        next = DB_FreeKey(next, [&](UINT n) { return Set()->Exist(n) || used.count(n) > 0; });
         r.key = next;
       }
       k = r.key;

@@ -46,7 +46,7 @@ class DB_CTableBase : public DB_CDataClass {
   // ---- What the record type gives ----
   virtual const DB_CRecordDesc& RecordDesc() const = 0;
   virtual const DB_CFieldRules& FieldRules() const = 0;
-  // The table's own rules of a record (DB_CTable::CheckRecord, GetBadField).
+  // The table's own rules of a record (DB_CTable::CheckRecord, GetDamagedField).
   virtual BOOL CheckRaw(const void* rec) const = 0;
   virtual std::string BadFieldRaw(const void* rec) const = 0;
   virtual RawRec CopyRaw(const void* rec) const = 0;

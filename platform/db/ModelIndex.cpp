@@ -434,6 +434,25 @@ namespace {
 constexpr double kMembCell = 2.0;
 int64_t MembCell(double v) { return (int64_t)std::max(-2.0e9, std::min(2.0e9, std::floor(v / kMembCell))); }
 uint64_t MembCellKey(int64_t i, int64_t j) { return ((uint64_t)(uint32_t)i << 32) | (uint32_t)j; }
+
+// At least as many cells as Place lists for a member of that type and plan outline (an
+// area: its bounding cells; a line: for each edge, its columns twice and its rows), as a
+// real so that no size overflows.
+double CellsAtMost(int type, const std::vector<std::pair<double, double>>& xy) {
+  auto span = [](double a, double b) { return std::fabs((double)(MembCell(b) - MembCell(a))) + 1.0; };
+  if (CMembIndexIsArea(type)) {
+    double x0 = xy[0].first, x1 = x0, y0 = xy[0].second, y1 = y0;
+    for (const auto& p : xy) x0 = std::min(x0, p.first), x1 = std::max(x1, p.first), y0 = std::min(y0, p.second), y1 = std::max(y1, p.second);
+    return span(x0, x1) * span(y0, y1);
+  }
+  double n = 0;
+  auto edge = [&](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+    n += 2.0 * span(a.first, b.first) + span(a.second, b.second);
+  };
+  for (size_t e = 0; e + 1 < xy.size(); ++e) edge(xy[e], xy[e + 1]);
+  if (xy.size() > 2) edge(xy.front(), xy.back());
+  return std::max(n, 1.0);
+}
 }  // namespace
 
 void CMembIndex::Place(StoryGrid& g, UINT key, const T_MEMB_D& r, const PlanOf& planPoints, bool bulk) {
@@ -441,11 +460,18 @@ void CMembIndex::Place(StoryGrid& g, UINT key, const T_MEMB_D& r, const PlanOf& 
   std::vector<UINT> stories;
   planPoints(r, xy, stories);
   if (xy.empty()) return;
+  double x0 = xy[0].first, x1 = x0, y0 = xy[0].second, y1 = y0;
+  for (const auto& p : xy) x0 = std::min(x0, p.first), x1 = std::max(x1, p.first), y0 = std::min(y0, p.second), y1 = std::max(y1, p.second);
+  // A member that would fill more than kMaxMembCells cells is kept apart with its bounding
+  // cells, and every read tests it.
+  if (CellsAtMost(r.type, xy) > kMaxMembCells) {
+    g.large[key] = LargeBox{MembCell(x0), MembCell(x1), MembCell(y0), MembCell(y1)};
+    g.cellsOf[key].clear();
+    return;
+  }
   // Every cell an edge passes through, or the outline's bounding cells for an area.
   std::vector<uint64_t> cells;
   if (CMembIndexIsArea(r.type)) {
-    double x0 = xy[0].first, x1 = x0, y0 = xy[0].second, y1 = y0;
-    for (const auto& p : xy) x0 = std::min(x0, p.first), x1 = std::max(x1, p.first), y0 = std::min(y0, p.second), y1 = std::max(y1, p.second);
     for (int64_t i = MembCell(x0); i <= MembCell(x1); ++i)
       for (int64_t j = MembCell(y0); j <= MembCell(y1); ++j) cells.push_back(MembCellKey(i, j));
   } else {
@@ -486,6 +512,7 @@ void CMembIndex::Place(StoryGrid& g, UINT key, const T_MEMB_D& r, const PlanOf& 
 void CMembIndex::Unplace(StoryGrid& g, UINT key) {
   auto it = g.cellsOf.find(key);
   if (it == g.cellsOf.end()) return;
+  g.large.erase(key);
   for (uint64_t c : it->second) {
     auto cell = g.cells.find(c);
     if (cell == g.cells.end()) continue;
@@ -597,8 +624,11 @@ void CMembIndex::RefreshCross(const PlanSource& src) const {
 namespace {
 // Appends the members of the grid's cells (i0..i1, j0..j1): by the box's cells, or by the
 // grid's own when it has fewer.
-template <class Cells>
-void TakeBox(const Cells& cells, int64_t i0, int64_t i1, int64_t j0, int64_t j1, std::vector<UINT>& out) {
+template <class Grid>
+void TakeBox(const Grid& g, int64_t i0, int64_t i1, int64_t j0, int64_t j1, std::vector<UINT>& out) {
+  for (const auto& [key, b] : g.large)
+    if (b.i0 <= i1 && b.i1 >= i0 && b.j0 <= j1 && b.j1 >= j0) out.push_back(key);
+  const auto& cells = g.cells;
   const uint64_t boxCells = (uint64_t)(i1 - i0 + 1) * (uint64_t)(j1 - j0 + 1);
   if (boxCells <= cells.size()) {
     for (int64_t i = i0; i <= i1; ++i)
@@ -621,11 +651,12 @@ BOOL CMembIndex::InPlanBox(double x0, double y0, double x1, double y1, const Pla
   const int64_t i0 = MembCell(x0), i1 = MembCell(x1), j0 = MembCell(y0), j1 = MembCell(y1);
   if (i1 - i0 > 64 || j1 - j0 > 64) return FALSE;
   if (story) {
-    TakeBox(Grid(story, src).cells, i0, i1, j0, j1, out);
+    const StoryGrid& g = Grid(story, src);
+    TakeBox(g, i0, i1, j0, j1, out);
     // A story's cells are ascending and hold each member once: one cell needs no sort.
-    if (i0 == i1 && j0 == j1) return TRUE;
+    if (i0 == i1 && j0 == j1 && g.large.empty()) return TRUE;
   } else {
-    for (const auto& [s, members] : m_story) TakeBox(Grid(s, src).cells, i0, i1, j0, j1, out);
+    for (const auto& [s, members] : m_story) TakeBox(Grid(s, src), i0, i1, j0, j1, out);
   }
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());

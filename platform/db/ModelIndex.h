@@ -147,7 +147,9 @@ class CMembIndex {
   UINT LargestNumber() const { return m_numbers.Largest(); }
 
   // The members in the plan grids (cells of 2 m: every cell a line member's axis passes
-  // through, the bounding cells of an area member's outline). planPoints gives a
+  // through, the bounding cells of an area member's outline). A member that would fill
+  // more than kMaxMembCells cells is kept apart with its bounding cells and tested by
+  // every read of its story, so that no member costs memory or time by its size. planPoints gives a
   // member's plan outline (its points' x, y) and the story of each of those points, find
   // a member's record (NULL when gone), walk visits every member.
   using PlanOf = std::function<void(const T_MEMB_D& rec, std::vector<std::pair<double, double>>& xy,
@@ -171,6 +173,7 @@ class CMembIndex {
   // story) pairs it counts; brought up to date first. gen changes whenever the set of
   // pairs does (0: none since the index was made or cleared).
   using CrossStories = std::map<std::pair<UINT, UINT>, UINT>;
+  static constexpr double kMaxMembCells = 256;
   const CrossStories& CrossStoryPairs(const PlanSource& src, uint64_t& gen) const;
 
  private:
@@ -207,9 +210,13 @@ class CMembIndex {
   void Touch(UINT key, UINT story);
   // The plan grid of one story: cell to the story's members there (each cell ascending),
   // member to its cells, the members written since it was brought up to date.
+  struct LargeBox {
+    int64_t i0, i1, j0, j1;  // its bounding cells
+  };
   struct StoryGrid {
     std::unordered_map<uint64_t, std::vector<UINT>> cells;
-    std::unordered_map<UINT, std::vector<uint64_t>> cellsOf;
+    std::unordered_map<UINT, std::vector<uint64_t>> cellsOf;  // a large member: none
+    std::map<UINT, LargeBox> large;                          // the members kept apart
     std::vector<UINT> dirty;
   };
   // The story's grid, built or brought up to date.

@@ -151,7 +151,7 @@ TEST_F(ModelFile, SavingOverAFileReplacesItWhole) {
   EXPECT_EQ(other.GetRecordCount("STOR"), 1);
   // A place that cannot be written fails with its key and leaves no temporary file.
   EXPECT_FALSE(doc->SaveModel((dir / "no" / "such" / "dir.zel").string().c_str(), err));
-  EXPECT_EQ(err, IDS_DB_MODEL_FILE_CANNOT_SAVE);
+  EXPECT_EQ(err, IDS_DB_MODEL_FILE_NO_FOLDER);
   EXPECT_FALSE(doc->SaveModel("", err));
 }
 
@@ -783,7 +783,8 @@ TEST_F(ModelFile, SaveByKindOfTarget) {
     EXPECT_EQ(mode(p), bits);
     EXPECT_TRUE(opensAsNew(p)) << bits;
   }
-  // Refused, untouched: a read-only file, a directory, a pipe, a device, a missing folder.
+  // Refused, untouched, each for its cause: a read-only file, a directory, a pipe, a device,
+  // a missing folder, a path through a file, a link to nothing.
   Write(Path("ro.zel"), oldBytes);
   ASSERT_EQ(::chmod(Path("ro.zel").c_str(), 0444), 0);
   fs::create_directory(Path("folder.zel"));
@@ -793,8 +794,10 @@ TEST_F(ModelFile, SaveByKindOfTarget) {
   const Case refused[] = {
       {"ro.zel", IDS_DB_MODEL_FILE_READ_ONLY},       {"folder.zel", IDS_DB_MODEL_FILE_NOT_A_FILE},
       {"pipe.zel", IDS_DB_MODEL_FILE_NOT_A_FILE},    {"null.zel", IDS_DB_MODEL_FILE_NOT_A_FILE},
-      {"no/such/m.zel", IDS_DB_MODEL_FILE_CANNOT_SAVE},
+      {"no/such/m.zel", IDS_DB_MODEL_FILE_NO_FOLDER},  {"ro.zel/m.zel", IDS_DB_MODEL_FILE_NO_FOLDER},
+      {"dangling.zel", IDS_DB_MODEL_FILE_LINK_DANGLING},
   };
+  fs::create_symlink(Path("gone/m.zel"), Path("dangling.zel"));
   for (const Case& c : refused) {
     if (std::string(c.file) == "null.zel" && !device) continue;
     const std::string p = Path(c.file);

@@ -242,4 +242,51 @@ TEST_F(PlanGrid, EachStoryIsRightWhenReadAfterWritesItDidNotSee) {
   ASSERT_NO_FATAL_FAILURE(Agree("at the end"));
 }
 
+// Members as large as the model's extent allows (a slab and a beam across it) are found
+// near any part of them from the first read on, and through a move back to a small size,
+// without the grid listing the cells they cover.
+TEST_F(PlanGrid, AMemberAsLargeAsTheModelIsFoundNearAnyPartOfIt) {
+  const double e = 9.9e5;
+  auto add = [&](int type, std::initializer_list<std::pair<double, double>> at) {
+    T_MEMB_D m;
+    m.storyKey = stories[0];
+    m.type = type;
+    for (const auto& [x, y] : at) {
+      T_PONT_D p;
+      p.x = x, p.y = y, p.storyKey = stories[0];
+      const UINT k = Pont()->GetNewKey();
+      EXPECT_TRUE(Pont()->TR_Add(p));
+      m.points.Add(k);
+    }
+    const UINT key = Memb()->GetNewKey();
+    EXPECT_TRUE(Memb()->TR_Add(m));
+    return key;
+  };
+  const UINT slab = add(MembType::Slab, {{-e, -e}, {e, -e}, {e, e}, {-e, e}});
+  const UINT beam = add(MembType::Beam, {{-e, 5}, {e, 5.5}});
+  for (int i = 0; i < 10; ++i) AddMember();
+  auto near = [&](double x, double y) {
+    CUIntArray keys;
+    Memb()->GetKeyListInPlanBox(x - 0.5, y - 0.5, x + 0.5, y + 0.5, keys, stories[0]);
+    return std::set<UINT>(keys.begin(), keys.end());
+  };
+  EXPECT_TRUE(near(3, 3).count(slab));
+  EXPECT_TRUE(near(-e + 1, e - 1).count(slab));
+  EXPECT_TRUE(near(e - 1, 5.5).count(beam));
+  EXPECT_FALSE(near(3, 3).count(beam));
+  ASSERT_NO_FATAL_FAILURE(Agree("large members", {0u, stories[0]}));
+  // The beam made short, then long again: the grid follows.
+  T_MEMB_D m;
+  ASSERT_TRUE(Memb()->Get(beam, m));
+  T_PONT_D far;
+  ASSERT_TRUE(Pont()->Get(m.points[1], far));
+  far.x = -e + 4;
+  ASSERT_TRUE(Pont()->TR_Modify(m.points[1], far));
+  EXPECT_FALSE(near(e - 1, 5.5).count(beam));
+  EXPECT_TRUE(near(-e + 2, 5.2).count(beam));
+  ASSERT_TRUE(db->Undo());
+  EXPECT_TRUE(near(e - 1, 5.5).count(beam));
+  ASSERT_NO_FATAL_FAILURE(Agree("after the undo", {0u, stories[0]}));
+}
+
 }  // namespace

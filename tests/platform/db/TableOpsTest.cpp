@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DbFixture.h"
+#include "db/CClassGrup.h"
 #include "db/DB_CRecordSet.h"
 #include "db/T_PONT_D.h"
 
@@ -332,16 +333,17 @@ TEST_F(TableRules, KeysStayInTheIntRange) {
   EXPECT_TRUE(plan->TR_Add(Plan("Top", DB_MAX_KEY)));
   EXPECT_FALSE(plan->TR_Add(Plan("Past", DB_MAX_KEY + 1u)));
   EXPECT_FALSE(plan->TR_Add(Plan("Gap", 4294967295u)));
-  // The next free key would be past the range: a new record without a key is refused.
-  EXPECT_FALSE(plan->TR_Add(Plan("Next")));
-  EXPECT_TRUE(plan->TR_Add(Plan("Low", 2)));
+  // The next key would be past the range: a new record without a key takes the lowest free.
+  EXPECT_TRUE(plan->TR_Add(Plan("Next")));
+  EXPECT_TRUE(plan->Exist(2u));
+  EXPECT_TRUE(plan->TR_Add(Plan("Low", 3)));
   T_PLAN_D p;
-  ASSERT_TRUE(plan->Get(2u, p));
-  EXPECT_FALSE(plan->TR_Modify(2u, DB_MAX_KEY + 1u, p));
-  EXPECT_TRUE(plan->TR_Modify(2u, 3u, p));
+  ASSERT_TRUE(plan->Get(3u, p));
+  EXPECT_FALSE(plan->TR_Modify(3u, DB_MAX_KEY + 1u, p));
+  EXPECT_TRUE(plan->TR_Modify(3u, 4u, p));
   EXPECT_FALSE(mdul->TR_Add(Tower("T", 0x80000000u)));
   EXPECT_FALSE(stor->TR_Add(Arr({Story("S", 1, 3.0, 0x80000000u)}), 1, 1));
-  EXPECT_EQ(Names(plan), "Plan1,Top,Low");
+  EXPECT_EQ(Names(plan), "Plan1,Top,Next,Low");
 }
 
 // A name is refused like an empty one when it holds a control character.
@@ -396,6 +398,37 @@ TEST(RecordSetNumbers, KnowsWhetherEveryNumberIsItsKeyThroughEveryWrite) {
     EXPECT_EQ(set.NumbersAreKeys(), AllNumbersAreKeys(set)) << s.what;
     EXPECT_EQ(other.NumbersAreKeys(), AllNumbersAreKeys(other)) << s.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A table holding a record of the highest key (typed, or read from a file whose next key
+// ran past it) still takes new records: each takes the lowest key no record holds.
+TEST_F(TableOps, ANewRecordTakesTheLowestFreeKeyOnceTheHighestIsHeld) {
+  ASSERT_TRUE(mdul->TR_Add(Tower("Top", DB_MAX_KEY)));
+  ASSERT_TRUE(plan->TR_Add(Plan("Top", DB_MAX_KEY)));
+  CClassGrup* grup = db->Table<CClassGrup>();
+  T_GRUP_D top;
+  top.key = DB_MAX_KEY, top.name = "Top";
+  ASSERT_TRUE(grup->TR_Add(top));
+  EXPECT_EQ(mdul->GetNewKey(), 2u);
+  EXPECT_EQ(plan->GetNewKey(), 2u);
+  EXPECT_EQ(grup->GetNewKey(), 1u);
+  ASSERT_TRUE(mdul->TR_Add(Arr({Tower("A"), Tower("B")})));
+  EXPECT_EQ(KeyList(mdul), (std::vector<UINT>{1, DB_MAX_KEY, 2, 3}));
+  ASSERT_TRUE(plan->TR_Add(Plan("P2")));
+  EXPECT_TRUE(plan->Exist(2));
+  T_GRUP_D g;
+  g.name = "G";
+  ASSERT_TRUE(grup->TR_Add(g));
+  EXPECT_TRUE(grup->Exist(1));
+  // A key freed below the others is the next one taken.
+  ASSERT_TRUE(mdul->TR_Del(2));
+  EXPECT_EQ(mdul->GetNewKey(), 2u);
+  ASSERT_TRUE(mdul->TR_Add(Tower("C")));
+  EXPECT_TRUE(mdul->Exist(2));
 }
 
 }  // namespace

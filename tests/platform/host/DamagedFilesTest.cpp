@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <string>
 
+#include "db/CClassBltp.h"
 #include "db/CClassGrup.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPdel.h"
 #include "db/CClassPont.h"
+#include "db/CClassTwop.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CModelFile.h"
 #include "db/DB_COpenReport.h"
@@ -117,6 +119,7 @@ class DamagedFiles : public ::testing::Test {
 
 TEST_F(DamagedFiles, EachIsRefusedNamingWhatIsWrongWhereTheUserKnowsIt) {
   const char* kPoint = "IDS_DB_KIND_PONT";
+  const char* kMemb = "IDS_DB_KIND_MEMB";
   const struct Case {
     std::string sql;
     std::string message;
@@ -147,6 +150,31 @@ TEST_F(DamagedFiles, EachIsRefusedNamingWhatIsWrongWhereTheUserKnowsIt) {
        Damaged("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", DB_LoadText("IDS_DB_KIND_NPLN").str())},
       {"DROP TABLE RIGD; DELETE FROM vur_tables WHERE code='RIGD'",
        Damaged("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", DB_LoadText("IDS_DB_KIND_RIGD").str())},
+      // A count of records the rows do not bear out, however large: nothing is sized by it.
+      {"UPDATE vur_tables SET count=16777216 WHERE code='SECT'",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_COUNT_s", DB_LoadText("IDS_DB_KIND_SECT").str())},
+      {"UPDATE vur_tables SET count=2147483647 WHERE code='PONT'",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_COUNT_s", DB_LoadText(kPoint).str())},
+      {"UPDATE vur_tables SET count=1 WHERE code='PONT'",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_COUNT_s", DB_LoadText(kPoint).str())},
+      // A member whose type or points break its table's rules: the field and its value.
+      {"UPDATE MEMB SET type=9999 WHERE key=1",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s_s_s", Record(kMemb, "1"), "type", "9999")},
+      {"UPDATE MEMB SET points=NULL WHERE key=1",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s_s_s", Record(kMemb, "1"), "points", "-")},
+      {"UPDATE MEMB SET points=x'FFFFFFFFFFFFFFFF' WHERE key=2",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s_s_s", Record(kMemb, "2"), "points", "4294967295,4294967295")},
+      {"UPDATE MEMB SET type=301 WHERE key=1",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s_s_s", Record(kMemb, "1"), "points", "1,2")},
+      // A file of the first format lacking a column no default can stand for: the column.
+      {"ALTER TABLE PONT DROP COLUMN number; PRAGMA user_version=1",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", DB_LoadText(kPoint).str(), "number")},
+      {"ALTER TABLE PONT DROP COLUMN storyKey; PRAGMA user_version=1",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", DB_LoadText(kPoint).str(), "storyKey")},
+      {"ALTER TABLE MEMB DROP COLUMN points; PRAGMA user_version=1",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", DB_LoadText(kMemb).str(), "points")},
+      {"ALTER TABLE MEMB DROP COLUMN type; PRAGMA user_version=1",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", DB_LoadText(kMemb).str(), "type")},
   };
   CDBDoc doc(FALSE);
   doc.NewModel();
@@ -155,6 +183,19 @@ TEST_F(DamagedFiles, EachIsRefusedNamingWhatIsWrongWhereTheUserKnowsIt) {
     EXPECT_EQ(Open(doc, Write(c.sql), opened), c.message) << c.sql;
     EXPECT_FALSE(opened) << c.sql;
     EXPECT_EQ(doc.GetRecordCount("STOR"), 1) << c.sql << ": the open model stays";
+  }
+}
+
+// The imports that read another model file (the beam load types, the wall opening types)
+// refuse a file that claims more records than it holds, as an open does.
+TEST_F(DamagedFiles, AnImportRefusesACountTheRowsDoNotBearOut) {
+  for (const char* code : {"BLTP", "TWOP", "SECT"}) {
+    const std::string path = Write(std::string("UPDATE vur_tables SET count=16777216 WHERE code='") + code + "'");
+    CUIntArray keys;
+    CArray<T_BLTP_D> loadTypes;
+    EXPECT_FALSE(CClassBltp::GetListFromFile(path.c_str(), keys, loadTypes)) << code;
+    CArray<T_TWOP_D> openingTypes;
+    EXPECT_FALSE(CClassTwop::GetListFromFile(path.c_str(), keys, openingTypes)) << code;
   }
 }
 
