@@ -54,15 +54,14 @@ BOOL CCMBndrGrupDefDlg::OnInitDialog() {
 void CCMBndrGrupDefDlg::UpdateBngrList() {
   // The selected groups and the current one stay selected and current while they exist:
   // the items follow their keys, so Edit and Delete act on what the user chose.
-  CCmdListChoice choice;
-  choice.Take(m_listGroup);
+  m_choice.Take(m_listGroup);
   m_listGroup.ResetContent();
   if (!m_pBngr) return;
   CUIntArray keys;
   CArray<T_BNGR_D> recs;
   m_pBngr->GetList(keys, recs);
   for (INT_PTR i = 0; i < keys.GetSize(); ++i) m_listGroup.SetItemData(m_listGroup.AddString(recs[i].name), keys[i]);
-  choice.Restore(m_listGroup);
+  m_choice.Restore(m_listGroup);
 }
 
 int CCMBndrGrupDefDlg::GenBysuffixButton() {
@@ -142,6 +141,7 @@ void CCMBndrGrupDefDlg::OnCmdInvDeleteButton() {
 }
 
 void CCMBndrGrupDefDlg::OnSelchangeCmdGroupNameList() {
+  m_choice.Forget();
   if (m_listGroup.GetSelCount() > 1) {
     m_editName.SetWindowText("");
     return;

@@ -141,11 +141,10 @@ void CDefMemberName::UpdateNameList() {
 void CDefMemberName::FillList() {
   // The selected names and the current one stay selected and current while they are
   // listed: the items follow their keys, so Edit and Delete act on what the user chose.
-  CCmdListChoice choice;
-  choice.Take(m_listName);
+  m_choice.Take(m_listName);
   m_listName.ResetContent();
   for (const Entry& e : m_shown) m_listName.SetItemData(m_listName.AddString(e.first), e.second);
-  choice.Restore(m_listName);
+  m_choice.Restore(m_listName);
 }
 
 int CDefMemberName::IsExistName(const CString& name, int type) {
@@ -402,6 +401,7 @@ void CDefMemberName::OnCmdDelAllUnusedButton() {
 }
 
 void CDefMemberName::OnSelchangeNameList() {
+  m_choice.Forget();
   if (m_listName.GetSelCount() == 1) {
     const int cur = m_listName.GetCurSel();
     const UINT key = cur < 0 ? 0 : (UINT)m_listName.GetItemData(cur);
@@ -415,12 +415,14 @@ void CDefMemberName::OnSelchangeNameList() {
 
 void CDefMemberName::OnSelchangeTypeCombo() {
   UpdateNameList();
+  m_choice.Forget();  // the names of another type: what they hid is no choice to bring back
   UpdateData(TRUE);
 }
 
 void CDefMemberName::OnSelchangeTab(NMHDR*, LRESULT* pResult) {
   FillTypeCombo();
   UpdateNameList();
+  m_choice.Forget();
   UpdateData(TRUE);
   if (pResult) *pResult = 0;
 }
