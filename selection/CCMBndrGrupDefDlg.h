@@ -17,7 +17,8 @@
 // - Delete removes the selected groups; Delete the unselected every group not selected
 //   (all of them with nothing selected). Nothing selected: Delete writes nothing.
 // - The list follows every transaction of the table, refilled once per transaction; the
-//   selected groups and the current one stay selected and current while they exist.
+//   selected groups and the current one stay selected and current while they exist, and
+//   are selected again when they come back (an undo and a redo) unless the user chose since.
 #pragma once
 #include "afx/CEdit.h"
 #include "afx/CListBox.h"
@@ -66,6 +67,9 @@ class CCMBndrGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
 
   CEdit m_editName;
   CListBox m_listGroup;
+  // The user's choice in the list, kept through refills (a group an undo took away is
+  // chosen again when a redo brings it back, unless the user chose since).
+  CCmdListChoice m_choice;
   CString m_strName;
   CString m_strSuffix;
   CDBDoc* m_pDoc;

@@ -36,7 +36,8 @@
 //   then key), item data the key. It follows every transaction of the name table once,
 //   merging the records the transaction touched into what it shows (no re-sort of the
 //   untouched names). The selected names and the current one stay selected and current
-//   while they are listed; a name shown alone that a transaction wrote (an undo, another
+//   while they are listed, and are selected again when they come back (an undo and a
+//   redo) unless the user chose since; a name shown alone that a transaction wrote (an undo, another
 //   window) is shown again as it is now, so Edit never writes back what was read before.
 #pragma once
 #include <utility>
@@ -129,6 +130,9 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   CComboBox m_cobxType;
   CTabCtrl m_tab;
   CListBox m_listName;
+  // The user's choice in the list, kept through refills (a name an undo took away is
+  // chosen again when a redo brings it back, unless the user chose since).
+  CCmdListChoice m_choice;
   CEdit m_editName;
   CString m_strSuffix;
   CString m_strName;

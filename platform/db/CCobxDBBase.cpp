@@ -17,6 +17,8 @@ void CCobxDBBase::Refill() {
   const BOOL hadSelection = GetSelectedKey(selected);
   CString typed;
   GetWindowText(typed);
+  // Something chosen or typed since a key was lost: that choice holds.
+  if (m_nLostKey && (hadSelection ? selected != m_nLeftKey : typed != m_strLeftText)) m_nLostKey = 0;
 
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
@@ -31,14 +33,20 @@ void CCobxDBBase::Refill() {
     int i = AddString(it.second);
     if (i >= 0) SetItemData(i, it.first);
   }
-  if (!hadSelection || !SelectKey(selected)) {
-    if (SelectsFirstItem() && GetCount() > 0) {
-      SetCurSel(0);
-    } else {
-      SetCurSel(-1);
-      if ((GetStyle() & 0x3) == CBS_DROPDOWN) SetWindowText(typed);
-    }
+  if (m_nLostKey && Select(m_nLostKey)) {  // back with its record
+    m_nLostKey = 0;
+    return;
   }
+  if (hadSelection && Select(selected)) return;
+  if (hadSelection && !m_nLostKey) m_nLostKey = selected;
+  if (SelectsFirstItem() && GetCount() > 0) {
+    SetCurSel(0);
+  } else {
+    SetCurSel(-1);
+    if ((GetStyle() & 0x3) == CBS_DROPDOWN) SetWindowText(typed);
+  }
+  if (!GetSelectedKey(m_nLeftKey)) m_nLeftKey = 0;
+  GetWindowText(m_strLeftText);
 }
 
 int CCobxDBBase::FindKey(UINT key) const {
@@ -48,6 +56,11 @@ int CCobxDBBase::FindKey(UINT key) const {
 }
 
 BOOL CCobxDBBase::SelectKey(UINT key) {
+  m_nLostKey = 0;
+  return Select(key);
+}
+
+BOOL CCobxDBBase::Select(UINT key) {
   if (!m_hWnd) return FALSE;
   int i = FindKey(key);
   SetCurSel(i);

@@ -7,7 +7,9 @@
 // listens to that database: a transaction with update records of a table it lists from
 // (WatchesClass) fills it again. A refill keeps the selected key when that record is still
 // listed; otherwise nothing is selected (an editable combo keeps its typed text), or the
-// first item for a combo that asks for it (SelectsFirstItem).
+// first item for a combo that asks for it (SelectsFirstItem). A key lost so is selected
+// again when its record comes back (an undo and a redo) while the selection is still what
+// the refill left: nothing chosen, typed or selected since (SelectKey included).
 // Opening or renewing a model notifies nobody: call Refill then.
 #pragma once
 #include <utility>
@@ -44,4 +46,11 @@ class CCobxDBBase : public CComboBox, public DB_CUpdateListener {
   // Whether a fill that leaves nothing selected selects the first item.
   virtual BOOL SelectsFirstItem() const { return FALSE; }
   void PreSubclassWindow() override;
+
+ private:
+  BOOL Select(UINT key);
+  // The selection a refill lost with its record, and what the refill left in its place.
+  UINT m_nLostKey = 0;
+  UINT m_nLeftKey = 0;
+  CString m_strLeftText;
 };

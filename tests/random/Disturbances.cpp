@@ -100,17 +100,18 @@ std::vector<std::string> Words(const std::string& line) {
 
 }  // namespace
 
-std::string CDisturbances::Draw(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& rnd, bool mayWrite) {
+std::string CDisturbances::Draw(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& rnd, bool mayWrite,
+                                int undoFloor) {
   switch (rnd.Weighted({3, 3, mayWrite ? 4 : 0, 3})) {
     case 0: return Units(doc, rnd);
-    case 1: return doc.GetModelDB()->CanUndo() ? "undo\nredo" : std::string();
+    case 1: return doc.GetModelDB()->GetUndoCount() > undoFloor ? "undo\nredo" : std::string();
     case 2: return SameValues(doc, start, rnd);
     default: return "hint " + std::to_string(kHints[rnd.Below((int)(sizeof kHints / sizeof kHints[0]))]);
   }
 }
 
-bool CDisturbances::StillNeutral(CDBDoc& doc, const std::string& lines) {
-  if (lines == "undo\nredo") return doc.GetModelDB()->CanUndo();
+bool CDisturbances::StillNeutral(CDBDoc& doc, const std::string& lines, int undoFloor) {
+  if (lines == "undo\nredo") return doc.GetModelDB()->GetUndoCount() > undoFloor;
   if (lines.rfind("put ", 0) != 0) return true;
   const std::vector<std::string> w = Words(lines);
   if (w.size() != 4) return false;

@@ -3,7 +3,7 @@
 // and so must leave every window showing what it showed, the user's typing, choices and
 // selections included:
 //  - a unit switch to another system and back;
-//  - an undo followed by a redo, when there is something to undo;
+//  - an undo followed by a redo, when there is something of the run's to undo;
 //  - a write by another writer of a record with the values it already holds (one field
 //    that is no real, written with its own text, so that the value stays to the bit): a
 //    record of a table the run changed (one a window wrote, and so follows) or of any
@@ -27,7 +27,10 @@ class CDisturbances {
   // run started from (the tables that differ from it are the run's). A write goes into the
   // undo history: writes only when the user's steps ahead walk it no more (mayWrite). ""
   // when none fits.
-  static std::string Draw(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& rnd, bool mayWrite);
+  // undoFloor: the undo steps the run started with (the starting model's writes, which may
+  // have been written as no window writes them: the plain settings tables undoably), below
+  // which an undo is no neutral disturbance.
+  static std::string Draw(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& rnd, bool mayWrite, int undoFloor);
   // Whether the disturbance's lines are neutral on the document as it is now.
-  static bool StillNeutral(CDBDoc& doc, const std::string& lines);
+  static bool StillNeutral(CDBDoc& doc, const std::string& lines, int undoFloor);
 };

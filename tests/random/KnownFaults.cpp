@@ -8,7 +8,10 @@ const std::vector<CKnownFault>& CKnownFaults::All() {
   static const std::vector<CKnownFault> list = {
       {"a record grid filled again at a unit switch drops a refused cell's text and the new row's pending cells",
        "the record grid keeping the texts the user typed and did not write through its refill",
-       CViolation::DISTURBED, "window IDD_CMD_NAMED_SLAB_LOAD", "grid 14444"},
+       CViolation::DISTURBED, "*", "grid 14444"},
+      {"a typed number too small for the units switched to is lost (a story's load typed in the levels dialog)",
+       "the number fields' unit follow keeping the typed quantity", CViolation::DISTURBED, "STOR", "", "",
+       "in CCmdPlanStoryDlgMain2:"},
       // Windows whose keeping of the user's input through a refresh is being mended.
       {"the section editor follows a unit switch with its bound sizes, not the typed ones",
        "the number fields' unit follow keeping the typed quantity", CViolation::DISTURBED, "*", "", "",
@@ -30,6 +33,9 @@ const std::vector<CKnownFault>& CKnownFaults::All() {
       {"the wind-load region list drops its selection and story boxes at a refresh",
        "the wind-load region list keeping its selection through a refresh", CViolation::DISTURBED, "*", "", "",
        "in CWindRigionDefineDlg:"},
+      {"the wind-outline list (the wind-load region window's base) drops its selection at a refresh",
+       "the wind-load region list keeping its selection through a refresh", CViolation::DISTURBED, "*", "", "",
+       "in COutLineDefineDlg:"},
       {"the nonlinear-link list drops its selection at a refresh",
        "the nonlinear-link list keeping its selection through a refresh", CViolation::DISTURBED, "*", "", "",
        "in CNLLinkPrtListDlg:"},

@@ -85,6 +85,7 @@ struct CRandomRun::CState {
   // The user's undo and redo steps still ahead in a disturbed play: a write of another
   // writer's goes into the undo history, which they would then walk differently.
   int undoAhead = 0;
+  int undoFloor = -1;  // the undo steps of the starting model (-1: before the user's first step)
 
   explicit CState(const CRunOptions& o)
       : opt(o), rnd(o.seed), invariants(o.tempPath, o.refs), disturbRnd(o.seed ^ kDisturbSeed) {}
@@ -150,7 +151,8 @@ struct CRandomRun::CState {
 
   // A disturbance of a pair's second play, when it is still neutral here.
   void Disturb(CScriptStep& step) {
-    if (!CDBDoc::m_pDBDoc || !CDisturbances::StillNeutral(*CDBDoc::m_pDBDoc, step.line)) {
+    MarkUndoFloor();
+    if (!CDBDoc::m_pDBDoc || !CDisturbances::StillNeutral(*CDBDoc::m_pDBDoc, step.line, undoFloor)) {
       skipped.insert(&step);
       return;
     }
@@ -161,14 +163,21 @@ struct CRandomRun::CState {
   // of the user's now and then, and put in the list before it.
   void ExecList(CScript& list) {
     for (auto it = list.begin(); it != list.end(); ++it) {
+      if (!it->fixed) MarkUndoFloor();
       if (opt.disturb && !stop && !it->fixed && !it->disturbance && CDBDoc::m_pDBDoc && !start.empty() &&
           disturbRnd.Percent(opt.disturbPercent)) {
-        const std::string lines = CDisturbances::Draw(*CDBDoc::m_pDBDoc, start, disturbRnd, undoAhead == 0);
+        const std::string lines =
+            CDisturbances::Draw(*CDBDoc::m_pDBDoc, start, disturbRnd, undoAhead == 0, undoFloor);
         if (!lines.empty()) Exec(*list.insert(it, CScriptStep{lines, false, false, {}, true}));
       }
       if (IsUndoOrRedo(*it)) --undoAhead;
       Exec(*it);
     }
+  }
+
+  // The starting model's undo steps, taken at the first step after it.
+  void MarkUndoFloor() {
+    if (undoFloor < 0 && CDBDoc::m_pDBDoc) undoFloor = CDBDoc::m_pDBDoc->GetModelDB()->GetUndoCount();
   }
 
   static bool IsUndoOrRedo(const CScriptStep& step) {

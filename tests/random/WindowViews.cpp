@@ -1,5 +1,7 @@
 #include "WindowViews.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include "afx/CListCtrl.h"
 #include "afx/CUserDriver.h"
@@ -45,6 +47,31 @@ std::string Head(const std::string& line) {
   return line.substr(0, b);
 }
 
+// A text that is one number (blanks around it allowed), its value.
+bool Number(const std::string& text, double& v) {
+  const char* b = text.c_str();
+  char* e = nullptr;
+  v = std::strtod(b, &e);
+  if (e == b) return false;
+  while (*e == ' ') ++e;
+  return *e == '\0';
+}
+
+// Two control lines alike but for their texts, which show the same number: a typed text
+// that a unit switch and its way back wrote again in the edit's own format ("1.5e2" as
+// "150") shows the same quantity.
+bool SameNumberShown(const std::string& x, const std::string& y) {
+  const std::string key = " text=\"";
+  const size_t a = x.find(key), b = y.find(key);
+  if (a == std::string::npos || a != b || x.compare(0, a, y, 0, b) != 0) return false;
+  const size_t ea = x.find('"', a + key.size()), eb = y.find('"', b + key.size());
+  if (ea == std::string::npos || eb == std::string::npos || x.substr(ea) != y.substr(eb)) return false;
+  double u = 0, w = 0;
+  if (!Number(x.substr(a + key.size(), ea - a - key.size()), u) || !Number(y.substr(b + key.size(), eb - b - key.size()), w))
+    return false;
+  return u == w || std::fabs(u - w) <= 1e-12 * std::fmax(std::fabs(u), std::fabs(w));
+}
+
 }  // namespace
 
 std::string CWindowViews::Of(CWnd* pDialog) {
@@ -71,7 +98,7 @@ bool CWindowViews::Differ(const std::vector<std::string>& a, const std::vector<s
     for (size_t k = 0; k < la.size() || k < lb.size(); ++k) {
       const std::string& x = k < la.size() ? la[k] : std::string();
       const std::string& y = k < lb.size() ? lb[k] : std::string();
-      if (x == y) {
+      if (x == y || SameNumberShown(x, y)) {
         if (!x.empty() && x[0] != ' ') owner = Head(x);
         continue;
       }

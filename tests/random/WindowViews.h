@@ -15,7 +15,9 @@ class CWindowViews {
   static std::string Of(CWnd* pDialog);
   // The first difference of two lists of views: the window (its `dialog` line's name) as
   // the table, the control (`control ID`, `grid ID`...) as the field, both lines as the
-  // text. FALSE when they are equal.
+  // text. FALSE when they are equal. A control's text that shows the same number in
+  // another format (a typed "1.5e2" written again as "150" by a unit switch and its way
+  // back) is no difference.
   static bool Differ(const std::vector<std::string>& a, const std::vector<std::string>& b, CViolation& where,
                      const char* aName, const char* bName);
 };
