@@ -76,9 +76,6 @@ class CCMBndrGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
   DB_CDataBase* m_pDB;
   CClassBngr* m_pBngr;
   CCmdUpdateDispatch m_dispatch;
-  // What the user chose in the list, kept through refills (an item an undo removed is
-  // chosen again when a redo lists it).
-  CCmdListChoice m_choice;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -144,9 +144,6 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   int m_nShownType = 0;
   std::vector<UINT> m_touched;   // keys of the replayed entries
   CCmdUpdateDispatch m_dispatch;
-  // What the user chose in the list, kept through refills (an item an undo removed is
-  // chosen again when a redo lists it).
-  CCmdListChoice m_choice;
 
   DECLARE_MESSAGE_MAP()
 };
