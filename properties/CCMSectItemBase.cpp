@@ -190,7 +190,8 @@ CString CCMSectItemBase::DerivedRefusal(const std::string& path) const {
   const DB_CFlatField* f = DB_FindField(T_SECT_D::Desc(), path.c_str());
   const CString value = f && f->type == DBF_DOUBLE ? rule.Show(*(const double*)f->Addr(&m_sect)) + " " + rule.UnitName()
                                                    : CString();
-  return CmdText("IDS_CMD_SECT_DERIVED_RANGE_s_s_s", name.c_str(), value.c_str(), rule.Accepts().c_str());
+  const CString range = rule.RangeText() + " " + rule.UnitName();
+  return CmdText("IDS_CMD_SECT_DERIVED_RANGE_s_s_s", name.c_str(), value.c_str(), range.c_str());
 }
 
 int CCMSectItemBase::SaveSection(UINT nNameID) {

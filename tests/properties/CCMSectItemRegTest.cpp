@@ -13,6 +13,7 @@
 #include "afx/CComboBox.h"
 #include "afx/CStatic.h"
 #include "afx/CUserDriver.h"
+#include "common/CmdText.h"
 #include "db/CClassSecf.h"
 #include "db/CClassSect.h"
 #include "db/CSectUtil.h"
@@ -316,6 +317,23 @@ TEST_F(RegPageTest, ConcreteBoxKeepsItsFifthSizeInTheSixth) {
   EXPECT_EQ(s.Part1.BaseA.dSize[4], 0.0);
   EXPECT_DOUBLE_EQ(s.Part1.BaseA.dSize[5], 0.08);
   EXPECT_DOUBLE_EQ(s.Part1.BaseA.dSize[3], 0.12);
+}
+
+// Sizes each within its field's range may derive a value outside its own (a rectangle of
+// 5e8 mm has a perimeter of 2e9 mm): refused at OK naming what is out of range, its value
+// and the range, the editor kept open with what was typed.
+TEST_F(RegPageTest, SizesThatDeriveAValueOutOfRangeAreRefusedNamingIt) {
+  doc->GetUnitCtrl()->SetUnitSystem("kN", "mm");
+  Run(0, [](CDialog&, CUserDriver& user) {
+    TypeSizes(user, {"500000000", "500000000"});
+    AfxClearMessageLog();
+    user.Click(IDOK);
+    EXPECT_EQ(LastMessage(), CmdText("IDS_CMD_SECT_DERIVED_RANGE_s_s_s", Key("IDS_CMD_SECT_DERIVED_PeriOut"),
+                                     "2000000000 mm", "[0,1000000000] mm"));
+    EXPECT_EQ(Text(user, IDC_SECT_REG_SIZE1), "500000000");
+    user.Click(IDCANCEL);
+  });
+  EXPECT_FALSE(sect.Exist(1));
 }
 
 TEST_F(RegPageTest, PresetNamesTheRectangleAndSetsItsSizes) {
