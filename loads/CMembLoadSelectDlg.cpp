@@ -139,13 +139,19 @@ void CMembLoadSelectDlg::FillPlanList() {
 }
 
 void CMembLoadSelectDlg::FillLoadTypeCombo() {
+  // The load type chosen stays chosen while it is listed; else the first item.
+  const int was = m_cobxLoadType.GetCurSel();
+  const DWORD_PTR chosen = was >= 0 ? m_cobxLoadType.GetItemData(was) : 0;
   m_cobxLoadType.ResetContent();
   m_cobxLoadType.SetItemData(m_cobxLoadType.AddString(kAssignByName), 0);
   if (auto* ldtp = CmdModelTable<CClassLdtp>(m_pMDB))
     ldtp->ForEachRecord([&](UINT k, const T_LDTP_D& r) {
       if (r.kind == m_nTargetKind) m_cobxLoadType.SetItemData(m_cobxLoadType.AddString(r.name), k);
     });
-  m_cobxLoadType.SetCurSel(0);
+  int sel = 0;
+  for (int i = 0; i < m_cobxLoadType.GetCount(); ++i)
+    if (m_cobxLoadType.GetItemData(i) == chosen) sel = i;
+  m_cobxLoadType.SetCurSel(sel);
 }
 
 // ---- applying ----------------------------------------------------------------------------

@@ -18,7 +18,8 @@
 // - The lists show what the tables hold while the dialog is open: a change of the member
 //   names drops the names handed over that are gone and shows the others' texts again, a
 //   change of the standard floors lists them again; the ticks of the items that stay are
-//   kept. A change of the load types refills the combo (back to "Assign By Name").
+//   kept. A change of the load types refills the combo: the load type chosen stays chosen
+//   while it is listed, else "Assign By Name".
 // - An apply the table refuses says why (the first name, floor or load type of it that
 //   is gone, loads/CMembLoadRefusal.h), writes nothing and leaves the dialog open, its
 //   lists read again.

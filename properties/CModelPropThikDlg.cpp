@@ -132,7 +132,8 @@ void CModelPropThikDlg::OnChangeCmdThickEdit() {
     BindThickness();
     OnFieldChange(IDC_MP_THIK_THICK);
   }
-  if (m_bModify) return;
+  // A unit switch shows the same thickness again: the name, the user's or one made, stays.
+  if (m_bModify || IsFollowingUnits()) return;
   // The thickness as typed, as far as it is one the field takes; else the record's.
   double t = m_thik.thick1;
   CString text;

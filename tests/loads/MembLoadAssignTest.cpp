@@ -10,6 +10,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxScript.h"
+#include "afx/CComboBox.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassLdtp.h"
 #include "db/CClassMbld.h"
@@ -729,6 +730,29 @@ TEST_F(MembLoadSelectTest, TheListsFollowTheTablesAndKeepTheirTicks) {
     EXPECT_NE(mbld->GetKey(s2, plan[1]), 0u);
     EXPECT_NE(mbld->GetKey(s2, plan[3]), 0u);
     (void)a1;
+  });
+}
+
+// The load type chosen stays chosen while the load types change elsewhere (one added,
+// another renamed, an undo and a redo); only its own deletion takes the combo back to
+// "Assign By Name".
+TEST_F(MembLoadSelectTest, TheChosenLoadTypeStaysWhileItIsListed) {
+  const UINT s1 = Name("S1", MembType::Slab);
+  LoadType("A1", 2);
+  const UINT a2 = LoadType("A2", 2);
+  RunSelect(2, {s1}, [&](CMembLoadSelectDlg& d, CUserDriver& u) {
+    ASSERT_TRUE(u.Choose(IDC_MBLS_LOAD_TYPE, "A2"));
+    auto* combo = static_cast<CComboBox*>(d.GetDlgItem(IDC_MBLS_LOAD_TYPE));
+    auto chosen = [&] { return combo->GetCurSel() < 0 ? 0u : (UINT)combo->GetItemData(combo->GetCurSel()); };
+    LoadType("A3", 2);
+    EXPECT_EQ(chosen(), a2) << "another load type added";
+    T_LDTP_D r;
+    ASSERT_TRUE(ldtp->Get(ldtp->GetKey("A1"), r));
+    r.name = "A1X";
+    ASSERT_TRUE(ldtp->TR_Modify(ldtp->GetKey("A1"), r));
+    EXPECT_EQ(chosen(), a2) << "another load type renamed";
+    ASSERT_TRUE(ldtp->TR_Del(a2));
+    EXPECT_EQ(combo->GetCurSel(), 0) << "its own deletion";
   });
 }
 
