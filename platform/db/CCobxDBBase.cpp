@@ -20,6 +20,8 @@ void CCobxDBBase::Refill() {
 
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
+  // A choice made in the model shown now (not in one opened or made since).
+  const BOOL sameModel = db && db == GetConnectedDB() && db->GetContentsSerial() == m_nContents;
   if (db != GetConnectedDB()) {
     if (db) ConnectDB(db);
     else DisconnectDB();
@@ -31,13 +33,20 @@ void CCobxDBBase::Refill() {
     int i = AddString(it.second);
     if (i >= 0) SetItemData(i, it.first);
   }
-  if (!hadSelection || !SelectKey(selected)) {
-    if (SelectsFirstItem() && GetCount() > 0) {
-      SetCurSel(0);
-    } else {
-      SetCurSel(-1);
-      if ((GetStyle() & 0x3) == CBS_DROPDOWN) SetWindowText(typed);
-    }
+  m_nContents = db ? db->GetContentsSerial() : 0;
+  if (hadSelection && SelectKey(selected)) {
+    m_bChoiceLost = FALSE;
+    return;
+  }
+  // The record chosen went: no choice, until the user makes one (or another model shows).
+  const BOOL lost = (hadSelection || m_bChoiceLost) && sameModel;
+  if (SelectsFirstItem() && GetCount() > 0 && !lost) {
+    SetCurSel(0);
+    m_bChoiceLost = FALSE;
+  } else {
+    SetCurSel(-1);
+    if ((GetStyle() & 0x3) == CBS_DROPDOWN) SetWindowText(typed);
+    m_bChoiceLost = lost;
   }
 }
 

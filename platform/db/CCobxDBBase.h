@@ -7,7 +7,10 @@
 // listens to that database: a transaction with update records of a table it lists from
 // (WatchesClass) fills it again. A refill keeps the selected key when that record is still
 // listed; otherwise nothing is selected (an editable combo keeps its typed text), or the
-// first item for a combo that asks for it (SelectsFirstItem).
+// first item for a combo that asks for it (SelectsFirstItem) while no choice was made in
+// the model shown: a record chosen that goes (deleted in another window) leaves no choice,
+// never another record in its place, until the user chooses again or another model (or a
+// model opened anew) shows.
 // Opening or renewing a model notifies nobody: call Refill then.
 #pragma once
 #include <utility>
@@ -44,4 +47,8 @@ class CCobxDBBase : public CComboBox, public DB_CUpdateListener {
   // Whether a fill that leaves nothing selected selects the first item.
   virtual BOOL SelectsFirstItem() const { return FALSE; }
   void PreSubclassWindow() override;
+
+ private:
+  unsigned m_nContents = 0;     // the contents serial of the model the last fill listed
+  BOOL m_bChoiceLost = FALSE;   // the record chosen went, and nothing was chosen since
 };
