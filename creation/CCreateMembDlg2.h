@@ -28,6 +28,10 @@
 // text they do not take shows the tool's "invalid input" and takes nothing. A coordinate
 // that is no position shows the tool's coordinate message. A beta text that is no angle
 // counts as 0 without a word.
+//
+// Sections and thicknesses: the combos offer the model's records; when the one chosen goes
+// (deleted in another window) the combo shows no choice, never another record in its
+// place, and a press that would make a member of it is refused with a message.
 #pragma once
 #include <array>
 #include <functional>
@@ -106,6 +110,9 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   int GetMembType() const;
   UINT GetSectKey() const;
   UINT GetThikKey() const;
+  // Whether a section (bSection) or thickness is chosen (key not 0); else, told
+  // ("IDS_CMD_CM_NO_SECTION", "IDS_CMD_CM_NO_THICKNESS"), no member is made.
+  static BOOL IsChosen(UINT key, BOOL bSection);
   // The beta angle (degrees) the beta combo stands for: what its field takes of a typed
   // text, the value shown when the user left it alone; 0 when the combo is hidden or its
   // field does not take the text (no angle is no refusal: nothing is told; a number beyond

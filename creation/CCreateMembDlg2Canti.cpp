@@ -214,6 +214,7 @@ int CCreateMembDlg2::TR_CreateColumn(const double xyz[3]) {
   memb.beta = GetBetaAngle();
   memb.betaAuto = IsBetaAngleAuto() ? 1 : 0;
   memb.key = GetSectKey();
+  if (!IsChosen(memb.key, TRUE)) return 0;
   memb.optC = 0;
   memb.tension = GetTensionOnly() ? 1 : 0;
   memb.bending = GetConsiderBending() ? 1 : 0;

@@ -67,10 +67,13 @@ BOOL CCreateMembDlg2::MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const 
   memb.name = "";
   memb.beta = GetBetaAngle();
   memb.betaAuto = IsBetaAngleAuto() ? 1 : 0;
-  if (CClassMemb::IsThicknessType(type) && type != MembType::StairSlab)
+  if (CClassMemb::IsThicknessType(type) && type != MembType::StairSlab) {
     memb.key = GetThikKey();
-  else if (CClassMemb::IsSectionType(type))
+    if (!IsChosen(memb.key, FALSE)) return FALSE;
+  } else if (CClassMemb::IsSectionType(type)) {
     memb.key = GetSectKey();
+    if (!IsChosen(memb.key, TRUE)) return FALSE;
+  }
   memb.optC = 0;
   memb.tension = GetTensionOnly() ? 1 : 0;
   memb.bending = GetConsiderBending() ? 1 : 0;
@@ -88,6 +91,7 @@ BOOL CCreateMembDlg2::MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const 
   if (type == MembType::StairSlab) {
     if (CDlgUtil::CtrlRadioGetCheck(self, {IDC_CM_STAIR_SLOPE, IDC_CM_STAIR_LANDING}) == 1) type = MembType::StairLanding;
     memb.key = m_cbStairThik.GetSelectedThik();
+    if (!IsChosen(memb.key, FALSE)) return FALSE;
     // The steps and the thickness as their fields take them; a refused one sends nothing.
     auto* tool = const_cast<CCreateMembDlg2*>(this);
     for (int id : {IDC_CM_STAIR_WIDTH, IDC_CM_STAIR_HEIGHT, IDC_CM_STAIR_EQ})
@@ -101,6 +105,14 @@ BOOL CCreateMembDlg2::MakeParamMemb4Modeler2(T_MODELER2_PARAM_MEMB& memb) const 
   }
   memb.type = type;
   return TRUE;
+}
+
+// A member is made of a section or thickness the user chose: none chosen (the one chosen
+// went) is told, and nothing is made.
+BOOL CCreateMembDlg2::IsChosen(UINT key, BOOL bSection) {
+  if (key) return TRUE;
+  AfxMessageBox(CmdText(bSection ? "IDS_CMD_CM_NO_SECTION" : "IDS_CMD_CM_NO_THICKNESS"));
+  return FALSE;
 }
 
 BOOL CCreateMembDlg2::MakeParamPont4Modeler2(T_MODELER2_PARAM_PONT& pont) const {

@@ -164,12 +164,15 @@ BOOL CCmdPlanStoryDlgStor::OnInitDialog() {
   BindNumbers();
   if (m_data.mdulKey != 1) m_cobxMdul.ChangeSelect(m_data.mdulKey);
   m_bMainTower = m_data.mdulKey == 1;
+  // The last standard floor that may serve the tower (one another tower's stories use
+  // is none of its choices).
   if (m_data.planKey == 0 && m_pPlan && m_pPlan->GetCount() > 0) {
     POSITION pos = m_pPlan->DB_GetStart();
     UINT key = 0, last = 0;
     T_PLAN_D plan;
-    while (m_pPlan->GetNextData(pos, key, plan)) last = key;
-    if (last && CheckPlanKeyListToBeAssignedToMdul(m_data.mdulKey, last, 0)) m_data.planKey = last;
+    while (m_pPlan->GetNextData(pos, key, plan))
+      if (CheckPlanKeyListToBeAssignedToMdul(m_data.mdulKey, key, 0)) last = key;
+    m_data.planKey = last;
   }
   T_STOR_D fresh;
   fresh.Initialize();
@@ -526,6 +529,12 @@ int CCmdPlanStoryDlgStor::PrepareStories(BOOL bUnique, CArray<T_STOR_D>& recs) {
   CStringArray names;
   if (!MakeStoryNames(names)) return 0;
   if (bUnique && !CheckNamesInTower(names, nullptr, FALSE)) return 0;
+  // Every story stands on a standard floor: none chosen is refused, as the story table
+  // refuses a row without one.
+  if (!m_data.planKey || !m_pPlan || !m_pPlan->Exist(m_data.planKey)) {
+    return RefuseField(IDC_PSD_STOR_PLAN,
+                       CmdText("IDS_WG_CMD__ADDD__Plan") + CmdText("IDS_WG_CMD__ADDD___has_not_been_entered_"));
+  }
   T_STOR_D rec;
   rec.Initialize();
   rec.mdulKey = m_data.mdulKey;

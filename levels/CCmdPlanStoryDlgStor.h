@@ -25,6 +25,7 @@
 //      and the count edit becomes 1;
 //   2. a standard floor no story of another tower uses
 //      ("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", the choice is cleared);
+//      the page opens with the last standard floor that may serve its tower chosen;
 //   3. the other numbers: a number outside 0 to 1000 (an empty one too) the range message,
 //      the edit emptied; a height below 0 for one story "IDS_CMD_STOR_HEIGHT_NEGATIVE", not
 //      above 0 for a series "IDS_CMD_STOR_HEIGHT_POSITIVE"; what else a field does not take
@@ -42,10 +43,14 @@
 //   height above 0 ("IDS_CMD_STOR_HEIGHT_POSITIVE"); a name for one story
 //   ("IDS_CMD_STOR_NAME_BLANK"); names no longer than the story name's declaration takes
 //   (20 bytes, a Chinese character two: "IDS_CMD_STOR_NAME_LENGTH_LIMIT", CCmdName); and, but for Replace all, names no story of the
-//   tower has, letter case ignored ("IDS_CMD_EXISTING_STOR_NAME"). Edit compares its names
+//   tower has, letter case ignored ("IDS_CMD_EXISTING_STOR_NAME"); and a standard floor
+//   chosen (the Plan column's title and "IDS_WG_CMD__ADDD___has_not_been_entered_", as the
+//   story table says of a row without one: no story is made without a floor). Edit compares its names
 //   with the stories it does not change, letter case counted.
 // - Each command is one undoable step: Replace all on the main tower also resets the
-//   basement record, in the same step and only when the stories were replaced. Delete
+//   basement record, in the same step and only when the stories were replaced. A new
+//   basement count (Replace all, the ground-level dialog) brings the model control's
+//   released basement stories within it in the same step. Delete
 //   all deletes every story of the tower but the base story, after the question. A step
 //   the tables refuse (a story in use, a name, a tower) is told once, in the table's
 //   words (common/CCmdWrite.h), and what was typed stays; a refused ground level leaves
@@ -82,6 +87,8 @@ class CClassGrnd;
 class CClassMdul;
 class CClassNsbl;
 class CClassPlan;
+class CCmdWrite;
+struct T_GRND_D;
 class CClassStor;
 class CCmdPlanStoryGrid;
 
@@ -165,6 +172,9 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   // the user's choices kept.
   void ShowTowerAgain();
   void ReadGround();
+  // Writes the basement record (through write, within its group when it holds one) with
+  // the released basement stories brought within its count: one step.
+  BOOL WriteGround(CCmdWrite& write, const T_GRND_D& ground);
   // The basement's first story and the ground level, as read last.
   void ShowGround();
   // The shown tower's start level as the model holds it now.

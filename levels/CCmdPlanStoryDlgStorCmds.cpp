@@ -4,6 +4,7 @@
 #include "afx/CComboBox.h"
 #include "common/CmdText.h"
 #include "db/CClassGrnd.h"
+#include "db/CClassMctl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassNsbl.h"
 #include "db/CClassPlan.h"
@@ -115,7 +116,7 @@ void CCmdPlanStoryDlgStor::OnCmdReplaceAllBtn() {
   T_GRND_D ground;
   ground.Initialize();
   ground.basementCount = 0;
-  if (ok && tower == 1 && m_pGrnd) ok = write.Add(m_pGrnd, ground);
+  if (ok && tower == 1 && m_pGrnd) ok = WriteGround(write, ground);
   if (!ok || !write.Commit()) return;
   if (tower == 1) {
     m_data.groundLevel = ground.groundLevel;
@@ -154,10 +155,19 @@ void CCmdPlanStoryDlgStor::OnCmdGroundLevelBtn() {
   ground.Initialize();
   ground.groundLevel = m_data.groundLevel;
   ground.basementCount = m_pGrnd->GetStoryCountByReferenceStoryK(m_data.refStorKey);
-  if (CCmdWrite(*this).Add(m_pGrnd, ground)) return;
+  CCmdWrite write(*this);
+  if (WriteGround(write, ground)) return;
   // Refused: the page shows the ground level stored.
   ReadGround();
   ShowGround();
+}
+
+// The basement record with the released basement stories brought within its count (the
+// model control record), one step.
+BOOL CCmdPlanStoryDlgStor::WriteGround(CCmdWrite& write, const T_GRND_D& ground) {
+  T_MCTL_D mctl;
+  if (!m_pGrnd->GetControlWithin(ground.basementCount, mctl)) return write.Add(m_pGrnd, ground);
+  return write.AddAll(m_pGrnd, &ground, &mctl);
 }
 
 // The story material dialog of the page's tower.

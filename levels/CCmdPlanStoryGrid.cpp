@@ -69,22 +69,6 @@ void CCmdPlanStoryGrid::OnRowWritten(ROWCOL row, UINT key, const T_STOR_D& rec) 
 
 // ---- hooks -------------------------------------------------------------------------------
 
-int CCmdPlanStoryGrid::ValidateField(LPCTSTR text, int index) {
-  if (!CCmdTowerStoryGrid::ValidateField(text, index)) return 0;
-  if (index == COL_PLAN) {
-    // A standard floor serves the stories of one tower: the choices offer no other.
-    UINT key = m_pPlan ? m_pPlan->GetKey(text) : 0;
-    if (!key) return 1;
-    CUIntArray offered;
-    GetPlanKeysForTower(offered);
-    for (UINT k : offered)
-      if (k == key) return 1;
-    SetWarningText(CmdText("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"));
-    return 0;
-  }
-  return 1;
-}
-
 // The texts were written before the last change of units: the height from the length
 // unit then to the current one (the loads are taken as they are).
 void CCmdPlanStoryGrid::FillRowFromStrings(ROWCOL row, CStringArray& strings) {

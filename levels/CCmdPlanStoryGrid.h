@@ -14,10 +14,9 @@
 // - Levels: the tower's start level plus the stored heights of the stories below (Level1)
 //   and up to (Level2) each one, from one list of the tower (ComputeLevels, run by
 //   AdjustAppendRowNo), written as summed ("%.13g" in current units).
-// - A typed name of a standard floor another tower uses is refused
-//   ("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"); a typed name no standard floor
-//   has makes one when an existing story's row is saved (CCmdTowerStoryGrid). A new row or
-//   a paste with an unknown name gets no standard floor.
+// - A name of a standard floor another tower uses, typed or pasted, is refused
+//   ("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"); a name no standard floor has
+//   makes one when the row is saved or pasted (CCmdTowerStoryGrid).
 // - A number is checked on the value a formula gives ("=0-5" like "-5"): a height or a
 //   bending factor outside its field's range, or a text that is no number, gets the
 //   column's one refusal (its title and what it accepts).
@@ -46,7 +45,6 @@ class CCmdPlanStoryGrid : public CCmdTowerStoryGrid {
   void FieldToText(int index, const T_STOR_D& rec, CString& text) override;
 
   // ---- hooks ------------------------------------------------------------------------------
-  int ValidateField(LPCTSTR text, int index) override;
   void FillRowFromStrings(ROWCOL nRow, CStringArray& strings) override;
   void AdjustAppendRowNo() override;
   void OnChangedSelectionPublic(const UINT* keys, int count) override;

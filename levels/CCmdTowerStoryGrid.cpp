@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "levels/CCmdLevelGridSetup.h"
@@ -67,8 +68,35 @@ void CCmdTowerStoryGrid::FieldToText(int index, const T_STOR_D& rec, CString& te
 
 void CCmdTowerStoryGrid::TextToField(int index, const CString& text, T_STOR_D& rec) {
   rec.mdulKey = m_nTower;
-  if (index == m_nPlanIndex) rec.planKey = m_pPlan ? m_pPlan->GetKey(text) : 0;
-  else CCmdRecordGrid::TextToField(index, text, rec);
+  if (index != m_nPlanIndex) return CCmdRecordGrid::TextToField(index, text, rec);
+  rec.planKey = m_pPlan ? m_pPlan->GetKey(text) : 0;
+  // A pasted name no standard floor has makes the floor, as a typed one does: within the
+  // paste's transaction (CCmdRecordGrid::OnPasteFromClipboard), both or neither.
+  if (rec.planKey || !GetPastedRow() || text.IsEmpty() || !m_pPlan) return;
+  CCmdWrite write = Write();
+  rec.planKey = MakePlan(write, text);
+  if (!rec.planKey) m_bPlanRefused = TRUE;
+}
+
+UINT CCmdTowerStoryGrid::MakePlan(CCmdWrite& write, const CString& name) {
+  T_PLAN_D plan;
+  plan.Initialize();
+  plan.name = name;
+  return write.Add(m_pPlan, plan) ? m_pPlan->GetKey(name) : 0;
+}
+
+int CCmdTowerStoryGrid::ValidateField(LPCTSTR text, int index) {
+  if (!CCmdRecordGrid::ValidateField(text, index)) return 0;
+  if (index != m_nPlanIndex || !m_pPlan || !m_pTable) return 1;
+  // A standard floor serves the stories of one tower; a story that stands on one already
+  // (a model saved so) keeps it.
+  const UINT plan = m_pPlan->GetKey(text);
+  const ROWCOL row = GetPastedRow() ? GetPastedRow() : GetPendingRow();
+  T_STOR_D stored;
+  if (row && GetStored(GetRowKey(row), stored) && stored.planKey == plan) return 1;
+  if (PlanMayServeTower(m_pTable, m_nTower, plan, FALSE)) return 1;
+  SetWarningText(CmdText("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"));
+  return 0;
 }
 
 UINT CCmdTowerStoryGrid::GetKeyByName(const CString& name) { return m_pTable ? m_pTable->GetKey(name, m_nTower) : 0; }
@@ -100,21 +128,36 @@ int CCmdTowerStoryGrid::ModifyRecord(ROWCOL row) {
   UINT key = 0;
   T_STOR_D rec;
   if (!RowToRecord(row, key, rec) || !key) return 0;
-  CString planText = GetValueRowCol(row, GetColumnNoFor(m_nPlanIndex));
+  return WriteWithPlan(row, rec, [&] { return WriteRecord(key, rec); });
+}
+
+int CCmdTowerStoryGrid::AddRecord(ROWCOL row) {
+  if (!CanSaveData() || !m_pTable) return 0;
+  UINT key = 0;
+  T_STOR_D rec;
+  if (!RowToRecord(row, key, rec)) return 0;
+  return WriteWithPlan(row, rec, [&] { return Write().Add(m_pTable, rec); });
+}
+
+BOOL CCmdTowerStoryGrid::WriteWithPlan(ROWCOL row, T_STOR_D& rec, const std::function<BOOL()>& write) {
+  const CString planText = GetValueRowCol(row, GetColumnNoFor(m_nPlanIndex));
   const BOOL newPlan = rec.planKey == 0 && !planText.IsEmpty() && m_pPlan && m_pPlan->GetKey(planText) == 0;
-  if (!newPlan) return WriteRecord(key, rec);
-  // The new standard floor and the story's modification are one transaction.
+  if (!newPlan) return write();
+  // The new standard floor and the story's write are one transaction.
   CCmdWrite group = Write();
   if (!group.Begin(m_pTable->GetDB())) return 0;
-  T_PLAN_D plan;
-  plan.Initialize();
-  plan.name = planText;
-  BOOL ok = group.Add(m_pPlan, plan);
-  if (ok) {
-    rec.planKey = m_pPlan->GetKey(planText);
-    ok = WriteRecord(key, rec);
-  }
-  return ok && group.Commit();
+  rec.planKey = MakePlan(group, planText);
+  return rec.planKey && write() && group.Commit();
+}
+
+int CCmdTowerStoryGrid::AddRecords(CPtrArray& keys, CPtrArray& records) {
+  if (std::exchange(m_bPlanRefused, FALSE)) return 0;  // told when refused
+  return CCmdRecordGrid::AddRecords(keys, records);
+}
+
+int CCmdTowerStoryGrid::ModifyRecords(CStringArray& keyTexts, CPtrArray& keys, CPtrArray& records) {
+  if (std::exchange(m_bPlanRefused, FALSE)) return 0;
+  return CCmdRecordGrid::ModifyRecords(keyTexts, keys, records);
 }
 
 int CCmdTowerStoryGrid::GetRecordCount() {

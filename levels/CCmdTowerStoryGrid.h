@@ -12,9 +12,12 @@
 //   text is the first of them (none when that is key 1 left out). The same rule decides
 //   PlanMayServeTower: one standard floor serves the stories of one tower only.
 // - A row is written over the stored story of its key (RecordToWrite: what the grid does
-//   not show stays) with TR_Modify1, or TR_Modify2 in a material grid. Saving an existing story's
-//   row whose Plan text names no standard floor makes that standard floor: the new floor
-//   and the story's modification are one grouped transaction (one undo; both or neither).
+//   not show stays) with TR_Modify1, or TR_Modify2 in a material grid. No story is left
+//   without its standard floor: saving a row (a new one too) whose Plan text names no
+//   standard floor makes that standard floor, the new floor and the story's write one
+//   grouped transaction (one undo; both or neither); a paste makes it within the paste's
+//   transaction. A Plan text naming a standard floor a story of another tower uses is
+//   refused, typed or pasted, but where the row's story stands on it already.
 // - Edit mode (SetEditMode, before Initialize): 1 keeps the append row and the grid's
 //   required columns; any other mode switches the append row off and requires nothing.
 //   The insert key is off in both.
@@ -40,6 +43,7 @@
 //   column's one refusal. An empty required cell, a number's too, is its title and
 //   "IDS_WG_CMD__ADDD___has_not_been_entered_".
 #pragma once
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -70,6 +74,13 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   void TextToField(int index, const CString& text, T_STOR_D& rec) override;
 
   int ModifyRecord(ROWCOL nRow) override;
+  int AddRecord(ROWCOL nRow) override;
+  int AddRecords(CPtrArray& keys, CPtrArray& records) override;
+  int ModifyRecords(CStringArray& keyTexts, CPtrArray& keys, CPtrArray& records) override;
+  // The Plan column refuses a standard floor a story of another tower uses
+  // ("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"), but the one the row's story
+  // stands on already.
+  int ValidateField(LPCTSTR text, int index) override;
   int GetRecordCount() override;
   void FillAllRows(int n, CUIntArray& colNos) override;
   BOOL MoveRows(ROWCOL nFromRow, ROWCOL nToRow, ROWCOL nDestRow, UINT flags = GX_UPDATENOW) override;
@@ -167,7 +178,14 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   // texts kept.
   void RewriteInPlace(const std::vector<UINT>& keys);
 
+  // The standard floor of that name added (through write); its key, 0 when refused (told).
+  UINT MakePlan(CCmdWrite& write, const CString& name);
+  // A row's story written (write) with the standard floor its Plan text names and no
+  // floor has made first, both in one transaction (rec takes its key).
+  BOOL WriteWithPlan(ROWCOL row, T_STOR_D& rec, const std::function<BOOL()>& write);
+
   int m_nPlanIndex;
+  BOOL m_bPlanRefused = FALSE;  // a paste's new standard floor was refused (told)
   int m_nEditMode;
   BOOL m_bMaterials;
   BOOL m_bOfferPlanOne = TRUE;

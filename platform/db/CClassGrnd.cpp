@@ -33,6 +33,13 @@ BOOL CClassGrnd::TR_Add_All(const T_GRND_D* pGrnd, const T_MCTL_D* pMctl) {
   return change.IsOpen() && TR_Add(*pGrnd) && pCtl->TR_Add(*pMctl) && change.Commit();
 }
 
+BOOL CClassGrnd::GetControlWithin(int basementCount, T_MCTL_D& mctl) const {
+  const auto* pCtl = m_pDB ? m_pDB->Table<CClassMctl>() : nullptr;
+  if (!pCtl || !pCtl->Get(mctl)) return FALSE;
+  if (mctl.releasedBasementStories > basementCount) mctl.releasedBasementStories = basementCount < 0 ? 0 : basementCount;
+  return TRUE;
+}
+
 UINT CClassGrnd::GetReferenceStorK() const {
   T_GRND_D g;
   CClassStor* s = Stories(m_pDB);

@@ -26,6 +26,11 @@ class CClassGrnd : public DB_CTable<T_GRND_D> {
   // The basement record and the model control record in one transaction; the released
   // basement stories may not exceed the basement stories.
   BOOL TR_Add_All(const T_GRND_D* pGrnd, const T_MCTL_D* pMctl);
+  // A new basement count brings the released basement stories within it, in the same
+  // step: the model control record as stored, its released count lowered to
+  // basementCount where it exceeds it, for TR_Add_All with the basement record; 0 when
+  // the model has no model control record.
+  BOOL GetControlWithin(int basementCount, T_MCTL_D& mctl) const;
 
   // The reference story of the ground level: the top basement story, 0 (the base) when
   // there are no basement stories.

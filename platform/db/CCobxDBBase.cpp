@@ -22,6 +22,8 @@ void CCobxDBBase::Refill() {
 
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
+  // A choice made in the model shown now (not in one opened or made since).
+  const BOOL sameModel = db && db == GetConnectedDB() && db->GetContentsSerial() == m_nContents;
   if (db != GetConnectedDB()) {
     if (db) ConnectDB(db);
     else DisconnectDB();
@@ -33,17 +35,27 @@ void CCobxDBBase::Refill() {
     int i = AddString(it.second);
     if (i >= 0) SetItemData(i, it.first);
   }
+  m_nContents = db ? db->GetContentsSerial() : 0;
+  if (!sameModel) m_nLostKey = 0;  // a key lost in another model names nothing here
   if (m_nLostKey && Select(m_nLostKey)) {  // back with its record
     m_nLostKey = 0;
+    m_bChoiceLost = FALSE;
     return;
   }
-  if (hadSelection && Select(selected)) return;
+  if (hadSelection && Select(selected)) {
+    m_bChoiceLost = FALSE;
+    return;
+  }
   if (hadSelection && !m_nLostKey) m_nLostKey = selected;
-  if (SelectsFirstItem() && GetCount() > 0) {
+  // The record chosen went: no choice, until the user makes one (or another model shows).
+  const BOOL lost = (hadSelection || m_bChoiceLost) && sameModel;
+  if (SelectsFirstItem() && GetCount() > 0 && !lost) {
     SetCurSel(0);
+    m_bChoiceLost = FALSE;
   } else {
     SetCurSel(-1);
     if ((GetStyle() & 0x3) == CBS_DROPDOWN) SetWindowText(typed);
+    m_bChoiceLost = lost;
   }
   if (!GetSelectedKey(m_nLeftKey)) m_nLeftKey = 0;
   GetWindowText(m_strLeftText);

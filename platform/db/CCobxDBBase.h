@@ -7,9 +7,12 @@
 // listens to that database: a transaction with update records of a table it lists from
 // (WatchesClass) fills it again. A refill keeps the selected key when that record is still
 // listed; otherwise nothing is selected (an editable combo keeps its typed text), or the
-// first item for a combo that asks for it (SelectsFirstItem). A key lost so is selected
-// again when its record comes back (an undo and a redo) while the selection is still what
-// the refill left: nothing chosen, typed or selected since (SelectKey included).
+// first item for a combo that asks for it (SelectsFirstItem) while no choice was made in
+// the model shown: a record chosen that goes (deleted in another window) leaves no choice,
+// never another record in its place, until the user chooses again or another model (or a
+// model opened anew) shows. A key lost so is selected again when its record comes back (an
+// undo and a redo) while the selection is still what the refill left: nothing chosen, typed
+// or selected since (SelectKey included).
 // Opening or renewing a model notifies nobody: call Refill then.
 #pragma once
 #include <utility>
@@ -53,4 +56,6 @@ class CCobxDBBase : public CComboBox, public DB_CUpdateListener {
   UINT m_nLostKey = 0;
   UINT m_nLeftKey = 0;
   CString m_strLeftText;
+  unsigned m_nContents = 0;     // the contents serial of the model the last fill listed
+  BOOL m_bChoiceLost = FALSE;   // the record chosen went, and nothing was chosen since
 };

@@ -1,5 +1,6 @@
 // The sections of the model, by name in sequence order, item data the key; the first one
-// is selected whenever a fill leaves nothing selected.
+// is selected while no choice was made in the model shown (CCobxDBBase: a section chosen
+// that goes leaves no choice).
 #pragma once
 #include "db/CCobxDBBase.h"
 

@@ -1,5 +1,6 @@
 // The plate thicknesses of the model, by name in sequence order, item data the key; the
-// first one is selected whenever a fill leaves nothing selected.
+// first one is selected while no choice was made in the model shown (CCobxDBBase: a
+// thickness chosen that goes leaves no choice).
 #pragma once
 #include "db/CCobxDBBase.h"
 

@@ -17,6 +17,8 @@
 #include "creation/CEditEnter.h"
 #include "creation/CCreateMembDlg2.h"
 #include "db/CClassMemb.h"
+#include "db/CClassSect.h"
+#include "db/CClassThik.h"
 #include "db/CClassStor.h"
 #include "db/CClassTrln.h"
 #include "db/CModeler2.h"
@@ -525,6 +527,45 @@ TEST_F(CreateMembInputTest, EveryKindMadeHoldsTheSectionOrThicknessChosen) {
       EXPECT_EQ(m.thikKey, c.thik);
       EXPECT_EQ(m.matlKey, 0u) << "the story's material applies";
     }
+  }
+}
+
+// A section or thickness chosen that another window deletes leaves the combo without a
+// choice, never another record in its place; a press then makes nothing and says why.
+TEST_F(CreateMembInputTest, AChosenSectionOrThicknessThatGoesLeavesNoChoiceAndAPressIsTold) {
+  auto* memb = Table<CClassMemb>();
+  struct Case {
+    int type;
+    int combo;
+    const char* message;
+  };
+  const Case cases[] = {
+      {MembType::Beam, IDC_CM_SECT, "IDS_CMD_CM_NO_SECTION"},
+      {MembType::Wall, IDC_CM_THIK, "IDS_CMD_CM_NO_THICKNESS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Type(c.type, 2);
+    auto* combo = static_cast<CComboBox*>(tool->GetDlgItem(c.combo));
+    const int n = combo->GetCount();
+    ASSERT_GE(n, 2);
+    ASSERT_TRUE(user.ChooseIndex(c.combo, n - 1));
+    const UINT chosen = (UINT)combo->GetItemData(n - 1);
+    if (c.combo == IDC_CM_SECT) ASSERT_TRUE(Table<CClassSect>()->TR_Del(chosen));
+    else ASSERT_TRUE(Table<CClassThik>()->TR_Del(chosen));
+    EXPECT_EQ(combo->GetCurSel(), -1) << "no choice";
+    EXPECT_EQ(combo->GetCount(), n - 1);
+    const int before = memb->GetCount();
+    AfxClearMessageLog();
+    Press(200, 100);
+    Press(204, 104);
+    EXPECT_EQ(memb->GetCount(), before) << "nothing made";
+    EXPECT_EQ(LastMessage(), CMsgDll::pfuncLoadStr(c.message, 0));
+    // Chosen again: the press makes the member of it.
+    ASSERT_TRUE(user.ChooseIndex(c.combo, 0));
+    Press(200, 110);
+    Press(204, 114);
+    EXPECT_GT(memb->GetCount(), before);
   }
 }
 

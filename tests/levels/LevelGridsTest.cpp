@@ -543,6 +543,60 @@ TEST_F(LevelGridsTest, StoryCellsSayWhatIsWrongWithATextInTheGridsOwnWords) {
   }
 }
 
+// A standard floor serves the stories of one tower: its name typed or pasted into a
+// story of another tower is refused, told; a name no floor has makes the floor, typed or
+// pasted alike (one undo takes back both), so no story is left without one. A story that
+// stands on another tower's floor already (a model saved so) keeps it through a paste.
+TEST_F(LevelGridsTest, APlanCellTypedOrPastedNeverLeavesAStoryWithoutItsOwnTowersFloor) {
+  const UINT east = AddTower("East");
+  const UINT p2 = AddPlan("P2");
+  AddStory("E1", east, 3.0, p2);
+  const UINT s1 = AddStory("S1", 1, 3.0);
+  Open();
+  CCmdStorGrid& g = dlg->stor;
+  const ROWCOL planCol = g.GetColumnNoFor(CCmdStorGrid::COL_PLAN);
+  struct Case {
+    bool paste;
+    const char* text;
+    const char* message;  // a key, "" when taken
+    const char* floor;    // the floor S1 then stands on
+  };
+  const Case cases[] = {
+      {false, "P2", "IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", "Plan1"},
+      {true, "P2", "IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", "Plan1"},
+      {false, "Typed", "", "Typed"},
+      {true, "Pasted", "", "Pasted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.paste ? "pasted " : "typed ") + c.text);
+    if (g.IsEditing()) g.CancelEditing();
+    g.RevertPendingRow();
+    AfxClearMessageLog();
+    const int undo = db->GetUndoCount();
+    if (c.paste) g.UserPaste(1, (int)planCol, c.text);
+    else g.UserEditCell(1, (int)planCol, c.text);
+    EXPECT_EQ(*c.message ? Key(c.message) : std::string(), LastMessage());
+    T_STOR_D rec;
+    ASSERT_TRUE(stor->Get(s1, rec));
+    T_PLAN_D floor;
+    ASSERT_TRUE(plan->Get(rec.planKey, floor)) << "S1 stands on a floor";
+    EXPECT_EQ(c.floor, Str(floor.name));
+    if (*c.message) continue;
+    EXPECT_EQ(undo + 1, db->GetUndoCount()) << "the floor and the story in one step";
+    ASSERT_TRUE(db->Undo());
+    EXPECT_EQ(0u, plan->GetKey(c.text)) << "one undo takes the floor back";
+    ASSERT_TRUE(db->Redo());
+  }
+  // S1 made to stand on P2 (as a model saved so): a paste of the row's own floor is taken.
+  T_STOR_D rec;
+  ASSERT_TRUE(stor->Get(s1, rec));
+  rec.planKey = p2;
+  ASSERT_TRUE(stor->TR_Modify(s1, rec));
+  AfxClearMessageLog();
+  EXPECT_EQ(1, g.UserPaste(1, (int)planCol, "P2"));
+  EXPECT_EQ(std::string(), LastMessage());
+}
+
 TEST_F(LevelGridsTest, TheBaseStoryRowEditsOnlyItsLoadsAndNothingDropsBelowIt) {
   UINT s1 = AddStory("S1", 1, 3.0), s2 = AddStory("S2", 1, 3.0);
   Open();

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "db/CClassMctl.h"
 #include "db/CClassName.h"
 #include "db/CClassNsbl.h"
 #include "frame/ICmdDialog.h"
@@ -274,6 +275,30 @@ TEST_F(StoryPagePageTest, TheSlabLoadAndTheStandardFloorGoIntoTheNewStories) {
   });
 }
 
+// No story is made without a standard floor: the page opens with the last floor that may
+// serve its tower chosen (the sample's last floor is Tower2's), and a generating command
+// with none chosen is refused, told as the story table tells a row without one.
+TEST_F(StoryPagePageTest, NoStoryIsMadeWithoutAStandardFloor) {
+  Run(0, [&](CCmdPlanStoryDlgStor& page, G&, CUserDriver& user) {
+    const CString shown = TextOf(page, IDC_PSD_STOR_PLAN);
+    const UINT chosen = plan->GetKey(shown);
+    ASSERT_NE(chosen, 0u) << "a floor is chosen";
+    EXPECT_TRUE(CCmdTowerStoryGrid::PlanMayServeTower(stor, 1, chosen, FALSE)) << shown.c_str();
+    Fill(user, "1", "3");
+    user.Type(IDC_PSD_STOR_NAME, "S");
+    user.Choose(IDC_PSD_STOR_PLAN, "Typical2");  // refused: the choice is cleared
+    ASSERT_EQ(TextOf(page, IDC_PSD_STOR_PLAN), "");
+    for (int button : {IDC_PSD_STOR_ADD, IDC_PSD_STOR_APPEND, IDC_PSD_STOR_REPLACE_ALL}) {
+      AfxClearMessageLog();
+      const int stories = stor->GetCount();
+      user.Click(button);
+      EXPECT_EQ(LastMessage(), Text("IDS_WG_CMD__ADDD__Plan") + Text("IDS_WG_CMD__ADDD___has_not_been_entered_"))
+          << button;
+      EXPECT_EQ(stor->GetCount(), stories) << button;
+    }
+  });
+}
+
 TEST_F(StoryPagePageTest, EditAppliesTheTickedFieldsToTheSelectedStories) {
   Run(0, [&](CCmdPlanStoryDlgStor& page, G& g, CUserDriver& user) {
     // Selecting rows sets the count; one row loads its name, floor and height.
@@ -452,15 +477,20 @@ TEST_F(StoryPagePageTest, ReplaceAllOnTheMainTowerResetsTheBasementInTheSameStep
     const char* count;
     const char* names;  // the tower's stories afterwards
     int basements;      // the basement count afterwards
+    int released;       // the released basement stories afterwards, within the count
   } cases[] = {
-      {other, "1", "1F", 3},  // the basement count is the main tower's
-      {0, "2", "Base,1F,2F", 0},
+      {other, "1", "1F", 3, 3},  // the basement count is the main tower's
+      {0, "2", "Base,1F,2F", 0, 0},
   };
+  auto* ctl = db->Table<CClassMctl>();
   for (const Case& k : cases) {
     T_GRND_D three;
     ASSERT_TRUE(grnd->Get(1u, three));
     three.basementCount = 3;
-    ASSERT_TRUE(grnd->TR_Add(three));
+    T_MCTL_D m;
+    ASSERT_TRUE(ctl->Get(m));
+    m.releasedBasementStories = 3;
+    ASSERT_TRUE(grnd->TR_Add_All(&three, &m));
     Run(k.tower, [&](CCmdPlanStoryDlgStor&, G&, CUserDriver& user) {
       Fill(user, k.count, "3");
       counter.transactions = 0;
@@ -473,6 +503,9 @@ TEST_F(StoryPagePageTest, ReplaceAllOnTheMainTowerResetsTheBasementInTheSameStep
       T_GRND_D g;
       ASSERT_TRUE(grnd->Get(1u, g));
       EXPECT_EQ(g.basementCount, k.basements) << k.count;
+      T_MCTL_D after;
+      ASSERT_TRUE(ctl->Get(after));
+      EXPECT_EQ(after.releasedBasementStories, k.released) << k.count;
     });
   }
 }
@@ -548,9 +581,15 @@ TEST_F(StoryPagePageTest, TheGroundLevelButtonWritesTheBasementRecord) {
   T_GRND_D two;
   two.groundLevel = 4.5;
   two.basementCount = 2;
-  ASSERT_TRUE(grnd->TR_Add(two));
+  // Both basement stories released: a lower count brings the released count with it.
+  auto* ctl = db->Table<CClassMctl>();
+  T_MCTL_D m;
+  ASSERT_TRUE(ctl->Get(m));
+  m.releasedBasementStories = 2;
+  ASSERT_TRUE(grnd->TR_Add_All(&two, &m));
   Run(0, [&](CCmdPlanStoryDlgStor& page, G&, CUserDriver& user) {
     EXPECT_EQ(TextOf(page, IDC_PSD_STOR_REF_STORY), "B1");
+    const int undo = db->GetUndoCount();
     AfxQueueDialogScript([&](CDialog& d) {
       CUserDriver gl(&d);
       ASSERT_TRUE(gl.Choose(IDC_GL_STORY, "B2"));
@@ -562,6 +601,10 @@ TEST_F(StoryPagePageTest, TheGroundLevelButtonWritesTheBasementRecord) {
     ASSERT_TRUE(grnd->Get(1u, g));
     EXPECT_DOUBLE_EQ(g.groundLevel, 1.5);
     EXPECT_EQ(g.basementCount, 1) << "B2 is the lowest story above the base";
+    T_MCTL_D after;
+    ASSERT_TRUE(ctl->Get(after));
+    EXPECT_EQ(after.releasedBasementStories, 1) << "within the basement count";
+    EXPECT_EQ(db->GetUndoCount(), undo + 1) << "one step";
     EXPECT_EQ(TextOf(page, IDC_PSD_STOR_REF_STORY), "B2");
   });
 }

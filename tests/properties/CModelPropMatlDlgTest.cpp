@@ -4,6 +4,9 @@
 #include "afx/CComboBox.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
+#include "db/CClassSect.h"
+#include "db/DB_CDataBase.h"
+#include "db/DB_CRefusal.h"
 #include "db/MembType.h"
 #include "properties/CModelPropMatlDlg.h"
 #include "ui/CFoldGroupBox_Cross.h"
@@ -351,7 +354,25 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
   ASSERT_TRUE(pont->TR_Add(a));
   beam.points.Add(pont->GetNewKey());
   ASSERT_TRUE(pont->TR_Add(b));
+  const UINT beamKey = memb->GetNewKey();
   ASSERT_TRUE(memb->TR_Add(beam));
+  // Material 6 (C40/Q355) is what an SRC section is made of.
+  T_SECT_D src;
+  src.Initialize();
+  src.strName = "SRC9";
+  src.iType = 1;
+  src.Part1.nSrcMatl = 6;
+  ASSERT_TRUE(sect->TR_Add(9u, src));
+  // The record that keeps a material's number or kind, as the refusal names it.
+  const auto by = [](const DB_CRefusal& use) {
+    CString text = DB_KindText(use.user.classId);
+    if (!use.user.text.IsEmpty()) text += " " + use.user.text;
+    return text;
+  };
+  DB_CRefusal beamUse, sectUse, kindUse;
+  beamUse.user = db->GetRecordId(CClassMemb::m_nClassID, beamKey);
+  sectUse.user = db->GetRecordId(CClassSect::m_nClassID, 9);
+  ASSERT_TRUE(db->DescribeKindUse(CClassMatl::m_nClassID, 1, 0, kindUse)) << "C30 is a story's concrete";
 
   const auto head = [](const char* key) {
     const std::string text = Key(key);
@@ -384,7 +405,16 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
       {"renumbered onto another material", 5, [](CUserDriver& u) { u.Type(IDC_MP_MATL_NUMBER, "4"); },
        IDC_MP_APPLY, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_IN_USE_u", 4u)), "", IDC_MP_MATL_NUMBER},
       {"renumbered while a beam is made of it", 1, [](CUserDriver& u) { u.Type(IDC_MP_MATL_NUMBER, "9"); },
-       IDOK, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_HELD_u", 1u)), "", IDC_MP_MATL_NUMBER},
+       IDOK, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_HELD_u_s", 1u, by(beamUse).c_str())), "", IDC_MP_MATL_NUMBER},
+      {"renumbered while an SRC section is made of it", 6, [](CUserDriver& u) { u.Type(IDC_MP_MATL_NUMBER, "9"); },
+       IDOK, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_HELD_u_s", 6u, by(sectUse).c_str())), "SRC9",
+       IDC_MP_MATL_NUMBER},
+      {"made steel while a story's concrete cells name it", 1,
+       [](CUserDriver& u) { u.Choose(IDC_MP_MATL_TYPE, "Steel"); }, IDOK,
+       std::string(GMakeMsg("IDS_CMD_MATL_TYPE_HELD_u_s", 1u, by(kindUse).c_str())), "", IDC_MP_MATL_TYPE},
+      {"made concrete while an SRC section names it", 6,
+       [](CUserDriver& u) { u.Choose(IDC_MP_MATL_TYPE, "RC"); }, IDOK,
+       std::string(GMakeMsg("IDS_CMD_MATL_TYPE_HELD_u_s", 6u, by(sectUse).c_str())), "SRC9", IDC_MP_MATL_TYPE},
       {"a negative damping ratio", 4, [](CUserDriver& u) { u.Type(IDC_MP_DAMPING, "-0.01"); }, IDOK,
        head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "[0,1]", IDC_MP_DAMPING},
       {"a negative E of a user material", 0,

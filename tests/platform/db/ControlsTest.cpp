@@ -14,6 +14,7 @@
 #include "db/CClassMatl.h"
 #include "db/CClassMdul.h"
 #include "db/CClassPlan.h"
+#include "db/CClassSect.h"
 #include "db/CClassStor.h"
 #include "db/CClassThik.h"
 #include "db/CCobxMatl.h"
@@ -451,7 +452,8 @@ TEST_F(ControlsTest, SectionAndThicknessCombosSelectTheFirstAndStepWithTheWheel)
     EXPECT_EQ(sects.GetSelectedSect(), st.key) << st.delta;
   }
 
-  // A new thickness is listed; a deleted selection falls back to the first.
+  // A new thickness is listed; a deleted choice leaves none, never another record in its
+  // place, through later changes too, until the user chooses again.
   T_THIK_D t;
   t.Initialize();
   t.thick1 = 0.3;
@@ -460,7 +462,20 @@ TEST_F(ControlsTest, SectionAndThicknessCombosSelectTheFirstAndStepWithTheWheel)
   ASSERT_EQ(thiks.GetCount(), 3);
   ASSERT_TRUE(thiks.SelectKey(3));
   ASSERT_TRUE(Table<CClassThik>()->TR_Del(3u));
+  EXPECT_EQ(thiks.GetSelectedThik(), 0u) << "the thickness chosen went";
+  t.name = "350";
+  t.thick1 = 0.35;
+  ASSERT_TRUE(Table<CClassThik>()->TR_Add(t));
+  EXPECT_EQ(thiks.GetSelectedThik(), 0u) << "another change brings no choice back";
+  ASSERT_TRUE(thiks.SelectKey(1));
   EXPECT_EQ(thiks.GetSelectedThik(), 1u);
+  ASSERT_TRUE(sects.SelectKey(3));
+  ASSERT_TRUE(Table<CClassSect>()->TR_Del(3u));
+  EXPECT_EQ(sects.GetSelectedSect(), 0u) << "the section chosen went";
+  // Another model shown: its first record.
+  doc->NewSampleModel();
+  sects.Refill();
+  EXPECT_EQ(sects.GetSelectedSect(), 1u);
 }
 
 }  // namespace
