@@ -10,6 +10,7 @@
 #include "analysis/FiberTrilinear.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
+#include "common/CCmdName.h"
 #include "common/CmdText.h"
 #include "db/CClassFimp.h"
 #include "db/CDBDoc.h"
@@ -414,7 +415,7 @@ int CCMFiberMatPropItemDlg::Dlg2Data(T_FIMP_D& rec) {
   rec.Initialize();
   CString name;
   GetDlgItemText(IDC_FIMP_NAME, name);
-  rec.name = name;
+  rec.name = CCmdName::Trim(name);
   rec.kind = m_cbMaterial.GetCurSel();
   rec.model = m_cbModel.GetCurSel();
   if (CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc)) rec.key = fimp->GetNewKey();  // a free key: never one in use

@@ -32,7 +32,8 @@
 //   is refused with the field's one message, the focus on it, and nothing is written.
 //   Values that break a rule between two parameters of the curve are refused with
 //   "IDS_CMD_FIMP_MUST_EXCEED_s_s", naming the field that must be the greater and what
-//   it must exceed, the focus on the first. A name that is empty, blanks
+//   it must exceed, the focus on the first. The name is kept without the blanks around it
+//   (CCmdName). A name that is empty, blanks
 //   only or holds a control character ("IDS_CMD_FIMP_NAME_INVALID"), or that another fiber
 //   material has ("IDS_CMD_FIMP_NAME_IN_USE_s"), is told with the focus on the name; the
 //   editor stays open with every input and nothing is written. Any other refusal of the

@@ -46,10 +46,6 @@ constexpr int kCountSpinHigh = 1000, kMassSpinHigh = 100;
 // dialog's own refusal.
 const char kNotInteger[] = "IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER";
 const CCmdFieldSays kEigvMassSays{.messages = {.notNumber = kNotInteger, .notWhole = kNotInteger}};
-// The counts and the tolerance pass over a text that is no number without a word: the
-// field keeps its value and OK goes on. A number they cannot take (below 0, a tolerance not
-// above 0, a fraction in a count, one past an int) is refused with the field's message.
-const CCmdFieldSays kEigvQuiet{.policy = {.passesOverNoNumber = true}};
 // The check boxes and their flags.
 const struct {
   UINT id;
@@ -73,12 +69,12 @@ BOOL CCmdAnalEigvDlg::OnInitDialog() {
   CClassEigv* table = CmdModelTable<CClassEigv>();
   if (!table || !table->Get(m_eigv)) m_eigv.Initialize();
   // The frequency count's label is the box around its radios ("频率数量").
-  auto count = [](const char* path) { return CCmdNumberRule::Of<T_EIGV_D>(path).Says(kEigvQuiet); };
+  auto count = [](const char* path) { return CCmdNumberRule::Of<T_EIGV_D>(path); };
   BindEdit(IDC_EIGV_NUM, m_eigv.numFreq, count("numFreq"), CCmdFieldLabel::Text("频率数量"));
   BindEdit(IDC_EIGV_ITER, m_eigv.iterCount, count("iterCount"), IDC_EIGV_ITER_LABEL);
   BindEdit(IDC_EIGV_SIZE, m_eigv.subspace, count("subspace"), IDC_EIGV_SIZE_LABEL);
   BindEdit(IDC_EIGV_MAX, m_eigv.maxModes, count("maxModes"), IDC_EIGV_LIMIT);
-  BindEdit(IDC_EIGV_TOL, m_eigv.tol, CCmdNumberRule::Of<T_EIGV_D>("tol", "%g").Says(kEigvQuiet), IDC_EIGV_TOL_LABEL);
+  BindEdit(IDC_EIGV_TOL, m_eigv.tol, CCmdNumberRule::Of<T_EIGV_D>("tol", "%g"), IDC_EIGV_TOL_LABEL);
   BindEdit(IDC_EIGV_MASS, m_eigv.massSum, CCmdNumberRule::Of<T_EIGV_D>("massSum", "%g").WholeOnly().Says(kEigvMassSays),
            IDC_EIGV_MASS_LABEL);
   Data2Dlg();

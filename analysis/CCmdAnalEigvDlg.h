@@ -13,14 +13,11 @@
 // (a real above 0, shown "%g") and the mass participation sum (a whole number of percent,
 // 0 to 100). A field the user did not change keeps its stored value bit for bit.
 //
-// A count or a tolerance whose text is no number (letters, an empty text) is passed over
-// without a word: the field keeps its value and OK goes on.
-//
 // Rules of OK, the dialog open and nothing stored when refused:
-// - a count or a tolerance typed as a number its field cannot take (a count below 0, a
-//   fraction or one past an int, a tolerance not above 0 or too big to hold), and a stored
-//   one outside its range left as it was, is told with the field's one message, the focus
-//   on it;
+// - a count or a tolerance typed as a text its field cannot take (letters, "2O", an empty
+//   text, a count below 0, a fraction or one past an int, a tolerance not above 0 or too
+//   big to hold) is told with the field's one message, the focus on it; a stored one
+//   outside its range left as it was passes as stored;
 // - a changed mass participation sum (read in automatic mode only: its edit is disabled
 //   otherwise) must be one its field takes: one that is no whole number (letters, a
 //   fraction, an empty text) is told with "IDS_WG_CMD_EIGV_INPUT_ERROR_NOT_INTEGER", one

@@ -8,6 +8,7 @@
 #include "analysis/CNLLinkPrtDofDlg.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
+#include "common/CCmdName.h"
 #include "common/CmdText.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"
@@ -459,7 +460,7 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
   if (!ReadEdit(IDC_NLLP_MASS) || !ReadEdit(IDC_NLLP_WEIGHT)) return 0;
   CString name;
   GetDlgItemText(IDC_NLLP_NAME, name);
-  if (DB_IsBlank(name)) return RefuseField(0, CmdText(kBlankName));
+  if (const CString why = CCmdName::Refusal(name, kBlankName); !why.IsEmpty()) return RefuseField(0, why);
   if (std::none_of(std::begin(m_lin), std::end(m_lin), [](int f) { return f != 0; }))
     return RefuseField(0, CmdText(kNoLinear));
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
@@ -470,8 +471,7 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
   T_NLLP_D& r = m_rec;
   r.Initialize();
   CString text;
-  GetDlgItemText(IDC_NLLP_NAME, text);
-  r.name = text;
+  r.name = CCmdName::Trim(name);
   r.appType = m_nAppType;
   const int sel = Selection();
   if (m_nAppType == 1) {

@@ -21,8 +21,9 @@
 //   is stored. The mass is read only while "使用质量" is checked; otherwise 0 is stored.
 // - OK and Apply check, in this order, and tell the first failure with its own message,
 //   the focus on a refused number field: the mass ("IDS_CMD_NLNK_Error_Mass" below 0), the
-//   weight ("IDS_CMD_NLNK_Error_Weight" below 0), the name
-//   ("IDS_CMD_NLNK_Error_BlankPropertyName"; after the two, so that a number field's
+//   weight ("IDS_CMD_NLNK_Error_Weight" below 0), the name (kept without the blanks
+//   around it, CCmdName; blank: "IDS_CMD_NLNK_Error_BlankPropertyName", a control
+//   character: CCmdName::kControlKey; after the two, so that a number field's
 //   refusal is its own in a new property as well), a linear DOF, then per DOF from Dx to
 //   Rz its stiffness
 //   ("IDS_CMD_NLNK_Error_Effective_Stiffness" below 0), its shear-spring distance (Dy, Dz:

@@ -19,6 +19,12 @@ const LengthKey kLengthKeys[] = {
 
 CString CCmdName::Trim(const CString& text) { return DB_TrimBlanks(text); }
 
+CString CCmdName::Refusal(const CString& name, const char* blankKey) {
+  if (IsBlank(name)) return CmdText(blankKey);
+  if (DB_HasControlChar(name)) return CmdText(kControlKey);
+  return CString();
+}
+
 std::vector<CString> CCmdName::Refused(const std::vector<CString>& names, const std::vector<CString>& taken) {
   std::unordered_set<std::string> seen;
   for (const CString& t : taken) seen.insert(Trim(t).str());

@@ -3,7 +3,9 @@
 // " DL " and "DL" are one name - stored as "DL", and seen by every name-in-use check; a
 // name of blanks only is no name.
 //
-// A dialog without a message of its own for a missing name tells kBlankKey.
+// A dialog without a message of its own for a missing name tells kBlankKey; a name holding
+// a control character (a tab, a line break: no name does) is told kControlKey, by every
+// editor and grid alike (Refusal, and the write's words: common/CCmdWrite.h).
 //
 // A name whose field declares a length (DB_CNameRule::maxBytes, counted as the double-byte
 // encoding did) is held to it on every road a name takes in - an editor, a grid cell, a
@@ -19,11 +21,15 @@ class CCmdName {
  public:
   static constexpr const char* kBlankKey = "IDS_CMD_NAME_BLANK";
   static constexpr const char* kLengthKey = "IDS_CMD_NAME_LENGTH_LIMIT_d";
+  static constexpr const char* kControlKey = "IDS_CMD_NAME_CONTROL_CHAR";
 
   // The text without its leading and trailing blanks.
   static CString Trim(const CString& text);
   // Whether the text is empty or blanks only.
   static BOOL IsBlank(const CString& text) { return Trim(text).IsEmpty(); }
+  // The message of a name (trimmed) no record takes: blank (blankKey's text), or holding a
+  // control character (kControlKey's); empty when it is one.
+  static CString Refusal(const CString& name, const char* blankKey = kBlankKey);
   // The trimmed names that cannot join `taken` (names already there, compared trimmed):
   // blank ones, ones taken, and every repeat of one within `names`; each told once, in
   // the order of `names`.

@@ -202,6 +202,7 @@ std::vector<CCmdWriteWord> CCmdRecordGrid<TTable>::WriteWords() {
   return {
       {DB_WRITE_NAME, nullptr, CMD_WRITE_LENGTH},
       {DB_WRITE_NAME, GetNotEnteredKey(), CMD_WRITE_EMPTY},
+      {DB_WRITE_NAME, CCmdName::kControlKey, CMD_WRITE_CONTROL},
       {DB_WRITE_NAME_TAKEN, "IDS_CMD_GRID_NAME_IN_USE_s", CMD_WRITE_NAME},
       {DB_WRITE_FIELD, nullptr, CMD_WRITE_RULE},
       {DB_WRITE_OK, kWriteRefused},

@@ -13,6 +13,7 @@ namespace {
 const CCmdWriteWord kModuleWords[] = {
     {DB_WRITE_NAME, nullptr, CMD_WRITE_LENGTH},
     {DB_WRITE_NAME, CCmdName::kBlankKey, CMD_WRITE_EMPTY},
+    {DB_WRITE_NAME, CCmdName::kControlKey, CMD_WRITE_CONTROL},
     {DB_WRITE_NAME_TAKEN, "IDS_CMD_GRID_NAME_IN_USE_s", CMD_WRITE_NAME},
     {DB_WRITE_FIELD, nullptr, CMD_WRITE_RULE},
     {DB_WRITE_FIELD, "IDS_CMD_WRITE_VALUE_RANGE_s", CMD_WRITE_ACCEPTS},
@@ -61,11 +62,14 @@ BOOL CCmdWrite::Commit() {
 
 BOOL CCmdWrite::Refuse(const DB_CWriteRefusal& why) {
   const CCmdWriteRefusal own(why, m_words, m_fieldOf);
-  if (own.IsTold()) {
+  const CCmdWriteRefusal module(why, kModuleWords, m_fieldOf);
+  // A name refused is told why (blank, too long, a control character) wherever the window
+  // has only its catch-all for it: one rule for names in every window.
+  const BOOL nameSaid = why.kind == DB_WRITE_NAME && own.IsCatchAll() && module.IsTold() && !module.IsCatchAll();
+  if (own.IsTold() && !nameSaid) {
     TellOnce(own.Text(), own.Focus());
     return FALSE;
   }
-  const CCmdWriteRefusal module(why, kModuleWords, m_fieldOf);
   TellOnce(module.Text(), module.Focus());
   return FALSE;
 }

@@ -16,9 +16,11 @@
 //   - any other refusal as the table describes it (DB_CTable::DescribeWrite for one
 //     record, DescribeWrites for several: a DB_CWriteRefusal), worded by the window's rows
 //     (common/CCmdWriteRefusal.h), else, where none of them fits, by the module's: a name
-//     longer than its field takes, a blank name, a name in use, a value its field does not
-//     take, else kNotWritten. A refusal the table names no reason for is the window's
-//     DB_WRITE_OK row, else kNotWritten.
+//     longer than its field takes, a blank name, a name holding a control character
+//     (CCmdName::kControlKey), a name in use, a value its field does not take, else
+//     kNotWritten. A name refused is told why by the module's rows also where the window's
+//     only row that fits is its catch-all (DB_WRITE_OK). A refusal the table names no
+//     reason for is the window's DB_WRITE_OK row, else kNotWritten.
 // - One refusal, one message: a CCmdWrite tells once. A refusal it tells while it holds a
 //   group (Begin) fails the group whole (DB_CScopedChange): nothing of it is kept, and its
 //   Commit answers 0, telling nothing more. A group that cannot begin, or a commit refused

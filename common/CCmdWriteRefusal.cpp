@@ -32,6 +32,7 @@ BOOL CCmdWriteRefusal::Fits(const CCmdWriteWord& w) const {
   if (w.value == CMD_WRITE_EMPTY) return DB_IsBlank(m_why.name);
   if (w.value == CMD_WRITE_USE) return m_why.use.user.classId != 0;
   if (w.value == CMD_WRITE_LENGTH) return !LengthText().IsEmpty();
+  if (w.value == CMD_WRITE_CONTROL) return DB_HasControlChar(m_why.name);
   if (w.value == CMD_WRITE_RULE) return m_bKnown && m_field.rule.IsValid();
   return TRUE;
 }
@@ -40,7 +41,8 @@ CString CCmdWriteRefusal::Text() const {
   if (!m_pWord) return CString();
   const CCmdWriteWord& w = *m_pWord;
   switch (w.value) {
-    case CMD_WRITE_TEXT: return CmdText(w.key);
+    case CMD_WRITE_TEXT:
+    case CMD_WRITE_CONTROL: return CmdText(w.key);
     case CMD_WRITE_NEW_KEY: return CmdText(w.key, m_why.newKey);
     case CMD_WRITE_OLD_KEY: return CmdText(w.key, m_why.oldKey);
     case CMD_WRITE_USE: {

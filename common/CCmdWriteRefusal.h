@@ -26,6 +26,8 @@
 //   CMD_WRITE_LENGTH   the record's name's length message (CCmdName::LengthRefusal: its
 //                      table's own words, else the limit; no key), where the name is
 //                      longer than its field takes: the row does not fit any other name.
+//   CMD_WRITE_CONTROL  nothing (the key's text), where the name holds a control character
+//                      (a tab, a line break): the row does not fit any other name.
 //   CMD_WRITE_RULE     the field's own refusal (CCmdNumberRule::RefusalMessage: its label
 //                      and what it accepts; no key), where the window knows the field's
 //                      rule: the row does not fit a field it does not know.
@@ -49,6 +51,7 @@ enum CCmdWriteValue {
   CMD_WRITE_LENGTH,
   CMD_WRITE_RULE,
   CMD_WRITE_USE,
+  CMD_WRITE_CONTROL,
 };
 
 // A row's focus: the control of the field the refusal names.
@@ -79,6 +82,8 @@ class CCmdWriteRefusal {
   const DB_CWriteRefusal& Why() const { return m_why; }
   // One of the window's rows words the refusal.
   BOOL IsTold() const { return m_pWord != nullptr; }
+  // The row that words it is the window's last, for every reason (DB_WRITE_OK).
+  BOOL IsCatchAll() const { return m_pWord && m_pWord->why == DB_WRITE_OK; }
   // The text the user reads; empty when no row words it.
   CString Text() const;
   // The control the user is taken back to; 0: none.

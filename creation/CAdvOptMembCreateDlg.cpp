@@ -5,6 +5,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CStatic.h"
 #include "afx/CWinApp.h"
+#include "common/CCmdName.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "creation/CAdvancedOptionDlg_MembCreate.h"
@@ -136,7 +137,7 @@ int CAdvOptMembCreateDlg::Dlg2Data() {
   m_opt.nNameFlag = IsChecked(IDC_ADVOPT_NAME_CHECK) ? 1 : 0;
   CString name;
   m_cobxName.GetWindowText(name);
-  name.Trim();
+  name = CCmdName::Trim(name);
   m_opt.strName = name;
   if (name.IsEmpty()) m_opt.nNameFlag = 0;
   m_opt.nAutoInc = IsChecked(IDC_ADVOPT_NAME_AUTOINC) ? 1 : 0;

@@ -213,8 +213,10 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   int CreatePointFromCoordEdit();
   int CreatePointByPos(const T_MEMBDLG_3DPOINT& pos);
   // In a plan view, whether the level z (view) lies within the current story: from
-  // -(h + tol) to tol, h the smallest story height of its standard floor; else a message
-  // and 0. 1 outside a plan view.
+  // -(h + tol) to tol, h the smallest height among the current story and the stories of
+  // its tower on its standard floor that have one (a story of no height bounds only
+  // itself); else a message naming the story whose height bounds it, and 0. 1 outside a
+  // plan view.
   BOOL CheckZLevelBoundInCurPlan(double z) const;
   int CreatePointByAxis(const T_MEMBDLG_3DPOINT& pos);
   int CreatePointByWnd1(const T_MEMBDLG_3DPOINT& pos);

@@ -375,11 +375,23 @@ BOOL CCreateMembDlg2::CheckZLevelBoundInCurPlan(double z) const {
   const CClassStor* stor = CmdModelTable<CClassStor>();
   const CClassPlan* plan = CmdModelTable<CClassPlan>();
   if (!stor || !plan) return FALSE;
-  UINT story = 0;
-  const double h = stor->GetMinStoryHeightInPlan(stor->GetCurStor(), story);
   const double tol = CLevelOperUtil::GetLevelTolerance();
-  if (-(h + tol) <= level && level <= tol) return TRUE;
+  // The current story and the stories of its tower on its standard floor that have a
+  // height: a story of no height (the base story shares the first standard floor) bounds
+  // none but itself.
+  const UINT cur = stor->GetCurStor();
   T_STOR_D s;
+  if (!stor->Get(cur, s)) return FALSE;
+  UINT story = cur;
+  double h = s.height;
+  CUIntArray keys;
+  stor->GetKeyList(keys, s.mdulKey, s.planKey);
+  for (UINT k : keys) {
+    T_STOR_D r;
+    if (h <= tol) break;  // the current story has no height: its own level bounds it
+    if (k != cur && stor->Get(k, r) && r.height > tol && r.height < h) story = k, h = r.height;
+  }
+  if (-(h + tol) <= level && level <= tol) return TRUE;
   T_PLAN_D p;
   CString planName;
   if (stor->Get(story, s) && plan->Get(s.planKey, p)) planName = p.name;

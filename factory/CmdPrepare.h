@@ -4,7 +4,8 @@
 // CmdPrepareEditOrAdd<TTable, TRecord>(dlg, key, setKey): the table TTable of the current
 // model (CmdModelTable) is asked for the record of that key. Found: dlg.SetModifyData(key, a
 // copy of the record): the dialog edits it. Not found: a key of 0, or one past the key range
-// (-1 given as an int), becomes the table's next free key (GetNewKey; 1 with no model open),
+// (-1 given as an int), becomes the number its editor proposes (properties/PropNewKey.h; 1
+// with no model open),
 // any other key is kept as given; then
 // (dlg.*setKey)(key): the dialog adds a new record under it.
 //
@@ -14,6 +15,7 @@
 #include "common/CmdModel.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CRecordSet.h"
+#include "properties/PropNewKey.h"
 
 template <class TTable, class TRecord, class TDlg>
 void CmdPrepareEditOrAdd(TDlg& dlg, UINT key, void (TDlg::*setKey)(UINT)) {
@@ -23,7 +25,7 @@ void CmdPrepareEditOrAdd(TDlg& dlg, UINT key, void (TDlg::*setKey)(UINT)) {
     dlg.SetModifyData(key, rec);
     return;
   }
-  if (!DB_IsKey(key)) key = table ? table->GetNewKey() : 1;
+  if (!DB_IsKey(key)) key = PropNewKey(table);
   (dlg.*setKey)(key);
 }
 

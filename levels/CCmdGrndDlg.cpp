@@ -87,11 +87,16 @@ BOOL CCmdGrndDlg::Dlg2Data() {
 }
 
 BOOL CCmdGrndDlg::CheckCounts() {
+  // A rule between the counts binds what the user changed: counts kept as stored from an
+  // older model (a basement count below 0, more basements than stories) never hold up an
+  // edit of another field.
+  const BOOL basementChanged = m_grnd.basementCount != m_nOldStoryNum;
+  const BOOL releasedChanged = m_mctl.releasedBasementStories != m_nOldReleaseNum;
   const int nMax = GetMaxBasement();
-  if (m_grnd.basementCount > nMax) {
+  if (basementChanged && m_grnd.basementCount > nMax) {
     return RefuseField(IDC_CMD_EDIT_STORY_NUM, CmdText("IDS_LEVELS_BASEMENT_COUNT_RANGE_d", nMax));
   }
-  if (m_mctl.releasedBasementStories > m_grnd.basementCount) {
+  if ((basementChanged || releasedChanged) && m_mctl.releasedBasementStories > m_grnd.basementCount) {
     return RefuseField(IDC_CMD_EDIT_RELEASE_NUM,
                        CmdText("IDS_LEVELS_RELEASED_COUNT_RANGE_d", m_grnd.basementCount));
   }

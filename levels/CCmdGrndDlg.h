@@ -12,8 +12,9 @@
 //
 // The released count follows the basement count as it is typed: its spin offers 0 to the
 // basement count, and a basement count typed below it lowers it to that count. On OK, once
-// the fields are read, released <= basement <= stories above the base story must hold:
-// else the count's own message, the focus on its edit, nothing written. A write the
+// the fields are read, released <= basement <= stories above the base story must hold
+// where the user changed a count: else the count's own message, the focus on its edit,
+// nothing written. Counts kept as stored from an older model pass while left alone. A write the
 // database refuses is told (common/CCmdWrite.h) and keeps the dialog open too.
 #pragma once
 #include "common/CCmdNumberFields.h"

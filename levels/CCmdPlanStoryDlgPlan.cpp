@@ -5,6 +5,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CCmdName.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdGridRows.h"
 #include "common/CmdModel.h"
@@ -178,7 +179,7 @@ int CCmdPlanStoryDlgPlan::Dlg2Data() {
   m_rec.Initialize();
   CString name;
   GetDlgItemText(IDC_PSD_PLAN_NAME, name);
-  name.Trim();
+  name = CCmdName::Trim(name);
   m_rec.name = name;
   GetDlgItemText(IDC_PSD_PLAN_SUFFIX, m_strSuffix);
   m_rec.wallType = (int)CDlgUtil::CobxGetItemDataByCurSel(Combo(this, IDC_PSD_PLAN_WALL), (DWORD_PTR)m_rec.wallType);
@@ -249,7 +250,7 @@ void CCmdPlanStoryDlgPlan::OnCmdAddBtn() {
     for (UINT n : numbers) {
       T_PLAN_D r = m_rec;
       r.name.Format("%s%d", m_rec.name.c_str(), (int)n);
-      r.name.Trim();
+      r.name = CCmdName::Trim(r.name);
       recs.Add(r);
     }
     ok = CCmdWrite(*this, kNotWritten).Add(m_pPlan, recs);

@@ -455,7 +455,7 @@ int CCmdPlanStoryDlgStor::CheckHeight() {
 int CCmdPlanStoryDlgStor::CheckStoryInput() {
   if (m_data.storyCount > 1) return 1;
   CString name = m_data.storyName;
-  name.Trim();
+  name = CCmdName::Trim(name);
   if (name.IsEmpty()) {
     return RefuseField(IDC_PSD_STOR_NAME, CmdText("IDS_CMD_STOR_NAME_BLANK"));
   }
@@ -467,8 +467,8 @@ int CCmdPlanStoryDlgStor::MakeStoryNames(CStringArray& names) {
   names.RemoveAll();
   if (m_data.storyCount > 1) {
     CString prefix = m_data.prefix, suffix = m_data.suffix;
-    prefix.Trim();
-    suffix.Trim();
+    prefix = CCmdName::Trim(prefix);
+    suffix = CCmdName::Trim(suffix);
     int number = m_data.endNo;
     for (int i = 0; i < m_data.storyCount; ++i) {
       CString name;
@@ -478,7 +478,7 @@ int CCmdPlanStoryDlgStor::MakeStoryNames(CStringArray& names) {
     }
   } else {
     CString name = m_data.storyName;
-    name.Trim();
+    name = CCmdName::Trim(name);
     names.Add(name);
   }
   // The limit of the story name's declaration, told as every editor of story names tells it.
@@ -511,7 +511,7 @@ int CCmdPlanStoryDlgStor::CheckNamesInTower(const CStringArray& names, const CUI
   m_pStor->GetKeyList(keys, m_data.mdulKey);
   for (const CString& typed : names) {
     CString name = typed;
-    name.Trim();
+    name = CCmdName::Trim(name);
     for (UINT k : keys) {
       if (skip && std::find(skip->begin(), skip->end(), k) != skip->end()) continue;
       T_STOR_D rec;
@@ -547,7 +547,7 @@ int CCmdPlanStoryDlgStor::PrepareStories(BOOL bUnique, CArray<T_STOR_D>& recs) {
   rec.liveLoad = loads.LL;
   for (INT_PTR i = names.GetSize() - 1; i >= 0; --i) {  // the bottom story first
     rec.name = names[i];
-    rec.name.Trim();
+    rec.name = CCmdName::Trim(rec.name);
     recs.Add(rec);
   }
   return 1;

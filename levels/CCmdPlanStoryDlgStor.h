@@ -55,7 +55,9 @@
 //   the tables refuse (a story in use, a name, a tower) is told once, in the table's
 //   words (common/CCmdWrite.h), and what was typed stays; a refused ground level leaves
 //   the stored one shown.
-// - Edit leaves what is not ticked as stored; with the standard-floor check ticked and no
+// - Edit leaves what is not ticked as stored, and judges no height it does not write but
+//   one the user typed (a story's height kept from an older model, below 0, loaded by
+//   selecting its row, passes a rename); with the standard-floor check ticked and no
 //   standard floor chosen the floors stay.
 // - Insert without a current cell inserts where Append would.
 // - The page follows every transaction of the story, standard-floor, basement and tower

@@ -2,6 +2,7 @@
 #include <unordered_set>
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
+#include "common/CCmdName.h"
 #include "common/CmdText.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMctl.h"
@@ -63,7 +64,12 @@ void CCmdPlanStoryDlgStor::OnCmdInsertBtn() {
 
 void CCmdPlanStoryDlgStor::OnCmdModifyBtn() {
   if (!m_pGrid || !m_pStor) return;
-  if (!Dlg2Data()) return;
+  // A height Edit does not write (its box not ticked) is not judged while left alone: a
+  // selected story's height kept from an older model (below 0) never holds up a rename.
+  SetStoredValues(!IsDlgButtonChecked(IDC_PSD_STOR_APPLY_HEIGHT));
+  const BOOL read = Dlg2Data();
+  SetStoredValues(FALSE);
+  if (!read) return;
   const BOOL load = IsDlgButtonChecked(IDC_PSD_STOR_APPLY_LOAD), plan = m_data.applyPlan,
              height = m_data.applyHeight, name = m_data.applyName;
   if (!load && !plan && !height && !name) return;
@@ -90,7 +96,7 @@ void CCmdPlanStoryDlgStor::OnCmdModifyBtn() {
     const BOOL base = m_pStor->IsBaseStor(keys[i]);  // keeps its height and standard floor
     if (name) {
       rec.name = names[i];
-      rec.name.Trim();
+      rec.name = CCmdName::Trim(rec.name);
     }
     if (height && !base) rec.height = m_data.height;
     if (plan && m_data.planKey && !base) rec.planKey = m_data.planKey;
@@ -216,7 +222,7 @@ void CCmdPlanStoryDlgStor::ShowTowerAgain() {
 void CCmdPlanStoryDlgStor::OnKillfocusTowerCombo() {
   CString text;
   m_cobxMdul.GetWindowText(text);
-  text.Trim();
+  text = CCmdName::Trim(text);
   m_strTypedTower = text;
   if (text.IsEmpty() || !m_pMdul) return;
   if (UINT key = m_pMdul->GetKey(text)) {

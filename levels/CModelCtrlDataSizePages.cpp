@@ -104,7 +104,9 @@ void CModelCtrlDataDetailDlg::OnChangeCmdSizeEdit() {
   const double t = CDBDoc::m_pDBDoc->GetInitCtrl()->GetPreference().sizeTolerance;
   for (const SizeRow& r : kSizes) {
     CEdit* e = dynamic_cast<CEdit*>(GetDlgItem((int)r.edit));
-    if (!e || !e->IsWindowEnabled()) continue;
+    // Only what the user typed: a value shown as stored (kept from an older model below 0)
+    // is told by nothing until the user changes it.
+    if (!e || !e->IsWindowEnabled() || !e->GetModify()) continue;
     // The number the text stands for, whatever its sign; a text that is none is left to OK.
     const CCmdNumberRule number = CCmdNumberRule::Real(T_MCTL_DETAIL::unit[r.unitIndex], DB_CRange());
     CString text;

@@ -109,7 +109,11 @@ BOOL CCMLoadCaseDlg::EditorsToRecord(T_STLD_D& rec) {
 void CCMLoadCaseDlg::OnCmdAdd() {
   T_STLD_D rec;
   rec.Initialize();
-  if (!EditorsToRecord(rec)) return;
+  if (!EditorsToRecord(rec)) {
+    AfxMessageBox(CmdText("IDS_CMD_LOADCASE_TYPE_NONE"));
+    m_cobxType.SetFocus();
+    return;
+  }
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   if (m_grid.Write(CCmdWrite::Box()).Add(stld, rec)) {
     ForgetChanges();

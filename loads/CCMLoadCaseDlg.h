@@ -12,7 +12,7 @@
 // place becomes current and is shown.
 //
 // Add writes an initialised load case with the editors' name, type and description (no type
-// chosen: nothing), then makes its row current; the focus goes back to the name edit with
+// chosen: "IDS_CMD_LOADCASE_TYPE_NONE", the focus on the type, nothing written), then makes its row current; the focus goes back to the name edit with
 // its text selected. Modify rewrites the current row's load case with the editors' name,
 // type and description over the stored record, so its number and self-weight factor stay
 // (no type chosen: its type stays). Delete removes the selected whole rows, else the current

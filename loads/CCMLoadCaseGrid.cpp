@@ -3,6 +3,8 @@
 #include "afx/AfxMessageBox.h"
 #include "common/CmdText.h"
 #include "db/CLoadDB.h"
+#include "db/DB_CDataBase.h"
+#include "db/DB_CRefusal.h"
 #include "loads/CCMLoadCaseDlg.h"
 
 BEGIN_MESSAGE_MAP(CCMLoadCaseGrid, CTBCommon)
@@ -141,6 +143,10 @@ int CCMLoadCaseGrid::DeleteRecords(CUIntArray& rows) {
     if (!IsKeptKey(k)) keys.Add(k);
     else kept += (kept.IsEmpty() ? "" : ", ") + StoredName(k);
   }
+  if (!keys.IsEmpty() && !AgreeToDrop(keys)) {
+    TellKept(kept);
+    return 1;
+  }
   const int ok = keys.IsEmpty() || (m_pTable && Write().Del(m_pTable, keys));
   if (ok) TellKept(kept);
   return ok;
@@ -154,7 +160,28 @@ int CCMLoadCaseGrid::DeleteRecord(ROWCOL row) {
     TellKept(StoredName(key));
     return 1;
   }
+  CUIntArray keys;
+  keys.Add(key);
+  if (!AgreeToDrop(keys)) return 1;
   return Write().Del(m_pTable, key);
+}
+
+BOOL CCMLoadCaseGrid::AgreeToDrop(const CUIntArray& keys) const {
+  const DB_CDataBase* db = m_pTable ? m_pTable->GetDB() : nullptr;
+  if (!db) return TRUE;
+  // The settings whose lists name a load case deleted: they lose those entries with it.
+  CString settings, cases;
+  for (const DB_CDataBase::Referrer& r : db->ReferrersOf(DB_CLASS_STLD)) {
+    if (r.decl->ref.rule != DB_REF_REMOVE) continue;
+    BOOL named = FALSE;
+    for (UINT k : keys) named = named || r.store->Refs().CountOf(r.field, k) > 0;
+    const CString kind = DB_KindText(r.store->GetDesc().m_classId);
+    if (named && settings.Find(kind) < 0) settings += (settings.IsEmpty() ? "" : ", ") + kind;
+  }
+  if (settings.IsEmpty()) return TRUE;
+  for (UINT k : keys) cases += (cases.IsEmpty() ? "" : ", ") + StoredName(k);
+  return AfxMessageBox(CmdText("IDS_CMD_LOADCASE_ENTRIES_GO_s_s", cases.c_str(), settings.c_str()),
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 CString CCMLoadCaseGrid::StoredName(UINT key) const {

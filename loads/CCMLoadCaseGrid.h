@@ -11,6 +11,9 @@
 //   Type text that names no load type is refused with "IDS_CMD_LOADCASE_Type_Unknown".
 // - The load cases of keys 1 and 2 are never deleted: a delete that holds them removes the
 //   others and then tells that those are kept ("IDS_CMD_LOADCASE_KEPT_s", their names).
+// - A delete of load cases that analysis settings list (P-delta, buckling, eigenvalue:
+//   entries that go with the load case) asks first ("IDS_CMD_LOADCASE_ENTRIES_GO_s_s", the
+//   load cases and the settings, No the default); No deletes nothing.
 // - The grid is filled again once per transaction of the load-case table (Rebuild): the
 //   same row and column stay current; a load case's row past the end goes to the last load
 //   case's row (not the append row); when another load case now stands in the current row
@@ -71,5 +74,8 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
  private:
   // The stored name of a load case (empty for none).
   CString StoredName(UINT key) const;
+  // Whether the user agrees that settings listing those load cases lose their entries
+  // (asked only when some do).
+  BOOL AgreeToDrop(const CUIntArray& keys) const;
   CCMLoadCaseDlg* m_pOwner = nullptr;
 };

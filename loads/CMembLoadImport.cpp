@@ -60,9 +60,13 @@ BOOL CMembLoadImport::OnInitDialog() {
   FillAll(m_listAvailable);
   m_listChosen.DeleteAllItems();
   if (m_nRead == 0) {
+    // Why, in the open's words; nothing to choose from, so the chooser closes.
     CString text = CmdText(kCannotRead, m_strPath.c_str());
-    if (!m_strReason.IsEmpty()) text += "\n" + m_strReason;  // what the file lacks
+    if (!m_strReason.IsEmpty()) text += "\n" + m_strReason;
     AfxMessageBox(text);
+    EndDialog(IDCANCEL);
+  } else if (!m_strReason.IsEmpty()) {
+    AfxMessageBox(m_strReason, MB_OK | MB_ICONINFORMATION);  // what the open mended or filled in
   }
   return TRUE;
 }

@@ -16,8 +16,10 @@
 // with "IDS_CMD_GRID_WRITE_REFUSED". Either way the dialog stays open with its lists as
 // they were, the names as read from the file and both affixes emptied. A file ImportFile could not read is told when
 // the dialog opens ("IDS_CMD_BLTP_Cannot_Read_File_s" with the path, and on a line of its own
-// the table or column the file lacks where that is why, in the model open's words:
-// CClassBltp::GetListFromFile); its lists stay empty.
+// why, in the model open's words: the table, field and value of a damage, the table or
+// column the file lacks; CClassBltp::GetListFromFile), and the dialog closes with nothing
+// to choose from. A file read with changes (a column it lacks filled in with its default, a
+// name mended, a value kept as stored) is told as the dialog opens, in the open's words.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CEdit.h"
@@ -63,7 +65,7 @@ class CMembLoadImport : public CDlgMove {
   CUIntArray m_keys;
   CArray<T_BLTP_D> m_recs;
   CString m_strPath;
-  CString m_strReason;  // what the file lacks, when ImportFile could not read it for that
+  CString m_strReason;  // what the open told of the file (GetListFromFile)
   int m_nRead = -1;  // -1 no file handed in, else ImportFile's result
 
   DECLARE_MESSAGE_MAP()

@@ -19,12 +19,15 @@
 #include "properties/CCMSectPageAids.h"
 #include "properties/CCMStiffDlg.h"
 #include "res/resource.h"
+#include "properties/PropNewKey.h"
 
 IMPLEMENT_DYNAMIC(CCMSectItemBase, CDlgChild)
 
 namespace {
 
 const char* const kCantCalc = "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness";
+// A size kept below 0 from an older model stops the computation: its label and value.
+const char* const kKeptSize = "IDS_CMD_SECT_KEPT_SIZE_STOPS_CALC_s_s";
 const char* const kNumberInvalid = "IDS_CMD_SECT_NUMBER_INVALID";
 const char* const kNumberInUse = "IDS_CMD_SECT_NUMBER_IN_USE_u";
 const char* const kNumberHeld = "IDS_CMD_SECT_NUMBER_HELD_u";
@@ -131,6 +134,22 @@ BOOL CCMSectItemBase::HasNegativeSize() const {
   return FALSE;
 }
 
+BOOL CCMSectItemBase::RefuseCalc() {
+  // A size left as stored below 0 (kept from an older model) is the reason: named, with
+  // its value, the user taken to it.
+  for (int i = 0; i < GetNumberFieldCount(); ++i) {
+    CNumberFieldInfo f;
+    if (!GetNumberField(i, f) || f.kind != CNumberFieldInfo::EDIT || !f.pControl) continue;
+    const int id = f.pControl->GetDlgCtrlID();
+    if (id == IDC_SECT_ITEM_NUMBER || IsEditChanged(id)) continue;
+    double v = 0.0;
+    if (CCmdNumberRule::Real(f.unitKind, DB_CRange()).Read(f.text, v) && v < 0.0)
+      return RefuseField(id, CmdText(kKeptSize, f.label.c_str(), f.text.c_str()));
+  }
+  AfxMessageBox(CmdText(kCantCalc));
+  return 0;
+}
+
 BOOL CCMSectItemBase::CheckAndCalc() {
   return !HasNegativeSize() && CSectUtil::CheckSectSize(m_sect) && CSectUtil::CalcSectData(m_sect);
 }
@@ -196,10 +215,7 @@ CString CCMSectItemBase::DerivedRefusal(const std::string& path) const {
 
 int CCMSectItemBase::SaveSection(UINT nNameID) {
   if (!Dlg2Data()) return 0;
-  if (!CheckAndCalc()) {
-    AfxMessageBox(CmdText(kCantCalc));
-    return 0;
-  }
+  if (!CheckAndCalc()) return RefuseCalc();
   if (CCmdName::IsBlank(m_sect.strName)) return RefuseField((int)nNameID, CmdText(CCmdName::kBlankKey));
   CClassSect* sect = CmdModelTable<CClassSect>(m_pMDB);
   CClassSecf* secf = CmdModelTable<CClassSecf>(m_pMDB);
@@ -244,15 +260,19 @@ int CCMSectItemBase::ApplySection(UINT nFocusID) {
     return 1;
   }
   const CClassSect* sect = CmdModelTable<CClassSect>(m_pMDB);
-  m_nNewKey = sect ? sect->GetNewKey() : 1;
+  m_nNewKey = PropNewKey(sect);
   ShowEdit(IDC_SECT_ITEM_NUMBER);
   if (CWnd* focus = GetDlgItem((int)nFocusID)) focus->SetFocus();
   return 1;
 }
 
 void CCMSectItemBase::CalcSection() {
-  if (!Dlg2Data() || !CheckAndCalc()) {
+  if (!Dlg2Data()) {
     AfxMessageBox(CmdText(kCantCalc));
+    return;
+  }
+  if (!CheckAndCalc()) {
+    RefuseCalc();
     return;
   }
   if (m_bModify) {
@@ -277,7 +297,7 @@ void CCMSectItemBase::InitPageCommon() {
       m_nNewKey = m_nSectID;
     } else if (!m_nNewKey) {
       const CClassSect* sect = CmdModelTable<CClassSect>(m_pMDB);
-      m_nNewKey = sect ? sect->GetNewKey() : 1;
+      m_nNewKey = PropNewKey(sect);
     }
     NewRecord();
   }

@@ -21,7 +21,8 @@
 //   the user is told (CCmdName::kBlankKey) and the name edit takes the focus.
 // - Sizes the size check refuses (a negative size always) or that cannot be computed write
 //   nothing ("IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"); a page of typed values
-//   has neither step.
+//   has neither step. Where the reason is a size left as stored below 0 (kept from an
+//   older model), the message names it and its value instead, and the user is taken to it.
 // - Scale factors confirmed in the property table since the last save go with the section
 //   (the six factors of its proper stiffness block) in one undo step, written only when
 //   the section is; a refused save keeps them pending. They replace those six of the
@@ -112,6 +113,10 @@ class CCMSectItemBase : public CDlgChild, public CCmdNumberFields {
   // answers 1 without either.
   virtual BOOL CheckAndCalc();
   BOOL HasNegativeSize() const;
+  // Tells why CheckAndCalc refused: a size the user left as stored below 0 (kept from an
+  // older model) by its label and value ("IDS_CMD_SECT_KEPT_SIZE_STOPS_CALC_s_s"), the
+  // focus on it; else "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness". 0.
+  BOOL RefuseCalc();
   // Fills a shape list from the section-shape catalogue's kind (CCMSectInfo): each shape's
   // 25 x 25 picture (into a new image list that replaces the page's), name, and its shape
   // index as item data; item 0 selected. When the catalogue fails the list is left as it was.

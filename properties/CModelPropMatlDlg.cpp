@@ -12,6 +12,7 @@
 #include "properties/CModelPropMatlTypes.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
+#include "properties/PropNewKey.h"
 
 IMPLEMENT_DYNAMIC(CModelPropMatlDlg, CDlgMove)
 
@@ -108,7 +109,7 @@ BOOL CModelPropMatlDlg::OnInitDialog() {
   if (!m_bModify) {
     if (!m_bPresetKey) {
       CClassMatl* table = CmdModelTable<CClassMatl>();
-      m_nMatlKey = m_nOldKey = table ? table->GetNewKey() : 1;
+      m_nMatlKey = m_nOldKey = PropNewKey(table);
     }
     m_matl.Initialize();
     m_matl.type = "C";
@@ -174,7 +175,7 @@ void CModelPropMatlDlg::SetUnitType() {
   // The number's one message for every text that names no key (no whole number of 1 or above).
   static const CCmdFieldSays kNumberSays{.messages = {.any = "IDS_WG_CMD_MP_ERROR_Invalid_Material_ID"}};
   BindEdit(IDC_MP_MATL_NUMBER, m_nMatlKey,
-           CCmdNumberRule::Whole(DB_CRange::AtLeast(1), CCmdNumberRule::STORE_UINT).Says(kNumberSays),
+           CCmdNumberRule::Whole(DB_CRange::Closed(1, DB_MAX_KEY), CCmdNumberRule::STORE_UINT).Says(kNumberSays),
            CCmdFieldLabel::Beside());
   BindEdit(IDC_MP_DAMPING, m_matl, "damping", CCmdFieldLabel::Beside());
   for (const PropField& f : kSteelProps)
@@ -460,7 +461,7 @@ void CModelPropMatlDlg::OnCmdBtnApply() {
     return;
   }
   CClassMatl* table = CmdModelTable<CClassMatl>();
-  m_nMatlKey = m_nOldKey = table ? table->GetNewKey() : m_nMatlKey + 1;
+  m_nMatlKey = m_nOldKey = table ? PropNewKey(table) : m_nMatlKey + 1;
   m_matl.name.Empty();
   ChangeDlgCtrls();
   Data2Dlg();

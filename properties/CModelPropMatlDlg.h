@@ -16,7 +16,7 @@
 // coefficient), "%g" (Poisson ratio) and "%.4g" (unit weight, strengths), and read back in
 // those units; a text left as it was shown gives back the value it showed, every digit.
 //
-// Modes, fixed before DoModal: add (alone: the table's next free key; SetMatlID: a key of
+// Modes, fixed before DoModal: add (alone: the number proposed, PropNewKey.h; SetMatlID: a key of
 // the opener's) and edit (SetModifyData). A new material opens as RC with the default
 // concrete code of the preferences and damping 0.05. Apply in add mode moves on to the next
 // free key with the same type, codes, grades and values and an empty name; in edit mode
@@ -26,14 +26,14 @@
 // engineer types a name that is no grade name; emptying it makes it follow again. OK with
 // an empty name takes the own column's grade (SRC refuses).
 //
-// The number (a whole number, 1 or above), the damping ratio and the typed properties of
+// The number (a whole number from 1 to DB_MAX_KEY), the damping ratio and the typed properties of
 // both columns (the analysis record's declarations: E above 0, Poisson's ratio 0 to 0.5...,
 // in current units and their formats) are number fields (CCmdNumberFields) read first by OK
 // and Apply; a read-only column (values of a standard) is not read, and a value left alone
 // keeps every bit.
 //
 // Refusals leave the record and the other controls as they were: a number that is no whole
-// number of 1 or above ("IDS_WG_CMD_MP_ERROR_Invalid_Material_ID"), any other changed
+// number from 1 to DB_MAX_KEY ("IDS_WG_CMD_MP_ERROR_Invalid_Material_ID"), any other changed
 // number field its field does not take (the field's one message), the edit focused; an SRC material, or
 // one whose grade is empty, without a name ("IDS_WG_CMD_MP_ERROR_Missing_Material_Name"); a
 // code and grade the standards do not hold

@@ -12,6 +12,7 @@
 #include "db/CSectUtil.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
+#include "properties/PropNewKey.h"
 
 IMPLEMENT_DYNAMIC(CModelPropThikDlg, CDlgMove)
 
@@ -78,13 +79,13 @@ BOOL CModelPropThikDlg::OnInitDialog() {
   if (!m_bModify) {
     if (!m_bPresetKey) {
       CClassThik* table = CmdModelTable<CClassThik>();
-      m_nThikKey = m_nOldKey = table ? table->GetNewKey() : 1;
+      m_nThikKey = m_nOldKey = PropNewKey(table);
     }
     m_thik.Initialize();
   }
   // The number and the thickness are the dialog's number fields.
   BindEdit(IDC_MP_THIK_NUMBER, m_nThikKey,
-           CCmdNumberRule::Whole(DB_CRange::AtLeast(1), CCmdNumberRule::STORE_UINT).Says(kNumberSays),
+           CCmdNumberRule::Whole(DB_CRange::Closed(1, DB_MAX_KEY), CCmdNumberRule::STORE_UINT).Says(kNumberSays),
            CCmdFieldLabel::Beside());
   BindThickness();
   DataToDlg();
@@ -201,7 +202,7 @@ void CModelPropThikDlg::OnCmdBtnApply() {
     return;
   }
   CClassThik* table = CmdModelTable<CClassThik>();
-  m_nThikKey = m_nOldKey = table ? table->GetNewKey() : m_nThikKey + 1;
+  m_nThikKey = m_nOldKey = table ? PropNewKey(table) : m_nThikKey + 1;
   m_thik.name.Empty();
   DataToDlg();
 }

@@ -6,7 +6,7 @@
 // edit mode; a new record is a plain plate, type 0), the name as typed (not trimmed, may be
 // empty).
 //
-// Modes, fixed before DoModal: add (alone, under the table's next free key; SetThikID
+// Modes, fixed before DoModal: add (alone, under the number proposed, PropNewKey.h; SetThikID
 // under a key of the opener's) and edit (SetModifyData). Apply in add mode moves on to the
 // next free key with the same thickness and its automatic name; in edit mode further
 // writes modify the record under the key just written.
@@ -16,7 +16,7 @@
 // is); an edited record keeps its name. Thickness and key are shown and read in current
 // units (the thickness in the current length unit).
 //
-// The number (a whole number, 1 or above) and the thickness (the record's "thick1", in the
+// The number (a whole number from 1 to DB_MAX_KEY) and the thickness (the record's "thick1", in the
 // current length unit) are number fields (CCmdNumberFields) that OK and Apply read; a field
 // left alone keeps its value bit for bit. The size tolerance is the preferences' least
 // valid size, read afresh at every check.
@@ -29,7 +29,7 @@
 // dialog open, the focus on the edit concerned: a thickness not at least the size
 // tolerance, typed or left as shown ("IDS_CMD_MP_Thickness_must_be_positive"; the edit
 // shows 0), before any other field is read; a number that names no key, not a whole
-// number of 1 or above ("IDS_CMD_MP_Error_Invalid_ID"); a thickness that is no number
+// number from 1 to DB_MAX_KEY ("IDS_CMD_MP_Error_Invalid_ID"); a thickness that is no number
 // ("IDS_CMD_MP_Error_Invalid_InOut_Plane", the text kept); a thickness above the largest
 // size (the field's one message); a transaction the table refuses, told by its reason with
 // the focus on the number when the number is the cause: a number another thickness has

@@ -81,9 +81,13 @@ BOOL CModelPropTwopImport::OnInitDialog() {
   CDlgUtil::CtrlEnableDisable(this, {IDC_TWOP_START_LABEL, IDC_TWOP_START, IDC_TWOP_START_SPIN}, FALSE);
   CheckRadioButton(IDC_TWOP_KEEP, IDC_TWOP_RENUMBER, IDC_TWOP_KEEP);
   if (m_nImported == 0) {
+    // Why, in the open's words; nothing to choose from, so the chooser closes.
     CString text = CmdText(kCannotRead, m_strPath.c_str());
-    if (!m_strReason.IsEmpty()) text += "\n" + m_strReason;  // what the file lacks
+    if (!m_strReason.IsEmpty()) text += "\n" + m_strReason;
     AfxMessageBox(text);
+    EndDialog(IDCANCEL);
+  } else if (!m_strReason.IsEmpty()) {
+    AfxMessageBox(m_strReason, MB_OK | MB_ICONINFORMATION);  // what the open mended or filled in
   }
   return TRUE;
 }

@@ -22,8 +22,11 @@
 // A write the database refuses is told (common/CCmdWrite.h) and leaves the dialog open with
 // both lists as they were. A file
 // ImportFile could not read is told when the dialog opens ("IDS_CMD_TWOP_Cannot_Read_File_s"
-// with the path, and on a line of its own the table or column the file lacks where that is
-// why, in the model open's words: CClassTwop::GetListFromFile); its lists stay empty.
+// with the path, and on a line of its own why, in the model open's words: the table, field
+// and value of a damage, the table or column the file lacks; CClassTwop::GetListFromFile),
+// and the dialog closes with nothing to choose from. A file read with changes (a column it
+// lacks filled in with its default, a name mended, a value kept as stored) is told as the
+// dialog opens, in the open's words.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CEdit.h"
@@ -82,7 +85,7 @@ class CModelPropTwopImport : public CDlgMove, public CCmdNumberFields {
   CSpinButtonCtrl m_spinStart;
   int m_nImported = -1;  // -1 no file handed in, else ImportFile's result
   CString m_strPath;
-  CString m_strReason;  // what the file lacks, when ImportFile could not read it for that
+  CString m_strReason;  // what the open told of the file (GetListFromFile)
 
   DECLARE_MESSAGE_MAP()
 };

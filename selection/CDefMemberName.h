@@ -11,7 +11,7 @@
 //   transaction. A suffix text that is no number list (or names more numbers than the
 //   parser takes) is refused with "IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid". A name the
 //   table refuses for another rule is told in the table's words (common/CCmdWrite.h: a
-//   control character "IDS_CMD_GRID_WRITE_REFUSED"), by Add, Edit and the deletes alike.
+//   control character CCmdName::kControlKey), by Add, Edit and the deletes alike.
 //   Refused input changes nothing, texts included.
 // - Edit rewrites the list's current item with the name text and the chosen type; a
 //   (name, type) another record holds is refused with "IDS_CMD_MEMB_SAME_NAME". With the

@@ -3,9 +3,11 @@
 // GetListFromFile reads the types of the model file at a path into a key array and a record
 // array, both replaced (file order, the record at i under the key at i), leaving the open
 // model untouched; it answers 0, with the arrays as they were, for a file that cannot be
-// read as a model (missing, unreadable, foreign, damaged: DB_CModelFile.h); pReason then
-// receives, for a file that lacks a table or a column its format holds, the words the
-// model's open uses for it (DB_COpenReport.h), and is empty otherwise. A file written
+// read as a model (missing, unreadable, foreign, damaged: DB_CModelFile.h). pReason
+// receives what the model's open tells of the file, in its words (DB_COpenReport.h): why
+// it cannot be read (the table, record, field and value of a damage, a table or column it
+// lacks), or, read, what the open mended, filled in or kept as stored (empty when
+// nothing). A file written
 // before the rules of names gives its types' names as opening it mends them (a longer name
 // than the limit as stored).
 #pragma once

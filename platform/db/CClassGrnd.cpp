@@ -22,13 +22,18 @@ BOOL CClassGrnd::CheckRecord(const T_GRND_D& rec) const {
   return s && rec.basementCount <= s->GetCountWithoutBase(CClassMdul::MAIN_TOWER);
 }
 
-std::string CClassGrnd::GetDamagedField(const T_GRND_D& rec) const { return CheckRecord(rec) ? "" : "basementCount"; }
-
 BOOL CClassGrnd::TR_Add_All(const T_GRND_D* pGrnd, const T_MCTL_D* pMctl) {
   if (!pGrnd || !pMctl || !CanWrite()) return FALSE;
-  if (pMctl->releasedBasementStories < 0 || pMctl->releasedBasementStories > pGrnd->basementCount) return FALSE;
   auto* pCtl = m_pDB->Table<CClassMctl>();
   if (!pCtl) return FALSE;
+  // The released count within the basement count binds the counts the write changes:
+  // counts kept as stored from an older model go back unchanged.
+  T_GRND_D grnd;
+  T_MCTL_D mctl;
+  const BOOL kept = Get(grnd) && pCtl->Get(mctl) && grnd.basementCount == pGrnd->basementCount &&
+                    mctl.releasedBasementStories == pMctl->releasedBasementStories;
+  if (!kept && (pMctl->releasedBasementStories < 0 || pMctl->releasedBasementStories > pGrnd->basementCount))
+    return FALSE;
   DB_CScopedChange change(m_pDB);
   return change.IsOpen() && TR_Add(*pGrnd) && pCtl->TR_Add(*pMctl) && change.Commit();
 }

@@ -2,6 +2,7 @@
 // number of stories of the main tower without the base story; the basement stories are
 // the main tower's lowest stories above the base story.
 #pragma once
+#include <string>
 #include "db/DB_CTable.h"
 #include "db/T_GRND_D.h"
 
@@ -24,7 +25,8 @@ class CClassGrnd : public DB_CTable<T_GRND_D> {
   // Stores the record as the model's one record (added or replaced).
   BOOL TR_Add(const T_GRND_D& rec) { return DB_CTable::TR_Add(1u, rec); }
   // The basement record and the model control record in one transaction; the released
-  // basement stories may not exceed the basement stories.
+  // basement stories may not exceed the basement stories, where the write changes either
+  // count (counts kept as stored from an older model are written back as they are).
   BOOL TR_Add_All(const T_GRND_D* pGrnd, const T_MCTL_D* pMctl);
   // A new basement count brings the released basement stories within it, in the same
   // step: the model control record as stored, its released count lowered to
@@ -42,7 +44,9 @@ class CClassGrnd : public DB_CTable<T_GRND_D> {
 
  protected:
   BOOL CheckRecord(const T_GRND_D& rec) const override;
-  std::string GetDamagedField(const T_GRND_D& rec) const override;
+  std::string GetBadField(const T_GRND_D& rec) const override {
+    return CheckRecord(rec) ? std::string() : "basementCount";
+  }
 };
 
 class CDataGrnd : public DB_CDataImage<T_GRND_D> {};

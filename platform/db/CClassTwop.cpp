@@ -28,9 +28,13 @@ BOOL CClassTwop::GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T
   CString error;
   DB_COpenReport report;
   if (!DB_CModelFile::Open(other, pszPath, error, &report)) {
-    if (pReason && report.damage.IsLack()) *pReason = report.damage.Text();
+    // Why, as the open tells it: the damage (a table or column the file lacks, a value
+    // no model holds), else the open's own message.
+    if (pReason) *pReason = report.damage.IsSet() ? report.damage.Text() : error;
     return FALSE;
   }
+  // What the open mended, filled in or kept as stored.
+  if (pReason) *pReason = report.ChangesText();
   CClassTwop twop;
   if (!twop.ConnectToDB(&other)) return FALSE;
   twop.GetList(keys, recs);

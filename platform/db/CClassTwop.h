@@ -3,9 +3,10 @@
 // GetListFromFile reads the types of the model file at a path into a key array and a record
 // array (file order, the record at i under the key at i), leaving the open model untouched;
 // it answers 0, with the arrays as they were, for a file that cannot be read as a model
-// (missing, not a file, foreign, damaged); pReason then receives, for a file that lacks a
-// table or a column its format holds, the words the model's open uses for it
-// (DB_COpenReport.h), and is empty otherwise. The two array writes are one transaction each:
+// (missing, not a file, foreign, damaged). pReason receives what the model's open tells of
+// the file, in its words (DB_COpenReport.h): why it cannot be read (the table, record,
+// field and value of a damage, a table or column it lacks), or, read, what the open
+// mended, filled in or kept as stored (empty when nothing). The two array writes are one transaction each:
 // TR_Add(records) adds them under fresh keys from the table, whatever keys they carry;
 // TR_Add(keys, records), the table's, puts each record under its key, replacing the type
 // of that key.

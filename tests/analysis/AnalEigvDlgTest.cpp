@@ -141,9 +141,9 @@ TEST_F(EigvDlgTest, MassParticipationAndDirectionsDecideWhetherOkStores) {
 }
 
 TEST_F(EigvDlgTest, TheToleranceIsStoredAsTypedKeptBitForBitOrRefusedWhenItIsANumberItCannotTake) {
-  // A tolerance text that is no number is passed over: OK goes on and the stored tolerance
-  // stays, every bit. A number the field cannot take (not above 0, too big to hold) is
-  // refused with the field's message, the focus on it, nothing stored.
+  // A tolerance left alone stays, every bit. A text the field cannot take (no number, not
+  // above 0, too big to hold) is refused with the field's message, the focus on it,
+  // nothing stored.
   struct Case {
     const char* typed;  // nullptr: left alone
     double stored;
@@ -152,8 +152,9 @@ TEST_F(EigvDlgTest, TheToleranceIsStoredAsTypedKeptBitForBitOrRefusedWhenItIsANu
       {nullptr, 1.23456789e-10, false},
       {"1.23457e-10", 1.23457e-10, false},  // the shown text retyped: stored as typed
       {"2e-6", 2e-6, false},
-      {"abc", 1.23456789e-10, false},
-      {"", 1.23456789e-10, false},
+      {"abc", 1.23456789e-10, true},
+      {"", 1.23456789e-10, true},
+      {"2O", 1.23456789e-10, true},
       {"-5", 1.23456789e-10, true},
       {"0", 1.23456789e-10, true},
       {"-1", 1.23456789e-10, true},
@@ -234,12 +235,12 @@ TEST_F(EigvDlgTest, StoredValuesReopenAndFieldsWithoutControlsAreKept) {
   EXPECT_EQ(Stored().numFreq, 250);
 }
 
-TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinPassedOverWhenItIsNoNumberAndRefusedWhenItCannotBeACount) {
+TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinAndRefusedWhenItIsNoCount) {
   // The four counts of the subspace method (the maximum number of modes with Lanczos). A
-  // count beyond the spin is stored as typed; a text that is no number leaves the stored
-  // count (12 frequencies, 30 iterations, a subspace of 0, 100 modes) and OK goes on, the
-  // count typed beside it stored; a number that cannot be a count (below 0, a fraction,
-  // past an int) is refused with the field's message, the focus on it, nothing stored.
+  // count beyond the spin is stored as typed; a text that is no count (letters, "2O",
+  // nothing, below 0, a fraction, past an int) is refused with the field's message, the
+  // focus on it, nothing stored (12 frequencies, 30 iterations, a subspace of 0, 100 modes
+  // stay).
   struct Case {
     int edit;
     const char* typed;
@@ -252,9 +253,10 @@ TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinPassedOverWhenItIsNoNumber
       {IDC_EIGV_ITER, "5000", 5000, &T_EIGV_D::iterCount, false},
       {IDC_EIGV_SIZE, "2000", 2000, &T_EIGV_D::subspace, false},
       {IDC_EIGV_MAX, "1500", 1500, &T_EIGV_D::maxModes, false},
-      {IDC_EIGV_ITER, "x", 30, &T_EIGV_D::iterCount, false},
-      {IDC_EIGV_SIZE, "", 0, &T_EIGV_D::subspace, false},
-      {IDC_EIGV_MAX, "many", 100, &T_EIGV_D::maxModes, false},
+      {IDC_EIGV_ITER, "x", 30, &T_EIGV_D::iterCount, true},
+      {IDC_EIGV_SIZE, "", 0, &T_EIGV_D::subspace, true},
+      {IDC_EIGV_MAX, "many", 100, &T_EIGV_D::maxModes, true},
+      {IDC_EIGV_NUM, "2O", 12, &T_EIGV_D::numFreq, true},
       {IDC_EIGV_NUM, "-4", 12, &T_EIGV_D::numFreq, true},
       {IDC_EIGV_NUM, "99999999999", 12, &T_EIGV_D::numFreq, true},
       {IDC_EIGV_NUM, "2147483648", 12, &T_EIGV_D::numFreq, true},

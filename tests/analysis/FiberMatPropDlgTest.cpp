@@ -326,6 +326,8 @@ TEST_F(FiberMatPropTest, ApplyAddsUnderAFreeKeyAndKeepsTheEditorOpenOnTheName) {
         {"c", GMakeMsg("IDS_CMD_FIMP_NAME_IN_USE_s", "c").c_str()},
         {"", GMakeMsg("IDS_CMD_FIMP_NAME_INVALID").c_str()},
         {"   ", GMakeMsg("IDS_CMD_FIMP_NAME_INVALID").c_str()},
+        {" c ", GMakeMsg("IDS_CMD_FIMP_NAME_IN_USE_s", "c").c_str()},  // trimmed, as every editor trims
+        {"c\t2", GMakeMsg("IDS_CMD_FIMP_NAME_INVALID").c_str()},
     };
     for (const auto& k : refused) {
       user.Type(IDC_FIMP_NAME, k.name);

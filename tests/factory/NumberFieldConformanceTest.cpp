@@ -7,10 +7,17 @@
 //   focus on the field, nothing written, the window still open; a text the field's dialog
 //   takes (stored as typed, held to its spin) is left to that dialog's own tests;
 // - OK with nothing changed stores every value bit for bit;
-// - the same physical value typed under kN and m and under N and mm stores the same value.
+// - the same physical value typed under kN and m and under N and mm stores the same value;
+// - a stored value outside the field's range (kept from a model saved before the range was
+//   declared), left untouched while another field changes: no message before the user
+//   acts, and the commit stores the change and keeps the value bit for bit.
 // A window without bound fields passes by itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "db/DB_CDataClass.h"
 #include "tests/factory/FactoryWindows.h"
 
 namespace {
@@ -113,6 +120,159 @@ TEST_F(NumberFieldConformance, TheSamePhysicalValueTypedUnderKNAndMAndUnderNAndM
       }
       EXPECT_EQ(Diff(stored[0], stored[1], 1e-12, false), "");
     }
+  }
+}
+
+// The stored value a field stands for: "DB CODE KEY path" of the one value of the model a
+// value typed into it changed (typed, in internal units), with what that commit told. A
+// first commit (of first) makes the record where a window writes one on its first OK; the
+// second changes the one value. Empty when no commit changed a single value so (a field of
+// a new record, of settings kept outside the model, or one whose value its dialog reworks).
+struct Bound {
+  std::string id;
+  std::string where;
+  double first = 0.0;
+  double typed = 0.0;
+  int messages = 0;
+};
+
+// Distinct values inside the field's range to type (internal units): inside, its closed
+// bounds, and steps beside the inside one.
+std::vector<double> Tries(const CNumberFieldInfo& f) {
+  const double in = Inside(f);
+  std::vector<double> out;
+  for (double v : {in, f.range.lo, f.range.hi, in + 1, in - 1, in * 0.5}) {
+    const bool bound = (v == f.range.lo && f.range.loKind != DB_CRange::CLOSED) ||
+                       (v == f.range.hi && f.range.hiKind != DB_CRange::CLOSED);
+    if ((v != in && bound) || !f.range.Contains(v) || (f.whole && v != std::floor(v))) continue;
+    if (std::find(out.begin(), out.end(), v) == out.end()) out.push_back(v);
+  }
+  return out;
+}
+
+bool SameNumber(const Snapshot::Value& v, double want) {
+  double d = v.d;
+  if (!v.real) {
+    char* end = nullptr;
+    d = std::strtod(v.text.c_str(), &end);
+    if (v.text.empty() || *end) return false;
+  }
+  return std::fabs(d - want) <= 1e-9 * std::fmax(1.0, std::fabs(want));
+}
+
+// Values outside the range (internal units) a field may hold as stored: past each bound.
+std::vector<double> Outside(const CNumberFieldInfo& f) {
+  std::vector<double> out;
+  const DB_CRange& r = f.range;
+  if (r.loKind == DB_CRange::OPEN) out.push_back(r.lo);
+  if (r.loKind == DB_CRange::CLOSED) out.push_back(f.whole ? r.lo - 1 : r.lo - std::fmax(std::fabs(r.lo), 1.0));
+  if (r.hiKind == DB_CRange::OPEN) out.push_back(r.hi);
+  if (r.hiKind == DB_CRange::CLOSED) out.push_back(f.whole ? r.hi + 1 : r.hi + std::fmax(std::fabs(r.hi), 1.0));
+  return out;
+}
+
+TEST_F(NumberFieldConformance, AValueKeptOutsideItsRangePassesUntouchedWhileAnotherFieldChanges) {
+  const std::string model = std::to_string(DB_ID_MODEL) + " ";
+  std::vector<std::string> checked;
+  // Types v into field id of the place and commits it; what the commit told, -1 when the
+  // field is not there.
+  auto commit = [](FactoryWindows& t, const Place& p, const std::string& id, double v) {
+    int told = -1;
+    p.run(t, [&](CWnd& w) {
+      CNumberFieldInfo f;
+      if (!FindField(w, id, f)) return;
+      const int before = AfxGetMessageCount();
+      TypeAndCommit(w, f, Fmt(ToCurrent(f, v)));
+      told = AfxGetMessageCount() - before;
+    });
+    return told;
+  };
+  for (const Place& p : Places()) {
+    // What each field stands for, found by typing into it.
+    std::vector<Bound> bound;
+    for (const std::string& id : FieldIds(p)) {
+      Bound b{id, "", 0.0, 0.0, 0};
+      NewModel();
+      std::vector<double> tries;
+      p.run(*this, [&](CWnd& w) {
+        CNumberFieldInfo f;
+        if (FindField(w, id, f)) tries = Tries(f);
+      });
+      if (tries.size() < 2 || commit(*this, p, id, tries[0]) < 0) continue;
+      for (size_t t = 1; b.where.empty() && t < tries.size() && t < 4; ++t) {
+        const Snapshot before = Take(*doc);
+        const int told = commit(*this, p, id, tries[t]);
+        if (told < 0) break;
+        std::vector<std::string> changed;
+        const Snapshot after = Take(*doc);
+        bool other = false;
+        for (const auto& [k, v] : after.values) {
+          auto it = before.values.find(k);
+          if (it == before.values.end()) {
+            other = true;
+            continue;
+          }
+          if (Diff({{{k, it->second}}}, {{{k, v}}}, 0, false).empty()) continue;
+          if (SameNumber(v, tries[t])) changed.push_back(k);
+        }
+        if (!other && changed.size() == 1 && changed[0].rfind(model, 0) == 0)
+          b = {id, changed[0], tries[0], tries[t], told};
+      }
+      bound.push_back(b);
+    }
+    for (const Bound& f : bound) {
+      if (f.where.empty()) continue;
+      // Another field of another value, whose change alone tells nothing.
+      const Bound* other = nullptr;
+      for (const Bound& g : bound)
+        if (!other && !g.where.empty() && g.where != f.where && g.messages == 0) other = &g;
+      if (!other) continue;
+      std::istringstream parts(f.where.substr(model.size()));
+      std::string code, path;
+      UINT key = 0;
+      parts >> code >> key >> path;
+      NewModel();
+      CNumberFieldInfo info;
+      p.run(*this, [&](CWnd& w) { FindField(w, f.id, info); });
+      for (double v : Outside(info)) {
+        // The record as the window's first commit makes it, then the value an older model
+        // would hold.
+        NewModel();
+        if (commit(*this, p, f.id, f.first) < 0) break;
+        if (!StoreUnchecked(code.c_str(), key, path.c_str(), Fmt(v).c_str())) continue;
+        // A value only an older model holds: its table takes the record back unchanged (a
+        // value that breaks a rule no model file may break is none a model opens with).
+        const DB_CStoreBase* store = db->GetStoreByCode(code.c_str());
+        DB_CDataClass* table = store ? db->GetClass(store->GetDesc().m_classId) : nullptr;
+        if (!table || table->PutRecord(key, [](void*) { return TRUE; }) != 1) continue;
+        SCOPED_TRACE(p.name + " field " + f.id + " (" + f.where + ") kept at " + Fmt(v) + ", field " + other->id +
+                     " changed");
+        checked.push_back(p.name + " " + f.id);
+        const Snapshot before = Take(*doc);
+        AfxClearMessageLog();
+        p.run(*this, [&](CWnd& w) {
+          EXPECT_EQ(AfxGetMessageCount(), 0) << "no message before the user acts: "
+                                             << (AfxGetMessageCount() ? Str(AfxGetMessageRecord(0)->text) : "");
+          CNumberFieldInfo g;
+          ASSERT_TRUE(FindField(w, other->id, g));
+          TypeAndCommit(w, g, Fmt(ToCurrent(g, other->typed)));
+          EXPECT_EQ(AfxGetMessageCount(), 0)
+              << "what the change alone tells: " << (AfxGetMessageCount() ? Str(AfxGetMessageRecord(0)->text) : "");
+        });
+        const Snapshot after = Take(*doc);
+        EXPECT_EQ(Diff({{{f.where, before.values.at(f.where)}}}, after, 0, true), "") << "the kept value kept";
+        auto it = after.values.find(other->where);
+        EXPECT_TRUE(it != after.values.end() && SameNumber(it->second, other->typed)) << "the change stored";
+        break;
+      }
+    }
+  }
+  // Windows whose fields stand for stored values, among those checked.
+  const std::string musts[] = {"CModelCtrlDataDlg 1 14285", "CCmdGrndDlg 16446"};
+  for (const std::string& must : musts) {
+    bool found = false;
+    for (const std::string& c : checked) found = found || c == must;
+    EXPECT_TRUE(found) << must;
   }
 }
 

@@ -1,6 +1,8 @@
 // The basement dialog through its template and real transactions.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "afx/CSpinButtonCtrl.h"
 #include "afx/CUserDriver.h"
 #include "levels/CCmdGrndDlg.h"
@@ -127,6 +129,30 @@ TEST_F(GrndDlgTest, LoweringTheBasementLowersTheReleasedCountAndItsRange) {
   EXPECT_EQ(IDOK, r);
   EXPECT_EQ(2, Grnd().basementCount);
   EXPECT_EQ(2, Mctl().releasedBasementStories);
+}
+
+// Counts kept as stored from an older model (a basement count below 0) never hold up an
+// edit of the ground level: they pass as stored.
+TEST_F(GrndDlgTest, CountsKeptFromAnOlderModelPassAGroundLevelEdit) {
+  struct Case {
+    const char* basement;  // kept as stored
+    int released;
+  } cases[] = {{"-2", 0}, {"-1", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.basement);
+    Store(0, 0.0, c.released);
+    ASSERT_TRUE(StoreUnchecked("GRND", 1, "basementCount", c.basement));
+    AfxClearMessageLog();
+    INT_PTR r = Run([](CDialog&, CUserDriver& user) {
+      EXPECT_EQ(AfxGetMessageCount(), 0);
+      EXPECT_TRUE(user.Type(IDC_CMD_EDIT_GL, "-0.45"));
+      EXPECT_TRUE(user.Click(IDOK));
+    });
+    EXPECT_EQ(IDOK, r);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    EXPECT_EQ(Grnd().basementCount, std::atoi(c.basement)) << "kept as stored";
+    EXPECT_DOUBLE_EQ(Grnd().groundLevel, -0.45);
+  }
 }
 
 TEST_F(GrndDlgTest, ChangingOnlyTheGroundLevelWritesBothRecordsInOneTransaction) {

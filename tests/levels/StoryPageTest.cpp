@@ -351,6 +351,29 @@ TEST_F(StoryPagePageTest, EditAppliesTheTickedFieldsToTheSelectedStories) {
   });
 }
 
+// A story's height kept below 0 from an older model, loaded into the height edit by
+// selecting its row, never holds up an Edit that does not write the height; ticked, the
+// height is judged as typed.
+TEST_F(StoryPagePageTest, AHeightKeptBelowZeroPassesAnEditThatDoesNotWriteIt) {
+  const UINT key = stor->GetKey("2F", 1);
+  ASSERT_TRUE(StoreUnchecked("STOR", key, "height", "-3"));
+  Run(0, [&](CCmdPlanStoryDlgStor& page, G& g, CUserDriver& user) {
+    ASSERT_TRUE(user.SelectGridRows(&g, {RowOf(g, "2F")}));
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_HEIGHT), "-3");
+    user.Check(IDC_PSD_STOR_APPLY_NAME, 1);
+    user.Type(IDC_PSD_STOR_NAME, "2M");
+    AfxClearMessageLog();
+    user.Click(IDC_PSD_STOR_EDIT);
+    EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+    EXPECT_DOUBLE_EQ(Story("2M").height, -3.0) << "kept as stored";
+    ASSERT_TRUE(user.SelectGridRows(&g, {RowOf(g, "2M")}));
+    user.Check(IDC_PSD_STOR_APPLY_NAME, 0);
+    user.Check(IDC_PSD_STOR_APPLY_HEIGHT, 1);
+    user.Click(IDC_PSD_STOR_EDIT);
+    EXPECT_EQ(LastMessage(), Text("IDS_CMD_STOR_HEIGHT_NEGATIVE")) << "a height Edit writes is judged";
+  });
+}
+
 // Edit writes the stories the grid shows selected, and only those: showing another tower
 // (chosen by the user, or the tower box put back by a refresh) empties the selection, a
 // story moved to another tower leaves it, a refill of the same tower keeps it.

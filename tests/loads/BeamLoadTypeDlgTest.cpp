@@ -17,6 +17,9 @@
 #include "afx/CListCtrl.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassBltp.h"
+#include "db/CDBDoc.h"
+#include "db/DB_CModelFile.h"
+#include "db/DB_COpenReport.h"
 #include "db/CUnitCtrl.h"
 #include "db/DB_CNameProposal.h"
 #include "db/DBText.h"
@@ -404,12 +407,9 @@ TEST_F(BeamLoadTypeTest, NamesTheTableWouldNotTakeAreToldAndNothingIsImported) {
 
 TEST_F(BeamLoadTypeTest, AFileThatCannotBeReadIsToldAndOffersNothing) {
   const std::string missing = std::string(VUR_EXAMPLES_DIR) + "/no_such_model.zel";
-  std::string lists = "?";
-  EXPECT_EQ(IDOK, RunImport(missing.c_str(), [&](CDialog& d, CUserDriver& u) {
-              lists = Items(d, IDC_BLTP_IMPORT_AVAILABLE) + "/" + Items(d, IDC_BLTP_IMPORT_CHOSEN);
-              u.Click(IDOK);
-            }));
-  EXPECT_EQ(lists, "/");
+  EXPECT_EQ(IDCANCEL, RunImport(missing.c_str(), [&](CDialog&, CUserDriver& u) { u.Click(IDOK); }));
+  EXPECT_EQ(AfxGetQueuedScriptCount(), 1) << "the chooser closed: nothing to choose from";
+  AfxClearScriptQueue();
   ASSERT_EQ(AfxGetMessageCount(), 1);
   EXPECT_NE(LastMessage().find(missing), std::string::npos) << LastMessage();
   EXPECT_EQ(bltp.GetCount(), 0);
@@ -418,8 +418,8 @@ TEST_F(BeamLoadTypeTest, AFileThatCannotBeReadIsToldAndOffersNothing) {
 // A file holding one field that cannot be read soundly is unreadable whole: the message
 // names it, nothing is offered or imported; so is a file lacking a column its format
 // holds. A file written before the rules of names opens: names mended are offered as
-// mended (an empty name, as a new row of the grid is named); a name longer than the
-// longest is offered as stored, and refused on OK.
+// mended (an empty name, as a new row of the grid is named) and told as the open tells
+// them; a name longer than the longest is offered as stored (told so), and refused on OK.
 TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMended) {
   const std::string good = ::testing::TempDir() + "bltp_good.zel";
   SaveTwoTypes(good);
@@ -436,18 +436,19 @@ TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMende
     std::string sql;
     std::string offered;  // empty: the file is refused
     bool imported;
+    int told = 0;  // messages of a file read: what the open mended or kept, a refusal on OK
   };
   const Case cases[] = {
       {"UPDATE BLTP SET dead='heavy' WHERE key=2", "", false},
       {"UPDATE BLTP SET live=NULL WHERE key=2", "", false},
       {"UPDATE BLTP SET name=NULL WHERE key=2", "", false},
       {"ALTER TABLE BLTP DROP COLUMN name", "", false},  // a column its format holds: damage
-      {"UPDATE BLTP SET name='' WHERE key=2", "W200|" + newName(1), true},
-      {"UPDATE BLTP SET name='   ' WHERE key=2", "W200|" + newName(1), true},
-      {"UPDATE BLTP SET name=' ' || char(12288) WHERE key=2", "W200|" + newName(1), true},
-      {"UPDATE BLTP SET name='W' || char(10) || '1' WHERE key=2", "W200|W 1", true},
-      {setTooLong, "W200|" + longest + "N", false},
-      {setLongest, "W200|" + longest, true},
+      {"UPDATE BLTP SET name='' WHERE key=2", "W200|" + newName(1), true, 1},
+      {"UPDATE BLTP SET name='   ' WHERE key=2", "W200|" + newName(1), true, 1},
+      {"UPDATE BLTP SET name=' ' || char(12288) WHERE key=2", "W200|" + newName(1), true, 1},
+      {"UPDATE BLTP SET name='W' || char(10) || '1' WHERE key=2", "W200|W 1", true, 1},
+      {setTooLong, "W200|" + longest + "N", false, 2},
+      {setLongest, "W200|" + longest, true, 0},
   };
   const std::string bad = ::testing::TempDir() + "bltp_bad.zel";
   for (const Case& c : cases) {
@@ -455,19 +456,20 @@ TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMende
     AfxClearMessageLog();
     std::string offered = "?";
     // A name refused on OK keeps the dialog open, until the user cancels.
-    const INT_PTR result = c.offered.empty() || c.imported ? IDOK : IDCANCEL;
+    const INT_PTR result = c.imported ? IDOK : IDCANCEL;
     EXPECT_EQ(result, RunImport(bad.c_str(), [&](CDialog& d, CUserDriver& u) {
                 offered = Items(d, IDC_BLTP_IMPORT_AVAILABLE);
                 u.Click(IDC_BLTP_IMPORT_ALL);
                 u.Click(IDOK);
               })) << c.sql;
     if (c.offered.empty()) {
-      EXPECT_EQ(offered, "") << c.sql;
+      EXPECT_EQ(offered, "?") << c.sql << ": the chooser closed";
+      AfxClearScriptQueue();
       ASSERT_EQ(AfxGetMessageCount(), 1) << c.sql;
       EXPECT_NE(LastMessage().find(bad), std::string::npos) << c.sql << ": " << LastMessage();
     } else {
       EXPECT_EQ(offered, c.offered) << c.sql;
-      EXPECT_EQ(AfxGetMessageCount(), c.imported ? 0 : 1) << c.sql;
+      EXPECT_EQ(AfxGetMessageCount(), c.told) << c.sql;
       EXPECT_EQ(bltp.GetCount(), c.imported ? 2 : 0) << c.sql;
       if (c.imported) doc->Undo();
     }
@@ -477,13 +479,12 @@ TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMende
   std::remove(bad.c_str());
 }
 
-// A file the import cannot read because it lacks a table or a column of its format is
-// told with the dialog's own message and, on a line of its own, what the file lacks, in
-// the words the model's open uses: the table of the types, one of their columns, and a
-// table or column of another kind (the file is read whole). Damage of another kind (a
-// load stored as text, a table its list leaves out) and a missing file are told with the
-// dialog's message alone.
-TEST_F(BeamLoadTypeTest, AFileLackingATableOrAColumnIsToldWhatItLacks) {
+// A file the import cannot read is told with the dialog's own message and, on a line of
+// its own, why, in the words the model's open uses: the table or column it lacks (of the
+// types, or of another kind: the file is read whole), the type, field and value of a
+// damaged one, the open's own message for a file it cannot take. The chooser then closes:
+// there is nothing to choose from.
+TEST_F(BeamLoadTypeTest, AFileTheImportCannotReadIsToldAsTheOpenTellsIt) {
   const std::string good = ::testing::TempDir() + "bltp_lacking_good.zel";
   SaveTwoTypes(good);
   auto lacks = [](const char* key, const char* kind, const char* column = nullptr) {
@@ -492,7 +493,7 @@ TEST_F(BeamLoadTypeTest, AFileLackingATableOrAColumnIsToldWhatItLacks) {
   const std::string bad = ::testing::TempDir() + "bltp_lacking.zel";
   const struct Case {
     std::string sql;  // empty: no file at all
-    std::string reason;
+    std::string reason;  // empty: the damage as the open tells it, named by the type, field and value
   } cases[] = {
       {"DROP TABLE BLTP", lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", "IDS_DB_KIND_BLTP")},
       {"ALTER TABLE BLTP DROP COLUMN live", lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", "IDS_DB_KIND_BLTP", "live")},
@@ -506,16 +507,21 @@ TEST_F(BeamLoadTypeTest, AFileLackingATableOrAColumnIsToldWhatItLacks) {
   for (const Case& c : cases) {
     std::filesystem::remove(bad);
     if (!c.sql.empty()) Damage(good, bad, c.sql);
+    // What the model's open tells of the file.
+    CDBDoc probe(FALSE);
+    CString error;
+    DB_COpenReport report;
+    ASSERT_FALSE(DB_CModelFile::Open(*probe.GetModelDB(), bad.c_str(), error, &report)) << c.sql;
+    const std::string opened = (report.damage.IsSet() ? report.damage.Text() : error).c_str();
+    if (!c.reason.empty()) EXPECT_EQ(opened, c.reason) << c.sql;
+    if (c.sql.find("heavy") != std::string::npos) EXPECT_NE(opened.find("heavy"), std::string::npos) << opened;
     AfxClearMessageLog();
-    std::string offered = "?";
-    EXPECT_EQ(IDOK, RunImport(bad.c_str(), [&](CDialog& d, CUserDriver& u) {
-                offered = Items(d, IDC_BLTP_IMPORT_AVAILABLE);
-                u.Click(IDOK);
-              })) << c.sql;
-    EXPECT_EQ(offered, "") << c.sql;
+    EXPECT_EQ(IDCANCEL, RunImport(bad.c_str(), [&](CDialog&, CUserDriver& u) { u.Click(IDOK); })) << c.sql;
+    EXPECT_EQ(AfxGetQueuedScriptCount(), 1) << "the chooser closed before the user could act";
+    AfxClearScriptQueue();
     const std::string own = GMakeMsg("IDS_CMD_BLTP_Cannot_Read_File_s", bad.c_str()).c_str();
     ASSERT_EQ(AfxGetMessageCount(), 1) << c.sql;
-    EXPECT_EQ(LastMessage(), c.reason.empty() ? own : own + "\n" + c.reason) << c.sql;
+    EXPECT_EQ(LastMessage(), opened.empty() ? own : own + "\n" + opened) << c.sql;
     EXPECT_EQ(bltp.GetCount(), 0) << c.sql;
   }
   std::remove(good.c_str());

@@ -418,6 +418,32 @@ TEST_F(RegPageTest, ADoubleAngleTakesItsSingleAngleFromTheDatabase) {
   EXPECT_DOUBLE_EQ(s.Part1.BaseA.dSize[4], 0.01);
 }
 
+// A double angle whose gap was stored below 0 (an older model) cannot be computed: renaming
+// it tells which kept value stops the computation, by its label and value, and takes the
+// user to it; the gap typed again saves the section.
+TEST_F(RegPageTest, AKeptSizeThatStopsTheComputationIsNamed) {
+  T_SECT_D s = Regular(SECT_MATL_STEEL, "2L", {0.05, 0.05, 0.005, 0.005, 0.01});
+  ASSERT_TRUE(sect.TR_Add(1, s));
+  ASSERT_TRUE(StoreUnchecked("SECT", 1, "Part1.BaseA.dSize[4]", "-0.01"));
+  ASSERT_EQ(IDOK, Run(1, [](CDialog& dlg, CUserDriver& user) {
+              EXPECT_EQ(AfxGetMessageCount(), 0);
+              user.Type(IDC_SECT_REG_NAME, "renamed");
+              user.Click(IDOK);
+              ASSERT_TRUE(dlg.IsModalRunning());
+              CWnd* gap = CWnd::GetFocus();
+              ASSERT_NE(gap, nullptr);
+              CString text;
+              gap->GetWindowText(text);
+              EXPECT_EQ(text, "-0.01");
+              EXPECT_NE(LastMessage(), Key("IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"));
+              EXPECT_NE(LastMessage().Find("-0.01"), -1) << LastMessage();
+              user.Type(gap->GetDlgCtrlID(), "0.01");
+              user.Click(IDOK);
+            }));
+  EXPECT_EQ(Read(1).strName, "renamed");
+  EXPECT_DOUBLE_EQ(Read(1).Part1.BaseA.dSize[4], 0.01);
+}
+
 // Every steel shape the page offers with the database, DB checked: its profiles are listed,
 // a profile chosen shows its sizes read-only (a pair's gap stays the user's) and names the
 // section, and the stored section carries the profile's published area and moments. A

@@ -216,13 +216,12 @@ TEST_F(TwopImportDlgTest, AStartNumberFromWhichTheTypesRunPastTheKeysIsRefused) 
   }
 }
 
+// A file that cannot be read is told as the dialog opens, which then closes: there is
+// nothing to choose from.
 TEST_F(TwopImportDlgTest, AFileThatCannotBeReadIsToldOnOpening) {
-  std::string rows = "?";
-  Run("/no/such/model.zel", [&](CDialog& d, CUserDriver& u) {
-    rows = Rows(d, IDC_TWOP_LIST);
-    u.Click(IDCANCEL);
-  });
-  EXPECT_EQ(rows, "");
+  EXPECT_EQ(Run("/no/such/model.zel", [](CDialog&, CUserDriver& u) { u.Click(IDOK); }), IDCANCEL);
+  EXPECT_EQ(AfxGetQueuedScriptCount(), 1) << "the chooser closed before the user could act";
+  AfxClearScriptQueue();
   ASSERT_EQ(AfxGetMessageCount(), 1);
   EXPECT_NE(std::string(AfxGetLastMessage()->text.c_str()).find("/no/such/model.zel"), std::string::npos);
 }
@@ -247,12 +246,8 @@ TEST_F(TwopImportDlgTest, AFileLackingAColumnIsToldWhatItLacks) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &h), SQLITE_OK);
   EXPECT_EQ(sqlite3_exec(h, "ALTER TABLE TWOP DROP COLUMN dim2", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(h);
-  std::string rows = "?";
-  Run(path.c_str(), [&](CDialog& d, CUserDriver& u) {
-    rows = Rows(d, IDC_TWOP_LIST);
-    u.Click(IDCANCEL);
-  });
-  EXPECT_EQ(rows, "");
+  EXPECT_EQ(Run(path.c_str(), [](CDialog&, CUserDriver& u) { u.Click(IDOK); }), IDCANCEL);
+  AfxClearScriptQueue();
   ASSERT_EQ(AfxGetMessageCount(), 1);
   const std::string lacks =
       GMakeMsg("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", DB_LoadText("IDS_DB_KIND_TWOP").c_str(), "dim2").c_str();

@@ -77,8 +77,8 @@ TEST_F(MemberNameTest, RefusedInputChangesNothing) {
       {"C", "1to4000000000", "IDS_WG_CMD_IP_WARNING_Suffix_is_not_valid"},
       {"", "", "IDS_CMD_MEMB_NAME_EMPTY"},
       {"   ", "", "IDS_CMD_MEMB_NAME_EMPTY"},
-      {"C\tD", "", "IDS_CMD_GRID_WRITE_REFUSED"},  // the table takes no control character
-      {"C\tD", "1 2", "IDS_CMD_GRID_WRITE_REFUSED"},
+      {"C\tD", "", "IDS_CMD_NAME_CONTROL_CHAR"},  // the table takes no control character
+      {"C\tD", "1 2", "IDS_CMD_NAME_CONTROL_CHAR"},
   };
   for (const Case& c : cases) {
     AfxClearMessageLog();
@@ -121,7 +121,7 @@ TEST_F(MemberNameTest, EditRewritesTheCurrentItemAndRefusesANameTheTypeHolds) {
   AfxClearMessageLog();
   user.Type(IDC_MNAME_NAME, "B\t9");
   user.Click(IDC_MNAME_MODIFY);
-  EXPECT_EQ(LastMessage(), Key("IDS_CMD_GRID_WRITE_REFUSED")) << "a control character";
+  EXPECT_EQ(LastMessage(), Key("IDS_CMD_NAME_CONTROL_CHAR")) << "a control character";
   EXPECT_EQ(Listed(), "B1 B2 B3");
   user.Type(IDC_MNAME_NAME, "B20");
   user.Click(IDC_MNAME_MODIFY);

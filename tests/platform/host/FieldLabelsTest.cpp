@@ -59,6 +59,13 @@ TEST(FieldLabels, TheReportNamesAFieldByItsLabelElseByItsPath) {
       {"SECT", "strName", "name"},
       {"PLAN", "stiffFactors[1]", "stiffness factor[1]"},  // an element: its index kept
       {"LDTP", "items[2].loadCase", "load case[2]"},
+      // Kept values an older model holds, named as the user knows them.
+      {"NLLP", "weight", "weight"},
+      {"NLLP", "dyDist", "Dy shear spring location"},
+      {"ACTL", "cpuCount", "CPU count"},
+      {"ACTL", "memSize", "memory size"},
+      {"SECT", "Part1.BaseA.dSize[4]", "section size[4]"},
+      {"GRND", "basementCount", "basement count"},
       {"STOR", "name", "name"},                            // no label: the path
       {"PTLD", "n", "n"},                                  // nor one whose key reads as a suffix
       {"MATL", "matl1.anal.poisson", "matl1.anal.poisson"},
