@@ -250,7 +250,7 @@ TEST_F(LevelsDlgTest, ARefreshKeepsTheMaterialsChosenAndNotApplied) {
       {"another story's material written",
        [&] {
          T_STOR_D s = Story(stor->GetKey("2F", CClassMdul::MAIN_TOWER));
-         s.wallMatlKey = q355;
+         s.wallMatlKey = c30;
          WriteMaterials(s);
        },
        "C40", false, "C40"},

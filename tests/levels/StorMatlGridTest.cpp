@@ -8,6 +8,7 @@
 #include "afx/AfxSystem.h"
 #include "afx/AfxWinDefs.h"
 #include "grid/GXClipboard.h"
+#include "db/DB_CStore.h"
 #include "levels/CCmdStorMatlGrid.h"
 #include "tests/levels/StorMatlFixture.h"
 
@@ -28,20 +29,19 @@ class StorMatlGridTest : public StorMatlTest {
     StorMatlTest::TearDown();
   }
   std::string Cell(ROWCOL r, ROWCOL c) { return grid->GetValueRowCol(r, c).c_str(); }
-  // Every story of the main tower uses these materials (0 for none) in the nine columns.
+  // Every story of the main tower uses these materials (0 for none) in the nine columns,
+  // as a model file may hold them: a material of another type than its column takes (a
+  // model saved so) included, which no write gives a story.
   void SetAll(UINT colm, UINT wall, UINT beam, UINT subBeam, UINT slab, UINT brace, UINT steel, UINT srcColm,
               UINT srcBeam) {
-    CStringArray names;
-    CArray<T_STOR_D> recs;
+    auto& stored = static_cast<DB_CStore<T_STOR_D>*>(stor->GetDB()->GetStore(CClassStor::m_nClassID))->m_set;
     for (UINT k : StoriesTopFirst(CClassMdul::MAIN_TOWER)) {
       T_STOR_D s = Story(k);
       s.colmMatlKey = colm, s.wallMatlKey = wall, s.beamMatlKey = beam, s.subBeamMatlKey = subBeam;
       s.slabMatlKey = slab;
       s.braceMatlKey = brace, s.steelMatlKey = steel, s.srcColmMatlKey = srcColm, s.srcBeamMatlKey = srcBeam;
-      names.Add(s.name);
-      recs.Add(s);
+      stored.Replace(k, k, s);
     }
-    ASSERT_TRUE(stor->TR_Modify2(names, recs));
     grid->ShowTower(CClassMdul::MAIN_TOWER);
     counter.transactions = 0;
   }

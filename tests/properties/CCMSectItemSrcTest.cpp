@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "db/DB_CStore.h"
 #include "afx/AfxMessageBox.h"
 #include "afx/AfxScript.h"
 #include "afx/CButton.h"
@@ -139,7 +140,9 @@ class SrcPageTest : public HostDocTest {
     T_STOR_D s;
     ASSERT_TRUE(stor.Get(base, s));
     s.srcColmMatlKey = matlKey;
-    ASSERT_TRUE(stor.TR_Modify(base, s));
+    // As a model file may hold it (a material of another type included, which no write
+    // gives a story).
+    static_cast<DB_CStore<T_STOR_D>*>(doc->GetModelDB()->GetStore(CClassStor::m_nClassID))->m_set.Replace(base, base, s);
   }
   void SetDefaultSteelDB(const char* name) {
     T_PREFERENCE pref = doc->GetInitCtrl()->GetPreference();
@@ -556,9 +559,12 @@ TEST_F(SrcPageTest, ASectionWithoutACompositeMaterialTakesTheStorysElseTheModels
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetBaseStorySrc(c.story);
+    // The section as a model file may hold it: a material deleted since, or one of
+    // another type (no write gives a section either).
     T_SECT_D r = Rhb();
-    r.Part1.nSrcMatl = c.own;
     ASSERT_TRUE(sect.TR_Add(++key, r));
+    r.Part1.nSrcMatl = c.own;
+    static_cast<DB_CStore<T_SECT_D>*>(doc->GetModelDB()->GetStore(SECT_CLASS_ID))->m_set.Replace(key, key, r);
     AfxClearMessageLog();
     ASSERT_EQ(IDOK, Run(key, [](CDialog&, CUserDriver& user) { user.Click(IDOK); }));
     EXPECT_EQ(Read(key).Part1.nSrcMatl, c.expected);

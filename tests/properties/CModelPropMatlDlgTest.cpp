@@ -5,6 +5,7 @@
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CClassSect.h"
+#include "db/CClassStor.h"
 #include "db/DB_CDataBase.h"
 #include "db/DB_CRefusal.h"
 #include "db/MembType.h"
@@ -354,7 +355,6 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
   ASSERT_TRUE(pont->TR_Add(a));
   beam.points.Add(pont->GetNewKey());
   ASSERT_TRUE(pont->TR_Add(b));
-  const UINT beamKey = memb->GetNewKey();
   ASSERT_TRUE(memb->TR_Add(beam));
   // Material 6 (C40/Q355) is what an SRC section is made of.
   T_SECT_D src;
@@ -369,8 +369,14 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
     if (!use.user.text.IsEmpty()) text += " " + use.user.text;
     return text;
   };
+  // Material 1 (C30) is the base story's concrete.
+  auto* stor = db->Table<CClassStor>();
+  T_STOR_D story;
+  ASSERT_TRUE(stor->Get(1, story));
+  story.colmMatlKey = 1;
+  ASSERT_TRUE(stor->TR_Modify(1u, story));
   DB_CRefusal beamUse, sectUse, kindUse;
-  beamUse.user = db->GetRecordId(CClassMemb::m_nClassID, beamKey);
+  ASSERT_TRUE(db->DescribeAnyUse(CClassMatl::m_nClassID, 1, beamUse)) << "the first that keeps C30's number";
   sectUse.user = db->GetRecordId(CClassSect::m_nClassID, 9);
   ASSERT_TRUE(db->DescribeKindUse(CClassMatl::m_nClassID, 1, 0, kindUse)) << "C30 is a story's concrete";
 
@@ -404,16 +410,26 @@ TEST_F(MatlDlgTest, AWriteTheTableRefusesIsToldWithTheFieldFocused) {
        IDOK, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_IN_USE_u", 4u)), "", IDC_MP_MATL_NUMBER},
       {"renumbered onto another material", 5, [](CUserDriver& u) { u.Type(IDC_MP_MATL_NUMBER, "4"); },
        IDC_MP_APPLY, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_IN_USE_u", 4u)), "", IDC_MP_MATL_NUMBER},
-      {"renumbered while a beam is made of it", 1, [](CUserDriver& u) { u.Type(IDC_MP_MATL_NUMBER, "9"); },
+      {"renumbered while a story and a beam are made of it", 1, [](CUserDriver& u) { u.Type(IDC_MP_MATL_NUMBER, "9"); },
        IDOK, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_HELD_u_s", 1u, by(beamUse).c_str())), "", IDC_MP_MATL_NUMBER},
       {"renumbered while an SRC section is made of it", 6, [](CUserDriver& u) { u.Type(IDC_MP_MATL_NUMBER, "9"); },
        IDOK, std::string(GMakeMsg("IDS_CMD_MATL_NUMBER_HELD_u_s", 6u, by(sectUse).c_str())), "SRC9",
        IDC_MP_MATL_NUMBER},
       {"made steel while a story's concrete cells name it", 1,
-       [](CUserDriver& u) { u.Choose(IDC_MP_MATL_TYPE, "Steel"); }, IDOK,
+       [](CUserDriver& u) {
+         u.Choose(IDC_MP_MATL_TYPE, "Steel");
+         u.Choose(IDC_MP_STEEL_GRADE, "Q345");
+         u.Type(IDC_MP_MATL_NAME, "S9");
+       },
+       IDOK,
        std::string(GMakeMsg("IDS_CMD_MATL_TYPE_HELD_u_s", 1u, by(kindUse).c_str())), "", IDC_MP_MATL_TYPE},
       {"made concrete while an SRC section names it", 6,
-       [](CUserDriver& u) { u.Choose(IDC_MP_MATL_TYPE, "RC"); }, IDOK,
+       [](CUserDriver& u) {
+         u.Choose(IDC_MP_MATL_TYPE, "RC");
+         u.Choose(IDC_MP_CONC_GRADE, "C45");
+         u.Type(IDC_MP_MATL_NAME, "C45x");
+       },
+       IDOK,
        std::string(GMakeMsg("IDS_CMD_MATL_TYPE_HELD_u_s", 6u, by(sectUse).c_str())), "SRC9", IDC_MP_MATL_TYPE},
       {"a negative damping ratio", 4, [](CUserDriver& u) { u.Type(IDC_MP_DAMPING, "-0.01"); }, IDOK,
        head("IDS_CMD_NUMBER_FIELD_REFUSED_s_s"), "[0,1]", IDC_MP_DAMPING},

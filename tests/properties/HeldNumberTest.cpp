@@ -4,6 +4,8 @@
 // and the number typed back saves the other values.
 #include <functional>
 
+#include "db/DB_CRefusal.h"
+#include "db/DB_CDataBase.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -59,7 +61,7 @@ TEST_F(HeldNumberTest, ARenumberOfARecordInUseSavesNothingAndTheNumberKeptSavesT
     int valueId;         // the edit of the other value
     const char* typed;   // what is typed into it (current units)
     int numberId;
-    const char* held;    // the message key, formatted with 1
+    const char* held;    // the message key, formatted with 1 (and the record that keeps it, "_u_s")
     std::function<std::string()> stored;  // the other value as stored
     std::string before, after;
   } cases[] = {
@@ -70,7 +72,7 @@ TEST_F(HeldNumberTest, ARenumberOfARecordInUseSavesNothingAndTheNumberKeptSavesT
          return Format(t.thick1);
        },
        "0.12", "0.15"},
-      {"CModelPropMatlDlg", IDC_MP_DAMPING, "0.03", IDC_MP_MATL_NUMBER, "IDS_CMD_MATL_NUMBER_HELD_u",
+      {"CModelPropMatlDlg", IDC_MP_DAMPING, "0.03", IDC_MP_MATL_NUMBER, "IDS_CMD_MATL_NUMBER_HELD_u_s",
        [this] {
          T_MATL_D m;
          matl->Get(1, m);
@@ -96,7 +98,12 @@ TEST_F(HeldNumberTest, ARenumberOfARecordInUseSavesNothingAndTheNumberKeptSavesT
                     AfxClearMessageLog();
                     user.Click(IDOK);
                     EXPECT_EQ(Messages(), 1);
-                    EXPECT_EQ(LastMessage(), GMakeMsg(c.held, 1u).c_str());
+                    // The material's refusal names the record that keeps it.
+                    DB_CRefusal use;
+                    CString by;
+                    if (db->DescribeAnyUse(CClassMatl::m_nClassID, 1, use))
+                      by = DB_KindText(use.user.classId) + " " + use.user.text;
+                    EXPECT_EQ(LastMessage(), GMakeMsg(c.held, 1u, by.c_str()).c_str());
                     EXPECT_EQ(db->GetUndoCount(), undo) << "nothing saved";
                     EXPECT_EQ(c.stored(), c.before);
                     EXPECT_TRUE(d.IsModalRunning()) << "the editor stays open";
