@@ -204,7 +204,10 @@ void COutLineDlgBase::SelectRow(int row) {
   row = row < 0 ? 0 : (row >= n ? n - 1 : row);
   for (int i = 0; i < n; ++i)
     if (i != row) m_listRegion.SetItemState(i, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  // A row the refill kept selected sends no change: its record is shown all the same.
+  const BOOL wasSelected = (m_listRegion.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED) != 0;
   m_listRegion.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  if (wasSelected) ShowRecord(row);
 }
 
 BOOL COutLineDlgBase::ReadPoints(CUIntArray& keys) {

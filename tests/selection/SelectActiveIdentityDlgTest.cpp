@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "db/CClassGrup.h"
+#include "db/CClassMatl.h"
+#include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CDBQuery.h"
 #include "frame/ICmdDialog.h"
@@ -254,16 +257,23 @@ TEST_F(SelectActiveDlg, ListsOfWhatMembersUseFollowChangesUndoAndRedo) {
     change(m);
     ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(key, m));
   };
-  // Every material of story 9 (its single one, and one for every kind) made that material.
+  // Every material of story 9 that takes the kind of material matl made that material (its
+  // single one left to the kinds).
   auto storyMatl = [&](UINT story, UINT matl) {
     T_STOR_D s;
     ASSERT_TRUE(Table<CClassStor>()->Get(story, s));
+    T_MATL_D mt;
+    ASSERT_TRUE(Table<CClassMatl>()->Get(matl, mt));
+    const int kind = T_MATL_D::KindOf(&mt);
     s.singleMatl = 1;
-    for (UINT T_STOR_D::*f : {&T_STOR_D::allMatlKey, &T_STOR_D::colmMatlKey, &T_STOR_D::beamMatlKey,
-                              &T_STOR_D::wallMatlKey, &T_STOR_D::slabMatlKey, &T_STOR_D::braceMatlKey,
-                              &T_STOR_D::subBeamMatlKey, &T_STOR_D::steelMatlKey, &T_STOR_D::srcColmMatlKey,
-                              &T_STOR_D::srcBeamMatlKey})
-      s.*f = matl;
+    s.allMatlKey = 0;
+    using Fields = std::vector<UINT T_STOR_D::*>;
+    const Fields fields = kind == 0   ? Fields{&T_STOR_D::steelMatlKey}
+                          : kind == 2 ? Fields{&T_STOR_D::srcColmMatlKey, &T_STOR_D::srcBeamMatlKey}
+                                      : Fields{&T_STOR_D::colmMatlKey, &T_STOR_D::beamMatlKey, &T_STOR_D::wallMatlKey,
+                                               &T_STOR_D::slabMatlKey, &T_STOR_D::braceMatlKey,
+                                               &T_STOR_D::subBeamMatlKey};
+    for (UINT T_STOR_D::*f : fields) s.*f = matl;
     ASSERT_TRUE(Table<CClassStor>()->TR_Modify(story, s));
   };
   struct Case {
@@ -291,9 +301,9 @@ TEST_F(SelectActiveDlg, ListsOfWhatMembersUseFollowChangesUndoAndRedo) {
        }},
        "4,3,9"},
       {"a member's material cleared, then its story's changed", QUERY_MATERIAL, "1,2,3,4",
-       {[&] { storyMatl(9, 5); }, [&] { modify(6, [](T_MEMB_D& m) { m.matlKey = 0; }); },
-        [&] { storyMatl(9, 6); }},
-       "1,2,3,6"},
+       {[&] { storyMatl(9, 4); }, [&] { modify(6, [](T_MEMB_D& m) { m.matlKey = 0; }); },
+        [&] { storyMatl(9, 5); }},
+       "1,2,3,5"},
   };
   Open();
   const UINT other = QUERY_NPLN;
