@@ -24,6 +24,7 @@
 #include "afx/CListBox.h"
 #include "afx/CUserDriver.h"
 #include "db/CClassMemb.h"
+#include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CDBQuery.h"
 #include "host/CHostApp.h"
@@ -53,6 +54,14 @@ Model& GetModel(const Size& sz) {
         m->beam = added[i].key;
         break;
       }
+    // The stories name the materials their members take, as a building entered through the
+    // levels dialog does: concrete beams C30, steel ones Q235 (the sample's keys 1 and 4).
+    auto* stor = m->doc->GetModelDB()->Table<CClassStor>();
+    CUIntArray keys;
+    CArray<T_STOR_D> recs;
+    stor->GetList(keys, recs);
+    for (INT_PTR i = 0; i < recs.GetSize(); ++i) recs[i].beamMatlKey = 1, recs[i].steelMatlKey = 4;
+    if (!stor->TR_Modify(keys, recs)) m->beam = 0;  // no edit is stored then: every case fails
     m->doc->GetModelDB()->ClearUndo();
     return m;
   });
