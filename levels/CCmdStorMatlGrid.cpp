@@ -21,17 +21,17 @@
 IMPLEMENT_DYNAMIC(CCmdStorMatlGrid, CTBBrowserWndEx)
 
 const CCmdStorMatlGrid::Column CCmdStorMatlGrid::m_columns[MATL_COLS + 1] = {
-    // {title key, field, kind, format, width share, editable, required, default}, type
-    {{nullptr, nullptr, TB_COL_TEXT, nullptr, 70, false, false, ""}, TYPE_C},
-    {{"IDS_WG_CMD_STORY_MATL_COLM", "colmMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
-    {{"IDS_WG_CMD_STORY_MATL_WALL", "wallMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
-    {{"IDS_WG_CMD_STORY_MATL_BEAM", "beamMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
-    {{"IDS_WG_CMD_STORY_MATL_SUBBEAM", "subBeamMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
-    {{"IDS_WG_CMD_STORY_MATL_SLAB", "slabMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
-    {{"IDS_WG_CMD_STORY_MATL_BRACE", "braceMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C},
-    {{nullptr, "steelMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_S},
-    {{"IDS_WG_CMD_STORY_MATL_COLM", "srcColmMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_SRC},
-    {{"IDS_WG_CMD_STORY_MATL_BEAM", "srcBeamMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_SRC},
+    // {title key, field, kind, format, width share, editable, required, default}, type, usual grade
+    {{nullptr, nullptr, TB_COL_TEXT, nullptr, 70, false, false, ""}, TYPE_C, nullptr},
+    {{"IDS_WG_CMD_STORY_MATL_COLM", "colmMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C, "IDS_WG_CMD_STORY_MATL_C30"},
+    {{"IDS_WG_CMD_STORY_MATL_WALL", "wallMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C, "IDS_WG_CMD_STORY_MATL_C30"},
+    {{"IDS_WG_CMD_STORY_MATL_BEAM", "beamMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C, "IDS_WG_CMD_STORY_MATL_C30"},
+    {{"IDS_WG_CMD_STORY_MATL_SUBBEAM", "subBeamMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C, "IDS_WG_CMD_STORY_MATL_C30"},
+    {{"IDS_WG_CMD_STORY_MATL_SLAB", "slabMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C, "IDS_WG_CMD_STORY_MATL_C30"},
+    {{"IDS_WG_CMD_STORY_MATL_BRACE", "braceMatlKey", TB_COL_TEXT, nullptr, 65, true, false, ""}, TYPE_C, "IDS_WG_CMD_STORY_MATL_C30"},
+    {{nullptr, "steelMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_S, "IDS_WG_CMD_STORY_MATL_Q235"},
+    {{"IDS_WG_CMD_STORY_MATL_COLM", "srcColmMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_SRC, "IDS_WG_CMD_STORY_MATL_C40_Q345"},
+    {{"IDS_WG_CMD_STORY_MATL_BEAM", "srcBeamMatlKey", TB_COL_TEXT, nullptr, 80, true, false, ""}, TYPE_SRC, "IDS_WG_CMD_STORY_MATL_C40_Q345"},
 };
 
 const char* const CCmdStorMatlGrid::m_typeCodes[TYPE_COUNT] = {"C", "S", "SRC"};
@@ -250,8 +250,14 @@ void CCmdStorMatlGrid::FillRows() {
     T_STOR_D s;
     s.Initialize();
     if (m_pStor) m_pStor->Get(m_stories[i], s);
-    for (int c = 1; c <= MATL_COLS; ++c)
-      SetValueRange(CGXRange((ROWCOL)i + HEADER_ROWS, (ROWCOL)c), (LPCTSTR)MaterialText(s, c));
+    for (int c = 1; c <= MATL_COLS; ++c) {
+      const CGXRange cell((ROWCOL)i + HEADER_ROWS, (ROWCOL)c);
+      const CString text = MaterialText(s, c);
+      SetValueRange(cell, (LPCTSTR)text);
+      // An empty cell tells the usual grade of its type as a tip, never as its value.
+      SetStyleRange(cell, CGXStyle().SetUserAttribute(
+                              GX_IDS_UA_TOOLTIPTEXT, text.IsEmpty() ? (LPCTSTR)CmdText(m_columns[c].pszUsualGradeKey) : ""));
+    }
   }
   LockUpdate(oldLock);
   if (!oldLock) Redraw();

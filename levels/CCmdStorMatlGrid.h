@@ -50,6 +50,10 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
   struct Column {
     CCmdGridColumn col;
     MatlType type;
+    // The text key of the usual grade of the column's type (a material name). A story that
+    // holds no material there shows an empty cell with this grade as the cell's tip: it is
+    // never shown as the cell's value nor written.
+    const char* pszUsualGradeKey;
   };
   static const Column m_columns[MATL_COLS + 1];  // index 0: the name column (no field)
   static const char* const m_typeCodes[TYPE_COUNT];

@@ -16,8 +16,14 @@ enum : UINT {
   GX_IDS_CTRL_SELECTED_EDIT = 52520      // an edit drawn as selected (the selection look)
 };
 
-// User attributes of the drop-down list (CCmdPlanGrid sets them to "0", "0", "1").
-enum : UINT { GX_IDS_UA_LIST_SORT = 53000, GX_IDS_UA_LIST_TEXTFIT = 53001, GX_IDS_UA_LIST_SHOWALL = 53002 };
+// User attributes of the drop-down list (CCmdPlanGrid sets them to "0", "0", "1"), and a
+// cell's tip: a text shown beside the cell while the pointer rests on it, never its value.
+enum : UINT {
+  GX_IDS_UA_LIST_SORT = 53000,
+  GX_IDS_UA_LIST_TEXTFIT = 53001,
+  GX_IDS_UA_LIST_SHOWALL = 53002,
+  GX_IDS_UA_TOOLTIPTEXT = 53003
+};
 
 // How one style changes another.
 enum GXModifyType { gxOverride, gxApplyNew, gxCopy, gxExclude };

@@ -8,6 +8,8 @@
 #include "afx/AfxSystem.h"
 #include "afx/AfxWinDefs.h"
 #include "grid/GXClipboard.h"
+#include "grid/GXStyle.h"
+#include "ui/CMsgDll.h"
 #include "db/DB_CStore.h"
 #include "levels/CCmdStorMatlGrid.h"
 #include "tests/levels/StorMatlFixture.h"
@@ -139,6 +141,36 @@ TEST_F(StorMatlGridTest, ApplyStoresWhatTheCellsShowForeignTypesIncludedAndNothi
   EXPECT_EQ(s.wallMatlKey, c30);
   EXPECT_EQ(s.steelMatlKey, 0u) << "an empty cell stays none";
   EXPECT_EQ(s.srcBeamMatlKey, 0u);
+}
+
+// A story holding no material in a column shows an empty cell that tells the usual grade of
+// the column's type as its tip; a cell naming a material has no tip. The tip is never
+// applied.
+TEST_F(StorMatlGridTest, AnEmptyCellTellsTheUsualGradeAsATipOnly) {
+  SetAll(c40, 0, 0, 0, 0, 0, 0, 0, src);
+  auto tip = [&](ROWCOL c) {
+    CGXStyle st;
+    grid->ComposeStyleRowCol(2, c, st);
+    return std::string(st.GetUserAttribute(GX_IDS_UA_TOOLTIPTEXT).c_str());
+  };
+  const struct {
+    ROWCOL col;
+    const char* shows;
+    const char* tipKey;  // NULL: no tip
+  } cases[] = {
+      {1, "C40", nullptr},
+      {2, "", "IDS_WG_CMD_STORY_MATL_C30"},
+      {7, "", "IDS_WG_CMD_STORY_MATL_Q235"},
+      {8, "", "IDS_WG_CMD_STORY_MATL_C40_Q345"},
+      {9, "C50/Q390", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.col);
+    EXPECT_EQ(Cell(2, c.col), c.shows);
+    EXPECT_EQ(tip(c.col), c.tipKey ? std::string(CMsgDll::pfuncLoadStr(c.tipKey, 0)) : std::string());
+  }
+  EXPECT_EQ(grid->ApplyMaterials(), 1);
+  EXPECT_EQ(counter.transactions, 0) << "a tip is no value";
 }
 
 TEST_F(StorMatlGridTest, DeleteKeyClearsNothing) {
