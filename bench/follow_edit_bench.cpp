@@ -135,6 +135,15 @@ CSelectActiveIdentityDlg* OpenSelectActive(CDBDoc& doc) {
   return dlg;
 }
 
+// The edit figures of a case: each edit against the bare one, in the same run.
+void ReportEdits(benchmark::State& state, double bare, double beta, double sect) {
+  state.counters["bare_ns"] = bare;
+  state.counters["beta_ns"] = beta;
+  state.counters["section_ns"] = sect;
+  state.counters["ratio_beta"] = beta / bare;
+  state.counters["ratio_section"] = sect / bare;
+}
+
 void BM_EditSelectActivateOpen(benchmark::State& state) {
   Model& m = GetModel(bench::SizeOf(state.range(0)));
   const Category& cat = kCategories[state.range(1)];
@@ -171,11 +180,7 @@ void BM_EditSelectActivateOpen(benchmark::State& state) {
     return;
   }
   state.SetLabel(cat.name);
-  state.counters["bare_ns"] = bare;
-  state.counters["beta_ns"] = beta;
-  state.counters["section_ns"] = sect;
-  state.counters["ratio_beta"] = beta / bare;
-  state.counters["ratio_section"] = sect / bare;
+  ReportEdits(state, bare, beta, sect);
 }
 
 void BM_EditUnselectOpen(benchmark::State& state) {
@@ -200,11 +205,7 @@ void BM_EditUnselectOpen(benchmark::State& state) {
     state.SkipWithError("an edit was not stored");
     return;
   }
-  state.counters["bare_ns"] = bare;
-  state.counters["beta_ns"] = beta;
-  state.counters["section_ns"] = sect;
-  state.counters["ratio_beta"] = beta / bare;
-  state.counters["ratio_section"] = sect / bare;
+  ReportEdits(state, bare, beta, sect);
 }
 
 void BM_ChooseCategory(benchmark::State& state) {
