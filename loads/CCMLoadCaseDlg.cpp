@@ -74,7 +74,15 @@ void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   T_STLD_D rec;
   if (!stld || !stld->Get(key, rec)) return;
-  if (key != m_nShownKey) ForgetChanges();
+  if (key != m_nShownKey) {
+    // The grid moves on by itself (the load case shown went with an undo): what the user
+    // changed waits for the load case to come back; the user's own move forgets it.
+    const Parked back = m_bFollowing && m_parked.key == key ? m_parked : Parked();
+    if (!m_bFollowing) m_parked = Parked();
+    else if (m_nShownKey) Park();
+    ForgetChanges();
+    if (back.key) Unpark(back);
+  }
   m_nShownKey = key;
   if (!m_editName.GetModify()) m_editName.SetWindowText(rec.name);
   // Every editor shows this load case: a type the vocabulary does not know shows no choice
@@ -91,6 +99,33 @@ void CCMLoadCaseDlg::ForgetChanges() {
   m_editName.SetModify(FALSE);
   m_editDesc.SetModify(FALSE);
   m_bTypeChosen = FALSE;
+}
+
+void CCMLoadCaseDlg::Park() {
+  if (!m_editName.GetModify() && !m_editDesc.GetModify() && !m_bTypeChosen) return;
+  m_parked.key = m_nShownKey;
+  m_parked.nameModified = m_editName.GetModify();
+  m_editName.GetWindowText(m_parked.name);
+  m_parked.descModified = m_editDesc.GetModify();
+  m_editDesc.GetWindowText(m_parked.desc);
+  m_parked.typeChosen = m_bTypeChosen;
+  m_parked.type = m_cobxType.GetCurSel();
+}
+
+void CCMLoadCaseDlg::Unpark(const Parked& p) {
+  if (p.nameModified) {
+    m_editName.SetWindowText(p.name);
+    m_editName.SetModify(TRUE);
+  }
+  if (p.descModified) {
+    m_editDesc.SetWindowText(p.desc);
+    m_editDesc.SetModify(TRUE);
+  }
+  if (p.typeChosen) {
+    m_cobxType.SetCurSel(p.type);
+    m_bTypeChosen = TRUE;
+  }
+  if (m_parked.key == p.key) m_parked = Parked();
 }
 
 void CCMLoadCaseDlg::OnTypeChosen() { m_bTypeChosen = TRUE; }
@@ -117,7 +152,13 @@ void CCMLoadCaseDlg::OnCmdAdd() {
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   if (m_grid.Write(CCmdWrite::Box()).Add(stld, rec)) {
     ForgetChanges();
-    m_grid.SelectRowOfKey(stld->GetKey(rec.name));
+    // Its row becomes current, in the name column when no cell was current.
+    const UINT key = stld->GetKey(rec.name);
+    ROWCOL row = 0, col = 0;
+    const int at = m_grid.FindRowByKey(key);
+    if (!m_grid.GetCurrentCell(row, col) && at >= 1)
+      m_grid.SetCurrentCell((ROWCOL)at, m_grid.GetColumnNoFor(CCMLoadCaseGrid::COL_NAME));
+    m_grid.SelectRowOfKey(key);
   }
   m_editName.SetFocus();
   m_editName.SetSel(0, -1);
@@ -167,7 +208,9 @@ void CCMLoadCaseDlg::OnDBUpdate(const DB_CDataBase& db) { Follow(db); }
 
 void CCMLoadCaseDlg::Follow(const DB_CDataBase& db) {
   m_bShownWritten = FALSE;
+  m_bFollowing = TRUE;
   m_dispatch.Dispatch(db);  // another load case now in the current row is shown by the grid
+  m_bFollowing = FALSE;
   const BOOL shownWritten = m_bShownWritten;
   UINT key = 0;
   if (shownWritten && GetCurrentRowNumber(m_grid, &key) && key == m_nShownKey) SetData2Dlg(key);

@@ -8,12 +8,14 @@
 // grid edit, undo or redo, another window) writes the load case they show while its row is
 // current, they are read from the table again, except an editor the user changed and has
 // not written yet (typed in, a type chosen): it keeps what the user gave until Add or
-// Modify writes it or another load case is shown. When its row is deleted the row in its
-// place becomes current and is shown.
+// Modify writes it or the user shows another load case. When its row is deleted the row in
+// its place becomes current and is shown; what the user changed on the load case gone
+// comes back with it when the grid makes its row current again (an undo and its redo).
 //
 // Add writes an initialised load case with the editors' name, type and description (no type
-// chosen: "IDS_CMD_LOADCASE_TYPE_NONE", the focus on the type, nothing written), then makes its row current; the focus goes back to the name edit with
-// its text selected. Modify rewrites the current row's load case with the editors' name,
+// chosen: "IDS_CMD_LOADCASE_TYPE_NONE", the focus on the type, nothing written), then makes
+// its row current (in the name column when no cell of the grid was current); the focus goes
+// back to the name edit with its text selected. Modify rewrites the current row's load case with the editors' name,
 // type and description over the stored record, so its number and self-weight factor stay
 // (no type chosen: its type stays). Delete removes the selected whole rows, else the current
 // row's load case. Modify and Delete without a load case's row current tell
@@ -67,6 +69,16 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
   BOOL EditorsToRecord(T_STLD_D& rec);
   // The editors hold what the table does: the user's changes are written.
   void ForgetChanges();
+  struct Parked {
+    UINT key = 0;  // 0: nothing kept
+    BOOL nameModified = FALSE, descModified = FALSE, typeChosen = FALSE;
+    CString name, desc;
+    int type = -1;
+  };
+  // What the user changed on the load case shown, kept while the grid shows another one by
+  // itself (one load case's at a time); given back when the grid shows that load case again.
+  void Park();
+  void Unpark(const Parked& p);
   // The grid replays a transaction of db; the editors read the load case they show again
   // when the transaction wrote it and its row is still current.
   void Follow(const DB_CDataBase& db);
@@ -80,6 +92,8 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
   UINT m_nShownKey = 0;  // the load case the editors show (0: none yet)
   BOOL m_bShownWritten = FALSE;  // the walk met an entry of the load case shown
   BOOL m_bTypeChosen = FALSE;    // the user chose a type not written yet
+  BOOL m_bFollowing = FALSE;     // a transaction is being followed
+  Parked m_parked;
   CCMLoadCaseGrid m_grid;
   CCmdUpdateDispatch m_dispatch;
 

@@ -65,22 +65,43 @@ void CCMLoadCaseGrid::Rebuild() {
   ROWCOL row = 0, col = 0;
   const BOOL had = GetCurrentCell(row, col);
   const UINT before = had ? GetRowKey(row) : 0;
-  // The load cases selected stay selected while their rows are there.
+  // The load cases the user selected stay selected while their rows are there, and are
+  // selected again when they come back (an undo and its redo); likewise the current row.
   CUIntArray selected;
   GetSelectedKeys(selected);
+  m_selChoice.Take(selected.vec());
+  m_rowChoice.Take(before ? std::vector<UINT>{before} : std::vector<UINT>{});
   DeleteAllRecords();
-  m_selectedKeys.Copy(selected);
+  m_selectedKeys.RemoveAll();
+  for (UINT k : m_selChoice.Chosen())
+    if (m_pTable && m_pTable->Exist(k)) m_selectedKeys.Add(k);
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
-  if (!had) return;
-  // A load case's row that is gone hands the cursor to the row now in its place: the last
-  // load case's when it was past the end (never the append row, where Modify has nothing).
-  ROWCOL last = GetRowCount() > 0 ? GetRowCount() - 1 : 0;
-  if (before && last >= 1 && IsAppendRow(last)) --last;
-  if (row > last) row = last;
-  if (row < 1) return;
+  m_selChoice.Leave(m_selectedKeys.vec());
+  if (!had) {
+    m_rowChoice.Leave({});
+    return;
+  }
+  const UINT chosen = m_rowChoice.Chosen().empty() ? 0 : m_rowChoice.Chosen().front();
+  const int back = FindRowByKey(chosen);
+  if (back >= 1) {
+    row = (ROWCOL)back;
+  } else {
+    // A load case's row that is gone hands the cursor to the row now in its place: the
+    // last load case's when it was past the end (never the append row, where Modify has
+    // nothing).
+    ROWCOL last = GetRowCount() > 0 ? GetRowCount() - 1 : 0;
+    if (before && last >= 1 && IsAppendRow(last)) --last;
+    if (row > last) row = last;
+  }
+  if (row < 1) {
+    m_rowChoice.Leave({});
+    return;
+  }
   SetCurrentCell(row, col);
-  if (GetRowKey(row) != before) OnCurrentRowChanged(row);
+  const UINT now = GetRowKey(row);
+  m_rowChoice.Leave(now ? std::vector<UINT>{now} : std::vector<UINT>{});
+  if (now != before) OnCurrentRowChanged(row);
   else SetToldRow(row);
 }
 
@@ -148,6 +169,7 @@ int CCMLoadCaseGrid::DeleteRecords(CUIntArray& rows) {
     return 1;
   }
   const int ok = keys.IsEmpty() || (m_pTable && Write().Del(m_pTable, keys));
+  ForgetDeletedChoice();
   if (ok) TellKept(kept);
   return ok;
 }
@@ -163,7 +185,14 @@ int CCMLoadCaseGrid::DeleteRecord(ROWCOL row) {
   CUIntArray keys;
   keys.Add(key);
   if (!AgreeToDrop(keys)) return 1;
-  return Write().Del(m_pTable, key);
+  const int ok = Write().Del(m_pTable, key);
+  ForgetDeletedChoice();
+  return ok;
+}
+
+void CCMLoadCaseGrid::ForgetDeletedChoice() {
+  m_selChoice.Forget();
+  m_rowChoice.Forget();
 }
 
 BOOL CCMLoadCaseGrid::AgreeToDrop(const CUIntArray& keys) const {

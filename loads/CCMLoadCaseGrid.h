@@ -17,12 +17,15 @@
 // - The grid is filled again once per transaction of the load-case table (Rebuild): the
 //   same row and column stay current; a load case's row past the end goes to the last load
 //   case's row (not the append row); when another load case now stands in the current row
-//   the dialog's editors follow it.
+//   the dialog's editors follow it. The load cases the user selected and the one whose row
+//   the user made current are selected and current again when they come back (an undo
+//   and its redo), unless the user chose since.
 // - Rows cannot be dragged.
 // - Whenever the current row changes (click, double click, keys, rows selected by their
 //   headers) the owner is told the row's key (OnCurrentRecord: SetData2Dlg); row 0 and the
 //   append row tell nothing.
 #pragma once
+#include "common/CCmdKeyChoice.h"
 #include "common/CCmdRecordGrid.h"
 #include "db/CClassStld.h"
 
@@ -77,5 +80,9 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   // Whether the user agrees that settings listing those load cases lose their entries
   // (asked only when some do).
   BOOL AgreeToDrop(const CUIntArray& keys) const;
+  // The user's delete took the chosen load cases away: an undo does not choose them again.
+  void ForgetDeletedChoice();
   CCMLoadCaseDlg* m_pOwner = nullptr;
+  CCmdKeyChoice m_selChoice;  // the rows the user selected
+  CCmdKeyChoice m_rowChoice;  // the load case whose row the user made current
 };

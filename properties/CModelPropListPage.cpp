@@ -66,21 +66,30 @@ int CModelPropListPage::FindInsertPos(DWORD key) const {
 
 void CModelPropListPage::RebuildList() {
   if (!m_list.m_hWnd) return;
+  const std::vector<UINT> selected = SelectedKeys();
   m_list.Initialize([this](DWORD key) { return FindInsertPos(key); });
   InitColumns();
   FillList();
+  SelectKeys(selected);
 }
 
 void CModelPropListPage::OnUnitsChanged(const CUnitCtrl& before) {
   CDlgChild::OnUnitsChanged(before);
-  if (!m_list.m_hWnd) return;
-  std::vector<DWORD> selected;
-  for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
-    selected.push_back(m_list.GetKey(row));
   RebuildList();
-  for (int row = 0; row < m_list.GetItemCount(); ++row)
-    if (std::find(selected.begin(), selected.end(), m_list.GetKey(row)) != selected.end())
-      m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+std::vector<UINT> CModelPropListPage::SelectedKeys() const {
+  std::vector<UINT> keys;
+  for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
+    keys.push_back((UINT)m_list.GetKey(row));
+  return keys;
+}
+
+void CModelPropListPage::SelectKeys(const std::vector<UINT>& keys) {
+  for (UINT k : keys) {
+    const int row = m_list.FindRow(k);
+    if (row >= 0) m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+  }
 }
 
 void CModelPropListPage::OnDBUpdate(const DB_CDataBase& db) { UpdateBuffer(db); }
@@ -93,7 +102,11 @@ void CModelPropListPage::OnHint(LPARAM lHint, CObject* pHint) {
 }
 
 void CModelPropListPage::UpdateBuffer(const DB_CDataBase& db) {
-  if (m_hWnd && m_list.m_hWnd) m_dispatch.Dispatch(db);
+  if (!m_hWnd || !m_list.m_hWnd) return;
+  m_choice.Take(SelectedKeys());
+  m_dispatch.Dispatch(db);
+  SelectKeys(m_choice.Chosen());
+  m_choice.Leave(SelectedKeys());
 }
 
 void CModelPropListPage::FollowRows(CCmdUpdateDispatch::Entry mirror) {
@@ -131,7 +144,9 @@ void CModelPropListPage::OnCmdDelete() {
     if (!write.IsTold()) AfxMessageBox(CmdText(m_family.cannotDelete));
     return;
   }
-  // The row is gone already: the transaction's DEL record reached the list.
+  // The row is gone already: the transaction's DEL record reached the list. An undo of it
+  // does not select the record again.
+  m_choice.Forget();
   const int n = m_list.GetItemCount();
   if (s >= n) s = n - 1;
   if (s >= 0) m_list.SetItemState(s, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

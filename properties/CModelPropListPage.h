@@ -6,7 +6,10 @@
 // The page never refreshes itself after writing: every change - its own, an editor's,
 // another window's, undo and redo - arrives as update records, which the page replays into
 // its list (ADD a row placed by key, DEL the row gone, MFD + MFS the row rewritten and
-// moved to its new key's place). The data hints (DB_HintCarriesData) replay the records of
+// moved to its new key's place). The selected records stay selected through the replay,
+// and a selected record that an undo took away is selected again when a redo brings it back,
+// unless the user selected since or deleted it; a list filled again keeps its selection.
+// The data hints (DB_HintCarriesData) replay the records of
 // the database the hint names; other hints change nothing, except what a page adds (the
 // thickness page rebuilds its list on DB_HINT_THIK_LIST). A notification while the page
 // has no window changes nothing.
@@ -20,6 +23,8 @@
 // Rows are placed by FindInsertPos, which looks only at the rows' keys (a binary search):
 // filling n rows costs O(n log n) plus the rows' texts.
 #pragma once
+#include <vector>
+#include "common/CCmdKeyChoice.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "common/CCmdWrite.h"
 #include "db/DB_CDataBase.h"
@@ -78,7 +83,11 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
   // What the page follows: its list, a mirror of its table (CModelPropPageOps::Mirror), set
   // once by the page.
   void FollowRows(CCmdUpdateDispatch::Entry mirror);
+  // The list filled again, the same records selected.
   void RebuildList();
+  std::vector<UINT> SelectedKeys() const;
+  // Selects the rows of keys that the list shows (others stay as they are).
+  void SelectKeys(const std::vector<UINT>& keys);
 
   // The table's part, one per page.
   // Every record of the table into the list; FALSE when the table cannot be read.
@@ -99,6 +108,7 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
   CDBDoc* m_pDoc;
   CMDBCtrl* m_pMDBCtrl;
   CCmdUpdateDispatch m_dispatch;
+  CCmdKeyChoice m_choice;  // the records the user selected
 
   DECLARE_MESSAGE_MAP()
 };
