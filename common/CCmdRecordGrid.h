@@ -29,6 +29,7 @@
 #include "db/DB_CDataBase.h"
 #include "db/DB_CTable.h"
 #include "common/CCmdGridColumn.h"
+#include "common/CCmdKeyChoice.h"
 #include "common/CCmdNumberRule.h"
 #include "common/CmdModel.h"
 #include "common/CCmdWrite.h"
@@ -230,6 +231,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   BOOL ApplyBatch();
   // The selection keeps the keys a row shows (every fill and replay ends with it).
   void KeepShownSelection();
+  // After a replay: the user's selected records brought back are selected again.
+  void SelectChosenAgain();
 
   // ---- the current row ---------------------------------------------------------------------
   // The record of the current row, for the window beside the grid; nothing by default.
@@ -272,6 +275,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   BOOL m_bRowMapValid = FALSE;
   std::vector<UINT> m_replacedKeys;  // the running paste's replaced rows, in order
   CCmdUpdateDispatch m_ownDispatch;  // the grid alone, a mirror of every table (Replay)
+  CCmdKeyChoice m_selChoice;         // the records the user selected, kept through replays
 };
 
 #include "common/CCmdRecordGridColumns.h"

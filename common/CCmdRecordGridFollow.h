@@ -15,7 +15,9 @@
 // - The selection follows its keys through every change and every fill, and holds only
 //   what the grid shows: a key no row shows (the table no longer holds it, or the grid now
 //   shows other records, as another tower's stories) leaves it, so a command on the
-//   selection acts on the rows the user sees selected.
+//   selection acts on the rows the user sees selected. A selected record that a
+//   transaction took away (an undo) is selected again when one brings it back (the redo),
+//   unless the user selected since.
 #pragma once
 #include <algorithm>
 #include "common/CCmdDrawLock.h"
@@ -66,6 +68,7 @@ template <class TTable>
 void CCmdRecordGrid<TTable>::BeginReplay(const DB_CDataBase&) {
   m_batch = Batch();
   m_bReplaying = TRUE;
+  m_selChoice.Take(m_selectedKeys.vec());
 }
 
 template <class TTable>
@@ -84,6 +87,26 @@ void CCmdRecordGrid<TTable>::EndReplay(const DB_CDataBase&) {
   ApplyReplay();
   m_batch = Batch();
   KeepShownSelection();
+  SelectChosenAgain();
+}
+
+// The rows of the records the user selected that a transaction brought back (a redo of
+// what an undo took away) are selected again, unless the user selected since; the first
+// selected row becomes current, and the window beside the grid is told.
+template <class TTable>
+void CCmdRecordGrid<TTable>::SelectChosenAgain() {
+  BOOL back = FALSE;
+  for (UINT k : m_selChoice.Chosen()) {
+    if (FindRecordByKey(k) < 1) continue;
+    if (std::find(m_selectedKeys.begin(), m_selectedKeys.end(), k) != m_selectedKeys.end()) continue;
+    m_selectedKeys.Add(k);
+    back = TRUE;
+  }
+  if (back) {
+    ShowSelected();
+    CheckCurrentRow();
+  }
+  m_selChoice.Leave(m_selectedKeys.vec());
 }
 
 // Its place in the key list (1-based), the list's size + 1 when it is not listed; the replay
