@@ -86,13 +86,17 @@ void CCMLoadCaseGrid::Rebuild() {
   const int back = FindRowByKey(chosen);
   if (back >= 1) {
     row = (ROWCOL)back;
-  } else {
+  } else if (before) {
     // A load case's row that is gone hands the cursor to the row now in its place: the
     // last load case's when it was past the end (never the append row, where Modify has
     // nothing).
     ROWCOL last = GetRowCount() > 0 ? GetRowCount() - 1 : 0;
-    if (before && last >= 1 && IsAppendRow(last)) --last;
+    if (last >= 1 && IsAppendRow(last)) --last;
     if (row > last) row = last;
+  } else if (row > GetRowCount()) {
+    // The cursor on no load case's row (the append row) stays on it, whatever rows are
+    // selected: Modify and Delete find no load case there, as before the transaction.
+    row = GetRowCount();
   }
   if (row < 1) {
     m_rowChoice.Leave({});
@@ -103,6 +107,14 @@ void CCMLoadCaseGrid::Rebuild() {
   m_rowChoice.Leave(now ? std::vector<UINT>{now} : std::vector<UINT>{});
   if (now != before) OnCurrentRowChanged(row);
   else SetToldRow(row);
+}
+
+void CCMLoadCaseGrid::UnitChanged() {
+  ROWCOL row = 0, col = 0;
+  const BOOL had = GetCurrentCell(row, col);
+  const UINT key = had && row > 0 ? GetRowKey(row) : 0;
+  CCmdRecordGrid::UnitChanged();
+  if (had && row > 0 && !key && row <= GetRowCount()) SetCurrentCell(row, col);
 }
 
 // ---- texts and fields ---------------------------------------------------------------------

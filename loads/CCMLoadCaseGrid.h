@@ -16,10 +16,11 @@
 //   load cases and the settings, No the default); No deletes nothing.
 // - The grid is filled again once per transaction of the load-case table (Rebuild): the
 //   same row and column stay current; a load case's row past the end goes to the last load
-//   case's row (not the append row); when another load case now stands in the current row
-//   the dialog's editors follow it. The load cases the user selected and the one whose row
-//   the user made current are selected and current again when they come back (an undo
-//   and its redo), unless the user chose since.
+//   case's row (not the append row), while a current append row stays current whatever
+//   rows are selected (so is it through a unit switch); when another load case now stands
+//   in the current row the dialog's editors follow it. The load cases the user selected
+//   and the one whose row the user made current are selected and current again when they
+//   come back (an undo and its redo), unless the user chose since or deleted them.
 // - Rows cannot be dragged.
 // - Whenever the current row changes (click, double click, keys, rows selected by their
 //   headers) the owner is told the row's key (OnCurrentRecord: SetData2Dlg); row 0 and the
@@ -45,6 +46,10 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   static CString TypeChoiceList();
   // Fills the rows again, keeping the current cell (see Rules).
   void Rebuild();
+  // The rows again in the units now; a current cell on no load case's row (the append row,
+  // a new row) stays on that row, whatever rows are selected, so that Modify and Delete
+  // find no load case there as before the switch.
+  void UnitChanged() override;
 
   void FieldToText(int index, const T_STLD_D& rec, CString& text) override;
   void TextToField(int index, const CString& text, T_STLD_D& rec) override;
