@@ -1,6 +1,7 @@
 #include "analysis/CCMFiberMatPropListDlg.h"
 
 #include <iterator>
+#include <vector>
 
 #include "afx/CDataExchange.h"
 #include "analysis/CCMFiberMatPropItemDlg.h"
@@ -85,7 +86,15 @@ int CCMFiberMatPropListDlg::GetSelectedIndex(int& row) const {
   return 1;
 }
 
+std::vector<UINT> CCMFiberMatPropListDlg::SelectedKeys() const {
+  std::vector<UINT> keys;
+  for (int i = m_list.GetNextItem(-1, LVNI_SELECTED); i >= 0; i = m_list.GetNextItem(i, LVNI_SELECTED))
+    keys.push_back((UINT)m_list.GetItemData(i));
+  return keys;
+}
+
 void CCMFiberMatPropListDlg::MakeItemEx() {
+  m_choice.Take(SelectedKeys());
   m_list.DeleteAllItems();
   CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc);
   if (!fimp) return;
@@ -99,7 +108,17 @@ void CCMFiberMatPropListDlg::MakeItemEx() {
     SetItem(row, key, rec);
     ++row;
   }
-  if (m_list.GetItemCount() > 0) m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  // The user's choice where its materials are listed, else row 0.
+  const UINT kState = LVIS_SELECTED | LVIS_FOCUSED;
+  BOOL chosen = FALSE;
+  for (UINT key : m_choice.Chosen())
+    for (int i = 0; i < m_list.GetItemCount(); ++i)
+      if (m_list.GetItemData(i) == key) {
+        m_list.SetItemState(i, chosen ? LVIS_SELECTED : kState, chosen ? LVIS_SELECTED : kState);
+        chosen = TRUE;
+      }
+  if (!chosen && m_list.GetItemCount() > 0) m_list.SetItemState(0, kState, kState);
+  m_choice.Leave(SelectedKeys());
 }
 
 // ---- following the table ------------------------------------------------------------------------

@@ -5,7 +5,9 @@
 //
 // The list never rewrites itself after its own actions: every transaction that touches the
 // fiber material table (the editor's writes, Delete, undo and redo, any other writer)
-// refills the whole list in table order, with row 0 selected. A transaction on other tables
+// refills the whole list in table order: the materials the user selected stay selected
+// while they are listed (one an undo took away comes back selected with the redo, unless
+// the user selected since), else row 0 is selected. A transaction on other tables
 // and a hint other than 0, 1 or 3 leave it as it is. A kind and model outside the nine
 // models show an empty third column.
 //
@@ -13,6 +15,8 @@
 // "IDS_CMD_NO_SELECTED_FIMP" to the message window.
 #pragma once
 #include "afx/CListCtrl.h"
+#include <vector>
+#include "common/CCmdKeyChoice.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/T_FIMP_D.h"
 #include "ui/CDBUpdateConnector.h"
@@ -39,8 +43,9 @@ class CCMFiberMatPropListDlg : public CDlgMove, public CDBUpdateConnector {
   // The transaction's update records through the dispatch: a fiber material entry refills
   // the list once.
   virtual void UpdateBuffer(const DB_CDataBase& db);
-  // Refills the whole list in table order and selects row 0.
+  // Refills the whole list in table order and selects the user's choice, else row 0.
   virtual void MakeItemEx();
+  std::vector<UINT> SelectedKeys() const;
   void OnDBUpdate(const DB_CDataBase& db) override;
   void OnHint(LPARAM lHint, CObject* pHint) override;
 
@@ -57,6 +62,7 @@ class CCMFiberMatPropListDlg : public CDlgMove, public CDBUpdateConnector {
 
  private:
   CCmdUpdateDispatch m_dispatch;
+  CCmdKeyChoice m_choice;  // the materials the user selected
   CListCtrl m_list;
   CDBDoc* m_pDoc = nullptr;
   CMDBCtrl* m_pMDBCtrl = nullptr;

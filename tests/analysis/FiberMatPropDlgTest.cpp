@@ -746,11 +746,17 @@ TEST_F(FiberMatListTest, EditAndDeleteActOnTheFirstSelectedRowAndEveryChangeRefi
     });
     user.Click(IDC_FIMP_LIST_EDIT);
     EXPECT_EQ((std::vector<std::string>{"a", "B", "c", "d"}), Names(d));
-    EXPECT_EQ(std::vector<int>{0}, Selected(d));
+    EXPECT_EQ((std::vector<int>{1, 3}), Selected(d)) << "the refill keeps the user's rows";
     EXPECT_TRUE(user.SelectRows(IDC_FIMP_LIST, {2, 3}));
     user.Click(IDC_FIMP_LIST_DELETE);
     EXPECT_EQ((std::vector<std::string>{"a", "B", "d"}), Names(d));
-    EXPECT_EQ(std::vector<int>{0}, Selected(d));
+    EXPECT_EQ(std::vector<int>{2}, Selected(d)) << "the selected material still listed";
+    EXPECT_TRUE(user.SelectRows(IDC_FIMP_LIST, {2}));
+    user.Click(IDC_FIMP_LIST_DELETE);
+    EXPECT_EQ((std::vector<std::string>{"a", "B"}), Names(d));
+    EXPECT_EQ(std::vector<int>{0}, Selected(d)) << "none of the selected listed: row 0";
+    doc->Undo();
+    EXPECT_EQ(std::vector<int>{2}, Selected(d)) << "the material the undo brings back";
     // A double-click edits its row.
     QueueScript([](CDialog&, CUserDriver& u) {
       u.Type(IDC_FIMP_NAME, "D");
@@ -788,7 +794,7 @@ TEST_F(FiberMatListTest, OtherTablesAndOtherHintsLeaveTheList) {
     ASSERT_TRUE(fimp->Get(fimp->GetKey("a"), r));
     r.model = 2;
     EXPECT_TRUE(fimp->TR_Modify(fimp->GetKey("a"), r));
-    EXPECT_EQ(std::vector<int>{0}, Selected(d)) << "a change of the table refills";
+    EXPECT_EQ(std::vector<int>{1}, Selected(d)) << "a change of the table refills, the selection kept";
     EXPECT_EQ(CString("IDS_CMD_FIMP_JBRIDGE"), List(d).GetItemText(0, 2));
     // The same update records handed on again under other hints: 0 and 1 refill as 3
     // does, any other hint leaves the list.
@@ -797,9 +803,10 @@ TEST_F(FiberMatListTest, OtherTablesAndOtherHintsLeaveTheList) {
     T_UPDATE_HINT hint;
     hint.m_nDBID = DB_ID_MODEL;
     for (LPARAM h : {0, 1, 5}) {
-      EXPECT_TRUE(user.SelectRows(IDC_FIMP_LIST, {1}));
+      List(d).SetItemText(0, 2, "stale");
       connector->OnUpdate(nullptr, h, &hint);
-      EXPECT_EQ(std::vector<int>{h == 5 ? 1 : 0}, Selected(d)) << "hint " << h;
+      EXPECT_EQ(CString(h == 5 ? "stale" : "IDS_CMD_FIMP_JBRIDGE"), List(d).GetItemText(0, 2)) << "hint " << h;
+      EXPECT_EQ(std::vector<int>{1}, Selected(d)) << "hint " << h;
     }
     user.Click(IDC_FIMP_LIST_CLOSE);
   });
