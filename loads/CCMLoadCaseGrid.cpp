@@ -71,12 +71,14 @@ void CCMLoadCaseGrid::Rebuild() {
   GetSelectedKeys(selected);
   m_selChoice.Take(selected.vec());
   m_rowChoice.Take(before ? std::vector<UINT>{before} : std::vector<UINT>{});
+  const Typed typed = TakeTyped();
   DeleteAllRecords();
   m_selectedKeys.RemoveAll();
   for (UINT k : m_selChoice.Chosen())
     if (m_pTable && m_pTable->Exist(k)) m_selectedKeys.Add(k);
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
+  const ROWCOL typedRow = PutTyped(typed);
   m_selChoice.Leave(m_selectedKeys.vec());
   if (!had) {
     m_rowChoice.Leave({});
@@ -84,7 +86,9 @@ void CCMLoadCaseGrid::Rebuild() {
   }
   const UINT chosen = m_rowChoice.Chosen().empty() ? 0 : m_rowChoice.Chosen().front();
   const int back = FindRowByKey(chosen);
-  if (back >= 1) {
+  if (typed.row && row == typed.row && typedRow) {
+    row = typedRow;  // the row being typed, in its place now
+  } else if (back >= 1) {
     row = (ROWCOL)back;
   } else if (before) {
     // A load case's row that is gone hands the cursor to the row now in its place: the
@@ -109,12 +113,45 @@ void CCMLoadCaseGrid::Rebuild() {
   else SetToldRow(row);
 }
 
+CCMLoadCaseGrid::Typed CCMLoadCaseGrid::TakeTyped() {
+  Typed t;
+  if (!IsRowEditPending()) return t;
+  t.row = GetPendingRow();
+  t.isNew = IsPendingRowNew();
+  t.key = t.isNew ? 0 : GetRowKey(t.row);
+  for (ROWCOL c = 1; c <= GetColCount(); ++c) {
+    const CString now = GetValueRowCol(t.row, c);
+    t.texts.push_back(now);
+    t.changed.push_back(t.isNew || now != GetValueRowColBeforeEdit(t.row, c));
+  }
+  return t;
+}
+
+ROWCOL CCMLoadCaseGrid::PutTyped(const Typed& t) {
+  if (!t.row) return 0;
+  ROWCOL row = GetAppendRowNo();
+  if (!t.isNew) {
+    const int at = FindRowByKey(t.key);
+    if (at < 1) return 0;  // its load case is gone: nothing left to type into
+    row = (ROWCOL)at;
+  }
+  BeginRowEdit(row, t.isNew);
+  for (ROWCOL c = 1; c <= GetColCount() && c <= t.texts.size(); ++c)
+    if (t.changed[c - 1]) SetValueRange(CGXRange(row, c), (LPCTSTR)t.texts[c - 1]);
+  AdjustAppendRowNo();
+  return row;
+}
+
 void CCMLoadCaseGrid::UnitChanged() {
   ROWCOL row = 0, col = 0;
   const BOOL had = GetCurrentCell(row, col);
   const UINT key = had && row > 0 ? GetRowKey(row) : 0;
+  const Typed typed = TakeTyped();
   CCmdRecordGrid::UnitChanged();
-  if (had && row > 0 && !key && row <= GetRowCount()) SetCurrentCell(row, col);
+  // The row being typed, when the fill dropped it.
+  const ROWCOL typedRow = IsRowEditPending() ? 0 : PutTyped(typed);
+  if (had && typed.row && row == typed.row && typedRow) SetCurrentCell(typedRow, col);
+  else if (had && row > 0 && !key && row <= GetRowCount()) SetCurrentCell(row, col);
 }
 
 // ---- texts and fields ---------------------------------------------------------------------
