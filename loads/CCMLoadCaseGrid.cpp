@@ -1,5 +1,7 @@
 #include "loads/CCMLoadCaseGrid.h"
 
+#include <algorithm>
+
 #include "afx/AfxMessageBox.h"
 #include "common/CmdText.h"
 #include "db/CLoadDB.h"
@@ -65,6 +67,7 @@ void CCMLoadCaseGrid::Rebuild() {
   ROWCOL row = 0, col = 0;
   const BOOL had = GetCurrentCell(row, col);
   const UINT before = had ? GetRowKey(row) : 0;
+  const BOOL onAppend = had && IsAppendRow(row);
   // The load cases the user selected stay selected while their rows are there, and are
   // selected again when they come back (an undo and its redo); likewise the current row.
   CUIntArray selected;
@@ -97,10 +100,10 @@ void CCMLoadCaseGrid::Rebuild() {
     ROWCOL last = GetRowCount() > 0 ? GetRowCount() - 1 : 0;
     if (last >= 1 && IsAppendRow(last)) --last;
     if (row > last) row = last;
-  } else if (row > GetRowCount()) {
-    // The cursor on no load case's row (the append row) stays on it, whatever rows are
-    // selected: Modify and Delete find no load case there, as before the transaction.
-    row = GetRowCount();
+  } else if (onAppend || row > GetAppendRowNo()) {
+    // The cursor on the append row stays on it, whatever rows are selected or added:
+    // Modify and Delete find no load case there, as before the transaction.
+    row = GetAppendRowNo();
   }
   if (row < 1) {
     m_rowChoice.Leave({});
@@ -151,7 +154,7 @@ void CCMLoadCaseGrid::UnitChanged() {
   // The row being typed, when the fill dropped it.
   const ROWCOL typedRow = IsRowEditPending() ? 0 : PutTyped(typed);
   if (had && typed.row && row == typed.row && typedRow) SetCurrentCell(typedRow, col);
-  else if (had && row > 0 && !key && row <= GetRowCount()) SetCurrentCell(row, col);
+  else if (had && row > 0 && !key) SetCurrentCell(std::min(row, GetAppendRowNo()), col);
 }
 
 // ---- texts and fields ---------------------------------------------------------------------
