@@ -127,7 +127,10 @@ BOOL CTBCommon::PutEditBack(const KeptEdit& e) {
 }
 
 void CTBCommon::DeleteAllRecords() {
-  if (IsRowEditPending()) EndRowEdit();
+  if (IsRowEditPending()) {
+    m_parked = KeepEdit();
+    EndRowEdit();
+  }
   SetRowCount(0);
   AdjustAppendRowNo();
 }

@@ -144,7 +144,8 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   void ParkEditOfRows(const std::vector<ROWCOL>& rows);
   // A parked edit goes back when its record is shown again (and no other edit is pending).
   void PutParkedEditBack();
-  // Removes every record row (the records stay in their table); the append row stays.
+  // Removes every record row (the records stay in their table); the append row stays. The
+  // user's edit is parked, for the fill that follows.
   void DeleteAllRecords();
   // Keeps the append row last, empty, and hidden while it is off.
   virtual void AdjustAppendRowNo();
