@@ -155,6 +155,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   // ColumnOf): told as the grid's warning text, which the edit, the paste and the delete
   // show; or by tell (a dialog's writes of the grid's records).
   CCmdWrite Write(CCmdWrite::Tell tell = {});
+  // A record row committed shows its record as stored, also when the commit wrote nothing
+  // (the texts typed gave the values it holds): no typed text stays in place of the
+  // record's, which a refill would show otherwise.
+  BOOL CommitRow(ROWCOL row) override;
   // Rows are not moved while a cell or a row is being edited: the message, and TRUE.
   BOOL RefuseMoveWhileEditing();
 
@@ -239,6 +243,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   virtual void OnCurrentRecord(UINT) {}
   // The row the window was last told of is row (its record is the one it shows).
   void SetToldRow(ROWCOL row) { m_nToldRow = row; }
+  // A fill moved the current record's row: the window, told of it, is not told again.
+  void OnCurrentRowRefilled(ROWCOL from, ROWCOL to) override {
+    if (m_nToldRow == from) m_nToldRow = to;
+  }
   BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
   void PressCell(UINT nFlags, CPoint point);
 

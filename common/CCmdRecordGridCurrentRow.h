@@ -47,14 +47,15 @@ int CCmdRecordGrid<TTable>::SelectRecordRowAt(ROWCOL row) {
 }
 
 // Makes the row of key current, in the column of index (-1: the current column), and tells;
-// 0 without a current cell or a row of that key (the current cell stays).
+// 0 without a current cell or a row of that key (the current cell stays). A cell edit left
+// open in that row (a text its cell refused) keeps its cell.
 template <class TTable>
 int CCmdRecordGrid<TTable>::SelectRowOfKey(UINT key, int index) {
   ROWCOL r = 0, c = 0;
   if (!GetCurrentCell(r, c)) return 0;
   const int row = FindRowByKey(key);
   if (row < 1) return 0;
-  SetCurrentCell((ROWCOL)row, index < 0 ? c : GetColumnNoFor(index));
+  if (!(IsEditing() && r == (ROWCOL)row)) SetCurrentCell((ROWCOL)row, index < 0 ? c : GetColumnNoFor(index));
   CheckCurrentRow();
   return 1;
 }

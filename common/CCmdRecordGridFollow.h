@@ -130,6 +130,7 @@ void CCmdRecordGrid<TTable>::ApplyReplay() {
   if (m_batch.own) ShowSelected();
   AdjustAppendRowNo();
   if (refill) MakeItemEx(nullptr, -2, 0);
+  else PutParkedEditBack();
 }
 
 // ---- the batch: the net effect of one transaction on the shown rows, in list order ---------
@@ -173,6 +174,7 @@ BOOL CCmdRecordGrid<TTable>::ApplyBatch() {
   if (!gone.empty()) {
     std::sort(gone.begin(), gone.end());
     gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+    ParkEditOfRows(gone);
     CTBBrowserWnd::DeleteRecords(gone);
     m_bRowMapValid = FALSE;
   }

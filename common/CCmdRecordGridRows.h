@@ -58,8 +58,13 @@ int CCmdRecordGrid<TTable>::RowToRecord(ROWCOL row, UINT& key, Rec& rec) {
   return 1;
 }
 
+// A row the user is editing (pending, not new, outside its own commit) keeps the texts the
+// user typed in it until the user commits or drops them (a write elsewhere, an undo and a
+// redo pass by them); its other cells, and the texts a revert puts back, become the
+// record's.
 template <class TTable>
 void CCmdRecordGrid<TTable>::RecordToRow(ROWCOL row, UINT key, const Rec& rec) {
+  const BOOL editing = row == GetPendingRow() && !IsPendingRowNew() && !IsCommittingRow() && GetRowKey(row) == key;
   KeepRowKey(row, key);
   for (int i = 0; i < GetColInfoCount(); ++i) {
     ROWCOL c = GetColumnNoFor(i);
@@ -69,6 +74,10 @@ void CCmdRecordGrid<TTable>::RecordToRow(ROWCOL row, UINT key, const Rec& rec) {
       if (key) text.Format("%d", (int)key);
     } else {
       FieldToText(i, rec, text);
+    }
+    if (editing) {
+      SetTextBeforeRowEdit(c, text);
+      if (IsCellEdited(row, c)) continue;
     }
     SetValueRange(CGXRange(row, c), (LPCTSTR)text);
     int kind = GetColKind(i);

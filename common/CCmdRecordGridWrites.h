@@ -163,6 +163,16 @@ BOOL CCmdRecordGrid<TTable>::RefuseMoveWhileEditing() {
 // table's reason), and a record row shows its stored record again (a new row keeps what was
 // typed, to be mended); then the message box.
 template <class TTable>
+BOOL CCmdRecordGrid<TTable>::CommitRow(ROWCOL row) {
+  const UINT key = IsPendingRowNew() && GetPendingRow() == row ? 0 : GetRowKey(row);
+  if (!CTBCommon::CommitRow(row)) return FALSE;
+  Rec rec;
+  if (const int shown = key ? FindRowByKey(key) : -1; shown > 0 && m_pTable && m_pTable->Get(key, rec))
+    RecordToRow((ROWCOL)shown, key, rec);
+  return TRUE;
+}
+
+template <class TTable>
 void CCmdRecordGrid<TTable>::OnWriteRefused(ROWCOL row, BOOL isNew) {
   const CString why = GetWarningText().IsEmpty() ? WriteRefusalText(row, isNew) : GetWarningText();
   if (!isNew) ShowStoredRow(row);

@@ -164,6 +164,7 @@ BOOL CCmdPlanStoryDlgStor::OnInitDialog() {
   BindNumbers();
   if (m_data.mdulKey != 1) m_cobxMdul.ChangeSelect(m_data.mdulKey);
   m_bMainTower = m_data.mdulKey == 1;
+  m_nChosenTower = m_data.mdulKey;
   // The last standard floor that may serve the tower (one another tower's stories use
   // is none of its choices).
   if (m_data.planKey == 0 && m_pPlan && m_pPlan->GetCount() > 0) {

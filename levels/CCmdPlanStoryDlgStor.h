@@ -62,8 +62,12 @@
 // - Insert without a current cell inserts where Append would.
 // - The page follows every transaction of the story, standard-floor, basement and tower
 //   tables: the grid replays it, the ground level is read again and shown, and after a
-//   tower entry the tower typed last is selected once, else the tower shown while it
-//   exists (its standard-floor choice and selected stories kept), else the main tower.
+//   tower entry the tower typed last is selected once, else the tower the user chose
+//   (typed or picked last, at first the one the page opened on) while it exists, so that
+//   it comes back when it does (an undo and a redo), with the standard floor chosen for
+//   it, else the tower shown while it exists (its standard-floor choice and selected
+//   stories kept), else the main tower. A text typed into the tower box that names no
+//   tower (a tower the table refused) stays while the shown tower stays.
 //   A unit switch renumbers nothing: the count and the numbers are whole. What the user
 //   typed into the generating controls stays; a story selected alone whose record the
 //   transaction wrote shows its name, standard floor and height as they are now. Selected
@@ -170,6 +174,8 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   // count).
   int PeekCount();
   void ShowTowerGroups();
+  // Shows another tower: its stories, start level and groups, no standard floor chosen.
+  void ShowOtherTower(UINT key);
   // The shown tower after a tower entry that left it: its stories and start level afresh,
   // the user's choices kept.
   void ShowTowerAgain();
@@ -191,6 +197,10 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   CClassPlan* m_pPlan = nullptr;
   CClassNsbl* m_pNsbl = nullptr;
   CString m_strTypedTower;
+  // The tower the user chose or typed last (at first the one the page opened on), and the
+  // standard floor chosen for it when a change elsewhere took the page to another tower.
+  UINT m_nChosenTower = 0;
+  UINT m_nChosenPlan = 0;
   BOOL m_bSync = TRUE;
   BOOL m_bLoading = FALSE;   // Data2Dlg is writing the controls: their changes are not handled
   double m_startLevel = 0.0; // the shown tower's start level (another tower than the main one)

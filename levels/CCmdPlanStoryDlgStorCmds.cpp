@@ -195,6 +195,11 @@ void CCmdPlanStoryDlgStor::OnSelchangeTowerCombo() {
   m_cobxMdul.GetLBText(sel, name);
   const UINT key = m_pMdul->GetKey(name);
   if (!key) return;
+  m_nChosenTower = key;
+  ShowOtherTower(key);
+}
+
+void CCmdPlanStoryDlgStor::ShowOtherTower(UINT key) {
   m_data.mdulKey = key;
   m_bMainTower = key == 1;
   if (m_pGrid) m_pGrid->ShowTower(key);
@@ -283,15 +288,32 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
     // The tower typed last (once), else the tower shown while it stays, else the main
     // tower; the grid shows it afresh. The shown tower keeps the user's choices (the
     // standard floor, the selected stories).
+    // The tower the user chose comes back when it does (an undo and a redo of its
+    // deletion), with the standard floor chosen for it.
     m_cobxMdul.Refill();
     UINT key = m_pMdul && !m_strTypedTower.IsEmpty() ? m_pMdul->GetKey(m_strTypedTower) : 0;
     m_strTypedTower.Empty();
+    if (key) m_nChosenTower = key;
+    else if (m_pMdul && m_nChosenTower && m_pMdul->Exist(m_nChosenTower)) key = m_nChosenTower;
     if (!key) key = m_pMdul && m_pMdul->Exist(m_data.mdulKey) ? m_data.mdulKey : 1;
     const BOOL stays = key == m_data.mdulKey;
+    if (!stays && m_data.mdulKey == m_nChosenTower && !m_cobxPlan.GetSelectedPlan(m_nChosenPlan)) m_nChosenPlan = 0;
+    // A text typed into the box that names no tower (its tower refused) stays while the
+    // tower shown stays.
+    CString boxText;
+    m_cobxMdul.GetWindowText(boxText);
+    UINT boxKey = 0;
+    if (!(stays && !boxText.IsEmpty() && !m_cobxMdul.GetSelectedMdul(boxKey))) m_cobxMdul.ChangeSelect(key);
     m_data.mdulKey = key;
-    m_cobxMdul.ChangeSelect(key);
-    if (stays) ShowTowerAgain();
-    else OnSelchangeTowerCombo();
+    if (stays) {
+      ShowTowerAgain();
+    } else {
+      TerminateGridEditing();
+      ShowOtherTower(key);
+      if (key == m_nChosenTower && m_nChosenPlan && CheckPlanKeyListToBeAssignedToMdul(key, m_nChosenPlan, 0) &&
+          m_cobxPlan.ChangeSelect(m_nChosenPlan))
+        m_data.planKey = m_nChosenPlan;
+    }
   } else {
     // Selected stories the transaction deleted leave the selection; when none is left,
     // the row in the place of the topmost one is selected (and shown), so Edit writes

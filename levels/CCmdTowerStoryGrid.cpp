@@ -46,6 +46,8 @@ void CCmdTowerStoryGrid::EndInitialize() { DisableFixedColumns(); }
 
 void CCmdTowerStoryGrid::ShowTower(UINT towerKey) {
   CCmdDrawLock lock(*this);
+  // A row typed for another tower is not carried over to this one.
+  if (towerKey != m_nTower) DropEdit();
   m_nTower = towerKey;
   FillChoices();
   m_bMainTower = towerKey == 1;
@@ -401,6 +403,7 @@ void CCmdTowerStoryGrid::ApplyReplay() {
     if (moved) ShowTower(m_nTower);
     else AdjustAppendRowNo();
   }
+  PutParkedEditBack();
   m_bIndexValid = FALSE;
 }
 

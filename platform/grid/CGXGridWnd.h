@@ -177,6 +177,11 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   void SetEditText(LPCTSTR text);
   // The cell's text when the edit started.
   const CString& GetTextBeforeEdit() const { return m_strBeforeEdit; }
+  // Something was typed in the running edit.
+  BOOL IsEditTyped() const { return m_bEditing && m_bTyped; }
+  // Opens the current cell's edit again with the text it had (a grid filled again while the
+  // user's edit was open), without OnStartEditing: the edit was started before.
+  BOOL ResumeEditing(const CString& text, BOOL bTyped);
   // Validates and stores the edit (see the top of this file); non-zero when stored.
   BOOL EndEditing();
   // Drops the edit; the cell keeps its old text.

@@ -46,6 +46,15 @@ BOOL CGXGridWnd::StartEditing() {
   return TRUE;
 }
 
+BOOL CGXGridWnd::ResumeEditing(const CString& text, BOOL bTyped) {
+  if (!m_bHasCurrent) return FALSE;
+  m_strBeforeEdit = GetExpressionRowCol(m_nCurRow, m_nCurCol);
+  m_strEditText = text;
+  m_bEditing = TRUE;
+  m_bTyped = bTyped;
+  return TRUE;
+}
+
 void CGXGridWnd::SetEditText(LPCTSTR text) {
   if (!m_bEditing) return;
   m_strEditText = text ? text : "";

@@ -88,6 +88,10 @@ class CTBBrowserWnd : public CTBGrid {
   // turned into a record row: a new append row is inserted after it.
   void BeginRowEdit(ROWCOL nRow, BOOL bNew = FALSE);
   void EndRowEdit() { m_nPendingRow = 0; m_bPendingNew = FALSE; m_pending.clear(); }
+  // The pending row's kept text of a column becomes text (its record shown anew).
+  void SetTextBeforeRowEdit(ROWCOL nCol, const CString& text) {
+    if (m_nPendingRow && nCol < m_pending.size()) m_pending[nCol] = text;
+  }
 
  private:
   BOOL m_bAppendRow = TRUE;

@@ -92,12 +92,13 @@ void CTBBrowserWndEx::ShowSelected() {
     int row = FindRecordByKey(key);
     if (row < 1) continue;
     SelectRange(CGXRange().SetRows((ROWCOL)row));
-    if (first) {
+    // A cell edit left open (a text its cell refused) keeps the current cell.
+    if (first && !IsEditing()) {
       ROWCOL r = 0, c = 1;
       GetCurrentCell(r, c);
       SetCurrentCell((ROWCOL)row, c);
-      first = FALSE;
     }
+    first = FALSE;
   }
 }
 

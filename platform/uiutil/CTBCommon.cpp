@@ -2,6 +2,7 @@
 // CTBCommonEdit.cpp.
 #include "uiutil/CTBCommon.h"
 
+#include <algorithm>
 #include "afx/AfxWinDefs.h"
 
 IMPLEMENT_DYNAMIC(CTBCommon, CTBBrowserWndEx)
@@ -33,7 +34,14 @@ void CTBCommon::GetColumnNumbers(CUIntArray& colNos) const {
 void CTBCommon::MakeItemEx(const UINT* keys, int n, int flag) {
   m_nFillFlag = flag;
   BOOL old = LockUpdate(TRUE);
-  if (IsRowEditPending()) EndRowEdit();
+  if (IsRowEditPending()) {
+    m_parked = KeepEdit();
+    EndRowEdit();
+  }
+  // The current cell stays on its record; a selected append row stays selected.
+  ROWCOL curRow = 0, curCol = 0;
+  const UINT curKey = GetCurrentCell(curRow, curCol) && !IsAppendRow(curRow) ? GetRowKey(curRow) : 0;
+  const BOOL appendSelected = GetRowCount() > 0 && IsRowSelected(GetAppendRowNo());
   ResetCurrentCell();
   CUIntArray colNos;
   GetColumnNumbers(colNos);
@@ -49,12 +57,80 @@ void CTBCommon::MakeItemEx(const UINT* keys, int n, int flag) {
   }
   AdjustAppendRowNo();
   ShowSelected();
+  if (curKey)
+    if (const int found = FindRecordByKey(curKey); found > 0 && SetCurrentCell((ROWCOL)found, curCol))
+      OnCurrentRowRefilled(curRow, (ROWCOL)found);
+  PutParkedEditBack();
+  if (appendSelected) SelectRange(CGXRange().SetRows(GetAppendRowNo()));
   LockUpdate(old);
   Redraw();
 }
 
+CTBCommon::KeptEdit CTBCommon::KeepEdit() {
+  KeptEdit e;
+  const ROWCOL r = GetPendingRow();
+  if (!r || r > GetRowCount()) return e;
+  e.isNew = IsPendingRowNew();
+  e.key = e.isNew ? 0 : GetRowKey(r);
+  if (!e.isNew && !e.key) return e;
+  e.row = r;
+  e.cells = SnapshotRow(r);
+  e.selected = IsRowSelected(r);
+  ROWCOL cr = 0, cc = 0;
+  if (GetCurrentCell(cr, cc) && cr == r) {
+    e.current = TRUE;
+    e.col = cc;
+    e.editing = IsEditing();
+    e.editText = GetEditText();
+    e.typed = IsEditTyped();
+  }
+  return e;
+}
+
+void CTBCommon::DropEdit() {
+  m_parked = KeptEdit();
+  RevertPendingRow();
+}
+
+void CTBCommon::ParkEditOfRows(const std::vector<ROWCOL>& rows) {
+  const ROWCOL r = GetPendingRow();
+  if (r && std::find(rows.begin(), rows.end(), r) != rows.end()) m_parked = KeepEdit();
+}
+
+void CTBCommon::PutParkedEditBack() {
+  if (!m_parked.row || IsRowEditPending()) return;
+  // A new row has no record to wait for.
+  if (PutEditBack(m_parked) || m_parked.isNew) m_parked = KeptEdit();
+}
+
+BOOL CTBCommon::PutEditBack(const KeptEdit& e) {
+  if (!e.row) return FALSE;
+  ROWCOL r = 0;
+  if (e.isNew) {
+    if (!IsAppendRowEnabled()) return FALSE;
+    r = GetAppendRowNo();
+  } else {
+    const int found = FindRecordByKey(e.key);
+    if (found < 1 || IsAppendRow((ROWCOL)found)) return FALSE;
+    r = (ROWCOL)found;
+  }
+  BeginRowEdit(r, e.isNew);
+  // A record row: the cells the user edited over the record as filled now.
+  RowSnapshot cells = e.isNew ? e.cells : SnapshotRow(r);
+  if (!e.isNew)
+    for (size_t i = 0; i < cells.size() && i < e.cells.size(); ++i)
+      if (e.cells[i].edited) cells[i] = e.cells[i];
+  RestoreRow(r, cells);
+  if (e.selected && !IsRowSelected(r)) SelectRange(CGXRange().SetRows(r));
+  if (e.current && SetCurrentCell(r, e.col) && e.editing) ResumeEditing(e.editText, e.typed);
+  return TRUE;
+}
+
 void CTBCommon::DeleteAllRecords() {
-  if (IsRowEditPending()) EndRowEdit();
+  if (IsRowEditPending()) {
+    m_parked = KeepEdit();
+    EndRowEdit();
+  }
   SetRowCount(0);
   AdjustAppendRowNo();
 }
@@ -83,6 +159,7 @@ int CTBCommon::OnDeleteRecords(CUIntArray& rows) { return DeleteRecords(rows); }
 
 int CTBCommon::DeleteSelectedRows() {
   if (!CanDeleteRowByPressingKey()) return 0;
+  m_parked = KeptEdit();
   CUIntArray rows;
   GetSelectedRows(rows);
   if (IsRowEditPending()) {

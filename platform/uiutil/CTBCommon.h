@@ -68,6 +68,20 @@
 // With keys: n rows, FillRowsForKeys(n, keys, column numbers). Either way under the
 // drawing lock, then AdjustAppendRowNo, ShowSelected and one Redraw. The flag is kept
 // (GetLastFillFlag) and means nothing to the framework. No step walks the rows twice.
+// The current cell stays on its record (the row now showing its key), and a selected
+// append row stays selected.
+// A fill keeps what the user typed and did not commit: a pending record row's edited
+// cells go back into the row now showing the same key (GetRowKey, FindRecordByKey; its
+// other cells show the record as filled, which a revert now puts back), a new row goes
+// back, every cell as it was, before the append row (while the append row is on), each
+// selected again when it was selected as a whole row, and a
+// cell edit left open (a text its cell refused) is open again on the same cell, with the
+// current cell. A grid that shows other records than before drops the edit first
+// (DropEdit).
+// The edit of a record row that a fill no longer shows, or that a replay removes
+// (ParkEditOfRows), is parked: it comes back, as above, when a later fill or replay shows
+// the record again (PutParkedEditBack; an undo and its redo), unless the user has edited,
+// pasted or deleted in the grid in between.
 #pragma once
 #include <vector>
 #include "afx/CArray.h"
@@ -122,7 +136,16 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   virtual int OnDeleteRecord(ROWCOL nRow);
   virtual int OnDeleteRecords(CUIntArray& rows);
   virtual int DeleteSelectedRows();
-  // Removes every record row (the records stay in their table); the append row stays.
+  // The user's edit not committed is dropped: the pending row reverted (a new one removed),
+  // nothing parked.
+  void DropEdit();
+  // The rows a replay is about to remove (ascending): the pending row's edit, when it is
+  // one of them, is parked.
+  void ParkEditOfRows(const std::vector<ROWCOL>& rows);
+  // A parked edit goes back when its record is shown again (and no other edit is pending).
+  void PutParkedEditBack();
+  // Removes every record row (the records stay in their table); the append row stays. The
+  // user's edit is parked, for the fill that follows.
   void DeleteAllRecords();
   // Keeps the append row last, empty, and hidden while it is off.
   virtual void AdjustAppendRowNo();
@@ -131,6 +154,8 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   // The row's texts in grid-column order and the column map (see the top of this file).
   void GetRowStrings(ROWCOL nRow, CStringArray& strings, CUIntArray& map);
 
+  // A fill moved the current cell with its record from row nFrom to row nTo.
+  virtual void OnCurrentRowRefilled(ROWCOL, ROWCOL) {}
   // During NewRecordFromStrings of a paste: whether the row's text in grid column nCol came
   // from the clipboard (else it is the row's own, or a new row's default).
   BOOL IsPastedColumn(ROWCOL nCol) const {
@@ -154,6 +179,9 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
   // Step 3 of editing; non-zero when the row was written.
   virtual BOOL CommitRow(ROWCOL nRow);
+  // Within step 3's AddRecord or ModifyRecord: the records the grid's own commit writes
+  // come back through the update records while the row is still pending.
+  BOOL IsCommittingRow() const { return m_bCommitting; }
   // Step 3's AddRecord (bNew) or ModifyRecord answered 0 for a row ValidateRecord passed.
   // The base shows the warning text, if one was set; the row keeps what was typed.
   virtual void OnWriteRefused(ROWCOL nRow, BOOL bNew);
@@ -172,6 +200,27 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   using RowSnapshot = std::vector<SavedCell>;
   RowSnapshot SnapshotRow(ROWCOL nRow) const;
   void RestoreRow(ROWCOL nRow, const RowSnapshot& s);
+  // The user's edit not committed, taken before a fill and put back after it.
+  struct KeptEdit {
+    ROWCOL row = 0;  // 0: nothing pending
+    BOOL isNew = FALSE;
+    UINT key = 0;
+    RowSnapshot cells;
+    BOOL selected = FALSE;  // selected as a whole row
+    BOOL current = FALSE;  // the current cell was in the row
+    ROWCOL col = 0;
+    BOOL editing = FALSE;  // its edit open
+    CString editText;
+    BOOL typed = FALSE;
+  };
+  KeptEdit KeepEdit();
+  // Non-zero when the edit's row is shown (its key's row, or a new row while the append row
+  // is on) and the edit is back in it.
+  BOOL PutEditBack(const KeptEdit& e);
+
+  KeptEdit m_parked;
+
+  BOOL m_bCommitting = FALSE;
 
   int m_nFillFlag = 0;
   std::vector<ROWCOL> m_pasted;

@@ -15,6 +15,7 @@ const char kRowsPastEnd[] = "IDS_CMD_PASTE_ROWS_PAST_END_d";
 }  // namespace
 
 BOOL CTBCommon::OnStartEditing(ROWCOL nRow, ROWCOL) {
+  m_parked = KeptEdit();
   if (IsAppendRow(nRow) && !IsAppendRowEnabled()) return FALSE;
   if (GetPendingRow() == nRow) return TRUE;
   if (IsRowEditPending()) {
@@ -59,7 +60,9 @@ BOOL CTBCommon::CommitRow(ROWCOL nRow) {
   int ok = ValidateRecord(strings, map);
   if (ok) {
     BOOL isNew = IsPendingRowNew() && GetPendingRow() == nRow;
+    m_bCommitting = TRUE;
     ok = isNew ? AddRecord(nRow) : ModifyRecord(nRow);
+    m_bCommitting = FALSE;
     if (ok) {
       // The new record came in through the update records; the typed row goes.
       if (isNew) RevertPendingRow();
@@ -121,7 +124,7 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
   auto data = CGXClipboard::Split(CGXClipboard::GetText());
   if (data.empty() || !range.IsValid()) return FALSE;
   if (IsEditing()) CancelEditing();
-  if (IsRowEditPending()) RevertPendingRow();
+  DropEdit();
   SetWarningText("");
   ROWCOL top = std::max<ROWCOL>(range.top, 1), left = std::max<ROWCOL>(range.left, 1);
   BOOL block = range.GetHeight() > 1 || range.GetWidth() > 1;

@@ -5,11 +5,7 @@
 const std::vector<CKnownFault>& CKnownFaults::All() {
   // A fault found and not yet mended goes here, with what its mend waits on, so that runs
   // go on past it.
-  static const std::vector<CKnownFault> list = {
-      {"a record grid filled again at a unit switch drops a refused cell's text and the new row's pending cells",
-       "the record grid keeping the texts the user typed and did not write through its refill",
-       CViolation::DISTURBED, "*", "grid 14444"},
-  };
+  static const std::vector<CKnownFault> list = {};
   return list;
 }
 
