@@ -64,12 +64,15 @@
 //   typed back in the unit it was typed in (db/DB_CTypedQuantity.h; a unit edit,
 //   CEditUnit, converts its own text); a text that is no number stays. A bound grid
 //   cell is its grid's to show again (a record grid fills its rows again; a dialog's own
-//   grid is filled by the dialog).
+//   grid is filled by the dialog; a cell bound on its own that the user changed converts
+//   through FollowCell, kept as an edit's).
 // - A converted edit is the user's already when its change notice comes (its modify flag
 //   set before EN_CHANGE), so a dialog that follows the typed value as it changes reads the
 //   typed quantity, not the bound one. The conversion loses nothing: the quantity typed is
-//   kept whole beside the text it shows, and while the edit shows that text the edit
-//   stands for that quantity (PeekEdit, the reads), however many switches it goes through;
+//   kept whole beside the text it shows, and while the edit (row, cell) shows that text it
+//   stands for that quantity, judged by the field's range as typed (PeekEdit, the reads),
+//   however many switches it goes through; a quantity no double holds in the units now
+//   shows as the nearest one a double holds, the quantity still the typed one;
 //   another text typed replaces it (a unit edit, CEditUnit, forgets it at any typing). While the edits are converted
 //   IsFollowingUnits answers 1: a change notice then brings no new quantity, and what a
 //   dialog derives from its fields as the user types (a name from sizes, another field)
