@@ -58,9 +58,12 @@ CString CCmdFieldLabel::Resolve(CWnd* pOwner, CWnd* pControl) const {
 void CCmdNumberFields::AddEdit(const EditField& f) {
   for (EditField& e : m_edits)
     if (e.id == f.id) {
+      // The edit's own commit and the quantity typed in it stay: they are the edit's.
       const int commit = e.commit;
+      const DB_CTypedQuantity typed = e.typed;
       e = f;
       e.commit = commit;
+      e.typed = typed;
       return;
     }
   m_edits.push_back(f);
@@ -119,7 +122,7 @@ BOOL CCmdNumberFields::IsTypable(CWnd* w) {
 
 void CCmdNumberFields::ShowEdits() {
   for (EditField& f : m_edits) {
-    f.converted = false;
+    f.typed.Forget();
     if (CWnd* w = Edit(f.id)) w->SetWindowText(f.rule.Show(Get(f)));
   }
 }
@@ -127,7 +130,7 @@ void CCmdNumberFields::ShowEdits() {
 void CCmdNumberFields::ShowEdit(int nID) {
   for (EditField& f : m_edits)
     if (f.id == nID) {
-      f.converted = false;
+      f.typed.Forget();
       if (CWnd* w = Edit(f.id)) w->SetWindowText(f.rule.Show(Get(f)));
     }
 }
@@ -191,16 +194,23 @@ BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
   }
   CString text;
   w->GetWindowText(text);
-  const CCmdNumberRule::Verdict verdict = f.rule.Judge(text, v);
+  const CCmdNumberRule::Verdict verdict = JudgeText(f, w, text, v);
   // A text that is no number, where its dialog passes such texts over, leaves the value.
   if (f.rule.PassesOver(verdict)) return TRUE;
   if (verdict != CCmdNumberRule::TAKEN) {
     RefuseEdit(f, w, verdict, f.rule.Message(verdict, f.label.Resolve(m_pOwner, w)));
     return FALSE;
   }
-  TypedValue(f, w, text, v);
   changed = TRUE;
   return TRUE;
+}
+
+CCmdNumberRule::Verdict CCmdNumberFields::JudgeText(const EditField& f, CWnd* w, const CString& text, double& v) {
+  double kept = 0.0;
+  if (!TypedValue(f, w, text, kept)) return f.rule.Judge(text, v);
+  const CCmdNumberRule::Verdict verdict = f.rule.JudgeStored(kept);
+  if (verdict == CCmdNumberRule::TAKEN) v = kept;
+  return verdict;
 }
 
 CCmdNumberFields::EditField* CCmdNumberFields::FindEdit(int nID) {
@@ -233,9 +243,7 @@ BOOL CCmdNumberFields::PeekEdit(int nID, double& value) const {
     }
     CString text;
     w->GetWindowText(text);
-    if (!f.rule.Read(text, value)) return FALSE;
-    TypedValue(f, w, text, value);
-    return TRUE;
+    return JudgeText(f, w, text, value) == CCmdNumberRule::TAKEN;
   }
   return FALSE;
 }
@@ -272,7 +280,8 @@ void CCmdNumberFields::BindRow(CCmbBtnProp* pRow, double value, const CCmdNumber
   if (!pRow) return;
   for (RowField& r : m_rows)
     if (r.row == pRow) {
-      r = {pRow, value, rule, label};
+      const DB_CTypedQuantity typed = r.typed;  // the row's text stays the user's
+      r = {pRow, value, rule, label, typed};
       return;
     }
   m_rows.push_back({pRow, value, rule, label});
@@ -288,9 +297,17 @@ BOOL CCmdNumberFields::ReadRow(CCmbBtnProp* pRow, double& value) {
   for (const RowField& r : m_rows) {
     if (r.row != pRow) continue;
     double v = r.value;
-    // A row left alone stands for its stored value (one outside the range: see ReadTyped).
-    const CCmdNumberRule::Verdict verdict =
-        pRow->IsEdited() ? r.rule.Judge(pRow->GetTypedText(), v) : JudgeUntouched(r.rule, r.value);
+    // A row left alone stands for its stored value (one outside the range: see ReadTyped);
+    // a typed one kept through unit switches for the quantity typed.
+    CCmdNumberRule::Verdict verdict = CCmdNumberRule::TAKEN;
+    if (!pRow->IsEdited()) {
+      verdict = JudgeUntouched(r.rule, r.value);
+    } else if (const CString typed = pRow->GetTypedText(); r.typed.Holds(typed, DB_CurrentUnitCtrl())) {
+      verdict = r.rule.JudgeStored(r.typed.Internal());
+      if (verdict == CCmdNumberRule::TAKEN) v = r.typed.Internal();
+    } else {
+      verdict = r.rule.Judge(typed, v);
+    }
     if (verdict == CCmdNumberRule::TAKEN) {
       value = v;
       return TRUE;
@@ -320,7 +337,8 @@ void CCmdNumberFields::BindCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, con
   if (!pGrid || !nRow) return;
   for (ColumnField& c : m_columns)
     if (c.grid == pGrid && c.row == nRow && c.col == nCol) {
-      c = {pGrid, nCol, rule, label, nRow};
+      const DB_CTypedQuantity typed = c.typed;  // the cell's text stays the user's
+      c = {pGrid, nCol, rule, label, nRow, typed};
       return;
     }
   m_columns.push_back({pGrid, nCol, rule, label, nRow});
@@ -357,10 +375,18 @@ BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, dou
   const ColumnField* c = FindCell(pGrid, nRow, nCol);
   if (!c) return FALSE;
   double v = value;
-  // A cell left alone stands for its stored value (one outside the range: see ReadTyped).
-  const CCmdNumberRule::Verdict verdict = pGrid->IsCellEdited(nRow, nCol)
-                                              ? c->rule.Judge(pGrid->GetValueRowCol(nRow, nCol), v)
-                                              : JudgeUntouched(c->rule, value);
+  // A cell left alone stands for its stored value (one outside the range: see ReadTyped);
+  // a typed one kept through unit switches for the quantity typed.
+  CCmdNumberRule::Verdict verdict = CCmdNumberRule::TAKEN;
+  if (!pGrid->IsCellEdited(nRow, nCol)) {
+    verdict = JudgeUntouched(c->rule, value);
+  } else if (const CString typed = pGrid->GetValueRowCol(nRow, nCol);
+             c->row == nRow && c->typed.Holds(typed, DB_CurrentUnitCtrl())) {
+    verdict = c->rule.JudgeStored(c->typed.Internal());
+    if (verdict == CCmdNumberRule::TAKEN) v = c->typed.Internal();
+  } else {
+    verdict = c->rule.Judge(typed, v);
+  }
   if (verdict == CCmdNumberRule::TAKEN) {
     value = v;
     return TRUE;
@@ -369,6 +395,16 @@ BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, dou
   AfxMessageBox(c->rule.Message(verdict, c->label.Resolve(m_pOwner)));
   pGrid->SetCurrentCell(nRow, nCol);
   pGrid->SetFocus();
+  return FALSE;
+}
+
+BOOL CCmdNumberFields::FollowCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, const CUnitCtrl& before,
+                                  CString& out) {
+  for (ColumnField& c : m_columns)
+    if (c.grid == pGrid && c.row == nRow && c.col == nCol)
+      return !c.rule.IsWhole() && pGrid->IsCellEdited(nRow, nCol) &&
+             c.typed.Follow(pGrid->GetValueRowCol(nRow, nCol), c.rule.GetUnitKind(), before, DB_CurrentUnitCtrl(),
+                            out);
   return FALSE;
 }
 
@@ -383,14 +419,6 @@ void CCmdNumberFields::ColumnCells(const ColumnField& c, std::vector<ROWCOL>& ro
 }
 
 // ---- the unit system changed ----------------------------------------------------------------
-
-BOOL CCmdNumberFields::TypedInUnitsNow(const CString& text, int kind, const CUnitCtrl& before, CString& out) {
-  const CUnitCtrl& now = DB_CurrentUnitCtrl();
-  double typed = 0.0;
-  if (!kind || before.GetUnitName(kind) == now.GetUnitName(kind) || !DB_ParseReal(text, typed)) return FALSE;
-  out = DB_FormatUnitValue(now.ConvertOut(kind, before.ConvertIn(kind, typed)), "%.15g");
-  return TRUE;
-}
 
 void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
   const BOOL outer = m_bFollowingUnits;
@@ -410,27 +438,20 @@ void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
     }
     // A unit edit converts what the user typed itself.
     if (dynamic_cast<IDBUnitsFollower*>(CWnd::FromHandlePermanent(w->m_hWnd))) continue;
-    const int kind = f.rule.GetUnitKind();
-    const CUnitCtrl& units = DB_CurrentUnitCtrl();
     if (f.rule.IsWhole()) continue;
-    // The quantity typed, whole: the one kept by an earlier switch while its text stands.
-    double internal = 0.0;
-    if (f.converted && text == f.convertedText) internal = f.convertedValue;
-    else if (double typed = 0.0; DB_ParseReal(text, typed)) internal = before.ConvertIn(kind, typed);
-    else continue;
-    const CString now = DB_FormatUnitValue(units.ConvertOut(kind, internal), "%.15g");
-    m_edits[i].converted = true;
-    m_edits[i].convertedText = now;
-    m_edits[i].convertedValue = internal;
+    // The quantity typed, whole, converted straight from the typed number.
+    CString now;
+    if (!m_edits[i].typed.Follow(text, f.rule.GetUnitKind(), before, DB_CurrentUnitCtrl(), now)) continue;
     // Replacing the whole text keeps the edit modified through its change notice.
     w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
     w->SendMessage(EM_REPLACESEL, FALSE, (LPARAM)now.c_str());
   }
-  for (const RowField& r : m_rows) {
+  for (RowField& r : m_rows) {
     CString now;
     if (!UnitChanged(r.rule.GetUnitKind(), before)) continue;
     if (!r.row->IsEdited()) r.row->SetValue(CPropVariant(r.rule.ToCurrent(r.value)));
-    else if (!r.rule.IsWhole() && TypedInUnitsNow(r.row->GetTypedText(), r.rule.GetUnitKind(), before, now))
+    else if (!r.rule.IsWhole() &&
+             r.typed.Follow(r.row->GetTypedText(), r.rule.GetUnitKind(), before, DB_CurrentUnitCtrl(), now))
       r.row->Restore(r.row->GetValue(), r.row->GetSelected(), TRUE, now);
   }
   m_bFollowingUnits = outer;
@@ -443,11 +464,9 @@ BOOL CCmdNumberFields::UnitChanged(int kind, const CUnitCtrl& before) {
 BOOL CCmdNumberFields::TypedValue(const EditField& f, CWnd* w, const CString& text, double& v) {
   if (f.rule.IsWhole()) return FALSE;
   if (auto* unit = dynamic_cast<CEditUnit*>(CWnd::FromHandlePermanent(w->m_hWnd))) return unit->GetTypedValue(v);
-  if (f.converted && text == f.convertedText) {
-    v = f.convertedValue;
-    return TRUE;
-  }
-  return FALSE;
+  if (!f.typed.Holds(text, DB_CurrentUnitCtrl())) return FALSE;
+  v = f.typed.Internal();
+  return TRUE;
 }
 
 // ---- the list of fields -----------------------------------------------------------------------

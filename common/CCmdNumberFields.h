@@ -60,15 +60,19 @@
 //   it on): a field whose unit kind keeps its unit (a plain number, a whole number, an
 //   angle) is left as it is, its text not written again. A bound edit or row the user left
 //   alone shows its value in the units now (an edit its dialog left empty stays empty); one
-//   the user changed shows the same quantity in them ("%.15g"), still the user's (a unit
-//   edit, CEditUnit, converts its own text); a text that is no number stays. A bound grid
+//   the user changed shows the same quantity in them, still the user's, and the text as
+//   typed back in the unit it was typed in (db/DB_CTypedQuantity.h; a unit edit,
+//   CEditUnit, converts its own text); a text that is no number stays. A bound grid
 //   cell is its grid's to show again (a record grid fills its rows again; a dialog's own
-//   grid is filled by the dialog).
+//   grid is filled by the dialog; a cell bound on its own that the user changed converts
+//   through FollowCell, kept as an edit's).
 // - A converted edit is the user's already when its change notice comes (its modify flag
 //   set before EN_CHANGE), so a dialog that follows the typed value as it changes reads the
 //   typed quantity, not the bound one. The conversion loses nothing: the quantity typed is
-//   kept whole beside the text it shows, and while the edit shows that text the edit
-//   stands for that quantity (PeekEdit, the reads), however many switches it goes through;
+//   kept whole beside the text it shows, and while the edit (row, cell) shows that text it
+//   stands for that quantity, judged by the field's range as typed (PeekEdit, the reads),
+//   however many switches it goes through; a quantity no double holds in the units now
+//   shows as the nearest one a double holds, the quantity still the typed one;
 //   another text typed replaces it (a unit edit, CEditUnit, forgets it at any typing). While the edits are converted
 //   IsFollowingUnits answers 1: a change notice then brings no new quantity, and what a
 //   dialog derives from its fields as the user types (a name from sizes, another field)
@@ -76,6 +80,7 @@
 #pragma once
 #include <vector>
 #include "common/CCmdNumberRule.h"
+#include "db/DB_CTypedQuantity.h"
 #include "db/DBUnitsFollow.h"
 #include "grid/GXRange.h"
 #include "ui/INumberFieldSet.h"
@@ -119,7 +124,7 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
 
   // ---- edits of the owner ------------------------------------------------------------------
   // Binding an edit bound before replaces its binding (a size whose rule follows the shape);
-  // a commit button of its own stays.
+  // a commit button of its own and a quantity typed there stay.
   void BindEdit(int nID, double& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
   void BindEdit(int nID, int& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
   void BindEdit(int nID, UINT& value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
@@ -179,12 +184,13 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   CString CellText(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double value) const;
   // value: in, the stored value; out, the typed one when the user changed the cell.
   BOOL ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, double& value);
+  // A cell bound on its own that the user changed, at a unit switch: its typed number as
+  // the same quantity in the units now (kept whole as an edit's, the text as typed back in
+  // its unit); 0 when the text stays as it is. The grid writes out into the cell.
+  BOOL FollowCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, const CUnitCtrl& before, CString& out);
 
   // ---- the unit system changed --------------------------------------------------------------
   void FollowUnits(const CUnitCtrl& before) override;
-  // A number typed in a unit kind under the units before, as the same quantity in the units
-  // now ("%.15g"); 0 for a text that is no number and for a kind whose unit did not change.
-  static BOOL TypedInUnitsNow(const CString& text, int kind, const CUnitCtrl& before, CString& out);
   // The bound edits and rows are being shown in the units now: their change notices carry
   // no new quantity.
   BOOL IsFollowingUnits() const { return m_bFollowingUnits; }
@@ -208,15 +214,15 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
     CCmdNumberRule rule;
     CCmdFieldLabel label;
     int commit = 0;  // its own commit button; 0: the dialog's
-    // A typed quantity converted to the units now: the text shown for it, and the quantity
-    // (internal units) while the edit shows that text.
-    bool converted = false;
-    CString convertedText{};
-    double convertedValue = 0.0;
+    // A typed quantity converted to the units now, kept while the edit shows its text.
+    DB_CTypedQuantity typed{};
   };
-  // The typed quantity of a changed edit's text: the converted one while it shows that text.
-  // (A unit edit, CEditUnit, keeps its own.)
+  // The typed quantity a unit switch kept for a changed edit's text, while it shows the
+  // text written for it (a unit edit, CEditUnit, keeps its own); 0 for none.
   static BOOL TypedValue(const EditField& f, CWnd* w, const CString& text, double& v);
+  // The verdict on a changed edit's text: a quantity kept through unit switches is judged
+  // as it was typed (its range), every other text by the rule.
+  static CCmdNumberRule::Verdict JudgeText(const EditField& f, CWnd* w, const CString& text, double& v);
   // The unit of a kind differs now from the one before (never for a plain number).
   static BOOL UnitChanged(int kind, const CUnitCtrl& before);
   struct RowField {
@@ -224,6 +230,7 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
     double value;
     CCmdNumberRule rule;
     CCmdFieldLabel label;
+    DB_CTypedQuantity typed{};  // as an edit's
   };
   struct ColumnField {
     CGXGridWnd* grid;
@@ -231,6 +238,7 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
     CCmdNumberRule rule;
     CCmdFieldLabel label;
     ROWCOL row = 0;  // a cell bound on its own; 0: the column's every row
+    DB_CTypedQuantity typed{};  // a cell bound on its own: as an edit's
   };
   void BindField(int nID, const DB_CRecordDesc& desc, void* rec, const char* path, const CCmdFieldLabel& label,
                  const char* format);

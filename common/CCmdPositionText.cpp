@@ -4,7 +4,7 @@
 #include <vector>
 #include "afx/AfxMessageBox.h"
 #include "afx/CEdit.h"
-#include "common/CCmdNumberFields.h"
+#include "db/CUnitCtrl.h"
 #include "db/DBUnitText.h"
 
 namespace {
@@ -83,7 +83,19 @@ BOOL CCmdPositionText::Peek(const CEdit& edit, double xyz[3]) const {
     for (int i = 0; i < 3; ++i) xyz[i] = m_held[i];
     return TRUE;
   }
+  if (m_bTyped && text == m_followedText && DB_CurrentUnitCtrl().GetUnitName(m_rule.GetUnitKind()) == m_followedUnit)
+    return PeekTyped(xyz);
   return Read(text, xyz);
+}
+
+BOOL CCmdPositionText::PeekTyped(double xyz[3]) const {
+  double v[3] = {0, 0, 0};
+  for (int i = 0; i < m_nTypedCount; ++i) {
+    v[i] = m_typed[i].Internal();
+    if (m_rule.JudgeStored(v[i]) != CCmdNumberRule::TAKEN) return FALSE;
+  }
+  for (int i = 0; i < 3; ++i) xyz[i] = v[i] == 0.0 ? 0.0 : v[i];
+  return TRUE;
 }
 
 BOOL CCmdPositionText::Get(CEdit& edit, const CString& label, double xyz[3]) const {
@@ -105,15 +117,41 @@ void CCmdPositionText::Follow(CEdit& edit, const CUnitCtrl& before) {
     Put(edit, m_held);
     return;
   }
-  std::vector<std::string> parts;
-  if (!SplitCoordinates(text.str(), parts) || parts.size() < 2 || parts.size() > 3) return;
+  const CUnitCtrl& now = DB_CurrentUnitCtrl();
+  const int kind = m_rule.GetUnitKind();
+  const CString unitBefore = before.GetUnitName(kind), unitNow = now.GetUnitName(kind);
+  if (unitBefore == unitNow) return;
+  const BOOL followed = m_bTyped && text == m_followedText;
+  if (followed && m_followedUnit == unitNow) return;  // this switch wrote it already
+  if (!followed || m_followedUnit != unitBefore) {
+    // A new typing: each coordinate a quantity in the units before.
+    m_bTyped = FALSE;
+    std::vector<std::string> parts;
+    if (!SplitCoordinates(text.str(), parts) || parts.size() < 2 || parts.size() > 3) return;
+    double v = 0.0;
+    for (const std::string& p : parts)
+      if (!DB_ParseReal(CString(p.c_str()), v)) return;
+    m_nTypedCount = (int)parts.size();
+    for (int i = 0; i < m_nTypedCount; ++i) {
+      m_typed[i].Forget();
+      m_typedShown[i] = CString(parts[(size_t)i].c_str());
+    }
+    m_typedText = text;
+    m_typedUnit = unitBefore;
+    m_bTyped = TRUE;
+  }
   CString shown;
-  for (const std::string& p : parts) {
+  for (int i = 0; i < m_nTypedCount; ++i) {
     CString one;
-    if (!CCmdNumberFields::TypedInUnitsNow(CString(p.c_str()), m_rule.GetUnitKind(), before, one)) return;
+    if (!m_typed[i].Follow(m_typedShown[i], kind, before, now, one)) return;
+    m_typedShown[i] = one;
     if (!shown.IsEmpty()) shown += ", ";
     shown += one;
   }
+  // Back in the unit it was typed in: the text as the user typed it.
+  if (unitNow == m_typedUnit) shown = m_typedText;
+  m_followedText = shown;
+  m_followedUnit = unitNow;
   edit.SetWindowText(shown);
   if (typed) edit.SetModify(TRUE);
 }

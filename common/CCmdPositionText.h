@@ -16,10 +16,14 @@
 //   focus to the edit with its text selected; Peek answers without a word.
 // - Follow (the unit system changed; before: the units the text is in): the position Put
 //   wrote, untouched, is put again in the units now; a position the user typed shows the
-//   same coordinates in them ("%.15g" each), still the user's; a text that is no position
-//   stays as typed.
+//   same coordinates in them, each kept whole as a typed quantity (db/DB_CTypedQuantity.h),
+//   and back in the unit it was typed in the text exactly as typed; it stays the user's,
+//   and while the edit shows the text Follow wrote, Peek and Get give the typed
+//   coordinates (each judged by the rule's range). A text that is no position stays as
+//   typed.
 #pragma once
 #include "common/CCmdNumberRule.h"
+#include "db/DB_CTypedQuantity.h"
 
 class CEdit;
 class CUnitCtrl;
@@ -55,4 +59,16 @@ class CCmdPositionText {
   BOOL m_bHeld = FALSE;
   double m_held[3] = {0, 0, 0};
   CString m_heldText;
+  // A typed position converted by unit switches: the text as typed and its unit, each
+  // coordinate's quantity with the text last shown for it, and the text Follow wrote.
+  BOOL m_bTyped = FALSE;
+  CString m_typedText;
+  CString m_typedUnit;
+  int m_nTypedCount = 0;
+  DB_CTypedQuantity m_typed[3];
+  CString m_typedShown[3];
+  CString m_followedText;
+  CString m_followedUnit;
+  // The typed coordinates while the edit shows the text Follow wrote, in its units.
+  BOOL PeekTyped(double xyz[3]) const;
 };

@@ -173,7 +173,7 @@ void CCMSectItemGrid::FollowUnits(const CUnitCtrl& before) {
     CString typed;
     if (!IsCellEdited(r, COL_VALUE)) {
       SetValueRange(CGXRange(r, COL_VALUE), (LPCTSTR)CCmdNumberFields::CellText(this, r, COL_VALUE, m_dShown[r]));
-    } else if (TypedInUnitsNow(GetValueRowCol(r, COL_VALUE), UnitKindOf(r), before, typed)) {
+    } else if (FollowCell(this, r, COL_VALUE, before, typed)) {
       SetValueRange(CGXRange(r, COL_VALUE), (LPCTSTR)typed);
       SetCellEdited(r, COL_VALUE, TRUE);
     }

@@ -233,6 +233,7 @@ BOOL CCmdQueryDlg::OnInitDialog() {
   for (T_DLG_CTRLS_GROUP& g : m_groups) g.ReCalcArea(this);
   InitCtrl();
   ChangeParamType();
+  m_nModedType = GetQueryType();
   return TRUE;
 }
 
@@ -311,6 +312,7 @@ void CCmdQueryDlg::SetDefaultFocus() {
 
 void CCmdQueryDlg::OnChangeQueryType() {
   if (!m_hWnd) return;
+  m_nModedType = GetQueryType();
   if (m_tab.GetCurSel() != TAB_DIMENSION) m_editNumber.m_bOwnerFlag = 0;
   EnableDisableCtrl();
   ChangeParamType();
@@ -335,8 +337,20 @@ void CCmdQueryDlg::OnBnClickedDimTypeRdo() { OnChangeQueryType(); }
 
 void CCmdQueryDlg::OnHint(LPARAM lHint, CObject*) {
   if (!m_hWnd) return;
-  if (lHint == HINT_VIEW || lHint == HINT_MODE) OnChangeQueryType();
+  if (lHint == HINT_VIEW || lHint == HINT_MODE) FollowMode();
   if (lHint == HINT_CLOSE_QUERY) PostMessage(WM_CLOSE, 0, 0);
+}
+
+void CCmdQueryDlg::FollowMode() {
+  if (GetQueryType() != m_nModedType) {
+    OnChangeQueryType();
+    return;
+  }
+  // The same query: the input goes on where the user is (the focus, the picks taken, the
+  // texts); the layout tells the mode, the highlight is cleared.
+  if (m_tab.GetCurSel() != TAB_DIMENSION) m_editNumber.m_bOwnerFlag = 0;
+  EnableDisableCtrl();
+  EndFlickerQueryObj();
 }
 
 void CCmdQueryDlg::OnDBEnded(const DB_CDataBase&) { FollowCurrentModel(); }

@@ -31,7 +31,10 @@
 //
 // Life: the application builds it on the heap and creates it; it ends with its window
 // (closed by the user, by DB_HINT_CLOSE_QUERY, after opening the attribute window).
-// DB_HINT_VIEW_CHANGED and DB_HINT_MODE_CHANGED re-mode it. While it lives, the view's
+// DB_HINT_VIEW_CHANGED and DB_HINT_MODE_CHANGED re-mode it (the highlight cleared); the
+// focus goes back to the type's first edit only when the query type changed with them
+// (post mode entered or left on tab 0 or 1): otherwise the input goes on where the user
+// is, the texts, the picks taken and the result kept. While it lives, the view's
 // highlighted pick is its own; destruction clears it (unless the attribute window was
 // opened on the object, which then keeps it) and tells the current view that the query mode
 // ended. It outlives the model it queries: when that
@@ -119,6 +122,8 @@ class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
   // the window re-moded for the new one.
   void FollowCurrentModel();
   void OnChangeQueryType();
+  // A view or mode change heard: re-modes the window when the query type changed with it.
+  void FollowMode();
   void EnableDisableCtrl();
   void ChangeParamType();
   void SetDefaultFocus();
@@ -143,6 +148,8 @@ class CCmdQueryDlg : public CGlobalModeless, public CDBUpdateConnector {
   T_DLG_CTRLS_GROUP m_groups[G_COUNT];
   UINT m_nLastPontKey = 0;
   UINT m_nLastNodeKey = 0;
+  // The query type the window was last moded for.
+  int m_nModedType = QT_POINT;
   BOOL m_bHandedOver = FALSE;  // the attribute window was opened on the queried object
 
   DECLARE_MESSAGE_MAP()

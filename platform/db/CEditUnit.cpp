@@ -1,5 +1,6 @@
 #include "db/CEditUnit.h"
 
+#include <cmath>
 #include "db/CUnitCtrl.h"
 #include "db/DBUnitText.h"
 
@@ -10,7 +11,7 @@ BEGIN_MESSAGE_MAP(CEditUnit, CEdit)
 END_MESSAGE_MAP()
 
 BOOL CEditUnit::OnTextChange(UINT) {
-  if (!m_bFollowing) m_strFollowedUnit.Empty();
+  if (!m_bFollowing) m_typed.Forget();
   return FALSE;  // the owner hears it too
 }
 
@@ -20,7 +21,7 @@ void CEditUnit::SetEditUnit(double dValue, const char* pszFormat) {
   m_strShownUnit = DB_CurrentUnitCtrl().GetUnitName(m_nKind);
   m_dShown = dValue;
   m_bShown = TRUE;
-  m_strFollowedUnit.Empty();  // no typed quantity stands any more
+  m_typed.Forget();  // no typed quantity stands any more
   SetWindowText(m_strShown);
 }
 
@@ -47,19 +48,23 @@ void CEditUnit::SetEditUnit(UINT nValue) {
 }
 
 BOOL CEditUnit::GetEditValue(double& dValue) const {
-  if (GetTypedValue(dValue)) return TRUE;
+  if (double typed = 0.0; GetTypedValue(typed)) {
+    // A kept quantity no double holds in internal units is no value, as its text typed.
+    const BOOL ok = std::isfinite(typed);
+    dValue = ok ? typed : 0.0;
+    return ok;
+  }
   CString text;
   GetWindowText(text);
   return DB_ReadUnitValue(text, m_nKind, dValue);
 }
 
 BOOL CEditUnit::GetTypedValue(double& dValue) const {
-  if (!m_hWnd || m_strFollowedUnit.IsEmpty() || DB_CurrentUnitCtrl().GetUnitName(m_nKind) != m_strFollowedUnit)
-    return FALSE;
+  if (!m_hWnd) return FALSE;
   CString text;
   GetWindowText(text);
-  if (text != m_strFollowed) return FALSE;
-  dValue = m_dFollowed;
+  if (!m_typed.Holds(text, DB_CurrentUnitCtrl())) return FALSE;
+  dValue = m_typed.Internal();
   return TRUE;
 }
 
@@ -89,24 +94,19 @@ void CEditUnit::FollowUnits(const CUnitCtrl& before) {
     if (m_strShownUnit != unit) SetEditUnit(m_dShown, m_strFormat.IsEmpty() ? nullptr : m_strFormat.c_str());
     return;
   }
-  // A typed number: the same quantity in the units now, once.
-  if (before.GetUnitName(m_nKind) == unit || (text == m_strFollowed && m_strFollowedUnit == unit)) return;
-  // The quantity typed, whole: the one an earlier switch kept while its text stands.
-  double internal = 0.0;
-  if (text == m_strFollowed && m_strFollowedUnit == before.GetUnitName(m_nKind)) internal = m_dFollowed;
-  else if (double typed = 0.0; DB_ParseReal(text, typed)) internal = before.ConvertIn(m_nKind, typed);
-  else return;
+  // A typed number: the same quantity in the units now, once; back in the unit it was
+  // typed in, the text as typed.
+  if (before.GetUnitName(m_nKind) == unit) return;
+  CString shown;
+  if (!m_typed.Follow(text, m_nKind, before, now, shown)) return;
   const BOOL modified = SendMessage(EM_GETMODIFY) != 0;
-  m_strFollowed = DB_FormatUnitValue(now.ConvertOut(m_nKind, internal), "%.15g");
-  m_strFollowedUnit = unit;
-  m_dFollowed = internal;
   m_bFollowing = TRUE;
   if (!modified) {
-    SetWindowText(m_strFollowed);
+    SetWindowText(shown);
   } else {
     // Replacing the whole text keeps the edit the user's through its change notice.
     SendMessage(EM_SETSEL, 0, (LPARAM)-1);
-    SendMessage(EM_REPLACESEL, FALSE, (LPARAM)m_strFollowed.c_str());
+    SendMessage(EM_REPLACESEL, FALSE, (LPARAM)shown.c_str());
   }
   m_bFollowing = FALSE;
 }

@@ -17,14 +17,16 @@
 //
 // When the unit system changes (FollowUnits, db/DBUnitsFollow.h): a text SetEditUnit(double)
 // wrote shows that value again in the new units, in its format; a number the user typed
-// shows the same quantity in the new units ("%.15g"), still the user's (its modify flag
-// set before the change notice, so the owner reads the typed quantity there); a text that
-// is no number, and a plain number (kind 0), stay as they are. The typed quantity is kept
-// whole: while the edit shows the text a switch wrote for it, GetEditValue and
-// GetTypedValue give that quantity, every digit, however many switches it went through;
-// any other change of the text (the user typing, even the same text) forgets it.
+// shows the same quantity in the new units, still the user's (its modify flag set before
+// the change notice, so the owner reads the typed quantity there), and the text as typed
+// back in the unit it was typed in (db/DB_CTypedQuantity.h); a text that is no number, and
+// a plain number (kind 0), stay as they are. The typed quantity is kept whole: while the
+// edit shows the text a switch wrote for it, GetEditValue and GetTypedValue give that
+// quantity, every digit, however many switches it went through; any other change of the
+// text (the user typing, even the same text) forgets it.
 #pragma once
 #include "afx/CEdit.h"
+#include "db/DB_CTypedQuantity.h"
 #include "db/DBUnitsFollow.h"
 
 class CEditUnit : public CEdit, public IDBUnitsFollower {
@@ -44,7 +46,8 @@ class CEditUnit : public CEdit, public IDBUnitsFollower {
   BOOL GetEditValue(int& nValue) const;
   BOOL GetEditValue(UINT& nValue) const;
   // The typed quantity (internal units) a unit switch showed again, while the edit still
-  // shows the text it wrote for it; 0 otherwise.
+  // shows the text it wrote for it (not finite for one no double holds in internal units);
+  // 0 otherwise.
   BOOL GetTypedValue(double& dValue) const;
 
   void FollowUnits(const CUnitCtrl& before) override;
@@ -57,11 +60,8 @@ class CEditUnit : public CEdit, public IDBUnitsFollower {
   CString m_strShown;
   CString m_strShownUnit;
   CString m_strFormat;  // the format SetEditUnit(double) was given; empty: the default
-  // A typed text shown again in other units: that text, the unit it is in now and the
-  // quantity typed (internal units).
-  CString m_strFollowed;
-  CString m_strFollowedUnit;
-  double m_dFollowed = 0.0;
+  // A typed text shown again in other units: the quantity typed.
+  DB_CTypedQuantity m_typed;
   BOOL m_bFollowing = FALSE;  // FollowUnits is writing the text
 
   // A text changed otherwise than by FollowUnits holds no kept quantity any more.

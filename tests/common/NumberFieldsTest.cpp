@@ -445,7 +445,7 @@ TEST_F(BoundPage, ATypedQuantityStaysTheUsersAndWholeThroughUnitSwitches) {
   SetUnits(kKNm);
   ASSERT_TRUE(u.Type(IDC_OTHER, "0.12345678901234567"));
   const double typed = 0.12345678901234567;
-  for (const char* text : {"123.456789012346", "0.123456789012346", "123.456789012346", "0.123456789012346"}) {
+  for (const char* text : {"123.456789012346", "0.12345678901234567", "123.456789012346", "0.12345678901234567"}) {
     const CUnitCtrl before = *doc->GetUnitCtrl();
     SetUnits(before.GetUnitName(UNIT_LENGTH) == "m" ? kNmm : kKNm);
     page->peeked = -1.0;
@@ -465,6 +465,85 @@ TEST_F(BoundPage, ATypedQuantityStaysTheUsersAndWholeThroughUnitSwitches) {
   EXPECT_FALSE(page->peekedFollowing);
   ASSERT_TRUE(page->ReadEdits());
   EXPECT_EQ(page->thick, 0.5);
+}
+
+// A switch and back leaves a typed number exactly as typed in an edit, a property row and a
+// grid cell bound on its own, at the ends of a double too: a quantity the other unit cannot
+// show as a double shows as the nearest one while the field reads the typed quantity;
+// reading it judges that quantity (1e308 m lies outside a range of lengths up to 1e300).
+TEST_F(BoundPage, ATypedNumberComesBackExactlyAfterASwitchAndBackInEveryKindOfField) {
+  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, kNone));
+  page->BindCell(&page->grid, 2, 1, CCmdNumberRule::Real(UNIT_LENGTH, kNone), CCmdFieldLabel::Text("Cell"));
+  page->BindRow(page->xRow, page->x, CCmdNumberRule::Real(UNIT_LENGTH, kNone), CCmdFieldLabel::Text("X"));
+  struct Case {
+    const char* typed;  // in m
+    const char* shown;  // in mm
+    double value;
+  } cases[] = {
+      {"1e308", "1.79769313486232e+308", 1e308},
+      {"-2.50", "-2500", -2.5},
+      {"0.12345678901234567", "123.456789012346", 0.12345678901234567},
+      {"1e-320", "9.99988867182683e-318", 1e-320},  // a subnormal: the digits it holds
+  };
+  struct Field {
+    const char* what;
+    std::function<void(const char*)> type;
+    std::function<std::string()> text;
+    std::function<BOOL(double&)> read;
+  } fields[] = {
+      {"edit", [&](const char* t) { ASSERT_TRUE(u.Type(IDC_OTHER, t)); },
+       [&] {
+         CString t;
+         page->other.GetWindowText(t);
+         return Str(t);
+       },
+       [&](double& v) {
+         if (!page->ReadEdit(IDC_OTHER)) return FALSE;
+         v = page->thick;
+         return TRUE;
+       }},
+      {"row", [&](const char* t) { page->xRow->Restore(page->xRow->GetValue(), page->xRow->GetSelected(), TRUE, t); },
+       [&] { return Str(page->xRow->GetTypedText()); }, [&](double& v) { return page->ReadRow(page->xRow, v); }},
+      {"cell", [&](const char* t) { ASSERT_TRUE(u.EditCell(&page->grid, 2, 1, t)); },
+       [&] { return Str(page->grid.GetValueRowCol(2, 1)); },
+       [&](double& v) { return page->ReadCell(&page->grid, 2, 1, v); }},
+  };
+  for (const Field& f : fields)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(f.what) + " " + c.typed);
+      SetUnits(kKNm);
+      f.type(c.typed);
+      const CUnitCtrl m = *doc->GetUnitCtrl();
+      SetUnits(kNmm);
+      page->FollowUnits(m);
+      CString cellText;
+      if (page->FollowCell(&page->grid, 2, 1, m, cellText)) {  // the grid writes its cells
+        page->grid.SetValueRange(CGXRange(2, 1), (LPCTSTR)cellText);
+        page->grid.SetCellEdited(2, 1, TRUE);
+      }
+      EXPECT_EQ(f.text(), c.shown);
+      double v = 0.0;
+      ASSERT_TRUE(f.read(v));
+      EXPECT_EQ(v, c.value);
+      const CUnitCtrl mm = *doc->GetUnitCtrl();
+      SetUnits(kKNm);
+      page->FollowUnits(mm);
+      if (page->FollowCell(&page->grid, 2, 1, mm, cellText)) {
+        page->grid.SetValueRange(CGXRange(2, 1), (LPCTSTR)cellText);
+        page->grid.SetCellEdited(2, 1, TRUE);
+      }
+      EXPECT_EQ(f.text(), c.typed) << "back as typed";
+    }
+  // The kept quantity is judged by the field's range.
+  page->BindOther(CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange::Closed(0, 1e300)));
+  SetUnits(kKNm);
+  ASSERT_TRUE(u.Type(IDC_OTHER, "1e308"));
+  const CUnitCtrl m = *doc->GetUnitCtrl();
+  SetUnits(kNmm);
+  page->FollowUnits(m);
+  AfxClearMessageLog();
+  EXPECT_FALSE(page->ReadEdit(IDC_OTHER));
+  EXPECT_EQ(AfxGetMessageCount(), 1);
 }
 
 TEST_F(BoundPage, EditsShowAndReadInTheCurrentUnits) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -385,6 +386,54 @@ TEST_F(CmdQueryDlgTest, HintsRemodeOrCloseTheWindow) {
   ASSERT_TRUE(PumpClosed());
   EXPECT_EQ(view->GetEndQueryCount(), ended + 1);
   EXPECT_EQ(I_ModelBase::PONTKEY, 0u);
+}
+
+// Hints of a view or mode change that leave the query type as it was, and a unit switch and
+// back, leave the input where the user is: the focus (the edit the next pick fills), the
+// positions as typed, every digit, and the result.
+TEST_F(CmdQueryDlgTest, HintsAndAUnitSwitchAndBackLeaveTheInputWhereTheUserIs) {
+  CUserDriver user(dlg);
+  const char* const a = "1 2 3";
+  const char* const b = "(0.12345678901234567, -4.5e3, 2.50)";
+  EnterDimension(0, "", "x", "1");  // a query run: the result tells the bad input
+  const std::string result = Result()[0];
+  user.Type(IDC_QUERY_P1, a);
+  user.Type(IDC_QUERY_P2, b);
+  dlg->GetP2Edit().SetFocus();  // the user is in P2: the next pick fills it
+  const std::function<void()> disturbances[] = {
+      [&] { doc->UpdateAllViews(nullptr, CCmdQueryDlg::HINT_VIEW); },
+      [&] { doc->UpdateAllViews(nullptr, CCmdQueryDlg::HINT_MODE); },
+      [&] {
+        ASSERT_TRUE(doc->ChangeUnitSystem("kN", "mm"));
+        CString shown;
+        dlg->GetDlgItemText(IDC_QUERY_P2, shown);
+        EXPECT_STREQ(shown.c_str(), "123.456789012346, -4500000, 2500");
+        double xyz[3] = {0, 0, 0};
+        EXPECT_TRUE(dlg->GetP2Edit().GetPosition().Peek(dlg->GetP2Edit(), xyz));
+        EXPECT_EQ(xyz[0], 0.12345678901234567) << "the typed quantity";
+        EXPECT_TRUE(doc->ChangeUnitSystem("kN", "m"));
+      },
+  };
+  for (const auto& disturb : disturbances) {
+    disturb();
+    EXPECT_EQ(CWnd::GetFocus(), &dlg->GetP2Edit());
+    CString p1, p2;
+    dlg->GetDlgItemText(IDC_QUERY_P1, p1);
+    dlg->GetDlgItemText(IDC_QUERY_P2, p2);
+    EXPECT_STREQ(p1.c_str(), a);
+    EXPECT_STREQ(p2.c_str(), b);
+    EXPECT_EQ(Result()[0], result);
+  }
+  double xyz[3];
+  ASSERT_TRUE(dlg->GetP2Edit().GetPosition().Peek(dlg->GetP2Edit(), xyz));
+  EXPECT_EQ(xyz[0], 0.12345678901234567);
+  EXPECT_EQ(xyz[1], -4.5e3);
+  // Post mode on the member tab changes the query: the focus goes to the number edit.
+  user.SelectTab(IDC_QUERY_TAB, 1);
+  user.Type(IDC_QUERY_P1, "0 0 0");  // the focus elsewhere
+  doc->SetPostMode(TRUE);
+  doc->UpdateAllViews(nullptr, CCmdQueryDlg::HINT_MODE);
+  EXPECT_EQ(CWnd::GetFocus(), &dlg->GetNumberEdit());
 }
 
 // The window outlives the model it queried: another model opened in its place takes

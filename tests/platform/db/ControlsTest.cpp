@@ -154,9 +154,9 @@ TEST_F(ControlsTest, UnitEditFollowsAChangeOfUnitsOnce) {
   EXPECT_EQ(v, 1.23456789012345) << "every digit";
 }
 
-// A typed quantity goes through any number of switches whole, though each shows it with 15
-// digits; the edit is the user's already when its change notice arrives; a new text typed
-// over it is read as typed.
+// A typed quantity goes through any number of switches whole, though each other unit shows
+// it with 15 digits, and back in its unit the text is the one typed; the edit is the user's
+// already when its change notice arrives; a new text typed over it is read as typed.
 TEST_F(ControlsTest, UnitEditKeepsATypedQuantityWholeThroughSwitches) {
   CEditUnit edit;
   MakeEdit(edit, ID_EDIT);
@@ -164,7 +164,7 @@ TEST_F(ControlsTest, UnitEditKeepsATypedQuantityWholeThroughSwitches) {
   Units("kN", "m");
   ASSERT_TRUE(user.Type(ID_EDIT, "0.12345678901234567"));
   const double typed = 0.12345678901234567;
-  const char* shown[] = {"123.456789012346", "0.123456789012346", "123.456789012346"};
+  const char* shown[] = {"123.456789012346", "0.12345678901234567", "123.456789012346"};
   for (const char* text : shown) {
     const CUnitCtrl before = *doc->GetUnitCtrl();
     Units("kN", before.GetUnitName(UNIT_LENGTH) == "m" ? "mm" : "m");
@@ -179,6 +179,49 @@ TEST_F(ControlsTest, UnitEditKeepsATypedQuantityWholeThroughSwitches) {
   double v = 0.0;
   ASSERT_TRUE(edit.GetEditValue(v));
   EXPECT_EQ(v, 0.123456789012346) << "typed anew: read as typed";
+}
+
+// Numbers at the ends of a double through a switch and back: the text typed comes back
+// exactly; a quantity no double holds in the other unit shows as the nearest one that does
+// while the edit still stands for the typed quantity; one no double holds in internal
+// units stays no value, as its text was.
+TEST_F(ControlsTest, UnitEditKeepsNumbersAtTheEndsOfADoubleThroughASwitchAndBack) {
+  CEditUnit edit;
+  MakeEdit(edit, ID_EDIT);
+  struct Case {
+    int kind;
+    const char* typed;
+    const char* in[2];     // force, length typed in
+    const char* other[2];  // the units switched to
+    const char* shown;     // there
+    double value;          // what the edit stands for, internal units; 0: no value
+  } cases[] = {
+      {UNIT_LENGTH, "1e308", {"kN", "m"}, {"kN", "mm"}, "1.79769313486232e+308", 1e308},
+      {UNIT_LENGTH, "-1e308", {"kN", "m"}, {"kN", "mm"}, "-1.79769313486232e+308", -1e308},
+      {UNIT_LENGTH, "1e-320", {"kN", "mm"}, {"kN", "m"}, "9.88131291682493e-324", 1e-320 / 1000},
+      {UNIT_LENGTH, "1e-322", {"kN", "mm"}, {"kN", "m"}, "4.94065645841247e-324", 0},
+      {UNIT_STRESS, "1e308", {"kN", "m"}, {"N", "mm"}, "1e+305", 1e308},
+      {UNIT_FORCE, "5e-324", {"N", "m"}, {"kN", "m"}, "4.94065645841247e-324", 0},
+      {UNIT_LENGTH, "2.50", {"kN", "m"}, {"kN", "mm"}, "2500", 2.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Units(c.in[0], c.in[1]);
+    edit.SetUnitType(c.kind);
+    ASSERT_TRUE(user.Type(ID_EDIT, c.typed));
+    const CUnitCtrl typedIn = *doc->GetUnitCtrl();
+    Units(c.other[0], c.other[1]);
+    edit.FollowUnits(typedIn);
+    EXPECT_EQ(Text(edit), c.shown);
+    double v = -1.0;
+    EXPECT_EQ(edit.GetEditValue(v), c.value != 0);
+    EXPECT_EQ(v, c.value);
+    const CUnitCtrl other = *doc->GetUnitCtrl();
+    Units(c.in[0], c.in[1]);
+    edit.FollowUnits(other);
+    EXPECT_EQ(Text(edit), c.typed) << "back as typed";
+    EXPECT_TRUE(edit.GetModify());
+  }
 }
 
 TEST_F(ControlsTest, UnitEditNumbers) {
