@@ -412,7 +412,7 @@ void CCMFiberMatPropItemDlg::Data2Dlg(T_FIMP_D& rec) {
 }
 
 int CCMFiberMatPropItemDlg::Dlg2Data(T_FIMP_D& rec) {
-  rec.Initialize();
+  rec = T_FIMP_D();  // the slots past the shown block's 0
   CString name;
   GetDlgItemText(IDC_FIMP_NAME, name);
   rec.name = CCmdName::Trim(name);

@@ -50,15 +50,8 @@ class FiberMatPropTest : public HostDocTest {
     AfxClearScriptQueue();
     return r;
   }
-  UINT Add(const char* name, int kind, int model, std::vector<double> param = {}) {
-    T_FIMP_D r;
-    r.name = name;
-    r.kind = kind;
-    r.model = model;
-    for (size_t i = 0; i < param.size() && i < FIMP_PARAMS; ++i) r.param[i] = param[i];
-    EXPECT_TRUE(fimp->TR_Add(r));
-    return fimp->GetKey(r.name);
-  }
+  // A material of that model: the parameters given, else its block's defaults.
+  UINT Add(const char* name, int kind, int model, std::vector<double> param = {});
   T_FIMP_D Stored(const char* name) {
     T_FIMP_D r;
     EXPECT_TRUE(fimp->Get(fimp->GetKey(name), r)) << name;
@@ -111,6 +104,18 @@ const ModelCase kModels[] = {
     {1, 2, IDC_FIMP_GB_GROUP, IDC_FIMP_GB_SY, IDB_FIMP_GEN_BILINEAR, Defaults<T_FIMP_STL_GENBIL>},
     {1, 3, IDC_FIMP_ST_GROUP, IDC_FIMP_ST_S1, IDB_FIMP_STL_TRILIN, Defaults<T_FIMP_STL_TRILIN>},
 };
+
+UINT FiberMatPropTest::Add(const char* name, int kind, int model, std::vector<double> param) {
+  T_FIMP_D r;
+  r.name = name;
+  r.kind = kind;
+  r.model = model;
+  for (const ModelCase& m : kModels)
+    if (param.empty() && m.kind == kind && m.model == model) m.init(r.param);
+  for (size_t i = 0; i < param.size() && i < FIMP_PARAMS; ++i) r.param[i] = param[i];
+  EXPECT_TRUE(fimp->TR_Add(r));
+  return fimp->GetKey(r.name);
+}
 
 TEST_F(FiberMatPropTest, AddModeShowsEachModelsPanelDefaultsAndPictureOnTheKentParkPlace) {
   RunEditor([](CDialog& d, CUserDriver& user) {
@@ -787,6 +792,7 @@ TEST_F(FiberMatListTest, OtherTablesAndOtherHintsLeaveTheList) {
     T_FIMP_D r;
     ASSERT_TRUE(fimp->Get(fimp->GetKey("a"), r));
     r.model = 2;
+    Defaults<T_FIMP_CON_ROADJP>(r.param);
     EXPECT_TRUE(fimp->TR_Modify(fimp->GetKey("a"), r));
     EXPECT_EQ(std::vector<int>{0}, Selected(d)) << "a change of the table refills";
     EXPECT_EQ(CString("IDS_CMD_FIMP_JBRIDGE"), List(d).GetItemText(0, 2));
