@@ -1,5 +1,6 @@
 #include "analysis/FiberParamRules.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 
@@ -90,14 +91,19 @@ FiberForm FiberSlotForm(int kind, int model, int slot) {
 
 int FiberSlotCount(int kind, int model) { return FimpSlotCount(kind, model); }
 
-const FiberPairRule* FiberBrokenPair(int kind, int model, const double* p) {
+const FiberPairRule* FiberBrokenPair(int kind, int model, const double* p, const double* kept) {
   const ModelDecl* m = Find(kind, model);
   if (!m) return nullptr;
   const FiberForm shown = FimpFormOf(kind, model, p);
+  const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
   for (const FiberPairRule& r : m->pairs) {
     if (!Applies(r.form, shown)) continue;
     const double bound = r.bound ? r.bound(p) : p[r.other];
-    if (!(p[r.slot] > bound)) return &r;
+    if (p[r.slot] > bound) continue;
+    if (kept && FimpFormOf(kind, model, kept) == shown && same(p[r.slot], kept[r.slot]) &&
+        same(bound, r.bound ? r.bound(kept) : kept[r.other]))
+      continue;
+    return &r;
   }
   return nullptr;
 }

@@ -37,8 +37,11 @@ struct FiberPairRule {
   double (*bound)(const double* p);
 };
 
-// The first rule between the parameters of p that p breaks; nullptr when none.
-const FiberPairRule* FiberBrokenPair(int kind, int model, const double* p);
+// The first rule between the parameters of p that p breaks; nullptr when none. With kept
+// (the block as the record stores it, of the same model), a rule whose two sides p holds
+// as kept does, bit for bit, is no new input and passes: a model saved with the rule
+// broken keeps it until the user changes one of its sides.
+const FiberPairRule* FiberBrokenPair(int kind, int model, const double* p, const double* kept = nullptr);
 // Whether p meets its model's rules: every slot of the form p is in (slot 0 of a
 // trilinear block) in its range, and no pair broken.
 bool FiberParamsHold(int kind, int model, const double* p);

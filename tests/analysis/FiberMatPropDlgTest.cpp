@@ -287,6 +287,34 @@ TEST_F(FiberMatPropTest, ModifyRewritesTheRecordUnderItsKeyAndTypedValuesSurvive
   EXPECT_DOUBLE_EQ(32000, r.param[0]);
 }
 
+// A material saved with a rule between its parameters broken (Kent-Park's ultimate strain
+// below its peak strain) keeps it while the user changes another parameter; a change of
+// either side of the rule keeps the rule.
+TEST_F(FiberMatPropTest, ARuleBrokenAsStoredPassesUntilTheUserChangesOneOfItsSides) {
+  const UINT key = Add("KP", 0, 0);
+  ASSERT_TRUE(StoreUnchecked("FIMP", key, "param[4]", "0.0015"));
+  const struct {
+    UINT id;
+    const char* text;
+    bool taken;
+  } cases[] = {{IDC_FIMP_KP_FC, "31000", true}, {IDC_FIMP_KP_ECU, "0.0016", false}, {IDC_FIMP_KP_ECO, "0.0019", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const T_FIMP_D was = Stored("KP");
+    RunEditor(
+        [&](CDialog&, CUserDriver& user) {
+          user.Type((int)c.id, c.text);
+          user.Click(IDOK);
+        },
+        key);
+    const T_FIMP_D now = Stored("KP");
+    EXPECT_EQ(now.param[4], c.taken ? 0.0015 : was.param[4]);
+    EXPECT_EQ(now.param[0], c.taken ? 31000.0 : was.param[0]);
+    EXPECT_EQ(AfxGetMessageCount() > 0, !c.taken);
+    AfxClearMessageLog();
+  }
+}
+
 TEST_F(FiberMatPropTest, AnEditBesideAUnitLabelIsShownAndReadInThatUnit) {
   doc->GetUnitCtrl()->SetUnitSystem("N", "mm");
   RunEditor([](CDialog& d, CUserDriver& user) {
