@@ -362,7 +362,9 @@ int CCMFiberMatPropItemDlg::GetPanel(int kind, int model, double* p) {
   }
   // Each value in its range: the rules between them, the first broken one told with both
   // fields named and the focus on the first.
-  const FiberPairRule* broken = FiberBrokenPair(kind, model, p);
+  // A rule the stored record already breaks, both its sides untouched, is kept as stored.
+  const bool stored = m_nModify && m_rec.kind == kind && m_rec.model == model;
+  const FiberPairRule* broken = FiberBrokenPair(kind, model, p, stored ? m_rec.param : nullptr);
   if (!broken) return 1;
   const auto editOf = [m](int slot) { return (std::data(m->slots) + slot)->id; };
   CWnd* edit = GetDlgItem((int)editOf(broken->slot));
@@ -412,7 +414,7 @@ void CCMFiberMatPropItemDlg::Data2Dlg(T_FIMP_D& rec) {
 }
 
 int CCMFiberMatPropItemDlg::Dlg2Data(T_FIMP_D& rec) {
-  rec.Initialize();
+  rec = T_FIMP_D();  // the slots past the shown block's 0
   CString name;
   GetDlgItemText(IDC_FIMP_NAME, name);
   rec.name = CCmdName::Trim(name);

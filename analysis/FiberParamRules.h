@@ -1,20 +1,8 @@
 // What the skeleton curve of each fiber material model needs of its parameters: the slots of
 // the model's block (T_FIMP_D.h), in internal units, in the block's order.
 //
-// Each parameter's own range:
-// - strengths, stresses, moduli, the initial stiffness K1, the strains the curves divide by
-//   or end at, the bridge model's area Ah, and the descending slope factor Z above 0;
-//   the bridge model's lengths s and d sizes (above 0, within the model's extent);
-// - the confinement factors K at least 1 (confinement never weakens the concrete);
-// - the hardening ratios b and E2/E1 from 0 up to below 1, and the general bilinear's
-//   post-yield slopes E2 and E4 at least 0, so that the curve yields at its yield stress
-//   and never turns down after it; its unloading and return slopes E3 and E5 above 0;
-// - the bridge model's factors alpha and beta and its tension stress at least 0;
-// - the slope ratios K2/K1, K3/K1 of a trilinear stiffness form above 0 (a slope of 0 or
-//   below would leave the next point at no strain, or behind the one before it).
-// The radios (input method, earthquake type) and the slots no user types (Menegotto-Pinto's
-// Ro, a1, a2; the steel trilinear's derived compression strains and ratio copies) have
-// no range.
+// Each parameter's own range, label and form are the model database's (FimpSlots.h), which
+// holds them for every write.
 //
 // Rules between parameters (a pair), each naming the parameter that must be the greater and
 // what it must exceed: a point that comes later on a curve lies beyond the one before it -
@@ -31,9 +19,7 @@
 // third strain is the one the conversion (FiberTrilinear.h) gives.
 #pragma once
 #include "db/DBField.h"
-
-// The trilinear input form a slot belongs to: both, the stress-strain form, the stiffness form.
-enum FiberForm { FIBER_BOTH, FIBER_STRAIN, FIBER_STIFF };
+#include "db/FimpSlots.h"
 
 // The range of a slot; unset for a slot without one and for a kind, model or slot outside
 // the models.
@@ -51,8 +37,11 @@ struct FiberPairRule {
   double (*bound)(const double* p);
 };
 
-// The first rule between the parameters of p that p breaks; nullptr when none.
-const FiberPairRule* FiberBrokenPair(int kind, int model, const double* p);
+// The first rule between the parameters of p that p breaks; nullptr when none. With kept
+// (the block as the record stores it, of the same model), a rule whose two sides p holds
+// as kept does, bit for bit, is no new input and passes: a model saved with the rule
+// broken keeps it until the user changes one of its sides.
+const FiberPairRule* FiberBrokenPair(int kind, int model, const double* p, const double* kept = nullptr);
 // Whether p meets its model's rules: every slot of the form p is in (slot 0 of a
 // trilinear block) in its range, and no pair broken.
 bool FiberParamsHold(int kind, int model, const double* p);

@@ -4,6 +4,7 @@
 
 #include "db/CUnitCtrl.h"
 #include "db/DB_CTableRegistry.h"
+#include "db/FimpSlots.h"
 
 CClassFimp::CClassFimp() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassFimp);
@@ -15,9 +16,16 @@ const DB_CRecordDesc& T_FIMP_D::Desc() {
       DBField<&T_FIMP_D::name>("name").Name(),
       DBField<&T_FIMP_D::kind>("kind"),
       DBField<&T_FIMP_D::model>("model"),
-      DBField<&T_FIMP_D::param>("param"),
+      DBField<&T_FIMP_D::param>("param").RangeBy(&FimpParamRule),
   });
   return d;
+}
+
+void T_FIMP_D::Initialize() {
+  *this = T_FIMP_D();
+  T_FIMP_CON_KENTPK block;
+  block.Initialize();
+  block.ToParam(param);
 }
 
 namespace {

@@ -43,7 +43,7 @@ class CFill {
     // Only the fields a check reads: the reals, and the numbers with a range.
     for (const DB_CFlatField& f : DB_FlatFields(T::Desc())) {
       if (f.type == DBF_DOUBLE || f.type == DBF_REALLIST) m_reals.push_back(f);
-      if (f.range.IsSet()) m_ranged.push_back(f);
+      if (f.HasRange()) m_ranged.push_back(f);
     }
     if (count) m_set.Reserve(count);
   }

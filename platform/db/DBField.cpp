@@ -35,6 +35,8 @@ void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since, c
       flat.unitKind = f.unitKind;
       flat.since = fieldSince;
       flat.range = f.range;
+      flat.rangeBy = f.rangeBy;
+      flat.element = index;
       flat.ref = f.ref;
       flat.nameRule = f.nameRule;
       flat.charCount = f.type == DBF_CHARS ? f.count : 0;
@@ -305,39 +307,48 @@ BOOL DB_AllInRange(const DB_CRecordDesc& desc, const void* rec, std::string* pBa
 namespace {
 // Whether v, outside f's range, is the value kept holds in the same place, bit for bit,
 // and f's range a rule of input (DB_AllInRange).
-template <class V> bool KeptAsStored(const DB_CFlatField& f, const void* kept, V v) {
-  if (!kept || f.range.rule != DB_RULE_INPUT) return false;
+bool SameRange(const DB_CRange& a, const DB_CRange& b) {
+  return a.loKind == b.loKind && a.hiKind == b.hiKind && a.rule == b.rule && a.lo == b.lo && a.hi == b.hi;
+}
+template <class V> bool KeptAsStored(const DB_CFlatField& f, const DB_CRange& r, const void* kept, V v) {
+  if (!kept || r.rule != DB_RULE_INPUT) return false;
   const V was = *(const V*)f.Addr(kept);
   return std::memcmp(&was, &v, sizeof v) == 0;
 }
-template <class A> bool KeptAsStored(const DB_CFlatField& f, const void* kept, const A& list, INT_PTR i) {
-  if (!kept || f.range.rule != DB_RULE_INPUT) return false;
+template <class A>
+bool KeptAsStored(const DB_CFlatField& f, const DB_CRange& r, const void* kept, const A& list, INT_PTR i) {
+  if (!kept || r.rule != DB_RULE_INPUT) return false;
   const A& was = *(const A*)f.Addr(kept);
   return i < was.GetSize() && std::memcmp(&was[i], &list[i], sizeof list[i]) == 0;
 }
-template <class A> bool ListInRange(const DB_CFlatField& f, const void* p, const void* kept) {
+template <class A> bool ListInRange(const DB_CFlatField& f, const DB_CRange& r, const void* p, const void* kept) {
   const A& a = *(const A*)p;
   for (INT_PTR i = 0; i < a.GetSize(); ++i)
-    if (!f.range.Contains(a[i]) && !KeptAsStored(f, kept, a, i)) return false;
+    if (!r.Contains(a[i]) && !KeptAsStored(f, r, kept, a, i)) return false;
   return true;
 }
-template <class V> bool ValueInRange(const DB_CFlatField& f, const void* p, const void* kept) {
+template <class V> bool ValueInRange(const DB_CFlatField& f, const DB_CRange& r, const void* p, const void* kept) {
   const V v = *(const V*)p;
-  return f.range.Contains((double)v) || KeptAsStored(f, kept, v);
+  return r.Contains((double)v) || KeptAsStored(f, r, kept, v);
 }
 }  // namespace
 
 BOOL DB_AllInRange(const std::vector<DB_CFlatField>& flat, const void* rec, std::string* pBad, const void* kept) {
   for (const DB_CFlatField& f : flat) {
-    if (!f.range.IsSet()) continue;
+    if (!f.HasRange()) continue;
     const void* p = f.Addr(rec);
+    // A range by the record: the one the record written gives. A value kept as stored
+    // passes only where the record replaced gives its place the same range (a model
+    // changed gives the slot another meaning: new input).
+    const DB_CRange r = f.RangeIn(rec);
+    const void* keptHere = kept && f.rangeBy && !SameRange(f.RangeIn(kept), r) ? nullptr : kept;
     bool ok = true;
     switch (f.type) {
-      case DBF_INT: ok = ValueInRange<int>(f, p, kept); break;
-      case DBF_UINT: ok = ValueInRange<unsigned>(f, p, kept); break;
-      case DBF_DOUBLE: ok = ValueInRange<double>(f, p, kept); break;
-      case DBF_UINTLIST: ok = ListInRange<CUIntArray>(f, p, kept); break;
-      case DBF_REALLIST: ok = ListInRange<CArray<double>>(f, p, kept); break;
+      case DBF_INT: ok = ValueInRange<int>(f, r, p, keptHere); break;
+      case DBF_UINT: ok = ValueInRange<unsigned>(f, r, p, keptHere); break;
+      case DBF_DOUBLE: ok = ValueInRange<double>(f, r, p, keptHere); break;
+      case DBF_UINTLIST: ok = ListInRange<CUIntArray>(f, r, p, keptHere); break;
+      case DBF_REALLIST: ok = ListInRange<CArray<double>>(f, r, p, keptHere); break;
       default: break;
     }
     if (!ok) {

@@ -246,6 +246,19 @@ struct DB_CNameRule {
   bool TooLong(const CString& s) const { return given && maxBytes > 0 && s.GetMbcsLength() > maxBytes; }
 };
 
+// The rule of an element of an array whose meaning follows the rest of the record (a
+// fiber material's parameter slots, which each model reads as its own parameters): the
+// range the element holds in that record (unset: none, the slot unused), a rule of
+// input like any other, the element's label as the record's editor shows it (null: the
+// field's own label) and the unit kind the editor reads it in (0: the field's).
+struct DB_CElementRule {
+  DB_CRange range;
+  const char* label = nullptr;
+  int unitKind = 0;
+};
+// The rule of element index of the array, in the record the field's path starts from.
+using DB_ElementRuleFn = DB_CElementRule (*)(const void* rec, int index);
+
 struct DB_CField {
   const char* name = "";
   DB_FIELD_TYPE type = DBF_INT;
@@ -256,6 +269,7 @@ struct DB_CField {
   const DB_CRecordDesc& (*sub)() = nullptr;  // nested record
   int since = 1;                     // the model-file format version that added the field
   DB_CRange range;                   // the values a number may hold; none: any finite one
+  DB_ElementRuleFn rangeBy = nullptr;  // each element's range by the record, in place of range
   DB_CRef ref;                       // the table a key field names, if any
   DB_CNameRule nameRule;             // a name the user gives, if set (a text field)
   // An array of records: removes element i of n (those after it move up, the last becomes
@@ -275,6 +289,13 @@ struct DB_CField {
   DB_CField Range(const DB_CRange& r) const {
     DB_CField f = *this;
     f.range = r;
+    return f;
+  }
+  // The range of each element of the array follows the record, as fn gives it:
+  // DBField<&T_FIMP_D::param>("param").RangeBy(&T_FIMP_D::ParamRule).
+  DB_CField RangeBy(DB_ElementRuleFn fn) const {
+    DB_CField f = *this;
+    f.rangeBy = fn;
     return f;
   }
   // The text field holds a name the user gives: DBField<&T::name>("name").Name().
@@ -416,6 +437,8 @@ struct DB_CFlatField {
   int unitKind = 0;
   int since = 1;                             // the latest Since along the path
   DB_CRange range;                           // the declaration's range of the value
+  DB_ElementRuleFn rangeBy = nullptr;        // the declaration's ranges by the record (RangeBy)
+  int element = 0;                           // the value's index in its array (RangeBy)
   DB_CRef ref;                               // the declaration's reference
   DB_CNameRule nameRule;                     // the declaration's name rule
   std::vector<std::pair<void* (*)(void*), size_t>> chain;  // member, then byte offset
@@ -430,6 +453,11 @@ struct DB_CFlatField {
     void* (*countAddr)(void* rec) = nullptr;
   } list;
 
+  // Whether the value has a range, declared or by the record.
+  bool HasRange() const { return range.IsSet() || rangeBy != nullptr; }
+  // The range the value holds in rec, the record its path starts from: the declared one,
+  // else the record's own (RangeBy).
+  DB_CRange RangeIn(const void* rec) const { return rangeBy ? rangeBy(rec, element).range : range; }
   void* Addr(void* rec) const {
     char* p = (char*)rec;
     for (const auto& c : chain) p = (char*)c.first(p) + c.second;

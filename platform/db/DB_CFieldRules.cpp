@@ -9,7 +9,7 @@ DB_CFieldRules::DB_CFieldRules(const DB_CRecordDesc& desc, const void* probe) {
     const Rule r{(size_t)((const char*)f.Addr(probe) - (const char*)probe), &f};
     const bool real = f.type == DBF_DOUBLE || f.type == DBF_REALLIST;
     const bool name = f.nameRule.IsSet() && f.type == DBF_STRING;
-    if (real || f.range.IsSet() || name) m_values.push_back(r);
+    if (real || f.HasRange() || name) m_values.push_back(r);
     if (f.ref.IsSet()) m_refs.push_back(r);
   }
 }
@@ -52,16 +52,18 @@ bool DB_CFieldRules::Check::Keeps(const void* rec) const {
   for (const Rule& r : m_rules.m_values) {
     const DB_CFlatField& f = *r.field;
     const void* p = base + r.offset;
+    DB_CRange byRecord;  // a range by the record, read only for a field declared so
+    const DB_CRange& range = f.rangeBy ? (byRecord = f.RangeIn(rec)) : f.range;
     switch (f.type) {
       case DBF_INT:
-        if (!FieldInRange(f.range, *(const int*)p)) return false;
+        if (!FieldInRange(range, *(const int*)p)) return false;
         break;
       case DBF_UINT:
-        if (!FieldInRange(f.range, *(const unsigned*)p)) return false;
+        if (!FieldInRange(range, *(const unsigned*)p)) return false;
         break;
       case DBF_DOUBLE: {
         const double v = *(const double*)p;
-        if (!FieldFinite(v) || !FieldInRange(f.range, v)) return false;
+        if (!FieldFinite(v) || !FieldInRange(range, v)) return false;
         break;
       }
       case DBF_STRING:
@@ -69,11 +71,11 @@ bool DB_CFieldRules::Check::Keeps(const void* rec) const {
         break;
       case DBF_UINTLIST:
         for (UINT v : *(const CUIntArray*)p)
-          if (!FieldInRange(f.range, v)) return false;
+          if (!FieldInRange(range, v)) return false;
         break;
       case DBF_REALLIST:
         for (double v : *(const CArray<double>*)p)
-          if (!FieldFinite(v) || !FieldInRange(f.range, v)) return false;
+          if (!FieldFinite(v) || !FieldInRange(range, v)) return false;
         break;
       default: break;
     }
@@ -95,11 +97,13 @@ DB_RULE DB_RuleOf(DB_BREACH breach, const DB_CRange* range) {
 
 void DB_CFieldRules::Check::Breaches(const void* rec, std::vector<DB_CFieldBreach>& out) const {
   const char* base = static_cast<const char*>(rec);
-  auto add = [&](DB_BREACH b, const DB_CFlatField& f, int index, double v) { out.push_back({b, &f, index, v}); };
+  auto add = [&](DB_BREACH b, const DB_CFlatField& f, int index, double v) {
+    out.push_back({b, &f, index, v, f.RangeIn(rec)});
+  };
   // The first value of a number field that breaks a rule: not finite, else out of range.
   auto number = [&](const DB_CFlatField& f, int index, double v, bool real) {
     if (real && !FieldFinite(v)) add(DB_BREACH_NOT_FINITE, f, index, v);
-    else if (!FieldInRange(f.range, v)) add(DB_BREACH_RANGE, f, index, v);
+    else if (!FieldInRange(f.RangeIn(rec), v)) add(DB_BREACH_RANGE, f, index, v);
     else return false;
     return true;
   };

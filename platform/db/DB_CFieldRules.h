@@ -16,13 +16,14 @@
 
 class DB_CDataBase;
 
-// One breach of a field: the field, the value's place in a list (-1 for a scalar) and, for
-// numbers, the value.
+// One breach of a field: the field, the value's place in a list (-1 for a scalar), for
+// numbers the value, and the range the field holds in the record (DB_CFlatField::RangeIn).
 struct DB_CFieldBreach {
   DB_BREACH breach = DB_BREACH_NONE;
   const DB_CFlatField* field = nullptr;
   int index = -1;
   double value = 0.0;
+  DB_CRange range;
 };
 
 class DB_CFieldRules {

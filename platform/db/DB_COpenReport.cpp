@@ -150,7 +150,7 @@ CString DB_COpenNote::Text() const {
     return text;
   }
   const CString who = Who(classId, record);
-  const CString path = DB_FieldLabel(code, field);
+  const CString path = label.empty() ? DB_FieldLabel(code, field) : CString(label);
   switch (breach) {
     case DB_BREACH_NAME:
     case DB_BREACH_NAME_TWICE: {

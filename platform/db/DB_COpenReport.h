@@ -67,6 +67,8 @@ struct DB_COpenNote {
   UINT key = 0;
   CString record;     // the record as the user knows it once open
   std::string field;
+  std::string label;  // the field as its record's editor names it, where the record gives
+                      // the label (DB_CElementRule); empty: the field's label (DB_FieldLabel)
   CString was;        // names: the name as stored
   CString now;        // names: the name given
   double value = 0.0; // RANGE: the value kept (internal units)

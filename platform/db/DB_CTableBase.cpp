@@ -64,7 +64,7 @@ BOOL DB_CTableBase::ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenR
     std::vector<const DB_CFlatField*> released;
     for (const DB_CFieldBreach& b : breaches) {
       if (Releases(b)) released.push_back(b.field);
-      else if (DB_RuleOf(b.breach, &b.field->range) == DB_RULE_SOUND)
+      else if (DB_RuleOf(b.breach, &b.range) == DB_RULE_SOUND)
         return Damaged(report, b.breach, k, r, b.field, b.index, b.value);
     }
     if (!CheckRaw(r)) {
@@ -92,7 +92,12 @@ BOOL DB_CTableBase::ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenR
       n.value = b.value;
       n.unitKind = b.field->unitKind;
       n.bWhole = b.field->type != DBF_DOUBLE && b.field->type != DBF_REALLIST;
-      n.range = b.field->range;
+      n.range = b.range;
+      if (b.field->rangeBy) {
+        const DB_CElementRule e = b.field->rangeBy(r, b.field->element);
+        if (e.label) n.label = e.label;
+        if (e.unitKind) n.unitKind = e.unitKind;
+      }
       report.Add(std::move(n));
     }
   }
@@ -128,7 +133,7 @@ BOOL DB_CTableBase::Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, 
     d.field = ElementPath(*f, index);
     d.value = index < 0 ? DB_FieldText(*f, r, TRUE) : DB_FormatUnitValue(value, "%.17g");
     if (breach == DB_BREACH_REFERENCE) d.named = DB_KindText(f->ref.classId);
-    if (breach == DB_BREACH_RANGE) d.named = DB_RangeText(f->range, 0, f->type != DBF_DOUBLE && f->type != DBF_REALLIST);
+    if (breach == DB_BREACH_RANGE) d.named = DB_RangeText(f->RangeIn(r), 0, f->type != DBF_DOUBLE && f->type != DBF_REALLIST);
   }
   if (breach == DB_BREACH_OWNER) {
     d.named = DB_KindText(RecordDesc().m_keyOf);

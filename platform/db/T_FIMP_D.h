@@ -9,12 +9,16 @@
 //
 // Choices of this library:
 // - Names are non-empty and unique in the table (the table refuses others).
+// - Each parameter slot holds the range its model's editor takes, while the model reads
+//   it (FimpSlots.h); the table refuses a write outside it, and a model file holding one
+//   opens with it kept, and told.
 // - Reals are stored in internal units (stresses and moduli in kN/m^2, areas in m^2,
 //   lengths in m); the record declares no unit kinds of its own, as a slot's kind depends
 //   on the model: the dialog converts each value by the kind of its label, taken from
 //   T_FIMP_D::unit (stress, stress, stress, area, length).
-// - Initialize gives an unnamed concrete of model 0 with every slot 0. The blocks'
-//   Initialize give plain engineering values: a C30 concrete (30 N/mm^2, peak strain
+// - Initialize gives an unnamed Kent-Park concrete (kind 0, model 0) with its block's
+//   values, and the slots past its block 0, so that a new record keeps the slots'
+//   ranges. The blocks' Initialize give plain engineering values: a C30 concrete (30 N/mm^2, peak strain
 //   0.002, ultimate 0.0035 to 0.01 by model) and a Q345 steel (fy 345 N/mm^2,
 //   E 2.06e5 N/mm^2, hardening ratio 0.01); the trilinear blocks in the stress-strain
 //   form with their stiffness form filled to match.
@@ -91,7 +95,7 @@ struct T_FIMP_D {
   int model = 0;  // row of the model within the kind
   double param[FIMP_PARAMS] = {};
 
-  void Initialize() { *this = T_FIMP_D(); }
+  void Initialize();
   static const DB_CRecordDesc& Desc();
   // Unit kinds of the dialog's unit labels: the Kent-Park strength, stress, the
   // Menegotto-Pinto modulus, area, length.

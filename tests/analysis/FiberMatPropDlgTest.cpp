@@ -50,15 +50,8 @@ class FiberMatPropTest : public HostDocTest {
     AfxClearScriptQueue();
     return r;
   }
-  UINT Add(const char* name, int kind, int model, std::vector<double> param = {}) {
-    T_FIMP_D r;
-    r.name = name;
-    r.kind = kind;
-    r.model = model;
-    for (size_t i = 0; i < param.size() && i < FIMP_PARAMS; ++i) r.param[i] = param[i];
-    EXPECT_TRUE(fimp->TR_Add(r));
-    return fimp->GetKey(r.name);
-  }
+  // A material of that model: the parameters given, else its block's defaults.
+  UINT Add(const char* name, int kind, int model, std::vector<double> param = {});
   T_FIMP_D Stored(const char* name) {
     T_FIMP_D r;
     EXPECT_TRUE(fimp->Get(fimp->GetKey(name), r)) << name;
@@ -111,6 +104,18 @@ const ModelCase kModels[] = {
     {1, 2, IDC_FIMP_GB_GROUP, IDC_FIMP_GB_SY, IDB_FIMP_GEN_BILINEAR, Defaults<T_FIMP_STL_GENBIL>},
     {1, 3, IDC_FIMP_ST_GROUP, IDC_FIMP_ST_S1, IDB_FIMP_STL_TRILIN, Defaults<T_FIMP_STL_TRILIN>},
 };
+
+UINT FiberMatPropTest::Add(const char* name, int kind, int model, std::vector<double> param) {
+  T_FIMP_D r;
+  r.name = name;
+  r.kind = kind;
+  r.model = model;
+  for (const ModelCase& m : kModels)
+    if (param.empty() && m.kind == kind && m.model == model) m.init(r.param);
+  for (size_t i = 0; i < param.size() && i < FIMP_PARAMS; ++i) r.param[i] = param[i];
+  EXPECT_TRUE(fimp->TR_Add(r));
+  return fimp->GetKey(r.name);
+}
 
 TEST_F(FiberMatPropTest, AddModeShowsEachModelsPanelDefaultsAndPictureOnTheKentParkPlace) {
   RunEditor([](CDialog& d, CUserDriver& user) {
@@ -280,6 +285,34 @@ TEST_F(FiberMatPropTest, ModifyRewritesTheRecordUnderItsKeyAndTypedValuesSurvive
   ASSERT_TRUE(fimp->Get(key, r));
   EXPECT_EQ(CString("C2"), r.name);
   EXPECT_DOUBLE_EQ(32000, r.param[0]);
+}
+
+// A material saved with a rule between its parameters broken (Kent-Park's ultimate strain
+// below its peak strain) keeps it while the user changes another parameter; a change of
+// either side of the rule keeps the rule.
+TEST_F(FiberMatPropTest, ARuleBrokenAsStoredPassesUntilTheUserChangesOneOfItsSides) {
+  const UINT key = Add("KP", 0, 0);
+  ASSERT_TRUE(StoreUnchecked("FIMP", key, "param[4]", "0.0015"));
+  const struct {
+    UINT id;
+    const char* text;
+    bool taken;
+  } cases[] = {{IDC_FIMP_KP_FC, "31000", true}, {IDC_FIMP_KP_ECU, "0.0016", false}, {IDC_FIMP_KP_ECO, "0.0019", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const T_FIMP_D was = Stored("KP");
+    RunEditor(
+        [&](CDialog&, CUserDriver& user) {
+          user.Type((int)c.id, c.text);
+          user.Click(IDOK);
+        },
+        key);
+    const T_FIMP_D now = Stored("KP");
+    EXPECT_EQ(now.param[4], c.taken ? 0.0015 : was.param[4]);
+    EXPECT_EQ(now.param[0], c.taken ? 31000.0 : was.param[0]);
+    EXPECT_EQ(AfxGetMessageCount() > 0, !c.taken);
+    AfxClearMessageLog();
+  }
 }
 
 TEST_F(FiberMatPropTest, AnEditBesideAUnitLabelIsShownAndReadInThatUnit) {
@@ -793,6 +826,7 @@ TEST_F(FiberMatListTest, OtherTablesAndOtherHintsLeaveTheList) {
     T_FIMP_D r;
     ASSERT_TRUE(fimp->Get(fimp->GetKey("a"), r));
     r.model = 2;
+    Defaults<T_FIMP_CON_ROADJP>(r.param);
     EXPECT_TRUE(fimp->TR_Modify(fimp->GetKey("a"), r));
     EXPECT_EQ(std::vector<int>{1}, Selected(d)) << "a change of the table refills, the selection kept";
     EXPECT_EQ(CString("IDS_CMD_FIMP_JBRIDGE"), List(d).GetItemText(0, 2));

@@ -464,6 +464,48 @@ class FactoryWindows : public HostDocTest {
                        host.DestroyWindow();
                      }});
     }
+    // Item editors opened on a stored record, as a list's Edit opens them: the list windows
+    // of the factory through their Edit button on the first row, the editors the
+    // application's own lists open through the factory with the record's key. Each opens
+    // on a record the model holds (the first one a model without any takes: the new
+    // record's defaults, written before the window opens).
+    struct FromList {
+      const char* list;    // the list window, or NULL: the editor through the factory
+      const char* editor;  // the editor, when opened through the factory
+      const char* code;    // the table of the records
+      int listId, editId;
+    };
+    const FromList fromLists[] = {
+        {"CCMFiberMatPropListDlg", nullptr, "FIMP", IDC_FIMP_LIST, IDC_FIMP_LIST_EDIT},
+        {"CNLLinkPrtListDlg", nullptr, "NLLP", IDC_NLLP_LIST, IDC_NLLP_LIST_EDIT},
+        {nullptr, "CModelPropMatlDlg", "MATL", 0, 0},
+        {nullptr, "CCMSectItemDlg", "SECT", 0, 0},
+    };
+    for (const FromList& l : fromLists) {
+      const std::string name = l.list ? std::string(l.list) + " edit" : std::string(l.editor) + " on a record";
+      out.push_back({name, [l](FactoryWindows& t, const std::function<void(CWnd&)>& act) {
+                       const UINT key = t.FirstRecord(l.code);
+                       if (!key) return;
+                       if (!l.list) {
+                         RunModal([&] { return ICmdDialog::DoModal(l.editor, (void*)(uintptr_t)key); }, act);
+                         return;
+                       }
+                       // The list's script opens the editor, whose script acts; the editor
+                       // is cancelled when act leaves it open, then the list closes.
+                       AfxQueueDialogScript([&l](CDialog& list) {
+                         CUserDriver u(&list);
+                         u.SelectRows(l.listId, {0});
+                         u.Click(u.FindControl(l.editId));
+                         if (list.m_hWnd && list.IsModalRunning()) list.EndDialog(IDCANCEL);
+                       });
+                       AfxQueueDialogScript([act](CDialog& d) {
+                         act(d);
+                         if (d.m_hWnd && d.IsModalRunning()) d.EndDialog(IDCANCEL);
+                       });
+                       ICmdDialog::DoModal(l.list, nullptr);
+                       AfxClearScriptQueue();
+                     }});
+    }
     out.push_back({"CCmdQueryDlg", [](FactoryWindows&, const std::function<void(CWnd&)>& act) {
                      auto* q = new CCmdQueryDlg(nullptr);
                      if (!q->Create(IDD_CMD_QUERY, nullptr)) {
@@ -474,6 +516,23 @@ class FactoryWindows : public HostDocTest {
                      RunModeless(q, act);
                    }});
     return out;
+  }
+
+  // The key of the first record of the table; a table without any first takes one with a
+  // new record's values (named "R1"), outside the undo steps.
+  UINT FirstRecord(const char* code) {
+    DB_CStoreBase* store = db->GetStoreByCode(code);
+    if (!store) return 0;
+    if (store->Count() == 0) {
+      CStringArray a;
+      a.Add("name=R1");
+      CString bad;
+      if (doc->PutRecord(code, 1, a, bad) != 1) return 0;
+      db->ClearUndo();
+    }
+    UINT first = 0;
+    store->Walk([](void* c, UINT k, const void*) { UINT& f = *static_cast<UINT*>(c); if (!f) f = k; }, &first);
+    return first;
   }
 
   // The ids of the reachable fields of a place; empty when it shows none.

@@ -10,7 +10,9 @@
 // - the same physical value typed under kN and m and under N and mm stores the same value;
 // - a stored value outside the field's range (kept from a model saved before the range was
 //   declared), left untouched while another field changes: no message before the user
-//   acts, and the commit stores the change and keeps the value bit for bit.
+//   acts, and the commit stores the change and keeps the value bit for bit; an editor
+//   opened from its list on a stored record is among the places, and a window that adds a
+//   record on every OK keeps the value of the record added before.
 // A window without bound fields passes by itself.
 #include <gtest/gtest.h>
 
@@ -95,10 +97,18 @@ TEST_F(NumberFieldConformance, OkWithNothingChangedStoresEveryValueBitForBit) {
       for (const CNumberFieldInfo& f : fields)
         if (f.kind == CNumberFieldInfo::EDIT && f.commitId) commit = f.commitId;
       if (!commit) return;
-      const Snapshot before = Take(*doc);
+      Snapshot before = Take(*doc);
       CUserDriver u(&w);
       u.Click(u.FindControl(commit));
-      EXPECT_EQ(Diff(before, Take(*doc), 0, true), "");
+      Snapshot after = Take(*doc);
+      // What no field shows and a window computes as it shows the record: a section's
+      // display centre, which the section preview works out on the record it draws.
+      for (Snapshot* s : {&before, &after})
+        for (auto it = s->values.begin(); it != s->values.end();)
+          it = it->first.find(" SECT ") != std::string::npos && it->first.find(".dDispCenter") != std::string::npos
+                   ? s->values.erase(it)
+                   : std::next(it);
+      EXPECT_EQ(Diff(before, after, 0, true), "");
     });
   }
 }
@@ -126,15 +136,37 @@ TEST_F(NumberFieldConformance, TheSamePhysicalValueTypedUnderKNAndMAndUnderNAndM
 // The stored value a field stands for: "DB CODE KEY path" of the one value of the model a
 // value typed into it changed (typed, in internal units), with what that commit told. A
 // first commit (of first) makes the record where a window writes one on its first OK; the
-// second changes the one value. Empty when no commit changed a single value so (a field of
-// a new record, of settings kept outside the model, or one whose value its dialog reworks).
+// second changes the one value. A window that adds a record on every OK (an add-mode
+// editor) stands for the field of the records it adds: the one field in which the record
+// the second commit added holds the value typed and the one the first added the first
+// (added). Empty when no commit changed a single value so (a field of settings kept
+// outside the model, or one whose value its dialog reworks).
 struct Bound {
   std::string id;
   std::string where;
   double first = 0.0;
   double typed = 0.0;
   int messages = 0;
+  bool added = false;
 };
+
+// "DB CODE KEY" of a snapshot's value ("DB CODE KEY path").
+std::string RecordOf(const std::string& value) {
+  size_t at = 0;
+  for (int i = 0; i < 3 && at != std::string::npos; ++i) at = value.find(' ', at + (i ? 1 : 0));
+  return at == std::string::npos ? value : value.substr(0, at);
+}
+
+// The records after holds that before does not ("DB CODE KEY").
+std::vector<std::string> AddedRecords(const Snapshot& before, const Snapshot& after) {
+  std::vector<std::string> out;
+  for (const auto& kv : after.values)
+    if (!before.values.count(kv.first)) {
+      const std::string r = RecordOf(kv.first);
+      if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+    }
+  return out;
+}
 
 // Distinct values inside the field's range to type (internal units): inside, its closed
 // bounds, and steps beside the inside one.
@@ -198,13 +230,18 @@ TEST_F(NumberFieldConformance, AValueKeptOutsideItsRangePassesUntouchedWhileAnot
         CNumberFieldInfo f;
         if (FindField(w, id, f)) tries = Tries(f);
       });
-      if (tries.size() < 2 || commit(*this, p, id, tries[0]) < 0) continue;
+      if (tries.size() < 2) continue;
+      Snapshot last = Take(*doc);
+      if (commit(*this, p, id, tries[0]) < 0) continue;
+      // The record the last commit added, when it added one.
+      std::vector<std::string> lastAdded = AddedRecords(last, Take(*doc));
       for (size_t t = 1; b.where.empty() && t < tries.size() && t < 4; ++t) {
         const Snapshot before = Take(*doc);
         const int told = commit(*this, p, id, tries[t]);
         if (told < 0) break;
         std::vector<std::string> changed;
         const Snapshot after = Take(*doc);
+        const std::vector<std::string> added = AddedRecords(before, after);
         bool other = false;
         for (const auto& [k, v] : after.values) {
           auto it = before.values.find(k);
@@ -217,6 +254,21 @@ TEST_F(NumberFieldConformance, AValueKeptOutsideItsRangePassesUntouchedWhileAnot
         }
         if (!other && changed.size() == 1 && changed[0].rfind(model, 0) == 0)
           b = {id, changed[0], tries[0], tries[t], told};
+        // A record added by each commit, and nothing else changed: the field of the new
+        // record holding the value typed where the one added before holds the value before.
+        if (b.where.empty() && changed.empty() && added.size() == 1 && lastAdded.size() == 1 &&
+            added[0].rfind(model, 0) == 0) {
+          std::vector<std::string> fields;
+          for (const auto& [k, v] : after.values) {
+            if (RecordOf(k) != added[0]) continue;
+            const std::string path = k.substr(added[0].size());
+            auto prev = after.values.find(lastAdded[0] + path);
+            if (prev != after.values.end() && SameNumber(v, tries[t]) && SameNumber(prev->second, tries[t - 1]))
+              fields.push_back(k);
+          }
+          if (fields.size() == 1) b = {id, fields[0], tries[t - 1], tries[t], told, true};
+        }
+        lastAdded = added;
       }
       bound.push_back(b);
     }
@@ -235,10 +287,17 @@ TEST_F(NumberFieldConformance, AValueKeptOutsideItsRangePassesUntouchedWhileAnot
       CNumberFieldInfo info;
       p.run(*this, [&](CWnd& w) { FindField(w, f.id, info); });
       for (double v : Outside(info)) {
-        // The record as the window's first commit makes it, then the value an older model
-        // would hold.
+        // The record as the window's first commit makes it (an add-mode editor's: the one it
+        // added), then the value an older model would hold.
         NewModel();
+        const Snapshot fresh = Take(*doc);
         if (commit(*this, p, f.id, f.first) < 0) break;
+        if (f.added) {
+          const std::vector<std::string> made = AddedRecords(fresh, Take(*doc));
+          if (made.size() != 1) break;
+          key = (UINT)std::stoul(made[0].substr(made[0].rfind(' ') + 1));
+        }
+        const std::string kept = model + code + " " + std::to_string(key) + " " + path;
         if (!StoreUnchecked(code.c_str(), key, path.c_str(), Fmt(v).c_str())) continue;
         // A value only an older model holds: its table takes the record back unchanged (a
         // value that breaks a rule no model file may break is none a model opens with).
@@ -260,15 +319,29 @@ TEST_F(NumberFieldConformance, AValueKeptOutsideItsRangePassesUntouchedWhileAnot
               << "what the change alone tells: " << (AfxGetMessageCount() ? Str(AfxGetMessageRecord(0)->text) : "");
         });
         const Snapshot after = Take(*doc);
-        EXPECT_EQ(Diff({{{f.where, before.values.at(f.where)}}}, after, 0, true), "") << "the kept value kept";
-        auto it = after.values.find(other->where);
-        EXPECT_TRUE(it != after.values.end() && SameNumber(it->second, other->typed)) << "the change stored";
+        EXPECT_EQ(Diff({{{kept, before.values.at(kept)}}}, after, 0, true), "") << "the kept value kept";
+        bool stored = false;
+        if (other->added) {
+          // An add-mode editor stores the change in the record it adds.
+          const std::string otherPath = other->where.substr(RecordOf(other->where).size());
+          for (const std::string& r : AddedRecords(before, after)) {
+            auto it = after.values.find(r + otherPath);
+            stored = stored || (it != after.values.end() && SameNumber(it->second, other->typed));
+          }
+        } else {
+          auto it = after.values.find(other->where);
+          stored = it != after.values.end() && SameNumber(it->second, other->typed);
+        }
+        EXPECT_TRUE(stored) << "the change stored";
         break;
       }
     }
   }
-  // Windows whose fields stand for stored values, among those checked.
-  const std::string musts[] = {"CModelCtrlDataDlg 1 14285", "CCmdGrndDlg 16446"};
+  // Windows whose fields stand for stored values, among those checked: an editor opened
+  // from its list on a stored record, a window that adds a record on every OK.
+  const std::string musts[] = {"CModelCtrlDataDlg 1 14285", "CCmdGrndDlg 16446",
+                               "CCMFiberMatPropListDlg edit " + std::to_string(IDC_FIMP_KP_Z),
+                               "CCMSectScaleFactorDlg chosen 14013"};
   for (const std::string& must : musts) {
     bool found = false;
     for (const std::string& c : checked) found = found || c == must;

@@ -126,9 +126,11 @@ TEST_F(DamagedFiles, EachIsRefusedNamingWhatIsWrongWhereTheUserKnowsIt) {
   } cases[] = {
       // The record as the user knows it: a point or member by its number, a story by its name.
       {"UPDATE PONT SET x=9e999 WHERE key=2",
-       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NOT_FINITE_s_s_s", Record(kPoint, "2"), "inf", "x")},
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NOT_FINITE_s_s_s", Record(kPoint, "2"), "inf",
+               DB_LoadText("IDS_DB_FIELD_PONT_x").str())},
       {"UPDATE PONT SET number=40, x=9e999 WHERE key=3",
-       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NOT_FINITE_s_s_s", Record(kPoint, "40"), "inf", "x")},
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NOT_FINITE_s_s_s", Record(kPoint, "40"), "inf",
+               DB_LoadText("IDS_DB_FIELD_PONT_x").str())},
       {"UPDATE MEMB SET sectKey=2.5 WHERE key=2",
        Damaged("IDS_DB_MODEL_FILE_DAMAGED_VALUE_KIND_s_s_s", Record("IDS_DB_KIND_MEMB", "2"), "2.5",
                DB_LoadText("IDS_DB_FIELD_MEMB_sectKey").str())},
@@ -139,8 +141,8 @@ TEST_F(DamagedFiles, EachIsRefusedNamingWhatIsWrongWhereTheUserKnowsIt) {
        Damaged("IDS_DB_MODEL_FILE_DAMAGED_NAMES_NOTHING_s_s_s_s", Record(kPoint, "1"),
                DB_LoadText("IDS_DB_FIELD_PONT_storyKey").str(), DB_LoadText("IDS_DB_KIND_STOR").str(), "77")},
       {"UPDATE PDEL SET count=16",
-       Damaged("IDS_DB_MODEL_FILE_DAMAGED_RANGE_s_s_s_s", DB_LoadText("IDS_DB_KIND_PDEL").str(), "16", "count",
-               "[0,15]")},
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_RANGE_s_s_s_s", DB_LoadText("IDS_DB_KIND_PDEL").str(), "16",
+               DB_LoadText("IDS_DB_FIELD_PDEL_count").str(), "[0,15]")},
       // A table or column missing, or a table the list of tables leaves out.
       {"DELETE FROM vur_tables WHERE code='GRUP'",
        Damaged("IDS_DB_MODEL_FILE_DAMAGED_UNLISTED_s", DB_LoadText("IDS_DB_KIND_GRUP").str())},
@@ -210,7 +212,8 @@ TEST_F(DamagedFiles, AFileOfTheFirstFormatOpensWithWhatItLackedFilledIn) {
   ASSERT_TRUE(opened) << message;
   const int materials = doc.GetRecordCount("MATL");
   const std::string points =
-      Text("IDS_DB_MODEL_OPEN_FILLED_s_d_s", DB_LoadText("IDS_DB_KIND_PONT").c_str(), 3, "x = 0 m");
+      Text("IDS_DB_MODEL_OPEN_FILLED_s_d_s", DB_LoadText("IDS_DB_KIND_PONT").c_str(), 3,
+           (DB_LoadText("IDS_DB_FIELD_PONT_x").str() + " = 0 m").c_str());
   const std::string damping = Text("IDS_DB_MODEL_OPEN_FILLED_s_d_s", DB_LoadText("IDS_DB_KIND_MATL").c_str(), materials,
                                    (DB_LoadText("IDS_DB_FIELD_MATL_damping").str() + " = 0.05").c_str());
   const std::string lines = message.find(damping) < message.find(points) ? damping + "\n" + points

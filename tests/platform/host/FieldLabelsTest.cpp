@@ -7,6 +7,7 @@
 #include <string>
 
 #include "db/CDBDoc.h"
+#include "db/DBText.h"
 #include "db/DB_COpenReport.h"
 #include "db/DB_CStore.h"
 #include "host/CHostApp.h"
@@ -47,6 +48,26 @@ TEST(FieldLabels, EveryLabelNamesAFieldOfItsTable) {
   EXPECT_GT(labels, 0);
 }
 
+// Every field the open's review can name to the user has a label: a range of input (a
+// value kept as stored), a name (mended), a reference (released, or the one a damaged
+// file breaks), a range a model cannot be read without (the one a damaged file breaks).
+TEST(FieldLabels, EveryFieldTheOpenCanNameHasALabel) {
+  CHostApp app;
+  CDBDoc doc(FALSE);
+  std::string unlabelled;
+  for (DB_CStoreBase* store : doc.GetModelDB()->GetStores()) {
+    const DB_CRecordDesc& desc = store->GetDesc();
+    for (const DB_CFlatField& f : DB_FlatFields(desc)) {
+      if (!f.HasRange() && !f.nameRule.IsSet() && !f.ref.IsSet()) continue;
+      const std::string key = "IDS_DB_FIELD_" + std::string(desc.m_code) + "_" + KeyPath(f.path);
+      const CString label = DB_LoadText(key.c_str());
+      if ((label.IsEmpty() || label.str().rfind("IDS_DB_FIELD_", 0) == 0) && unlabelled.find(" " + key + " ") == std::string::npos)
+        unlabelled += " " + key + " ";
+    }
+  }
+  EXPECT_EQ(unlabelled, "") << "fields the open names by their path";
+}
+
 TEST(FieldLabels, TheReportNamesAFieldByItsLabelElseByItsPath) {
   CHostApp app;
   const struct {
@@ -66,9 +87,11 @@ TEST(FieldLabels, TheReportNamesAFieldByItsLabelElseByItsPath) {
       {"ACTL", "memSize", "memory size"},
       {"SECT", "Part1.BaseA.dSize[4]", "section size[4]"},
       {"GRND", "basementCount", "basement count"},
-      {"STOR", "name", "name"},                            // no label: the path
-      {"PTLD", "n", "n"},                                  // nor one whose key reads as a suffix
-      {"MATL", "matl1.anal.poisson", "matl1.anal.poisson"},
+      {"MATL", "matl2.anal.poisson", "concrete Poisson ratio"},
+      {"SECT", "Part1.BaseB.Stiff.Izz", "second section Izz"},
+      {"MCTL", "wallOpening.noEdgeOpenHeight", "no boundary elements: height H2"},
+      {"PTLD", "n", "number of values"},                   // a key that reads as a suffix
+      {"MEMB", "beta", "beta"},                            // a field the open never names: the path
   };
   for (const auto& c : cases) EXPECT_EQ(DB_FieldLabel(c.code, c.path).str(), c.shown) << c.code << " " << c.path;
 
