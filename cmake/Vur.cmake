@@ -44,19 +44,21 @@ function(vur_flags target)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL vur_unity [[${target}]])")
 endfunction()
 
-# Precompiled headers. Every unity batch of a target reads the headers its files share again
-# (a sanitized test batch spends seconds on gtest, the standard library and the database's
-# table headers before its own code): a fresh build reads them once a target instead, from a
-# precompiled header. The test executables share one (their compile flags are the same); the
-# two largest libraries have their own (a library's flags name it). Under a compiler cache
-# they stay off: the cache already skips whatever did not change, and it takes no compile
-# that reads a precompiled header, whose bytes change with every build of it.
-if(CMAKE_CXX_COMPILER_LAUNCHER)
+# Precompiled headers (clang). Every unity batch of a target reads the headers its files
+# share again (a sanitized test batch spends seconds on gtest, the standard library and the
+# database's table headers before its own code): a fresh build reads them once a target
+# instead, from a precompiled header. The test executables share one (their compile flags
+# are the same); the two largest libraries have their own (a library's flags name it).
+# Under a compiler cache they stay off: the cache already skips whatever did not change, and
+# it takes no compile that reads a precompiled header, whose bytes change with every build
+# of it. g++ builds go without: g++ reports false overflows in the standard library's
+# inlined string copies as ours when the library comes from a precompiled header.
+if(CMAKE_CXX_COMPILER_LAUNCHER OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(vur_pch_default OFF)
 else()
   set(vur_pch_default ON)
 endif()
-option(VUR_PCH "Precompiled headers for the tests and the largest libraries" ${vur_pch_default})
+option(VUR_PCH "Precompiled headers for the tests and the largest libraries (clang)" ${vur_pch_default})
 # CMake marks a precompiled header as a system header, which would silence every warning of
 # our own headers in it (and of all they include): they stay headers of ours, warned of as
 # where they are included plainly.
@@ -75,7 +77,7 @@ set(VUR_PCH_TESTS <gtest/gtest.h> ${VUR_PCH_STD} <filesystem> <sstream>
 # vur_pch(TARGET HEADERS...): TARGET's files compile with HEADERS precompiled (a header
 # under platform/ or the source root named from there, or <a system header>).
 function(vur_pch target)
-  if(NOT VUR_PCH)
+  if(NOT VUR_PCH OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     return()
   endif()
   set(headers)
@@ -122,7 +124,7 @@ function(vur_tests name dir)
   vur_flags(${name} TEST)
   # The first test executable of a folder compiles the tests' precompiled header; the others
   # read that one.
-  if(VUR_PCH)
+  if(VUR_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     if(DEFINED VUR_TEST_PCH_FROM)
       target_precompile_headers(${name} REUSE_FROM ${VUR_TEST_PCH_FROM})
     else()
