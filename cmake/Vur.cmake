@@ -44,6 +44,57 @@ function(vur_flags target)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL vur_unity [[${target}]])")
 endfunction()
 
+# Precompiled headers (clang). Every unity batch of a target reads the headers its files
+# share again (a sanitized test batch spends seconds on gtest, the standard library and the
+# database's table headers before its own code): a fresh build reads them once a target
+# instead, from a precompiled header. The test executables share one (their compile flags
+# are the same); the two largest libraries have their own (a library's flags name it).
+# Under a compiler cache they stay off: the cache already skips whatever did not change, and
+# it takes no compile that reads a precompiled header, whose bytes change with every build
+# of it. g++ builds go without: g++ reports false overflows in the standard library's
+# inlined string copies as ours when the library comes from a precompiled header.
+if(CMAKE_CXX_COMPILER_LAUNCHER OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(vur_pch_default OFF)
+else()
+  set(vur_pch_default ON)
+endif()
+option(VUR_PCH "Precompiled headers for the tests and the largest libraries (clang)" ${vur_pch_default})
+# CMake marks a precompiled header as a system header, which would silence every warning of
+# our own headers in it (and of all they include): they stay headers of ours, warned of as
+# where they are included plainly.
+set(CMAKE_PCH_PROLOGUE "")
+set(VUR_PCH_STD <algorithm> <cmath> <cstring> <functional> <map> <memory> <set> <string> <vector>)
+set(VUR_PCH_db ${VUR_PCH_STD}
+    db/DB_CTableRegistry.h db/CDBDoc.h db/CUnitCtrl.h db/CClassStor.h db/CClassMemb.h db/CClassPont.h
+    db/DB_CStore.h db/DB_CDataBase.h)
+set(VUR_PCH_vur_cmd ${VUR_PCH_STD}
+    common/CmdText.h common/CmdModel.h common/CCmdWrite.h res/resource.h afx/AfxMessageBox.h
+    afx/CDataExchange.h ui/CDlgUtil.h db/CDBDoc.h db/CUnitCtrl.h db/CClassMemb.h db/CClassStor.h)
+set(VUR_PCH_TESTS <gtest/gtest.h> ${VUR_PCH_STD} <filesystem> <sstream>
+    afx/AfxMessageBox.h afx/AfxScript.h afx/CUserDriver.h db/CDBDoc.h db/DB_CDataBase.h db/DB_CStore.h
+    db/CClassMemb.h db/CClassPont.h db/CClassStor.h db/MembType.h)
+
+# vur_pch(TARGET HEADERS...): TARGET's files compile with HEADERS precompiled (a header
+# under platform/ or the source root named from there, or <a system header>).
+function(vur_pch target)
+  if(NOT VUR_PCH OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  set(headers)
+  foreach(h IN LISTS ARGN)
+    if(h MATCHES "^<")
+      list(APPEND headers ${h})
+    elseif(EXISTS ${PROJECT_SOURCE_DIR}/platform/${h})
+      list(APPEND headers ${PROJECT_SOURCE_DIR}/platform/${h})
+    elseif(EXISTS ${PROJECT_SOURCE_DIR}/${h})
+      list(APPEND headers ${PROJECT_SOURCE_DIR}/${h})
+    else()
+      message(FATAL_ERROR "precompiled header of ${target}: ${h} is missing")
+    endif()
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # vur_library(NAME DIR DEPS...): a shared library of every .cpp in DIR; a DIR without one
 # stops the configure.
 function(vur_library name dir)
@@ -55,6 +106,9 @@ function(vur_library name dir)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
   vur_flags(${name})
+  if(DEFINED VUR_PCH_${name})
+    vur_pch(${name} ${VUR_PCH_${name}})
+  endif()
 endfunction()
 
 # vur_tests(NAME DIR DEPS...): one GoogleTest executable of every .cpp in DIR, run by ctest
@@ -68,6 +122,16 @@ function(vur_tests name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   vur_flags(${name} TEST)
+  # The first test executable of a folder compiles the tests' precompiled header; the others
+  # read that one.
+  if(VUR_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    if(DEFINED VUR_TEST_PCH_FROM)
+      target_precompile_headers(${name} REUSE_FROM ${VUR_TEST_PCH_FROM})
+    else()
+      vur_pch(${name} ${VUR_PCH_TESTS})
+      set(VUR_TEST_PCH_FROM ${name} PARENT_SCOPE)
+    endif()
+  endif()
   vur_test_shards(${name} ${srcs})
 endfunction()
 

@@ -513,8 +513,12 @@ TEST_F(BeamLoadTypeTest, AFileTheImportCannotReadIsToldAsTheOpenTellsIt) {
     DB_COpenReport report;
     ASSERT_FALSE(DB_CModelFile::Open(*probe.GetModelDB(), bad.c_str(), error, &report)) << c.sql;
     const std::string opened = (report.damage.IsSet() ? report.damage.Text() : error).c_str();
-    if (!c.reason.empty()) EXPECT_EQ(opened, c.reason) << c.sql;
-    if (c.sql.find("heavy") != std::string::npos) EXPECT_NE(opened.find("heavy"), std::string::npos) << opened;
+    if (!c.reason.empty()) {
+      EXPECT_EQ(opened, c.reason) << c.sql;
+    }
+    if (c.sql.find("heavy") != std::string::npos) {
+      EXPECT_NE(opened.find("heavy"), std::string::npos) << opened;
+    }
     AfxClearMessageLog();
     EXPECT_EQ(IDCANCEL, RunImport(bad.c_str(), [&](CDialog&, CUserDriver& u) { u.Click(IDOK); })) << c.sql;
     EXPECT_EQ(AfxGetQueuedScriptCount(), 1) << "the chooser closed before the user could act";

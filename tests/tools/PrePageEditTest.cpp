@@ -531,7 +531,9 @@ TEST_F(PrePageEditTest, ANumberTypedAndNotEnteredStaysThroughARefill) {
     CString number;
     Page()->GetNumberEdit().GetWindowText(number);
     EXPECT_EQ(number, "77");
-    if (!memb->Exist(col)) ASSERT_TRUE(db->Undo());
+    if (!memb->Exist(col)) {
+      ASSERT_TRUE(db->Undo());
+    }
   }
   // Entered: the object's number shows again.
   Show('m', col);
