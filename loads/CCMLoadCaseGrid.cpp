@@ -81,7 +81,8 @@ void CCMLoadCaseGrid::Rebuild() {
     if (m_pTable && m_pTable->Exist(k)) m_selectedKeys.Add(k);
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
-  const ROWCOL typedRow = PutTyped(typed);
+  // The fill keeps the row being typed where it can; else it is typed again here.
+  const ROWCOL typedRow = IsRowEditPending() ? GetPendingRow() : PutTyped(typed);
   m_selChoice.Leave(m_selectedKeys.vec());
   if (!had) {
     m_rowChoice.Leave({});
