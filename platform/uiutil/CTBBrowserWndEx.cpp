@@ -87,17 +87,19 @@ void CTBBrowserWndEx::OnChangedSelection(const CGXRange*, BOOL, BOOL) {
 
 void CTBBrowserWndEx::ShowSelected() {
   ClearSelection();
+  // A current row that shows a selected record stays current: the user made it so.
+  ROWCOL r = 0, c = 1;
+  const BOOL had = GetCurrentCell(r, c);
+  const UINT currentKey = had && r >= 1 && !IsAppendRow(r) ? GetRowKey(r) : 0;
+  const BOOL keep = currentKey != 0 && std::find(m_selectedKeys.begin(), m_selectedKeys.end(),
+                                                 currentKey) != m_selectedKeys.end();
   BOOL first = TRUE;
   for (UINT key : m_selectedKeys) {
     int row = FindRecordByKey(key);
     if (row < 1) continue;
     SelectRange(CGXRange().SetRows((ROWCOL)row));
     // A cell edit left open (a text its cell refused) keeps the current cell.
-    if (first && !IsEditing()) {
-      ROWCOL r = 0, c = 1;
-      GetCurrentCell(r, c);
-      SetCurrentCell((ROWCOL)row, c);
-    }
+    if (first && !keep && !IsEditing()) SetCurrentCell((ROWCOL)row, c);
     first = FALSE;
   }
 }
