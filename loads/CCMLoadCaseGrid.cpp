@@ -81,7 +81,8 @@ void CCMLoadCaseGrid::Rebuild() {
     if (m_pTable && m_pTable->Exist(k)) m_selectedKeys.Add(k);
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
-  const ROWCOL typedRow = PutTyped(typed);
+  // The fill puts back the edit it parked; otherwise the row is typed again here.
+  const ROWCOL typedRow = IsRowEditPending() ? GetPendingRow() : PutTyped(typed);
   m_selChoice.Leave(m_selectedKeys.vec());
   if (!had) {
     m_rowChoice.Leave({});
