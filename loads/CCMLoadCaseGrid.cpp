@@ -81,7 +81,7 @@ void CCMLoadCaseGrid::Rebuild() {
     if (m_pTable && m_pTable->Exist(k)) m_selectedKeys.Add(k);
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
-  // The fill keeps the row being typed where it can; else it is typed again here.
+  // The fill puts back the edit it parked; otherwise the row is typed again here.
   const ROWCOL typedRow = IsRowEditPending() ? GetPendingRow() : PutTyped(typed);
   m_selChoice.Leave(m_selectedKeys.vec());
   if (!had) {

@@ -219,7 +219,7 @@ void CMembLoadAssignDlg::InitMembTypeCombo() {
   m_cobxMembType.ResetContent();
   UpdateData(TRUE);
   if (m_nTargetKind < KIND_POINT || m_nTargetKind > KIND_AREA) {
-    m_pGrid->SetRowCount(1, 2);
+    ShowNoNames();
     return;
   }
   const auto& kind = kKindItems[m_nTargetKind];
@@ -234,12 +234,19 @@ void CMembLoadAssignDlg::InitMembTypeCombo() {
 void CMembLoadAssignDlg::ChangeMemberType() {
   const int cur = m_cobxMembType.GetCurSel();
   if (cur < 0) {
-    m_pGrid->SetRowCount(1, 2);
+    ShowNoNames();
     return;
   }
   CUIntArray keys;
   GetMemberKeyList((UINT)m_cobxMembType.GetItemData(cur), keys);
   m_pGrid->SetNameKeys(keys);
+}
+
+// No member type chosen: the grid holds no names, so that no row of the type shown before
+// stays to be assigned, and a rebuild after a change of the tables shows none either.
+void CMembLoadAssignDlg::ShowNoNames() {
+  m_pGrid->SetNameKeys(CUIntArray());
+  m_pGrid->SetRowCount(1, 2);
 }
 
 void CMembLoadAssignDlg::OnCmdObjectTypeRadio() {

@@ -89,6 +89,7 @@ class CMembLoadAssignDlg : public CDlgMove, public CDBUpdateConnector {
   int GetOnlyNameKeyList(UINT code, CUIntArray& keys);
   int GetUnionNameKeyList(UINT code, CUIntArray& keys);
   void ChangeMemberType();
+  void ShowNoNames();
   void ChangeFormat(int bFold);
   // The transaction through the dispatch: what each followed table asks of the window
   // (m_nFollow), then one answer for all.
