@@ -70,6 +70,16 @@ void CCMLoadCaseDlg::InitLoadTypeCombo() {
   }
 }
 
+namespace {
+// An editor that already shows the text is left alone, so that the user's caret and
+// selection in it stay through a refresh that changes nothing.
+void ShowText(CEdit& edit, const CString& text) {
+  CString now;
+  edit.GetWindowText(now);
+  if (now != text) edit.SetWindowText(text);
+}
+}  // namespace
+
 void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   T_STLD_D rec;
@@ -84,7 +94,7 @@ void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
     if (back.key) Unpark(back);
   }
   m_nShownKey = key;
-  if (!m_editName.GetModify()) m_editName.SetWindowText(rec.name);
+  if (!m_editName.GetModify()) ShowText(m_editName, rec.name);
   // Every editor shows this load case: a type the vocabulary does not know shows no choice
   // (nothing of the previous row), and the description is its own. What the user changed on
   // this load case and has not written stays.
@@ -92,7 +102,7 @@ void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
   for (INT_PTR i = 0; i < m_typeKeys.GetSize() && sel < 0; ++i)
     if (m_typeKeys[i] == rec.type) sel = (int)i;
   if (!m_bTypeChosen) m_cobxType.SetCurSel(sel);
-  if (!m_editDesc.GetModify()) m_editDesc.SetWindowText(rec.desc);
+  if (!m_editDesc.GetModify()) ShowText(m_editDesc, rec.desc);
 }
 
 void CCMLoadCaseDlg::ForgetChanges() {

@@ -90,10 +90,12 @@ void CCMLoadCaseGrid::Rebuild() {
   }
   const UINT chosen = m_rowChoice.Chosen().empty() ? 0 : m_rowChoice.Chosen().front();
   const int back = FindRowByKey(chosen);
-  if (typed.row && row == typed.row && typedRow) {
-    row = typedRow;  // the row being typed, in its place now
-  } else if (back >= 1) {
+  // The load case the user made current, back (a redo), comes first: the window, not the
+  // user, moved the cursor off it when the undo took it away.
+  if (back >= 1) {
     row = (ROWCOL)back;
+  } else if (typed.row && row == typed.row && typedRow) {
+    row = typedRow;  // the row being typed, in its place now
   } else if (before) {
     // A load case's row that is gone hands the cursor to the row now in its place: the
     // last load case's when it was past the end (never the append row, where Modify has
