@@ -88,7 +88,9 @@ TEST_F(FiberParamRanges, AWriteOutsideTheRangeOfASlotItsModelReadsIsRefused) {
     SCOPED_TRACE(c.what);
     const int put = Put(*doc, c.key, {c.field});
     EXPECT_EQ(put == 1, c.taken);
-    if (put == 1) EXPECT_TRUE(doc->Undo());
+    if (put == 1) {
+      EXPECT_TRUE(doc->Undo());
+    }
   }
 }
 
