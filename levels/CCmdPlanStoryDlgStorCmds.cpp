@@ -298,12 +298,10 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
     if (!key) key = m_pMdul && m_pMdul->Exist(m_data.mdulKey) ? m_data.mdulKey : 1;
     const BOOL stays = key == m_data.mdulKey;
     if (!stays && m_data.mdulKey == m_nChosenTower && !m_cobxPlan.GetSelectedPlan(m_nChosenPlan)) m_nChosenPlan = 0;
-    // A text typed into the box that names no tower (its tower refused) stays while the
-    // tower shown stays.
-    CString boxText;
-    m_cobxMdul.GetWindowText(boxText);
+    // A text typed into the box that names no tower (its tower refused, or the box
+    // emptied) stays while the tower shown stays.
     UINT boxKey = 0;
-    if (!(stays && !boxText.IsEmpty() && !m_cobxMdul.GetSelectedMdul(boxKey))) m_cobxMdul.ChangeSelect(key);
+    if (!(stays && !m_cobxMdul.GetSelectedMdul(boxKey))) m_cobxMdul.ChangeSelect(key);
     m_data.mdulKey = key;
     if (stays) {
       ShowTowerAgain();
