@@ -181,21 +181,16 @@ int CDefMemberName::GetUnusedNameKeyList(int type, CUIntArray& keys) {
   return (int)keys.GetSize();
 }
 
-void CDefMemberName::ShowNameData(UINT key, bool follow) {
+void CDefMemberName::ShowNameData(UINT key) {
   CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   T_NAME_D rec;
   if (!names || !names->Get(key, rec)) return;
-  const bool same = follow && key == m_nDataKey;
-  if (!same || rec.name != m_strDataName) m_editName.SetWindowText(rec.name);
-  if (!same || rec.type != m_nDataType)
-    for (int i = 0; i < m_cobxType.GetCount(); ++i)
-      if ((int)m_cobxType.GetItemData(i) == rec.type) {
-        m_cobxType.SetCurSel(i);
-        break;
-      }
-  m_nDataKey = key;
-  m_strDataName = rec.name;
-  m_nDataType = rec.type;
+  m_editName.SetWindowText(rec.name);
+  for (int i = 0; i < m_cobxType.GetCount(); ++i)
+    if ((int)m_cobxType.GetItemData(i) == rec.type) {
+      m_cobxType.SetCurSel(i);
+      break;
+    }
 }
 
 void CDefMemberName::OnCmdAddButton() {
@@ -412,7 +407,6 @@ void CDefMemberName::OnSelchangeNameList() {
     if (key) ShowNameData(key);
     return;
   }
-  m_nDataKey = 0;
   m_editName.SetWindowText("");
   m_editMatl.SetWindowText("");
   m_cobxBeta.SetWindowText("");
@@ -482,5 +476,5 @@ void CDefMemberName::EndReplay(const DB_CDataBase&) {
   // A name shown alone that the transaction wrote is shown as it is now.
   const int cur = m_listName.GetSelCount() == 1 ? m_listName.GetCurSel() : -1;
   if (cur >= 0 && m_listName.GetSel(cur) > 0 && touched.count((UINT)m_listName.GetItemData(cur)))
-    ShowNameData((UINT)m_listName.GetItemData(cur), true);
+    ShowNameData((UINT)m_listName.GetItemData(cur));
 }

@@ -80,10 +80,7 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   int GenBysuffixButton(CArray<T_NAME_D>& recs);
   // keys := the names of that type (0: every type) that nothing uses; their count.
   int GetUnusedNameKeyList(int type, CUIntArray& keys);
-  // Shows the name of key in the name edit and its type in the type box. Following a
-  // transaction (follow), an editor keeps what it holds (the user's typing) unless the
-  // record's own value there changed since it was last shown.
-  void ShowNameData(UINT key, bool follow = false);
+  void ShowNameData(UINT key);
 
   void OnCmdAddButton();
   void OnCmdModifyButton();
@@ -146,9 +143,6 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   std::vector<Entry> m_shown;    // what the list shows, in its order
   int m_nShownType = 0;
   std::vector<UINT> m_touched;   // keys of the replayed entries
-  UINT m_nDataKey = 0;           // the name last shown in the editors, and what it held
-  CString m_strDataName;
-  int m_nDataType = -1;
   CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
