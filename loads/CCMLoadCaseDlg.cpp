@@ -5,6 +5,7 @@
 #include "common/CCmdName.h"
 #include "common/CmdGridRows.h"
 #include "common/CmdModel.h"
+#include "common/CmdShowText.h"
 #include "common/CmdText.h"
 #include "db/CDBDoc.h"
 #include "db/CLoadDB.h"
@@ -70,16 +71,6 @@ void CCMLoadCaseDlg::InitLoadTypeCombo() {
   }
 }
 
-namespace {
-// An editor that already shows the text is left alone, so that the user's caret and
-// selection in it stay through a refresh that changes nothing.
-void ShowText(CEdit& edit, const CString& text) {
-  CString now;
-  edit.GetWindowText(now);
-  if (now != text) edit.SetWindowText(text);
-}
-}  // namespace
-
 void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   T_STLD_D rec;
@@ -94,7 +85,7 @@ void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
     if (back.key) Unpark(back);
   }
   m_nShownKey = key;
-  if (!m_editName.GetModify()) ShowText(m_editName, rec.name);
+  if (!m_editName.GetModify()) CmdShowText(m_editName, rec.name);
   // Every editor shows this load case: a type the vocabulary does not know shows no choice
   // (nothing of the previous row), and the description is its own. What the user changed on
   // this load case and has not written stays.
@@ -102,7 +93,7 @@ void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
   for (INT_PTR i = 0; i < m_typeKeys.GetSize() && sel < 0; ++i)
     if (m_typeKeys[i] == rec.type) sel = (int)i;
   if (!m_bTypeChosen) m_cobxType.SetCurSel(sel);
-  if (!m_editDesc.GetModify()) ShowText(m_editDesc, rec.desc);
+  if (!m_editDesc.GetModify()) CmdShowText(m_editDesc, rec.desc);
 }
 
 void CCMLoadCaseDlg::ForgetChanges() {
