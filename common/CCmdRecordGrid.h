@@ -237,6 +237,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   void KeepShownSelection();
   // After a replay: the user's selected records brought back are selected again.
   void SelectChosenAgain();
+  void MakeChosenRowCurrentAgain();
+  std::vector<UINT> CurrentRecordKeys();
 
   // ---- the current row ---------------------------------------------------------------------
   // The record of the current row, for the window beside the grid; nothing by default.
@@ -284,6 +286,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   std::vector<UINT> m_replacedKeys;  // the running paste's replaced rows, in order
   CCmdUpdateDispatch m_ownDispatch;  // the grid alone, a mirror of every table (Replay)
   CCmdKeyChoice m_selChoice;         // the records the user selected, kept through replays
+  CCmdKeyChoice m_rowChoice;         // the record whose row the user made current, likewise
 };
 
 #include "common/CCmdRecordGridColumns.h"

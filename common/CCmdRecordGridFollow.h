@@ -69,6 +69,7 @@ void CCmdRecordGrid<TTable>::BeginReplay(const DB_CDataBase&) {
   m_batch = Batch();
   m_bReplaying = TRUE;
   m_selChoice.Take(m_selectedKeys.vec());
+  m_rowChoice.Take(CurrentRecordKeys());
 }
 
 template <class TTable>
@@ -88,6 +89,7 @@ void CCmdRecordGrid<TTable>::EndReplay(const DB_CDataBase&) {
   m_batch = Batch();
   KeepShownSelection();
   SelectChosenAgain();
+  MakeChosenRowCurrentAgain();
 }
 
 // The rows of the records the user selected that a transaction brought back (a redo of
@@ -107,6 +109,33 @@ void CCmdRecordGrid<TTable>::SelectChosenAgain() {
     CheckCurrentRow();
   }
   m_selChoice.Leave(m_selectedKeys.vec());
+}
+
+// The row of the record the user made current, brought back by the transaction (a redo of
+// what an undo took away), is current again, unless the user moved since: the window, not
+// the user, moved the cursor off it, and Insert or Delete act at the current row. A cell
+// edit or a row edit in progress keeps the cursor where it is.
+template <class TTable>
+void CCmdRecordGrid<TTable>::MakeChosenRowCurrentAgain() {
+  const std::vector<UINT>& chosen = m_rowChoice.Chosen();
+  ROWCOL r = 0, c = 0;
+  if (!chosen.empty() && GetCurrentCell(r, c) && !IsEditing() && !IsRowEditPending()) {
+    const int row = FindRecordByKey(chosen.front());
+    if (row >= 1 && (ROWCOL)row != r) {
+      SetCurrentCell((ROWCOL)row, c);
+      CheckCurrentRow();
+    }
+  }
+  m_rowChoice.Leave(CurrentRecordKeys());
+}
+
+// The key of the current row's record; none on row 0, the append row or a new row.
+template <class TTable>
+std::vector<UINT> CCmdRecordGrid<TTable>::CurrentRecordKeys() {
+  ROWCOL r = 0, c = 0;
+  if (!GetCurrentCell(r, c) || r < 1 || IsAppendRow(r)) return {};
+  const UINT key = GetRowKey(r);
+  return key ? std::vector<UINT>{key} : std::vector<UINT>{};
 }
 
 // Its place in the key list (1-based), the list's size + 1 when it is not listed; the replay
