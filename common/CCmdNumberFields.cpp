@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CUserDriver.h"
 #include "afx/CWnd.h"
+#include "common/CmdShowText.h"
 #include "common/CmdText.h"
 #include "db/CEditUnit.h"
 #include "db/CUnitCtrl.h"
@@ -123,7 +124,7 @@ BOOL CCmdNumberFields::IsTypable(CWnd* w) {
 void CCmdNumberFields::ShowEdits() {
   for (EditField& f : m_edits) {
     f.typed.Forget();
-    if (CWnd* w = Edit(f.id)) w->SetWindowText(f.rule.Show(Get(f)));
+    if (CWnd* w = Edit(f.id)) CmdShowNotifying(*w, f.rule.Show(Get(f)));
   }
 }
 
@@ -131,7 +132,7 @@ void CCmdNumberFields::ShowEdit(int nID) {
   for (EditField& f : m_edits)
     if (f.id == nID) {
       f.typed.Forget();
-      if (CWnd* w = Edit(f.id)) w->SetWindowText(f.rule.Show(Get(f)));
+      if (CWnd* w = Edit(f.id)) CmdShowNotifying(*w, f.rule.Show(Get(f)));
     }
 }
 
@@ -433,7 +434,7 @@ void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
     w->GetWindowText(text);
     if (w->SendMessage(EM_GETMODIFY) == 0) {
       // An edit its dialog leaves empty stays so.
-      if (!text.IsEmpty()) w->SetWindowText(f.rule.Show(Get(f)));
+      if (!text.IsEmpty()) CmdShowNotifying(*w, f.rule.Show(Get(f)));
       continue;
     }
     // A unit edit converts what the user typed itself.
@@ -442,9 +443,7 @@ void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
     // The quantity typed, whole, converted straight from the typed number.
     CString now;
     if (!m_edits[i].typed.Follow(text, f.rule.GetUnitKind(), before, DB_CurrentUnitCtrl(), now)) continue;
-    // Replacing the whole text keeps the edit modified through its change notice.
-    w->SendMessage(EM_SETSEL, 0, (LPARAM)-1);
-    w->SendMessage(EM_REPLACESEL, FALSE, (LPARAM)now.c_str());
+    CmdFollowTyped(*w, now);
   }
   for (RowField& r : m_rows) {
     CString now;

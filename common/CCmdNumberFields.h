@@ -11,7 +11,8 @@
 //
 // Rules:
 // - Show: a bound edit shows its value in the current unit of its kind, in the rule's
-//   format (ShowEdits, ShowEdit; SetWindowText, which clears the edit's modify flag). A
+//   format (ShowEdits, ShowEdit: CmdShowNotifying, which clears the edit's modify flag and
+//   leaves an edit that already shows the text, caret and selection, as it is). A
 //   property row shows the number its fill gave it (ToCurrent of the rule) as the list
 //   shows reals. A grid cell shows CellText.
 // - "Changed" is what the user typed: an edit's modify flag (typing, Delete, a spin on its

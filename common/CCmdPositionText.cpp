@@ -4,6 +4,7 @@
 #include <vector>
 #include "afx/AfxMessageBox.h"
 #include "afx/CEdit.h"
+#include "common/CmdShowText.h"
 #include "db/CUnitCtrl.h"
 #include "db/DBUnitText.h"
 
@@ -72,7 +73,7 @@ CString CCmdPositionText::Remember(const double xyz[3]) {
 
 void CCmdPositionText::Put(CEdit& edit, const double xyz[3]) {
   const CString text = Remember(xyz);
-  if (edit.m_hWnd) edit.SetWindowText(text);
+  if (edit.m_hWnd) CmdShowNotifying(edit, text);
 }
 
 BOOL CCmdPositionText::Peek(const CEdit& edit, double xyz[3]) const {
@@ -152,6 +153,6 @@ void CCmdPositionText::Follow(CEdit& edit, const CUnitCtrl& before) {
   if (unitNow == m_typedUnit) shown = m_typedText;
   m_followedText = shown;
   m_followedUnit = unitNow;
-  edit.SetWindowText(shown);
+  CmdShowNotifying(edit, shown);
   if (typed) edit.SetModify(TRUE);
 }

@@ -41,7 +41,7 @@ class CCmdPositionText {
   // TOO_BIG), TAKEN with xyz set.
   CCmdNumberRule::Verdict Judge(const CString& text, double xyz[3]) const;
 
-  // The program's own position in the edit (SetWindowText: the modify flag is cleared).
+  // The program's own position in the edit (CmdShowNotifying: the modify flag is cleared).
   void Put(CEdit& edit, const double xyz[3]);
   // The text the position gives, remembered as the edit's (for an edit whose owner writes
   // the text itself).

@@ -10,6 +10,7 @@
 #include "common/CmdGridRows.h"
 #include "common/CmdModel.h"
 #include "common/CmdPropertySheet.h"
+#include "common/CmdShowText.h"
 #include "common/CmdText.h"
 #include "db/CClassPlan.h"
 #include "db/CDBDoc.h"
@@ -325,7 +326,7 @@ void CCmdPlanStoryDlgPlan::ShowStoredRecord() {
   // Each control the user left alone shows the stored value; what the user typed or chose
   // stays (the suffix is never shown from the record).
   CWnd* name = GetDlgItem(IDC_PSD_PLAN_NAME);
-  if (name && name->SendMessage(EM_GETMODIFY) == 0) name->SetWindowText(now.name);
+  if (name && name->SendMessage(EM_GETMODIFY) == 0) CmdShowText(*name, now.name);
   const std::pair<UINT, int> combos[] = {
       {IDC_PSD_PLAN_WALL, now.wallType}, {IDC_PSD_PLAN_SLAB, now.slabType}, {IDC_PSD_PLAN_LOAD, now.loadType}};
   for (const auto& [id, code] : combos)

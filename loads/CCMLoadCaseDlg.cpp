@@ -107,20 +107,25 @@ void CCMLoadCaseDlg::Park() {
   m_parked.key = m_nShownKey;
   m_parked.nameModified = m_editName.GetModify();
   m_editName.GetWindowText(m_parked.name);
+  m_parked.nameSel = m_editName.GetSel();
   m_parked.descModified = m_editDesc.GetModify();
   m_editDesc.GetWindowText(m_parked.desc);
+  m_parked.descSel = m_editDesc.GetSel();
   m_parked.typeChosen = m_bTypeChosen;
   m_parked.type = m_cobxType.GetCurSel();
 }
 
 void CCMLoadCaseDlg::Unpark(const Parked& p) {
+  // Given back as the user left them, the caret and selection too.
   if (p.nameModified) {
     m_editName.SetWindowText(p.name);
     m_editName.SetModify(TRUE);
+    m_editName.SetSel(p.nameSel);
   }
   if (p.descModified) {
     m_editDesc.SetWindowText(p.desc);
     m_editDesc.SetModify(TRUE);
+    m_editDesc.SetSel(p.descSel);
   }
   if (p.typeChosen) {
     m_cobxType.SetCurSel(p.type);

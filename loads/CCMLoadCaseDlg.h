@@ -73,6 +73,7 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
     UINT key = 0;  // 0: nothing kept
     BOOL nameModified = FALSE, descModified = FALSE, typeChosen = FALSE;
     CString name, desc;
+    DWORD nameSel = 0, descSel = 0;  // the caret and selection in each (EM_GETSEL)
     int type = -1;
   };
   // What the user changed on the load case shown, kept while the grid shows another one by

@@ -5,6 +5,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdShowText.h"
 #include "common/CmdText.h"
 #include "db/CClassMdul.h"
 #include "db/CClassPont.h"
@@ -189,7 +190,7 @@ void COutLineDlgBase::ShowPoints(const CUIntArray& keys) {
   m_editKeys.assign(keys.begin(), keys.end());
   m_shownPointKeys.insert(m_editKeys.begin(), m_editKeys.end());
   m_strEditText = PointsText(keys);
-  m_editPoints.SetWindowText(m_strEditText);
+  CmdShowText(m_editPoints, m_strEditText);
 }
 
 void COutLineDlgBase::GetSelectedItemList(CListCtrl& list, std::vector<int>& rows) const {

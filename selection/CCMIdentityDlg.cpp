@@ -1,6 +1,7 @@
 #include "selection/CCMIdentityDlg.h"
 
 #include "afx/CDataExchange.h"
+#include "common/CmdShowText.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPMemb.h"
 #include "db/CClassPont.h"
@@ -145,7 +146,7 @@ void CCMIdentityDlg::ShowSet(CViewCtrl::Kind kind, int nMode) {
   CUIntArray keys;
   GetSet(kind, !m_table.bUnselected, keys);
   CString text;
-  if (CSelectProcs::GetKeysText(db, kind, keys, text)) edit.SetWindowText(text);
+  if (CSelectProcs::GetKeysText(db, kind, keys, text)) CmdShowText(edit, text);
 }
 
 void CCMIdentityDlg::ShowSelectedPontNo() { ShowSet(CViewCtrl::PONT, 0); }

@@ -6,6 +6,7 @@
 #include "afx/AfxMessageQueue.h"
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
+#include "common/CmdShowText.h"
 #include "common/CmdText.h"
 #include "db/CClassPMemb.h"
 #include "db/CDBDoc.h"
@@ -156,7 +157,7 @@ void CToolsPostPage::SelectOnly(UINT key) {
 void CToolsPostPage::ShowNumber(UINT key) {
   CString s;
   s.Format("%d", (int)key);
-  m_edit.SetWindowText(s);
+  CmdShowText(m_edit, s);
 }
 
 BOOL CToolsPostPage::ElementExists(UINT key) const {

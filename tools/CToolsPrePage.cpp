@@ -4,6 +4,7 @@
 #include "afx/AfxMessageQueue.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
+#include "common/CmdShowText.h"
 #include "common/CmdText.h"
 #include "creation/CCreateMembDlg2.h"
 #include "db/CClassMatl.h"
@@ -206,7 +207,7 @@ void CToolsPrePage::ShowNumberOf(char type, UINT key) {
   CString s;
   if (type == 'p' && m_pPont) s.Format("%d", (int)m_pPont->GetPontNoByKey(key));
   if (type == 'm' && m_pMemb) s.Format("%d", (int)m_pMemb->GetMembNoByKey(key));
-  m_edit.SetWindowText(s);
+  CmdShowText(m_edit, s);
 }
 
 void CToolsPrePage::ShowNumberAgain(char type, UINT key) {
