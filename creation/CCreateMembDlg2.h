@@ -419,6 +419,7 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   int GetBraceType() const;
   // The curve-kind radio, def when none is checked.
   int GetCurveKind(int def = 3) const;
+  void KeepCurveKind(int kind);
   BOOL IsCantileverChecked() const;
   void SetCursorTo(HCURSOR h);
   // Drops the collected input of the view (both lists and the rubber band).

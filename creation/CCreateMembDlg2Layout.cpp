@@ -214,7 +214,9 @@ void CCreateMembDlg2::ChangeMembType(int nType) {
 LRESULT CCreateMembDlg2::OnUpdateViewMode(WPARAM, LPARAM) {
   FollowInputView();
   const int method = GetCurMethod();
+  const int kind = GetCurveKind(-1);
   ReCalcLayout(GetMembType());
+  KeepCurveKind(kind);
   if (GetCurMethod() != method) {
     // The layout took the method away: the fallback is a change of method.
     UpdateSnapMode(GetCurMethod());
@@ -222,6 +224,17 @@ LRESULT CCreateMembDlg2::OnUpdateViewMode(WPARAM, LPARAM) {
     ResetInput();
   }
   return 0;
+}
+
+// The layout sets the curve kind for the member type; laid out again for the view, the kind
+// the user chose stays while its radio is offered (the view changed, not the member).
+void CCreateMembDlg2::KeepCurveKind(int kind) {
+  if (kind < 0 || kind == GetCurveKind(-1) || kind >= (int)std::size(kCurveKinds)) return;
+  CWnd* radio = GetDlgItem((int)kCurveKinds[kind]);
+  if (!radio || !radio->IsWindowEnabled()) return;
+  CDlgUtil::CtrlRadioSetCheck(this, Ids(kCurveKinds), kind);
+  const int method = GetCurMethod();
+  if (method == METHOD_CURV || method == METHOD_CURV_AREA) SetEdgeModeOnCurvMethod();
 }
 
 // ---- Layout -----------------------------------------------------------------------------
