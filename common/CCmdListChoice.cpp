@@ -15,7 +15,9 @@ void CCmdListChoice::Take(const CListBox& list) {
     list.GetText(i, text);
     m_taken.push_back({list.GetItemData(i), text});
   }
-  const int caret = list.IsMultiSel() ? list.GetCaretIndex() : list.GetCurSel();
+  // The caret as set: GetCaretIndex names the first item of a list whose caret was never
+  // set, and restoring that would make an item current that the user never reached.
+  const int caret = list.GetCurSel();
   if (caret >= 0 && caret < list.GetCount()) {
     m_caret = list.GetItemData(caret);
     m_bCaret = TRUE;

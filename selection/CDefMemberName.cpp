@@ -8,6 +8,7 @@
 #include "common/CCmdName.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
+#include "common/CmdShowText.h"
 #include "common/CmdText.h"
 #include "db/CClassMemb.h"
 #include "db/CClassMbld.h"
@@ -181,16 +182,21 @@ int CDefMemberName::GetUnusedNameKeyList(int type, CUIntArray& keys) {
   return (int)keys.GetSize();
 }
 
-void CDefMemberName::ShowNameData(UINT key) {
+void CDefMemberName::ShowNameData(UINT key, bool follow) {
   CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   T_NAME_D rec;
   if (!names || !names->Get(key, rec)) return;
-  m_editName.SetWindowText(rec.name);
-  for (int i = 0; i < m_cobxType.GetCount(); ++i)
-    if ((int)m_cobxType.GetItemData(i) == rec.type) {
-      m_cobxType.SetCurSel(i);
-      break;
-    }
+  const bool same = follow && key == m_nDataKey;
+  if (!same || rec.name != m_strDataName) CmdShowText(m_editName, rec.name);
+  if (!same || rec.type != m_nDataType)
+    for (int i = 0; i < m_cobxType.GetCount(); ++i)
+      if ((int)m_cobxType.GetItemData(i) == rec.type) {
+        m_cobxType.SetCurSel(i);
+        break;
+      }
+  m_nDataKey = key;
+  m_strDataName = rec.name;
+  m_nDataType = rec.type;
 }
 
 void CDefMemberName::OnCmdAddButton() {
@@ -407,18 +413,21 @@ void CDefMemberName::OnSelchangeNameList() {
     if (key) ShowNameData(key);
     return;
   }
+  m_nDataKey = 0;
   m_editName.SetWindowText("");
   m_editMatl.SetWindowText("");
   m_cobxBeta.SetWindowText("");
 }
 
 void CDefMemberName::OnSelchangeTypeCombo() {
+  m_nDataKey = 0;  // the editors no longer show a listed name
   UpdateNameList();
   m_choice.Forget();  // names of another type are no choice here
   UpdateData(TRUE);
 }
 
 void CDefMemberName::OnSelchangeTab(NMHDR*, LRESULT* pResult) {
+  m_nDataKey = 0;  // the editors no longer show a listed name
   FillTypeCombo();
   UpdateNameList();
   m_choice.Forget();
@@ -473,8 +482,9 @@ void CDefMemberName::EndReplay(const DB_CDataBase&) {
              NaturalLess);
   m_shown.swap(merged);
   FillList();
-  // A name shown alone that the transaction wrote is shown as it is now.
+  // A name shown alone that the transaction wrote: its text and type as they are now where
+  // they changed; the user's typing stays where they did not.
   const int cur = m_listName.GetSelCount() == 1 ? m_listName.GetCurSel() : -1;
   if (cur >= 0 && m_listName.GetSel(cur) > 0 && touched.count((UINT)m_listName.GetItemData(cur)))
-    ShowNameData((UINT)m_listName.GetItemData(cur));
+    ShowNameData((UINT)m_listName.GetItemData(cur), true);
 }
