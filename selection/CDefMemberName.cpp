@@ -266,6 +266,7 @@ void CDefMemberName::OnCmdModifyButton() {
   m_listName.SelItemRange(FALSE, 0, m_listName.GetCount() - 1);
   m_listName.SetSel(at, TRUE);
   m_listName.SetCaretIndex(at);
+  m_choice.Forget();
 }
 
 BOOL CDefMemberName::WriteEdit(UINT key, const T_NAME_D& was, const T_NAME_D& rec) {
