@@ -187,7 +187,12 @@ void CDefMemberName::ShowNameData(UINT key, bool follow) {
   T_NAME_D rec;
   if (!names || !names->Get(key, rec)) return;
   const bool same = follow && key == m_nDataKey;
-  if (!same || rec.name != m_strDataName) CmdShowText(m_editName, rec.name);
+  // What the user typed over the name stays through any transaction (an undo changes the
+  // name and its redo changes it back); an editor left as it was shown follows the name.
+  if (!same || !m_editName.GetModify()) {
+    CmdShowText(m_editName, rec.name);
+    m_editName.SetModify(FALSE);
+  }
   if (!same || rec.type != m_nDataType)
     for (int i = 0; i < m_cobxType.GetCount(); ++i)
       if ((int)m_cobxType.GetItemData(i) == rec.type) {
@@ -195,7 +200,6 @@ void CDefMemberName::ShowNameData(UINT key, bool follow) {
         break;
       }
   m_nDataKey = key;
-  m_strDataName = rec.name;
   m_nDataType = rec.type;
 }
 
@@ -257,6 +261,7 @@ void CDefMemberName::OnCmdModifyButton() {
       return;
     }
     if (!WriteEdit(key, was, rec)) return;
+    m_editName.SetModify(FALSE);  // the text is the name's now: it follows the name
   }
   // The edited record's item becomes the current, only selected one.
   int at = -1;
