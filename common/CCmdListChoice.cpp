@@ -7,7 +7,6 @@
 
 void CCmdListChoice::Take(const CListBox& list) {
   m_taken.clear();
-  m_bCaret = FALSE;
   if (!list.m_hWnd) return;
   for (int i = 0; i < list.GetCount(); ++i) {
     if (list.GetSel(i) <= 0) continue;
@@ -15,11 +14,13 @@ void CCmdListChoice::Take(const CListBox& list) {
     list.GetText(i, text);
     m_taken.push_back({list.GetItemData(i), text});
   }
-  const int caret = list.IsMultiSel() ? list.GetCaretIndex() : list.GetCurSel();
-  if (caret >= 0 && caret < list.GetCount()) {
-    m_caret = list.GetItemData(caret);
-    m_bCaret = TRUE;
-  }
+  // A lost caret stays the user's: the list's caret is then where a refill put it.
+  if (m_bCaretLost) return;
+  // The caret as set: GetCaretIndex names the first item of a list whose caret was never
+  // set, and restoring that would make an item current that the user never reached.
+  const int caret = list.GetCurSel();
+  m_bCaret = caret >= 0 && caret < list.GetCount();
+  if (m_bCaret) m_caret = list.GetItemData(caret);
 }
 
 void CCmdListChoice::Restore(CListBox& list) {
@@ -40,9 +41,14 @@ void CCmdListChoice::Restore(CListBox& list) {
     else list.SetCurSel(it->second);
     itemOf.erase(it);  // one item a datum, however often it was noted
   }
+  m_bCaretLost = FALSE;
   if (!m_bCaret || !list.IsMultiSel()) return;
-  for (int i = 0; i < list.GetCount(); ++i)
-    if (list.GetItemData(i) == m_caret) list.SetCaretIndex(i);
+  m_bCaretLost = TRUE;
+  for (int i = 0; i < list.GetCount() && m_bCaretLost; ++i)
+    if (list.GetItemData(i) == m_caret) {
+      list.SetCaretIndex(i);
+      m_bCaretLost = FALSE;
+    }
 }
 
 CString CCmdListChoice::LostText() const {
@@ -57,6 +63,6 @@ CString CCmdListChoice::LostText() const {
 BOOL CCmdListChoice::TellLost() {
   if (m_lost.empty()) return FALSE;
   AfxMessageBox(CmdText("IDS_CMD_CHOSEN_ITEMS_GONE_s", LostText()), MB_ICONEXCLAMATION);
-  m_lost.clear();
+  Forget();
   return TRUE;
 }

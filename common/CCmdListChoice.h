@@ -6,7 +6,10 @@
 // after it is filled again, selects the items of those data that are listed now (the caret
 // too). A chosen item no longer listed is lost: its text as the user saw it is kept until
 // the window tells the user (a command on the choice: TellLost) or the user chooses again
-// (Forget). A lost item listed again by a later refill (an undo) is chosen again.
+// (Forget). A lost item listed again by a later refill (an undo) is chosen again. The caret
+// (the current item of a multiple-selection list, which Edit commands act on) is kept the
+// same way: only a caret the user set is restored, and a lost one is current again when its
+// item is listed again, so that a refill there and back leaves the list as it found it.
 #pragma once
 #include <vector>
 #include "afx/AfxTypes.h"
@@ -27,7 +30,10 @@ class CCmdListChoice {
   // acts on what the list shows).
   BOOL TellLost();
   // The choice as it stands in the list is the user's: nothing is lost.
-  void Forget() { m_lost.clear(); }
+  void Forget() {
+    m_lost.clear();
+    m_bCaretLost = FALSE;
+  }
 
  private:
   struct Item {
@@ -37,5 +43,6 @@ class CCmdListChoice {
   std::vector<Item> m_taken;
   std::vector<Item> m_lost;
   DWORD_PTR m_caret = 0;
-  BOOL m_bCaret = FALSE;
+  BOOL m_bCaret = FALSE;      // m_caret holds the caret's item data
+  BOOL m_bCaretLost = FALSE;  // and its item is not listed
 };

@@ -8,6 +8,7 @@
 #include "common/CCmdName.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
+#include "common/CmdShowText.h"
 #include "common/CmdText.h"
 #include "db/CClassMemb.h"
 #include "db/CClassMbld.h"
@@ -181,16 +182,25 @@ int CDefMemberName::GetUnusedNameKeyList(int type, CUIntArray& keys) {
   return (int)keys.GetSize();
 }
 
-void CDefMemberName::ShowNameData(UINT key) {
+void CDefMemberName::ShowNameData(UINT key, bool follow) {
   CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   T_NAME_D rec;
   if (!names || !names->Get(key, rec)) return;
-  m_editName.SetWindowText(rec.name);
-  for (int i = 0; i < m_cobxType.GetCount(); ++i)
-    if ((int)m_cobxType.GetItemData(i) == rec.type) {
-      m_cobxType.SetCurSel(i);
-      break;
-    }
+  const bool same = follow && key == m_nDataKey;
+  // What the user typed over the name stays through any transaction (an undo changes the
+  // name and its redo changes it back); an editor left as it was shown follows the name.
+  if (!same || !m_editName.GetModify()) {
+    CmdShowText(m_editName, rec.name);
+    m_editName.SetModify(FALSE);
+  }
+  if (!same || rec.type != m_nDataType)
+    for (int i = 0; i < m_cobxType.GetCount(); ++i)
+      if ((int)m_cobxType.GetItemData(i) == rec.type) {
+        m_cobxType.SetCurSel(i);
+        break;
+      }
+  m_nDataKey = key;
+  m_nDataType = rec.type;
 }
 
 void CDefMemberName::OnCmdAddButton() {
@@ -251,6 +261,7 @@ void CDefMemberName::OnCmdModifyButton() {
       return;
     }
     if (!WriteEdit(key, was, rec)) return;
+    m_editName.SetModify(FALSE);  // the text is the name's now: it follows the name
   }
   // The edited record's item becomes the current, only selected one.
   int at = -1;
@@ -260,6 +271,7 @@ void CDefMemberName::OnCmdModifyButton() {
   m_listName.SelItemRange(FALSE, 0, m_listName.GetCount() - 1);
   m_listName.SetSel(at, TRUE);
   m_listName.SetCaretIndex(at);
+  m_choice.Forget();
 }
 
 BOOL CDefMemberName::WriteEdit(UINT key, const T_NAME_D& was, const T_NAME_D& rec) {
@@ -407,18 +419,21 @@ void CDefMemberName::OnSelchangeNameList() {
     if (key) ShowNameData(key);
     return;
   }
+  m_nDataKey = 0;
   m_editName.SetWindowText("");
   m_editMatl.SetWindowText("");
   m_cobxBeta.SetWindowText("");
 }
 
 void CDefMemberName::OnSelchangeTypeCombo() {
+  m_nDataKey = 0;  // the editors no longer show a listed name
   UpdateNameList();
   m_choice.Forget();  // names of another type are no choice here
   UpdateData(TRUE);
 }
 
 void CDefMemberName::OnSelchangeTab(NMHDR*, LRESULT* pResult) {
+  m_nDataKey = 0;  // the editors no longer show a listed name
   FillTypeCombo();
   UpdateNameList();
   m_choice.Forget();
@@ -473,8 +488,9 @@ void CDefMemberName::EndReplay(const DB_CDataBase&) {
              NaturalLess);
   m_shown.swap(merged);
   FillList();
-  // A name shown alone that the transaction wrote is shown as it is now.
+  // A name shown alone that the transaction wrote: its text and type as they are now where
+  // they changed; the user's typing stays where they did not.
   const int cur = m_listName.GetSelCount() == 1 ? m_listName.GetCurSel() : -1;
   if (cur >= 0 && m_listName.GetSel(cur) > 0 && touched.count((UINT)m_listName.GetItemData(cur)))
-    ShowNameData((UINT)m_listName.GetItemData(cur));
+    ShowNameData((UINT)m_listName.GetItemData(cur), true);
 }

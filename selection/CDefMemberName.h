@@ -37,8 +37,14 @@
 //   merging the records the transaction touched into what it shows (no re-sort of the
 //   untouched names). The selected names and the current one stay selected and current
 //   while they are listed, and are selected again when they come back (an undo and a
-//   redo) unless the user chose since; a name shown alone that a transaction wrote (an undo, another
-//   window) is shown again as it is now, so Edit never writes back what was read before.
+//   redo) unless the user chose since. The list's current item is the one the user reached
+//   (a refill never makes the first item current by itself).
+// - A name shown alone that a transaction wrote (an undo, another window): a name editor the
+//   user has not typed in since it showed the name (or since Edit wrote it) shows the name
+//   as it is now, so Edit never writes back what was read before; one the user typed in
+//   keeps the typing, whatever the transaction did (an undo and its redo leave it as it
+//   was). The typing is kept only for the name the editors last showed: once the user
+//   chooses another type or tab, a name chosen again is shown as it is.
 #pragma once
 #include <utility>
 #include <vector>
@@ -80,7 +86,10 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   int GenBysuffixButton(CArray<T_NAME_D>& recs);
   // keys := the names of that type (0: every type) that nothing uses; their count.
   int GetUnusedNameKeyList(int type, CUIntArray& keys);
-  void ShowNameData(UINT key);
+  // Shows the name of key in the name edit and its type in the type box. Following a
+  // transaction (follow) for the name last shown, the name edit keeps the user's typing, and
+  // the type box what it holds unless the name's type changed.
+  void ShowNameData(UINT key, bool follow = false);
 
   void OnCmdAddButton();
   void OnCmdModifyButton();
@@ -143,6 +152,8 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   std::vector<Entry> m_shown;    // what the list shows, in its order
   int m_nShownType = 0;
   std::vector<UINT> m_touched;   // keys of the replayed entries
+  UINT m_nDataKey = 0;           // the name last shown in the editors, and its type
+  int m_nDataType = -1;
   CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
