@@ -130,6 +130,10 @@ void CCMSectItemReg::OnSizeChanged(UINT nID) {
   int r = 0;
   while (r < 6 && kEditIDs[r] != nID) ++r;
   if (r == 6) return;
+  // A hidden row is no size of the shape (its slot may be a shown row's, as the concrete
+  // box's fifth and sixth rows share one): only its fill or a unit switch writes it, and
+  // what it still holds must not reach the section.
+  if (!(m_aEdit[r].GetStyle() & WS_VISIBLE)) return;
   T_SECT_SECTBASE_D& base = m_sect.Part1.BaseA;
   // The preview and the name follow the typed size; a text the size does not take draws 0.
   double v = 0.0;
