@@ -1,4 +1,5 @@
 // CCmdPlanStoryDlgStor: the commands, the tower box, the grid's selection and the refresh.
+#include <algorithm>
 #include <unordered_set>
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
@@ -12,6 +13,7 @@
 #include "db/CClassStor.h"
 #include "db/DB_CDataBase.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdShowText.h"
 #include "levels/CCmdPlanStoryDlgStor.h"
 #include "levels/CCmdPlanStoryDlgStorMatl.h"
 #include "levels/CCmdPlanStoryGrid.h"
@@ -196,6 +198,7 @@ void CCmdPlanStoryDlgStor::OnSelchangeTowerCombo() {
   const UINT key = m_pMdul->GetKey(name);
   if (!key) return;
   m_nChosenTower = key;
+  m_boxParked = BoxText();
   ShowOtherTower(key);
 }
 
@@ -229,6 +232,7 @@ void CCmdPlanStoryDlgStor::OnKillfocusTowerCombo() {
   m_cobxMdul.GetWindowText(text);
   text = CCmdName::Trim(text);
   m_strTypedTower = text;
+  m_boxParked = BoxText();
   if (text.IsEmpty() || !m_pMdul) return;
   if (UINT key = m_pMdul->GetKey(text)) {
     if (key != m_data.mdulKey && m_cobxMdul.ChangeSelect(key)) OnSelchangeTowerCombo();
@@ -244,24 +248,113 @@ void CCmdPlanStoryDlgStor::OnSelchangePlanCombo() {
   UINT plan = 0;
   if (m_cobxPlan.GetSelectedPlan(plan) && plan && !CheckPlanKeyListToBeAssignedToMdul(m_data.mdulKey, plan, 1))
     m_cobxPlan.SetCurSel(-1);
+  else
+    m_bPlanChosen = TRUE;
 }
+
+void CCmdPlanStoryDlgStor::OnSelchangeSlabLoadCombo() { m_bLoadChosen = TRUE; }
 
 // ---- following the grid and the tables ---------------------------------------------------------
 
 void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
+  // The renumbering writes the name edit: while a transaction is followed, a name the
+  // user typed is the story's to keep or park (ShowStory), not the numbering's.
+  const StoryEdits typed = m_bFollowing ? TakeStoryEdits() : StoryEdits();
+  if (m_pGrid) m_pGrid->GetSelectedKeys(m_toldStories);
   m_data.storyCount = n;
   ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
+  if (typed.nameModified) {
+    SetDlgItemText(IDC_PSD_STOR_NAME, typed.name);
+    SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, TRUE);
+  }
   if (n == 1) ShowStory(firstKey);
+  else if (!m_bFollowing) m_nShownStory = 0;  // the controls make a series now
 }
 
 void CCmdPlanStoryDlgStor::ShowStory(UINT key) {
   T_STOR_D rec;
   if (!m_pStor || !m_pStor->Get(key, rec)) return;
-  SetDlgItemText(IDC_PSD_STOR_NAME, rec.name);
-  m_cobxPlan.ChangeSelect(rec.planKey);
-  m_data.height = rec.height;
-  ShowEdit(IDC_PSD_STOR_HEIGHT);
-  m_cobxName.SetCurSel(-1);
+  // The story the controls showed (or none), shown by a followed transaction: what the
+  // user changed stays, but a field the transaction changed.
+  const BOOL keep = m_bFollowing && (key == m_nShownStory || !m_nShownStory);
+  const StoryEdits typed = keep ? TakeStoryEdits() : StoryEdits();
+  const BOOL known = keep && m_nShownStory == key;
+  const auto show = [&](BOOL changed, BOOL differs) { return !changed || (known && differs); };
+  if (!keep) {
+    // Another story: what the user changed waits for the story it was typed for, when a
+    // transaction took the controls away from it; the user's own move forgets it.
+    const StoryEdits back = m_bFollowing && m_parked.key == key ? m_parked : StoryEdits();
+    const StoryEdits away = m_bFollowing ? TakeStoryEdits() : StoryEdits();
+    if (!m_bFollowing || back.key) m_parked = StoryEdits();
+    if (away.key) m_parked = away;
+    ForgetStoryEdits();
+    m_nShownStory = key;
+    m_shownStory = rec;
+    SetDlgItemText(IDC_PSD_STOR_NAME, rec.name);
+    m_cobxPlan.ChangeSelect(rec.planKey);
+    m_data.height = rec.height;
+    ShowEdit(IDC_PSD_STOR_HEIGHT);
+    m_cobxName.SetCurSel(-1);
+    PutStoryEdits(back);
+    return;
+  }
+  if (show(typed.nameModified, rec.name != m_shownStory.name)) {
+    CmdShowText(*GetDlgItem(IDC_PSD_STOR_NAME), rec.name);
+    SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, FALSE);
+  }
+  if (show(typed.planChosen, rec.planKey != m_shownStory.planKey)) {
+    m_cobxPlan.ChangeSelect(rec.planKey);
+    m_bPlanChosen = FALSE;
+  }
+  if (show(typed.heightModified, rec.height != m_shownStory.height)) {
+    m_data.height = rec.height;
+    ShowEdit(IDC_PSD_STOR_HEIGHT);
+  }
+  if (!typed.loadChosen) m_cobxName.SetCurSel(-1);
+  m_nShownStory = key;
+  m_shownStory = rec;
+}
+
+CCmdPlanStoryDlgStor::StoryEdits CCmdPlanStoryDlgStor::TakeStoryEdits() {
+  StoryEdits e;
+  e.key = m_nShownStory;
+  e.nameModified = SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_GETMODIFY) != 0;
+  GetDlgItemText(IDC_PSD_STOR_NAME, e.name);
+  e.heightModified = IsEditChanged(IDC_PSD_STOR_HEIGHT);
+  GetDlgItemText(IDC_PSD_STOR_HEIGHT, e.height);
+  e.planChosen = m_bPlanChosen;
+  e.plan = m_cobxPlan.GetCurSel();
+  e.loadChosen = m_bLoadChosen;
+  e.load = m_cobxName.GetCurSel();
+  if (!e.nameModified && !e.heightModified && !e.planChosen && !e.loadChosen) e.key = 0;
+  return e;
+}
+
+void CCmdPlanStoryDlgStor::PutStoryEdits(const StoryEdits& e) {
+  const struct {
+    UINT id;
+    BOOL modified;
+    const CString& text;
+  } edits[] = {{IDC_PSD_STOR_NAME, e.nameModified, e.name}, {IDC_PSD_STOR_HEIGHT, e.heightModified, e.height}};
+  for (const auto& t : edits) {
+    if (!t.modified) continue;
+    SetDlgItemText(t.id, t.text);
+    SendDlgItemMessage(t.id, EM_SETMODIFY, TRUE);
+  }
+  if (e.planChosen) {
+    m_cobxPlan.SetCurSel(e.plan);
+    m_bPlanChosen = TRUE;
+  }
+  if (e.loadChosen) {
+    m_cobxName.SetCurSel(e.load);
+    m_bLoadChosen = TRUE;
+  }
+}
+
+void CCmdPlanStoryDlgStor::ForgetStoryEdits() {
+  SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, FALSE);
+  SendDlgItemMessage(IDC_PSD_STOR_HEIGHT, EM_SETMODIFY, FALSE);
+  m_bPlanChosen = m_bLoadChosen = FALSE;
 }
 
 void CCmdPlanStoryDlgStor::ShowGround() {
@@ -279,6 +372,13 @@ void CCmdPlanStoryDlgStor::ShowStartLevel() {
 
 void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid) return;
+  const BOOL following = m_bFollowing;
+  m_bFollowing = TRUE;
+  Follow(db);
+  m_bFollowing = following;
+}
+
+void CCmdPlanStoryDlgStor::Follow(const DB_CDataBase& db) {
   m_walk = Walk();
   m_dispatch.Dispatch(db);
   const BOOL tower = m_walk.tower;
@@ -299,9 +399,15 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
     const BOOL stays = key == m_data.mdulKey;
     if (!stays && m_data.mdulKey == m_nChosenTower && !m_cobxPlan.GetSelectedPlan(m_nChosenPlan)) m_nChosenPlan = 0;
     // A text typed into the box that names no tower (its tower refused, or the box
-    // emptied) stays while the tower shown stays.
+    // emptied) stays while the tower shown stays; when the page leaves that tower, the
+    // text waits for it and comes back with it (an undo and a redo).
     UINT boxKey = 0;
-    if (!(stays && !m_cobxMdul.GetSelectedMdul(boxKey))) m_cobxMdul.ChangeSelect(key);
+    const BOOL boxTyped = !m_cobxMdul.GetSelectedMdul(boxKey);
+    if (boxTyped && !stays) {
+      m_boxParked.tower = m_data.mdulKey;
+      m_cobxMdul.GetWindowText(m_boxParked.text);
+    }
+    if (!(stays && boxTyped)) m_cobxMdul.ChangeSelect(key);
     m_data.mdulKey = key;
     if (stays) {
       ShowTowerAgain();
@@ -311,6 +417,10 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
       if (key == m_nChosenTower && m_nChosenPlan && CheckPlanKeyListToBeAssignedToMdul(key, m_nChosenPlan, 0) &&
           m_cobxPlan.ChangeSelect(m_nChosenPlan))
         m_data.planKey = m_nChosenPlan;
+      if (key == m_boxParked.tower) {
+        m_cobxMdul.SetWindowText(m_boxParked.text);
+        m_boxParked = BoxText();
+      }
     }
   } else {
     // Selected stories the transaction deleted leave the selection; when none is left,
@@ -326,7 +436,17 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
     // mending the selection.
     m_pGrid->Replay(db);
     m_pGrid->GetSelectedKeys(after);
-    if (place > 0 && after.IsEmpty()) m_pGrid->SelectRecordRowAt((ROWCOL)place);
+    // Only a selection the page was told of (the user's, or one it made so) moves on: one
+    // the grid gave back by itself (a story an undo brought back, which the redo takes
+    // away again) leaves as it came, and the controls show again the story they showed
+    // before, with what the user typed for it.
+    const BOOL told = std::all_of(before.begin(), before.end(), [this](UINT k) {
+      return std::find(m_toldStories.begin(), m_toldStories.end(), k) != m_toldStories.end();
+    });
+    if (place > 0 && after.IsEmpty()) {
+      if (told) m_pGrid->SelectRecordRowAt((ROWCOL)place);
+      else if (m_parked.key) ShowStory(m_parked.key);
+    }
   }
   // What the model gives the page is shown again; what the user typed stays. A story
   // shown alone is shown as it is now.
