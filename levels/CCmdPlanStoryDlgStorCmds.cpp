@@ -205,7 +205,8 @@ void CCmdPlanStoryDlgStor::OnSelchangeTowerCombo() {
 void CCmdPlanStoryDlgStor::ShowOtherTower(UINT key) {
   m_data.mdulKey = key;
   m_bMainTower = key == 1;
-  if (m_pGrid) m_pGrid->ShowTower(key);
+  if (m_pGrid && m_bFollowing) m_pGrid->FollowToTower(key);
+  else if (m_pGrid) m_pGrid->ShowTower(key);
   ShowStartLevel();
   ShowTowerGroups();
   // The floor chosen for another tower is no choice for this one.
@@ -248,8 +249,7 @@ void CCmdPlanStoryDlgStor::OnSelchangePlanCombo() {
   UINT plan = 0;
   if (m_cobxPlan.GetSelectedPlan(plan) && plan && !CheckPlanKeyListToBeAssignedToMdul(m_data.mdulKey, plan, 1))
     m_cobxPlan.SetCurSel(-1);
-  else
-    m_bPlanChosen = TRUE;
+  m_bPlanChosen = TRUE;  // a refused floor leaves the box empty, the user's way
 }
 
 void CCmdPlanStoryDlgStor::OnSelchangeSlabLoadCombo() { m_bLoadChosen = TRUE; }
@@ -412,8 +412,7 @@ void CCmdPlanStoryDlgStor::Follow(const DB_CDataBase& db) {
     if (stays) {
       ShowTowerAgain();
     } else {
-      TerminateGridEditing();
-      ShowOtherTower(key);
+      ShowOtherTower(key);  // an edit left open waits with its row, unjudged
       if (key == m_nChosenTower && m_nChosenPlan && CheckPlanKeyListToBeAssignedToMdul(key, m_nChosenPlan, 0) &&
           m_cobxPlan.ChangeSelect(m_nChosenPlan))
         m_data.planKey = m_nChosenPlan;
