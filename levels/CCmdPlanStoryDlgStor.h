@@ -72,10 +72,16 @@
 //   choice or typing of a tower forgets it).
 //   A unit switch renumbers nothing: the count and the numbers are whole. What the user
 //   typed into the generating controls stays; a story selected alone whose record the
-//   transaction wrote shows its name, standard floor and height as they are now. Selected
-//   stories the transaction deleted leave the selection; when it deleted every selected
-//   story, the row now in the place of the topmost one is selected and shown (never the
-//   append row), as a press on its header would, so Edit writes the story the page shows.
+//   transaction wrote shows its name, standard floor and height as they are now (but what
+//   the user changed there, below). Selected stories the transaction deleted leave the
+//   selection; when it deleted every selected story, and the page had been told of them
+//   (the user's selection, or one the page made), the row now in the place of the topmost
+//   one is selected and shown (never the append row), as a press on its header would, so
+//   Edit writes the story the page shows. A selection the grid gave back by itself (a
+//   story an undo brought back) that the redo takes away again leaves nothing selected,
+//   as before the undo, and the controls show again the story they showed, with what the
+//   user typed for it. The grid's rows typed and not committed follow the tower shown
+//   (CCmdTowerStoryGrid::FollowToTower).
 // - A story the grid shows by itself while the page follows a transaction (selected again
 //   after an undo, or in the place of a deleted one) keeps what the user changed in the
 //   name, height, standard-floor and slab-load controls when it is the story those
