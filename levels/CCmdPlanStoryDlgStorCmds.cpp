@@ -430,11 +430,6 @@ void CCmdPlanStoryDlgStor::Follow(const DB_CDataBase& db) {
     int place = -1;
     for (UINT key : before)
       if (const int row = m_pGrid->FindRowByKey(key); row > 0 && (place < 0 || row < place)) place = row;
-    // The grid replays on its own, not as a mirror of the dispatch: only while the tower
-    // stays (a tower entry shows it afresh), between reading the selection's place and
-    // mending the selection.
-    m_pGrid->Replay(db);
-    m_pGrid->GetSelectedKeys(after);
     // Only a selection the page was told of (the user's, or one it made so) moves on: one
     // the grid gave back by itself (a story an undo brought back, which the redo takes
     // away again) leaves as it came, and the controls show again the story they showed
@@ -442,10 +437,14 @@ void CCmdPlanStoryDlgStor::Follow(const DB_CDataBase& db) {
     const BOOL told = std::all_of(before.begin(), before.end(), [this](UINT k) {
       return std::find(m_toldStories.begin(), m_toldStories.end(), k) != m_toldStories.end();
     });
-    if (place > 0 && after.IsEmpty()) {
-      if (told) m_pGrid->SelectRecordRowAt((ROWCOL)place);
-      else if (m_parked.key) ShowStory(m_parked.key);
-    }
+    // The grid replays on its own, not as a mirror of the dispatch: only while the tower
+    // stays (a tower entry shows it afresh). The row in place of a lost selection is
+    // selected within the replay: what the transaction left selected.
+    m_pGrid->SelectInPlaceOfLost(told && place > 0 ? (ROWCOL)place : 0);
+    m_pGrid->Replay(db);
+    m_pGrid->SelectInPlaceOfLost(0);
+    m_pGrid->GetSelectedKeys(after);
+    if (place > 0 && after.IsEmpty() && !told && m_parked.key) ShowStory(m_parked.key);
   }
   // What the model gives the page is shown again; what the user typed stays. A story
   // shown alone is shown as it is now.
