@@ -274,12 +274,13 @@ void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
 void CCmdPlanStoryDlgStor::ShowStory(UINT key) {
   T_STOR_D rec;
   if (!m_pStor || !m_pStor->Get(key, rec)) return;
-  // The story the controls showed (or none), shown by a followed transaction: what the
-  // user changed stays, but a field the transaction changed.
+  // The story the controls showed, shown by a followed transaction: a field the
+  // transaction changed is shown as it is now, the others stay as they are (what the user
+  // typed, or the numbering's name). No story shown before: what the user changed stays.
   const BOOL keep = m_bFollowing && (key == m_nShownStory || !m_nShownStory);
   const StoryEdits typed = keep ? TakeStoryEdits() : StoryEdits();
   const BOOL known = keep && m_nShownStory == key;
-  const auto show = [&](BOOL changed, BOOL differs) { return !changed || (known && differs); };
+  const auto show = [&](BOOL changed, BOOL differs) { return known ? differs : !changed; };
   if (!keep) {
     // Another story: what the user changed waits for the story it was typed for, when a
     // transaction took the controls away from it; the user's own move forgets it.
@@ -310,7 +311,7 @@ void CCmdPlanStoryDlgStor::ShowStory(UINT key) {
     m_data.height = rec.height;
     ShowEdit(IDC_PSD_STOR_HEIGHT);
   }
-  if (!typed.loadChosen) m_cobxName.SetCurSel(-1);
+  if (!known && !typed.loadChosen) m_cobxName.SetCurSel(-1);
   m_nShownStory = key;
   m_shownStory = rec;
 }
