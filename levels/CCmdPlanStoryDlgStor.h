@@ -249,6 +249,8 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   BOOL m_bPlanChosen = FALSE, m_bLoadChosen = FALSE;
   StoryEdits m_parked;
   CUIntArray m_toldStories;  // the grid's selection as the page was last told of it
+  CUIntArray m_lostStories;  // a told selection a transaction deleted, a stand-in selected
+  void TakeBackLostSelection(const CUIntArray& lost, const CUIntArray& after);
   BOOL m_bFollowing = FALSE;
   std::unique_ptr<CCmdPlanStoryGrid> m_pGrid;
   // What a transaction wrote of the levels (towers, stories, standard floors, the ground):

@@ -261,6 +261,7 @@ void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
   // user typed is the story's to keep or park (ShowStory), not the numbering's.
   const StoryEdits typed = m_bFollowing ? TakeStoryEdits() : StoryEdits();
   if (m_pGrid) m_pGrid->GetSelectedKeys(m_toldStories);
+  if (!m_bFollowing) m_lostStories.RemoveAll();
   m_data.storyCount = n;
   ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
   if (typed.nameModified) {
@@ -358,6 +359,25 @@ void CCmdPlanStoryDlgStor::ForgetStoryEdits() {
   m_bPlanChosen = m_bLoadChosen = FALSE;
 }
 
+// The page selected a stand-in for the told selection a transaction deleted; when a later
+// one brings that selection back (the redo of what an undo took away) and the grid selects
+// it again, it is the selection again, alone, and shown.
+void CCmdPlanStoryDlgStor::TakeBackLostSelection(const CUIntArray& lost, const CUIntArray& after) {
+  const auto holds = [](const CUIntArray& keys, UINT k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
+  if (!lost.IsEmpty() && !after.IsEmpty()) {
+    m_lostStories.Copy(lost);
+    return;
+  }
+  if (m_lostStories.IsEmpty() || after.GetSize() <= m_lostStories.GetSize()) return;
+  for (UINT k : m_lostStories)
+    if (!holds(after, k)) return;
+  CUIntArray back;
+  back.Copy(m_lostStories);
+  m_lostStories.RemoveAll();
+  m_pGrid->OnChangedSelectionPublic(back.GetData(), (int)back.GetSize());
+  m_pGrid->ShowSelected();
+}
+
 void CCmdPlanStoryDlgStor::ShowGround() {
   T_STOR_D ref;
   const BOOL named = m_data.refStorKey && m_pStor && m_pStor->Get(m_data.refStorKey, ref);
@@ -446,6 +466,8 @@ void CCmdPlanStoryDlgStor::Follow(const DB_CDataBase& db) {
     m_pGrid->SelectInPlaceOfLost(0);
     m_pGrid->GetSelectedKeys(after);
     if (place > 0 && after.IsEmpty() && !told && m_parked.key) ShowStory(m_parked.key);
+    const BOOL lostAll = std::none_of(before.begin(), before.end(), [this](UINT k) { return m_pGrid->FindRowByKey(k) > 0; });
+    TakeBackLostSelection(told && place > 0 && lostAll ? before : CUIntArray(), after);
   }
   // What the model gives the page is shown again; what the user typed stays. A story
   // shown alone is shown as it is now.
