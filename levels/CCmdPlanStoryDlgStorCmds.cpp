@@ -262,8 +262,11 @@ void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
   const StoryEdits typed = m_bFollowing ? TakeStoryEdits() : StoryEdits();
   if (m_pGrid) m_pGrid->GetSelectedKeys(m_toldStories);
   if (!m_bFollowing) m_lostStories.RemoveAll();
-  m_data.storyCount = n;
-  ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
+  // A count the user typed stays through a transaction's selection.
+  if (!(m_bFollowing && IsEditChanged(IDC_PSD_STOR_COUNT))) {
+    m_data.storyCount = n;
+    ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
+  }
   if (typed.nameModified) {
     SetDlgItemText(IDC_PSD_STOR_NAME, typed.name);
     SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, TRUE);
