@@ -311,12 +311,62 @@ void CCmdPlanStoryDlgPlan::OnCmdMatlBtn() { CmdOpenPropertySheet(); }
 // ---- following the list and the table -------------------------------------------------------
 
 void CCmdPlanStoryDlgPlan::ShowPlanData(UINT key) {
-  ClearSuffix();
+  if (!m_bFollowing) {
+    m_parked = PlanEdits();
+    ClearSuffix();
+  }
   if (m_bLoaded && key == m_nCurKey) return;
+  // A transaction moved the current row: what was typed for the floor shown waits for it,
+  // and what waits for this floor comes back.
+  const PlanEdits back = m_bFollowing && m_parked.key == key ? m_parked : PlanEdits();
+  const PlanEdits away = m_bFollowing && m_bLoaded ? TakePlanEdits() : PlanEdits();
+  if (back.key) m_parked = PlanEdits();
+  if (away.key) m_parked = away;
+  if (m_bFollowing) ClearSuffix();
   m_bLoaded = TRUE;
   m_nCurKey = key;
   if (m_pPlan) m_pPlan->Get(key, m_rec);
   Data2Dlg();
+  PutPlanEdits(back);
+}
+
+CCmdPlanStoryDlgPlan::PlanEdits CCmdPlanStoryDlgPlan::TakePlanEdits() {
+  PlanEdits e;
+  e.nameModified = SendDlgItemMessage(IDC_PSD_PLAN_NAME, EM_GETMODIFY) != 0;
+  GetDlgItemText(IDC_PSD_PLAN_NAME, e.name);
+  GetDlgItemText(IDC_PSD_PLAN_SUFFIX, e.suffix);
+  for (UINT id : {kFactorIds[0], kFactorIds[1], kFactorIds[2], (UINT)IDC_PSD_PLAN_MESH}) {
+    if (!IsEditChanged((int)id)) continue;
+    CString text;
+    GetDlgItemText(id, text);
+    e.numbers.emplace_back(id, text);
+  }
+  for (UINT id : m_userSet) {
+    CComboBox* combo = id == IDC_PSD_PLAN_USE_MESH ? nullptr : Combo(this, id);
+    e.choices.emplace_back(id, combo ? combo->GetCurSel() : (int)IsDlgButtonChecked(id));
+  }
+  if (e.nameModified || !e.suffix.IsEmpty() || !e.numbers.empty() || !e.choices.empty()) e.key = m_nCurKey;
+  return e;
+}
+
+// The choices first: they enable the edits the numbers go to.
+void CCmdPlanStoryDlgPlan::PutPlanEdits(const PlanEdits& e) {
+  if (!e.key) return;
+  for (const auto& [id, value] : e.choices) {
+    if (CComboBox* combo = id == IDC_PSD_PLAN_USE_MESH ? nullptr : Combo(this, id)) combo->SetCurSel(value);
+    else CheckDlgButton(id, (UINT)value);
+    m_userSet.insert(id);
+  }
+  ChangeDlgControls();
+  const std::pair<UINT, CString> name(IDC_PSD_PLAN_NAME, e.name);
+  std::vector<std::pair<UINT, CString>> edits = e.numbers;
+  if (e.nameModified) edits.push_back(name);
+  for (const auto& [id, text] : edits) {
+    SetDlgItemText(id, text);
+    SendDlgItemMessage(id, EM_SETMODIFY, TRUE);
+  }
+  SetDlgItemText(IDC_PSD_PLAN_SUFFIX, e.suffix);
+  m_strSuffix = e.suffix;
 }
 
 void CCmdPlanStoryDlgPlan::ShowStoredRecord() {
@@ -349,7 +399,10 @@ void CCmdPlanStoryDlgPlan::ShowStoredRecord() {
 void CCmdPlanStoryDlgPlan::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid) return;
   m_bShownWritten = FALSE;
+  const BOOL following = m_bFollowing;
+  m_bFollowing = TRUE;
   m_dispatch.Dispatch(db);
+  m_bFollowing = following;
 }
 
 void CCmdPlanStoryDlgPlan::FollowPlans() {

@@ -39,6 +39,7 @@ BEGIN_MESSAGE_MAP(CCmdPlanStoryDlgStor, CDlgChild)
   ON_CBN_SELCHANGE(IDC_PSD_STOR_TOWER, &CCmdPlanStoryDlgStor::OnSelchangeTowerCombo)
   ON_CBN_KILLFOCUS(IDC_PSD_STOR_TOWER, &CCmdPlanStoryDlgStor::OnKillfocusTowerCombo)
   ON_CBN_SELCHANGE(IDC_PSD_STOR_PLAN, &CCmdPlanStoryDlgStor::OnSelchangePlanCombo)
+  ON_CBN_SELCHANGE(IDC_PSD_STOR_SLAB_LOAD, &CCmdPlanStoryDlgStor::OnSelchangeSlabLoadCombo)
   ON_EN_CHANGE(IDC_PSD_STOR_COUNT, &CCmdPlanStoryDlgStor::OnChangeCount)
   ON_EN_CHANGE(IDC_PSD_STOR_END, &CCmdPlanStoryDlgStor::OnChangeEndNo)
   ON_EN_CHANGE(IDC_PSD_STOR_START, &CCmdPlanStoryDlgStor::OnChangeStartNo)
@@ -261,6 +262,7 @@ void CCmdPlanStoryDlgStor::ReadGround() {
 
 void CCmdPlanStoryDlgStor::Data2Dlg() {
   m_bLoading = TRUE;
+  m_nShownStory = 0;  // the controls show the page's data, no story's
   T_STOR_D ref;
   const BOOL named = m_data.refStorKey && m_pStor && m_pStor->Get(m_data.refStorKey, ref);
   SetDlgItemText(IDC_PSD_STOR_REF_STORY, named ? ref.name : CString("Base"));

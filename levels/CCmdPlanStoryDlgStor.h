@@ -67,13 +67,29 @@
 //   it comes back when it does (an undo and a redo), with the standard floor chosen for
 //   it, else the tower shown while it exists (its standard-floor choice and selected
 //   stories kept), else the main tower. A text typed into the tower box that names no
-//   tower (a tower the table refused) stays while the shown tower stays.
+//   tower (a tower the table refused) stays while the shown tower stays, and comes back
+//   with that tower when a transaction took the page to another one (the user's own
+//   choice or typing of a tower forgets it).
 //   A unit switch renumbers nothing: the count and the numbers are whole. What the user
 //   typed into the generating controls stays; a story selected alone whose record the
-//   transaction wrote shows its name, standard floor and height as they are now. Selected
-//   stories the transaction deleted leave the selection; when it deleted every selected
-//   story, the row now in the place of the topmost one is selected and shown (never the
-//   append row), as a press on its header would, so Edit writes the story the page shows.
+//   transaction wrote shows its name, standard floor and height as they are now (but what
+//   the user changed there, below). Selected stories the transaction deleted leave the
+//   selection; when it deleted every selected story, and the page had been told of them
+//   (the user's selection, or one the page made), the row now in the place of the topmost
+//   one is selected and shown (never the append row), as a press on its header would, so
+//   Edit writes the story the page shows. A selection the grid gave back by itself (a
+//   story an undo brought back) that the redo takes away again leaves nothing selected,
+//   as before the undo, and the controls show again the story they showed, with what the
+//   user typed for it. The grid's rows typed and not committed follow the tower shown
+//   (CCmdTowerStoryGrid::FollowToTower).
+// - A story the grid shows by itself while the page follows a transaction (selected again
+//   after an undo, or in the place of a deleted one) keeps what the user changed in the
+//   name, height, standard-floor and slab-load controls when it is the story those
+//   controls showed (a field the transaction changed there is shown as it is now); another
+//   story is shown as stored, and what the user changed waits for the story it was typed
+//   for (one story's at a time) and comes back when a transaction shows that story again.
+//   The user's own selection shows the story as stored and forgets what waits, so Edit
+//   never writes a text onto a story it was not typed for.
 #pragma once
 #include <memory>
 #include <unordered_set>
@@ -135,6 +151,7 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   void OnSelchangeTowerCombo();
   void OnKillfocusTowerCombo();
   void OnSelchangePlanCombo();
+  void OnSelchangeSlabLoadCombo();
   void OnChangeCount();
   void OnChangeEndNo();
   void OnChangeStartNo();
@@ -143,6 +160,8 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnDBUpdate(const DB_CDataBase& db) override;
+  // The grid, the tower box and the story controls follow a transaction of db.
+  void Follow(const DB_CDataBase& db);
   void Data2Dlg();
   int Dlg2Data();
 
@@ -187,8 +206,19 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   void ShowGround();
   // The shown tower's start level as the model holds it now.
   void ShowStartLevel();
-  // A story's name, standard floor and height in the generating controls.
+  // A story's name, standard floor and height in the generating controls (see the rules
+  // for what a followed transaction keeps).
   void ShowStory(UINT key);
+  // What the user changed in the story controls since they showed a story.
+  struct StoryEdits {
+    UINT key = 0;  // the story they showed (0: none kept)
+    BOOL nameModified = FALSE, heightModified = FALSE, planChosen = FALSE, loadChosen = FALSE;
+    CString name, height;
+    int plan = -1, load = -1;
+  };
+  StoryEdits TakeStoryEdits();
+  void PutStoryEdits(const StoryEdits& e);
+  void ForgetStoryEdits();
 
   T_DLG_STORY_DATA_MATL m_data;
   CClassMdul* m_pMdul = nullptr;
@@ -201,10 +231,27 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   // standard floor chosen for it when a change elsewhere took the page to another tower.
   UINT m_nChosenTower = 0;
   UINT m_nChosenPlan = 0;
+  // A text typed into the tower box that names no tower, kept for the tower shown beside
+  // it while a transaction took the page to another tower.
+  struct BoxText {
+    UINT tower = 0;  // 0: none kept
+    CString text;
+  } m_boxParked;
   BOOL m_bSync = TRUE;
   BOOL m_bLoading = FALSE;   // Data2Dlg is writing the controls: their changes are not handled
   double m_startLevel = 0.0; // the shown tower's start level (another tower than the main one)
   BOOL m_bMainTower = TRUE;
+  // The story the story controls show (0: none) as it was when shown; the user's choices
+  // in the standard-floor and slab-load boxes since; what was typed for another story
+  // while a transaction showed this one; a transaction is being followed.
+  UINT m_nShownStory = 0;
+  T_STOR_D m_shownStory;
+  BOOL m_bPlanChosen = FALSE, m_bLoadChosen = FALSE;
+  StoryEdits m_parked;
+  CUIntArray m_toldStories;  // the grid's selection as the page was last told of it
+  CUIntArray m_lostStories;  // a told selection a transaction deleted, a stand-in selected
+  void TakeBackLostSelection(const CUIntArray& lost, const CUIntArray& after);
+  BOOL m_bFollowing = FALSE;
   std::unique_ptr<CCmdPlanStoryGrid> m_pGrid;
   // What a transaction wrote of the levels (towers, stories, standard floors, the ground):
   // m_walk, read by OnDBUpdate.

@@ -1,4 +1,5 @@
 // CCmdPlanStoryDlgStor: the commands, the tower box, the grid's selection and the refresh.
+#include <algorithm>
 #include <unordered_set>
 #include "afx/AfxMessageBox.h"
 #include "afx/CComboBox.h"
@@ -12,6 +13,7 @@
 #include "db/CClassStor.h"
 #include "db/DB_CDataBase.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdShowText.h"
 #include "levels/CCmdPlanStoryDlgStor.h"
 #include "levels/CCmdPlanStoryDlgStorMatl.h"
 #include "levels/CCmdPlanStoryGrid.h"
@@ -196,13 +198,15 @@ void CCmdPlanStoryDlgStor::OnSelchangeTowerCombo() {
   const UINT key = m_pMdul->GetKey(name);
   if (!key) return;
   m_nChosenTower = key;
+  m_boxParked = BoxText();
   ShowOtherTower(key);
 }
 
 void CCmdPlanStoryDlgStor::ShowOtherTower(UINT key) {
   m_data.mdulKey = key;
   m_bMainTower = key == 1;
-  if (m_pGrid) m_pGrid->ShowTower(key);
+  if (m_pGrid && m_bFollowing) m_pGrid->FollowToTower(key);
+  else if (m_pGrid) m_pGrid->ShowTower(key);
   ShowStartLevel();
   ShowTowerGroups();
   // The floor chosen for another tower is no choice for this one.
@@ -229,6 +233,7 @@ void CCmdPlanStoryDlgStor::OnKillfocusTowerCombo() {
   m_cobxMdul.GetWindowText(text);
   text = CCmdName::Trim(text);
   m_strTypedTower = text;
+  m_boxParked = BoxText();
   if (text.IsEmpty() || !m_pMdul) return;
   if (UINT key = m_pMdul->GetKey(text)) {
     if (key != m_data.mdulKey && m_cobxMdul.ChangeSelect(key)) OnSelchangeTowerCombo();
@@ -244,24 +249,136 @@ void CCmdPlanStoryDlgStor::OnSelchangePlanCombo() {
   UINT plan = 0;
   if (m_cobxPlan.GetSelectedPlan(plan) && plan && !CheckPlanKeyListToBeAssignedToMdul(m_data.mdulKey, plan, 1))
     m_cobxPlan.SetCurSel(-1);
+  m_bPlanChosen = TRUE;  // a refused floor leaves the box empty, the user's way
 }
+
+void CCmdPlanStoryDlgStor::OnSelchangeSlabLoadCombo() { m_bLoadChosen = TRUE; }
 
 // ---- following the grid and the tables ---------------------------------------------------------
 
 void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
-  m_data.storyCount = n;
-  ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
+  // The renumbering writes the name edit: while a transaction is followed, a name the
+  // user typed is the story's to keep or park (ShowStory), not the numbering's.
+  const StoryEdits typed = m_bFollowing ? TakeStoryEdits() : StoryEdits();
+  if (m_pGrid) m_pGrid->GetSelectedKeys(m_toldStories);
+  if (!m_bFollowing) m_lostStories.RemoveAll();
+  // A count the user typed stays through a transaction's selection.
+  if (!(m_bFollowing && IsEditChanged(IDC_PSD_STOR_COUNT))) {
+    m_data.storyCount = n;
+    ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
+  }
+  if (typed.nameModified) {
+    SetDlgItemText(IDC_PSD_STOR_NAME, typed.name);
+    SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, TRUE);
+  }
   if (n == 1) ShowStory(firstKey);
+  else if (!m_bFollowing) m_nShownStory = 0;  // the controls make a series now
 }
 
 void CCmdPlanStoryDlgStor::ShowStory(UINT key) {
   T_STOR_D rec;
   if (!m_pStor || !m_pStor->Get(key, rec)) return;
-  SetDlgItemText(IDC_PSD_STOR_NAME, rec.name);
-  m_cobxPlan.ChangeSelect(rec.planKey);
-  m_data.height = rec.height;
-  ShowEdit(IDC_PSD_STOR_HEIGHT);
-  m_cobxName.SetCurSel(-1);
+  // The story the controls showed, shown by a followed transaction: a field the
+  // transaction changed is shown as it is now, the others stay as they are (what the user
+  // typed, or the numbering's name). No story shown before: what the user changed stays.
+  const BOOL keep = m_bFollowing && (key == m_nShownStory || !m_nShownStory);
+  const StoryEdits typed = keep ? TakeStoryEdits() : StoryEdits();
+  const BOOL known = keep && m_nShownStory == key;
+  const auto show = [&](BOOL changed, BOOL differs) { return known ? differs : !changed; };
+  if (!keep) {
+    // Another story: what the user changed waits for the story it was typed for, when a
+    // transaction took the controls away from it; the user's own move forgets it.
+    const StoryEdits back = m_bFollowing && m_parked.key == key ? m_parked : StoryEdits();
+    const StoryEdits away = m_bFollowing ? TakeStoryEdits() : StoryEdits();
+    if (!m_bFollowing || back.key) m_parked = StoryEdits();
+    if (away.key) m_parked = away;
+    ForgetStoryEdits();
+    m_nShownStory = key;
+    m_shownStory = rec;
+    SetDlgItemText(IDC_PSD_STOR_NAME, rec.name);
+    m_cobxPlan.ChangeSelect(rec.planKey);
+    m_data.height = rec.height;
+    ShowEdit(IDC_PSD_STOR_HEIGHT);
+    m_cobxName.SetCurSel(-1);
+    PutStoryEdits(back);
+    return;
+  }
+  if (show(typed.nameModified, rec.name != m_shownStory.name)) {
+    CmdShowText(*GetDlgItem(IDC_PSD_STOR_NAME), rec.name);
+    SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, FALSE);
+  }
+  if (show(typed.planChosen, rec.planKey != m_shownStory.planKey)) {
+    m_cobxPlan.ChangeSelect(rec.planKey);
+    m_bPlanChosen = FALSE;
+  }
+  if (show(typed.heightModified, rec.height != m_shownStory.height)) {
+    m_data.height = rec.height;
+    ShowEdit(IDC_PSD_STOR_HEIGHT);
+  }
+  if (!known && !typed.loadChosen) m_cobxName.SetCurSel(-1);
+  m_nShownStory = key;
+  m_shownStory = rec;
+}
+
+CCmdPlanStoryDlgStor::StoryEdits CCmdPlanStoryDlgStor::TakeStoryEdits() {
+  StoryEdits e;
+  e.key = m_nShownStory;
+  e.nameModified = SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_GETMODIFY) != 0;
+  GetDlgItemText(IDC_PSD_STOR_NAME, e.name);
+  e.heightModified = IsEditChanged(IDC_PSD_STOR_HEIGHT);
+  GetDlgItemText(IDC_PSD_STOR_HEIGHT, e.height);
+  e.planChosen = m_bPlanChosen;
+  e.plan = m_cobxPlan.GetCurSel();
+  e.loadChosen = m_bLoadChosen;
+  e.load = m_cobxName.GetCurSel();
+  if (!e.nameModified && !e.heightModified && !e.planChosen && !e.loadChosen) e.key = 0;
+  return e;
+}
+
+void CCmdPlanStoryDlgStor::PutStoryEdits(const StoryEdits& e) {
+  const struct {
+    UINT id;
+    BOOL modified;
+    const CString& text;
+  } edits[] = {{IDC_PSD_STOR_NAME, e.nameModified, e.name}, {IDC_PSD_STOR_HEIGHT, e.heightModified, e.height}};
+  for (const auto& t : edits) {
+    if (!t.modified) continue;
+    SetDlgItemText(t.id, t.text);
+    SendDlgItemMessage(t.id, EM_SETMODIFY, TRUE);
+  }
+  if (e.planChosen) {
+    m_cobxPlan.SetCurSel(e.plan);
+    m_bPlanChosen = TRUE;
+  }
+  if (e.loadChosen) {
+    m_cobxName.SetCurSel(e.load);
+    m_bLoadChosen = TRUE;
+  }
+}
+
+void CCmdPlanStoryDlgStor::ForgetStoryEdits() {
+  SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, FALSE);
+  SendDlgItemMessage(IDC_PSD_STOR_HEIGHT, EM_SETMODIFY, FALSE);
+  m_bPlanChosen = m_bLoadChosen = FALSE;
+}
+
+// The page selected a stand-in for the told selection a transaction deleted; when a later
+// one brings that selection back (the redo of what an undo took away) and the grid selects
+// it again, it is the selection again, alone, and shown.
+void CCmdPlanStoryDlgStor::TakeBackLostSelection(const CUIntArray& lost, const CUIntArray& after) {
+  const auto holds = [](const CUIntArray& keys, UINT k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
+  if (!lost.IsEmpty() && !after.IsEmpty()) {
+    m_lostStories.Copy(lost);
+    return;
+  }
+  if (m_lostStories.IsEmpty() || after.GetSize() <= m_lostStories.GetSize()) return;
+  for (UINT k : m_lostStories)
+    if (!holds(after, k)) return;
+  CUIntArray back;
+  back.Copy(m_lostStories);
+  m_lostStories.RemoveAll();
+  m_pGrid->OnChangedSelectionPublic(back.GetData(), (int)back.GetSize());
+  m_pGrid->ShowSelected();
 }
 
 void CCmdPlanStoryDlgStor::ShowGround() {
@@ -279,6 +396,13 @@ void CCmdPlanStoryDlgStor::ShowStartLevel() {
 
 void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid) return;
+  const BOOL following = m_bFollowing;
+  m_bFollowing = TRUE;
+  Follow(db);
+  m_bFollowing = following;
+}
+
+void CCmdPlanStoryDlgStor::Follow(const DB_CDataBase& db) {
   m_walk = Walk();
   m_dispatch.Dispatch(db);
   const BOOL tower = m_walk.tower;
@@ -299,18 +423,27 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
     const BOOL stays = key == m_data.mdulKey;
     if (!stays && m_data.mdulKey == m_nChosenTower && !m_cobxPlan.GetSelectedPlan(m_nChosenPlan)) m_nChosenPlan = 0;
     // A text typed into the box that names no tower (its tower refused, or the box
-    // emptied) stays while the tower shown stays.
+    // emptied) stays while the tower shown stays; when the page leaves that tower, the
+    // text waits for it and comes back with it (an undo and a redo).
     UINT boxKey = 0;
-    if (!(stays && !m_cobxMdul.GetSelectedMdul(boxKey))) m_cobxMdul.ChangeSelect(key);
+    const BOOL boxTyped = !m_cobxMdul.GetSelectedMdul(boxKey);
+    if (boxTyped && !stays) {
+      m_boxParked.tower = m_data.mdulKey;
+      m_cobxMdul.GetWindowText(m_boxParked.text);
+    }
+    if (!(stays && boxTyped)) m_cobxMdul.ChangeSelect(key);
     m_data.mdulKey = key;
     if (stays) {
       ShowTowerAgain();
     } else {
-      TerminateGridEditing();
-      ShowOtherTower(key);
+      ShowOtherTower(key);  // an edit left open waits with its row, unjudged
       if (key == m_nChosenTower && m_nChosenPlan && CheckPlanKeyListToBeAssignedToMdul(key, m_nChosenPlan, 0) &&
           m_cobxPlan.ChangeSelect(m_nChosenPlan))
         m_data.planKey = m_nChosenPlan;
+      if (key == m_boxParked.tower) {
+        m_cobxMdul.SetWindowText(m_boxParked.text);
+        m_boxParked = BoxText();
+      }
     }
   } else {
     // Selected stories the transaction deleted leave the selection; when none is left,
@@ -321,12 +454,23 @@ void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
     int place = -1;
     for (UINT key : before)
       if (const int row = m_pGrid->FindRowByKey(key); row > 0 && (place < 0 || row < place)) place = row;
+    // Only a selection the page was told of (the user's, or one it made so) moves on: one
+    // the grid gave back by itself (a story an undo brought back, which the redo takes
+    // away again) leaves as it came, and the controls show again the story they showed
+    // before, with what the user typed for it.
+    const BOOL told = std::all_of(before.begin(), before.end(), [this](UINT k) {
+      return std::find(m_toldStories.begin(), m_toldStories.end(), k) != m_toldStories.end();
+    });
     // The grid replays on its own, not as a mirror of the dispatch: only while the tower
-    // stays (a tower entry shows it afresh), between reading the selection's place and
-    // mending the selection.
+    // stays (a tower entry shows it afresh). The row in place of a lost selection is
+    // selected within the replay: what the transaction left selected.
+    m_pGrid->SelectInPlaceOfLost(told && place > 0 ? (ROWCOL)place : 0);
     m_pGrid->Replay(db);
+    m_pGrid->SelectInPlaceOfLost(0);
     m_pGrid->GetSelectedKeys(after);
-    if (place > 0 && after.IsEmpty()) m_pGrid->SelectRecordRowAt((ROWCOL)place);
+    if (place > 0 && after.IsEmpty() && !told && m_parked.key) ShowStory(m_parked.key);
+    const BOOL lostAll = std::none_of(before.begin(), before.end(), [this](UINT k) { return m_pGrid->FindRowByKey(k) > 0; });
+    TakeBackLostSelection(told && place > 0 && lostAll ? before : CUIntArray(), after);
   }
   // What the model gives the page is shown again; what the user typed stays. A story
   // shown alone is shown as it is now.

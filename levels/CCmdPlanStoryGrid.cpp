@@ -78,6 +78,18 @@ void CCmdPlanStoryGrid::FillRowFromStrings(ROWCOL row, CStringArray& strings) {
   RecordToRow(row, key, rec);
 }
 
+void CCmdPlanStoryGrid::ApplyReplay() {
+  CCmdTowerStoryGrid::ApplyReplay();
+  const ROWCOL place = m_nPlaceOfLost;
+  m_nPlaceOfLost = 0;
+  if (!place) return;
+  CUIntArray keys;
+  GetSelectedKeys(keys);
+  for (UINT k : keys)
+    if (FindRecordByKey(k) > 0) return;  // a selected story stays
+  SelectRecordRowAt(place);
+}
+
 void CCmdPlanStoryGrid::OnChangedSelectionPublic(const UINT* keys, int count) {
   CCmdTowerStoryGrid::OnChangedSelectionPublic(keys, count);
   if (count > 0 && m_pPageOwner) m_pPageOwner->OnGridSelChanged(count, keys[0]);

@@ -25,6 +25,10 @@
 // - Tower handling, Plan choices, row moves and the replay: CCmdTowerStoryGrid.
 // - A selection of whole rows goes to the owner (OnGridSelChanged) with its count and
 //   first key.
+// - The owner may name, before a replay, the row whose record is selected (and told) when
+//   the replay deletes every selected story (SelectInPlaceOfLost): it is selected within
+//   the replay, so that it is what the transaction left selected (CCmdKeyChoice), not a
+//   choice of the user's.
 #pragma once
 #include "levels/CCmdLevelTexts.h"
 #include "levels/CCmdTowerStoryGrid.h"
@@ -48,12 +52,15 @@ class CCmdPlanStoryGrid : public CCmdTowerStoryGrid {
   void FillRowFromStrings(ROWCOL nRow, CStringArray& strings) override;
   void AdjustAppendRowNo() override;
   void OnChangedSelectionPublic(const UINT* keys, int count) override;
+  // For the next replay: the row (0: none) selected in place of a selection it deletes.
+  void SelectInPlaceOfLost(ROWCOL row) { m_nPlaceOfLost = row; }
 
   // Writes the levels into the Level1 and Level2 columns (grid columns).
   void ComputeLevels(ROWCOL level1Col, ROWCOL level2Col);
 
  protected:
   void OnRowWritten(ROWCOL row, UINT key, const T_STOR_D& rec) override;
+  void ApplyReplay() override;
   std::vector<ROWCOL> LevelColumns() const override {
     return {GetColumnNoFor(COL_LEVEL1), GetColumnNoFor(COL_LEVEL2)};
   }
@@ -61,4 +68,5 @@ class CCmdPlanStoryGrid : public CCmdTowerStoryGrid {
  private:
   ICmdPlanStoryGridOwner* m_pPageOwner = nullptr;
   CCmdLevelTexts m_levelTexts;  // the Level1 and Level2 texts by story
+  ROWCOL m_nPlaceOfLost = 0;
 };

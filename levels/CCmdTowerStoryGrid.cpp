@@ -45,6 +45,21 @@ void CCmdTowerStoryGrid::BeginInitialize() {
 void CCmdTowerStoryGrid::EndInitialize() { DisableFixedColumns(); }
 
 void CCmdTowerStoryGrid::ShowTower(UINT towerKey) {
+  if (towerKey != m_nTower) m_towerEdit = TowerEdit();
+  ShowTowerRows(towerKey);
+}
+
+void CCmdTowerStoryGrid::FollowToTower(UINT towerKey) {
+  if (towerKey == m_nTower) return ShowTowerRows(towerKey);
+  CCmdDrawLock lock(*this);
+  const TowerEdit back = m_towerEdit.tower == towerKey ? m_towerEdit : TowerEdit();
+  if (IsRowEditPending()) m_towerEdit = TowerEdit{m_nTower, KeepEdit()};
+  else if (back.tower) m_towerEdit = TowerEdit();
+  ShowTowerRows(towerKey);
+  if (back.tower && !IsRowEditPending()) PutEditBack(back.edit);
+}
+
+void CCmdTowerStoryGrid::ShowTowerRows(UINT towerKey) {
   CCmdDrawLock lock(*this);
   // A row typed for another tower is not carried over to this one.
   if (towerKey != m_nTower) DropEdit();

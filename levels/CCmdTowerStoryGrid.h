@@ -64,8 +64,13 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
 
   void SetEditMode(int nMode) { m_nEditMode = nMode; }
   int GetEditMode() const { return m_nEditMode; }
-  // Shows the stories of a tower, with the tower's choices (FillChoices).
+  // Shows the stories of a tower, with the tower's choices (FillChoices). The user's own
+  // move to another tower drops what was typed in the rows and forgets what waits.
   void ShowTower(UINT towerKey);
+  // The same when a transaction takes the window to another tower (the tower shown went
+  // with an undo): a row typed and not committed waits for the tower it was typed for (one
+  // tower's at a time) and comes back when a transaction shows that tower again.
+  void FollowToTower(UINT towerKey);
   UINT GetTowerKey() const { return m_nTower; }
   BOOL IsMainTower() const { return m_bMainTower; }
 
@@ -184,6 +189,13 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   // floor has made first, both in one transaction (rec takes its key).
   BOOL WriteWithPlan(ROWCOL row, T_STOR_D& rec, const std::function<BOOL()>& write);
 
+  // ShowTower's fill of the rows.
+  void ShowTowerRows(UINT towerKey);
+
+  struct TowerEdit {
+    UINT tower = 0;  // 0: nothing waits
+    KeptEdit edit;
+  } m_towerEdit;  // a row typed for a tower a transaction took the grid away from
   int m_nPlanIndex;
   BOOL m_bPlanRefused = FALSE;  // a paste's new standard floor was refused (told)
   int m_nEditMode;

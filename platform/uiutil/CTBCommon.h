@@ -191,7 +191,9 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   // The base does nothing.
   virtual void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol);
 
- private:
+ protected:
+  // The user's edit not committed, as a grid that shows other records by turns (a tower's
+  // stories) keeps it for the records it was typed among.
   struct SavedCell {
     CString text;
     BOOL numeric;
@@ -218,6 +220,7 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   // is on) and the edit is back in it.
   BOOL PutEditBack(const KeptEdit& e);
 
+ private:
   KeptEdit m_parked;
 
   BOOL m_bCommitting = FALSE;
