@@ -33,16 +33,23 @@ void CCmdRecordGrid<TTable>::UpdateBuffer(CObject* pHint) {
 }
 
 // The rows are filled again in the units now: the selected records stay selected and the
-// current row stays on its record (the window beside the grid, which shows that record, is
-// not told again).
+// current row stays on its record, or on the append row (where Insert appends) when it was
+// there (the window beside the grid, which shows that record, is not told again).
 template <class TTable>
 void CCmdRecordGrid<TTable>::UnitChanged() {
   CCmdDrawLock lock(*this);
   ROWCOL row = 0, col = 0;
-  const UINT key = GetCurrentCell(row, col) && row > 0 ? GetRowKey(row) : 0;
+  const BOOL had = GetCurrentCell(row, col) && row > 0;
+  const UINT key = had ? GetRowKey(row) : 0;
+  const BOOL onAppend = had && IsAppendRow(row);
   CStringArray titles;
   SetHeaderTitles(titles, 0);
   MakeItemEx(nullptr, -2, 1);  // the selected keys' rows are selected again
+  if (onAppend && !IsEditing() && !IsRowEditPending()) {
+    SetCurrentCell(GetAppendRowNo(), col);
+    if (m_nToldRow == row) m_nToldRow = GetAppendRowNo();
+    return;
+  }
   if (!key) return;
   const int found = FindRecordByKey(key);
   if (found < 1) return;

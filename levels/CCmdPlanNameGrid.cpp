@@ -121,17 +121,35 @@ void CCmdPlanNameGrid::InitGrid(CCmdPlanStoryDlgPlan* pPage) {
 
 // The current cell stays on its floor (and column) when the floor is still listed, else
 // goes to the row now at its place (the last row when it was past the end), which the
-// page is told of.
+// page is told of. The floor the user made current, taken away by an undo and brought back
+// by its redo, is current again (the page is told), unless the user moved since.
 void CCmdPlanNameGrid::RefillGrid() {
   CCmdDrawLock lock(*this);
   ROWCOL row = 0, col = 0;
   UINT key = 0;
   const BOOL had = GetCurrentCell(row, col) && GetCurrentRowNumber(*this, &key) && key;
+  m_rowChoice.Take(had ? std::vector<UINT>{key} : std::vector<UINT>{});
   DeleteAllRecords();
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
   SetToldRow(0);
+  LeaveCurrentRow(had, row, col, key);
+  ROWCOL now = 0, c = 0;
+  UINT nowKey = 0;
+  const BOOL current = GetCurrentCell(now, c) && GetCurrentRowNumber(*this, &nowKey) && nowKey;
+  m_rowChoice.Leave(current ? std::vector<UINT>{nowKey} : std::vector<UINT>{});
+}
+
+void CCmdPlanNameGrid::LeaveCurrentRow(BOOL had, ROWCOL row, ROWCOL col, UINT key) {
   if (!had) return;
+  const UINT chosen = m_rowChoice.Chosen().empty() ? 0 : m_rowChoice.Chosen().front();
+  if (chosen && chosen != key) {
+    if (const int r = FindRowByKey(chosen); r > 0) {
+      SetCurrentCell((ROWCOL)r, col);
+      CheckCurrentRow();
+      return;
+    }
+  }
   if (const int r = FindRowByKey(key); r > 0) {
     SetCurrentCell((ROWCOL)r, col);
     SetToldRow((ROWCOL)r);

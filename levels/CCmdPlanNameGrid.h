@@ -30,6 +30,7 @@
 //   "IDS_WG_CMD__ADDD__Can_t_Move_row_while_editing_".
 // - Code texts are compared without regard to case.
 #pragma once
+#include "common/CCmdKeyChoice.h"
 #include "common/CCmdRecordGrid.h"
 #include "db/CClassPlan.h"
 
@@ -78,6 +79,10 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
   void OnRButtonDblClk(UINT nFlags, CPoint point);
 
  private:
+  // RefillGrid's placing of the current cell; row, col and key are the current cell's
+  // before the refill (had: a floor's row was current).
+  void LeaveCurrentRow(BOOL had, ROWCOL row, ROWCOL col, UINT key);
   CCmdPlanStoryDlgPlan* m_pPage = nullptr;
   BOOL m_bPressed = FALSE;
+  CCmdKeyChoice m_rowChoice;  // the floor whose row the user made current, kept through refills
 };
