@@ -163,7 +163,14 @@ void CCmdRecordGrid<TTable>::ApplyReplay() {
     return;
   }
   const BOOL refill = ApplyBatch();
-  if (m_batch.own) ShowSelected();
+  if (m_batch.own) {
+    // A new row being typed, selected as a whole row, stays selected: it has no key for
+    // the selection to find it by.
+    const ROWCOL pending = IsRowEditPending() && !GetRowKey(GetPendingRow()) ? GetPendingRow() : 0;
+    const BOOL keep = pending && IsRowSelected(pending);
+    ShowSelected();
+    if (keep) SelectRange(CGXRange().SetRows(pending));
+  }
   AdjustAppendRowNo();
   if (refill) MakeItemEx(nullptr, -2, 0);
   else PutParkedEditBack();

@@ -37,12 +37,15 @@ END_MESSAGE_MAP()
 namespace {
 const char kAssignByName[] = "Assign By Name";
 
-// Fills list again by fill and ticks again the items whose data was ticked.
-void RefillKeepingTicks(CCheckListBox& list, const std::function<void()>& fill) {
+// Fills list again by fill and ticks again the items whose data was ticked; the items the
+// user selected (and the caret) stay selected by their data (choice).
+void RefillKeepingTicks(CCheckListBox& list, CCmdListChoice& choice, const std::function<void()>& fill) {
   std::set<DWORD_PTR> ticked;
   for (int i = 0; i < list.GetCount(); ++i)
     if (list.GetCheck(i) == 1) ticked.insert(list.GetItemData(i));
+  choice.Take(list);
   fill();
+  choice.Restore(list);
   for (int i = 0; i < list.GetCount(); ++i)
     if (ticked.count(list.GetItemData(i))) list.SetCheck(i, 1);
 }
@@ -289,11 +292,11 @@ void CMembLoadSelectDlg::SelectCheckedMembers(const CUIntArray& nameKeys) {
 // ---- following the model ------------------------------------------------------------------
 
 void CMembLoadSelectDlg::RefillMembers() {
-  RefillKeepingTicks(m_listMemb, [this] { FillMemberList(); });
+  RefillKeepingTicks(m_listMemb, m_membChoice, [this] { FillMemberList(); });
 }
 
 void CMembLoadSelectDlg::RefillPlans() {
-  RefillKeepingTicks(m_listPlan, [this] { FillPlanList(); });
+  RefillKeepingTicks(m_listPlan, m_planChoice, [this] { FillPlanList(); });
 }
 
 void CMembLoadSelectDlg::OnDBUpdate(const DB_CDataBase& db) {

@@ -27,6 +27,7 @@
 #include "afx/CArray.h"
 #include "afx/CCheckListBox.h"
 #include "afx/CComboBox.h"
+#include "common/CCmdListChoice.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/T_MBLD_D.h"
 #include "ui/CDBUpdateConnector.h"
@@ -96,6 +97,8 @@ class CMembLoadSelectDlg : public CDlgMove, public CDBUpdateConnector {
   // The names refill the member list, the floors the plan list, the load types the combo
   // (each once per transaction).
   CCmdUpdateDispatch m_dispatch;
+  CCmdListChoice m_planChoice;  // the standard floors the user selected, kept through refills
+  CCmdListChoice m_membChoice;  // the names the user selected, likewise
 
   DECLARE_MESSAGE_MAP()
 };
