@@ -128,16 +128,13 @@ void CCmdPlanNameGrid::RefillGrid() {
   ROWCOL row = 0, col = 0;
   UINT key = 0;
   const BOOL had = GetCurrentCell(row, col) && GetCurrentRowNumber(*this, &key) && key;
-  m_rowChoice.Take(had ? std::vector<UINT>{key} : std::vector<UINT>{});
+  m_rowChoice.Take(CurrentRecordKeys());
   DeleteAllRecords();
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
   SetToldRow(0);
   LeaveCurrentRow(had, row, col, key);
-  ROWCOL now = 0, c = 0;
-  UINT nowKey = 0;
-  const BOOL current = GetCurrentCell(now, c) && GetCurrentRowNumber(*this, &nowKey) && nowKey;
-  m_rowChoice.Leave(current ? std::vector<UINT>{nowKey} : std::vector<UINT>{});
+  m_rowChoice.Leave(CurrentRecordKeys());
 }
 
 void CCmdPlanNameGrid::LeaveCurrentRow(BOOL had, ROWCOL row, ROWCOL col, UINT key) {
