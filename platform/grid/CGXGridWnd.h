@@ -16,7 +16,9 @@
 //     with the typed text; when it holds, the text is stored, OnEndEditing, then
 //     OnModifyCell. Returns 1 once the edit was made, whatever the validation said.
 //   UserPaste: the text goes to the clipboard, the cell becomes current and the only
-//     selection is cleared, then Paste (OnPasteFromClipboard of the cell's range).
+//     selection is cleared, then Paste (OnPasteFromClipboard of the cell's range). A
+//     selection the click cleared is told (OnChangedSelection with no range), as a click
+//     on a cell tells it: a grid that keeps its selected records forgets them.
 //   UserSelectRows: the user presses the rows' headers as a user does, each row scrolled
 //     into view first (ScrollRowIntoView): the rows asked for, in runs of consecutive
 //     rows, each run one press on its first row and a Shift press on its last (with Ctrl

@@ -358,7 +358,9 @@ int CGXGridWnd::UserPaste(int row, int col, const char* text) {
   if (IsRowHidden((ROWCOL)row) || IsColHidden((ROWCOL)col)) return 0;
   CGXClipboard::SetText(text ? text : "");
   SetCurrentCell((ROWCOL)row, (ROWCOL)col);
+  const bool hadSelection = !m_selection.empty();
   ClearSelection();
+  if (hadSelection) OnChangedSelection(nullptr, FALSE, FALSE);
   Paste();
   return 1;
 }
