@@ -21,6 +21,9 @@ class CCmdKeyChoice {
   // The user's own command took chosen records away (a delete): an undo that brings them
   // back does not choose them again; what was left chosen is the choice.
   void Forget() { m_chosen = m_left; }
+  // The user chose now, outside a transaction: the choice from then on, even when it holds
+  // the keys the last transaction left (a row without a key, say).
+  void Choose(const std::vector<UINT>& now) { m_chosen = m_left = now; }
 
  private:
   std::vector<UINT> m_chosen;  // the user's choice, in the order chosen

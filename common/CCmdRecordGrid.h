@@ -175,6 +175,9 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   void BeginReplay(const DB_CDataBase&) override;
   void ReplayEntry(const DB_CDataBase& db, const DB_CUpdateRecord& u) override;
   void EndReplay(const DB_CDataBase&) override;
+  // A selection told outside the showing of a transaction is the user's choice from then on
+  // (the append row alone included, which holds no key).
+  void OnChangedSelectionPublic(const UINT* keys, int count) override;
   // The row a record added to the table goes to.
   virtual int RowForNewKey(UINT key, const Rec&);
   // Whether a shown record stands in the row its place in the table gives it.
@@ -281,6 +284,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   CCmdReplayFeed<Rec> m_feed{TTable::m_nClassID, m_steps};
   Batch m_batch;
   BOOL m_bReplaying = FALSE;
+  BOOL m_bShowingReplay = FALSE;  // EndReplay runs: a selection told is the window's
   std::unordered_map<UINT, ROWCOL> m_rowOfKey;
   BOOL m_bRowMapValid = FALSE;
   std::vector<UINT> m_replacedKeys;  // the running paste's replaced rows, in order

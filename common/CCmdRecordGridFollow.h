@@ -92,11 +92,19 @@ void CCmdRecordGrid<TTable>::EndReplay(const DB_CDataBase&) {
   if (!m_bReplaying) return;
   m_bReplaying = FALSE;
   CCmdDrawLock lock(*this);
+  m_bShowingReplay = TRUE;
   ApplyReplay();
   m_batch = Batch();
   KeepShownSelection();
   SelectChosenAgain();
   MakeChosenRowCurrentAgain();
+  m_bShowingReplay = FALSE;
+}
+
+template <class TTable>
+void CCmdRecordGrid<TTable>::OnChangedSelectionPublic(const UINT* keys, int count) {
+  CTBCommon::OnChangedSelectionPublic(keys, count);
+  if (!m_bReplaying && !m_bShowingReplay) m_selChoice.Choose(m_selectedKeys.vec());
 }
 
 // The rows of the records the user selected that a transaction brought back (a redo of
@@ -162,18 +170,21 @@ void CCmdRecordGrid<TTable>::ApplyReplay() {
     MakeItemEx(nullptr, -2, 0);
     return;
   }
+  // A new row being typed and the append row, selected as whole rows, stay selected: they
+  // have no key for the selection to find them by. Taken before the batch moves them.
+  const BOOL pendingSelected =
+      IsRowEditPending() && !GetRowKey(GetPendingRow()) && IsRowSelected(GetPendingRow());
+  const BOOL appendSelected = GetRowCount() > 0 && IsRowSelected(GetAppendRowNo());
   const BOOL refill = ApplyBatch();
   if (m_batch.own) {
-    // A new row being typed, selected as a whole row, stays selected: it has no key for
-    // the selection to find it by.
-    const ROWCOL pending = IsRowEditPending() && !GetRowKey(GetPendingRow()) ? GetPendingRow() : 0;
-    const BOOL keep = pending && IsRowSelected(pending);
     ShowSelected();
-    if (keep) SelectRange(CGXRange().SetRows(pending));
+    if (pendingSelected && IsRowEditPending()) SelectRange(CGXRange().SetRows(GetPendingRow()));
   }
   AdjustAppendRowNo();
   if (refill) MakeItemEx(nullptr, -2, 0);
   else PutParkedEditBack();
+  if (m_batch.own && appendSelected && GetRowCount() > 0 && !IsRowSelected(GetAppendRowNo()))
+    SelectRange(CGXRange().SetRows(GetAppendRowNo()));
 }
 
 // ---- the batch: the net effect of one transaction on the shown rows, in list order ---------
