@@ -264,6 +264,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   CStringArray m_defaults;                     // entry n: index n + 1
   BOOL m_bMovingRows = FALSE;
   ROWCOL m_nToldRow = 0;  // the current row the window was last told of
+  CCmdKeyChoice m_selChoice;  // the records the user selected, kept through replays
 
  private:
   // One transaction gathered by a replay.
@@ -289,7 +290,6 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   BOOL m_bRowMapValid = FALSE;
   std::vector<UINT> m_replacedKeys;  // the running paste's replaced rows, in order
   CCmdUpdateDispatch m_ownDispatch;  // the grid alone, a mirror of every table (Replay)
-  CCmdKeyChoice m_selChoice;         // the records the user selected, kept through replays
   CCmdKeyChoice m_rowChoice;         // the record whose row the user made current, likewise
 };
 

@@ -129,9 +129,16 @@ void CCmdPlanNameGrid::RefillGrid() {
   UINT key = 0;
   const BOOL had = GetCurrentCell(row, col) && GetCurrentRowNumber(*this, &key) && key;
   m_rowChoice.Take(CurrentRecordKeys());
+  // The floors the user selected are selected again where the fill shows them (emptying the
+  // rows forgets every selected key), a floor an undo took away included when a redo brings
+  // it back.
+  m_selChoice.Take(m_selectedKeys.vec());
   DeleteAllRecords();
+  m_selectedKeys.RemoveAll();
+  for (UINT k : m_selChoice.Chosen()) m_selectedKeys.Add(k);
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
+  m_selChoice.Leave(m_selectedKeys.vec());
   SetToldRow(0);
   LeaveCurrentRow(had, row, col, key);
   m_rowChoice.Leave(CurrentRecordKeys());

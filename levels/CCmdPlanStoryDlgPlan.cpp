@@ -302,7 +302,11 @@ void CCmdPlanStoryDlgPlan::OnCmdDeleteBtn() {
     AfxMessageBox(CmdText("IDS_CMD__Error___No_selected_Plan_Name_"));
     return;
   }
-  if (!m_pGrid->DeleteRecord(r)) m_pGrid->DisplayWarningText();
+  // A refused delete leaves the series typed for the next command.
+  if (!m_pGrid->DeleteRecord(r)) {
+    m_pGrid->DisplayWarningText();
+    return;
+  }
   ClearSuffix();
 }
 

@@ -103,6 +103,5 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   // The user's delete took the chosen load cases away: an undo does not choose them again.
   void ForgetDeletedChoice();
   CCMLoadCaseDlg* m_pOwner = nullptr;
-  CCmdKeyChoice m_selChoice;  // the rows the user selected
   CCmdKeyChoice m_rowChoice;  // the load case whose row the user made current
 };
