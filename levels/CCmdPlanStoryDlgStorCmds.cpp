@@ -257,8 +257,9 @@ void CCmdPlanStoryDlgStor::OnSelchangeSlabLoadCombo() { m_bLoadChosen = TRUE; }
 // ---- following the grid and the tables ---------------------------------------------------------
 
 void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
-  // The renumbering writes the name edit: while a transaction is followed, a name the
-  // user typed is the story's to keep or park (ShowStory), not the numbering's.
+  // The renumbering writes the name edit: while a transaction is followed, the name shown
+  // (typed by the user or not) is the story's to keep or park (ShowStory), not the
+  // numbering's.
   const StoryEdits typed = m_bFollowing ? TakeStoryEdits() : StoryEdits();
   if (m_pGrid) m_pGrid->GetSelectedKeys(m_toldStories);
   if (!m_bFollowing) m_lostStories.RemoveAll();
@@ -267,9 +268,9 @@ void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
     m_data.storyCount = n;
     ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
   }
-  if (typed.nameModified) {
-    SetDlgItemText(IDC_PSD_STOR_NAME, typed.name);
-    SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, TRUE);
+  if (m_bFollowing) {
+    CmdShowText(*GetDlgItem(IDC_PSD_STOR_NAME), typed.name);
+    SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, typed.nameModified);
   }
   if (n == 1) ShowStory(firstKey);
   else if (!m_bFollowing) m_nShownStory = 0;  // the controls make a series now
