@@ -442,6 +442,7 @@ int CCmdPlanStoryDlgStor::CheckPlan() {
   if (!m_cobxMdul.GetSelectedMdul(tower) || !tower) tower = m_data.mdulKey;
   if (m_cobxPlan.GetSelectedPlan(plan) && plan && !CheckPlanKeyListToBeAssignedToMdul(tower, plan, 1)) {
     m_cobxPlan.SetCurSel(-1);
+    m_bPlanChosen = TRUE;  // emptied by the user's command, as by the user
     return 0;
   }
   return 1;

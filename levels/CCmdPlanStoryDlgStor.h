@@ -88,6 +88,10 @@
 //   controls showed (a field the transaction changed there is shown as it is now); another
 //   story is shown as stored, and what the user changed waits for the story it was typed
 //   for (one story's at a time) and comes back when a transaction shows that story again.
+//   What the page itself put there in answer to the user counts as the user's change: a
+//   name the numbering wrote over the story's (a count given, or put back to 1 by a
+//   refused command), the standard-floor box a choice of the tower or a refused floor
+//   emptied. A renumbering while a transaction is followed leaves the name shown alone.
 //   The user's own selection shows the story as stored and forgets what waits, so Edit
 //   never writes a text onto a story it was not typed for.
 #pragma once

@@ -200,6 +200,7 @@ void CCmdPlanStoryDlgStor::OnSelchangeTowerCombo() {
   m_nChosenTower = key;
   m_boxParked = BoxText();
   ShowOtherTower(key);
+  m_bPlanChosen = TRUE;  // the standard-floor box emptied by the user's choice
 }
 
 void CCmdPlanStoryDlgStor::ShowOtherTower(UINT key) {
@@ -324,8 +325,11 @@ void CCmdPlanStoryDlgStor::ShowStory(UINT key) {
 CCmdPlanStoryDlgStor::StoryEdits CCmdPlanStoryDlgStor::TakeStoryEdits() {
   StoryEdits e;
   e.key = m_nShownStory;
-  e.nameModified = SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_GETMODIFY) != 0;
   GetDlgItemText(IDC_PSD_STOR_NAME, e.name);
+  // A name other than the shown story's is the user's too when the numbering wrote it (a
+  // count the user gave, or one a refused command put back to 1).
+  e.nameModified = SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_GETMODIFY) != 0 ||
+                   (m_nShownStory && e.name != m_shownStory.name);
   e.heightModified = IsEditChanged(IDC_PSD_STOR_HEIGHT);
   GetDlgItemText(IDC_PSD_STOR_HEIGHT, e.height);
   e.planChosen = m_bPlanChosen;
