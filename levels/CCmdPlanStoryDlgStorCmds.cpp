@@ -263,11 +263,22 @@ void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
   // numbering's.
   const StoryEdits typed = m_bFollowing ? TakeStoryEdits() : StoryEdits();
   if (m_pGrid) m_pGrid->GetSelectedKeys(m_toldStories);
-  if (!m_bFollowing) m_lostStories.RemoveAll();
-  // A count the user typed stays through a transaction's selection.
+  if (!m_bFollowing) {
+    m_lostStories.RemoveAll();
+    m_numbering = Numbering();  // the user's own selection numbers afresh
+  }
+  // A count the user typed stays through a transaction's selection. The numbering a
+  // transaction's selection moves waits for the count it was shown for.
   if (!(m_bFollowing && IsEditChanged(IDC_PSD_STOR_COUNT))) {
+    const BOOL renumbers = PeekCount() != n;
+    if (m_bFollowing && renumbers && !m_numbering.kept) m_numbering = TakeNumbering();
     m_data.storyCount = n;
     ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
+    if (m_bFollowing && m_numbering.kept && m_numbering.count == n &&
+        m_numbering.increasing == (IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0)) {
+      PutNumbering(m_numbering);
+      m_numbering = Numbering();
+    }
   }
   if (m_bFollowing) {
     CmdShowText(*GetDlgItem(IDC_PSD_STOR_NAME), typed.name);
@@ -320,6 +331,44 @@ void CCmdPlanStoryDlgStor::ShowStory(UINT key) {
   if (!known && !typed.loadChosen) m_cobxName.SetCurSel(-1);
   m_nShownStory = key;
   m_shownStory = rec;
+}
+
+CCmdPlanStoryDlgStor::Numbering CCmdPlanStoryDlgStor::TakeNumbering() {
+  Numbering n;
+  n.kept = TRUE;
+  n.count = PeekCount();
+  n.increasing = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0;
+  n.endNo = m_data.endNo;
+  n.startNo = m_data.startNo;
+  GetDlgItemText(IDC_PSD_STOR_END, n.end);
+  GetDlgItemText(IDC_PSD_STOR_START, n.start);
+  GetDlgItemText(IDC_PSD_STOR_PREFIX, n.prefix);
+  GetDlgItemText(IDC_PSD_STOR_SUFFIX, n.suffix);
+  n.endModified = IsEditChanged(IDC_PSD_STOR_END);
+  n.startModified = IsEditChanged(IDC_PSD_STOR_START);
+  return n;
+}
+
+void CCmdPlanStoryDlgStor::PutNumbering(const Numbering& n) {
+  const BOOL loading = m_bLoading;
+  m_bLoading = TRUE;  // the numbers move no other
+  m_data.endNo = n.endNo;
+  m_data.startNo = n.startNo;
+  const struct {
+    UINT id;
+    const CString& text;
+    BOOL modified;
+  } edits[] = {{IDC_PSD_STOR_END, n.end, n.endModified}, {IDC_PSD_STOR_START, n.start, n.startModified}};
+  for (const auto& e : edits) {
+    ShowEdit(e.id);
+    CString shown;
+    GetDlgItemText(e.id, shown);
+    if (shown != e.text) SetDlgItemText(e.id, e.text);
+    SendDlgItemMessage(e.id, EM_SETMODIFY, e.modified);
+  }
+  SetDlgItemText(IDC_PSD_STOR_PREFIX, n.prefix);
+  SetDlgItemText(IDC_PSD_STOR_SUFFIX, n.suffix);
+  m_bLoading = loading;
 }
 
 CCmdPlanStoryDlgStor::StoryEdits CCmdPlanStoryDlgStor::TakeStoryEdits() {
