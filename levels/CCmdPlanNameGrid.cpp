@@ -119,6 +119,7 @@ void CCmdPlanNameGrid::InitGrid(CCmdPlanStoryDlgPlan* pPage) {
   MakeItemEx(nullptr, -2, 0);
 }
 
+// The selected floors stay selected, or are selected again when a redo brings them back.
 // The current cell stays on its floor (and column) when the floor is still listed, else
 // goes to the row now at its place (the last row when it was past the end), which the
 // page is told of. The floor the user made current, taken away by an undo and brought back
@@ -129,11 +130,22 @@ void CCmdPlanNameGrid::RefillGrid() {
   UINT key = 0;
   const BOOL had = GetCurrentCell(row, col) && GetCurrentRowNumber(*this, &key) && key;
   m_rowChoice.Take(CurrentRecordKeys());
+  CUIntArray selected;
+  GetSelectedKeys(selected);
+  m_selChoice.Take(selected.vec());
   DeleteAllRecords();
+  // Emptying the rows empties the selection: the floors the user selected are selected
+  // again while their rows are there, and when they come back (an undo and its redo).
+  selected.RemoveAll();
+  for (UINT k : m_selChoice.Chosen())
+    if (m_pTable && m_pTable->Exist(k)) selected.Add(k);
+  OnChangedSelectionPublic(selected.GetData(), (int)selected.GetSize());
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
   SetToldRow(0);
   LeaveCurrentRow(had, row, col, key);
+  GetSelectedKeys(selected);
+  m_selChoice.Leave(selected.vec());
   m_rowChoice.Leave(CurrentRecordKeys());
 }
 

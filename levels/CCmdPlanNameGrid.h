@@ -29,6 +29,9 @@
 //   grid never moves rows itself. A drag while editing is refused with
 //   "IDS_WG_CMD__ADDD__Can_t_Move_row_while_editing_".
 // - Code texts are compared without regard to case.
+// - A fill after a transaction keeps the selected floors selected; a selected floor an
+//   undo takes away is selected again when its redo brings it back, unless the user
+//   selected since.
 #pragma once
 #include "common/CCmdKeyChoice.h"
 #include "common/CCmdRecordGrid.h"
@@ -85,4 +88,5 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
   CCmdPlanStoryDlgPlan* m_pPage = nullptr;
   BOOL m_bPressed = FALSE;
   CCmdKeyChoice m_rowChoice;  // the floor whose row the user made current, kept through refills
+  CCmdKeyChoice m_selChoice;  // the floors the user selected, likewise
 };
