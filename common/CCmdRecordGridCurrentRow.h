@@ -29,7 +29,8 @@ void CCmdRecordGrid<TTable>::OnCurrentRowChanged(ROWCOL row) {
 
 // Selects the whole record row in place of row (the last record row when row is past it;
 // never row 0 nor the append row), makes it current and reports the selection as a press on
-// its header does; 0 without a record row.
+// its header does; 0 without a record row. A cell edit or a row edit in progress keeps the
+// cursor where it is (moving off would judge or write what the user is typing).
 template <class TTable>
 int CCmdRecordGrid<TTable>::SelectRecordRowAt(ROWCOL row) {
   const ROWCOL append = GetAppendRowNo();
@@ -39,7 +40,7 @@ int CCmdRecordGrid<TTable>::SelectRecordRowAt(ROWCOL row) {
   if (!GetCurrentCell(r, c) || c < 1) c = GetColumnNoFor(GetNameColumnIndex());
   ClearSelection();
   SelectRange(CGXRange().SetRows(row));
-  SetCurrentCell(row, c);
+  if (!IsEditing() && !IsRowEditPending()) SetCurrentCell(row, c);
   const CGXRange range = CGXRange().SetRows(row);
   OnChangedSelection(&range, FALSE, FALSE);
   CheckCurrentRow();

@@ -17,7 +17,7 @@
 //   shows other records, as another tower's stories) leaves it, so a command on the
 //   selection acts on the rows the user sees selected. A selected record that a
 //   transaction took away (an undo) is selected again when one brings it back (the redo),
-//   unless the user selected since.
+//   unless the user selected since, and the selection is in the user's order again.
 #pragma once
 #include <algorithm>
 #include "common/CCmdDrawLock.h"
@@ -108,18 +108,23 @@ void CCmdRecordGrid<TTable>::OnChangedSelectionPublic(const UINT* keys, int coun
 }
 
 // The rows of the records the user selected that a transaction brought back (a redo of
-// what an undo took away) are selected again, unless the user selected since; the first
-// selected row becomes current, and the window beside the grid is told.
+// what an undo took away) are selected again, unless the user selected since, in the order
+// the user selected them (a command pairs the selected records with its values in that
+// order); the first selected row becomes current, and the window beside the grid is told.
 template <class TTable>
 void CCmdRecordGrid<TTable>::SelectChosenAgain() {
   BOOL back = FALSE;
-  for (UINT k : m_selChoice.Chosen()) {
+  const std::vector<UINT>& chosen = m_selChoice.Chosen();
+  for (UINT k : chosen) {
     if (FindRecordByKey(k) < 1) continue;
     if (std::find(m_selectedKeys.begin(), m_selectedKeys.end(), k) != m_selectedKeys.end()) continue;
     m_selectedKeys.Add(k);
     back = TRUE;
   }
   if (back) {
+    const auto place = [&chosen](UINT k) { return std::find(chosen.begin(), chosen.end(), k) - chosen.begin(); };
+    std::stable_sort(m_selectedKeys.begin(), m_selectedKeys.end(),
+                     [&place](UINT a, UINT b) { return place(a) < place(b); });
     ShowSelected();
     CheckCurrentRow();
   }

@@ -119,6 +119,7 @@ void CCmdPlanNameGrid::InitGrid(CCmdPlanStoryDlgPlan* pPage) {
   MakeItemEx(nullptr, -2, 0);
 }
 
+// The selected floors stay selected, or are selected again when a redo brings them back.
 // The current cell stays on its floor (and column) when the floor is still listed, else
 // goes to the row now at its place (the last row when it was past the end), which the
 // page is told of. The floor the user made current, taken away by an undo and brought back

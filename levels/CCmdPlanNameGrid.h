@@ -29,6 +29,9 @@
 //   grid never moves rows itself. A drag while editing is refused with
 //   "IDS_WG_CMD__ADDD__Can_t_Move_row_while_editing_".
 // - Code texts are compared without regard to case.
+// - A fill after a transaction keeps the selected floors selected; a selected floor an
+//   undo takes away is selected again when its redo brings it back, unless the user
+//   selected since.
 #pragma once
 #include "common/CCmdKeyChoice.h"
 #include "common/CCmdRecordGrid.h"

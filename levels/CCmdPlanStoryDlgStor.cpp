@@ -321,6 +321,7 @@ int CCmdPlanStoryDlgStor::PeekCount() {
 
 void CCmdPlanStoryDlgStor::UpdateNumbering() {
   if (m_bLoading) return;
+  if (!m_bFollowing) m_numbering = Numbering();  // the user's own numbering
   m_data.increasing = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0;
   const int n = PeekCount();
   if (n == 1) {
@@ -378,12 +379,14 @@ BOOL CCmdPlanStoryDlgStor::CheckTyped(UINT id) {
 // A number typed outside 0 to 1000 is refused at once (the edit emptied); one taken moves
 // the other number of the series.
 void CCmdPlanStoryDlgStor::OnChangeEndNo() {
+  if (!m_bLoading && !m_bFollowing) m_numbering = Numbering();  // typed
   if (m_bLoading || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_END) || !m_bSync) return;
   SyncNumberRange(TRUE);
   m_bSync = TRUE;
 }
 
 void CCmdPlanStoryDlgStor::OnChangeStartNo() {
+  if (!m_bLoading && !m_bFollowing) m_numbering = Numbering();  // typed
   if (m_bLoading || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_START) || !m_bSync) return;
   SyncNumberRange(FALSE);
   m_bSync = TRUE;
@@ -442,6 +445,7 @@ int CCmdPlanStoryDlgStor::CheckPlan() {
   if (!m_cobxMdul.GetSelectedMdul(tower) || !tower) tower = m_data.mdulKey;
   if (m_cobxPlan.GetSelectedPlan(plan) && plan && !CheckPlanKeyListToBeAssignedToMdul(tower, plan, 1)) {
     m_cobxPlan.SetCurSel(-1);
+    m_bPlanChosen = TRUE;  // emptied by the user's command, as by the user
     return 0;
   }
   return 1;

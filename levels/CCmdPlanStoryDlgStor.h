@@ -88,6 +88,12 @@
 //   controls showed (a field the transaction changed there is shown as it is now); another
 //   story is shown as stored, and what the user changed waits for the story it was typed
 //   for (one story's at a time) and comes back when a transaction shows that story again.
+//   What the page itself put there in answer to the user counts as the user's change: a
+//   name the numbering wrote over the story's (a count given, or put back to 1 by a
+//   refused command), the standard-floor box a choice of the tower or a refused floor
+//   emptied. A renumbering while a transaction is followed leaves the name shown alone;
+//   the series' numbers, prefix and suffix it replaces come back when a transaction
+//   brings back the count they were shown for (the user's own numbering forgets them).
 //   The user's own selection shows the story as stored and forgets what waits, so Edit
 //   never writes a text onto a story it was not typed for.
 #pragma once
@@ -219,6 +225,19 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   StoryEdits TakeStoryEdits();
   void PutStoryEdits(const StoryEdits& e);
   void ForgetStoryEdits();
+  // The series' numbers, prefix and suffix as shown for a count, kept when a followed
+  // selection renumbers for another count and put back when one brings that count back
+  // (an undo and its redo); the user's own numbering forgets them.
+  struct Numbering {
+    BOOL kept = FALSE;
+    int count = 0;
+    BOOL increasing = FALSE;
+    int endNo = 0, startNo = 0;
+    CString end, start, prefix, suffix;
+    BOOL endModified = FALSE, startModified = FALSE;
+  } m_numbering;
+  Numbering TakeNumbering();
+  void PutNumbering(const Numbering& n);
 
   T_DLG_STORY_DATA_MATL m_data;
   CClassMdul* m_pMdul = nullptr;

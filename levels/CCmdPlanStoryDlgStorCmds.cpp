@@ -200,6 +200,7 @@ void CCmdPlanStoryDlgStor::OnSelchangeTowerCombo() {
   m_nChosenTower = key;
   m_boxParked = BoxText();
   ShowOtherTower(key);
+  m_bPlanChosen = TRUE;  // the standard-floor box emptied by the user's choice
 }
 
 void CCmdPlanStoryDlgStor::ShowOtherTower(UINT key) {
@@ -257,19 +258,31 @@ void CCmdPlanStoryDlgStor::OnSelchangeSlabLoadCombo() { m_bLoadChosen = TRUE; }
 // ---- following the grid and the tables ---------------------------------------------------------
 
 void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
-  // The renumbering writes the name edit: while a transaction is followed, a name the
-  // user typed is the story's to keep or park (ShowStory), not the numbering's.
+  // The renumbering writes the name edit: while a transaction is followed, the name shown
+  // (typed by the user or not) is the story's to keep or park (ShowStory), not the
+  // numbering's.
   const StoryEdits typed = m_bFollowing ? TakeStoryEdits() : StoryEdits();
   if (m_pGrid) m_pGrid->GetSelectedKeys(m_toldStories);
-  if (!m_bFollowing) m_lostStories.RemoveAll();
-  // A count the user typed stays through a transaction's selection.
+  if (!m_bFollowing) {
+    m_lostStories.RemoveAll();
+    m_numbering = Numbering();  // the user's own selection numbers afresh
+  }
+  // A count the user typed stays through a transaction's selection. The numbering a
+  // transaction's selection moves waits for the count it was shown for.
   if (!(m_bFollowing && IsEditChanged(IDC_PSD_STOR_COUNT))) {
+    const BOOL renumbers = PeekCount() != n;
+    if (m_bFollowing && renumbers && !m_numbering.kept) m_numbering = TakeNumbering();
     m_data.storyCount = n;
     ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
+    if (m_bFollowing && m_numbering.kept && m_numbering.count == n &&
+        m_numbering.increasing == (IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0)) {
+      PutNumbering(m_numbering);
+      m_numbering = Numbering();
+    }
   }
-  if (typed.nameModified) {
-    SetDlgItemText(IDC_PSD_STOR_NAME, typed.name);
-    SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, TRUE);
+  if (m_bFollowing) {
+    CmdShowText(*GetDlgItem(IDC_PSD_STOR_NAME), typed.name);
+    SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, typed.nameModified);
   }
   if (n == 1) ShowStory(firstKey);
   else if (!m_bFollowing) m_nShownStory = 0;  // the controls make a series now
@@ -320,11 +333,52 @@ void CCmdPlanStoryDlgStor::ShowStory(UINT key) {
   m_shownStory = rec;
 }
 
+CCmdPlanStoryDlgStor::Numbering CCmdPlanStoryDlgStor::TakeNumbering() {
+  Numbering n;
+  n.kept = TRUE;
+  n.count = PeekCount();
+  n.increasing = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0;
+  n.endNo = m_data.endNo;
+  n.startNo = m_data.startNo;
+  GetDlgItemText(IDC_PSD_STOR_END, n.end);
+  GetDlgItemText(IDC_PSD_STOR_START, n.start);
+  GetDlgItemText(IDC_PSD_STOR_PREFIX, n.prefix);
+  GetDlgItemText(IDC_PSD_STOR_SUFFIX, n.suffix);
+  n.endModified = IsEditChanged(IDC_PSD_STOR_END);
+  n.startModified = IsEditChanged(IDC_PSD_STOR_START);
+  return n;
+}
+
+void CCmdPlanStoryDlgStor::PutNumbering(const Numbering& n) {
+  const BOOL loading = m_bLoading;
+  m_bLoading = TRUE;  // the numbers move no other
+  m_data.endNo = n.endNo;
+  m_data.startNo = n.startNo;
+  const struct {
+    UINT id;
+    const CString& text;
+    BOOL modified;
+  } edits[] = {{IDC_PSD_STOR_END, n.end, n.endModified}, {IDC_PSD_STOR_START, n.start, n.startModified}};
+  for (const auto& e : edits) {
+    ShowEdit(e.id);
+    CString shown;
+    GetDlgItemText(e.id, shown);
+    if (shown != e.text) SetDlgItemText(e.id, e.text);
+    SendDlgItemMessage(e.id, EM_SETMODIFY, e.modified);
+  }
+  SetDlgItemText(IDC_PSD_STOR_PREFIX, n.prefix);
+  SetDlgItemText(IDC_PSD_STOR_SUFFIX, n.suffix);
+  m_bLoading = loading;
+}
+
 CCmdPlanStoryDlgStor::StoryEdits CCmdPlanStoryDlgStor::TakeStoryEdits() {
   StoryEdits e;
   e.key = m_nShownStory;
-  e.nameModified = SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_GETMODIFY) != 0;
   GetDlgItemText(IDC_PSD_STOR_NAME, e.name);
+  // A name other than the shown story's is the user's too when the numbering wrote it (a
+  // count the user gave, or one a refused command put back to 1).
+  e.nameModified = SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_GETMODIFY) != 0 ||
+                   (m_nShownStory && e.name != m_shownStory.name);
   e.heightModified = IsEditChanged(IDC_PSD_STOR_HEIGHT);
   GetDlgItemText(IDC_PSD_STOR_HEIGHT, e.height);
   e.planChosen = m_bPlanChosen;

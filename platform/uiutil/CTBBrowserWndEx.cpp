@@ -87,12 +87,14 @@ void CTBBrowserWndEx::OnChangedSelection(const CGXRange*, BOOL, BOOL) {
 
 void CTBBrowserWndEx::ShowSelected() {
   ClearSelection();
-  // A current row that shows a selected record stays current: the user made it so.
+  // A current row that shows a selected record stays current, and so does the append row
+  // (where a new record goes): the user made it so.
   ROWCOL r = 0, c = 1;
   const BOOL had = GetCurrentCell(r, c);
-  const UINT currentKey = had && r >= 1 && !IsAppendRow(r) ? GetRowKey(r) : 0;
-  const BOOL keep = currentKey != 0 && std::find(m_selectedKeys.begin(), m_selectedKeys.end(),
-                                                 currentKey) != m_selectedKeys.end();
+  const BOOL onAppend = had && IsAppendRow(r);
+  const UINT currentKey = had && r >= 1 && !onAppend ? GetRowKey(r) : 0;
+  const BOOL keep = onAppend || (currentKey != 0 && std::find(m_selectedKeys.begin(), m_selectedKeys.end(),
+                                                              currentKey) != m_selectedKeys.end());
   BOOL first = TRUE;
   for (UINT key : m_selectedKeys) {
     int row = FindRecordByKey(key);

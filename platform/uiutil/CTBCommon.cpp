@@ -34,13 +34,17 @@ void CTBCommon::GetColumnNumbers(CUIntArray& colNos) const {
 void CTBCommon::MakeItemEx(const UINT* keys, int n, int flag) {
   m_nFillFlag = flag;
   BOOL old = LockUpdate(TRUE);
-  if (IsRowEditPending()) {
+  const BOOL pending = IsRowEditPending();
+  if (pending) {
     m_parked = KeepEdit();
     EndRowEdit();
   }
-  // The current cell stays on its record; a selected append row stays selected.
+  // The current cell stays on its record, or on the append row (where a new record goes)
+  // but while an edit is open there; a selected append row stays selected.
   ROWCOL curRow = 0, curCol = 0;
-  const UINT curKey = GetCurrentCell(curRow, curCol) && !IsAppendRow(curRow) ? GetRowKey(curRow) : 0;
+  const BOOL hadCurrent = GetCurrentCell(curRow, curCol);
+  const BOOL onAppend = hadCurrent && IsAppendRow(curRow) && !pending && !IsEditing();
+  const UINT curKey = hadCurrent && !IsAppendRow(curRow) ? GetRowKey(curRow) : 0;
   const BOOL appendSelected = GetRowCount() > 0 && IsRowSelected(GetAppendRowNo());
   ResetCurrentCell();
   CUIntArray colNos;
@@ -57,9 +61,12 @@ void CTBCommon::MakeItemEx(const UINT* keys, int n, int flag) {
   }
   AdjustAppendRowNo();
   ShowSelected();
-  if (curKey)
+  if (curKey) {
     if (const int found = FindRecordByKey(curKey); found > 0 && SetCurrentCell((ROWCOL)found, curCol))
       OnCurrentRowRefilled(curRow, (ROWCOL)found);
+  } else if (onAppend && SetCurrentCell(GetAppendRowNo(), curCol)) {
+    OnCurrentRowRefilled(curRow, GetAppendRowNo());
+  }
   PutParkedEditBack();
   if (appendSelected) SelectRange(CGXRange().SetRows(GetAppendRowNo()));
   LockUpdate(old);

@@ -68,8 +68,8 @@
 // With keys: n rows, FillRowsForKeys(n, keys, column numbers). Either way under the
 // drawing lock, then AdjustAppendRowNo, ShowSelected and one Redraw. The flag is kept
 // (GetLastFillFlag) and means nothing to the framework. No step walks the rows twice.
-// The current cell stays on its record (the row now showing its key), and a selected
-// append row stays selected.
+// The current cell stays on its record (the row now showing its key), or on the append
+// row when it was there with no edit open, and a selected append row stays selected.
 // A fill keeps what the user typed and did not commit: a pending record row's edited
 // cells go back into the row now showing the same key (GetRowKey, FindRecordByKey; its
 // other cells show the record as filled, which a revert now puts back), a new row goes

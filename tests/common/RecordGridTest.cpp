@@ -1,6 +1,7 @@
 // The record-grid framework and the contract base, through a tower grid of the tests' own.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -461,6 +462,31 @@ TEST_F(RecordGridTest, ChangesMadeElsewhereReachTheGridAndKeepTheSelection) {
   const UINT keys[] = {3, 1};
   grid->MakeItemEx(keys, 2, 0);
   EXPECT_EQ("Far West,Main,", grid->Shown());
+}
+
+// Rows selected from the append row up leave the append row current (where a new record
+// goes): a change made elsewhere and a fill keep it there, never on the first selected row.
+TEST_F(RecordGridTest, ACurrentAppendRowStaysCurrentThroughChangesAndFills) {
+  T_MDUL_D t;
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"a record added", [&] { t = T_MDUL_D(); t.name = "North"; ASSERT_TRUE(mdul->TR_Add(t)); }},
+      {"a selected record modified", [&] { ASSERT_TRUE(mdul->Get(2, t)); t.name = "Far East"; ASSERT_TRUE(mdul->TR_Modify(2, t)); }},
+      {"another record deleted", [&] { ASSERT_TRUE(mdul->TR_Del(3)); }},
+      {"filled again", [&] { grid->MakeItemEx(nullptr, -2, 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ROWCOL append = grid->GetAppendRowNo();
+    ASSERT_EQ(1, grid->UserSelectRows({(int)append, 2}));
+    c.act();
+    ROWCOL r = 0, col = 0;
+    ASSERT_TRUE(grid->GetCurrentCell(r, col));
+    EXPECT_TRUE(grid->IsAppendRow(r)) << "current row " << r;
+    EXPECT_TRUE(grid->IsRowSelected(2));
+  }
 }
 
 TEST_F(RecordGridTest, ColumnsAreFoundByIndexOrTitleWhereverTheyAreShown) {
