@@ -49,6 +49,7 @@ std::string SameValues(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& 
   std::vector<const std::pair<std::string, std::string>*> changed, held;
   for (const auto& table : now) {
     if (table.second.find('\n') == std::string::npos) continue;  // no records
+    if (CDisturbances::WrittenPlainly(table.first)) continue;
     held.push_back(&table);
     auto b = before.find(table.first);
     if (b == before.end() || *b->second != table.second) changed.push_back(&table);
@@ -99,6 +100,13 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 }  // namespace
+
+bool CDisturbances::WrittenPlainly(const std::string& code) {
+  static const char* const kPlain[] = {"EIGV", "BUCK", "PDEL"};
+  for (const char* c : kPlain)
+    if (code == c) return true;
+  return false;
+}
 
 std::string CDisturbances::Draw(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& rnd, bool mayWrite,
                                 int undoFloor) {

@@ -47,15 +47,9 @@ constexpr int kMaxUndo = 100000;
 // The disturbances' dice: the run's seed, apart from the user's.
 constexpr std::uint64_t kDisturbSeed = 0x9E3779B97F4A7C15ull;
 
-// The eigenvalue, buckling and P-delta settings are written with the plain, not undoable,
-// add and delete: undo leaves them as they are.
-const char* const kNotUndoable[] = {"EIGV", "BUCK", "PDEL"};
+// The settings written plainly: undo leaves them as they are.
 CModelSnapshot WithoutUnundoable(CModelSnapshot snap) {
-  std::erase_if(snap, [](const auto& table) {
-    for (const char* code : kNotUndoable)
-      if (table.first == code) return true;
-    return false;
-  });
+  std::erase_if(snap, [](const auto& table) { return CDisturbances::WrittenPlainly(table.first); });
   return snap;
 }
 
