@@ -102,9 +102,12 @@ BOOL CCmdRecordGrid<TTable>::WriteRecord(UINT key, const Rec& rec) {
 }
 
 // A paste writes all of its rows or none: its AddRecords and ModifyRecords are one
-// transaction of the table's database, rolled back when either is refused.
+// transaction of the table's database, rolled back when either is refused. The row pasted
+// at is the one the user made current (a press on its cell): the window beside the grid
+// is told first, as a press tells it.
 template <class TTable>
 BOOL CCmdRecordGrid<TTable>::OnPasteFromClipboard(const CGXRange& range) {
+  CheckCurrentRow();
   CCmdWrite group = Write();
   if (!group.Begin(m_pTable ? m_pTable->GetDB() : nullptr)) {
     DisplayWarningText();
