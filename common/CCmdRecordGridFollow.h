@@ -39,17 +39,11 @@ template <class TTable>
 void CCmdRecordGrid<TTable>::UnitChanged() {
   CCmdDrawLock lock(*this);
   ROWCOL row = 0, col = 0;
-  const BOOL had = GetCurrentCell(row, col) && row > 0;
-  const UINT key = had ? GetRowKey(row) : 0;
-  const BOOL onAppend = had && IsAppendRow(row);
+  const UINT key = GetCurrentCell(row, col) && row > 0 ? GetRowKey(row) : 0;
   CStringArray titles;
   SetHeaderTitles(titles, 0);
-  MakeItemEx(nullptr, -2, 1);  // the selected keys' rows are selected again
-  if (onAppend && !IsEditing() && !IsRowEditPending()) {
-    SetCurrentCell(GetAppendRowNo(), col);
-    if (m_nToldRow == row) m_nToldRow = GetAppendRowNo();
-    return;
-  }
+  // The selected keys' rows are selected again; a current append row stays current.
+  MakeItemEx(nullptr, -2, 1);
   if (!key) return;
   const int found = FindRecordByKey(key);
   if (found < 1) return;

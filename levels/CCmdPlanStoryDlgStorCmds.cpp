@@ -361,9 +361,7 @@ void CCmdPlanStoryDlgStor::PutNumbering(const Numbering& n) {
   } edits[] = {{IDC_PSD_STOR_END, n.end, n.endModified}, {IDC_PSD_STOR_START, n.start, n.startModified}};
   for (const auto& e : edits) {
     ShowEdit(e.id);
-    CString shown;
-    GetDlgItemText(e.id, shown);
-    if (shown != e.text) SetDlgItemText(e.id, e.text);
+    CmdShowText(*GetDlgItem(e.id), e.text);
     SendDlgItemMessage(e.id, EM_SETMODIFY, e.modified);
   }
   SetDlgItemText(IDC_PSD_STOR_PREFIX, n.prefix);

@@ -58,7 +58,8 @@ class CTBBrowserWndEx : public CTBBrowserWnd {
   virtual int GetSelectedKeys(CUIntArray& keys);
   // Selects again the rows of the kept selected keys (after rows were inserted, deleted
   // or refilled); the first becomes the current row, unless the current row shows one of
-  // them, the current row is the append row or a cell edit is open. Each key is found with FindRecordByKey.
+  // them, the current row is the append row or a cell edit is open. Each key is found with
+  // FindRecordByKey.
   void ShowSelected();
   // The row showing key, or -1. The framework walks the key column; a grid that knows
   // better (its table's sequence) overrides it.
