@@ -1,7 +1,6 @@
 #include "analysis/CNLLinkPrtItemDlg.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <string>
 #include "afx/AfxMessageBox.h"
@@ -10,10 +9,8 @@
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
 #include "common/CCmdName.h"
-#include "common/CmdRuleText.h"
 #include "common/CmdText.h"
 #include "db/CClassNllp.h"
-#include "db/NllpRules.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
 #include "res/resource.h"
@@ -77,11 +74,15 @@ const char kBlankName[] = "IDS_CMD_NLNK_Error_BlankPropertyName";
 // the focus on the name; a parameter of a nonlinear DOF outside what its block's rule
 // takes (NllpRules.h), told as its field ("Dx Cd") and what it takes, the focus on the
 // DOF's parameters button; any other reason in the module's words.
-const CCmdWriteWord kBlockWords[] = {
+const CCmdWriteWord kWriteWords[] = {
     {DB_WRITE_NAME_TAKEN, "IDS_CMD_GRID_NAME_IN_USE_s", CMD_WRITE_NAME, IDC_NLLP_NAME},
     {DB_WRITE_NAME, nullptr, CMD_WRITE_LENGTH, IDC_NLLP_NAME},
     {DB_WRITE_FIELD, nullptr, CMD_WRITE_RULE, CMD_WRITE_FIELD_CONTROL},
 };
+const char kNoLinear[] = "IDS_CMD_NLNK_Error_LAllUnChk";
+const char kNoNonlinear[] = "IDS_CMD_NLNK_Error_LAllUnChk_property";
+const char kFpsDx[] = "IDS_CMD_NLNK_Error_FPSDX";
+const char kFpsDy[] = "IDS_CMD_NLNK_Error_FPSDY";
 
 enum { FORCE_VD, FORCE_GAP, FORCE_HOOK, FORCE_HS, FORCE_LRBI, FORCE_FPSI };
 // The isolators' DOFs that hold only a stiffness (the gap layout, opening 0).
@@ -463,11 +464,8 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
   CString name;
   GetDlgItemText(IDC_NLLP_NAME, name);
   if (const CString why = CCmdName::Refusal(name, kBlankName); !why.IsEmpty()) return RefuseField(0, why);
-  // The flags' rules are the table's (kRuleLinkDofs): a linear DOF is told here, in the
-  // editor's order of checks, the others after the values.
-  const DB_CRuleBreach flags = FlagsBreach();
-  if (flags.IsSet() && flags.key && !std::strcmp(flags.key, "IDS_DB_RULE_LINK_LINEAR_DOF"))
-    return RefuseField(0, CmdRuleText(flags));
+  if (std::none_of(std::begin(m_lin), std::end(m_lin), [](int f) { return f != 0; }))
+    return RefuseField(0, CmdText(kNoLinear));
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
     if (!ReadEdit((int)kDof[i].stiff)) return 0;
     if (const int dist = DistanceEdit(i); dist && !ReadEdit(dist)) return 0;
@@ -524,21 +522,13 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
     }
   }
 
-  if (flags.IsSet()) return RefuseField(0, CmdRuleText(flags));
-  return 1;
-}
-
-DB_CRuleBreach CNLLinkPrtItemDlg::FlagsBreach() {
-  T_NLLP_D probe;
-  probe.Initialize();
-  probe.appType = m_nAppType;
-  const int sel = Selection();
-  probe.forceType = m_nAppType == 1 && sel >= 0 ? (int)m_cbType.GetItemData(sel) : m_nCurType;
-  for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
-    probe.linFlags[i] = m_lin[i] ? '1' : '0';
-    probe.nlFlags[i] = m_nl[i] ? '1' : '0';
+  const bool anyNonlinear = std::any_of(std::begin(m_nl), std::end(m_nl), [](int f) { return f != 0; });
+  if (m_nAppType == 1 && !anyNonlinear) return RefuseField(0, CmdText(kNoNonlinear));
+  if (m_nAppType == 1 && r.forceType == FORCE_FPSI) {
+    if (!m_nl[0]) return RefuseField(0, CmdText(kFpsDx));
+    if (!m_nl[DY] && !m_nl[DZ]) return RefuseField(0, CmdText(kFpsDy));
   }
-  return m_pTable ? m_pTable->GetRuleBreach(0, 0, probe) : DB_CRuleBreach();
+  return 1;
 }
 
 int CNLLinkPrtItemDlg::SaveRecord() {
@@ -555,7 +545,7 @@ int CNLLinkPrtItemDlg::SaveRecord() {
     f.control = (int)kDof[field->entry].prop;
     return TRUE;
   };
-  CCmdWrite write(*this, kBlockWords, blockField);
+  CCmdWrite write(*this, kWriteWords, blockField);
   if (m_bModify) {
     T_NLLP_D stored;
     // A property another window deleted meanwhile: told as a record gone.

@@ -24,18 +24,18 @@
 //   weight ("IDS_CMD_NLNK_Error_Weight" below 0), the name (kept without the blanks
 //   around it, CCmdName; blank: "IDS_CMD_NLNK_Error_BlankPropertyName", a control
 //   character: CCmdName::kControlKey; after the two, so that a number field's
-//   refusal is its own in a new property as well), a linear DOF (the table's rule of the
-//   flags, kRuleLinkDofs), then per DOF from Dx to Rz its stiffness
+//   refusal is its own in a new property as well), a linear DOF, then per DOF from Dx to
+//   Rz its stiffness
 //   ("IDS_CMD_NLNK_Error_Effective_Stiffness" below 0), its shear-spring distance (Dy, Dz:
 //   "IDS_CMD_NLNK_Error_Spring_Location" outside 0 to 1) and its damping; then a nonlinear
-//   DOF for force-type links and the friction pendulum's DOFs (the flags' rule again). A
-//   text that is no number gets its field's one message. Nothing is written on a failure. A
-//   transaction the table refuses is told once, in the table's words (common/CCmdWrite.h):
-//   a name another property has (an add, or a rename to it) with the focus on the name, a
-//   property another window deleted, a parameter of a nonlinear DOF that its block's rule
-//   refuses (NllpRules.h: a DOF ticked nonlinear whose parameters were never given),
-//   named as "Dx Cd" with what it takes, the focus on the DOF's parameters button. The
-//   controls keep what was typed.
+//   DOF for force-type links and the friction pendulum's DOFs. A text that is no number gets
+//   its field's one message. Nothing is written on a failure. A transaction the table
+//   refuses is told once, in the table's words (common/CCmdWrite.h): a name another
+//   property has (an add, or a rename to it) with the focus on the name, a property
+//   another window deleted, a parameter of a nonlinear DOF that its block's rule refuses
+//   (NllpRules.h: a DOF ticked nonlinear whose parameters were never given), named as
+//   "Dx Cd" with what it takes, the focus on the DOF's parameters button. The controls
+//   keep what was typed.
 // - An element-type record of property type 3 or 4 (no entry offers them) keeps its type
 //   while no entry of the list is chosen.
 // - Changing the application or the property type starts every DOF afresh (flags cleared,
@@ -48,7 +48,6 @@
 #include "afx/CComboBox.h"
 #include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"
-#include "db/DB_CRecordRule.h"
 #include "db/T_NLLP_D.h"
 #include "ui/CDlgMove.h"
 #include "ui/CDBUpdateConnector.h"
@@ -74,9 +73,6 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector, public CCm
   void Data2Dlg();
   // Controls to a fresh record, then the checks; 1 when it may be written.
   int Dlg2Data();
-  // The first rule of the link property's flags (the table's, kRuleLinkDofs) that the
-  // checked DOFs break; unset when none.
-  DB_CRuleBreach FlagsBreach();
   // Dlg2Data, then the transaction; 1 when it succeeded.
   int SaveRecord();
   void FillPropertyTypes(int nAppType);

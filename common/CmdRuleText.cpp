@@ -17,10 +17,6 @@ const struct {
     {"IDS_DB_RULE_STORY_PLAN_ONE_TOWER_s_s_s", "IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules", false},
     {"IDS_DB_RULE_RELEASED_BASEMENTS_s_s", "IDS_LEVELS_RELEASED_COUNT_RANGE_d", true},
     {"IDS_DB_RULE_BASEMENTS_WITHIN_STORIES_s_s", "IDS_LEVELS_BASEMENT_COUNT_RANGE_d", true},
-    {"IDS_DB_RULE_LINK_LINEAR_DOF", "IDS_CMD_NLNK_Error_LAllUnChk", false},
-    {"IDS_DB_RULE_LINK_NONLINEAR_DOF", "IDS_CMD_NLNK_Error_LAllUnChk_property", false},
-    {"IDS_DB_RULE_LINK_FPS_DX", "IDS_CMD_NLNK_Error_FPSDX", false},
-    {"IDS_DB_RULE_LINK_FPS_DY", "IDS_CMD_NLNK_Error_FPSDY", false},
 };
 
 CString Words(const char* tableKey, int bound, const CString& tableText) {

@@ -84,7 +84,7 @@ const DB_CRecordDesc& T_NLLP_D::Desc() {
       DBField<&R::forceType>("forceType"),
       DBField<&R::linFlags>("linFlags"),
       DBField<&R::stiff>("stiff").Range(DB_CRange::NonNegative()),
-      DBField<&R::nlFlags>("nlFlags").Keeps(kRuleLinkDofs),
+      DBField<&R::nlFlags>("nlFlags"),
       DBField<&R::blk>("blk").RangeBy(&NllpBlockRule),
       DBField<&R::shearLoc>("shearLoc"),
       DBField<&R::dyDist>("dyDist").Range(DB_CRange::Fraction()),

@@ -27,10 +27,10 @@ const DB_CRecordDesc& T_PONT_D::Desc() {
 namespace {
 // A member's own material and its section are of one kind: a steel section's member is
 // made of a steel material, a concrete one's of concrete, and so on by the section's
-// material kind (SECT_MATL_*, the material types T_MATL_D::typeCodes, in the editor's
-// order); an area member (its thickness) of concrete. Each of the two fields takes the kinds
-// the other gives (none where the other is not given), so that neither the material nor
-// the section a member names changes kind under it.
+// material kind (SECT_MATL_*, the material types T_MATL_D::typeCodes). Each of the two
+// fields takes the kinds the other gives (any where the other is not given: an area
+// member's own material, of any kind), so that neither the material nor the section a
+// member names changes kind under it.
 const struct {
   int sect;      // T_SECT_D::iMatlType
   unsigned matl; // T_MATL_D kind bits
@@ -47,9 +47,8 @@ unsigned MembMatlKinds(const DB_CDataBase& db, const void* rec) {
     if (!sect) return 0;
     for (const auto& k : kSectMatlKinds)
       if (k.sect == sect->iMatlType) return k.matl;
-    return 0;
   }
-  return m.thikKey ? T_MATL_D::KIND_CONCRETE : 0;
+  return 0;
 }
 
 unsigned MembSectKinds(const DB_CDataBase& db, const void* rec) {

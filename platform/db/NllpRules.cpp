@@ -1,13 +1,9 @@
 #include "db/NllpRules.h"
 
-#include <cstring>
 #include <set>
 #include <string>
 #include "db/CUnitCtrl.h"
 #include "db/DBClassIds.h"
-#include "db/DBText.h"
-#include "db/DB_CDataBase.h"
-#include "db/DB_CDataClass.h"
 #include "db/T_NLLP_D.h"
 
 namespace {
@@ -67,42 +63,6 @@ const char* Label(int dof, const char* symbol) {
 
 const T_NLLP_D& Link(const void* rec) { return *static_cast<const T_NLLP_D*>(rec); }
 
-// What the flags of a property break: the rule's text key, none when it keeps them.
-const char* FlagsBreach(const T_NLLP_D& r) {
-  bool linear = false, nonlinear = false;
-  for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
-    linear = linear || r.IsLinear(i);
-    nonlinear = nonlinear || r.IsNonlinear(i);
-  }
-  if (!linear) return "IDS_DB_RULE_LINK_LINEAR_DOF";
-  if (r.appType != 1) return nullptr;
-  if (!nonlinear) return "IDS_DB_RULE_LINK_NONLINEAR_DOF";
-  if (r.forceType == FORCE_FPSI && !r.IsNonlinear(DX)) return "IDS_DB_RULE_LINK_FPS_DX";
-  if (r.forceType == FORCE_FPSI && !r.IsNonlinear(DY) && !r.IsNonlinear(DZ)) return "IDS_DB_RULE_LINK_FPS_DY";
-  return nullptr;
-}
-
-void CheckLinkDofs(const DB_CRecordRule& rule, const DB_CRuleWrite& w, std::vector<DB_CRuleBreach>& out) {
-  for (const DB_CRuleItem& it : w.items) {
-    const char* key = FlagsBreach(Link(it.rec));
-    if (!key) continue;
-    // Flags kept as stored: the record keeps them.
-    if (it.kept && FlagsBreach(Link(it.kept)) == key && !std::strcmp(Link(it.kept).linFlags, Link(it.rec).linFlags) &&
-        !std::strcmp(Link(it.kept).nlFlags, Link(it.rec).nlFlags) && Link(it.kept).appType == Link(it.rec).appType &&
-        Link(it.kept).forceType == Link(it.rec).forceType)
-      continue;
-    DB_CRuleBreach b;
-    b.rule = &rule;
-    b.key = key;
-    const DB_CDataClass* table = w.db->GetClass(DB_CLASS_NLLP);
-    b.record = DB_CRecordId{DB_CLASS_NLLP, it.key, table ? table->GetUserTextOf(it.key, it.rec) : CString()};
-    b.field = "nlFlags";
-    b.text = DB_LoadText(key);
-    out.push_back(std::move(b));
-    if (!w.review) return;
-  }
-}
-
 }  // namespace
 
 NllpForm NllpFormOf(int forceType, int dof) {
@@ -143,6 +103,3 @@ DB_CElementRule NllpBlockRule(const void* rec, int slot, int dof) {
   rule.unitKind = dof >= 3 ? s->kindR : s->kindT;
   return rule;
 }
-
-const DB_CRecordRule kRuleLinkDofs = {"a link property has the degrees of freedom its type needs", DB_CLASS_NLLP, 0,
-                                      &CheckLinkDofs};

@@ -1,5 +1,5 @@
-// The rules of a nonlinear link property (T_NLLP_D.h) that follow its flags, each declared
-// with its field:
+// The rule of a nonlinear link property (T_NLLP_D.h) that follows its flags, declared with
+// its field:
 // - the parameter block of a nonlinear degree of freedom (DOF) of a force-type property:
 //   each slot the DOF's sub-record reads lies in its range, an element rule of the blocks
 //   (RangeBy: NllpBlockRule). A DOF that is not nonlinear, or of an element-type property,
@@ -14,12 +14,10 @@
 //   - friction pendulum isolator, shear springs: k, the friction coefficients above 0, the
 //     rate parameter and the radius at least 0, alpha and beta free;
 //   - the isolators' other DOFs, axial and rotational springs: k above 0 (no opening).
-// - the flags (kRuleLinkDofs, declared with nlFlags): a property has a linear DOF; a
-//   force-type property has a nonlinear DOF; a friction pendulum isolator has Dx and Dy or
-//   Dz nonlinear.
+// Which DOFs a property needs (a linear one; for a force type a nonlinear one) is its
+// editor's to ask: the table's initialised record has none.
 #pragma once
 #include "db/DBField.h"
-#include "db/DB_CRecordRule.h"
 
 // The sub-record a nonlinear DOF's block holds, by the force type and the DOF.
 enum NllpForm {
@@ -48,5 +46,3 @@ const NllpSlot* NllpSlotOf(NllpForm form, int slot);
 // The rule of slot `slot` of DOF `dof`'s block of a link property (a T_NLLP_D): its range,
 // label ("Dx Cd") and unit kind where the DOF reads it; none elsewhere.
 DB_CElementRule NllpBlockRule(const void* rec, int slot, int dof);
-
-extern const DB_CRecordRule kRuleLinkDofs;

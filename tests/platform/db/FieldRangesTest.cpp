@@ -35,7 +35,7 @@ const DbTest::Seed kSeeds[] = {
     {"MEMB", 901, {"type=201", "storyKey=2", "points=901,902", "sectKey=2"}},
     {"CMLD", 1, {"memb=901", "loadCase=1", "loadType=1"}},
     {"LNLD", 1, {"memb=901", "loadCase=1", "loadType=3", "p[1]=1"}},
-    {"NLLP", 1, {"name=Link1", "linFlags=100000"}},
+    {"NLLP", 1, {"name=Link1"}},
     {"THIK", 9, {"name=T9", "thick1=0.3"}},
     {"PONT", 903, {"storyKey=2"}},
     {"STIK", 901, {}},

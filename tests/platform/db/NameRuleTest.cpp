@@ -88,7 +88,7 @@ bool Listed(const char* code, const std::string& path) {
 const DbTest::Seed kSeeds[] = {
     {"PONT", 901, {"storyKey=2", "x=1", "y=2"}},
     {"PONT", 902, {"storyKey=2", "x=7", "y=2"}},
-    {"NLLP", 1, {"name=Link1", "linFlags=100000"}},
+    {"NLLP", 1, {"name=Link1"}},
     {"TWOP", 1, {"name=W1", "dim1=900"}},
     {"GRUP", 1, {"name=G1", "points=901"}},
     {"BNGR", 1, {"name=B1"}},
