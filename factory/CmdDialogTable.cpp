@@ -199,7 +199,7 @@ CmdModelessRow s_modeless[] = {
     {"CCMUnselectIdentityDlg", "unselect by identity",
      IDD_CMD_UNSELECT_IDENTITY, CMD_PLACE_DEFAULT, CMD_EXTRA_IGNORED,
      [](CWnd* p) -> CDBDlgBase* { return new CCMUnselectIdentityDlg(p); }, nullptr, nullptr},
-    {"CSelectActiveIdentityDlg", "select and activate by identity",
+    {"CSelectActiveIdentityDlg", "select and activate by attribute",
      IDD_CMD_SELECT_ACTIVE_IDENTITY, CMD_PLACE_RIGHT, CMD_EXTRA_IGNORED,
      [](CWnd* p) -> CDBDlgBase* { return new CSelectActiveIdentityDlg(p); }, nullptr, nullptr},
     {"CCmdAnalCtrlDlg", "the analysis control window",

@@ -341,15 +341,22 @@ BOOL CGXGridWnd::PasteReachesInput(ROWCOL row, ROWCOL col, const CString& text) 
     if (*p == '\t') cells = std::max(cells, ++inLine);
     if (*p == '\n' && p[1]) ++lines, inLine = 1;
   }
-  for (ROWCOL r = row; r < row + lines && r <= GetRowCount(); ++r)
-    for (ROWCOL c = col; c < col + cells && c <= GetColCount(); ++c) {
-      if (IsRowHidden(r) || IsColHidden(c)) continue;
+  // The text goes to the rows and columns that are shown, from the cell on.
+  ROWCOL rows = 0;
+  for (ROWCOL r = row; rows < lines && r <= GetRowCount(); ++r) {
+    if (IsRowHidden(r)) continue;
+    ++rows;
+    ROWCOL cols = 0;
+    for (ROWCOL c = col; cols < cells && c <= GetColCount(); ++c) {
+      if (IsColHidden(c)) continue;
+      ++cols;
       CGXStyle st;
       ComposeStyleRowCol(r, c, st);
       if (st.GetEnabled() && !st.GetReadOnly() && st.GetControl() != GX_IDS_CTRL_STATIC &&
           st.GetControl() != GX_IDS_CTRL_PUSHBTN)
         return TRUE;
     }
+  }
   return FALSE;
 }
 
