@@ -2,7 +2,7 @@
 // cases; and the fiber material table's blocks in their shared slots.
 #include <gtest/gtest.h>
 
-#include "analysis/FiberTrilinear.h"
+#include "db/FiberTrilinear.h"
 #include "db/CClassFimp.h"
 #include "db/CDBDoc.h"
 

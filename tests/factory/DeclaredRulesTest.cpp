@@ -161,6 +161,12 @@ std::vector<RuleCase> Cases() {
        {{"the fiber material editor",
          "modal CCMFiberMatPropItemDlg 1\n  type IDC_FIMP_KP_FC -1\n  click IDOK\n"
          "  expect state IDC_FIMP_KP_FC focus 1\n  click IDCANCEL\nend\nexpect field FIMP 1 param[0] 30000\n"}}},
+      {"a fiber material's curve rises to its end",
+       {{"FIMP", 1, {"name=C30"}}},
+       {"FIMP", 1, {"param[4]=0.001"}},  // Kent-Park's ultimate strain before its peak's (0.002)
+       {{"the fiber material editor",
+         "modal CCMFiberMatPropItemDlg 1\n  type IDC_FIMP_KP_ECU 0.001\n  click IDOK\n"
+         "  expect state IDC_FIMP_KP_ECU focus 1\n  click IDCANCEL\nend\nexpect field FIMP 1 param[4] 0.01\n"}}},
   };
   // The kinds of a story's, the model control's and an SRC section's material: a material of
   // another kind given, and one of the kind taken turned into another by its editor.
