@@ -84,6 +84,7 @@ TEST(FiberMaterialTable, BlocksShareTheSlotsAndNamesAreUnique) {
   EXPECT_EQ(r.kind, 0);
   EXPECT_EQ(r.model, 0);
   r.name = "C30";
+  r.model = 4;  // the trilinear concrete, whose block it holds
   T_FIMP_CON_TRILIN tri;
   tri.Initialize();
   tri.method = 1;
