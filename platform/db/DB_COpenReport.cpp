@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include "db/CUnitCtrl.h"
 #include "db/DBText.h"
+#include "db/DB_CModelFile.h"
 #include "db/DBUnitText.h"
 #include "db/DB_CRefusal.h"
 
@@ -92,6 +94,7 @@ CString Quoted(const CString& s) { return "\"" + s + "\""; }
 }  // namespace
 
 CString DB_CModelDamage::Where() const {
+  if (whole != WHOLE_NONE) return whole == WHOLE_LENGTH ? "file length" : "file pages";
   CString where(code);
   if (bColumn) {
     where += " column ";
@@ -106,6 +109,16 @@ CString DB_CModelDamage::Where() const {
 
 CString DB_CModelDamage::Text() const {
   if (!IsSet()) return DB_LoadText("IDS_DB_MODEL_FILE_CORRUPT");
+  if (whole != WHOLE_NONE) {
+    auto n = [](long long v) {
+      CString s;
+      s.Format("%lld", v);
+      return s;
+    };
+    if (whole == WHOLE_PAGES) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_PAGES_s", said);
+    if (pages > 0) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_LENGTH_s_s", n(length), n(pages));
+    return Formatted("IDS_DB_MODEL_FILE_DAMAGED_PART_PAGE_s_s", n(length), n(pageSize));
+  }
   const CString kind = DB_KindText(classId);
   if (breach == DB_BREACH_NONE) {
     if (bCount) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_COUNT_s", kind);
@@ -171,6 +184,12 @@ CString DB_COpenNote::Text() const {
       return Formatted("IDS_DB_MODEL_OPEN_KEPT_RANGE_s_s_s_s", who, path, WithUnit(value, unitKind, bWhole),
                        DB_RangeText(range, unitKind, bWhole));
   }
+}
+
+CString DB_COpenReport::FailureText(const char* key) const {
+  const char* failure = key && *key ? key : IDS_DB_MODEL_FILE_CORRUPT;
+  if (damage.IsSet() && std::strcmp(failure, IDS_DB_MODEL_FILE_CORRUPT) == 0) return damage.Text();
+  return DB_LoadText(failure);
 }
 
 CString DB_COpenReport::ChangesText() const {
