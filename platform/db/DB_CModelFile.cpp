@@ -550,15 +550,6 @@ std::string FileUri(const char* pszPath, bool immutable) {
   return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
 }
 
-// Pages the database library finds damaged: the first thing its check says, else nothing.
-CString PagesDamaged(sqlite3* db) {
-  Stmt st(db, "PRAGMA quick_check(1)");
-  if (!st.Ok() || sqlite3_step(st.st) != SQLITE_ROW) return sqlite3_errmsg(db);
-  const unsigned char* said = sqlite3_column_text(st.st, 0);
-  const std::string text = said ? (const char*)said : "";
-  return text == "ok" ? CString() : CString(text);
-}
-
 // Whether an SQLite result is the system's failure to read the file (input/output, memory,
 // a lock, a permission) rather than what the file holds.
 bool SystemFailure(int rc) {
@@ -650,19 +641,9 @@ BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strErro
     if (result == CORRUPT && !report.damage.IsSet() && sql.db) {
       if (SystemFailure(sqlRc)) {
         failure = db_file::FailureOfSql(sqlRc, false);
-      } else if ((sqlRc & 0xFF) == SQLITE_CORRUPT) {  // a page the library could not read
+      } else if ((sqlRc & 0xFF) == SQLITE_CORRUPT) {  // a page the library finds damaged
         report.damage.whole = DB_CModelDamage::WHOLE_PAGES;
         report.damage.said = sqlite3_errmsg(sql.db);
-      }
-    }
-    // What was read is whole only where every page is sound.
-    if (result == OK) {
-      const CString said = PagesDamaged(sql.db);
-      if (!said.IsEmpty()) {
-        result = CORRUPT;
-        report.damage = DB_CModelDamage();
-        report.damage.whole = DB_CModelDamage::WHOLE_PAGES;
-        report.damage.said = said;
       }
     }
     sql.Close();

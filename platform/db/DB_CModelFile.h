@@ -30,9 +30,12 @@
 // file's; only a file kept with a write-ahead log (another tool's, which this program
 // never writes) is read with the log beside it. Damaged is, before any record is read, a
 // file whose length is not the pages its header counts (a copy cut short or run on; a
-// file kept with its log: no whole number of pages), and, once read, one in which the
-// library finds a page damaged (its own quick check of every page). Damaged is also a
-// file of this format that cannot be read soundly: one that lacks a table or a column its version promises, or holds a table its
+// file kept with its log: no whole number of pages), and a file with a page the library
+// finds damaged as it reads it (the read walks every page of every table the model holds,
+// and the library checks each page it reads). The library's check of the whole file (its
+// free pages, pages used twice) is not run: it adds about 180 ms to the open of a model of
+// 10^6 members (a quarter of its time) and finds nothing that changes what the read reads.
+// Damaged is also a file of this format that cannot be read soundly: one that lacks a table or a column its version promises, or holds a table its
 // list of tables leaves out, holds a value stored as another kind than its field's (a real
 // or a whole number as text, a missing number or text, a whole number beyond its field's
 // storage, fixed characters longer than the field, a list of broken length: nothing is

@@ -22,7 +22,7 @@ CString Formatted(const char* key, const char* a, const char* b = "", const char
 // record: the kind alone).
 CString Who(UINT classId, const CString& record) {
   const CString kind = DB_KindText(classId);
-  return record.IsEmpty() ? kind : Formatted("IDS_DB_RECORD_OF_KIND_s_s", kind, record);
+  return record.IsEmpty() ? kind : Formatted("IDS_DB_RECORD_OF_KIND_s_s", kind, DB_ShownText(record));
 }
 
 // The texts of the damage, by breach: the kind, the record, the field, then the value.
@@ -52,6 +52,14 @@ CString Number(double v, int unitKind, BOOL bWhole) {
 }
 
 }  // namespace
+
+CString DB_ShownText(const CString& text) {
+  for (int i = 0; i < text.GetLength(); ++i) {
+    const unsigned char c = (unsigned char)text[i];
+    if (c < 0x20 || c == 0x7F) return DB_QuoteWord(text);
+  }
+  return text;
+}
 
 CString DB_FieldLabel(const std::string& code, const std::string& path) {
   std::string key = "IDS_DB_FIELD_" + code + "_", indexes;
@@ -89,7 +97,10 @@ CString WithUnit(double v, int unitKind, BOOL bWhole) {
   return unit.IsEmpty() ? s : s + " " + unit;
 }
 
-CString Quoted(const CString& s) { return "\"" + s + "\""; }
+CString Quoted(const CString& s) {
+  const CString shown = DB_ShownText(s);
+  return shown == s ? "\"" + s + "\"" : shown;  // a word with escapes is quoted already
+}
 
 }  // namespace
 

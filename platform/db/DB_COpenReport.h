@@ -10,8 +10,8 @@
 // file as a whole names no table: a length its pages do not make (a copy cut short or run
 // on: "IDS_DB_MODEL_FILE_DAMAGED_LENGTH_s_s", the length and the pages' bytes, or
 // "IDS_DB_MODEL_FILE_DAMAGED_PART_PAGE_s_s", the length and the page size, where the header
-// does not count its pages), or pages the database library finds damaged
-// ("IDS_DB_MODEL_FILE_DAMAGED_PAGES_s", what the library says first).
+// does not count its pages), or a page the database library finds damaged as it reads it
+// ("IDS_DB_MODEL_FILE_DAMAGED_PAGES_s", what the library says of it).
 //
 // The changes of a file that opened although it broke rules of input (DB_RULE_INPUT): one
 // line a change, "IDS_DB_MODEL_OPEN_<CHANGE>_...": the kind, the record as the user knows
@@ -128,6 +128,11 @@ class DB_COpenReport {
 // has no text is named by its path. Labels are given to the fields the report names: the
 // names, the references and the ranges of input the engineer meets in the dialogs.
 CString DB_FieldLabel(const std::string& code, const std::string& path);
+
+// A text of a record (a name, a value as stored) as the report's messages show it: as it
+// is, or, holding a control character (a NUL, a line break), as one quoted word with
+// escapes (DB_QuoteWord), so that it neither cuts the message short nor breaks its line.
+CString DB_ShownText(const CString& text);
 
 // A range as the number fields show theirs ("[0,1]", "(0,]"), in the current units of the
 // kind (0: as it is); whole numbers without decimals.

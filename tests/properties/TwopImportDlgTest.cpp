@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "afx/CUserDriver.h"
 #include "db/CClassTwop.h"
 #include "db/CDBDoc.h"
+#include "db/DB_CModelFile.h"
 #include "db/DBText.h"
 #include "properties/CModelPropTwopImport.h"
 #include "res/resource.h"
@@ -217,13 +220,45 @@ TEST_F(TwopImportDlgTest, AStartNumberFromWhichTheTypesRunPastTheKeysIsRefused) 
 }
 
 // A file that cannot be read is told as the dialog opens, which then closes: there is
-// nothing to choose from.
+// nothing to choose from. Why is told as the model's open tells it, in its text (never its
+// key).
 TEST_F(TwopImportDlgTest, AFileThatCannotBeReadIsToldOnOpening) {
-  EXPECT_EQ(Run("/no/such/model.zel", [](CDialog&, CUserDriver& u) { u.Click(IDOK); }), IDCANCEL);
-  EXPECT_EQ(AfxGetQueuedScriptCount(), 1) << "the chooser closed before the user could act";
-  AfxClearScriptQueue();
-  ASSERT_EQ(AfxGetMessageCount(), 1);
-  EXPECT_NE(std::string(AfxGetLastMessage()->text.c_str()).find("/no/such/model.zel"), std::string::npos);
+  const std::string good = ::testing::TempDir() + "twop_unreadable_good.zel";
+  {
+    CDBDoc other(FALSE);
+    other.NewModel();
+    CString err;
+    ASSERT_TRUE(other.SaveModel(good.c_str(), err)) << err.c_str();
+  }
+  const long long size = (long long)std::filesystem::file_size(good);
+  const std::string bad = ::testing::TempDir() + "twop_unreadable.zel";
+  const struct Case {
+    std::function<void()> make;
+    std::string reason;
+  } cases[] = {
+      {[] {}, DB_LoadText(IDS_DB_MODEL_FILE_NOT_FOUND).str()},
+      {[&] { std::filesystem::create_directory(bad); }, DB_LoadText(IDS_DB_MODEL_FILE_NOT_A_FILE).str()},
+      {[&] { std::ofstream(bad) << "W1 900 2100 0\n"; }, DB_LoadText(IDS_DB_MODEL_FILE_NOT_MODEL).str()},
+      {[&] {
+         std::filesystem::copy_file(good, bad);
+         std::filesystem::resize_file(bad, (std::uintmax_t)(size - 8));
+       },
+       GMakeMsg("IDS_DB_MODEL_FILE_DAMAGED_LENGTH_s_s", std::to_string(size - 8).c_str(), std::to_string(size).c_str())
+           .str()},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(bad);
+    c.make();
+    AfxClearMessageLog();
+    EXPECT_EQ(Run(bad.c_str(), [](CDialog&, CUserDriver& u) { u.Click(IDOK); }), IDCANCEL) << c.reason;
+    EXPECT_EQ(AfxGetQueuedScriptCount(), 1) << "the chooser closed before the user could act";
+    AfxClearScriptQueue();
+    ASSERT_EQ(AfxGetMessageCount(), 1) << c.reason;
+    EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()),
+              std::string(GMakeMsg("IDS_CMD_TWOP_Cannot_Read_File_s", bad.c_str()).c_str()) + "\n" + c.reason);
+  }
+  std::filesystem::remove_all(bad);
+  std::remove(good.c_str());
 }
 
 // A file of the current format lacking a column of the types' table is told with the

@@ -261,12 +261,11 @@ TEST_F(DamagedFiles, AFileCutShortOrRunOnIsRefusedAsDamaged) {
   }
 }
 
-// A page the database library finds damaged is a damaged file, whether the records' read
-// meets it (a page of the points) or only the library's check of every page does (the
-// index of the list of tables, which the read never walks).
+// A page the database library finds damaged as the records are read (the first page of
+// the points, or of the list of tables) is a damaged file, named so.
 TEST_F(DamagedFiles, APageTheLibraryFindsDamagedIsADamagedFile) {
   const std::string head = Text("IDS_DB_MODEL_FILE_DAMAGED_PAGES_s", "");
-  for (const char* table : {"PONT", "sqlite_autoindex_vur_tables_1"}) {
+  for (const char* table : {"PONT", "vur_tables"}) {
     long long page = 0, pageSize = 0;
     {
       sqlite3* h = nullptr;
