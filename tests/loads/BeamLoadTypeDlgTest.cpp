@@ -17,6 +17,7 @@
 #include "afx/CFileDialog.h"
 #include "afx/CListCtrl.h"
 #include "afx/CUserDriver.h"
+#include "common/CCmdNumberRule.h"
 #include "db/CClassBltp.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CModelFile.h"
@@ -476,6 +477,31 @@ TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMende
     }
     EXPECT_EQ(bltp.GetCount(), 0) << c.sql;
   }
+  std::remove(good.c_str());
+  std::remove(bad.c_str());
+}
+
+// A type the other file keeps with a load outside its range (saved before the range was
+// declared) cannot be imported: OK names the type, the field, the value (in the current
+// units) and what the field accepts, and adds nothing.
+TEST_F(BeamLoadTypeTest, ATypeKeptOutsideItsRangeIsToldByNameFieldAndValue) {
+  const std::string good = ::testing::TempDir() + "bltp_kept_good.zel";
+  const std::string bad = ::testing::TempDir() + "bltp_kept.zel";
+  SaveTwoTypes(good);
+  Damage(good, bad, "UPDATE BLTP SET dead=1e7 WHERE name='W100'");
+  std::string told;
+  EXPECT_EQ(IDCANCEL, RunImport(bad.c_str(), [&](CDialog&, CUserDriver& u) {
+              AfxClearMessageLog();
+              u.Click(IDC_BLTP_IMPORT_ALL);
+              u.Click(IDOK);
+              told = AfxGetMessageCount() == 1 ? LastMessage() : "?";
+              u.Click(IDCANCEL);
+            }));
+  const CCmdNumberRule dead = CCmdNumberRule::Of<T_BLTP_D>("dead");
+  EXPECT_EQ(told, GMakeMsg("IDS_CMD_IMPORT_VALUE_REFUSED_s_s_s_s_n", "W100", DB_LoadText("IDS_DB_FIELD_BLTP_dead").c_str(),
+                           (dead.Show(1e7) + " " + dead.UnitName()).c_str(), dead.Accepts().c_str())
+                      .str());
+  EXPECT_EQ(bltp.GetCount(), 0);
   std::remove(good.c_str());
   std::remove(bad.c_str());
 }

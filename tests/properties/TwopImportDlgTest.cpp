@@ -15,6 +15,7 @@
 #include "afx/CEdit.h"
 #include "afx/CListCtrl.h"
 #include "afx/CUserDriver.h"
+#include "common/CCmdNumberRule.h"
 #include "db/CClassTwop.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CModelFile.h"
@@ -259,6 +260,48 @@ TEST_F(TwopImportDlgTest, AFileThatCannotBeReadIsToldOnOpening) {
   }
   std::filesystem::remove_all(bad);
   std::remove(good.c_str());
+}
+
+// A type the other file keeps with a value outside its field's range (saved before the
+// range was declared) cannot join the model: OK names the type, the field, the value and
+// what the field accepts, and writes nothing.
+TEST_F(TwopImportDlgTest, ATypeKeptOutsideItsRangeIsToldByNameFieldAndValue) {
+  const std::string path = ::testing::TempDir() + "twop_kept.zel";
+  {
+    CDBDoc other(FALSE);
+    other.NewModel();
+    CClassTwop t;
+    t.ConnectToDB(other.GetModelDB());
+    for (const char* name : {"W1", "W2"}) {
+      T_TWOP_D r;
+      r.name = name;
+      r.dim1 = 900;
+      ASSERT_TRUE(t.TR_Add(r));
+    }
+    CString err;
+    ASSERT_TRUE(other.SaveModel(path.c_str(), err)) << err.c_str();
+  }
+  sqlite3* h = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &h), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(h, "UPDATE TWOP SET dim1=1e308 WHERE name='W2'", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(h);
+  const std::string before = Names();
+  std::string told;
+  EXPECT_EQ(Run(path.c_str(),
+                [&](CDialog&, CUserDriver& u) {
+                  AfxClearMessageLog();
+                  u.Click(IDC_TWOP_ALL);
+                  u.Click(IDOK);
+                  told = AfxGetMessageCount() == 1 ? AfxGetLastMessage()->text.c_str() : "?";
+                  u.Click(IDCANCEL);
+                }),
+            IDCANCEL);
+  const CCmdNumberRule dim1 = CCmdNumberRule::Of<T_TWOP_D>("dim1");
+  EXPECT_EQ(told, GMakeMsg("IDS_CMD_IMPORT_VALUE_REFUSED_s_s_s_s_n", "W2", DB_LoadText("IDS_DB_FIELD_TWOP_dim1").c_str(),
+                           dim1.Show(1e308).c_str(), dim1.Accepts().c_str())
+                      .str());
+  EXPECT_EQ(Names(), before) << "nothing written";
+  std::remove(path.c_str());
 }
 
 // A file of the current format lacking a column of the types' table is told with the

@@ -14,8 +14,10 @@
 #include <string>
 
 #include "db/CClassBltp.h"
+#include "db/CClassCmld.h"
 #include "db/CClassGrup.h"
 #include "db/CClassMemb.h"
+#include "db/CClassNllp.h"
 #include "db/CClassPdel.h"
 #include "db/CClassPont.h"
 #include "db/CClassTwop.h"
@@ -61,7 +63,8 @@ class DamagedFiles : public ::testing::Test {
   std::string Path(const std::string& name) const { return (dir / name).string(); }
 
   // The sample model with three points (keys and numbers 1 to 3), two beams (1 and 2), a
-  // structure group and P-delta settings, saved as good.zel.
+  // structure group, P-delta settings, a link property L1 and a column load of beam 1,
+  // saved as good.zel.
   void WriteGood() {
     CDBDoc doc(FALSE);
     doc.NewSampleModel();
@@ -90,6 +93,13 @@ class DamagedFiles : public ::testing::Test {
     pdel.entry[0].lc = 1;
     pdel.entry[0].factor = 1;
     ASSERT_TRUE(db->Table<CClassPdel>()->Add(pdel));
+    T_NLLP_D link;
+    link.Initialize();
+    link.name = "L1";
+    ASSERT_TRUE(db->Table<CClassNllp>()->TR_Add(link));
+    T_CMLD_D load;
+    load.memb = 1, load.loadCase = 1;
+    ASSERT_TRUE(db->Table<CClassCmld>()->TR_Add(load));
     CString err;
     ASSERT_TRUE(doc.SaveModel(Path("good.zel").c_str(), err)) << err.c_str();
   }
@@ -169,6 +179,17 @@ TEST_F(DamagedFiles, EachIsRefusedNamingWhatIsWrongWhereTheUserKnowsIt) {
        Damaged("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s_s_s", Record(kMemb, "2"), "points", "4294967295,4294967295")},
       {"UPDATE MEMB SET type=301 WHERE key=1",
        Damaged("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s_s_s", Record(kMemb, "1"), "points", "1,2")},
+      // A link property's flags of the wrong length, or not digits: the flags and their text.
+      {"UPDATE NLLP SET linFlags=x'3031'",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s_s_s", Record("IDS_DB_KIND_NLLP", "L1"),
+               DB_LoadText("IDS_DB_FIELD_NLLP_linFlags").str(), "01")},
+      {"UPDATE NLLP SET nlFlags=x'30317830303000'",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s_s_s", Record("IDS_DB_KIND_NLLP", "L1"),
+               DB_LoadText("IDS_DB_FIELD_NLLP_nlFlags").str(), "01x000")},
+      // A record known by what it belongs to, which is missing: named by the key it holds.
+      {"UPDATE CMLD SET memb=88",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NAMES_NOTHING_s_s_s_s", Record("IDS_DB_KIND_CMLD", "88"),
+               DB_LoadText("IDS_DB_FIELD_CMLD_memb").str(), DB_LoadText(kMemb).str(), "88")},
       // A file of the first format lacking a column no default can stand for: the column.
       {"ALTER TABLE PONT DROP COLUMN number; PRAGMA user_version=1",
        Damaged("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", DB_LoadText(kPoint).str(), "number")},
@@ -417,6 +438,25 @@ TEST_F(DamagedFiles, ASaveThatCannotClearASideFileReplacesNothing) {
   EXPECT_TRUE(fs::is_directory(path + "-wal"));
   for (const auto& e : fs::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().rfind(".zel-saving", 0), std::string::npos) << "a temporary file left";
+}
+
+// A name holding a control character is mended and told; the name as stored is told whole,
+// a NUL in it written as an escape, so that neither the text nor its quotes are cut.
+TEST_F(DamagedFiles, ANameHoldingANulIsToldWhole) {
+  CDBDoc doc(FALSE);
+  bool opened = false;
+  const std::string message =
+      Open(doc, Write("UPDATE STOR SET name='A' || char(0) || 'B' WHERE key=3; UPDATE NLLP SET name='L' || char(0)"),
+           opened);
+  ASSERT_TRUE(opened) << message;
+  auto mended = [](const char* kind, const char* label, const char* was, const char* now) {
+    return Damaged("IDS_DB_MODEL_OPEN_NAME_MENDED_s_s_s_s", Record(kind, now), DB_LoadText(label).str(),
+                   std::string("\"") + was + "\"", std::string("\"") + now + "\"");
+  };
+  EXPECT_EQ(message, Text("IDS_DB_MODEL_OPEN_CHANGES_s",
+                          (mended("IDS_DB_KIND_STOR", "IDS_DB_FIELD_STOR_name", "A\\x00B", "A B") + "\n" +
+                           mended("IDS_DB_KIND_NLLP", "IDS_DB_FIELD_NLLP_name", "L\\x00", "L"))
+                              .c_str()));
 }
 
 // A path that cannot be read is told by its cause: a loop of symbolic links is no
