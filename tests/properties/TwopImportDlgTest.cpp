@@ -66,6 +66,27 @@ class TwopImportDlgTest : public HostDocTest {
       s += (s.empty() ? "" : ",") + std::to_string(keys[i]) + ":" + recs[i].name.c_str();
     return s;
   }
+  // A model file at path holding wall-opening types of these names, then changed by sql.
+  static void SaveTypes(const std::string& path, std::initializer_list<const char*> names, const char* sql = nullptr) {
+    {
+      CDBDoc other(FALSE);
+      other.NewModel();
+      CClassTwop t;
+      t.ConnectToDB(other.GetModelDB());
+      for (const char* name : names) {
+        T_TWOP_D r;
+        r.name = name;
+        ASSERT_TRUE(t.TR_Add(r));
+      }
+      CString err;
+      ASSERT_TRUE(other.SaveModel(path.c_str(), err)) << err.c_str();
+    }
+    if (!sql) return;
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &h), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(h);
+  }
   void Store(UINT key, const char* name) {
     T_TWOP_D t;
     t.name = name;
@@ -225,12 +246,7 @@ TEST_F(TwopImportDlgTest, AStartNumberFromWhichTheTypesRunPastTheKeysIsRefused) 
 // key).
 TEST_F(TwopImportDlgTest, AFileThatCannotBeReadIsToldOnOpening) {
   const std::string good = ::testing::TempDir() + "twop_unreadable_good.zel";
-  {
-    CDBDoc other(FALSE);
-    other.NewModel();
-    CString err;
-    ASSERT_TRUE(other.SaveModel(good.c_str(), err)) << err.c_str();
-  }
+  SaveTypes(good, {});
   const long long size = (long long)std::filesystem::file_size(good);
   const std::string bad = ::testing::TempDir() + "twop_unreadable.zel";
   const struct Case {
@@ -267,24 +283,7 @@ TEST_F(TwopImportDlgTest, AFileThatCannotBeReadIsToldOnOpening) {
 // what the field accepts, and writes nothing.
 TEST_F(TwopImportDlgTest, ATypeKeptOutsideItsRangeIsToldByNameFieldAndValue) {
   const std::string path = ::testing::TempDir() + "twop_kept.zel";
-  {
-    CDBDoc other(FALSE);
-    other.NewModel();
-    CClassTwop t;
-    t.ConnectToDB(other.GetModelDB());
-    for (const char* name : {"W1", "W2"}) {
-      T_TWOP_D r;
-      r.name = name;
-      r.dim1 = 900;
-      ASSERT_TRUE(t.TR_Add(r));
-    }
-    CString err;
-    ASSERT_TRUE(other.SaveModel(path.c_str(), err)) << err.c_str();
-  }
-  sqlite3* h = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &h), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(h, "UPDATE TWOP SET dim1=1e308 WHERE name='W2'", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(h);
+  SaveTypes(path, {"W1", "W2"}, "UPDATE TWOP SET dim1=1e308 WHERE name='W2'");
   const std::string before = Names();
   std::string told;
   EXPECT_EQ(Run(path.c_str(),
@@ -309,21 +308,7 @@ TEST_F(TwopImportDlgTest, ATypeKeptOutsideItsRangeIsToldByNameFieldAndValue) {
 // open tells it.
 TEST_F(TwopImportDlgTest, AFileLackingAColumnIsToldWhatItLacks) {
   const std::string path = ::testing::TempDir() + "twop_lacking.zel";
-  {
-    CDBDoc other(FALSE);
-    other.NewModel();
-    CClassTwop t;
-    t.ConnectToDB(other.GetModelDB());
-    T_TWOP_D r;
-    r.name = "W1";
-    ASSERT_TRUE(t.TR_Add(1, r));
-    CString err;
-    ASSERT_TRUE(other.SaveModel(path.c_str(), err)) << err.c_str();
-  }
-  sqlite3* h = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &h), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(h, "ALTER TABLE TWOP DROP COLUMN dim2", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(h);
+  SaveTypes(path, {"W1"}, "ALTER TABLE TWOP DROP COLUMN dim2");
   EXPECT_EQ(Run(path.c_str(), [](CDialog&, CUserDriver& u) { u.Click(IDOK); }), IDCANCEL);
   AfxClearScriptQueue();
   ASSERT_EQ(AfxGetMessageCount(), 1);
