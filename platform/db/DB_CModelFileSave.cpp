@@ -153,8 +153,8 @@ class SideFiles {
       }
     return true;
   }
-  // Moves those there are aside, to the names of the temporary file aside with their
-  // suffixes; false (errno the cause, each put back) when one cannot be moved.
+  // Moves those there are aside, to the temporary file's name with a number and their
+  // suffixes; false (each put back) when one cannot be moved.
   bool SetAside(const std::string& aside) {
     int n = 0;
     for (const std::string& base : m_bases) {
@@ -164,9 +164,7 @@ class SideFiles {
         if (::lstat(from.c_str(), &lb) != 0) continue;
         const std::string to = aside + "-" + std::to_string(n++) + suffix;
         if (::rename(from.c_str(), to.c_str()) != 0) {
-          const int err = errno;
           PutBack();
-          errno = err;
           return false;
         }
         m_moved.emplace_back(from, to);
