@@ -67,13 +67,19 @@ void T_NLLP_D::Initialize() {
   elemType = 0;
 }
 
-BOOL T_NLLP_D::HasSoundFlags() const {
-  for (const char* flags : {linFlags, nlFlags}) {
+BOOL T_NLLP_D::HasSoundFlags() const { return *UnsoundFlags() == '\0'; }
+
+const char* T_NLLP_D::UnsoundFlags() const {
+  const struct {
+    const char* flags;
+    const char* path;
+  } texts[] = {{linFlags, "linFlags"}, {nlFlags, "nlFlags"}};
+  for (const auto& t : texts) {
     for (int i = 0; i < NLLP_DOF_COUNT; ++i)
-      if (flags[i] != '0' && flags[i] != '1') return FALSE;
-    if (flags[NLLP_DOF_COUNT] != '\0') return FALSE;
+      if (t.flags[i] != '0' && t.flags[i] != '1') return t.path;
+    if (t.flags[NLLP_DOF_COUNT] != '\0') return t.path;
   }
-  return TRUE;
+  return "";
 }
 
 const DB_CRecordDesc& T_NLLP_D::Desc() {

@@ -622,11 +622,19 @@ CString DB_CTable<T>::UserTextOf(UINT key, const T& r) const {
       if (!DB_IsBlank(r.strName)) return r.strName;
     }
     // What it belongs to: the record whose key it is kept under, else the record of its
-    // first required reference that takes it along.
-    if (const UINT owner = T::Desc().m_keyOf) return m_pDB->GetRecordId(owner, key).text;
+    // first required reference that takes it along; that record's key where it is missing
+    // (a damaged file), as the message that tells it names the missing record.
+    auto belongsTo = [&](UINT classId, UINT ownerKey) {
+      const DB_CStoreBase* owner = m_pDB ? m_pDB->GetStore(classId) : nullptr;
+      if (owner && owner->Exist(ownerKey)) return m_pDB->GetRecordId(classId, ownerKey).text;
+      CString k;
+      k.Format("%u", ownerKey);
+      return k;
+    };
+    if (const UINT owner = T::Desc().m_keyOf) return belongsTo(owner, key);
     for (const DB_CFlatField* f : DB_RefFields(T::Desc()))
       if (f->ref.required && f->ref.rule == DB_REF_CASCADE && f->type == DBF_UINT)
-        return m_pDB->GetRecordId(f->ref.classId, *(const unsigned*)f->Addr(&r)).text;
+        return belongsTo(f->ref.classId, *(const unsigned*)f->Addr(&r));
     text.Format("%u", key);
     return text;
   }
