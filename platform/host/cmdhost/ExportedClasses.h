@@ -8,6 +8,7 @@
 // (Exported<Folder>.cpp). The arguments reach the function as ctx.Arg(1)...; it returns
 // Bad for a word it cannot use.
 #pragma once
+#include <string>
 #include "host/CScenarioContext.h"
 
 struct CExportedClass {
@@ -34,6 +35,18 @@ struct CCreatedWindowRow {
 };
 extern const CCreatedWindowRow g_createdWindows[];
 extern const int g_nCreatedWindows;
+
+// A help line of such rows: "NAME USAGE | NAME | ...".
+template <class Row>
+std::string RowsUsage(const Row* rows, int count) {
+  std::string u;
+  for (int i = 0; i < count; ++i) {
+    if (i) u += " | ";
+    u += rows[i].m_pszName;
+    if (*rows[i].m_pszUsage) u += std::string(" ") + rows[i].m_pszUsage;
+  }
+  return u;
+}
 
 // The runners, one per class.
 CScenarioStatus RunModelCtrlDataDlg(CScenarioContext& ctx);

@@ -74,15 +74,7 @@ Status Create(CScenarioContext& ctx) {
 
 // The help line: every window with its argument.
 const std::string& Usage() {
-  static const std::string usage = [] {
-    std::string u;
-    for (int i = 0; i < g_nCreatedWindows; ++i) {
-      if (i) u += " | ";
-      u += g_createdWindows[i].m_pszName;
-      if (*g_createdWindows[i].m_pszUsage) u += std::string(" ") + g_createdWindows[i].m_pszUsage;
-    }
-    return u;
-  }();
+  static const std::string usage = RowsUsage(g_createdWindows, g_nCreatedWindows);
   return usage;
 }
 
