@@ -444,7 +444,19 @@ void CCmdQueryDlg::OnBnClickedDetailAtt() {
     return;
   }
   int mode = 3;
-  if (ICmdDialog::DoModeless("CToolsDlg", nullptr, &mode) != 1) return;
+  if (ICmdDialog::DoModeless("CToolsDlg", nullptr, &mode) != 1) {
+    // The factory reuses an open attribute window only while it holds the view's events,
+    // and the query window holds them while it is open: the object goes to that window
+    // all the same. With none open and none to be opened, the user is told why.
+    CToolsDlg* tool = CToolsDlg::IsAlive() ? CToolsDlg::GetMySelf() : nullptr;
+    if (!tool || !tool->m_hWnd) {
+      AfxMessageBox(CmdText("IDS_CMD_QUERY_DETAIL_NO_WINDOW"), 0, 0);
+      return;
+    }
+    tool->ShowWindow(SW_SHOW);
+    tool->SetActiveWindow();
+    tool->SetInitDataByMenu();
+  }
   const int type = GetQueryType();
   char objType = 0;
   if (type == QT_POINT) {

@@ -1,6 +1,7 @@
 #include "db/CClassNllp.h"
 
 #include "db/DB_CTableRegistry.h"
+#include "db/NllpRules.h"
 
 CClassNllp::CClassNllp() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassNllp);
@@ -90,7 +91,7 @@ const DB_CRecordDesc& T_NLLP_D::Desc() {
       DBField<&R::linFlags>("linFlags"),
       DBField<&R::stiff>("stiff").Range(DB_CRange::NonNegative()),
       DBField<&R::nlFlags>("nlFlags"),
-      DBField<&R::blk>("blk"),
+      DBField<&R::blk>("blk").RangeBy(&NllpBlockRule),
       DBField<&R::shearLoc>("shearLoc"),
       DBField<&R::dyDist>("dyDist").Range(DB_CRange::Fraction()),
       DBField<&R::dzDist>("dzDist").Range(DB_CRange::Fraction()),

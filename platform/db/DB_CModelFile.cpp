@@ -21,6 +21,7 @@
 #include "db/DB_CDataBase.h"
 #include "db/DB_CDataClass.h"
 #include "db/DB_COpenReport.h"
+#include "db/DB_CRecordRule.h"
 #include "db/DB_CStore.h"
 #include "db/DBText.h"
 #include "db/DB_CModelFileSql.h"
@@ -471,6 +472,9 @@ Failure ReadModel(sqlite3* db, DB_CDataBase& target, DB_COpenReport& report) {
       return CORRUPT;
     }
   }
+  // What breaks a rule across fields or records, or the kinds a reference takes, is kept
+  // and told.
+  DB_ReviewRecordRules(target, report);
   // The records as the user knows them once every name is mended.
   for (DB_COpenNote& n : report.notes)
     if (n.key) n.record = target.GetRecordId(n.classId, n.key).text;

@@ -186,6 +186,7 @@ CString DB_COpenNote::Text() const {
       return text;
     }
     case DB_BREACH_REFERENCE: return Formatted("IDS_DB_MODEL_OPEN_RELEASED_s_s_s_s", who, path, DB_KindText(namedClassId), was);
+    case DB_BREACH_RULE: return Formatted("IDS_DB_MODEL_OPEN_KEPT_RULE_s_s", who, now);
     case DB_BREACH_NAME_LONG: {
       CString text;
       text.Format(DB_LoadText("IDS_DB_MODEL_OPEN_KEPT_LONG_s_s_s_d").c_str(), who.c_str(), path.c_str(),

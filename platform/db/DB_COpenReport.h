@@ -67,7 +67,9 @@ struct DB_CModelDamage {
 struct DB_COpenNote {
   DB_BREACH breach = DB_BREACH_NONE;  // NAME, NAME_TWICE: mended; NAME_LONG, RANGE: kept;
                                       // REFERENCE: a key naming nothing released (0);
-                                      // NONE: fields filled in
+                                      // RULE: a rule across fields or records, or the kinds
+                                      // a reference takes, broken and kept (`now`: what
+                                      // the rule says of it); NONE: fields filled in
   struct Filled {
     std::string field;
     CString value;      // the default as a dump shows it

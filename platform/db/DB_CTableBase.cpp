@@ -103,7 +103,7 @@ BOOL DB_CTableBase::ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenR
       n.bWhole = b.field->type != DBF_DOUBLE && b.field->type != DBF_REALLIST;
       n.range = b.range;
       if (b.field->rangeBy) {
-        const DB_CElementRule e = b.field->rangeBy(r, b.field->element);
+        const DB_CElementRule e = b.field->RuleIn(r);
         if (e.label) n.label = e.label;
         if (e.unitKind) n.unitKind = e.unitKind;
       }
