@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdText.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMctl.h"
@@ -71,10 +72,9 @@ void CCmdGrndDlg::Data2Dlg() {
   // changes them writes the record.
   m_grnd.Initialize();
   t.grnd->Get(m_grnd);
-  m_nOldStoryNum = m_grnd.basementCount;
-  m_dOldGL = m_grnd.groundLevel;
   if (!t.mctl->Get(m_mctl)) m_mctl.Initialize();
-  m_nOldReleaseNum = m_mctl.releasedBasementStories;
+  m_grndRead = m_grnd;
+  m_mctlRead = m_mctl;
   m_editStoryNum.Initialize(IDC_CMD_EDIT_STORY_NUM, this, 0, GetMaxBasement());
   m_editReleaseNum.Initialize(IDC_CMD_EDIT_RELEASE_NUM, this, 0, m_grnd.basementCount);
   ShowEdits();
@@ -90,8 +90,8 @@ BOOL CCmdGrndDlg::CheckCounts() {
   // A rule between the counts binds what the user changed: counts kept as stored from an
   // older model (a basement count below 0, more basements than stories) never hold up an
   // edit of another field.
-  const BOOL basementChanged = m_grnd.basementCount != m_nOldStoryNum;
-  const BOOL releasedChanged = m_mctl.releasedBasementStories != m_nOldReleaseNum;
+  const BOOL basementChanged = m_grnd.basementCount != m_grndRead.basementCount;
+  const BOOL releasedChanged = m_mctl.releasedBasementStories != m_mctlRead.releasedBasementStories;
   const int nMax = GetMaxBasement();
   if (basementChanged && m_grnd.basementCount > nMax) {
     return RefuseField(IDC_CMD_EDIT_STORY_NUM, CmdText("IDS_LEVELS_BASEMENT_COUNT_RANGE_d", nMax));
@@ -122,11 +122,17 @@ void CCmdGrndDlg::OnOK() {
   if (!Dlg2Data()) return;
   Tables t = GetTables();
   if (!t.grnd) return;
-  if (m_grnd.basementCount == m_nOldStoryNum && m_grnd.groundLevel == m_dOldGL &&
-      m_mctl.releasedBasementStories == m_nOldReleaseNum) {
+  // The records as stored now, with the user's changes laid over them.
+  T_GRND_D grnd;
+  T_MCTL_D mctl;
+  const BOOL grndChanged = CmdEditsToWrite(t.grnd, 1, m_grndRead, m_grnd, grnd);
+  const BOOL mctlChanged = CmdEditsToWrite(t.mctl, 1, m_mctlRead, m_mctl, mctl);
+  if (!grndChanged && !mctlChanged) {
     EndDialog(IDOK);
     return;
   }
   if (!CheckCounts()) return;
-  if (CCmdWrite(*this).AddAll(t.grnd, &m_grnd, &m_mctl)) EndDialog(IDOK);
+  if (!grndChanged && !t.grnd->Get(grnd)) grnd = m_grnd;
+  if (!mctlChanged && !t.mctl->Get(mctl)) mctl = m_mctl;
+  if (CCmdWrite(*this).AddAll(t.grnd, &grnd, &mctl)) EndDialog(IDOK);
 }
