@@ -15,7 +15,10 @@
 #include "host/CHostSession.h"
 #include "host/CScenarioRunner.h"
 #include "host/HostDialogs.h"
+#include "NoChangeNoStep.h"
 #include "RandomSource.h"
+#include "StepChanges.h"
+#include "UndoGivesBackItsStep.h"
 #include "UserActions.h"
 #include "WindowViews.h"
 
@@ -69,6 +72,10 @@ struct CRandomRun::CState {
   std::unique_ptr<CHostApp> app;
   std::unique_ptr<CHostSession> session;
   CTransactionCounter counter;
+  // The relations of the undo steps, told every transaction (StepChanges.h).
+  CUndoGivesBackItsStep undoRelation;
+  CNoChangeNoStep noChangeRelation;
+  CStepChanges steps;
   int checkedAt = 0;
   bool stop = false;
   int left = 0;  // the actions the run may still draw
@@ -260,6 +267,7 @@ struct CRandomRun::CState {
     if (!CDBDoc::m_pDBDoc) return;
     start = CModelInvariants::Snapshot(*CDBDoc::m_pDBDoc->GetModelDB());
     counter.ConnectDB(CDBDoc::m_pDBDoc->GetModelDB());
+    if (opt.checks) steps.Start(*CDBDoc::m_pDBDoc->GetModelDB(), {&undoRelation, &noChangeRelation});
     checkedAt = counter.count;
   }
 
@@ -285,6 +293,7 @@ struct CRandomRun::CState {
     const CModelSnapshot snap = CModelInvariants::Snapshot(db);
     std::vector<CViolation> found;
     invariants.Check(db, snap, found);
+    steps.Take(found);
     if (editsStarted) edits.Changed(snap, line, kind, found);
     Judge(found);
   }
@@ -312,6 +321,10 @@ struct CRandomRun::CState {
     DB_CDataBase* db = counter.GetConnectedDB();
     if (!db || !CDBDoc::m_pDBDoc) return;
     while (db->CanUndo() && result.undoSteps < kMaxUndo && CDBDoc::m_pDBDoc->Undo()) ++result.undoSteps;
+    std::vector<CViolation> found;
+    steps.Take(found);  // each undo gave back its step alone
+    Judge(found);
+    if (stop) return;
     CViolation v;
     if (CModelInvariants::Differ(WithoutUnundoable(start), WithoutUnundoable(CModelInvariants::Snapshot(*db)), v,
                                  "start", "undone")) {
@@ -524,6 +537,7 @@ CRunResult CRandomRun::Run() {
   if (!s.stop && s.opt.checks) s.UndoToStart();
   AfxClearScriptQueue();
   s.counter.DisconnectDB();
+  s.steps.DisconnectDB();
   s.session.reset();
   s.app->SetOutput(nullptr);
   s.app.reset();
