@@ -6,6 +6,7 @@
 #include "afx/CWinApp.h"
 #include "afx/CSpinButtonCtrl.h"
 #include "common/CmdModel.h"
+#include "common/CmdRecordEdits.h"
 #include "db/CClassBuck.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -33,6 +34,16 @@ constexpr UINT kCmdLoadCases = 32824;
 constexpr int kModesSpinLow = 0, kModesSpinHigh = 1000;
 constexpr int kIterSpinLow = 1, kIterSpinHigh = 100;
 
+// The record with these entries in its list.
+T_BUCK_D WithEntries(T_BUCK_D r, const std::vector<CAnalLoadEntry>& entries) {
+  r.count = (int)entries.size();
+  for (int i = 0; i < T_BUCK_D::MAX_ENTRIES; ++i) {
+    r.entry[i] = T_BUCK_BASE();
+    if (i < r.count) r.entry[i] = {entries[(size_t)i].lc, entries[(size_t)i].factor, entries[(size_t)i].type};
+  }
+  return r;
+}
+
 }  // namespace
 
 CCmdAnalBucklingDlg::CCmdAnalBucklingDlg(CWnd* pParent)
@@ -47,6 +58,7 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
     m_buck.Initialize();
     if (CWnd* w = GetDlgItem(IDC_BUCK_REMOVE)) w->EnableWindow(FALSE);
   }
+  m_read = m_buck;
   // The mode count first: the edit OK reads (the factor edit, bound by the list, is Add's).
   SetCommitId(IDC_BUCK_OK);
   BindEdit(IDC_BUCK_MODES, m_buck, "modes", CCmdFieldLabel::Beside());
@@ -66,6 +78,7 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
   std::vector<CAnalLoadEntry> entries;
   for (int i = 0; i < n; ++i) entries.push_back({m_buck.entry[i].lc, m_buck.entry[i].factor, m_buck.entry[i].type});
   SetEntries(entries);
+  SetReadEntries(entries);
   InitLoadList();
   return TRUE;
 }
@@ -76,13 +89,14 @@ void CCmdAnalBucklingDlg::OnCmdApply() {
   T_BUCK_D rec = m_buck;
   m_buck = before;
   rec.positive = IsDlgButtonChecked(IDC_BUCK_POSITIVE) == 1 ? 1 : 0;
-  rec.count = (int)m_entries.size();
-  for (int i = 0; i < T_BUCK_D::MAX_ENTRIES; ++i) {
-    rec.entry[i] = T_BUCK_BASE();
-    if (i < rec.count) rec.entry[i] = {m_entries[(size_t)i].lc, m_entries[(size_t)i].factor, m_entries[(size_t)i].type};
-  }
+  rec = WithEntries(rec, m_entries);
   CClassBuck* table = CmdModelTable<CClassBuck>();
-  if (!table || !table->Add(rec)) return;
+  if (!table) return;
+  // The record as stored now with what the user changed laid over it (the list's entries by
+  // the load cases they name); nothing changed: nothing written.
+  const T_BUCK_D read = WithEntries(m_read, GetReadEntries());
+  T_BUCK_D out;
+  if (CmdEditsToWrite(table, 1, read, rec, out) && !table->Add(out)) return;
   m_buck = rec;
   CDialog::OnOK();
 }

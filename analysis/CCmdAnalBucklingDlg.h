@@ -2,8 +2,10 @@
 // factors are reported, and the buckling load (up to 15 static load cases, each with a
 // factor and a load type, variable or constant; list rules in CAnalLoadCaseListDlg). It
 // edits a copy of the model's one T_BUCK_D (defaults when the model has none). OK stores
-// it with the plain CClassBuck::Add and the delete-data button removes it with the plain
-// CClassBuck::Del, both outside the undo history; Cancel stores nothing.
+// it, as stored then with what the user changed laid over it (CmdEditsToWrite, the list's
+// entries by the load cases they name; nothing changed: nothing written), with the plain
+// CClassBuck::Add, and the delete-data button removes it with the plain CClassBuck::Del,
+// both outside the undo history; Cancel stores nothing.
 //
 // The mode count, the iteration count and the tolerance are the number fields OK
 // (IDC_BUCK_OK) reads (the record's "modes", "iterCount" and "tol"; the mode count's spin
@@ -30,6 +32,7 @@ class CCmdAnalBucklingDlg : public CAnalLoadCaseListDlg {
   void OnCmdRemoveData();
 
   T_BUCK_D m_buck;
+  T_BUCK_D m_read;  // the record as the dialog read it
 
   DECLARE_MESSAGE_MAP()
 };

@@ -83,9 +83,6 @@ struct CRandomRun::CState {
   std::vector<std::shared_ptr<CBlock>> stars;  // `modal *` blocks queued inside blocks
   CRandomSource disturbRnd;
   std::set<const void*> skipped;  // disturbances no longer neutral where a replay met them
-  // The user's undo and redo steps still ahead in a disturbed play: a write of another
-  // writer's goes into the undo history, which they would then walk differently.
-  int undoAhead = 0;
   int undoFloor = -1;  // the undo steps of the starting model (-1: before the user's first step)
 
   explicit CState(const CRunOptions& o)
@@ -168,10 +165,9 @@ struct CRandomRun::CState {
       if (opt.disturb && !stop && !it->fixed && !it->disturbance && CDBDoc::m_pDBDoc && !start.empty() &&
           disturbRnd.Percent(opt.disturbPercent)) {
         const std::string lines =
-            CDisturbances::Draw(*CDBDoc::m_pDBDoc, start, disturbRnd, undoAhead == 0, undoFloor);
+            CDisturbances::Draw(*CDBDoc::m_pDBDoc, start, disturbRnd, undoFloor);
         if (!lines.empty()) Exec(*list.insert(it, CScriptStep{lines, false, false, {}, true}));
       }
-      if (IsUndoOrRedo(*it)) --undoAhead;
       Exec(*it);
     }
   }
@@ -179,15 +175,6 @@ struct CRandomRun::CState {
   // The starting model's undo steps, taken at the first step after it.
   void MarkUndoFloor() {
     if (undoFloor < 0 && CDBDoc::m_pDBDoc) undoFloor = CDBDoc::m_pDBDoc->GetModelDB()->GetUndoCount();
-  }
-
-  static bool IsUndoOrRedo(const CScriptStep& step) {
-    return !step.disturbance && !step.fixed && (step.line == "undo" || step.line == "redo");
-  }
-  static int CountUndoOrRedo(const CScript& script) {
-    int n = 0;
-    for (const CScriptStep& step : script) n += (IsUndoOrRedo(step) ? 1 : 0) + CountUndoOrRedo(step.block);
-    return n;
   }
 
   CScriptStep& Append(CScript& where, const std::string& line, bool isBlock = false) {
@@ -369,7 +356,6 @@ struct CRandomRun::CState {
 
   void Replay() {
     result.script = *opt.replay;
-    undoAhead = CountUndoOrRedo(result.script);
     ExecList(result.script);
     if (!skipped.empty()) result.script = Without(result.script, skipped);
   }
