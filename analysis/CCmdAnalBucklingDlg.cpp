@@ -44,11 +44,42 @@ T_BUCK_D WithEntries(T_BUCK_D r, const std::vector<CAnalLoadEntry>& entries) {
   return r;
 }
 
+std::vector<CAnalLoadEntry> EntriesOf(const T_BUCK_D& r) {
+  std::vector<CAnalLoadEntry> entries;
+  // Never past the last entry, whatever count a record holds.
+  const int n = std::clamp(r.count, 0, T_BUCK_D::MAX_ENTRIES);
+  for (int i = 0; i < n; ++i) entries.push_back({r.entry[i].lc, r.entry[i].factor, r.entry[i].type});
+  return entries;
+}
+
 }  // namespace
 
 CCmdAnalBucklingDlg::CCmdAnalBucklingDlg(CWnd* pParent)
     : CAnalLoadCaseListDlg(IDD_CMD_ANAL_BUCKLING, pParent, kControls, kColumns, (int)std::size(kColumns), 1.0) {
   m_buck.Initialize();
+  // After the load cases: the record added or changed elsewhere is shown as stored, all but
+  // what the user changed and has not stored (an edit typed in, the sign box clicked, the
+  // entries added, edited or deleted, the selected row and the input controls).
+  m_dispatch.AddMirror(
+      {CClassBuck::m_nClassID},
+      [this](const DB_CDataBase&, const DB_CUpdateRecord& e) {
+        m_bBuckWritten = m_bBuckWritten || e.m_nCode == CClassBuck::UR_BUCK_ADD || e.m_nCode == CClassBuck::UR_BUCK_MFD;
+      },
+      [this] {
+        if (!m_bBuckWritten) return;
+        m_bBuckWritten = FALSE;
+        T_BUCK_D now;
+        CClassBuck* table = CmdModelTable<CClassBuck>();
+        if (!table || !table->Get(now)) return;
+        SetEntries(EntriesOf(CmdLayEdits(WithEntries(m_read, GetReadEntries()), WithEntries(m_read, m_entries), now)));
+        SetReadEntries(EntriesOf(now));
+        const BOOL positiveChanged = (IsDlgButtonChecked(IDC_BUCK_POSITIVE) == 1) != (m_read.positive == 1);
+        m_buck = m_read = now;
+        for (UINT id : {IDC_BUCK_MODES, IDC_BUCK_ITER, IDC_BUCK_TOL})
+          if (!IsEditChanged(id)) ShowEdit(id);
+        if (!positiveChanged) CheckDlgButton(IDC_BUCK_POSITIVE, now.positive == 1 ? 1 : 0);
+        ShowItemsAgain();
+      });
 }
 
 BOOL CCmdAnalBucklingDlg::OnInitDialog() {
@@ -73,12 +104,8 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
                         Spin{IDC_BUCK_ITER_SPIN, kIterSpinLow, kIterSpinHigh}})
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(s.id))) spin->SetRange32(s.low, s.high);
   CheckDlgButton(IDC_BUCK_POSITIVE, m_buck.positive == 1 ? 1 : 0);
-  // Never past the last entry, whatever count a record holds.
-  const int n = std::clamp(m_buck.count, 0, T_BUCK_D::MAX_ENTRIES);
-  std::vector<CAnalLoadEntry> entries;
-  for (int i = 0; i < n; ++i) entries.push_back({m_buck.entry[i].lc, m_buck.entry[i].factor, m_buck.entry[i].type});
-  SetEntries(entries);
-  SetReadEntries(entries);
+  SetEntries(EntriesOf(m_buck));
+  SetReadEntries(EntriesOf(m_buck));
   InitLoadList();
   return TRUE;
 }

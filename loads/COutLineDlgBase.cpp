@@ -201,15 +201,28 @@ void COutLineDlgBase::FollowShownRecord() {
   m_editPoints.GetWindowText(text);
   if (text == m_strEditText && std::equal(m_editKeys.begin(), m_editKeys.end(), m_shown.points.begin(), m_shown.points.end()))
     ShowPoints(now.points);
-  UINT from = 0;
-  if (m_cmbStoryFrom.GetSelectedStor(from) && from == m_shown.startStory && GetEndStory() == m_shown.endStory &&
-      (now.startStory != from || now.endStory != m_shown.endStory)) {
+  // The story boxes follow while they hold what they were given for the record (an end
+  // story the list lacks shows another), or once they hold what it now stores (a Modify of
+  // theirs wrote it).
+  UINT from = 0, end = GetEndStory();
+  m_cmbStoryFrom.GetSelectedStor(from);
+  if (from == m_shownFrom && end == m_shownEnd &&
+      (now.startStory != m_shown.startStory || now.endStory != m_shown.endStory)) {
     m_cmbStoryFrom.ChangeSelect(now.startStory);
     SetEndStoryCmb();
     SelectEndStory(now.endStory);
+    KeepShownStories();
+  } else if (from == now.startStory && end == now.endStory) {
+    KeepShownStories();
   }
   FollowName(m_shown, now);
   m_shown = now;
+}
+
+void COutLineDlgBase::KeepShownStories() {
+  m_shownFrom = 0;
+  m_cmbStoryFrom.GetSelectedStor(m_shownFrom);
+  m_shownEnd = GetEndStory();
 }
 
 void COutLineDlgBase::ShowPoints(const CUIntArray& keys) {
@@ -365,6 +378,7 @@ void COutLineDlgBase::ShowRecord(int row) {
   m_cmbStoryFrom.ChangeSelect(rec.startStory);
   SetEndStoryCmb();
   SelectEndStory(rec.endStory);
+  KeepShownStories();
   ShowName(rec);
 }
 

@@ -160,6 +160,8 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   // The record the editors show changed: each editor that still shows it as it was shows
   // it as it is.
   void FollowShownRecord();
+  // What the story boxes hold now becomes what they were given for the record shown.
+  void KeepShownStories();
 
   const Column* m_pColumns;
   int m_nColumns;
@@ -178,6 +180,7 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   // transaction being followed changed it.
   UINT m_nShownKey = 0;
   T_WIND_RANGE m_shown;
+  UINT m_shownFrom = 0, m_shownEnd = 0;  // the stories the boxes were given for it
   BOOL m_bShownChanged = FALSE;
   // The stories (the story boxes), then the table (the list; m_nLastKey the key of its
   // last entry).
