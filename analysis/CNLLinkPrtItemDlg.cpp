@@ -7,6 +7,7 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CNLLinkPrtDofDlg.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
 #include "common/CCmdName.h"
 #include "common/CmdText.h"
@@ -119,7 +120,7 @@ CNLLinkPrtItemDlg::CNLLinkPrtItemDlg(CWnd* pParent)
 
 void CNLLinkPrtItemDlg::SetModifyData(UINT key, const T_NLLP_D& rec) {
   m_key = key;
-  m_rec = rec;
+  m_rec = m_read = rec;
   m_bModify = TRUE;
 }
 
@@ -550,7 +551,11 @@ int CNLLinkPrtItemDlg::SaveRecord() {
     T_NLLP_D stored;
     // A property another window deleted meanwhile: told as a record gone.
     if (!m_pTable->Get(m_key, stored)) return write.Refuse(m_pTable->DescribeWrite(m_key, m_key, m_rec));
-    return write.Modify(m_pTable, stored.name, m_rec) ? 1 : 0;
+    // The property as stored now, with what the user changed laid over it; nothing
+    // changed, nothing written.
+    T_NLLP_D rec;
+    if (!CmdEditsToWrite(m_pTable, m_key, m_read, m_rec, rec)) return 1;
+    return write.Modify(m_pTable, stored.name, rec) ? 1 : 0;
   }
   return write.Add(m_pTable, m_rec) ? 1 : 0;
 }

@@ -7,7 +7,9 @@
 // Add mode (the default) writes a new record with TR_Add, on OK or on Apply (which keeps
 // the editor open in add mode; a second Apply of the same name is refused by the table).
 // Modify mode (SetModifyData before DoModal) rewrites the record found by the name the
-// stored record of its key has, so a renamed property keeps its key; Apply is disabled.
+// stored record of its key has, so a renamed property keeps its key, with the record as
+// stored then and what the user changed laid over it (CmdEditsToWrite; nothing changed:
+// nothing written); Apply is disabled.
 // DoModal gives IDOK when OK wrote the record, IDCANCEL otherwise.
 //
 // Rules kept here:
@@ -108,6 +110,7 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector, public CCm
   CClassNllp* m_pTable = nullptr;
   UINT m_key = 0;
   T_NLLP_D m_rec;
+  T_NLLP_D m_read;  // the record given to modify
   T_NLLP_VD m_vd[NLLP_DOF_COUNT];
   T_NLLP_GAP m_gap[NLLP_DOF_COUNT];
   T_NLLP_HOOK m_hook[NLLP_DOF_COUNT];

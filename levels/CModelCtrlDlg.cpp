@@ -5,6 +5,7 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CEtcPzefDlg.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassMctl.h"
@@ -109,6 +110,7 @@ BOOL CModelCtrlDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
   CClassMctl* mctl = CmdModelTable<CClassMctl>();
   if (!mctl || !mctl->Get(m_mctl)) m_mctl.Initialize();
+  m_read = m_mctl;
   InitCtrl();
   Data2Dlg();
   return TRUE;
@@ -278,5 +280,7 @@ void CModelCtrlDlg::OnChangeStructureType() {
 void CModelCtrlDlg::OnOK() {
   if (!Dlg2Data()) return;
   CClassMctl* mctl = CmdModelTable<CClassMctl>();
-  if (mctl && CCmdWrite(*this).Add(mctl, m_mctl)) EndDialog(IDOK);
+  if (!mctl) return;
+  T_MCTL_D rec;
+  if (!CmdEditsToWrite(mctl, 1, m_read, m_mctl, rec) || CCmdWrite(*this).Add(mctl, rec)) EndDialog(IDOK);
 }

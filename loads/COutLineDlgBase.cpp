@@ -64,8 +64,16 @@ BOOL COutLineDlgBase::OnInitDialog() {
     UpdateStoryCmb();
     if (end) SelectEndStory(end);
   });
-  m_dispatch.AddMirror({GetTableID()}, [this](const DB_CDataBase&, const DB_CUpdateRecord& u) { m_nLastKey = u.m_nKey; },
-                       [this] { UpdateNameList(); });
+  m_dispatch.AddMirror({GetTableID()},
+                       [this](const DB_CDataBase&, const DB_CUpdateRecord& u) {
+                         m_nLastKey = u.m_nKey;
+                         m_bShownChanged = m_bShownChanged || u.m_nKey == m_nShownKey;
+                       },
+                       [this] {
+                         UpdateNameList();
+                         if (m_bShownChanged) FollowShownRecord();
+                         m_bShownChanged = FALSE;
+                       });
   // Points and stories are shown by number and name: a renumber, a rename or a deletion of
   // one shown (a tower's name too) is shown, the user's choice of rows kept.
   m_dispatch.AddMirror(
@@ -184,6 +192,37 @@ void COutLineDlgBase::FollowShownNames() {
   CUIntArray keys;
   for (UINT k : m_editKeys) keys.Add(k);
   ShowPoints(keys);
+}
+
+void COutLineDlgBase::FollowShownRecord() {
+  T_WIND_RANGE now;
+  if (!ReadRecord(m_nShownKey, now)) return;
+  CString text;
+  m_editPoints.GetWindowText(text);
+  if (text == m_strEditText && std::equal(m_editKeys.begin(), m_editKeys.end(), m_shown.points.begin(), m_shown.points.end()))
+    ShowPoints(now.points);
+  // The story boxes follow while they hold what they were given for the record (an end
+  // story the list lacks shows another), or once they hold what it now stores (a Modify of
+  // theirs wrote it).
+  UINT from = 0, end = GetEndStory();
+  m_cmbStoryFrom.GetSelectedStor(from);
+  if (from == m_shownFrom && end == m_shownEnd &&
+      (now.startStory != m_shown.startStory || now.endStory != m_shown.endStory)) {
+    m_cmbStoryFrom.ChangeSelect(now.startStory);
+    SetEndStoryCmb();
+    SelectEndStory(now.endStory);
+    KeepShownStories();
+  } else if (from == now.startStory && end == now.endStory) {
+    KeepShownStories();
+  }
+  FollowName(m_shown, now);
+  m_shown = now;
+}
+
+void COutLineDlgBase::KeepShownStories() {
+  m_shownFrom = 0;
+  m_cmbStoryFrom.GetSelectedStor(m_shownFrom);
+  m_shownEnd = GetEndStory();
 }
 
 void COutLineDlgBase::ShowPoints(const CUIntArray& keys) {
@@ -333,10 +372,13 @@ void COutLineDlgBase::ShowRecord(int row) {
   T_WIND_RANGE rec;
   const UINT key = GetRowKey(row);
   if (!key || !ReadRecord(key, rec)) return;
+  m_nShownKey = key;
+  m_shown = rec;
   ShowPoints(rec.points);
   m_cmbStoryFrom.ChangeSelect(rec.startStory);
   SetEndStoryCmb();
   SelectEndStory(rec.endStory);
+  KeepShownStories();
   ShowName(rec);
 }
 

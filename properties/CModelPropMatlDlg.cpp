@@ -5,6 +5,7 @@
 #include "afx/CGdiObject.h"
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdText.h"
 #include "db/CClassMatl.h"
 #include "db/CDBDoc.h"
@@ -61,7 +62,7 @@ CModelPropMatlDlg::~CModelPropMatlDlg() { delete m_pTypeBitmap; }
 
 void CModelPropMatlDlg::SetModifyData(UINT nKey, const T_MATL_D& matl) {
   m_nMatlKey = m_nOldKey = nKey;
-  m_matl = matl;
+  m_matl = m_read = matl;
   m_bModify = TRUE;
 }
 
@@ -446,8 +447,11 @@ BOOL CModelPropMatlDlg::Apply() {
   if (!table) return FALSE;
   T_MATL_D rec = m_matl;
   rec.key = m_nMatlKey;
-  CCmdWrite write = WriteOf(rec);
-  return m_bModify ? write.Modify(table, m_nOldKey, m_nMatlKey, rec) : write.Add(table, rec);
+  if (!m_bModify) return WriteOf(rec).Add(table, rec);
+  // The material as stored now, with what the user changed laid over it.
+  if (!CmdEditsToWrite(table, m_nOldKey, m_read, m_matl, rec) && m_nOldKey == m_nMatlKey) return TRUE;
+  rec.key = m_nMatlKey;
+  return WriteOf(rec).Modify(table, m_nOldKey, m_nMatlKey, rec);
 }
 
 void CModelPropMatlDlg::OnOK() {

@@ -81,7 +81,9 @@
 // The edit of a record row that a fill no longer shows, or that a replay removes
 // (ParkEditOfRows), is parked: it comes back, as above, when a later fill or replay shows
 // the record again (PutParkedEditBack; an undo and its redo), unless the user has edited,
-// pasted or deleted in the grid in between.
+// pasted or deleted in the grid in between. An edit its own commit wrote, the row going
+// with the record's old key (a record moved to another key), is no edit left: an undo
+// that brings the old key back shows the record as stored.
 #pragma once
 #include <vector>
 #include "afx/CArray.h"

@@ -64,9 +64,11 @@ BOOL CTBCommon::CommitRow(ROWCOL nRow) {
     ok = isNew ? AddRecord(nRow) : ModifyRecord(nRow);
     m_bCommitting = FALSE;
     if (ok) {
-      // The new record came in through the update records; the typed row goes.
+      // The new record came in through the update records; the typed row goes. The edit
+      // is written: what the commit's own replay parked of it waits for nothing.
       if (isNew) RevertPendingRow();
       EndRowEdit();
+      m_parked = KeptEdit();
       AdjustAppendRowNo();
       return TRUE;
     }

@@ -53,7 +53,7 @@ class EtcPzefDlgTest : public ModalDlgTest<CEtcPzefDlg> {
   CClassPzef* pzef = nullptr;
 };
 
-TEST_F(EtcPzefDlgTest, AModelWithoutTheRecordOpensOnTheDefaultsAndOkCreatesIt) {
+TEST_F(EtcPzefDlgTest, AModelWithoutTheRecordOpensOnTheDefaultsAndAChangedOkCreatesIt) {
   T_PZEF_D defaults;
   defaults.Initialize();
   T_PZEF_D none;
@@ -67,10 +67,24 @@ TEST_F(EtcPzefDlgTest, AModelWithoutTheRecordOpensOnTheDefaultsAndOkCreatesIt) {
     EXPECT_TRUE(user.Click(IDOK));
   });
   EXPECT_EQ(IDOK, r);
+  EXPECT_FALSE(pzef->Get(none)) << "nothing changed: nothing written";
+  r = Run([](CDialog&, CUserDriver& user) {
+    EXPECT_TRUE(user.Click(IDC_PZEF_COLM_AFTER));
+    EXPECT_TRUE(user.Click(IDC_PZEF_COLM_BEFORE));
+    EXPECT_TRUE(user.Type(IDC_PZEF_BEAM_FACTOR, "1.0"));
+    EXPECT_TRUE(user.Click(IDOK));
+  });
+  EXPECT_EQ(IDOK, r);
+  EXPECT_FALSE(pzef->Get(none)) << "the values as they were: nothing written";
+  r = Run([](CDialog&, CUserDriver& user) {
+    EXPECT_TRUE(user.Click(IDC_PZEF_COLM_AFTER));
+    EXPECT_TRUE(user.Click(IDOK));
+  });
+  EXPECT_EQ(IDOK, r);
   T_PZEF_D p = Stored();
+  EXPECT_EQ(2, p.colmForcePos);
   EXPECT_EQ(defaults.beamFactor, p.beamFactor);
-  EXPECT_EQ(defaults.colmForcePos, p.colmForcePos);
-  EXPECT_TRUE(app->GetViewHints().empty()) << "nothing the views show changed";
+  EXPECT_EQ(defaults.beamForcePos, p.beamForcePos);
 }
 
 TEST_F(EtcPzefDlgTest, TheViewsAreToldWhenAFactorOrAPositionChangesNotForTheSwitchesAlone) {
@@ -355,8 +369,6 @@ TEST_F(EtcPzefDlgTest, TheFactoryOpensItPlaced) {
   AfxGetMainWnd()->GetClientRect(&area);
   AfxGetMainWnd()->ClientToScreen(&area);
   EXPECT_EQ(CPoint(area.left + 4, area.top + 86), rc.TopLeft());
-  T_PZEF_D p;
-  EXPECT_TRUE(pzef->Get(p));
 }
 
 }  // namespace

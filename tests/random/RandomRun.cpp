@@ -15,7 +15,10 @@
 #include "host/CHostSession.h"
 #include "host/CScenarioRunner.h"
 #include "host/HostDialogs.h"
+#include "NoChangeNoStep.h"
 #include "RandomSource.h"
+#include "StepChanges.h"
+#include "UndoGivesBackItsStep.h"
 #include "UserActions.h"
 #include "WindowViews.h"
 
@@ -69,6 +72,10 @@ struct CRandomRun::CState {
   std::unique_ptr<CHostApp> app;
   std::unique_ptr<CHostSession> session;
   CTransactionCounter counter;
+  // The relations of the undo steps, told every transaction (StepChanges.h).
+  CUndoGivesBackItsStep undoRelation;
+  CNoChangeNoStep noChangeRelation;
+  CStepChanges steps;
   int checkedAt = 0;
   bool stop = false;
   int left = 0;  // the actions the run may still draw
@@ -76,9 +83,6 @@ struct CRandomRun::CState {
   std::vector<std::shared_ptr<CBlock>> stars;  // `modal *` blocks queued inside blocks
   CRandomSource disturbRnd;
   std::set<const void*> skipped;  // disturbances no longer neutral where a replay met them
-  // The user's undo and redo steps still ahead in a disturbed play: a write of another
-  // writer's goes into the undo history, which they would then walk differently.
-  int undoAhead = 0;
   int undoFloor = -1;  // the undo steps of the starting model (-1: before the user's first step)
 
   explicit CState(const CRunOptions& o)
@@ -161,10 +165,9 @@ struct CRandomRun::CState {
       if (opt.disturb && !stop && !it->fixed && !it->disturbance && CDBDoc::m_pDBDoc && !start.empty() &&
           disturbRnd.Percent(opt.disturbPercent)) {
         const std::string lines =
-            CDisturbances::Draw(*CDBDoc::m_pDBDoc, start, disturbRnd, undoAhead == 0, undoFloor);
+            CDisturbances::Draw(*CDBDoc::m_pDBDoc, start, disturbRnd, undoFloor);
         if (!lines.empty()) Exec(*list.insert(it, CScriptStep{lines, false, false, {}, true}));
       }
-      if (IsUndoOrRedo(*it)) --undoAhead;
       Exec(*it);
     }
   }
@@ -172,15 +175,6 @@ struct CRandomRun::CState {
   // The starting model's undo steps, taken at the first step after it.
   void MarkUndoFloor() {
     if (undoFloor < 0 && CDBDoc::m_pDBDoc) undoFloor = CDBDoc::m_pDBDoc->GetModelDB()->GetUndoCount();
-  }
-
-  static bool IsUndoOrRedo(const CScriptStep& step) {
-    return !step.disturbance && !step.fixed && (step.line == "undo" || step.line == "redo");
-  }
-  static int CountUndoOrRedo(const CScript& script) {
-    int n = 0;
-    for (const CScriptStep& step : script) n += (IsUndoOrRedo(step) ? 1 : 0) + CountUndoOrRedo(step.block);
-    return n;
   }
 
   CScriptStep& Append(CScript& where, const std::string& line, bool isBlock = false) {
@@ -260,6 +254,7 @@ struct CRandomRun::CState {
     if (!CDBDoc::m_pDBDoc) return;
     start = CModelInvariants::Snapshot(*CDBDoc::m_pDBDoc->GetModelDB());
     counter.ConnectDB(CDBDoc::m_pDBDoc->GetModelDB());
+    if (opt.checks) steps.Start(*CDBDoc::m_pDBDoc->GetModelDB(), {&undoRelation, &noChangeRelation});
     checkedAt = counter.count;
   }
 
@@ -285,6 +280,7 @@ struct CRandomRun::CState {
     const CModelSnapshot snap = CModelInvariants::Snapshot(db);
     std::vector<CViolation> found;
     invariants.Check(db, snap, found);
+    steps.Take(found);
     if (editsStarted) edits.Changed(snap, line, kind, found);
     Judge(found);
   }
@@ -312,6 +308,10 @@ struct CRandomRun::CState {
     DB_CDataBase* db = counter.GetConnectedDB();
     if (!db || !CDBDoc::m_pDBDoc) return;
     while (db->CanUndo() && result.undoSteps < kMaxUndo && CDBDoc::m_pDBDoc->Undo()) ++result.undoSteps;
+    std::vector<CViolation> found;
+    steps.Take(found);  // each undo gave back its step alone
+    Judge(found);
+    if (stop) return;
     CViolation v;
     if (CModelInvariants::Differ(WithoutUnundoable(start), WithoutUnundoable(CModelInvariants::Snapshot(*db)), v,
                                  "start", "undone")) {
@@ -356,7 +356,6 @@ struct CRandomRun::CState {
 
   void Replay() {
     result.script = *opt.replay;
-    undoAhead = CountUndoOrRedo(result.script);
     ExecList(result.script);
     if (!skipped.empty()) result.script = Without(result.script, skipped);
   }
@@ -524,6 +523,7 @@ CRunResult CRandomRun::Run() {
   if (!s.stop && s.opt.checks) s.UndoToStart();
   AfxClearScriptQueue();
   s.counter.DisconnectDB();
+  s.steps.DisconnectDB();
   s.session.reset();
   s.app->SetOutput(nullptr);
   s.app.reset();
