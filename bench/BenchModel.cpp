@@ -115,12 +115,13 @@ T_STOR_D NumberedStory(const char* prefix, int i) {
   return s;
 }
 
-Building AddBuilding(CDBDoc& doc, const Size& size, const std::vector<UINT>& beamSects, std::vector<T_MEMB_D>* out) {
-  return AddBuilding(doc, size.stories, size.members, beamSects, out);
+Building AddBuilding(CDBDoc& doc, const Size& size, const std::vector<UINT>& beamSects, std::vector<T_MEMB_D>* out,
+                     const BuildingExtras& extras) {
+  return AddBuilding(doc, size.stories, size.members, beamSects, out, extras);
 }
 
 Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UINT>& beamSects,
-                     std::vector<T_MEMB_D>* out) {
+                     std::vector<T_MEMB_D>* out, const BuildingExtras& extras) {
   DB_CDataBase* db = doc.GetModelDB();
   auto* mdul = db->Table<CClassMdul>();
   auto* stor = db->Table<CClassStor>();
@@ -179,7 +180,9 @@ Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UI
   auto add = [&](int type, UINT story, UINT a, UINT c) {
     T_MEMB_D m;
     m.type = type, m.storyKey = story, m.sectKey = 0;
-    if (type == 201 && !beamSects.empty()) m.sectKey = beamSects[beams++ % beamSects.size()];
+    if (type == 201 && !extras.beamNames.empty()) m.name = extras.beamNames[beams % extras.beamNames.size()];
+    if (type == 201 && !beamSects.empty()) m.sectKey = beamSects[beams % beamSects.size()];
+    if (type == 201) ++beams;
     m.points.Add(a);
     m.points.Add(c);
     ms.Add(std::move(m));
@@ -196,6 +199,12 @@ Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UI
         if (r + 1 < b.rows) add(201, s, p, p + (UINT)b.cols);
         if (below) add(101, s, p - (UINT)perPlan, p);
       }
+    if (extras.slabThik) {
+      T_MEMB_D m;
+      m.type = 301, m.storyKey = s, m.thikKey = extras.slabThik;
+      for (UINT p : {base, base + 1, base + (UINT)b.cols + 1, base + (UINT)b.cols}) m.points.Add(p);
+      ms.Add(std::move(m));
+    }
   }
   const UINT firstMemb = memb->GetNewKey();
   memb->TR_Add(ms);
