@@ -32,8 +32,10 @@ struct Frame {
 Frame& GetFrame(const bench::Size& sz) {
   return bench::Kept<Frame>(sz, [&sz] {
     auto f = std::make_unique<Frame>();
+    // The sample model's sections (a beam is drawn with one) under the building's beams.
     f->doc = std::make_unique<CDBDoc>(FALSE);
-    f->story = bench::AddBuilding(*f->doc, sz).MidStory();
+    f->doc->NewSampleModel();
+    f->story = bench::AddBuilding(*f->doc, sz, {1, 2, 3}).MidStory();
     f->doc->GetModelDB()->ClearUndo();
     return f;
   });

@@ -13,17 +13,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 #include "BenchModel.h"
-#include "afx/AfxMessageBox.h"
 #include "creation/CCreateMembDlg2.h"
 #include "db/CClassMemb.h"
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
-#include "db/CModeler2.h"
 #include "host/CHostApp.h"
 #include "res/resource.h"
 #include "view/CViewEventController.h"
@@ -68,10 +65,7 @@ std::vector<double> DrawAfterOpen(const bench::Size& sz, int beams) {
   const Saved& saved = SavedBuilding(sz);
   auto doc = std::make_unique<CDBDoc>(FALSE);
   CString err;
-  if (saved.path.empty() || !doc->OpenModel(saved.path.c_str(), err)) {
-    fprintf(stderr, "open failed: %s %s\n", saved.path.c_str(), err.c_str());
-    return {};
-  }
+  if (saved.path.empty() || !doc->OpenModel(saved.path.c_str(), err)) return {};
   bench::App();
   CHostApp app;  // the application of this session, its view events current
   CDBDoc::m_pDBDoc = doc.get();
@@ -88,7 +82,6 @@ std::vector<double> DrawAfterOpen(const bench::Size& sz, int beams) {
   tool->OnUpdateViewMode(0, 0);
   CViewEventController& ev = app.GetViewEvents();
   std::vector<double> ns;
-  fprintf(stderr, "handler %p tool %p story %u cur %u count %d\n", (void*)ev.GetCurEventHandlerItem(), (void*)tool, saved.story, doc->GetModelDB()->Table<CClassStor>()->GetCurStor(), memb->GetCount());
   for (int i = 0; i < beams; ++i) {
     // Beside the frame, on grid nodes, so every beam is new.
     const double x = -10.0 - i;
@@ -108,7 +101,6 @@ std::vector<double> DrawAfterOpen(const bench::Size& sz, int beams) {
       t = bench::CountedNs(region, [&] { ev.LButtonDown(); });
     }
     if (memb->GetCount() != before + 1) {
-      fprintf(stderr, "press %d wrote nothing (%d requests) msg %s\n", i, CModeler2::Instance()->GetRequestCount(), AfxGetLastMessage() ? AfxGetLastMessage()->text.c_str() : "-");
       ns.clear();
       break;
     }

@@ -7,13 +7,15 @@
 // (bench::Counted: scripts/bench-instructions).
 //
 // The edits, of one beam of the middle story: its angle (nothing a list shows), its section
-// (1 to 2 and back) and its name (KL1 to KL2 and back: the member-load window's floor filter
-// moves). bare_ns: the angle edit with no window open, in the same run.
+// (1 to 2 and back), its name (KL1 to KL2 and back: the member-load window's floor filter
+// moves), and a beam added beside it or deleted again (each in turn: the numbers the
+// identity windows show change). bare_ns: the angle edit with no window open, in the same
+// run.
 //
 // Reported figures (counters), each at its size:
 // - BM_EditSelectActivateOpen/<members>/<category>: the select-and-activate window showing
-//   the category, its first item chosen by the user: beta_ns, section_ns, name_ns per edit
-//   and ratio_beta, ratio_section (over bare_ns).
+//   the category, its first item chosen by the user: beta_ns, section_ns, name_ns,
+//   add_delete_ns per edit and ratio_beta, ratio_section (over bare_ns).
 // - BM_EditUnselectOpen/<members>: the unselect-by-identity window on sections, its first
 //   item chosen: the same figures.
 // - BM_EditMembLoadOpen/<members>: the member-load window on the beams' names (line
@@ -166,6 +168,22 @@ struct Edits {
   bool Name() {
     return Write([](T_MEMB_D& r) { r.name = r.name == BeamName(0) ? BeamName(1) : BeamName(0); });
   }
+  // A beam added beside the edited one (on its points), or, every other time, deleted again.
+  UINT added = 0;
+  bool AddOrDelete() {
+    if (added) {
+      const bool ok = memb->TR_Del(added) && !memb->Exist(added);
+      added = 0;
+      return ok;
+    }
+    T_MEMB_D r;
+    if (!memb->Get(key, r)) return false;
+    r.key = 0, r.number = 0;
+    const int before = memb->GetCount();
+    if (!memb->TR_Add(r) || memb->GetCount() != before + 1) return false;
+    added = memb->GetKeyAtSeq(memb->GetCount());
+    return added != 0;
+  }
 };
 
 // CPU ns of one edit, the median of seven after one to warm, counted as region; 0 when an
@@ -186,15 +204,24 @@ double EditNs(const std::string& region, F&& edit) {
 
 // The figures of a case: each edit against the bare one, in the same run.
 struct EditFigures {
-  double bare = 0, beta = 0, sect = 0, name = 0;
-  bool Stored() const { return bare > 0 && beta > 0 && sect > 0 && name > 0; }
+  double bare = 0, bareAddDel = 0, beta = 0, sect = 0, name = 0, addDel = 0;
+  bool Stored() const { return bare > 0 && bareAddDel > 0 && beta > 0 && sect > 0 && name > 0 && addDel > 0; }
 };
+
+// The angle edit and the add or delete with no window open.
+void TimeBare(Edits& edits, const Size& sz, EditFigures& f) {
+  f.bare = EditNs("bare_" + std::to_string(sz.members), [&] { return edits.Beta(); });
+  f.bareAddDel = EditNs("bare_add_delete_" + std::to_string(sz.members), [&] { return edits.AddOrDelete(); });
+  if (edits.added && !edits.AddOrDelete()) f.bareAddDel = 0;
+}
 
 EditFigures TimeEdits(Edits& edits, const std::string& tag) {
   EditFigures f;
   f.beta = EditNs(tag + "_beta", [&] { return edits.Beta(); });
   f.sect = EditNs(tag + "_section", [&] { return edits.Section(); });
   f.name = EditNs(tag + "_name", [&] { return edits.Name(); });
+  f.addDel = EditNs(tag + "_add_delete", [&] { return edits.AddOrDelete(); });
+  if (edits.added && !edits.AddOrDelete()) f.addDel = 0;  // the beam added last deleted
   return f;
 }
 
@@ -203,6 +230,8 @@ void ReportEdits(benchmark::State& state, const EditFigures& f) {
   state.counters["beta_ns"] = f.beta;
   state.counters["section_ns"] = f.sect;
   state.counters["name_ns"] = f.name;
+  state.counters["add_delete_ns"] = f.addDel;
+  state.counters["bare_add_delete_ns"] = f.bareAddDel;
   state.counters["ratio_beta"] = f.beta / f.bare;
   state.counters["ratio_section"] = f.sect / f.bare;
 }
@@ -289,12 +318,12 @@ void BM_EditSelectActivateOpen(benchmark::State& state) {
   EditFigures f;
   bool listed = false, same = false;
   for (auto _ : state) {
-    f.bare = EditNs(Tag("bare", sz), [&] { return edits.Beta(); });
+    TimeBare(edits, sz, f);
     CSelectActiveIdentityDlg* dlg = OpenSelectActive(*m.doc, cat.code);
     if (!dlg) break;
     listed = !SubItems(dlg).empty();
     const EditFigures open = TimeEdits(edits, Tag("select_activate", sz) + "_" + cat.name);
-    f.beta = open.beta, f.sect = open.sect, f.name = open.name;
+    f.beta = open.beta, f.sect = open.sect, f.name = open.name, f.addDel = open.addDel;
     // What the window shows after the edits is what a window opened now shows.
     const std::vector<std::string> followed = SubItems(dlg);
     dlg->DestroyWindow();
@@ -319,12 +348,12 @@ void BM_EditUnselectOpen(benchmark::State& state) {
   EditFigures f;
   bool listed = false, same = false;
   for (auto _ : state) {
-    f.bare = EditNs(Tag("bare", sz), [&] { return edits.Beta(); });
+    TimeBare(edits, sz, f);
     CCMUnselectIdentityDlg* dlg = OpenUnselect(*m.doc);
     if (!dlg) break;
     listed = !UnselectItems(dlg).empty();
     const EditFigures open = TimeEdits(edits, Tag("unselect", sz));
-    f.beta = open.beta, f.sect = open.sect, f.name = open.name;
+    f.beta = open.beta, f.sect = open.sect, f.name = open.name, f.addDel = open.addDel;
     const std::vector<std::string> followed = UnselectItems(dlg);
     dlg->DestroyWindow();
     CCMUnselectIdentityDlg* fresh = OpenUnselect(*m.doc);
@@ -347,10 +376,10 @@ void BM_EditMembLoadOpen(benchmark::State& state) {
   bool same = false;
   for (auto _ : state) {
     CDBDoc::m_pDBDoc = m.doc.get();
-    f.bare = EditNs(Tag("bare", sz), [&] { return edits.Beta(); });
+    TimeBare(edits, sz, f);
     same = InMembLoadWindow(*m.doc, [&](CMembLoadAssignDlg&) {
       const EditFigures open = TimeEdits(edits, Tag("memb_load", sz));
-      f.beta = open.beta, f.sect = open.sect, f.name = open.name;
+      f.beta = open.beta, f.sect = open.sect, f.name = open.name, f.addDel = open.addDel;
     });
   }
   CDBDoc::m_pDBDoc = nullptr;
@@ -367,7 +396,7 @@ void BM_EditEveryWindowOpen(benchmark::State& state) {
   bool opened = false, same = false;
   for (auto _ : state) {
     CDBDoc::m_pDBDoc = m.doc.get();
-    f.bare = EditNs(Tag("bare", sz), [&] { return edits.Beta(); });
+    TimeBare(edits, sz, f);
     // The attribute window, the property sheet (its section tab), the query window, the
     // select-and-activate window on materials and the unselect window on sections; the
     // member-load window (modal) last, the edits made while it is open.
@@ -387,7 +416,7 @@ void BM_EditEveryWindowOpen(benchmark::State& state) {
     opened = tools && sheet && queryOpen && sa && un;
     same = opened && InMembLoadWindow(*m.doc, [&](CMembLoadAssignDlg&) {
              const EditFigures open = TimeEdits(edits, Tag("every_window", sz));
-             f.beta = open.beta, f.sect = open.sect, f.name = open.name;
+             f.beta = open.beta, f.sect = open.sect, f.name = open.name, f.addDel = open.addDel;
            });
     for (CWnd* w : {static_cast<CWnd*>(sa), static_cast<CWnd*>(un), static_cast<CWnd*>(tools), sheet})
       if (w) w->DestroyWindow();

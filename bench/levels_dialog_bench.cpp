@@ -24,7 +24,8 @@
 // - BM_EditHeight: heights typed into rows spread over the tower (every level above an edit
 //   moves); the unit is one level moved. Run at 80 and 800 stories; ratio at 800 / at 80
 //   (1: linear in the levels that move); ns_per_edit: one whole edit at 800.
-// - BM_UserSelectStories: at 3x10^3 and 3x10^4 stories in one run, every other story row
+// - BM_UserSelectStories/<page>: on the levels page (0) or the story page (1), at 3x10^3
+//   and 3x10^4 stories in one run, every other story row
 //   selected as a user clicks them one by one (a press on the first, a Ctrl press on each
 //   after it): click_ns_3000 and click_ns_30000, the cost of a click, and click_ratio, the
 //   one over the other (1: each click costs the same, the selection linear in the clicks;
@@ -336,10 +337,10 @@ BENCHMARK(BM_EditHeight)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The ns of selecting rows of the story grid as a user does (every step-th row from the
 // first, counted as region); *pMissed: the rows asked for that the grid's selection does
 // not hold exactly (0 for a refused selection).
-double SelectStoryRows(int n, int step, const std::string& region, int* pMissed) {
+double SelectStoryRows(int n, int step, const std::string& region, int* pMissed, bool storyPage = false) {
   double ns = 0.0;
   *pMissed = 0;
-  InLevelsDialog(GetModel(n), [&](CUserDriver& u, CCmdStorGrid& grid) {
+  const auto select = [&](CUserDriver& u, CCmdTowerStoryGrid& grid) {
     std::vector<int> rows;
     for (int r = 1; r <= n; r += step) rows.push_back(r);
     bool done = false;
@@ -360,30 +361,36 @@ double SelectStoryRows(int n, int step, const std::string& region, int* pMissed)
     if (keys.GetSize() != selected.GetSize()) *pMissed += 1;
     for (INT_PTR i = 0; i < keys.GetSize() && i < selected.GetSize(); ++i)
       if (keys[i] != grid.GetRowKey(selected[i])) *pMissed += 1;
-  });
+  };
+  if (storyPage) InStoryPage(GetModel(n), [&](CUserDriver& u, CCmdPlanStoryGrid& grid) { select(u, grid); });
+  else InLevelsDialog(GetModel(n), [&](CUserDriver& u, CCmdStorGrid& grid) { select(u, grid); });
   return ns;
 }
 
+// On the levels page (0) or the story page (1).
 void BM_UserSelectStories(benchmark::State& state) {
+  const bool page = state.range(0) != 0;
+  const std::string tag = page ? "page_" : "";
   std::map<int, double> range, click;
   int missed = 0;
   for (auto _ : state)
     for (int n : {3000, 30000}) {
       int m = 0;
-      range[n] = SelectStoryRows(n, 1, "range_" + std::to_string(n), &m);
+      range[n] = SelectStoryRows(n, 1, tag + "range_" + std::to_string(n), &m, page);
       missed += m;
-      SelectStoryRows(n, 2, "clicks_warm", &m);
-      click[n] = SelectStoryRows(n, 2, "clicks_" + std::to_string(n), &m) / ((n + 1) / 2);
+      SelectStoryRows(n, 2, tag + "clicks_warm", &m, page);
+      click[n] = SelectStoryRows(n, 2, tag + "clicks_" + std::to_string(n), &m, page) / ((n + 1) / 2);
       missed += m;
     }
   state.counters["missed_rows"] = missed;
   if (missed || range[3000] <= 0.0 || click[30000] <= 0.0) return state.SkipWithError("a selection missed rows");
+  state.SetLabel(page ? "story page" : "levels page");
   for (int n : {3000, 30000}) {
     state.counters["range_ns_" + std::to_string(n)] = range[n];
     state.counters["click_ns_" + std::to_string(n)] = click[n];
   }
   state.counters["click_ratio"] = click[30000] / click[3000];
 }
-BENCHMARK(BM_UserSelectStories)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UserSelectStories)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
