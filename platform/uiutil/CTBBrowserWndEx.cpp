@@ -73,8 +73,7 @@ void CTBBrowserWndEx::OnChangedSelectionPublic(const UINT* keys, int count) {
 }
 
 int CTBBrowserWndEx::GetSelectedKeys(CUIntArray& keys) {
-  keys.SetSize(m_selectedKeys.GetSize());
-  for (INT_PTR i = 0; i < m_selectedKeys.GetSize(); ++i) keys[i] = m_selectedKeys[i];
+  if (&keys != &m_selectedKeys) keys.vec().assign(m_selectedKeys.vec().begin(), m_selectedKeys.vec().end());
   return (int)keys.GetSize();
 }
 
