@@ -29,6 +29,7 @@
 //   activate window (its list filled), per choice: choice_ns (target: within 20 ms at
 //   10^6).
 // - BM_OpenUnselect/<members>: opening the unselect window, per open: open_ns.
+// - BM_StoryCount/<stories>: about 10^5 members over 10^2, 10^3 and 10^4 stories (see there).
 // A case fails (an error, never a figure) when an edit is not stored, a list the user
 // chooses from is empty, or what a window shows after the edits differs from what the
 // same window opened afresh shows.
@@ -75,6 +76,17 @@ CString BeamName(int i) {
   return s;
 }
 
+// The stories name the materials their members take, as a building entered through the
+// levels dialog does: concrete beams C30, steel ones Q235 (the sample's keys 1 and 4).
+bool NameStoryMaterials(CDBDoc& doc) {
+  auto* stor = doc.GetModelDB()->Table<CClassStor>();
+  CUIntArray keys;
+  CArray<T_STOR_D> recs;
+  stor->GetList(keys, recs);
+  for (INT_PTR i = 0; i < recs.GetSize(); ++i) recs[i].beamMatlKey = 1, recs[i].steelMatlKey = 4;
+  return stor->TR_Modify(keys, recs);
+}
+
 struct Model {
   std::unique_ptr<CDBDoc> doc;
   UINT beam = 0;  // a beam of the middle story, of section 1, named KL1
@@ -105,14 +117,7 @@ Model& GetModel(const Size& sz) {
         m->beam = r.key;
         break;
       }
-    // The stories name the materials their members take, as a building entered through the
-    // levels dialog does: concrete beams C30, steel ones Q235 (the sample's keys 1 and 4).
-    auto* stor = db->Table<CClassStor>();
-    CUIntArray keys;
-    CArray<T_STOR_D> recs;
-    stor->GetList(keys, recs);
-    for (INT_PTR i = 0; i < recs.GetSize(); ++i) recs[i].beamMatlKey = 1, recs[i].steelMatlKey = 4;
-    if (!stor->TR_Modify(keys, recs)) m->beam = 0;  // no edit is stored then: every case fails
+    if (!NameStoryMaterials(*m->doc)) m->beam = 0;  // no edit is stored then: every case fails
     db->ClearUndo();
     return m;
   });
@@ -488,6 +493,73 @@ void BM_OpenUnselect(benchmark::State& state) {
   if (!opened) return state.SkipWithError("the window did not open");
   state.counters["open_ns"] = ns;
 }
+
+// The same members over more and more stories: what grows with the stories and not with
+// the members.
+struct StoriesModel : Model {};
+Model& GetModelOfStories(int stories) {
+  const Size sz{stories, 100000};
+  // Kept by the story count (in the place of the members: one model a count).
+  return bench::Kept<StoriesModel>(Size{stories, stories}, [&sz] {
+    auto m = std::make_unique<StoriesModel>();
+    m->doc = std::make_unique<CDBDoc>();
+    m->doc->NewSampleModel();
+    std::vector<T_MEMB_D> added;
+    const bench::Building b = bench::AddBuilding(*m->doc, sz, kSects, &added);
+    for (const T_MEMB_D& r : added)
+      if (r.storyKey == b.MidStory() && r.sectKey == 1) {
+        m->beam = r.key;
+        break;
+      }
+    if (!NameStoryMaterials(*m->doc)) m->beam = 0;
+    m->doc->GetModelDB()->ClearUndo();
+    return m;
+  });
+}
+
+// BM_StoryCount/<stories>: about 10^5 members over 10^2, 10^3 and 10^4 stories: section_ns,
+// a beam's section edit with the select-and-activate window on materials (the materials
+// applied by the stories), and open_unselect_ns, opening the unselect window (target: both
+// the same at every story count).
+void BM_StoryCount(benchmark::State& state) {
+  const int stories = (int)state.range(0);
+  Model& m = GetModelOfStories(stories);
+  CDBDoc::m_pDBDoc = m.doc.get();
+  Edits edits{m.doc->GetModelDB()->Table<CClassMemb>(), m.beam};
+  double section = 0, open = 0;
+  bool listed = false, opened = true;
+  for (auto _ : state) {
+    CSelectActiveIdentityDlg* dlg = OpenSelectActive(*m.doc, QUERY_MATERIAL);
+    if (!dlg) break;
+    listed = !SubItems(dlg).empty();
+    section = EditNs("stories_section_" + std::to_string(stories), [&] { return edits.Section(); });
+    dlg->DestroyWindow();
+    auto once = [&] {
+      CCMUnselectIdentityDlg* un = nullptr;
+      const double ns = bench::CountedNs("stories_open_unselect_" + std::to_string(stories), [&] {
+        un = new CCMUnselectIdentityDlg(nullptr);
+        un->m_pDBDoc = m.doc.get();
+        if (!un->Create(IDD_CMD_UNSELECT_IDENTITY, IDD_CMD_UNSELECT_IDENTITY)) {
+          delete un;
+          un = nullptr;
+        }
+      });
+      if (!un) opened = false;
+      else un->DestroyWindow();
+      return ns;
+    };
+    once();
+    open = bench::Median(once, 5);
+  }
+  CDBDoc::m_pDBDoc = nullptr;
+  if (!listed) return state.SkipWithError("the list the user chooses from is empty");
+  if (!(section > 0)) return state.SkipWithError("an edit was not stored");
+  if (!opened) return state.SkipWithError("the window did not open");
+  state.counters["section_ns"] = section;
+  state.counters["open_unselect_ns"] = open;
+  state.counters["members"] = m.doc->GetModelDB()->Table<CClassMemb>()->GetCount();
+}
+BENCHMARK(BM_StoryCount)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const long long kSizes[] = {10000, 100000, 1000000};
 

@@ -5,7 +5,7 @@
 
 void CNumberRuns::Assign(std::vector<UINT> numbers) {
   m_runs.clear();
-  std::sort(numbers.begin(), numbers.end());
+  if (!std::is_sorted(numbers.begin(), numbers.end())) std::sort(numbers.begin(), numbers.end());
   auto hint = m_runs.end();
   for (size_t i = 0; i < numbers.size();) {
     size_t j = i;
