@@ -220,14 +220,13 @@ void TimeBare(Edits& edits, const Size& sz, EditFigures& f) {
   if (edits.added && !edits.AddOrDelete()) f.bareAddDel = 0;
 }
 
-EditFigures TimeEdits(Edits& edits, const std::string& tag) {
-  EditFigures f;
+// The four edits with a window open, into f.
+void TimeEdits(Edits& edits, const std::string& tag, EditFigures& f) {
   f.beta = EditNs(tag + "_beta", [&] { return edits.Beta(); });
   f.sect = EditNs(tag + "_section", [&] { return edits.Section(); });
   f.name = EditNs(tag + "_name", [&] { return edits.Name(); });
   f.addDel = EditNs(tag + "_add_delete", [&] { return edits.AddOrDelete(); });
   if (edits.added && !edits.AddOrDelete()) f.addDel = 0;  // the beam added last deleted
-  return f;
 }
 
 void ReportEdits(benchmark::State& state, const EditFigures& f) {
@@ -327,8 +326,7 @@ void BM_EditSelectActivateOpen(benchmark::State& state) {
     CSelectActiveIdentityDlg* dlg = OpenSelectActive(*m.doc, cat.code);
     if (!dlg) break;
     listed = !SubItems(dlg).empty();
-    const EditFigures open = TimeEdits(edits, Tag("select_activate", sz) + "_" + cat.name);
-    f.beta = open.beta, f.sect = open.sect, f.name = open.name, f.addDel = open.addDel;
+    TimeEdits(edits, Tag("select_activate", sz) + "_" + cat.name, f);
     // What the window shows after the edits is what a window opened now shows.
     const std::vector<std::string> followed = SubItems(dlg);
     dlg->DestroyWindow();
@@ -357,8 +355,7 @@ void BM_EditUnselectOpen(benchmark::State& state) {
     CCMUnselectIdentityDlg* dlg = OpenUnselect(*m.doc);
     if (!dlg) break;
     listed = !UnselectItems(dlg).empty();
-    const EditFigures open = TimeEdits(edits, Tag("unselect", sz));
-    f.beta = open.beta, f.sect = open.sect, f.name = open.name, f.addDel = open.addDel;
+    TimeEdits(edits, Tag("unselect", sz), f);
     const std::vector<std::string> followed = UnselectItems(dlg);
     dlg->DestroyWindow();
     CCMUnselectIdentityDlg* fresh = OpenUnselect(*m.doc);
@@ -383,8 +380,7 @@ void BM_EditMembLoadOpen(benchmark::State& state) {
     CDBDoc::m_pDBDoc = m.doc.get();
     TimeBare(edits, sz, f);
     same = InMembLoadWindow(*m.doc, [&](CMembLoadAssignDlg&) {
-      const EditFigures open = TimeEdits(edits, Tag("memb_load", sz));
-      f.beta = open.beta, f.sect = open.sect, f.name = open.name, f.addDel = open.addDel;
+      TimeEdits(edits, Tag("memb_load", sz), f);
     });
   }
   CDBDoc::m_pDBDoc = nullptr;
@@ -420,8 +416,7 @@ void BM_EditEveryWindowOpen(benchmark::State& state) {
     CWnd* sheet = CUserDriver::FindDialog(IDD_CMD_MODEL_DEF_PROPERTY);
     opened = tools && sheet && queryOpen && sa && un;
     same = opened && InMembLoadWindow(*m.doc, [&](CMembLoadAssignDlg&) {
-             const EditFigures open = TimeEdits(edits, Tag("every_window", sz));
-             f.beta = open.beta, f.sect = open.sect, f.name = open.name, f.addDel = open.addDel;
+             TimeEdits(edits, Tag("every_window", sz), f);
            });
     for (CWnd* w : {static_cast<CWnd*>(sa), static_cast<CWnd*>(un), static_cast<CWnd*>(tools), sheet})
       if (w) w->DestroyWindow();

@@ -144,6 +144,18 @@ class CMembIndex {
   void NoteNoOwnMatl(UINT story, int type, UINT sect, UINT key) const;
   // One group: whether it exists, and its member noted (0 when that one has gone).
   BOOL FindNoOwnMatlGroup(UINT story, int type, UINT sect, UINT& one) const;
+  // A group's key, and its hash for a reader's own maps of groups.
+  struct NoMatlKey {
+    UINT story;
+    int type;
+    UINT sect;
+    bool operator==(const NoMatlKey& o) const { return story == o.story && type == o.type && sect == o.sect; }
+  };
+  struct NoMatlHash {
+    size_t operator()(const NoMatlKey& k) const noexcept {
+      return std::hash<uint64_t>()(((uint64_t)k.story << 32 | (uint32_t)k.type) * 0x9e3779b97f4a7c15ull ^ k.sect);
+    }
+  };
   // The groups born or gone since a mark, for a reader that keeps what it made of them:
   // f (story, type, sect) for each (at least once), in no order. FALSE, calling nothing,
   // when the index was cleared or built again since the mark, or its journal of the groups'
@@ -199,17 +211,6 @@ class CMembIndex {
   std::unordered_map<UINT, CKeyBag> m_story;
   CKeyBags m_atPoint;
   Counts m_sect, m_thik, m_matl, m_curv, m_dsgn, m_type;
-  struct NoMatlKey {
-    UINT story;
-    int type;
-    UINT sect;
-    bool operator==(const NoMatlKey& o) const { return story == o.story && type == o.type && sect == o.sect; }
-  };
-  struct NoMatlHash {
-    size_t operator()(const NoMatlKey& k) const noexcept {
-      return std::hash<uint64_t>()(((uint64_t)k.story << 32 | (uint32_t)k.type) * 0x9e3779b97f4a7c15ull ^ k.sect);
-    }
-  };
   struct NoMatlGroup {
     UINT count = 0;
     mutable UINT one = 0;  // a member of the group; 0 once that one has gone

@@ -85,21 +85,11 @@ void CClassPMemb::GetMembTypeList(CUIntArray& codes, CStringArray& names) {
 // lookup applies to a member of it; kept with the index's mark and the generations of the
 // stories and sections it read.
 struct CClassMatl::CAppliedTally {
-  struct Group {
-    UINT story;
-    int type;
-    UINT sect;
-    bool operator==(const Group& o) const { return story == o.story && type == o.type && sect == o.sect; }
-  };
-  struct GroupHash {
-    size_t operator()(const Group& g) const noexcept {
-      return std::hash<uint64_t>()(((uint64_t)g.story << 32 | (uint32_t)g.type) * 0x9e3779b97f4a7c15ull ^ g.sect);
-    }
-  };
+  using Group = CMembIndex::NoMatlKey;
   CMembIndex::NoOwnMatlMark mark;
   uint64_t stories = 0, sects = 0;
   bool built = false;
-  std::unordered_map<Group, UINT, GroupHash> matlOf;  // group -> its applied material (0 none)
+  std::unordered_map<Group, UINT, CMembIndex::NoMatlHash> matlOf;  // group -> its applied material (0 none)
   std::unordered_map<UINT, UINT> groups;              // material -> groups applying it
 
   void Set(const Group& g, UINT matl) {
