@@ -113,9 +113,9 @@ const RefCase kCases[] = {
      "", "", {"IDS_DB_STORY_IN_USE_BY_MODEL_CONTROL_s", "Tower2:4F"}},
     {"a standard floor a story stands on", {{"PLAN", 9, {"name=P9"}}, {"STOR", 3, {"planKey=9"}}}, "PLAN", 9,
      REFUSED, "STOR", 3, "", "", {"IDS_DB_PLAN_IN_USE_BY_STORIES_s_s", "P9", "1F"}},
-    {"a standard floor stories of two towers stand on",
-     {{"PLAN", 9, {"name=P9"}}, {"STOR", 3, {"planKey=9"}}, {"STOR", 10, {"planKey=9"}}}, "PLAN", 9, REFUSED,
-     "STOR", 3, "", "", {"IDS_DB_PLAN_IN_USE_BY_STORIES_s_s", "P9", "1F, Tower2:4F"}},
+    {"a standard floor two stories stand on",
+     {{"PLAN", 9, {"name=P9"}}, {"STOR", 3, {"planKey=9"}}, {"STOR", 4, {"planKey=9"}}}, "PLAN", 9, REFUSED,
+     "STOR", 3, "", "", {"IDS_DB_PLAN_IN_USE_BY_STORIES_s_s", "P9", "1F, 2F"}},
     {"the story a tower stands on",
      {{"MDUL", 2, {"name=Tower2", "startStorKey=3"}}},
      "STOR", 3, REFUSED, "MDUL", 2, "", "", {"IDS_DB_STORY_IN_USE_BY_TOWER_s_s", "1F", "Tower2"}},
@@ -150,8 +150,8 @@ const RefCase kCases[] = {
      "", {"IDS_DB_MATERIAL_IN_USE_BY_STORY_s_s", "C40/Q355", "Tower2:4F"}},
     {"an SRC section's composite material", {{"SECT", 9, {"strName=SRC9", "iType=1", "Part1.nSrcMatl=6"}}}, "MATL",
      6, REFUSED, "SECT", 9, "", "", {"IDS_DB_MATERIAL_IN_USE_BY_SECTION_s_s", "C40/Q355", "SRC9"}},
-    {"a member's material", {{"MEMB", 901, {"number=12", "matlKey=5"}}}, "MATL", 5, REFUSED, "MEMB", 901, "", "",
-     {"IDS_DB_MATERIAL_IN_USE_BY_MEMBER_s_s", "Q355", "12"}},
+    {"a member's material", {{"MEMB", 901, {"number=12", "matlKey=2"}}}, "MATL", 2, REFUSED, "MEMB", 901, "", "",
+     {"IDS_DB_MATERIAL_IN_USE_BY_MEMBER_s_s", "C35", "12"}},
     {"the model control's material", {{"MCTL", 1, {"steelMatlKey=5"}}}, "MATL", 5, REFUSED, "MCTL", 1, "", "",
      {"IDS_DB_MATERIAL_IN_USE_BY_MODEL_CONTROL_s", "Q355"}},
     {"a member's section", {}, "SECT", 2, REFUSED, "MEMB", 901, "", "",
@@ -399,7 +399,9 @@ TEST_F(References, AnUndoneLoadCaseTakesTheEntriesNamingItAndItsRedoGivesThemBac
     ASSERT_TRUE(doc->HasRecord("STLD", 4));
     for (const auto& l : kLists) {
       const bool changed = c.changed && std::string(c.changed) == l[0];
-      if (!changed) EXPECT_EQ(Fields(l[0], 1, l[1]), written[l[0]]) << l[0];
+      if (!changed) {
+        EXPECT_EQ(Fields(l[0], 1, l[1]), written[l[0]]) << l[0];
+      }
     }
     if (c.changed) {
       T_BUCK_D b;
