@@ -84,7 +84,7 @@ TEST_F(SelectedKeysTest, KeysGrownClickByClickAreThoseOfTheSelectedRowsInRowOrde
       Press(row(), 0);
       did = "a press";
     } else if (what < 13) {
-      Press(row(), MK_SHIFT | (what == 12 ? MK_CONTROL : 0));
+      Press(row(), MK_SHIFT | (what == 12 ? UINT(MK_CONTROL) : 0u));
       did = "a Shift press";
     } else if (what == 13) {
       const ROWCOL r = row();
