@@ -192,7 +192,8 @@ TEST_F(AppliedMaterialTest, TheMaterialsInUseFollowEachChangeAsAWalkOfTheMembers
       {"the steel beam given a concrete section", [&] { write(7, [](T_MEMB_D& m) { m.sectKey = 2; }); }},
       {"the steel column too (no steel member left)", [&] { write(6, [](T_MEMB_D& m) { m.sectKey = 1; }); }},
       {"the own material taken from the column of Q355", [&] { write(10, [](T_MEMB_D& m) { m.matlKey = 0; }); }},
-      {"a beam given a material of its own", [&] { write(1, [](T_MEMB_D& m) { m.matlKey = 5; }); }},
+      {"a beam made steel of its own Q355",
+       [&] { write(1, [](T_MEMB_D& m) { m.sectKey = 3, m.matlKey = 5; }); }},
       {"a steel beam added",
        [&] {
          T_MEMB_D beside;
