@@ -16,6 +16,7 @@
 #include "host/CScenarioRunner.h"
 #include "host/HostDialogs.h"
 #include "RandomSource.h"
+#include "ShownCommit.h"
 #include "UserActions.h"
 #include "WindowViews.h"
 
@@ -75,6 +76,7 @@ struct CRandomRun::CState {
   CModelSnapshot start;
   std::vector<std::shared_ptr<CBlock>> stars;  // `modal *` blocks queued inside blocks
   CRandomSource disturbRnd;
+  CShownCommit::CPending shownPending;  // input of the user's not yet written, per window
   std::set<const void*> skipped;  // disturbances no longer neutral where a replay met them
   // The user's undo and redo steps still ahead in a disturbed play: a write of another
   // writer's goes into the undo history, which they would then walk differently.
@@ -132,6 +134,9 @@ struct CRandomRun::CState {
       auto block = QueueBlock(step, true);
       RunText(step.line + "\nend");
       if (!block->taken) Unqueue(block);  // the name opened nothing
+    } else if (CShownCommit::IsStep(step.line)) {
+      kind = CAcceptedEdits::COMMIT;
+      RunShown(step.line, window);
     } else {
       RunText(step.line);
       if (step.fixed && step.line == "new sample") Started();
@@ -140,7 +145,25 @@ struct CRandomRun::CState {
     if (!view.empty() && !stillOpen) result.views.push_back(view);  // the step ended it
     if (!tracked) return;
     kind = CAcceptedEdits::AsTheWindowTookIt(kind, stillOpen);
-    edits.Ran(kind, CheckIfChanged(step.line, kind), &step);
+    const bool wrote = CheckIfChanged(step.line, kind);
+    edits.Ran(kind, wrote, &step);
+    shownPending.Ran(window, kind, wrote);
+  }
+
+  // A window committed as it shows (ShownCommit.h), checked while the run checks and the
+  // window holds no input of the user's.
+  void RunShown(const std::string& lines, HWND window) {
+    CDialog* dlg = HostGetCurrentDialog(*session);
+    const bool check = opt.checks && CDBDoc::m_pDBDoc && !shownPending.Any(window) &&
+                       CShownCommit::StillShown(dlg, lines);
+    CShownCommit::CBefore before;
+    if (check) before = CShownCommit::Before(*CDBDoc::m_pDBDoc, app->GetMessages());
+    RunText(lines);
+    CViolation v;
+    const bool ended = !(window && ::IsWindow(window) && ::IsWindowVisible(window));
+    if (check && !stop && CDBDoc::m_pDBDoc &&
+        CShownCommit::Changed(before, *CDBDoc::m_pDBDoc, app->GetMessages(), ended, v))
+      Judge({v});
   }
 
   // A disturbance of a pair's second play, when it is still neutral here.
@@ -248,6 +271,10 @@ struct CRandomRun::CState {
     if (depth < kMaxDepth && rnd.Percent(kStarPercent)) {
       CScriptStep& star = Append(where, "modal *", true);
       QueueBlock(star, false, depth + 1);
+    }
+    if (opt.checks && rnd.Percent(opt.shownPercent) && !shownPending.Any(dlg ? dlg->m_hWnd : nullptr)) {
+      const std::string shown = CShownCommit::Draw(dlg, rnd);
+      if (!shown.empty()) return Draw(where, shown);
     }
     CActionWeights w;
     if (opt.entry.kind == CDialogEntry::CREATE || opt.entry.name == "CToolsDlg") w.view = 25;
