@@ -386,7 +386,7 @@ TEST_F(NLLinkPrtEditorTest, NumbersLeftAloneKeepEveryBitAndTheMassShowsOnceItIsU
                         EXPECT_FALSE(Enabled(d, IDC_NLLP_MASS));
                         user.Check(IDC_NLLP_USE_MASS, 1);
                         d.GetDlgItemText(IDC_NLLP_MASS, mass);
-                        EXPECT_EQ(CString("0.1111111111"), mass) << "the stored mass";
+                        EXPECT_EQ(CString("0.111111111111111"), mass) << "the stored mass";
                         user.Click(IDOK);
                       },
                       key));

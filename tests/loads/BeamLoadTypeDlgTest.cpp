@@ -214,13 +214,13 @@ TEST_F(BeamLoadTypeTest, ARowNamesItsEmptyRequiredCellsUntilOneRefusesItsText) {
   });
 }
 
-TEST_F(BeamLoadTypeTest, ThreeDigitsShownButTheStoredLoadSurvivesAnEditElsewhere) {
+TEST_F(BeamLoadTypeTest, EveryDigitShownAndTheStoredLoadSurvivesAnEditElsewhere) {
   Store("W", 12.345, 0.123456, "wall");
   RunTypes([&](CCmdBeamLoadTypeDlg& d, CUserDriver& u) {
     G& g = d.GetGrid();
     CWnd* grid = u.FindControl(IDC_BLTP_GRID);
-    EXPECT_EQ(Cell(g, 1, G::COL_DL), "12.3");
-    EXPECT_EQ(Cell(g, 1, G::COL_LL), "0.123");
+    EXPECT_EQ(Cell(g, 1, G::COL_DL), "12.345");
+    EXPECT_EQ(Cell(g, 1, G::COL_LL), "0.123456");
     ASSERT_TRUE(u.EditCell(grid, 1, g.GetColumnNoFor(G::COL_DESC), "brick wall"));
     EXPECT_EQ(Types(), "W 12.345 0.123456 brick wall");
     // A typed load is taken as typed; a text that is no real is refused.

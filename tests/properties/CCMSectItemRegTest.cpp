@@ -129,24 +129,25 @@ TEST_F(RegPageTest, SizesTypedInMillimetresAreStoredInMetresAndShownAgainUnchang
   for (int i = 0; i < SECT_SIZE_MAX; ++i) EXPECT_EQ(after.Part1.BaseA.dSize[i], before.Part1.BaseA.dSize[i]) << i;
 }
 
-TEST_F(RegPageTest, SizesThatShowRoundedKeepTheirStoredValue) {
+TEST_F(RegPageTest, SizesShowEveryDigitAndKeepTheirStoredValue) {
   doc->GetUnitCtrl()->SetUnitSystem("kN", "mm");
-  ASSERT_TRUE(sect.TR_Add(4, Regular(SECT_MATL_RC, "SB", {0.123456789, 0.3})));
+  ASSERT_TRUE(sect.TR_Add(4, Regular(SECT_MATL_RC, "SB", {0.1234567890123456, 0.3})));
   ASSERT_EQ(IDOK, Run(4, [](CDialog&, CUserDriver& user) {
-              EXPECT_EQ(Text(user, IDC_SECT_REG_SIZE1), "123.457");
+              EXPECT_EQ(Text(user, IDC_SECT_REG_SIZE1), "123.456789012346");
+              user.Type(IDC_SECT_REG_SIZE1, "123.456789012346");  // typed again as shown
               user.Click(IDOK);
             }));
-  EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.123456789);
+  EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.1234567890123456);
 }
 
 // A size is a length in the current length unit, at most 10^6 m. A text that is no such
 // number stops OK with the size's one message (named by its title), the focus on it and
 // nothing written; a size of 0 or below is the section's size check's, which refuses it
-// as it refuses sizes that do not fit together: "cannot calculate the stiffness". Retyping
-// a rounded size stores what was typed.
+// as it refuses sizes that do not fit together: "cannot calculate the stiffness". A size
+// typed with fewer digits stores what was typed.
 TEST_F(RegPageTest, ASizeTheFieldDoesNotTakeIsRefusedWithItsOneMessage) {
   doc->GetUnitCtrl()->SetUnitSystem("kN", "mm");
-  ASSERT_TRUE(sect.TR_Add(4, Regular(SECT_MATL_RC, "SB", {0.123456789, 0.3})));
+  ASSERT_TRUE(sect.TR_Add(4, Regular(SECT_MATL_RC, "SB", {0.1234567890123456, 0.3})));
   ASSERT_TRUE(sect.TR_Add(5, Regular(SECT_MATL_STEEL, "H", {0.3, 0.15, 0.0065, 0.009, 0.15, 0.009})));
   const int undo = doc->GetModelDB()->GetUndoCount();
   struct Case {
@@ -191,9 +192,9 @@ TEST_F(RegPageTest, ASizeTheFieldDoesNotTakeIsRefusedWithItsOneMessage) {
               }));
   }
   EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo);
-  EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.123456789);
+  EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.1234567890123456);
 
-  // The rounded text typed again is a size like any other.
+  // Fewer digits typed are a size like any other.
   ASSERT_EQ(IDOK, Run(4, [](CDialog&, CUserDriver& user) {
               user.Type(kEdits[0], "123.457");
               user.Click(IDOK);

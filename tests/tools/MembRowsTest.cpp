@@ -511,7 +511,7 @@ TEST_F(MembRowsTest, SlabLoadChoicesFromTheCatalogue) {
   type(5, 2);
   type(5, 2 + 1e-9);
   Refill();
-  EXPECT_EQ(Choices("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "1.5, 2,3, 2,5, 2,5, 2 @3") << "the last equal type";
+  EXPECT_EQ(Choices("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "1.5, 2,3, 2,5, 2,5, 2.000000001 @3") << "the last equal type";
   EXPECT_EQ(RowOf("IDS_CMD_ATTR_MEMB_SLAB_LOAD")->GetButtons().vec(), (std::vector<UINT>{33672, 0, 34588}));
 }
 

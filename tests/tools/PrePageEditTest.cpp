@@ -629,7 +629,7 @@ TEST_F(PrePageEditTest, WallDetailAndSlabLoadRows) {
   ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("N", "mm"));
   Show('m', slab);
   EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "0.0015, 0.002");
-  ASSERT_TRUE(List().UserCommitText(Row("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "0.00123457, 0.0001"));
+  ASSERT_TRUE(List().UserCommitText(Row("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "0.00123456789, 0.0001"));
   EXPECT_EQ(Calls(), (std::vector<std::string>{"ModifySlabLoad 1.23456789, 0.1 =1"}));
 }
 
