@@ -170,6 +170,7 @@ void CNLLinkPrtItemDlg::EnableDofGroup(int dof, BOOL bEnable) {
 
 BOOL CNLLinkPrtItemDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
+  SetStoredValues(m_bModify);  // an added property's values are a new record's
   if (m_bModify) {
     if (CWnd* apply = GetDlgItem(IDC_NLLP_APPLY)) apply->EnableWindow(FALSE);
     m_nCurType = m_rec.forceType;

@@ -117,6 +117,7 @@ BOOL CModelPropMatlDlg::OnInitDialog() {
     m_matl.damping = 0.05;
   }
   InitCtrl();
+  SetStoredValues(m_bModify);  // an added material's values are a new record's
   Data2Dlg();
   SetAutoChangeNameFlag(m_matl.type, m_matl.name);
   return TRUE;

@@ -147,7 +147,7 @@ struct CRandomRun::CState {
     kind = CAcceptedEdits::AsTheWindowTookIt(kind, stillOpen);
     const bool wrote = CheckIfChanged(step.line, kind);
     edits.Ran(kind, wrote, &step);
-    shownPending.Ran(window, kind, wrote);
+    shownPending.Ran(window, HostGetCurrentDialog(*session), step.line, kind, wrote);
   }
 
   // A window committed as it shows (ShownCommit.h), checked while the run checks and the
@@ -157,7 +157,7 @@ struct CRandomRun::CState {
     const bool check = opt.checks && CDBDoc::m_pDBDoc && !shownPending.Any(window) &&
                        CShownCommit::StillShown(dlg, lines);
     CShownCommit::CBefore before;
-    if (check) before = CShownCommit::Before(*CDBDoc::m_pDBDoc, app->GetMessages());
+    if (check) before = CShownCommit::Before(*CDBDoc::m_pDBDoc, app->GetMessages(), dlg);
     RunText(lines);
     CViolation v;
     const bool ended = !(window && ::IsWindow(window) && ::IsWindowVisible(window));

@@ -11,6 +11,7 @@
 #include "afx/CListBox.h"
 #include "afx/CUserDriver.h"
 #include "afx/IAfxCellTarget.h"
+#include "common/CCmdNumberFields.h"
 #include "common/CmdText.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CDataBase.h"
@@ -325,8 +326,10 @@ bool CShownCommit::StillShown(CWnd* pDlg, const std::string& lines) {
   return true;
 }
 
-CShownCommit::CBefore CShownCommit::Before(CDBDoc& doc, const CHostMessageLog& log) {
+CShownCommit::CBefore CShownCommit::Before(CDBDoc& doc, const CHostMessageLog& log, CWnd* pDlg) {
   CBefore b;
+  for (INumberFieldSet* set : pDlg ? UiNumberFieldSets(pDlg) : std::vector<INumberFieldSet*>())
+    if (auto* fields = dynamic_cast<CCmdNumberFields*>(set); fields && !fields->AreStoredValues()) b.newRecordForm = true;
   DB_CDataBase* db = doc.GetModelDB();
   b.model = CModelInvariants::Snapshot(*db);
   b.undo = db->GetUndoCount();
@@ -356,7 +359,7 @@ bool CShownCommit::Changed(const CBefore& before, CDBDoc& doc, const CHostMessag
     return true;
   }
   std::string text;
-  if (Refused(log, before.messages, text)) {
+  if (!before.newRecordForm && Refused(log, before.messages, text)) {
     v.table = "message";
     v.text = "a message came up: " + text;
     return true;
@@ -364,11 +367,26 @@ bool CShownCommit::Changed(const CBefore& before, CDBDoc& doc, const CHostMessag
   return false;
 }
 
-void CShownCommit::CPending::Ran(const void* window, CAcceptedEdits::StepKind kind, bool wrote) {
-  if (window != m_window) {
-    m_window = window;
-    m_pending = false;
+void CShownCommit::CPending::Ran(const void* window, CWnd* pDlg, const std::string& line,
+                                 CAcceptedEdits::StepKind kind, bool wrote) {
+  if (!window || IsStep(line)) return;
+  bool& held = m_held[window];
+  if (kind == CAcceptedEdits::CANCEL || (kind == CAcceptedEdits::COMMIT && wrote)) {
+    held = false;
+    return;
   }
-  if (kind == CAcceptedEdits::INPUT && !wrote) m_pending = true;
-  if ((kind == CAcceptedEdits::COMMIT && wrote) || kind == CAcceptedEdits::CANCEL) m_pending = false;
+  if (kind == CAcceptedEdits::MODEL || kind == CAcceptedEdits::OUTSIDE || wrote) return;
+  const std::vector<std::string> w = Words(line);
+  if (w.empty()) return;
+  static const char* const kMoves[] = {"tab", "rows", "select", "propsel", "view", "answer", "pump", "show", "expect"};
+  for (const char* m : kMoves)
+    if (w[0] == m) return;
+  if (w[0] == "choose" && w.size() > 1 && pDlg) {  // a record chosen in a list box
+    CUserDriver drv(pDlg);
+    CWnd* c = drv.FindControl(w[1].c_str());
+    if (c && dynamic_cast<CListBox*>(CWnd::FromHandle(c->m_hWnd)) &&
+        !dynamic_cast<CCheckListBox*>(CWnd::FromHandle(c->m_hWnd)))
+      return;
+  }
+  held = true;
 }

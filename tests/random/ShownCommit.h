@@ -13,6 +13,7 @@
 // replay checks it only while its typed texts and chosen items are still what the window
 // shows (StillShown), else it runs as a plain step of the user's.
 #pragma once
+#include <map>
 #include <string>
 #include "AcceptedEdits.h"
 #include "ModelInvariants.h"
@@ -33,31 +34,43 @@ class CShownCommit {
   // Every text the step types and every item it chooses is what pDlg shows now.
   static bool StillShown(CWnd* pDlg, const std::string& lines);
 
-  // The model, its histories and the messages before the step.
+  // The model, its histories and the messages before the step; whether the window is a
+  // form of a new record (its number fields say their values go to a new record:
+  // CCmdNumberFields::AreStoredValues), whose commit as shown may be refused (a name it
+  // needs and does not show yet).
   struct CBefore {
     CModelSnapshot model;
     int undo = 0, redo = 0, messages = 0;
+    bool newRecordForm = false;
   };
-  static CBefore Before(CDBDoc& doc, const CHostMessageLog& log);
+  static CBefore Before(CDBDoc& doc, const CHostMessageLog& log, CWnd* pDlg);
   // Whether the step changed anything: the violation (SHOWN_COMMIT) names the table and
   // field that changed, the history that grew, or the message that came up (but one that
-  // tells that the button acts on a chosen record and none is chosen). windowEnded: the
-  // step ended its window; one that added records alone then was a form of a new record.
+  // tells that the button acts on a chosen record and none is chosen, and any in a form of
+  // a new record). windowEnded: the step ended its window; one that added records alone
+  // then was a form of a new record (an editor opened to add one).
   static bool Changed(const CBefore& before, CDBDoc& doc, const CHostMessageLog& log, bool windowEnded,
                       CViolation& v);
 
-  // Whether the window the user acts on holds input of the user's not yet written (a text
-  // typed, an item chosen, since it opened or since its last write): committed as it shows,
-  // it would write that input, so the step is neither drawn nor checked then.
+  // Whether the window the user acts on holds something of the user's a commit would write
+  // and has not written: a commit as it shows would write that too, so the step is neither
+  // drawn nor checked then. Kept per window: every step of the user's on it that made no
+  // transaction holds something (a text typed, an item chosen, a row deleted from a list
+  // its OK writes), but one that only moves about it (a tab, rows or list items selected, a
+  // record chosen in a list box, a row of a property list made current) and one of the
+  // application (undo, redo, another writer); a step that committed a transaction, or
+  // cancelled the window, leaves nothing held.
   class CPending {
    public:
-    // After every step of the user's on window (NULL: none), of that kind; wrote: the step
-    // made a transaction.
-    void Ran(const void* window, CAcceptedEdits::StepKind kind, bool wrote);
-    bool Any(const void* window) const { return window == m_window && m_pending; }
+    // After every step of the user's (line, of that kind) on window (NULL: none), pDlg the
+    // window's dialog; wrote: the step made a transaction.
+    void Ran(const void* window, CWnd* pDlg, const std::string& line, CAcceptedEdits::StepKind kind, bool wrote);
+    bool Any(const void* window) const {
+      auto it = m_held.find(window);
+      return it != m_held.end() && it->second;
+    }
 
    private:
-    const void* m_window = nullptr;
-    bool m_pending = false;
+    std::map<const void*, bool> m_held;
   };
 };
