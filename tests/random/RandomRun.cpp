@@ -135,8 +135,10 @@ struct CRandomRun::CState {
       RunText(step.line + "\nend");
       if (!block->taken) Unqueue(block);  // the name opened nothing
     } else if (CShownCommit::IsStep(step.line)) {
-      kind = CAcceptedEdits::COMMIT;
-      RunShown(step.line, window);
+      // A commit as shown gives nothing new; replayed where it no longer is one, its lines
+      // are the user's input.
+      if (!RunShown(step.line, window)) kind = CAcceptedEdits::INPUT;
+      else if (tracked) kind = CAcceptedEdits::COMMIT;
     } else {
       RunText(step.line);
       if (step.fixed && step.line == "new sample") Started();
@@ -151,11 +153,12 @@ struct CRandomRun::CState {
   }
 
   // A window committed as it shows (ShownCommit.h), checked while the run checks and the
-  // window holds no input of the user's.
-  void RunShown(const std::string& lines, HWND window) {
+  // window holds no input of the user's; false when its lines no longer take back what the
+  // window shows.
+  bool RunShown(const std::string& lines, HWND window) {
     CDialog* dlg = HostGetCurrentDialog(*session);
-    const bool check = opt.checks && CDBDoc::m_pDBDoc && !shownPending.Any(window) &&
-                       CShownCommit::StillShown(dlg, lines);
+    const bool shown = CShownCommit::StillShown(dlg, lines);
+    const bool check = shown && opt.checks && CDBDoc::m_pDBDoc && !shownPending.Any(window);
     CShownCommit::CBefore before;
     if (check) before = CShownCommit::Before(*CDBDoc::m_pDBDoc, app->GetMessages(), dlg);
     RunText(lines);
@@ -164,6 +167,7 @@ struct CRandomRun::CState {
     if (check && !stop && CDBDoc::m_pDBDoc &&
         CShownCommit::Changed(before, *CDBDoc::m_pDBDoc, app->GetMessages(), ended, v))
       Judge({v});
+    return shown;
   }
 
   // A disturbance of a pair's second play, when it is still neutral here.

@@ -499,7 +499,7 @@ TEST_F(MembRowsTest, SlabLoadChoicesFromTheCatalogue) {
   m.offset = "x";
   Assign(slab, m);
   Show('m', slab);
-  EXPECT_EQ(Choices("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "1.5, 2 @0") << "flag 0: the slab's own only";
+  EXPECT_EQ(Choices("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "5, 3.5 @0") << "flag 0: its story's loads, which apply";
   m.slabLoadFlag = 1;
   Assign(slab, m);
   Refill();
