@@ -527,3 +527,42 @@ TEST_F(RegPageTest, ASteelSectionOpenedOnTheConcreteTabBecomesConcrete) {
 }
 
 }  // namespace
+
+namespace {
+
+// A section committed as the editor shows it stores what it held: a display centre an older
+// model kept (not the one the preview computes), a scale factor kept outside its range
+// confirmed in the property table, the sizes typed again as shown. Changing a size writes
+// what it derives.
+TEST_F(RegPageTest, ASectionCommittedAsShownStoresWhatItHeld) {
+  T_SECT_D r = Regular(SECT_MATL_STEEL, "H", {0.3, 0.15, 0.0065, 0.009, 0.15, 0.009});
+  ASSERT_TRUE(CSectUtil::CalcSectData(r));
+  r.Part1.dDispCenterY = r.Part1.dDispCenterZ = 0.0;  // as an older model kept it
+  ASSERT_TRUE(sect.TR_Add(8, r));
+  T_SECF_D f;
+  f.Initialize();
+  ASSERT_TRUE(secf.TR_Add(8, f));
+  ASSERT_TRUE(StoreUnchecked("SECF", 8, "fIyy", "-0.5"));
+  const T_SECT_D before = Read(8);
+  ASSERT_EQ(IDOK, Run(8, [](CDialog&, CUserDriver& user) {
+              for (int i = 0; i < 6; ++i) user.Type(kEdits[i], Text(user, kEdits[i]).c_str());
+              AfxQueueDialogScript([](CDialog& table) { CUserDriver(&table).Click(IDC_SECT_STIFF_OK); });
+              user.Click(IDC_SECT_ITEM_CALC);
+              AfxClearMessageLog();
+              user.Click(IDOK);
+              EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+            }));
+  const T_SECT_D after = Read(8);
+  EXPECT_TRUE(DB_SameRecord(T_SECT_D::Desc(), &before, &after));
+  T_SECF_D kept;
+  ASSERT_TRUE(secf.Get(8, kept));
+  EXPECT_EQ(kept.fIyy, -0.5);
+  // A size changed: what it derives follows.
+  ASSERT_EQ(IDOK, Run(8, [](CDialog&, CUserDriver& user) {
+              TypeSizes(user, {"0.4"});
+              user.Click(IDOK);
+            }));
+  EXPECT_NE(Read(8).Part1.BaseA.Stiff.Area, before.Part1.BaseA.Stiff.Area);
+}
+
+}  // namespace
