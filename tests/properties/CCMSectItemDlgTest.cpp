@@ -526,6 +526,10 @@ TEST_F(SectEditor, ConfirmedFactorsAreSavedOverTheStoredRecordKeepingItsWeightFa
 TEST_F(SectEditor, ARefusedSectionWriteWritesNoFactorsAndKeepsThemPending) {
   AddH(1, "one");
   AddH(2, "two");
+  T_SECF_D own;
+  own.Initialize();
+  own.fArea = 0.5;
+  ASSERT_TRUE(Secf().TR_Add(1, own));
   const int undo = DB()->GetUndoCount();
   RunFactory(1, [&](CDialog& dlg, CUserDriver& user) {
     QueueTableAnswer(IDC_SECT_STIFF_OK);
@@ -533,7 +537,7 @@ TEST_F(SectEditor, ARefusedSectionWriteWritesNoFactorsAndKeepsThemPending) {
     user.Type(IDC_SECT_ITEM_NUMBER, "2");  // taken by another section
     user.Click(IDOK);
     EXPECT_TRUE(dlg.IsModalRunning());
-    EXPECT_EQ(Secf().GetCount(), 0);
+    EXPECT_EQ(Secf().GetCount(), 1);
     EXPECT_EQ(DB()->GetUndoCount(), undo);
     EXPECT_TRUE(ShownPage(dlg)->IsFactorsChanged());
     user.Type(IDC_SECT_ITEM_NUMBER, "9");
