@@ -59,7 +59,7 @@ void COutLineDefineDlg::ShowName(const T_WIND_RANGE& rec) {
 void COutLineDefineDlg::UpdateStoryCmb() {
   m_cmbStoryFrom.IncludePlanName(TRUE);
   m_cmbStoryFrom.ExceptBaseStory();
-  SetEndStoryCmb();
+  FillEndStories(0, FALSE);
 }
 
 void COutLineDefineDlg::SetEndStoryCmb() {

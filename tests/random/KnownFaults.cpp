@@ -5,11 +5,7 @@
 const std::vector<CKnownFault>& CKnownFaults::All() {
   // A fault found and not yet mended goes here, with what its mend waits on, so that runs
   // go on past it.
-  static const std::vector<CKnownFault> list = {
-      {"a window committed as it shows writes the values it holds", 
-       "the database's rule that a transaction leaving every stored value equal makes no undo step",
-       CViolation::SHOWN_COMMIT, "history"},
-  };
+  static const std::vector<CKnownFault> list = {};
   return list;
 }
 
