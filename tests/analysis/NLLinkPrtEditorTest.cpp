@@ -400,6 +400,43 @@ TEST_F(NLLinkPrtEditorTest, NumbersLeftAloneKeepEveryBitAndTheMassShowsOnceItIsU
   EXPECT_EQ(1.0 / 3.0, r.dyDist);
 }
 
+// The application and the property type shown chosen again change nothing: OK stores the
+// record as it was (the stiffness and damping kept); another type starts its DOFs afresh.
+TEST_F(NLLinkPrtEditorTest, TheTypesShownChosenAgainKeepTheRecord) {
+  const UINT key = Add([](T_NLLP_D& r) {
+    r.name = "spring";
+    r.appType = 0;
+    r.elemType = 2;
+    r.linFlags[1] = '1';
+    r.stiff[1] = 1200.0;
+    r.damp[1] = 3.5;
+  });
+  T_NLLP_D before;
+  ASSERT_TRUE(nllp->Get(key, before));
+  ASSERT_EQ(IDOK, RunEditor(
+                      [](CDialog&, CUserDriver& user) {
+                        user.Click(IDC_NLLP_APP_ELEM);
+                        user.ChooseIndex(IDC_NLLP_TYPE, 2);
+                        user.Click(IDOK);
+                      },
+                      key));
+  T_NLLP_D r;
+  ASSERT_TRUE(nllp->Get(key, r));
+  EXPECT_EQ(before.stiff[1], r.stiff[1]);
+  EXPECT_EQ(before.damp[1], r.damp[1]);
+  EXPECT_EQ(before.linFlags[1], r.linFlags[1]);
+  ASSERT_EQ(IDOK, RunEditor(
+                      [](CDialog&, CUserDriver& user) {
+                        user.ChooseIndex(IDC_NLLP_TYPE, 0);
+                        user.Check(IDC_NLLP_LIN_DX, 1);
+                        user.Click(IDOK);
+                      },
+                      key));
+  ASSERT_TRUE(nllp->Get(key, r));
+  EXPECT_EQ(0, r.elemType);
+  EXPECT_EQ(0.0, r.stiff[1]) << "another type starts afresh";
+}
+
 TEST_F(NLLinkPrtEditorTest, StiffnessDampingAndDistancesAreStoredAsTheirEditsHoldThemAlsoWhenDisabled) {
   // Typed, then disabled by a flag or a type: what the edit holds is stored.
   struct Case {
