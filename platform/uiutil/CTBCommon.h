@@ -22,7 +22,9 @@
 //   column number.
 //
 // Hidden rows (a filter's, the append row while it is off) are one thing to copy, paste
-// and the end check: Copy leaves them out, a paste passes over them.
+// and the end check: Copy leaves them out, a paste passes over them. Hidden columns the
+// same: Copy leaves them out and a paste fills the visible columns, so that a row copied
+// pastes back as it was shown.
 //
 // Pasting (CGXGridWnd::Paste, Ctrl+V, Shift+Insert, UserPaste):
 //   Pasted rows go to the rows the user sees from the target's row on, in order: a hidden

@@ -113,6 +113,10 @@ BOOL CTBCommon::Copy() {
   const CGXRangeList saved = GetSelectionList();
   for (ROWCOL r = 1; r <= GetRowCount(); ++r)
     if (IsRowHidden(r)) SelectRange(CGXRange().SetRows(r), FALSE);
+  // A hidden column (a record's key) is no text the user sees: a copied row pastes back
+  // into the visible columns it came from.
+  for (ROWCOL c = 1; c <= GetColCount(); ++c)
+    if (IsColHidden(c)) SelectRange(CGXRange().SetCols(c), FALSE);
   // Nothing shown left selected: nothing to copy (not the current cell instead).
   const BOOL ok = saved.empty() || !GetSelectionList().empty() ? CGXGridWnd::Copy() : FALSE;
   ClearSelection();
