@@ -47,6 +47,9 @@ constexpr int kStarPercent = 4;     // a `modal *` block queued before an action
 constexpr int kMaxUndo = 100000;
 // The disturbances' dice: the run's seed, apart from the user's.
 constexpr std::uint64_t kDisturbSeed = 0x9E3779B97F4A7C15ull;
+// The commits as shown draw from a stream of their own, so that the user's steps of a seed
+// stay what they were without them.
+constexpr std::uint64_t kShownSeed = 0xC2B2AE3D27D4EB4Full;
 
 // The settings written plainly: undo leaves them as they are.
 CModelSnapshot WithoutUnundoable(CModelSnapshot snap) {
@@ -76,6 +79,7 @@ struct CRandomRun::CState {
   CModelSnapshot start;
   std::vector<std::shared_ptr<CBlock>> stars;  // `modal *` blocks queued inside blocks
   CRandomSource disturbRnd;
+  CRandomSource shownRnd;
   CShownCommit::CPending shownPending;  // input of the user's not yet written, per window
   std::set<const void*> skipped;  // disturbances no longer neutral where a replay met them
   // The user's undo and redo steps still ahead in a disturbed play: a write of another
@@ -84,7 +88,11 @@ struct CRandomRun::CState {
   int undoFloor = -1;  // the undo steps of the starting model (-1: before the user's first step)
 
   explicit CState(const CRunOptions& o)
-      : opt(o), rnd(o.seed), invariants(o.tempPath, o.refs), disturbRnd(o.seed ^ kDisturbSeed) {}
+      : opt(o),
+        rnd(o.seed),
+        invariants(o.tempPath, o.refs),
+        disturbRnd(o.seed ^ kDisturbSeed),
+        shownRnd(o.seed ^ kShownSeed) {}
 
   // The script a modal window takes: its block, one step at a time.
   struct CDialogScript {
@@ -276,8 +284,8 @@ struct CRandomRun::CState {
       CScriptStep& star = Append(where, "modal *", true);
       QueueBlock(star, false, depth + 1);
     }
-    if (opt.checks && rnd.Percent(opt.shownPercent) && !shownPending.Any(dlg ? dlg->m_hWnd : nullptr)) {
-      const std::string shown = CShownCommit::Draw(dlg, rnd);
+    if (opt.checks && shownRnd.Percent(opt.shownPercent) && !shownPending.Any(dlg ? dlg->m_hWnd : nullptr)) {
+      const std::string shown = CShownCommit::Draw(dlg, shownRnd);
       if (!shown.empty()) return Draw(where, shown);
     }
     CActionWeights w;

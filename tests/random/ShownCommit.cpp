@@ -298,6 +298,19 @@ bool OnlyAdded(const CModelSnapshot& a, const CModelSnapshot& b) {
   return true;
 }
 
+// Every table the snapshots differ in was empty in a: a window of a table's one record
+// showed the values that apply while none is stored.
+bool OnlyIntoEmpty(const CModelSnapshot& a, const CModelSnapshot& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t t = 0; t < a.size(); ++t) {
+    if (a[t] == b[t]) continue;
+    const std::string& dump = a[t].second;
+    const std::string head = dump.substr(0, dump.find('\n'));
+    if (!head.ends_with(" 0")) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string CShownCommit::Draw(CWnd* pDlg, CRandomSource& rnd) {
@@ -346,6 +359,9 @@ bool CShownCommit::Changed(const CBefore& before, CDBDoc& doc, const CHostMessag
   // A window that ended its commit adding records alone showed none: a form of a new record
   // (an editor opened to add), whose OK adds what it shows.
   if (windowEnded && OnlyAdded(before.model, after)) return false;
+  // A settings window (a table of one record, none stored yet) shows the values that apply
+  // without it; its Apply stores them, as it is told to, and the window stays.
+  if (OnlyAdded(before.model, after) && OnlyIntoEmpty(before.model, after)) return false;
   if (CModelInvariants::Differ(before.model, after, v, "as shown", "committed")) {
     v.kind = CViolation::SHOWN_COMMIT;
     return true;

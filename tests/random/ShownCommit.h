@@ -48,7 +48,9 @@ class CShownCommit {
   // field that changed, the history that grew, or the message that came up (but one that
   // tells that the button acts on a chosen record and none is chosen, and any in a form of
   // a new record). windowEnded: the step ended its window; one that added records alone
-  // then was a form of a new record (an editor opened to add one).
+  // then was a form of a new record (an editor opened to add one). Records added alone to
+  // tables that held none pass too: a settings window showed the values that apply while
+  // its one record is not stored, and its Apply stores them.
   static bool Changed(const CBefore& before, CDBDoc& doc, const CHostMessageLog& log, bool windowEnded,
                       CViolation& v);
 
