@@ -251,6 +251,13 @@ BOOL CCmdPlanStoryGridMatl::OnEndEditing(ROWCOL row, ROWCOL col) {
   return CCmdTowerStoryGrid::OnEndEditing(row, col);
 }
 
+// A pasted "all" text that the cell showed already is no choice: the member cells keep
+// what they show (a row copied and pasted back stores what it showed).
+void CCmdPlanStoryGridMatl::OnPastedCellShown(ROWCOL row, ROWCOL col) {
+  if (GetIndexForColumn(col) == COL_ALL && GetValueRowCol(row, col) == GetTextBeforePaste()) EnableMemberCells(row);
+  else SyncMaterialCells(row, col);
+}
+
 // ---- writes -------------------------------------------------------------------------------
 
 int CCmdPlanStoryGridMatl::AddRecords(CPtrArray&, CPtrArray&) { return 0; }

@@ -101,7 +101,7 @@ class CCmdPlanStoryGridMatl : public CCmdTowerStoryGrid {
   // The cells follow the edited one before its row is written, and each pasted one before
   // the next cell of its row is judged.
   BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
-  void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol) override { SyncMaterialCells(nRow, nCol); }
+  void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol) override;
 
  private:
   // The material choices: "None" and the concrete materials, each followed by "\n".

@@ -105,7 +105,10 @@ void CTBCommon::RestoreRow(ROWCOL nRow, const RowSnapshot& s) {
     return changed;
   };
   if (!put()) return;
-  for (ROWCOL c = 1; c <= s.size(); ++c) OnPastedCellShown(nRow, c);
+  for (ROWCOL c = 1; c <= s.size(); ++c) {
+    m_strBeforePaste = s[c - 1].text;
+    OnPastedCellShown(nRow, c);
+  }
   put();
 }
 
@@ -208,6 +211,7 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
       }
       strings[c - 1] = text;
       m_pasted.push_back(c);
+      m_strBeforePaste = GetValueRowCol(at, c);
       SetValueRange(CGXRange(at, c), (LPCTSTR)text);
       SetCellEdited(at, c, TRUE);
       OnPastedCellShown(at, c);
