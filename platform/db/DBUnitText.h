@@ -28,7 +28,11 @@ const CUnitCtrl& DB_CurrentUnitCtrl();
 // small negative value the format rounds to zero). A "%g" format ("%g", "%.Ng") drops no
 // digit of the value's first 15 significant ones: where its precision would (8.3333333333333
 // in "%g"), the value shows with 15 ("%.15g"), so that a shown text never stands for
-// another value than the one a user typed.
+// another value than the one a user typed. A value that is not finite (a level or an
+// area derived from values kept as stored, 1e308 and more) is no number to show: it reads
+// as the text of IDS_DB_VALUE_OUT_OF_RANGE, never "inf" or "nan". Every real a window shows
+// is written so (the number fields, the grids, the query texts: common/CmdText.h).
+#define IDS_DB_VALUE_OUT_OF_RANGE "IDS_DB_VALUE_OUT_OF_RANGE"
 CString DB_FormatUnitValue(double dValue, const char* pszFormat = nullptr);
 BOOL DB_ParseReal(const CString& text, double& dValue);
 // The text is written as a decimal number, whatever its size ("1e400" is, "1e" is not).

@@ -94,7 +94,7 @@ BOOL DB_CTableBase::ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenR
       n.bWhole = b.field->type != DBF_DOUBLE && b.field->type != DBF_REALLIST;
       n.range = b.range;
       if (b.field->rangeBy) {
-        const DB_CElementRule e = b.field->rangeBy(r, b.field->element);
+        const DB_CElementRule e = b.field->RuleIn(r);
         if (e.label) n.label = e.label;
         if (e.unitKind) n.unitKind = e.unitKind;
       }
@@ -131,7 +131,7 @@ BOOL DB_CTableBase::Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, 
   d.record = GetUserTextOf(key, r);
   if (f) {
     d.field = ElementPath(*f, index);
-    d.value = index < 0 ? DB_FieldText(*f, r, TRUE) : DB_FormatUnitValue(value, "%.17g");
+    d.value = index < 0 ? DB_ShownText(DB_FieldText(*f, r, TRUE)) : DB_FormatUnitValue(value, "%.17g");
     if (breach == DB_BREACH_REFERENCE) d.named = DB_KindText(f->ref.classId);
     if (breach == DB_BREACH_RANGE) d.named = DB_RangeText(f->RangeIn(r), 0, f->type != DBF_DOUBLE && f->type != DBF_REALLIST);
   }
