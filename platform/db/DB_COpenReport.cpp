@@ -152,6 +152,7 @@ CString DB_CModelDamage::Text() const {
       case DB_BREACH_TABLE: return Formatted(d.key, kind, value);
       case DB_BREACH_KEY: return Formatted(d.key, who, value);
       case DB_BREACH_RECORD:
+        if (!rule.empty()) return Formatted(rule.c_str(), who, value);
         if (field.empty()) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s", who);
         return Formatted(d.key, who, path, value);
       case DB_BREACH_RANGE: return Formatted(d.key, who, value, path, named);

@@ -51,6 +51,8 @@ struct DB_CModelDamage {
   BOOL bUnlisted = FALSE;  // the file holds the table, but its list of tables leaves it out
   CString value;      // the value as stored
   CString named;      // REFERENCE: the kind of record the field names
+  std::string rule;   // RECORD: the text key of the table's own rule broken, about no one
+                      // field (the record, then value, as its arguments)
 
   BOOL IsSet() const { return !code.empty() || whole != WHOLE_NONE; }
   // Whether the file lacks a table, or a column of a table, that its format holds.

@@ -294,6 +294,14 @@ class DB_CTable : public DB_CTableBase {
   // message that refuses the file (a list's shape too, which no write is refused for by
   // field); empty when the rule is about no one field.
   virtual std::string GetDamagedField(const T& rec) const { return GetBadField(rec); }
+  // For a CheckRecord rule about no one field: the text key of the message that refuses
+  // the file (its arguments: the record as the user knows it, then value, set here);
+  // nullptr when the rule is about a field, or the table tells none.
+  virtual const char* GetDamagedRule(const T& rec, CString& value) const {
+    (void)rec;
+    (void)value;
+    return nullptr;
+  }
   // The record's own rules: the table's and those of every table. kept: the record the
   // write replaces (under its key before the write), whose values outside a rule of input
   // the write may carry back unchanged (DB_AllInRange, DB_AllNamesGiven).
@@ -345,6 +353,9 @@ class DB_CTable : public DB_CTableBase {
   const DB_CFieldRules& FieldRules() const override { return DB_CFieldRules::Of<T>(); }
   BOOL CheckRaw(const void* rec) const override { return CheckRecord(*static_cast<const T*>(rec)); }
   std::string BadFieldRaw(const void* rec) const override { return GetDamagedField(*static_cast<const T*>(rec)); }
+  const char* BadRuleRaw(const void* rec, CString& value) const override {
+    return GetDamagedRule(*static_cast<const T*>(rec), value);
+  }
   RawRec CopyRaw(const void* rec) const override { return std::make_shared<T>(*static_cast<const T*>(rec)); }
   int PosOf(UINT key) const override { return Set()->Pos(key); }
   const CString* UniqueNameOf(const void* rec) const override {

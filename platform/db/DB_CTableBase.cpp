@@ -67,11 +67,20 @@ BOOL DB_CTableBase::ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenR
       else if (DB_RuleOf(b.breach, &b.range) == DB_RULE_SOUND)
         return Damaged(report, b.breach, k, r, b.field, b.index, b.value);
     }
+    // A missing owner first: a table's own rules may take its owner as given.
+    if (ownerId && !(owner && owner->Exist(k))) return Damaged(report, DB_BREACH_OWNER, k, r);
     if (!CheckRaw(r)) {
       const std::string path = BadFieldRaw(r);
-      return Damaged(report, DB_BREACH_RECORD, k, r, path.empty() ? nullptr : DB_FindField(desc, path.c_str()));
+      const DB_CFlatField* f = path.empty() ? nullptr : DB_FindField(desc, path.c_str());
+      CString value;
+      const char* rule = f ? nullptr : BadRuleRaw(r, value);
+      Damaged(report, DB_BREACH_RECORD, k, r, f);
+      if (rule) {
+        report.damage.rule = rule;
+        report.damage.value = value;
+      }
+      return FALSE;
     }
-    if (ownerId && !(owner && owner->Exist(k))) return Damaged(report, DB_BREACH_OWNER, k, r);
     if (!released.empty()) {
       RawRec mended = CopyRaw(r);
       for (const DB_CFlatField* f : released) {

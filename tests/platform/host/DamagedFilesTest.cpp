@@ -190,6 +190,18 @@ TEST_F(DamagedFiles, EachIsRefusedNamingWhatIsWrongWhereTheUserKnowsIt) {
       {"UPDATE CMLD SET memb=88",
        Damaged("IDS_DB_MODEL_FILE_DAMAGED_NAMES_NOTHING_s_s_s_s", Record("IDS_DB_KIND_CMLD", "88"),
                DB_LoadText("IDS_DB_FIELD_CMLD_memb").str(), DB_LoadText(kMemb).str(), "88")},
+      // A record kept under the key of a record that is missing, or that is of another kind
+      // than its table keeps: a slab's load under a column's name. Before, both only broke
+      // "a rule of its table".
+      {"UPDATE NSBL SET key=5 WHERE key=1",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_OWNER_s_s_s", Record("IDS_DB_KIND_NSBL", "5"),
+               DB_LoadText("IDS_DB_KIND_NAME").str(), "5")},
+      {"UPDATE NAME SET type=2 WHERE key=1",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_NSBL_NOT_SLAB_s_s", Record("IDS_DB_KIND_NSBL", "S1"), "2")},
+      // A name assigned a load type twice on one standard floor: the floor by its name.
+      {"INSERT INTO MBLD (seq, key, name, plan, loadType) VALUES (1, 1, 1, 4, 0), (2, 2, 1, 4, 0);"
+       "UPDATE vur_tables SET count=2, nextkey=3 WHERE code='MBLD'",
+       Damaged("IDS_DB_MODEL_FILE_DAMAGED_MBLD_TWICE_s_s", Record("IDS_DB_KIND_MBLD", "S1"), "Typical1")},
       // A file of the first format lacking a column no default can stand for: the column.
       {"ALTER TABLE PONT DROP COLUMN number; PRAGMA user_version=1",
        Damaged("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", DB_LoadText(kPoint).str(), "number")},
