@@ -272,6 +272,7 @@ BOOL CCMFiberMatPropItemDlg::OnInitDialog() {
   InitCombo();
   InitUnit();
   BindNumbers();
+  SetStoredValues(m_nModify != 0);  // an added material's values are a new record's
   AlignCtrl();
   for (UINT id : kReadOnly)
     if (CWnd* w = GetDlgItem((int)id)) w->SendMessage(EM_SETREADONLY, TRUE);

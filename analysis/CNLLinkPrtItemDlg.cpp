@@ -28,9 +28,9 @@ BEGIN_MESSAGE_MAP(CNLLinkPrtItemDlg, CDlgMove)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_NLLP_PROP_RX, IDC_NLLP_PROP_RX, &CNLLinkPrtItemDlg::OnDofProperties)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_NLLP_PROP_RY, IDC_NLLP_PROP_RY, &CNLLinkPrtItemDlg::OnDofProperties)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_NLLP_PROP_RZ, IDC_NLLP_PROP_RZ, &CNLLinkPrtItemDlg::OnDofProperties)
-  ON_CBN_SELCHANGE(IDC_NLLP_TYPE, &CNLLinkPrtItemDlg::OnChangePropertyType)
-  ON_BN_CLICKED(IDC_NLLP_APP_ELEM, &CNLLinkPrtItemDlg::OnChangeApplicationType)
-  ON_BN_CLICKED(IDC_NLLP_APP_FORCE, &CNLLinkPrtItemDlg::OnChangeApplicationType)
+  ON_CBN_SELCHANGE(IDC_NLLP_TYPE, &CNLLinkPrtItemDlg::OnChoosePropertyType)
+  ON_BN_CLICKED(IDC_NLLP_APP_ELEM, &CNLLinkPrtItemDlg::OnChooseApplicationType)
+  ON_BN_CLICKED(IDC_NLLP_APP_FORCE, &CNLLinkPrtItemDlg::OnChooseApplicationType)
   ON_BN_CLICKED(IDC_NLLP_USE_MASS, &CNLLinkPrtItemDlg::OnUseMass)
   ON_BN_CLICKED(IDC_NLLP_SHEAR_LOC, &CNLLinkPrtItemDlg::OnShearLocation)
   ON_BN_CLICKED(IDC_NLLP_APPLY, &CNLLinkPrtItemDlg::OnApply)
@@ -155,6 +155,11 @@ void CNLLinkPrtItemDlg::WriteChecks() {
 
 int CNLLinkPrtItemDlg::Selection() const { return m_cbType.GetCurSel(); }
 
+int CNLLinkPrtItemDlg::ShownType() const {
+  const int sel = Selection();
+  return sel >= 0 ? (int)m_cbType.GetItemData(sel) : -1;
+}
+
 void CNLLinkPrtItemDlg::InitWorking(int dof) {
   m_vd[dof].Initialize();
   m_gap[dof].Initialize();
@@ -174,6 +179,7 @@ void CNLLinkPrtItemDlg::EnableDofGroup(int dof, BOOL bEnable) {
 
 BOOL CNLLinkPrtItemDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
+  SetStoredValues(m_bModify);  // an added property's values are a new record's
   if (m_bModify) {
     if (CWnd* apply = GetDlgItem(IDC_NLLP_APPLY)) apply->EnableWindow(FALSE);
     m_nCurType = m_rec.forceType;
@@ -214,6 +220,7 @@ BOOL CNLLinkPrtItemDlg::OnInitDialog() {
   std::copy(std::begin(m_rec.damp), std::end(m_rec.damp), m_damp);
   BindNumbers();
   Data2Dlg();
+  m_nShownType = ShownType();
   SetHeadings(m_rec.appType);
   WriteChecks();
   UpdateDofControls();
@@ -427,6 +434,15 @@ void CNLLinkPrtItemDlg::EditDof(int dof) {
   }
 }
 
+void CNLLinkPrtItemDlg::OnChoosePropertyType() {
+  if (ShownType() != m_nShownType) OnChangePropertyType();
+}
+
+void CNLLinkPrtItemDlg::OnChooseApplicationType() {
+  if (std::max(0, CDlgUtil::CtrlRadioGetCheck(this, {IDC_NLLP_APP_ELEM, IDC_NLLP_APP_FORCE})) != m_nAppType)
+    OnChangeApplicationType();
+}
+
 void CNLLinkPrtItemDlg::OnChangePropertyType() {
   ReadChecks();
   if (Selection() >= 0) m_nCurType = (int)CDlgUtil::CobxGetItemDataByCurSel(&m_cbType, 0);
@@ -444,6 +460,7 @@ void CNLLinkPrtItemDlg::OnChangePropertyType() {
   WriteChecks();
   UpdateDofControls();
   UpdateHingeButton();
+  m_nShownType = ShownType();
 }
 
 void CNLLinkPrtItemDlg::OnChangeApplicationType() {

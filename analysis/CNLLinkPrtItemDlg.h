@@ -83,6 +83,9 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector, public CCm
   void UpdateHingeButton();
   void OnChangePropertyType();
   void OnChangeApplicationType();
+  // The user's choices of the types: the one shown chosen again changes nothing.
+  void OnChoosePropertyType();
+  void OnChooseApplicationType();
   void OnApply();
   void OnHinge();
   void OnUseMass();
@@ -103,6 +106,8 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector, public CCm
   // Binds the number fields (once, the controls made).
   void BindNumbers();
   int Selection() const;
+  // The property type the combo shows, -1 for none.
+  int ShownType() const;
 
   int m_nAppType = 0;
   int m_lin[NLLP_DOF_COUNT] = {};
@@ -118,6 +123,7 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector, public CCm
   T_NLLP_LRBI m_lrbi[NLLP_DOF_COUNT];
   T_NLLP_FPSI m_fpsi[NLLP_DOF_COUNT];
   int m_nCurType = 0;
+  int m_nShownType = -1;  // the property type the DOF values were set up for
   BOOL m_bModify = FALSE;
   int m_nOpenedElemType = 0;  // the element type the record had when the editor opened
 

@@ -173,6 +173,7 @@ void CModelCtrlDlg::OnChangeCode() {
 int CModelCtrlDlg::Data2Dlg() {
   CDlgUtil::CobxSetCurSelItemData(&m_cobxMatl, (DWORD_PTR)m_mctl.matlType);
   if (m_mctl.codeSet == 1) SetStypCombo(m_mctl.matlType);
+  m_nShownMatl = m_mctl.matlType;
   CDlgUtil::CobxSetCurSelItemData(&m_cobxStruct, (DWORD_PTR)m_mctl.structType);
   CheckDlgButton(IDC_MC_RIGID_ZONE, m_mctl.beamColumnRigidZone ? BST_CHECKED : BST_UNCHECKED);
   ShowEdits();
@@ -248,6 +249,7 @@ void CModelCtrlDlg::OnCmdUsedCodeBtn() {
   CCmdUsedCodeDlg dlg(nullptr);
   dlg.SetCode(m_mctl.codeSet);
   if (dlg.DoModal() != IDOK) return;
+  if (dlg.GetCode() == m_mctl.codeSet) return;  // the code set shown: the structure stays
   m_mctl.codeSet = dlg.GetCode();
   OnChangeCode();
 }
@@ -256,7 +258,8 @@ void CModelCtrlDlg::OnChangeMaterialType() {
   int sel = m_cobxMatl.GetCurSel();
   if (sel < 0) return;
   int matl = (int)m_cobxMatl.GetItemData(sel);
-  if (matl > 3) return;
+  if (matl > 3 || matl == m_nShownMatl) return;  // the material shown, chosen again: nothing changes
+  m_nShownMatl = matl;
   const BOOL pinned = matl == 2 || matl == 3;
   CheckDlgButton(IDC_MC_PINNED, pinned ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_MC_FIXED, pinned ? BST_UNCHECKED : BST_CHECKED);

@@ -77,6 +77,7 @@ class CModelCtrlDlg : public CDlgMove, public CCmdNumberFields {
   CUIntArray m_classRadios;
   CComboBox m_cobxMatl;
   CComboBox m_cobxStruct;
+  int m_nShownMatl = -1;  // the material the structure list and the base choice were set for
   CTextUnit m_textMesh[MESH_COUNT];
 
   DECLARE_MESSAGE_MAP()

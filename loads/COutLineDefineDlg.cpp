@@ -66,7 +66,7 @@ void COutLineDefineDlg::FollowName(const T_WIND_RANGE& was, const T_WIND_RANGE& 
 void COutLineDefineDlg::UpdateStoryCmb() {
   m_cmbStoryFrom.IncludePlanName(TRUE);
   m_cmbStoryFrom.ExceptBaseStory();
-  SetEndStoryCmb();
+  FillEndStories(0, FALSE);
 }
 
 void COutLineDefineDlg::SetEndStoryCmb() {

@@ -132,12 +132,19 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
 
   // The selected end story's key, 0 when none.
   UINT GetEndStory() const;
-  BOOL SelectEndStory(UINT key);
+  // Selects the end story; bKept: one the box does not offer is added first (the end story
+  // a shown outline holds).
+  BOOL SelectEndStory(UINT key, BOOL bKept = FALSE);
+  // The end stories of the start story shown (SetEndStoryCmb), keepEnd selected again (as
+  // SelectEndStory); remembers the start they were filled for.
+  void FillEndStories(UINT keepEnd, BOOL bKept);
+  UINT StartStory();
 
   CListCtrl m_listRegion;
   CCobxStor m_cmbStoryFrom;
   // Filled by SetEndStoryCmb only (a plain combo: a story box would fill itself).
   CComboBox m_cmbStoryTo;
+  UINT m_nEndListStart = 0;  // the start story the end stories were filled for
   CMouseEdit2 m_editPoints;
   CMDBCtrl* m_pMDBCtrl = nullptr;
 

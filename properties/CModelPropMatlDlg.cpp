@@ -20,8 +20,8 @@ IMPLEMENT_DYNAMIC(CModelPropMatlDlg, CDlgMove)
 BEGIN_MESSAGE_MAP(CModelPropMatlDlg, CDlgMove)
   ON_BN_CLICKED(IDC_MP_APPLY, &CModelPropMatlDlg::OnCmdBtnApply)
   ON_CBN_SELCHANGE(IDC_MP_MATL_TYPE, &CModelPropMatlDlg::OnSelchangeCmdMpItemType)
-  ON_CBN_SELCHANGE(IDC_MP_STEEL_CODE, &CModelPropMatlDlg::OnSelchangeCmdMpItemCode)
-  ON_CBN_SELCHANGE(IDC_MP_CONC_CODE, &CModelPropMatlDlg::OnSelchangeCmdMpItemCode2)
+  ON_CBN_SELCHANGE(IDC_MP_STEEL_CODE, &CModelPropMatlDlg::OnChooseSteelCode)
+  ON_CBN_SELCHANGE(IDC_MP_CONC_CODE, &CModelPropMatlDlg::OnChooseConcCode)
   ON_CBN_SELCHANGE(IDC_MP_STEEL_GRADE, &CModelPropMatlDlg::OnChangeSteelGrade)
   ON_CBN_SELCHANGE(IDC_MP_CONC_GRADE, &CModelPropMatlDlg::OnChangeConcGrade)
   ON_EN_CHANGE(IDC_MP_MATL_NAME, &CModelPropMatlDlg::OnChangeName)
@@ -118,6 +118,7 @@ BOOL CModelPropMatlDlg::OnInitDialog() {
     m_matl.damping = 0.05;
   }
   InitCtrl();
+  SetStoredValues(m_bModify);  // an added material's values are a new record's
   Data2Dlg();
   SetAutoChangeNameFlag(m_matl.type, m_matl.name);
   return TRUE;
@@ -420,17 +421,22 @@ BOOL CModelPropMatlDlg::ReadRecord() {
     rec.matl2.grade = ComboText(m_cobxConcGrade);
   }
 
+  // A column whose code and grade are the ones its values were shown for keeps them (an
+  // older model's kept values included); another grade takes the standards' values.
+  auto shownFor = [](const T_MATL_ALL& read, const T_MATL_ALL& shown) {
+    return read.code == shown.code && read.grade == shown.grade;
+  };
   if (rec.type == "U") {
     if (!GetAnalData(1, rec.matl1.anal)) return FALSE;
   } else if (rec.matl1.code.IsEmpty()) {
     if (!GetAnalData(own, rec.matl1.anal)) return FALSE;
-  } else if (!GetAnalDataFromDB(own, rec.matl1.anal)) {
+  } else if (!shownFor(rec.matl1, m_matl.matl1) && !GetAnalDataFromDB(own, rec.matl1.anal)) {
     return FALSE;
   }
   if (rec.type == "SRC") {
     if (rec.matl2.code.IsEmpty()) {
       if (!GetAnalData(1, rec.matl2.anal)) return FALSE;
-    } else if (!GetAnalDataFromDB(1, rec.matl2.anal)) {
+    } else if (!shownFor(rec.matl2, m_matl.matl2) && !GetAnalDataFromDB(1, rec.matl2.anal)) {
       return FALSE;
     }
   }

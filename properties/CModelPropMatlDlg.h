@@ -92,6 +92,9 @@ class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
   void OnSelchangeCmdMpItemType();
   void OnSelchangeCmdMpItemCode();
   void OnSelchangeCmdMpItemCode2();
+  // The user's choice of a code: the one shown chosen again changes nothing.
+  void OnChooseSteelCode();
+  void OnChooseConcCode();
   void OnChangeSteelGrade();
   void OnChangeConcGrade();
   void OnChangeName();

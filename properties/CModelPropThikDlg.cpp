@@ -89,6 +89,7 @@ BOOL CModelPropThikDlg::OnInitDialog() {
            CCmdNumberRule::Whole(DB_CRange::Closed(1, DB_MAX_KEY), CCmdNumberRule::STORE_UINT).Says(kNumberSays),
            CCmdFieldLabel::Beside());
   BindThickness();
+  SetStoredValues(m_bModify);  // an added thickness's values are a new record's
   DataToDlg();
   m_editThick.SetFocus();
   m_bReady = TRUE;

@@ -318,10 +318,10 @@ TEST_F(LoadCaseListDlgTest, AnEntryEditedWithItsFactorLeftAloneKeepsEveryBit) {
       ASSERT_TRUE(pdel->Add(r));
     }
     EXPECT_EQ(Open(*k, [&](CDialog& d, CUserDriver& user) {
-                EXPECT_EQ(Text(d, k->factor), "1.23456789");
+                EXPECT_EQ(Text(d, k->factor), "1.23456789012345") << "every digit";
                 user.Click(k->edit);  // row 0, its factor left alone
                 user.SelectRows(k->list, {1});
-                user.Type(k->factor, "1.23456789");  // the shown text retyped
+                user.Type(k->factor, "1.23456789");  // fewer digits typed
                 user.Click(k->edit);
                 // No row selected: the default factor left alone is the dialog's own check.
                 user.SelectRows(k->list, {});
@@ -428,7 +428,7 @@ TEST_F(LoadCaseListDlgTest, PDeltaOkStoresIterationsAndToleranceAsTyped) {
     ASSERT_TRUE(pdel->Add(r));
     std::string refusal;
     EXPECT_EQ(Open(kPDelta, [&](CDialog& d, CUserDriver& user) {
-                EXPECT_EQ(Text(d, IDC_PDEL_TOL), "1.23457e-10");
+                EXPECT_EQ(Text(d, IDC_PDEL_TOL), "1.23456789e-10");
                 if (c.refused) refusal = Refusal(d, c.refused);
                 if (c.iter) user.Type(IDC_PDEL_ITER, c.iter);
                 if (c.tol) user.Type(IDC_PDEL_TOL, c.tol);

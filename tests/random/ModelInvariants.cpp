@@ -76,7 +76,8 @@ const char* CViolation::KindName(Kind k) {
                                       "the process stopped",
                                       "neutral disturbances changed the run",
                                       "an undo or redo changed more than its step",
-                                      "a commit that changed nothing made an undo step"};
+                                      "a commit that changed nothing made an undo step",
+                                      "a window committed as it shows changed something"};
   return names[k];
 }
 

@@ -37,6 +37,8 @@ struct CViolation {
     UNDO_BEYOND_STEP,  // an undo or redo changed a value its step did not write
                        // (UndoGivesBackItsStep.h)
     EMPTY_STEP,   // an undo step that changed no stored value (NoChangeNoStep.h)
+    SHOWN_COMMIT,  // a window committed as it shows changed the model or its histories,
+                   // or brought up a message (ShownCommit.h)
   };
   Kind kind = RECORD_RULE;
   std::string table;   // the table concerned, when one is known

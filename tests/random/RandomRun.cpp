@@ -19,6 +19,7 @@
 #include "RandomSource.h"
 #include "StepChanges.h"
 #include "UndoGivesBackItsStep.h"
+#include "ShownCommit.h"
 #include "UserActions.h"
 #include "WindowViews.h"
 
@@ -49,6 +50,9 @@ constexpr int kStarPercent = 4;     // a `modal *` block queued before an action
 constexpr int kMaxUndo = 100000;
 // The disturbances' dice: the run's seed, apart from the user's.
 constexpr std::uint64_t kDisturbSeed = 0x9E3779B97F4A7C15ull;
+// The commits as shown draw from a stream of their own, so that the user's steps of a seed
+// stay what they were without them.
+constexpr std::uint64_t kShownSeed = 0xC2B2AE3D27D4EB4Full;
 
 // The settings written plainly: undo leaves them as they are.
 CModelSnapshot WithoutUnundoable(CModelSnapshot snap) {
@@ -82,11 +86,17 @@ struct CRandomRun::CState {
   CModelSnapshot start;
   std::vector<std::shared_ptr<CBlock>> stars;  // `modal *` blocks queued inside blocks
   CRandomSource disturbRnd;
+  CRandomSource shownRnd;
+  CShownCommit::CPending shownPending;  // input of the user's not yet written, per window
   std::set<const void*> skipped;  // disturbances no longer neutral where a replay met them
   int undoFloor = -1;  // the undo steps of the starting model (-1: before the user's first step)
 
   explicit CState(const CRunOptions& o)
-      : opt(o), rnd(o.seed), invariants(o.tempPath, o.refs), disturbRnd(o.seed ^ kDisturbSeed) {}
+      : opt(o),
+        rnd(o.seed),
+        invariants(o.tempPath, o.refs),
+        disturbRnd(o.seed ^ kDisturbSeed),
+        shownRnd(o.seed ^ kShownSeed) {}
 
   // The script a modal window takes: its block, one step at a time.
   struct CDialogScript {
@@ -136,6 +146,11 @@ struct CRandomRun::CState {
       auto block = QueueBlock(step, true);
       RunText(step.line + "\nend");
       if (!block->taken) Unqueue(block);  // the name opened nothing
+    } else if (CShownCommit::IsStep(step.line)) {
+      // A commit as shown gives nothing new; replayed where it no longer is one, its lines
+      // are the user's input.
+      if (!RunShown(step.line, window)) kind = CAcceptedEdits::INPUT;
+      else if (tracked) kind = CAcceptedEdits::COMMIT;
     } else {
       RunText(step.line);
       if (step.fixed && step.line == "new sample") Started();
@@ -144,7 +159,27 @@ struct CRandomRun::CState {
     if (!view.empty() && !stillOpen) result.views.push_back(view);  // the step ended it
     if (!tracked) return;
     kind = CAcceptedEdits::AsTheWindowTookIt(kind, stillOpen);
-    edits.Ran(kind, CheckIfChanged(step.line, kind), &step);
+    const bool wrote = CheckIfChanged(step.line, kind);
+    edits.Ran(kind, wrote, &step);
+    shownPending.Ran(window, HostGetCurrentDialog(*session), step.line, kind, wrote);
+  }
+
+  // A window committed as it shows (ShownCommit.h), checked while the run checks and the
+  // window holds no input of the user's; false when its lines no longer take back what the
+  // window shows.
+  bool RunShown(const std::string& lines, HWND window) {
+    CDialog* dlg = HostGetCurrentDialog(*session);
+    const bool shown = CShownCommit::StillShown(dlg, lines);
+    const bool check = shown && opt.checks && CDBDoc::m_pDBDoc && !shownPending.Any(window);
+    CShownCommit::CBefore before;
+    if (check) before = CShownCommit::Before(*CDBDoc::m_pDBDoc, app->GetMessages(), dlg);
+    RunText(lines);
+    CViolation v;
+    const bool ended = !(window && ::IsWindow(window) && ::IsWindowVisible(window));
+    if (check && !stop && CDBDoc::m_pDBDoc &&
+        CShownCommit::Changed(before, *CDBDoc::m_pDBDoc, app->GetMessages(), ended, v))
+      Judge({v});
+    return shown;
   }
 
   // A disturbance of a pair's second play, when it is still neutral here.
@@ -242,6 +277,10 @@ struct CRandomRun::CState {
     if (depth < kMaxDepth && rnd.Percent(kStarPercent)) {
       CScriptStep& star = Append(where, "modal *", true);
       QueueBlock(star, false, depth + 1);
+    }
+    if (opt.checks && shownRnd.Percent(opt.shownPercent) && !shownPending.Any(dlg ? dlg->m_hWnd : nullptr)) {
+      const std::string shown = CShownCommit::Draw(dlg, shownRnd);
+      if (!shown.empty()) return Draw(where, shown);
     }
     CActionWeights w;
     if (opt.entry.kind == CDialogEntry::CREATE || opt.entry.name == "CToolsDlg") w.view = 25;

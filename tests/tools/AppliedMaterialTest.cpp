@@ -88,9 +88,12 @@ class AppliedMaterialTest : public ToolsFixture {
     st.slabMatlKey = 1, st.steelMatlKey = 4, st.srcColmMatlKey = 6, st.srcBeamMatlKey = 0;
     ASSERT_TRUE(stor->TR_Modify(STORY, st));
   }
+  // The story's single material is a concrete one: it never applies to a steel or SRC
+  // member, which takes its kind's material.
   static UINT Expected(const StorySetting& s, const MemberCase& m) {
     if (m.own) return m.own;
-    return s.singleMatl == 1 && s.allMatlKey ? s.allMatlKey : m.byKind;
+    const bool concrete = m.sect != 3 && m.sect != SRC_SECT;
+    return concrete && s.singleMatl == 1 && s.allMatlKey ? s.allMatlKey : m.byKind;
   }
   // The material line of the query window's member text.
   std::string QueryLine(CCmdQueryDlg& q, UINT key) {
