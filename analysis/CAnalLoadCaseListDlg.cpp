@@ -239,6 +239,7 @@ void CAnalLoadCaseListDlg::OnDBUpdate(const DB_CDataBase& db) {
 }
 
 void CAnalLoadCaseListDlg::RemoveRowsOf(UINT lc) {
+  std::erase_if(m_readEntries, [lc](const CAnalLoadEntry& e) { return e.lc == lc; });
   for (int i = (int)m_entries.size() - 1; i >= 0; --i) {
     if (m_entries[(size_t)i].lc != lc) continue;
     m_list.DeleteItem(i);
@@ -247,6 +248,8 @@ void CAnalLoadCaseListDlg::RemoveRowsOf(UINT lc) {
 }
 
 void CAnalLoadCaseListDlg::RekeyRowsOf(UINT oldKey, UINT newKey) {
+  for (CAnalLoadEntry& e : m_readEntries)
+    if (e.lc == oldKey) e.lc = newKey;
   for (int i = 0; i < (int)m_entries.size(); ++i) {
     if (m_entries[(size_t)i].lc != oldKey) continue;
     m_entries[(size_t)i].lc = newKey;

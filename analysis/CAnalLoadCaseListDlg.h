@@ -71,7 +71,12 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public 
   void DoDataExchange(CDataExchange* pDX) override;
   // Selector to static load cases, list header, rows of the entries (SetEntries first).
   void InitLoadList();
+  // The entries shown, and those of the record as the dialog read it (both follow the load
+  // cases: a deleted one's entries go, a renumbered one's take its new key), so that what
+  // the user changed in the list is told by comparing the two.
   void SetEntries(const std::vector<CAnalLoadEntry>& entries) { m_entries = entries; }
+  void SetReadEntries(const std::vector<CAnalLoadEntry>& entries) { m_readEntries = entries; }
+  const std::vector<CAnalLoadEntry>& GetReadEntries() const { return m_readEntries; }
 
   void SetListCtrlHeader();
   // Refills the rows from the entries; the first row becomes selected.
@@ -101,6 +106,7 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public 
   CListCtrl m_list;
   CSelectLC m_selector;
   std::vector<CAnalLoadEntry> m_entries;
+  std::vector<CAnalLoadEntry> m_readEntries;
 
  private:
   // TRUE when a row other than skip holds load case lc.

@@ -6,6 +6,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CSpinButtonCtrl.h"
 #include "common/CmdModel.h"
+#include "common/CmdRecordEdits.h"
 #include "db/CClassPdel.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateRecord.h"
@@ -29,6 +30,16 @@ const CAnalLoadCaseListDlg::Column kColumns[] = {{"IDS_CMD_ANAL_loadcase", 90}, 
 const CAnalLoadCaseListDlg::Controls kControls = {IDC_PDEL_LC, IDC_PDEL_FACTOR, 0, IDC_PDEL_LIST, IDC_PDEL_ADD};
 // What the iteration count's spin steps through; a count typed beyond is stored as typed.
 constexpr int kIterSpinLow = 1, kIterSpinHigh = 100;
+
+// The record with these entries in its list.
+T_PDEL_D WithEntries(T_PDEL_D rec, const std::vector<CAnalLoadEntry>& entries) {
+  rec.count = (int)entries.size();
+  for (int i = 0; i < T_PDEL_D::MAX_ENTRIES; ++i) {
+    rec.entry[i] = T_PDEL_BASE();
+    if (i < rec.count) rec.entry[i] = {entries[(size_t)i].lc, entries[(size_t)i].factor};
+  }
+  return rec;
+}
 
 std::vector<CAnalLoadEntry> EntriesOf(const T_PDEL_D& rec) {
   std::vector<CAnalLoadEntry> entries;
@@ -54,6 +65,15 @@ CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
       [this] {
         if (!m_bPdelWritten) return;
         m_bPdelWritten = FALSE;
+        // The record as stored now where the user changed nothing: the parameters not
+        // typed over, the entries of the list the user did not add, edit or delete.
+        T_PDEL_D now;
+        CClassPdel* table = CmdModelTable<CClassPdel>();
+        if (table && table->Get(now)) {
+          SetEntries(EntriesOf(CmdLayEdits(WithEntries(m_read, GetReadEntries()), WithEntries(m_read, m_entries), now)));
+          SetReadEntries(EntriesOf(now));
+          m_pdel = m_read = now;
+        }
         ShowParameters(TRUE);
         ShowItemsAgain();
       });
@@ -66,6 +86,7 @@ BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
     m_pdel.Initialize();
     if (CWnd* w = GetDlgItem(IDC_PDEL_REMOVE)) w->EnableWindow(FALSE);
   }
+  m_read = m_pdel;
   // The parameters OK reads first (the factor edit, bound by the list, is Add's).
   SetCommitId(IDC_PDEL_OK);
   BindEdit(IDC_PDEL_ITER, m_pdel, "iterCount", CCmdFieldLabel::Beside());
@@ -74,6 +95,7 @@ BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
   if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PDEL_ITER_SPIN)))
     spin->SetRange32(kIterSpinLow, kIterSpinHigh);
   SetEntries(EntriesOf(m_pdel));
+  SetReadEntries(EntriesOf(m_pdel));
   InitLoadList();
   return TRUE;
 }
@@ -85,15 +107,13 @@ void CCCmdAnalPDeltaDlg::ShowParameters(BOOL bKeepTyped) {
 
 void CCCmdAnalPDeltaDlg::OnCmdApply() {
   if (!ReadEdits()) return;
-  T_PDEL_D rec = m_pdel;
-  rec.count = (int)m_entries.size();
-  for (int i = 0; i < T_PDEL_D::MAX_ENTRIES; ++i) {
-    rec.entry[i] = T_PDEL_BASE();
-    if (i < rec.count) rec.entry[i] = {m_entries[(size_t)i].lc, m_entries[(size_t)i].factor};
-  }
+  // The record as stored now with what the user changed laid over it (the list's entries by
+  // the load cases they name); nothing changed: nothing written.
+  const T_PDEL_D edited = WithEntries(m_pdel, m_entries);
   CClassPdel* table = CmdModelTable<CClassPdel>();
-  m_pdel = rec;
-  if (!table || !table->Add(rec)) return;
+  m_pdel = edited;
+  T_PDEL_D rec;
+  if (table && CmdEditsToWrite(table, 1, WithEntries(m_read, GetReadEntries()), edited, rec) && !table->Add(rec)) return;
   CDialog::OnOK();
 }
 

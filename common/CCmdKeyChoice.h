@@ -15,17 +15,40 @@
 class CCmdKeyChoice {
  public:
   void Take(const std::vector<UINT>& now);
-  const std::vector<UINT>& Chosen() const { return m_chosen; }
+  const std::vector<UINT>& Chosen() const {
+    Settle();
+    return m_chosen;
+  }
   // The keys chosen when the transaction is shown.
-  void Leave(const std::vector<UINT>& now) { m_left = now; }
+  void Leave(const std::vector<UINT>& now) {
+    Settle();
+    m_left = now;
+  }
   // The user's own command took chosen records away (a delete): an undo that brings them
   // back does not choose them again; what was left chosen is the choice.
-  void Forget() { m_chosen = m_left; }
+  void Forget() {
+    Settle();
+    m_chosen = m_left;
+  }
   // The user chose now, outside a transaction: the choice from then on, even when it holds
   // the keys the last transaction left (a row without a key, say).
-  void Choose(const std::vector<UINT>& now) { m_chosen = m_left = now; }
+  void Choose(const std::vector<UINT>& now) {
+    m_live = nullptr;
+    m_chosen = m_left = now;
+  }
+  // The same choice, of keys read when the choice is next used rather than copied now (a
+  // selection the user grows row by row is not copied at each row): `now` lives on and
+  // changes only by the user's choosing (ChooseLive or Choose again) until then.
+  void ChooseLive(const std::vector<UINT>& now) { m_live = &now; }
 
  private:
-  std::vector<UINT> m_chosen;  // the user's choice, in the order chosen
-  std::vector<UINT> m_left;    // what the last transaction left chosen
+  // A live choice taken as Choose takes it.
+  void Settle() const {
+    if (!m_live) return;
+    m_chosen = m_left = *m_live;
+    m_live = nullptr;
+  }
+  mutable std::vector<UINT> m_chosen;  // the user's choice, in the order chosen
+  mutable std::vector<UINT> m_left;    // what the last transaction left chosen
+  mutable const std::vector<UINT>* m_live = nullptr;
 };
