@@ -141,6 +141,41 @@ BOOL CCmdNumberFields::IsEditChanged(int nID) const {
   return w && w->SendMessage(EM_GETMODIFY) != 0;
 }
 
+CCmdNumberFields::TypedEdit CCmdNumberFields::TakeTyped(int nID) const {
+  TypedEdit t;
+  t.units = DB_CurrentUnitCtrl();
+  CWnd* w = Edit(nID);
+  if (!w) return t;
+  w->GetWindowText(t.text);
+  t.sel = (DWORD)w->SendMessage(EM_GETSEL);
+  for (const EditField& f : m_edits)
+    if (f.id == nID) t.typed = f.typed;
+  return t;
+}
+
+void CCmdNumberFields::PutTyped(int nID, const TypedEdit& t) {
+  EditField* f = FindEdit(nID);
+  CWnd* w = Edit(nID);
+  if (!f || !w) return;
+  CString text = t.text;
+  DB_CTypedQuantity typed = t.typed;
+  // The quantity typed, in the units now (a unit edit converts its own).
+  CString now;
+  if (!f->rule.IsWhole() && UnitChanged(f->rule.GetUnitKind(), t.units) &&
+      typed.Follow(text, f->rule.GetUnitKind(), t.units, DB_CurrentUnitCtrl(), now))
+    text = now;
+  w->SetWindowText(text);
+  w->SendMessage(EM_SETMODIFY, TRUE);
+  w->SendMessage(EM_SETSEL, LOWORD(t.sel), HIWORD(t.sel));
+  f->typed = typed;
+}
+
+int CCmdNumberFields::GetEditUnitKind(int nID) const {
+  for (const EditField& f : m_edits)
+    if (f.id == nID) return f.rule.GetUnitKind();
+  return 0;
+}
+
 void CCmdNumberFields::SetEditCommitId(int nEditID, int nCommitID) {
   for (EditField& f : m_edits)
     if (f.id == nEditID) f.commit = nCommitID;

@@ -81,6 +81,7 @@
 #pragma once
 #include <vector>
 #include "common/CCmdNumberRule.h"
+#include "db/CUnitCtrl.h"
 #include "db/DB_CTypedQuantity.h"
 #include "db/DBUnitsFollow.h"
 #include "grid/GXRange.h"
@@ -167,6 +168,20 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   // (its page brought up first, ShowNumberField; an edit's text all selected), bound or
   // not. nID 0: the message only. Answers 0, the dialog's refusal.
   BOOL RefuseField(int nID, const CString& message);
+
+  // A changed edit's text as it waits for its record (common/CCmdInput.h): the text, its
+  // caret, the units it was shown in and the quantity typed. PutTyped shows it as the
+  // user's again, the same quantity converted when the units changed since.
+  struct TypedEdit {
+    CString text;
+    DWORD sel = 0;
+    CUnitCtrl units;
+    DB_CTypedQuantity typed;
+  };
+  TypedEdit TakeTyped(int nID) const;
+  void PutTyped(int nID, const TypedEdit& t);
+  // The unit kind of a bound edit (0: none, or not bound).
+  int GetEditUnitKind(int nID) const;
 
   // ---- property-list rows ------------------------------------------------------------------
   // value: the internal value the row stands for (the fill gave the row ToCurrent of it).

@@ -80,12 +80,6 @@ CCmdPlanStoryDlgPlan::CCmdPlanStoryDlgPlan(CWnd* pParent)
     : CDlgChild(IDD_CMD_PLANSTORY_PLAN, pParent), CCmdNumberFields(this) {
   m_pPlan = CmdModelTable<CClassPlan>();
   m_rec.Initialize();
-  m_dispatch.AddMirror(
-      {CClassPlan::m_nClassID},
-      [this](const DB_CDataBase&, const DB_CUpdateRecord& u) {
-        m_bShownWritten = m_bShownWritten || (m_nCurKey && u.m_nKey == m_nCurKey);
-      },
-      [this] { FollowPlans(); });
 }
 
 CCmdPlanStoryDlgPlan::~CCmdPlanStoryDlgPlan() = default;
@@ -133,6 +127,16 @@ void CCmdPlanStoryDlgPlan::InitCtrl() {
   m_pGrid = std::make_unique<CCmdPlanNameGrid>();
   m_pGrid->SubclassDlgItem(IDC_PSD_PLAN_GRID, this);
   m_pGrid->InitGrid(this);
+  // The floor shown written, as the walk meets it; the grid fills its rows again (a deleted
+  // current floor's row hands the page its neighbour), then the page follows.
+  m_dispatch.RemoveAll();
+  m_dispatch.AddMirror(
+      {CClassPlan::m_nClassID},
+      [this](const DB_CDataBase&, const DB_CUpdateRecord& u) {
+        m_bShownWritten = m_bShownWritten || (m_nCurKey && u.m_nKey == m_nCurKey);
+      },
+      {});
+  m_dispatch.AddMirror({CClassPlan::m_nClassID}, m_pGrid.get(), [this] { FollowPlans(); });
   Fill(this, IDC_PSD_PLAN_WALL, kWall);
   Fill(this, IDC_PSD_PLAN_SLAB, kSlab);
   Fill(this, IDC_PSD_PLAN_LOAD, kLoad);
@@ -412,7 +416,6 @@ void CCmdPlanStoryDlgPlan::OnDBUpdate(const DB_CDataBase& db) {
 void CCmdPlanStoryDlgPlan::FollowPlans() {
   const BOOL shownChanged = m_bShownWritten;
   const UINT shown = m_nCurKey;
-  m_pGrid->RefillGrid();  // a deleted current floor's row hands the page its neighbour
   if (m_nCurKey != shown) return;
   if (m_nCurKey && !(m_pPlan && m_pPlan->Exist(m_nCurKey))) {
     m_nCurKey = 0;  // no floor left to show: Edit says so

@@ -33,7 +33,7 @@ CCMLoadCaseDlg::CCMLoadCaseDlg(CWnd* pParent)
         m_bShownWritten = m_bShownWritten || (m_nShownKey && u.m_nKey == m_nShownKey);
       },
       {});
-  m_dispatch.AddMirror({CClassStld::m_nClassID}, [this] { m_grid.Rebuild(); });
+  m_dispatch.AddMirror({CClassStld::m_nClassID}, &m_grid);
 }
 
 CCMLoadCaseDlg::~CCMLoadCaseDlg() = default;

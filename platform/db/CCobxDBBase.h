@@ -10,9 +10,9 @@
 // first item for a combo that asks for it (SelectsFirstItem) while no choice was made in
 // the model shown: a record chosen that goes (deleted in another window) leaves no choice,
 // never another record in its place, until the user chooses again or another model (or a
-// model opened anew) shows. A key lost so is selected again when its record comes back (an
-// undo and a redo) while the selection is still what the refill left: nothing chosen, typed
-// or selected since (SelectKey included).
+// model opened anew) shows. What the window does with a choice whose record went (it
+// waits for its record, it follows a renumber) is the window's: the combo keeps no key it
+// no longer lists.
 // Opening or renewing a model notifies nobody: call Refill then.
 #pragma once
 #include <utility>
@@ -52,10 +52,6 @@ class CCobxDBBase : public CComboBox, public DB_CUpdateListener {
 
  private:
   BOOL Select(UINT key);
-  // The selection a refill lost with its record, and what the refill left in its place.
-  UINT m_nLostKey = 0;
-  UINT m_nLeftKey = 0;
-  CString m_strLeftText;
   unsigned m_nContents = 0;     // the contents serial of the model the last fill listed
   BOOL m_bChoiceLost = FALSE;   // the record chosen went, and nothing was chosen since
 };

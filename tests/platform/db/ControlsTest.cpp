@@ -372,13 +372,10 @@ TEST_F(ControlsTest, PlanComboListsSelectsAndFollowsTheTable) {
   EXPECT_FALSE(plans.GetSelectedPlan(key));
   ASSERT_TRUE(doc->Undo());
   EXPECT_EQ(plans.FindKey(5), 4) << "undo brings the record back in its place";
-  ASSERT_TRUE(plans.GetSelectedPlan(key)) << "and its selection with it";
-  EXPECT_EQ(key, 5u);
-  // Gone again, another item chosen meanwhile: that choice holds when it comes back.
-  ASSERT_TRUE(doc->Redo());
+  // The choice waiting for its record is its window's to give back: the combo keeps none.
   EXPECT_FALSE(plans.GetSelectedPlan(key));
   ASSERT_TRUE(user.Choose(ID_PLAN, "Podium"));
-  ASSERT_TRUE(doc->Undo());
+  ASSERT_TRUE(doc->Redo());
   ASSERT_TRUE(plans.GetSelectedPlan(key));
   EXPECT_EQ(key, 3u);
 }
