@@ -44,8 +44,8 @@ CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
   m_pdel.Initialize();
   // After the load cases: the record added or changed shows the dialog's parameters and
   // entries again (its deletion leaves them), all but what the user typed and has not
-  // stored: an edit changed keeps its text, the list its selected row and the input
-  // controls theirs.
+  // stored, which the input holds: an edit changed keeps its text, the list its selected
+  // row and the input controls theirs.
   m_dispatch.AddMirror(
       {CClassPdel::m_nClassID},
       [this](const DB_CDataBase&, const DB_CUpdateRecord& e) {
@@ -54,7 +54,7 @@ CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
       [this] {
         if (!m_bPdelWritten) return;
         m_bPdelWritten = FALSE;
-        ShowParameters(TRUE);
+        ShowParameters();
         ShowItemsAgain();
       });
 }
@@ -75,12 +75,12 @@ BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
     spin->SetRange32(kIterSpinLow, kIterSpinHigh);
   SetEntries(EntriesOf(m_pdel));
   InitLoadList();
+  for (int id : {IDC_PDEL_ITER, IDC_PDEL_TOL}) m_input.BindNumber(id);
   return TRUE;
 }
 
-void CCCmdAnalPDeltaDlg::ShowParameters(BOOL bKeepTyped) {
-  for (int id : {IDC_PDEL_ITER, IDC_PDEL_TOL})
-    if (!bKeepTyped || !IsEditChanged(id)) ShowEdit(id);
+void CCCmdAnalPDeltaDlg::ShowParameters() {
+  for (int id : {IDC_PDEL_ITER, IDC_PDEL_TOL}) ShowEdit(id);
 }
 
 void CCCmdAnalPDeltaDlg::OnCmdApply() {

@@ -67,6 +67,8 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
   for (int i = 0; i < n; ++i) entries.push_back({m_buck.entry[i].lc, m_buck.entry[i].factor, m_buck.entry[i].type});
   SetEntries(entries);
   InitLoadList();
+  for (int id : {IDC_BUCK_MODES, IDC_BUCK_ITER, IDC_BUCK_TOL}) m_input.BindNumber(id);
+  m_input.BindCheck(IDC_BUCK_POSITIVE);
   return TRUE;
 }
 

@@ -235,11 +235,11 @@ void CCmdInput::Capture() {
       b.touched = FALSE;
       continue;
     }
+    // What the user gave is found again each time: a control the program showed a value in
+    // since (its modify flag cleared) is the program's.
     const Value now = Read(b);
-    if (Differs(b, now)) {
-      b.user = TRUE;
-      b.held = now;
-    }
+    b.user = Differs(b, now);
+    if (b.user) b.held = now;
   }
 }
 

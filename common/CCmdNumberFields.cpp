@@ -472,8 +472,8 @@ void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
       if (!text.IsEmpty()) CmdShowNotifying(*w, f.rule.Show(Get(f)));
       continue;
     }
-    // A unit edit converts what the user typed itself.
-    if (dynamic_cast<IDBUnitsFollower*>(CWnd::FromHandlePermanent(w->m_hWnd))) continue;
+    // A unit edit of the field's kind converts what the user typed itself.
+    if (SelfConverting(f, w)) continue;
     if (f.rule.IsWhole()) continue;
     // The quantity typed, whole, converted straight from the typed number.
     CString now;
@@ -495,9 +495,16 @@ BOOL CCmdNumberFields::UnitChanged(int kind, const CUnitCtrl& before) {
   return kind && before.GetUnitName(kind) != DB_CurrentUnitCtrl().GetUnitName(kind);
 }
 
+BOOL CCmdNumberFields::SelfConverting(const EditField& f, CWnd* w) {
+  CWnd* obj = CWnd::FromHandlePermanent(w->m_hWnd);
+  if (auto* unit = dynamic_cast<CEditUnit*>(obj)) return unit->GetUnitType() == f.rule.GetUnitKind();
+  return dynamic_cast<IDBUnitsFollower*>(obj) != nullptr;
+}
+
 BOOL CCmdNumberFields::TypedValue(const EditField& f, CWnd* w, const CString& text, double& v) {
   if (f.rule.IsWhole()) return FALSE;
-  if (auto* unit = dynamic_cast<CEditUnit*>(CWnd::FromHandlePermanent(w->m_hWnd))) return unit->GetTypedValue(v);
+  if (SelfConverting(f, w))
+    if (auto* unit = dynamic_cast<CEditUnit*>(CWnd::FromHandlePermanent(w->m_hWnd))) return unit->GetTypedValue(v);
   if (!f.typed.Holds(text, DB_CurrentUnitCtrl())) return FALSE;
   v = f.typed.Internal();
   return TRUE;

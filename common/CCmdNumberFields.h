@@ -63,7 +63,7 @@
 //   alone shows its value in the units now (an edit its dialog left empty stays empty); one
 //   the user changed shows the same quantity in them, still the user's, and the text as
 //   typed back in the unit it was typed in (db/DB_CTypedQuantity.h; a unit edit,
-//   CEditUnit, converts its own text); a text that is no number stays. A bound grid
+//   CEditUnit, of the field's kind converts its own text); a text that is no number stays. A bound grid
 //   cell is its grid's to show again (a record grid fills its rows again; a dialog's own
 //   grid is filled by the dialog; a cell bound on its own that the user changed converts
 //   through FollowCell, kept as an edit's).
@@ -236,6 +236,9 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   // The typed quantity a unit switch kept for a changed edit's text, while it shows the
   // text written for it (a unit edit, CEditUnit, keeps its own); 0 for none.
   static BOOL TypedValue(const EditField& f, CWnd* w, const CString& text, double& v);
+  // A unit edit of the field's own kind (it converts what the user typed itself); a unit
+  // edit of another kind is converted as a plain edit is.
+  static BOOL SelfConverting(const EditField& f, CWnd* w);
   // The verdict on a changed edit's text: a quantity kept through unit switches is judged
   // as it was typed (its range), every other text by the rule.
   static CCmdNumberRule::Verdict JudgeText(const EditField& f, CWnd* w, const CString& text, double& v);

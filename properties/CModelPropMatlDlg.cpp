@@ -119,6 +119,7 @@ BOOL CModelPropMatlDlg::OnInitDialog() {
   InitCtrl();
   Data2Dlg();
   SetAutoChangeNameFlag(m_matl.type, m_matl.name);
+  m_input.BindNumber(IDC_MP_MATL_NUMBER);
   return TRUE;
 }
 

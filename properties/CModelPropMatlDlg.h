@@ -51,6 +51,7 @@
 #include "afx/CComboBox.h"
 #include "afx/CEdit.h"
 #include "afx/CStatic.h"
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
 #include "common/CCmdWrite.h"
 #include "db/CTextUnit.h"
@@ -87,6 +88,8 @@ class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
   void OnOK() override;
   void OnCmdBtnApply();
   void OnSelchangeCmdMpItemType();
+  // The chosen type's codes, grades, values and picture.
+  void ShowType();
   void OnSelchangeCmdMpItemCode();
   void OnSelchangeCmdMpItemCode2();
   void OnChangeSteelGrade();
@@ -163,6 +166,9 @@ class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
   // The edit that shows a field of the record (path as the table names it) for a type;
   // 0 for a field no edit shows.
   static UINT FieldControl(const std::string& path, const CString& type);
+
+  // What the user typed that a change of type leaves alone (the number).
+  CCmdInput m_input{this, this};
 
   DECLARE_MESSAGE_MAP()
 };
