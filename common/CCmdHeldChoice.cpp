@@ -153,8 +153,8 @@ void CCmdHeldChoice::Restore(CComboBox& combo) {
       if ((UINT)combo.GetItemData(i) == items.front().key) found = i;
     if (found < 0) m_notShown.push_back(items.front().key);
   }
-  // Nothing held: the window's own selection stands.
-  if (!items.empty() && combo.GetCurSel() != found) combo.SetCurSel(found);
+  // Nothing held (none chosen) shows no choice, as a choice waiting for its record does.
+  if (combo.GetCurSel() != found) combo.SetCurSel(found);
   if (found >= 0) m_held.Items().front().told = FALSE;
   const int sel = combo.GetCurSel();
   m_left = sel >= 0 ? std::vector<UINT>{(UINT)combo.GetItemData(sel)} : std::vector<UINT>{};

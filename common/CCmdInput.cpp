@@ -216,7 +216,10 @@ void CCmdInput::Leave(Binding& b) {
     b.choice.Choose(b.left.keys);
     b.before = b.left.keys;
   }
-  if (b.kind == TEXT)
+}
+
+void CCmdInput::ClearModify(const Binding& b) {
+  if (b.kind == TEXT || b.kind == NUMBER)
     if (CWnd* w = Control(b.id)) w->SendMessage(EM_SETMODIFY, FALSE);
 }
 
@@ -302,6 +305,7 @@ void CCmdInput::EndShowing() {
 void CCmdInput::Shown() {
   for (Binding& b : m_bindings) {
     b.user = FALSE;
+    ClearModify(b);
     Leave(b);
   }
 }
@@ -309,6 +313,7 @@ void CCmdInput::Shown() {
 void CCmdInput::Shown(int nID) {
   if (Binding* b = Find(nID)) {
     b->user = FALSE;
+    ClearModify(*b);
     Leave(*b);
   }
 }
@@ -319,7 +324,9 @@ void CCmdInput::ShowRecord(UINT key, const std::function<void()>& show) {
   const BOOL byTransaction = IsShowing();
   if (!byTransaction) Capture();
   ++m_nShowing;
-  if (key == m_nRecord) {
+  if (key == m_nRecord || (byTransaction && !m_nRecord)) {
+    // The same record, or input typed for none: what the user changed stays.
+    m_nRecord = key;
     show();
   } else if (byTransaction) {
     // The controls move away from the record shown: what the user changed waits for it.

@@ -32,8 +32,11 @@
 //   transaction (the record shown went, a row moved): what the user changed waits for the
 //   record it was typed for (one record's at a time) and comes back when a transaction
 //   shows that record again; the record shown follows renumbers, and so does the one that
-//   waits. The user's own choice of another record forgets what waits and shows the record
-//   as stored. The same record shown again (Refresh) keeps what the user changed.
+//   waits. What was typed while the controls showed no record (0) was typed for none in
+//   particular: a transaction showing a record keeps it. The user's own choice of another
+//   record forgets what waits and shows the record as stored. The same record shown again
+//   (Refresh) keeps what the user changed. The "record" may be any key a window shows its
+//   controls for (a count of stories for the numbering of a series).
 // - After a command has written the user's input (Shown), it is the program's.
 #pragma once
 #include <functional>
@@ -86,7 +89,8 @@ class CCmdInput {
     CCmdInput& m_input;
   };
   // What every bound control holds now is the program's (the window's own fill; a command
-  // wrote the user's input): nothing is the user's, nothing waits but the record choices.
+  // read the user's input into the window's values and wrote it): nothing is the user's
+  // (an edit's modify flag is cleared; a number field's edit then stands for its value).
   void Shown();
   void Shown(int nID);
 
@@ -98,8 +102,13 @@ class CCmdInput {
   // The same record shown again: what the user changed stays.
   void Refresh(const std::function<void()>& show) { ShowRecord(m_nRecord, show); }
   UINT GetRecord() const { return m_nRecord; }
+  // The controls stand for record key from now on, nothing shown (what they hold stays,
+  // the user's or not).
+  void SetRecord(UINT key) { m_nRecord = key; }
   // What waits for a record other than the one shown is forgotten.
   void ForgetWaiting() { m_parked = Parked(); }
+  // The record what the user changed waits for (0: none).
+  UINT GetWaitingRecord() const { return m_parked.key; }
 
   // ---- reading ----
   // The user changed the control since the program showed it.
@@ -155,6 +164,8 @@ class CCmdInput {
   // Puts the user's changes back, leaves the rest as the program's.
   void Settle();
   void Leave(Binding& b);
+  // An edit's modify flag cleared: its text is the program's.
+  void ClearModify(const Binding& b);
 
   CWnd* m_pOwner;
   CCmdNumberFields* m_pNumbers;

@@ -49,8 +49,8 @@ void CCmdUpdateDispatch::AddMirror(const Tables& classIds, Entry entry, Refresh 
 }
 
 int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
-  if ((m_mirrors.empty() && !m_pInput && m_choices.empty()) || !db.HasUpdateRecords()) return 0;
-  if (m_pInput) m_pInput->BeginShowing();
+  if ((m_mirrors.empty() && m_inputs.empty() && m_choices.empty()) || !db.HasUpdateRecords()) return 0;
+  for (CCmdInput* input : m_inputs) input->BeginShowing();
   for (const Held& h : m_choices)
     if (h.take) h.take();
   // Whether each mirror met an entry of its tables (a replaying mirror's replay begun then),
@@ -62,7 +62,7 @@ int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
   std::fill(met, met + count, false);
   // Plain mirrors only: the walk ends once each has met an entry (the rest of a long list
   // would tell them nothing more).
-  bool perEntry = m_pInput != nullptr || !m_choices.empty();
+  bool perEntry = !m_inputs.empty() || !m_choices.empty();
   for (const Mirror& mirror : m_mirrors) perEntry = perEntry || mirror.replay || mirror.entry;
   size_t unmet = m_mirrors.size();
   // The tables' bit of the last entry's table: a run of one table's entries looks it up once.
@@ -71,7 +71,7 @@ int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
   uint64_t lastBit = 0;
   POSITION pos = db.GetFirstUpdatePosition();
   while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) {
-    if (m_pInput) m_pInput->Follow(db, *u);
+    for (CCmdInput* input : m_inputs) input->Follow(db, *u);
     for (const Held& h : m_choices) h.choice->Follow(db, *u);
     if (!known || u->m_nClassID != lastClass) {
       const int i = ClassIndex(u->m_nClassID);
@@ -102,6 +102,6 @@ int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
     if (m_mirrors[m].refresh) m_mirrors[m].refresh();
     ++n;
   }
-  if (m_pInput) m_pInput->EndShowing();
+  for (CCmdInput* input : m_inputs) input->EndShowing();
   return n;
 }

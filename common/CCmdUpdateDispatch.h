@@ -26,8 +26,11 @@ class CCmdHeldChoice;
 
 class CCmdUpdateDispatch {
  public:
-  // The window's pending input, held through each walk (NULL: none).
-  void Hold(CCmdInput* input) { m_pInput = input; }
+  // The window's pending input, held through each walk (a window may hold several, each
+  // with its own record shown).
+  void Hold(CCmdInput* input) {
+    if (input) m_inputs.push_back(input);
+  }
   // A choice the window holds itself (a list it refills): take (may be empty) hands it what
   // the window shows chosen before the walk; it is fed every entry of the walk before the
   // mirrors, as the input is.
@@ -81,7 +84,7 @@ class CCmdUpdateDispatch {
   int ClassIndex(UINT classId) const;
   uint64_t Mask(const Tables& classIds);
   void Add(Mirror mirror);
-  CCmdInput* m_pInput = nullptr;
+  std::vector<CCmdInput*> m_inputs;
   struct Held {
     CCmdHeldChoice* choice;
     std::function<void()> take;

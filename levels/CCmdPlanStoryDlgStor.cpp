@@ -13,6 +13,7 @@
 #include "db/CClassGrnd.h"
 #include "db/CClassMdul.h"
 #include "db/CClassNsbl.h"
+#include "db/CClassName.h"
 #include "db/CClassPlan.h"
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
@@ -179,6 +180,13 @@ BOOL CCmdPlanStoryDlgStor::OnInitDialog() {
   T_STOR_D fresh;
   fresh.Initialize();
   m_data.height = fresh.height;
+  // The story controls: what the user types or chooses there, for the story they show.
+  m_input.SetRecordTable(CClassStor::m_nClassID);
+  m_input.BindText(IDC_PSD_STOR_NAME);
+  m_input.BindNumber(IDC_PSD_STOR_HEIGHT);
+  m_input.BindRecord<CClassPlan>(IDC_PSD_STOR_PLAN);
+  m_input.BindRecord<CClassName>(IDC_PSD_STOR_SLAB_LOAD);
+  m_dispatch.Hold(&m_input);
   Data2Dlg();
   UpdateNumbering();
   return TRUE;
@@ -260,9 +268,14 @@ void CCmdPlanStoryDlgStor::ReadGround() {
   m_data.refStorKey = m_pGrnd ? m_pGrnd->GetReferenceStorK() : 0;
 }
 
+// The controls show the page's data, no story's.
 void CCmdPlanStoryDlgStor::Data2Dlg() {
+  m_input.ShowRecord(0, [this] { ShowData(); });
+  UpdateNumbering();
+}
+
+void CCmdPlanStoryDlgStor::ShowData() {
   m_bLoading = TRUE;
-  m_nShownStory = 0;  // the controls show the page's data, no story's
   T_STOR_D ref;
   const BOOL named = m_data.refStorKey && m_pStor && m_pStor->Get(m_data.refStorKey, ref);
   SetDlgItemText(IDC_PSD_STOR_REF_STORY, named ? ref.name : CString("Base"));
@@ -279,7 +292,6 @@ void CCmdPlanStoryDlgStor::Data2Dlg() {
   CheckDlgButton(IDC_PSD_STOR_APPLY_PLAN, m_data.applyPlan ? 1 : 0);
   ShowStartLevel();
   m_bLoading = FALSE;
-  UpdateNumbering();
 }
 
 int CCmdPlanStoryDlgStor::Dlg2Data() {
@@ -444,8 +456,7 @@ int CCmdPlanStoryDlgStor::CheckPlan() {
   UINT tower = m_data.mdulKey, plan = 0;
   if (!m_cobxMdul.GetSelectedMdul(tower) || !tower) tower = m_data.mdulKey;
   if (m_cobxPlan.GetSelectedPlan(plan) && plan && !CheckPlanKeyListToBeAssignedToMdul(tower, plan, 1)) {
-    m_cobxPlan.SetCurSel(-1);
-    m_bPlanChosen = TRUE;  // emptied by the user's command, as by the user
+    m_cobxPlan.SetCurSel(-1);  // emptied by the user's command, as by the user
     return 0;
   }
   return 1;
