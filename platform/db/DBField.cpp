@@ -85,45 +85,239 @@ void DB_RemoveListEntry(const DB_CFlatField& f, void* rec) {
 }
 
 namespace {
-// The flat fields of one list of records (its entries' fields, and the field that counts
-// them) in rec, the list named by one of its fields.
-std::vector<DB_CFlatField> ListPart(const std::vector<DB_CFlatField>& flat, const DB_CFlatField::List& l, void* rec) {
-  char* parent = (char*)rec;
-  for (const auto& c : l.parent) parent = (char*)c.first(parent) + c.second;
-  const void* count = l.countAddr ? l.countAddr(parent) : nullptr;
-  std::vector<DB_CFlatField> part;
-  for (const DB_CFlatField& f : flat)
-    if ((f.list.array == l.array && f.list.parent == l.parent) || (count && f.Addr(rec) == count)) part.push_back(f);
-  return part;
-}
-
-std::vector<unsigned char> Packed(const std::vector<DB_CFlatField>& fields, const void* rec) {
-  std::vector<unsigned char> out(DB_PackedSize(fields, rec));
-  DB_PackRecord(fields, rec, out.data());
-  return out;
-}
-}  // namespace
-
-BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, const void* after, void* now,
-                            BOOL bOverChanges) {
-  const std::vector<DB_CFlatField>& flat = DB_FlatFields(desc);
-  std::vector<const DB_CFlatField::List*> lists;
-  for (const DB_CFlatField& f : flat) {
-    if (f.ref.rule != DB_REF_REMOVE || !f.list.array) continue;
-    bool known = false;
-    for (const DB_CFlatField::List* l : lists) known = known || (l->array == f.list.array && l->parent == f.list.parent);
-    if (!known) lists.push_back(&f.list);
+bool SameValue(const DB_CFlatField& f, const void* a, const void* b) {
+  switch (f.type) {
+    case DBF_INT:
+    case DBF_UINT: return std::memcmp(a, b, 4) == 0;
+    case DBF_DOUBLE: return std::memcmp(a, b, sizeof(double)) == 0;
+    case DBF_STRING: return *(const CString*)a == *(const CString*)b;
+    case DBF_CHARS: return std::memcmp(a, b, (size_t)f.charCount) == 0;
+    case DBF_UINTLIST: {
+      const CUIntArray &x = *(const CUIntArray*)a, &y = *(const CUIntArray*)b;
+      return x.GetSize() == y.GetSize() &&
+             (x.GetSize() == 0 || std::memcmp(x.GetData(), y.GetData(), (size_t)x.GetSize() * sizeof(UINT)) == 0);
+    }
+    case DBF_REALLIST: {
+      const CArray<double> &x = *(const CArray<double>*)a, &y = *(const CArray<double>*)b;
+      return x.GetSize() == y.GetSize() &&
+             (x.GetSize() == 0 || std::memcmp(x.GetData(), y.GetData(), (size_t)x.GetSize() * sizeof(double)) == 0);
+    }
+    case DBF_RECORD: return true;
   }
+  return true;
+}
+
+void CopyValue(const DB_CFlatField& f, const void* src, void* dst) {
+  switch (f.type) {
+    case DBF_INT:
+    case DBF_UINT: std::memcpy(dst, src, 4); break;
+    case DBF_DOUBLE: std::memcpy(dst, src, sizeof(double)); break;
+    case DBF_STRING: *(CString*)dst = *(const CString*)src; break;
+    case DBF_CHARS: std::memcpy(dst, src, (size_t)f.charCount); break;
+    case DBF_UINTLIST: *(CUIntArray*)dst = *(const CUIntArray*)src; break;
+    case DBF_REALLIST: *(CArray<double>*)dst = *(const CArray<double>*)src; break;
+    case DBF_RECORD: break;
+  }
+}
+
+// One list of entries that name records (DB_REF_REMOVE) of a record type: its entries'
+// fields by entry, the field naming the record in each, the field counting them.
+struct ListOfEntries {
+  const DB_CFlatField::List* list = nullptr;
+  UINT classId = 0;                                       // the table the entries name
+  std::vector<std::vector<const DB_CFlatField*>> entries;  // by index
+  size_t keyAt = 0;                                       // in an entry's fields
+  const DB_CFlatField* count = nullptr;
+
+  bool Holds(const DB_CFlatField& f) const { return &f == count || (f.list.array == list->array && f.list.parent == list->parent); }
+  int Size() const { return (int)entries.size(); }
+  UINT KeyOf(const void* rec, int i) const { return *(const UINT*)entries[(size_t)i][keyAt]->Addr(rec); }
+  // The entries in use: as counted, else up to the first that names nothing.
+  int Length(const void* rec) const {
+    if (count) return std::clamp(*(const int*)count->Addr(rec), 0, Size());
+    int n = 0;
+    while (n < Size() && KeyOf(rec, n) != 0) ++n;
+    return n;
+  }
+  bool SameEntry(const void* a, int i, const void* b, int j) const {
+    for (size_t k = 0; k < entries[(size_t)i].size(); ++k)
+      if (!SameValue(*entries[(size_t)i][k], entries[(size_t)i][k]->Addr(a), entries[(size_t)j][k]->Addr(b))) return false;
+    return true;
+  }
+  bool SameWhole(const void* a, const void* b) const {
+    for (const auto& e : entries)
+      for (const DB_CFlatField* f : e)
+        if (!DB_SameField(*f, a, b)) return false;
+    return !count || DB_SameField(*count, a, b);
+  }
+  // The index of the entry in use naming key, -1 when none does.
+  int Find(const void* rec, UINT key) const {
+    for (int i = 0, n = Length(rec); i < n; ++i)
+      if (KeyOf(rec, i) == key) return i;
+    return -1;
+  }
+  // Whether an entry in use names a record that another one names too.
+  bool NamesTwice(const void* rec) const {
+    for (int i = 0, n = Length(rec); i < n; ++i)
+      if (KeyOf(rec, i) != 0 && Find(rec, KeyOf(rec, i)) != i) return true;
+    return false;
+  }
+};
+
+// The lists of entries that name records of a record type, read through rec (any record of
+// the type: the field counting a list is known by its address).
+std::vector<ListOfEntries> ListsOfEntries(const std::vector<DB_CFlatField>& flat, void* rec) {
+  std::vector<ListOfEntries> lists;
+  for (const DB_CFlatField& f : flat) {
+    if (f.ref.rule != DB_REF_REMOVE || !f.list.array || (f.type != DBF_UINT && f.type != DBF_INT)) continue;
+    bool known = false;
+    for (const ListOfEntries& l : lists) known = known || l.Holds(f);
+    if (known) continue;
+    ListOfEntries l;
+    l.list = &f.list;
+    l.classId = f.ref.classId;
+    l.entries.resize((size_t)f.list.size);
+    for (const DB_CFlatField& g : flat)
+      if (g.list.array == f.list.array && g.list.parent == f.list.parent) l.entries[(size_t)g.list.index].push_back(&g);
+    for (size_t k = 0; k < l.entries[0].size(); ++k)
+      if (l.entries[0][k]->ref.rule == DB_REF_REMOVE) {
+        l.keyAt = k;
+        break;
+      }
+    if (f.list.countAddr) {
+      char* parent = (char*)rec;
+      for (const auto& c : f.list.parent) parent = (char*)c.first(parent) + c.second;
+      const void* count = f.list.countAddr(parent);
+      for (const DB_CFlatField& g : flat)
+        if (g.type == DBF_INT && g.Addr(rec) == count) l.count = &g;
+    }
+    lists.push_back(std::move(l));
+  }
+  return lists;
+}
+
+// The entries the replay of from -> to leaves in the list of `now` (written since), in
+// order, each as the record and index it is read from; false when the list cannot be
+// merged by the records its entries name (one names a record twice).
+bool MergeEntries(const ListOfEntries& l, const void* from, const void* to, const void* now,
+                  std::vector<std::pair<const void*, int>>& out) {
+  if (l.NamesTwice(from) || l.NamesTwice(to) || l.NamesTwice(now)) return false;
+  out.clear();
+  for (int i = 0, n = l.Length(now); i < n; ++i) out.emplace_back(now, i);
+  auto findOut = [&](UINT key) {
+    for (size_t r = 0; r < out.size(); ++r)
+      if (l.KeyOf(out[r].first, out[r].second) == key) return (int)r;
+    return -1;
+  };
+  for (int i = 0, n = l.Length(from); i < n; ++i) {
+    const UINT key = l.KeyOf(from, i);
+    if (key == 0) continue;
+    const int r = findOut(key);
+    const int j = l.Find(to, key);
+    if (j < 0) {
+      if (r >= 0) out.erase(out.begin() + r);  // the change took it
+    } else if (r >= 0 && l.SameEntry(now, out[(size_t)r].second, from, i) && !l.SameEntry(from, i, to, j)) {
+      out[(size_t)r] = {to, j};  // the change rewrote it
+    }
+  }
+  for (int j = 0, n = l.Length(to); j < n; ++j) {
+    const UINT key = l.KeyOf(to, j);
+    if (key == 0 || l.Find(from, key) >= 0 || findOut(key) >= 0 || (int)out.size() >= l.Size()) continue;
+    out.emplace_back(to, j);  // the change gave it
+  }
+  return true;
+}
+
+// Writes the entries into now's list, in order, the slots after them empty and the count
+// theirs.
+void WriteEntries(const ListOfEntries& l, const std::vector<std::pair<const void*, int>>& entries, void* now) {
+  // Read before any is written: an entry may come from now itself.
+  std::vector<std::vector<unsigned char>> bytes;
+  std::vector<DB_CFlatField> one(1);
+  for (const auto& [rec, i] : entries) {
+    std::vector<unsigned char> b;
+    for (const DB_CFlatField* f : l.entries[(size_t)i]) {
+      one[0] = *f;
+      const size_t at = b.size();
+      b.resize(at + DB_PackedSize(one, rec));
+      DB_PackRecord(one, rec, b.data() + at);
+    }
+    bytes.push_back(std::move(b));
+  }
+  for (size_t j = 0; j < bytes.size(); ++j) {
+    const unsigned char* in = bytes[j].data();
+    for (const DB_CFlatField* f : l.entries[j]) {
+      one[0] = *f;
+      in = DB_UnpackRecord(one, in, now);
+    }
+  }
+  char* parent = (char*)now;
+  for (const auto& c : l.list->parent) parent = (char*)c.first(parent) + c.second;
+  void* first = l.list->array(parent);
+  const int n = (int)entries.size();
+  for (int j = n; j < l.Size(); ++j) l.list->removeAt(first, n, l.Size());
+  if (l.count) *(int*)l.count->Addr(now) = n;
+}
+
+// DB_ReplayOnto's lists.
+BOOL ReplayLists(const std::vector<ListOfEntries>& lists, const void* from, const void* to, void* now,
+                 const DB_CReKeyed* reKeyed) {
   BOOL changed = FALSE;
-  for (const DB_CFlatField::List* l : lists) {
-    const std::vector<DB_CFlatField> part = ListPart(flat, *l, now);
-    const std::vector<unsigned char> was = Packed(part, before), is = Packed(part, now);
-    if ((!bOverChanges && is != Packed(part, after)) || is == was) continue;
-    // Texts and key lists are assigned over, so the part may be read into the record.
-    DB_UnpackRecord(part, was.data(), now);
+  for (const ListOfEntries& l : lists) {
+    if (l.SameWhole(now, to)) continue;
+    bool namesReKeyed = false;
+    for (int i = 0, n = l.Length(now); reKeyed && i < n && !namesReKeyed; ++i)
+      namesReKeyed = reKeyed->Contains(l.classId, l.KeyOf(now, i));
+    if (namesReKeyed || l.SameWhole(now, from)) {
+      for (const auto& e : l.entries)
+        for (const DB_CFlatField* f : e) DB_CopyField(*f, to, now);
+      if (l.count) DB_CopyField(*l.count, to, now);
+      changed = TRUE;
+      continue;
+    }
+    std::vector<std::pair<const void*, int>> entries;
+    if (!MergeEntries(l, from, to, now, entries)) continue;
+    // Unchanged when the merge keeps every entry of now where it is.
+    bool same = (int)entries.size() == l.Length(now);
+    for (size_t j = 0; same && j < entries.size(); ++j) same = entries[j].first == now && entries[j].second == (int)j;
+    if (same) continue;
+    WriteEntries(l, entries, now);
     changed = TRUE;
   }
   return changed;
+}
+}  // namespace
+bool DB_SameField(const DB_CFlatField& f, const void* a, const void* b) { return SameValue(f, f.Addr(a), f.Addr(b)); }
+
+bool DB_SameFields(const std::vector<DB_CFlatField>& fields, const void* a, const void* b) {
+  for (const DB_CFlatField& f : fields)
+    if (!DB_SameField(f, a, b)) return false;
+  return true;
+}
+
+void DB_CopyField(const DB_CFlatField& f, const void* src, void* dst) { CopyValue(f, f.Addr(src), f.Addr(dst)); }
+
+bool DB_CReKeyed::Contains(UINT classId, UINT key) const {
+  return std::binary_search(keys.begin(), keys.end(), std::make_pair(classId, key));
+}
+
+BOOL DB_ReplayOnto(const DB_CRecordDesc& desc, const void* from, const void* to, void* now,
+                   const DB_CReKeyed* reKeyed) {
+  const std::vector<DB_CFlatField>& flat = DB_FlatFields(desc);
+  const std::vector<ListOfEntries> lists = ListsOfEntries(flat, now);
+  BOOL changed = FALSE;
+  for (const DB_CFlatField& f : flat) {
+    bool inList = false;
+    for (const ListOfEntries& l : lists) inList = inList || l.Holds(f);
+    if (inList || !DB_SameField(f, now, from) || DB_SameField(f, now, to)) continue;
+    DB_CopyField(f, to, now);
+    changed = TRUE;
+  }
+  return ReplayLists(lists, from, to, now, reKeyed) || changed;
+}
+
+BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, const void* after, void* now) {
+  return ReplayLists(ListsOfEntries(DB_FlatFields(desc), now), after, before, now, nullptr);
 }
 
 const std::vector<const DB_CFlatField*>& DB_RefFields(const DB_CRecordDesc& desc) {

@@ -35,10 +35,8 @@
 //   after it move up one, the last slot becomes an empty entry, the count drops by one.
 //   Such lists are written plainly (outside the undo steps): an undo or redo that takes
 //   away or brings back the record an entry names takes the entry out or gives it back,
-//   and leaves the record's other fields as written plainly since. The list itself goes
-//   back to what the step found (undo) or left (redo), even where it was written since:
-//   its entries name records by key, and the step may have given those keys to others
-//   (DB_CDataBase::NoteListEntries, DB_GiveBackListEntries).
+//   and keeps what was written plainly since, in the list and beside it (DB_ReplayOnto,
+//   DB_GiveBackListEntries).
 // A reference may accept some kinds of record only (Kinds: a story's concrete material
 // names a concrete one): a write that gives the field a record of another kind is refused
 // (a value kept as the replaced record holds it stays, as a range's does: a rule of input,
@@ -495,14 +493,43 @@ template <class F> void DB_ForEachRefValue(const DB_CFlatField& f, const void* r
 // entries after it move up, the last slot becomes empty, the list's count (if counted)
 // drops by one when the entry was in use.
 void DB_RemoveListEntry(const DB_CFlatField& f, void* rec);
-// A plain write took entries out of lists whose entries name records (DB_REF_REMOVE):
-// the record went from `before` to `after`. Gives them back to the record as it is `now`:
-// each such list (its entries and the field that counts them) that still reads as `after`
-// left it reads as `before` again; a list changed since keeps that change (with
-// bOverChanges it reads as `before` all the same), and the record's other fields stay as
-// they are now. Non-zero when `now` changed.
-BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, const void* after, void* now,
-                            BOOL bOverChanges = FALSE);
+// Whether field f holds the same value in records a and b: a number by its bits, a text
+// by its characters, a list element by element (what a journal's image keeps of it).
+bool DB_SameField(const DB_CFlatField& f, const void* a, const void* b);
+// Whether every one of the fields holds the same value in a and b.
+bool DB_SameFields(const std::vector<DB_CFlatField>& fields, const void* a, const void* b);
+// Copies field f's value from record src to record dst.
+void DB_CopyField(const DB_CFlatField& f, const void* src, void* dst);
+// The keys whose record a transaction gave to another record: a key freed (its record
+// deleted or renumbered away) and taken (a record added or renumbered into it) within the
+// one transaction, by table (class id). An entry of a list that names such a key names
+// another record once the transaction is replayed.
+struct DB_CReKeyed {
+  std::vector<std::pair<UINT, UINT>> keys;  // (class id, key), sorted
+  bool Contains(UINT classId, UINT key) const;
+};
+// A change of one record (from -> to) replayed, by an undo (from: the record the step
+// left, to: the one it found) or a redo, over the record as it is `now`, which plain
+// writes may have changed since: what the replay gives back is what the step changed and
+// nothing else.
+// - Where `now` still reads as `from`, it reads as `to`.
+// - Otherwise each field outside the lists below that still reads as `from` takes `to`'s
+//   value; a field written since keeps what was written.
+// - A list of entries that name records (DB_REF_REMOVE, with the field that counts it)
+//   that still reads as `from` whole reads as `to`. A list written since keeps its
+//   entries, each known by the record it names: an entry `from` holds and `to` lacks
+//   leaves it; an entry `to` holds and `from` lacks comes back at its end (when the list
+//   has room and holds no entry naming that record); an entry the change rewrote takes
+//   `to`'s values where it still holds `from`'s. (A list naming a record twice is kept
+//   as written.) A list that names a key the replayed transaction gave to another record
+//   (reKeyed) cannot be merged by the records its entries name: it reads as `to` whole.
+// Non-zero when `now` changed.
+BOOL DB_ReplayOnto(const DB_CRecordDesc& desc, const void* from, const void* to, void* now,
+                   const DB_CReKeyed* reKeyed = nullptr);
+// The same for the lists above alone: a plain write took entries out of such lists, the
+// record going from `before` to `after`; gives them back to the record as it is `now`
+// (DB_ReplayOnto's lists from `after` to `before`). Non-zero when `now` changed.
+BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, const void* after, void* now);
 // A record's flat fields one after another in bytes (numbers as they are in memory, texts
 // and lists by their length, then their elements): what a journal keeps of a record
 // whose fields cover every member but its key. DB_PackedSize: the bytes DB_PackRecord

@@ -353,7 +353,7 @@ void DB_CDataBase::CommitOp(std::unique_ptr<DB_CTableOpBase> op, BOOL bUndoable)
   }
   auto t = std::make_shared<DB_CTransaction>();
   t->m_ops.push_back(std::move(op));
-  if (bUndoable) {
+  if (bUndoable && t->Changes()) {
     m_undo.push_back(t);
     m_redo.clear();
   }
@@ -364,12 +364,10 @@ BOOL DB_CDataBase::Undo() {
   if (m_undo.empty() || m_bNotifying || m_nGroupDepth > 0) return FALSE;
   std::shared_ptr<DB_CTransaction> t = m_undo.back();
   m_undo.pop_back();
-  const std::vector<std::function<void()>> keep = KeepPlainWrites(*t, TRUE);
   t->Undo();
   m_redo.push_back(t);
   DB_CTransaction& undone = *t;
   Publish(std::move(t), false);
-  for (const auto& step : keep) step();
   undone.m_giveBack.clear();
   DropLostListEntries(&undone.m_giveBack);
   return TRUE;
@@ -379,28 +377,15 @@ BOOL DB_CDataBase::Redo() {
   if (m_redo.empty() || m_bNotifying || m_nGroupDepth > 0) return FALSE;
   std::shared_ptr<DB_CTransaction> t = m_redo.back();
   m_redo.pop_back();
-  const std::vector<std::function<void()>> keep = KeepPlainWrites(*t, FALSE);
   t->Redo();
   m_undo.push_back(t);
   std::vector<std::function<void()>> giveBack;
   giveBack.swap(t->m_giveBack);
   Publish(std::move(t), true);
-  for (const auto& step : keep) step();
   // What the undo took from lists written plain comes back with the records it names.
   for (const auto& step : giveBack) step();
   DropLostListEntries();
   return TRUE;
-}
-
-void DB_CDataBase::NoteListEntries(std::function<std::function<void()>(BOOL bUndo)> note) {
-  if (m_nGroupDepth > 0 && m_group) m_group->m_listEntries.push_back(std::move(note));
-}
-
-std::vector<std::function<void()>> DB_CDataBase::KeepPlainWrites(DB_CTransaction& t, BOOL bUndo) {
-  std::vector<std::function<void()>> steps;
-  for (const auto& note : t.m_listEntries)
-    if (std::function<void()> step = note(bUndo)) steps.push_back(std::move(step));
-  return steps;
 }
 
 void DB_CDataBase::DropLostListEntries(std::vector<std::function<void()>>* giveBack) {
@@ -441,7 +426,7 @@ BOOL DB_CDataBase::CommitGroup() {
     return FALSE;
   }
   if (t->Empty()) return TRUE;
-  if (m_bGroupUndoable) {
+  if (m_bGroupUndoable && t->Changes()) {
     m_undo.push_back(t);
     m_redo.clear();
   }

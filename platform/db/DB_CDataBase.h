@@ -7,6 +7,23 @@
 // returns. A refused write changes nothing and notifies nobody. Undo and redo are
 // transactions too, with the update records of the change they make.
 //
+// A write that leaves every stored value as it was (a record modified into the values it
+// holds, a group of such writes) is no undo step: the undo and redo lists stay as they
+// were. It is published all the same, as a plain write is, so that the window that wrote
+// shows the record as stored (a "5.0" typed over a stored 5 shows "5" again).
+//
+// Undo and plain writes. Plain (not undoable) writes go into no undo step, and no undo or
+// redo takes them back: an undo gives back what its step changed and nothing else, and a
+// redo makes that change again and nothing else, whatever was written plainly since. A
+// record the step modified is replayed over the record as it is now (DB_CTableOp,
+// DB_ReplayOnto): a field the step wrote takes the value the step found (undo) or left
+// (redo) where it still holds what the step left (found), and a field written plainly
+// since keeps what was written; a list of entries naming records keeps the entries
+// written since, the step's entries taken out or given back. A record the step added
+// goes; one it deleted comes back, unless its key was taken since. After an undo or redo,
+// list entries left naming a record it took away go as a plain write, and the undo's
+// redo gives them back (DropLostListEntries).
+//
 // A group (BeginGroup ... CommitGroup) gathers the writes made inside it into one
 // transaction: one undo step, one update list, one notification at the commit. Groups
 // nest: an inner Begin/Commit pair joins the outer group. RollbackGroup at any level
@@ -120,12 +137,6 @@ class DB_CDataBase {
   // (Whether a record that goes with them is itself kept by another's DB_REF_REFUSE
   // reference is the deleting table's CheckDelete to ask, as towers do for their stories.)
   void DropReferences(UINT nClassID, const std::vector<UINT>& keys);
-  // Within the transaction of a deletion: a record whose list entries (DB_REF_REMOVE) went
-  // with the deleted records. Its list is written plainly: when the transaction is undone or
-  // redone, the step note gives (asked before, run after) keeps what was written plainly
-  // since, the entries given back or taken again where the list is as the transaction left
-  // it or found it.
-  void NoteListEntries(std::function<std::function<void()>(BOOL bUndo)> note);
   // Whether every reference field of rec (a record of that type) names a record that
   // exists, and none that is required is 0; the first that does not names its path.
   BOOL RefsExist(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr) const;
@@ -225,8 +236,6 @@ class DB_CDataBase {
   // After an undo or redo: list entries (DB_REF_REMOVE) left naming no record go, as a
   // plain write; after an undo, what gives them back goes to giveBack (its redo runs it).
   void DropLostListEntries(std::vector<std::function<void()>>* giveBack = nullptr);
-  // The steps that keep the plain writes made since t was applied (NoteListEntries).
-  static std::vector<std::function<void()>> KeepPlainWrites(DB_CTransaction& t, BOOL bUndo);
   void Notify();
   // Lets go of the last transaction's update list and images (and the list's room).
   void DropUpdates();

@@ -219,7 +219,14 @@ class DB_CTable : public DB_CTableBase {
  protected:
   DB_CRecordSet<T>* Set() const { return m_pStore ? &static_cast<DB_CStore<T>*>(m_pStore)->m_set : nullptr; }
   BOOL CanWrite() const { return m_pStore && m_pDB && m_pDB->CanWrite(); }
-  std::unique_ptr<DB_CTableOp<T>> NewOp() const { return std::make_unique<DB_CTableOp<T>>(Set(), m_nID); }
+  // A journal of this table's changes, which a replay over plain writes holds to the rules of
+  // the database's own table of this class (a local table may be gone by then).
+  std::unique_ptr<DB_CTableOp<T>> NewOp() const {
+    const auto* own = static_cast<const DB_CTable<T>*>(m_pDB ? m_pDB->GetClass(m_nID) : nullptr);
+    typename DB_CTableOp<T>::Rule rule;
+    if (own) rule = [own](const T& r) { return own->CheckRecord(r) != FALSE; };
+    return std::make_unique<DB_CTableOp<T>>(Set(), m_nID, std::move(rule));
+  }
 
   // The record as the user knows it (GetUserText): its number, name, what it belongs to or
   // its key; empty in a table of one record.

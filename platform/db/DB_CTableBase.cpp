@@ -281,8 +281,6 @@ void DB_CTableBase::DropRefsTo(UINT classId, const std::vector<UINT>& keys, std:
   }
   erased.insert(erased.end(), erase.begin(), erase.end());
   for (auto& [k, r] : keep) {
-    const RawRec was = CopyRaw(r.get());
-    bool released = false;
     // List entries from the last: an entry removed moves up only those already seen.
     for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
       const DB_CFlatField* f = *it;
@@ -293,7 +291,6 @@ void DB_CTableBase::DropRefsTo(UINT classId, const std::vector<UINT>& keys, std:
     }
     for (const DB_CFlatField* f : fields) {
       if (f->ref.classId != classId || f->ref.rule != DB_REF_RELEASE) continue;
-      released = true;
       void* p = f->Addr(r.get());
       if (f->type == DBF_UINT && gone.Contains(*(unsigned*)p)) *(unsigned*)p = 0;
       if (f->type == DBF_INT && gone.Contains((UINT) * (int*)p)) *(int*)p = 0;
@@ -305,25 +302,10 @@ void DB_CTableBase::DropRefsTo(UINT classId, const std::vector<UINT>& keys, std:
         a = left;
       }
     }
-    // A record that only lost list entries (a list written plainly): when the step is
-    // undone or redone, what was written plainly since stays (KeepPlainChanges).
-    if (!released)
-      m_pDB->NoteListEntries([this, key = k, was, left = CopyRaw(r.get())](BOOL bUndo) {
-        return KeepPlainChanges(key, was, left, bUndo);
-      });
   }
+  // An undo or redo of the step keeps what was written plainly since to the records whose
+  // lists it took entries from (DB_CTableOp's replay).
   CommitRaw(erase, keep, TRUE);
-}
-
-std::function<void()> DB_CTableBase::KeepPlainChanges(UINT k, const RawRec& was, const RawRec& left, BOOL bUndo) {
-  const void* cur = m_pStore ? m_pStore->Record(k) : nullptr;
-  if (!cur) return {};
-  return [this, k, now = CopyRaw(cur), was, left, bUndo]() {
-    RawRec r = CopyRaw(now.get());
-    bUndo ? DB_GiveBackListEntries(RecordDesc(), was.get(), left.get(), r.get(), TRUE)
-          : DB_GiveBackListEntries(RecordDesc(), left.get(), was.get(), r.get(), TRUE);
-    WritePlainIfOther(k, std::move(r));
-  };
 }
 
 void DB_CTableBase::WritePlainIfOther(UINT k, RawRec r) {

@@ -78,10 +78,6 @@ class DB_CTableBase : public DB_CDataClass {
   }
 
  private:
-  // Before a step that took list entries from record k (was -> left) is undone (redone):
-  // what, once the step's image is back, gives the record what was written plainly since
-  // (as it is now) but for its lists, which read as the step found them (left them).
-  std::function<void()> KeepPlainChanges(UINT k, const RawRec& was, const RawRec& left, BOOL bUndo);
   // r over record k as a plain write, when the record is there and holds something else.
   void WritePlainIfOther(UINT k, RawRec r);
   // The entries a plain write took from record k's lists (before -> after) given back to

@@ -17,9 +17,16 @@
 // its entries again. So the redo list holds no copy of a large deletion it could bring
 // back, and the write that drops it frees next to nothing: the images and the entries go
 // at the undo, which walked them.
+//
+// Undo and redo give back what the change changed and nothing else. A record the change
+// modified that plain (not undoable) writes have changed since is not written back whole:
+// the replay takes it from the record as it is now (DB_ReplayOnto: what was written since
+// stays), unless the result breaks the table's own rules (the journal's rule), when the
+// record goes back whole. Its update records then carry the record written.
 #pragma once
 #include <functional>
 #include <algorithm>
+#include <iterator>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -33,9 +40,17 @@
 class DB_CTableOpBase {
  public:
   virtual ~DB_CTableOpBase() = default;
-  virtual void Redo() = 0;
-  virtual void Undo() = 0;
+  // Replays the change (Redo) or its undo over the table as it is; reKeyed: the keys the
+  // whole transaction gave to other records.
+  virtual void Redo(const DB_CReKeyed& reKeyed) = 0;
+  virtual void Undo(const DB_CReKeyed& reKeyed) = 0;
+  // Appends (class id, key) of every key the change freed (a record deleted or renumbered
+  // away) and of every key it took (a record added or renumbered into it).
+  virtual void FreedAndTaken(std::vector<std::pair<UINT, UINT>>& freed, std::vector<std::pair<UINT, UINT>>& taken) const = 0;
   virtual bool Empty() const = 0;
+  // Whether the change changes a stored value: a record added, deleted or moved, or one
+  // modified into other values or under another key.
+  virtual bool Changes() const = 0;
   // Called once when the change is complete.
   virtual void Finish() = 0;
   // Copies the image of the record of that key into rec, a record of the table's type;
@@ -56,15 +71,33 @@ class DB_CTransaction {
   // writes, with the records they named (DB_CDataClass::DropLostListEntries); its redo
   // runs it.
   std::vector<std::function<void()>> m_giveBack;
-  // The records of lists written plainly that the step took entries from
-  // (DB_CDataBase::NoteListEntries): each, asked before the step is undone (TRUE) or redone,
-  // gives what keeps the plain writes made since once the step is applied.
-  std::vector<std::function<std::function<void()>(BOOL bUndo)>> m_listEntries;
-  void Redo() { for (auto& op : m_ops) op->Redo(); }
-  void Undo() { for (auto it = m_ops.rbegin(); it != m_ops.rend(); ++it) (*it)->Undo(); }
+  void Redo() {
+    const DB_CReKeyed k = ReKeyed();
+    for (auto& op : m_ops) op->Redo(k);
+  }
+  void Undo() {
+    const DB_CReKeyed k = ReKeyed();
+    for (auto it = m_ops.rbegin(); it != m_ops.rend(); ++it) (*it)->Undo(k);
+  }
+  // The keys the transaction freed and took again.
+  DB_CReKeyed ReKeyed() const {
+    std::vector<std::pair<UINT, UINT>> freed, taken;
+    for (auto& op : m_ops) op->FreedAndTaken(freed, taken);
+    DB_CReKeyed k;
+    if (freed.empty() || taken.empty()) return k;
+    std::sort(freed.begin(), freed.end());
+    std::sort(taken.begin(), taken.end());
+    std::set_intersection(freed.begin(), freed.end(), taken.begin(), taken.end(), std::back_inserter(k.keys));
+    k.keys.erase(std::unique(k.keys.begin(), k.keys.end()), k.keys.end());
+    return k;
+  }
   bool Empty() const {
     for (auto& op : m_ops) if (!op->Empty()) return false;
     return true;
+  }
+  bool Changes() const {
+    for (auto& op : m_ops) if (op->Changes()) return true;
+    return false;
   }
   void AddUpdates(DB_CUpdateList& out, bool forward) const {
     size_t n = out.size();
@@ -152,7 +185,11 @@ class DB_CImages<T, true> {
 template <class T>
 class DB_CTableOp : public DB_CTableOpBase {
  public:
-  DB_CTableOp(DB_CRecordSet<T>* set, UINT classId) : m_set(set), m_classId(classId), m_nextBefore(set->NextKey()) {}
+  // The table's own rules of a record (DB_CTable::CheckRecord), which a record a replay
+  // merged must keep.
+  using Rule = std::function<bool(const T&)>;
+  DB_CTableOp(DB_CRecordSet<T>* set, UINT classId, Rule rule = {})
+      : m_set(set), m_classId(classId), m_nextBefore(set->NextKey()), m_rule(std::move(rule)) {}
 
   // Room for that many changes, of which that many modifications (two images each).
   void Reserve(size_t changes, size_t modifications = 0) {
@@ -173,17 +210,21 @@ class DB_CTableOp : public DB_CTableOpBase {
       a = m_img.Take(std::move(rec));
     }
     m_deletesOnly = false;
+    m_changes = true;
     m_e.push_back(E{INS, key, key, pos0, pos0, a, 0});
   }
   void Erase(UINT key) {
     int pos = m_set->Pos(key);
     uint32_t a = m_img.Take(m_set->Erase(key));
+    m_changes = true;
     m_e.push_back(E{DEL, key, key, pos, pos, a, 0});
   }
   void Modify(UINT oldKey, UINT newKey, const T& rec) { Modify(oldKey, newKey, T(rec)); }
   void Modify(UINT oldKey, UINT newKey, T&& rec) {
-    uint32_t a = m_img.Keep(*m_set->Find(oldKey));
+    const T& stored = *m_set->Find(oldKey);
+    uint32_t a = m_img.Keep(stored);
     Store(newKey, rec);
+    if (!m_changes && (oldKey != newKey || !DB_SameFields(Flat(), &stored, &rec))) m_changes = true;
     uint32_t b = 0;
     if constexpr (Images::kLeavesRecord) {
       b = m_img.Keep(rec);
@@ -199,6 +240,7 @@ class DB_CTableOp : public DB_CTableOpBase {
     int from = m_set->Pos(key);
     m_set->Move(key, newPos0);
     m_deletesOnly = false;
+    m_changes = true;
     m_e.push_back(E{MOVE, key, key, from, newPos0, m_img.Keep(*m_set->Find(key)), 0});
   }
   void Finish() override { m_nextAfter = m_set->NextKey(); }
@@ -206,7 +248,18 @@ class DB_CTableOp : public DB_CTableOpBase {
   // Undo and redo replay the journal on the state it left. Should a plain (not
   // undoable) write of the same table have changed that state since, a step that no
   // longer fits is skipped rather than applied to the wrong record.
-  void Redo() override {
+  void FreedAndTaken(std::vector<std::pair<UINT, UINT>>& freed, std::vector<std::pair<UINT, UINT>>& taken) const override {
+    if (m_released) {
+      ForEachKept(true, [&](UINT key) { freed.emplace_back(m_classId, key); });
+      return;
+    }
+    for (const E& e : m_e) {
+      if (e.kind == DEL || (e.kind == MOD && e.key != e.key2)) freed.emplace_back(m_classId, e.key);
+      if (e.kind == INS || (e.kind == MOD && e.key != e.key2)) taken.emplace_back(m_classId, e.key2);
+    }
+  }
+  void Redo(const DB_CReKeyed& reKeyed) override {
+    m_reKeyed = &reKeyed;
     if (m_released) {
       // The deletions again, each entry made as Erase makes it.
       m_e.reserve(m_keyCount);
@@ -219,29 +272,35 @@ class DB_CTableOp : public DB_CTableOpBase {
       m_keyCount = 0;
       m_released = false;
     } else {
-      for (E& e : m_e) {
+      m_written.clear();
+      for (size_t i = 0; i < m_e.size(); ++i) {
+        const E& e = m_e[i];
         switch (e.kind) {
           case INS: Add(e.pos, e.key, e.a); break;
           case DEL: Remove(e.key); break;
-          case MOD: Rewrite(e.key, e.key2, e.b); break;
+          case MOD: Rewrite(i, e.key, e.key2, e.a, e.b, true); break;
           case MOVE: Place(e.key, e.pos2); break;
         }
       }
     }
     m_set->SetNextKey(std::max(m_nextAfter, m_set->NextKey()));
+    m_reKeyed = nullptr;
   }
-  void Undo() override {
+  void Undo(const DB_CReKeyed& reKeyed) override {
+    m_reKeyed = &reKeyed;
     bool restored = true;  // every deleted record is back as it was
-    for (auto it = m_e.rbegin(); it != m_e.rend(); ++it) {
-      const E& e = *it;
+    m_written.clear();
+    for (size_t i = m_e.size(); i-- > 0;) {
+      const E& e = m_e[i];
       switch (e.kind) {
         case INS: Remove(e.key); break;
         case DEL: restored = Add(e.pos, e.key, e.a) && restored; break;
-        case MOD: Rewrite(e.key2, e.key, e.a); break;
+        case MOD: Rewrite(i, e.key2, e.key, e.b, e.a, false); break;
         case MOVE: Place(e.key, e.pos); break;
       }
     }
     m_set->SetNextKey(m_nextBefore);
+    m_reKeyed = nullptr;
     if (m_deletesOnly && restored && !m_e.empty()) {
       m_img.Clear();
       KeepKeysOnly();
@@ -249,6 +308,7 @@ class DB_CTableOp : public DB_CTableOpBase {
     }
   }
   bool Empty() const override { return m_e.empty() && m_keyCount == 0; }
+  bool Changes() const override { return m_changes || m_keyCount > 0; }
   size_t UpdateCount() const override {
     if (m_released) return m_keyCount;
     size_t n = 0;
@@ -276,9 +336,9 @@ class DB_CTableOp : public DB_CTableOpBase {
       // Every record is back in the table, which ReadImage reads (any index but kNoImage).
       ForEachKept(forward, [&](UINT key) { add(forward ? DB_UR_DEL : DB_UR_ADD, key, 0); });
     } else if (forward) {
-      for (const E& e : m_e) Emit(e, true, add);
+      for (size_t i = 0; i < m_e.size(); ++i) Emit(Shown(i), true, add);
     } else {
-      for (auto it = m_e.rbegin(); it != m_e.rend(); ++it) Emit(*it, false, add);
+      for (size_t i = m_e.size(); i-- > 0;) Emit(Shown(i), false, add);
     }
   }
 
@@ -313,8 +373,40 @@ class DB_CTableOp : public DB_CTableOpBase {
     if (!m_set->Exist(key)) return kNoImage;
     return m_img.Take(m_set->Erase(key));
   }
-  void Rewrite(UINT from, UINT to, uint32_t img) {
-    if (m_set->Exist(from) && (from == to || !m_set->Exist(to))) m_set->Replace(from, to, m_img.Get(img));
+  // Entry i replayed from the record of key `from` (as image fromImg) to key `to` (as image
+  // toImg), over what was written plainly since (the journal's rule).
+  void Rewrite(size_t i, UINT from, UINT to, uint32_t fromImg, uint32_t toImg, bool forward) {
+    const T* cur = m_set->Find(from);
+    if (!cur || (from != to && m_set->Exist(to))) return;
+    const T was = m_img.Get(fromImg);
+    if (DB_SameFields(Flat(), cur, &was)) {
+      m_set->Replace(from, to, m_img.Get(toImg));
+      return;
+    }
+    T merged = *cur;
+    const T target = m_img.Get(toImg);
+    DB_ReplayOnto(T::Desc(), &was, &target, &merged, m_reKeyed);
+    if (m_rule && !m_rule(merged)) merged = target;
+    Store(to, merged);
+    // The update records carry what this replay wrote over what it found.
+    if (m_written.empty()) m_written.resize(m_e.size(), Written{kNoImage, kNoImage, false});
+    m_written[i] = Written{m_img.Keep(merged), m_img.Keep(*cur), forward};
+    m_set->Replace(from, to, std::move(merged));
+  }
+  // Entry i as the last replay wrote it: a modification merged over plain writes carries
+  // the records written and found.
+  E Shown(size_t i) const {
+    E e = m_e[i];
+    if (i < m_written.size() && m_written[i].now != kNoImage) {
+      const bool forward = m_written[i].forward;
+      (forward ? e.b : e.a) = m_written[i].now;
+      (forward ? e.a : e.b) = m_written[i].found;
+    }
+    return e;
+  }
+  const std::vector<DB_CFlatField>& Flat() const {
+    if (!m_fields) m_fields = &DB_FlatFields(T::Desc());
+    return *m_fields;
   }
   void Place(UINT key, int pos) {
     if (m_set->Exist(key)) m_set->Move(key, std::max(0, std::min(pos, m_set->Count() - 1)));
@@ -359,6 +451,17 @@ class DB_CTableOp : public DB_CTableOpBase {
   std::vector<E, DB_CMappedAlloc<E>> m_e;
   Images m_img;
   bool m_deletesOnly = true;  // every change a deletion
+  bool m_changes = false;     // a change changes a stored value (Changes)
+  Rule m_rule;
+  // Per entry, what the last replay wrote where it merged over plain writes (Rewrite):
+  // the images of the record written and of the one it found; empty when it merged none.
+  struct Written {
+    uint32_t now, found;
+    bool forward;
+  };
+  std::vector<Written> m_written;
+  const DB_CReKeyed* m_reKeyed = nullptr;  // the replay's (Undo, Redo)
+  mutable const std::vector<DB_CFlatField>* m_fields = nullptr;
   bool m_released = false;    // undone: its images and entries let go of, its keys kept
   // The keys of a released journal, in deletion order: runs of consecutive keys (keys
   // are at most DB_MAX_KEY, so a run's end does not wrap); one run a key at worst, mapped

@@ -81,7 +81,7 @@ TEST_F(EtcPzefDlgTest, TheViewsAreToldWhenAFactorOrAPositionChangesNotForTheSwit
   } cases[] = {
       {"beam factor", [](CDialog&, CUserDriver& u) { EXPECT_TRUE(u.Type(IDC_PZEF_BEAM_FACTOR, "0.5")); }, true},
       {"column position", [](CDialog&, CUserDriver& u) { EXPECT_TRUE(u.Check(IDC_PZEF_COLM_AFTER, 1)); }, true},
-      {"nothing", [](CDialog&, CUserDriver&) {}, false},
+      {"nothing", nullptr, false},
       {"column zone off", [](CDialog&, CUserDriver& u) { EXPECT_TRUE(u.Click(IDC_PZEF_COLM_BOX)); }, false},
   };
   for (const Case& c : cases) {
@@ -89,11 +89,12 @@ TEST_F(EtcPzefDlgTest, TheViewsAreToldWhenAFactorOrAPositionChangesNotForTheSwit
     Store([](T_PZEF_D& p) { p.beamFactor = 0.75; });
     const int undo = doc->GetModelDB()->GetUndoCount();
     INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
-      c.actions(d, user);
+      if (c.actions) c.actions(d, user);
       EXPECT_TRUE(user.Click(IDOK));
     });
     EXPECT_EQ(IDOK, r);
-    EXPECT_EQ(undo + 1, doc->GetModelDB()->GetUndoCount()) << "every OK writes the record";
+    EXPECT_EQ(undo + (c.actions ? 1 : 0), doc->GetModelDB()->GetUndoCount())
+        << "an OK that changes something is one step, one that changes nothing none";
     EXPECT_EQ(c.told ? std::vector<LPARAM>{11} : std::vector<LPARAM>{}, app->GetViewHints());
   }
   // The switch alone (the last case) is stored all the same.

@@ -126,8 +126,8 @@ TEST_F(ProjectInfoDlgTest, EachFieldShowsInItsEditAndOkWritesItBackUnchanged) {
     EXPECT_TRUE(user.Click(IDOK));
   });
   EXPECT_EQ(r, IDOK);
-  // Every OK is one transaction, changed or not.
-  EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo + 1);
+  // Written back unchanged: no undo step.
+  EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo);
   T_PJCF_D back;
   ASSERT_TRUE(pjcf.Get(back));
   EXPECT_EQ(std::string(back.signName[0].c_str()), "f9");

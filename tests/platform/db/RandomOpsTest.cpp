@@ -43,6 +43,10 @@ struct RefModel {
 bool operator==(const RefRec& a, const RefRec& b) {
   return a.key == b.key && a.name == b.name && a.tower == b.tower && a.height == b.height;
 }
+bool operator==(const RefTable& a, const RefTable& b) { return a.seq == b.seq; }
+bool operator==(const RefModel& a, const RefModel& b) {
+  return a.mdul == b.mdul && a.plan == b.plan && a.stor == b.stor && a.basePlan == b.basePlan;
+}
 
 class RandomOps : public DbTest {
  protected:
@@ -58,17 +62,21 @@ class RandomOps : public DbTest {
   std::string PlanName() { return R(20) == 0 ? "" : "N" + std::to_string(R(40)); }
   std::string StorName() { return R(30) == 0 ? "" : "S" + std::to_string(R(12)); }
 
-  bool inGroup = false, groupChanged = false;
+  bool inGroup = false, groupWrote = false, groupChanged = false;
 
-  void Commit(const RefModel& before) {
-    // A write that succeeded with something to do: one undo step, one notification;
-    // inside a group, the group's.
+  // A write that succeeded with something to do: one notification, and one undo step when
+  // it changed a stored value (a record modified into what it holds changes none); inside
+  // a group, the group's.
+  void Commit(const RefModel& before, bool changes = true) {
     if (inGroup) {
-      groupChanged = true;
+      groupWrote = true;
+      groupChanged = groupChanged || changes;
       return;
     }
-    undo.push_back(before);
-    redo.clear();
+    if (changes) {
+      undo.push_back(before);
+      redo.clear();
+    }
     ++expectedCalls;
   }
 
@@ -175,7 +183,7 @@ class RandomOps : public DbTest {
         slot.key = newKeys[i];
         if (newKeys[i] >= ref.plan.next) ref.plan.next = newKeys[i] + 1;
       }
-      Commit(before);
+      Commit(before, !(ref == before));
     }
     lastOk = ok;
     return (got != 0) == ok;
@@ -297,7 +305,7 @@ class RandomOps : public DbTest {
     if (ok) {
       ref.stor.seq[(size_t)ref.stor.Find(k)] = r;
       if (k == 1) ref.basePlan = 0;  // written standing on none
-      Commit(before);
+      Commit(before, !(ref == before));
     }
     lastOk = ok;
     return (got != 0) == ok;
@@ -318,13 +326,13 @@ class RandomOps : public DbTest {
     return (got != 0) == ok;
   }
 
-  // A group of writes, committed (one step, one notification when anything changed) or
-  // rolled back (no trace).
+  // A group of writes, committed (one notification when anything was written, one step
+  // when a stored value changed) or rolled back (no trace).
   bool Group() {
     RefModel start = ref;
     if (!db->BeginGroup()) return false;
     inGroup = true;
-    groupChanged = false;
+    groupWrote = groupChanged = false;
     int n = 1 + R(3);
     for (int i = 0; i < n; ++i) {
       bool agree;
@@ -344,12 +352,14 @@ class RandomOps : public DbTest {
       return !db->InGroup();
     }
     if (!db->CommitGroup()) return false;
-    if (groupChanged) {
-      undo.push_back(start);
-      redo.clear();
+    if (groupWrote) {
+      if (groupChanged) {
+        undo.push_back(start);
+        redo.clear();
+      }
       ++expectedCalls;
     }
-    lastOk = groupChanged;
+    lastOk = groupWrote;
     return true;
   }
 

@@ -345,7 +345,8 @@ TEST_F(References, APlainDeleteKeepsTheDeclaredRules) {
 // The analysis settings are written plainly, outside the undo steps: an undo that takes
 // away a load case their lists name takes the entries out of the lists, and its redo gives
 // them back, so that an undo and its redo together change nothing. A plain change made
-// between them stays; a list changed between them stays as changed.
+// between them stays; a list changed between them stays as changed, the entry given back
+// at its end.
 TEST_F(References, AnUndoneLoadCaseTakesTheEntriesNamingItAndItsRedoGivesThemBack) {
   auto* buck = db->Table<CClassBuck>();
   auto* pdel = db->Table<CClassPdel>();
@@ -370,7 +371,7 @@ TEST_F(References, AnUndoneLoadCaseTakesTheEntriesNamingItAndItsRedoGivesThemBac
   struct Case {
     const char* between;  // what is written plainly between the undo and the redo
     std::function<BOOL()> write;
-    const char* changed;  // the list that keeps the change (nullptr: none)
+    const char* changed;  // the list that keeps the change, the entry at its end (nullptr: none)
   } cases[] = {
       {"nothing", [] { return TRUE; }, nullptr},
       {"another field", [&] {
@@ -394,13 +395,21 @@ TEST_F(References, AnUndoneLoadCaseTakesTheEntriesNamingItAndItsRedoGivesThemBac
     ASSERT_FALSE(doc->HasRecord("STLD", 4));
     for (const auto& l : kLists) EXPECT_EQ(Fields(l[0], 1, l[1]).rfind(l[2], 0), 0u) << l[0] << ": the entry out";
     ASSERT_TRUE(c.write());
-    std::map<std::string, std::string> between;
-    for (const auto& l : kLists) between[l[0]] = Fields(l[0], 1, l[1]);
     ASSERT_TRUE(db->Redo());
     ASSERT_TRUE(doc->HasRecord("STLD", 4));
     for (const auto& l : kLists) {
       const bool changed = c.changed && std::string(c.changed) == l[0];
-      EXPECT_EQ(Fields(l[0], 1, l[1]), changed ? between[l[0]] : written[l[0]]) << l[0];
+      if (!changed) EXPECT_EQ(Fields(l[0], 1, l[1]), written[l[0]]) << l[0];
+    }
+    if (c.changed) {
+      T_BUCK_D b;
+      ASSERT_TRUE(buck->Get(b));
+      EXPECT_EQ(b.count, 3);
+      EXPECT_EQ(b.entry[1].lc, 2u);
+      EXPECT_EQ(b.entry[1].factor, 3.0) << "as changed between";
+      EXPECT_EQ(b.entry[2].lc, 4u) << "given back at the end";
+      EXPECT_EQ(b.entry[2].factor, 0.5);
+      EXPECT_EQ(b.entry[2].type, 1);
     }
     EXPECT_EQ(Fields("PDEL", 1, "iterCount"), c.between == std::string("another field") ? "iterCount=9" : "iterCount=5");
     // Undone and redone once more: the same again.
