@@ -261,7 +261,9 @@ void CCmdInput::Settle() {
       continue;
     }
     if (b.user) {
+      ++m_nPutting;
       Put(b, b.held);
+      --m_nPutting;
       put = TRUE;
     } else {
       Leave(b);
@@ -329,13 +331,14 @@ void CCmdInput::ShowRecord(UINT key, const std::function<void()>& show) {
     m_nRecord = key;
     show();
   } else if (byTransaction) {
-    // The controls move away from the record shown: what the user changed waits for it.
+    // The controls move away from the record shown: what the user changed waits for it
+    // (all they show, for a binder that holds what it shows).
     Parked away;
     away.key = m_nRecord;
     for (Binding& b : m_bindings) {
-      if (!b.user) continue;
+      if (!b.user && !m_bHoldsShown) continue;
       if (b.kind == RECORD) away.choices.emplace_back(b.id, b.choice);
-      else away.values.emplace_back(b.id, b.held);
+      else away.values.push_back({b.id, b.user ? b.held : Read(b), b.user});
       b.user = FALSE;
     }
     const Parked back = m_parked.key == key ? m_parked : Parked();
@@ -347,10 +350,18 @@ void CCmdInput::ShowRecord(UINT key, const std::function<void()>& show) {
         if (CWnd* w = Control(b.id)) w->SendMessage(EM_SETMODIFY, FALSE);
     show();
     for (Binding& b : m_bindings) Leave(b);
-    for (const auto& [id, v] : back.values)
-      if (Binding* b = Find(id)) {
-        b->user = TRUE;
-        b->held = v;
+    for (const ParkedValue& p : back.values)
+      if (Binding* b = Find(p.id)) {
+        if (p.user) {
+          b->user = TRUE;
+          b->held = p.value;
+          continue;
+        }
+        // What the program showed for that record, shown again as the program's.
+        ++m_nPutting;
+        Put(*b, p.value);
+        --m_nPutting;
+        Leave(*b);
       }
     for (const auto& [id, choice] : back.choices)
       if (Binding* b = Find(id)) {
@@ -378,17 +389,17 @@ void CCmdInput::ShowRecord(UINT key, const std::function<void()>& show) {
     // Within the transaction's showing the user's input goes back now, so that what the
     // window derives from it (enabled controls) follows; the showing's end settles again.
     BOOL put = FALSE;
+    ++m_nShowing;
+    ++m_nPutting;
     for (Binding& b : m_bindings)
       if (b.user && b.kind != RECORD) {
-        ++m_nShowing;
         Put(b, b.held);
-        --m_nShowing;
         put = TRUE;
       } else if (b.user) {
-        ++m_nShowing;
         RestoreChoice(b);
-        --m_nShowing;
       }
+    --m_nPutting;
+    --m_nShowing;
     if (put && m_afterPut) m_afterPut();
   }
 }

@@ -69,10 +69,18 @@ class CCmdInput {
   // Runs after the user's input was put back in the controls (a window that enables its
   // controls from their values).
   void SetAfterPut(std::function<void()> f) { m_afterPut = std::move(f); }
+  // What the controls show for a record waits with it when a transaction takes them away
+  // from it, the program's values as the user's, and comes back as it was shown (controls
+  // whose values the window derives from the record key, as a series' numbers from its
+  // count).
+  void SetHoldsShown(BOOL b) { m_bHoldsShown = b; }
 
   // ---- where a change comes from ----
   // While a transaction, a record or a refresh is being shown through the binder.
   BOOL IsShowing() const { return m_nShowing > 0; }
+  // While the binder writes back what waited or what the user gave (a change handler that
+  // moves other controls leaves them alone then).
+  BOOL IsPutting() const { return m_nPutting > 0; }
   // The dispatch's walk of a transaction (nested calls join the outer one).
   void BeginShowing();
   void Follow(const DB_CDataBase& db, const DB_CUpdateRecord& u);
@@ -140,10 +148,16 @@ class CCmdInput {
     std::vector<UINT> before;  // a record control's keys when the showing began
     BOOL touched = FALSE;      // the showing met an entry of its table
   };
-  // What the user changed on a record a transaction moved the controls away from.
+  // What the user changed on a record a transaction moved the controls away from (and
+  // what the program showed there, for a binder that holds what it shows).
+  struct ParkedValue {
+    int id;
+    Value value;
+    BOOL user;
+  };
   struct Parked {
     UINT key = 0;  // 0: nothing waits
-    std::vector<std::pair<int, Value>> values;
+    std::vector<ParkedValue> values;
     std::vector<std::pair<int, CCmdHeldChoice>> choices;
   };
   void Add(int nID, Kind kind);
@@ -176,4 +190,6 @@ class CCmdInput {
   UINT m_nAfter = 0;  // an MFD entry's key of the record table, before its MFS
   Parked m_parked;
   std::function<void()> m_afterPut;
+  BOOL m_bHoldsShown = FALSE;
+  int m_nPutting = 0;
 };

@@ -148,8 +148,12 @@ CCmdNumberFields::TypedEdit CCmdNumberFields::TakeTyped(int nID) const {
   if (!w) return t;
   w->GetWindowText(t.text);
   t.sel = (DWORD)w->SendMessage(EM_GETSEL);
+  t.modified = w->SendMessage(EM_GETMODIFY) != 0;
   for (const EditField& f : m_edits)
-    if (f.id == nID) t.typed = f.typed;
+    if (f.id == nID) {
+      t.typed = f.typed;
+      t.bound = Get(f);
+    }
   return t;
 }
 
@@ -157,6 +161,16 @@ void CCmdNumberFields::PutTyped(int nID, const TypedEdit& t) {
   EditField* f = FindEdit(nID);
   CWnd* w = Edit(nID);
   if (!f || !w) return;
+  if (!t.modified) {
+    // The field's own value again, in the text it had when the units are the same.
+    Set(*f, t.bound);
+    ShowEdit(nID);
+    if (!UnitChanged(f->rule.GetUnitKind(), t.units)) {
+      CmdShowText(*w, t.text);
+      w->SendMessage(EM_SETMODIFY, FALSE);
+    }
+    return;
+  }
   CString text = t.text;
   DB_CTypedQuantity typed = t.typed;
   // The quantity typed, in the units now (a unit edit converts its own).

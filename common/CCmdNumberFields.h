@@ -172,11 +172,15 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   // A changed edit's text as it waits for its record (common/CCmdInput.h): the text, its
   // caret, the units it was shown in and the quantity typed. PutTyped shows it as the
   // user's again, the same quantity converted when the units changed since.
+  // A text left alone (modified 0) stands for the bound value: PutTyped then shows that
+  // value again as the field's own.
   struct TypedEdit {
     CString text;
     DWORD sel = 0;
     CUnitCtrl units;
     DB_CTypedQuantity typed;
+    BOOL modified = TRUE;
+    double bound = 0.0;
   };
   TypedEdit TakeTyped(int nID) const;
   void PutTyped(int nID, const TypedEdit& t);

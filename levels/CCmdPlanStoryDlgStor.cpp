@@ -187,6 +187,12 @@ BOOL CCmdPlanStoryDlgStor::OnInitDialog() {
   m_input.BindRecord<CClassPlan>(IDC_PSD_STOR_PLAN);
   m_input.BindRecord<CClassName>(IDC_PSD_STOR_SLAB_LOAD);
   m_dispatch.Hold(&m_input);
+  m_numbers.BindNumber(IDC_PSD_STOR_END);
+  m_numbers.BindNumber(IDC_PSD_STOR_START);
+  m_numbers.BindItem(IDC_PSD_STOR_PREFIX);
+  m_numbers.BindItem(IDC_PSD_STOR_SUFFIX);
+  m_numbers.SetHoldsShown(TRUE);
+  m_dispatch.Hold(&m_numbers);
   Data2Dlg();
   UpdateNumbering();
   return TRUE;
@@ -331,9 +337,13 @@ int CCmdPlanStoryDlgStor::PeekCount() {
   return m_data.storyCount;
 }
 
+int CCmdPlanStoryDlgStor::NumberingKey(int n) const {
+  return n * 2 + (IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0) + 2;
+}
+
 void CCmdPlanStoryDlgStor::UpdateNumbering() {
   if (m_bLoading) return;
-  if (!m_bFollowing) m_numbering = Numbering();  // the user's own numbering
+  if (!Following()) m_numbers.ForgetWaiting();  // the user's own numbering
   m_data.increasing = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0;
   const int n = PeekCount();
   if (n == 1) {
@@ -354,6 +364,7 @@ void CCmdPlanStoryDlgStor::UpdateNumbering() {
   ShowTowerGroups();
   CDlgUtil::CtrlEnableDisable(this, Ids(kSeriesCtrls), n > 1);
   BindHeight(n > 1);
+  if (!m_numbers.IsShowing()) m_numbers.SetRecord((UINT)NumberingKey(n));
 }
 
 void CCmdPlanStoryDlgStor::SyncNumberRange(BOOL bEndChanged) {
@@ -391,15 +402,16 @@ BOOL CCmdPlanStoryDlgStor::CheckTyped(UINT id) {
 // A number typed outside 0 to 1000 is refused at once (the edit emptied); one taken moves
 // the other number of the series.
 void CCmdPlanStoryDlgStor::OnChangeEndNo() {
-  if (!m_bLoading && !m_bFollowing) m_numbering = Numbering();  // typed
-  if (m_bLoading || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_END) || !m_bSync) return;
+  if (!m_bLoading && !Following()) m_numbers.ForgetWaiting();  // typed
+  if (m_bLoading || m_numbers.IsPutting() || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_END) || !m_bSync) return;
   SyncNumberRange(TRUE);
   m_bSync = TRUE;
 }
 
 void CCmdPlanStoryDlgStor::OnChangeStartNo() {
-  if (!m_bLoading && !m_bFollowing) m_numbering = Numbering();  // typed
-  if (m_bLoading || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_START) || !m_bSync) return;
+  if (!m_bLoading && !Following()) m_numbers.ForgetWaiting();  // typed
+  if (m_bLoading || m_numbers.IsPutting() || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_START) || !m_bSync)
+    return;
   SyncNumberRange(FALSE);
   m_bSync = TRUE;
 }

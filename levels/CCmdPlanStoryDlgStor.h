@@ -218,19 +218,10 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   // A story's name, standard floor and height in the generating controls (see the rules
   // for what a followed transaction keeps).
   void ShowStory(UINT key);
-  // The series' numbers, prefix and suffix as shown for a count, kept when a followed
-  // selection renumbers for another count and put back when one brings that count back
-  // (an undo and its redo); the user's own numbering forgets them.
-  struct Numbering {
-    BOOL kept = FALSE;
-    int count = 0;
-    BOOL increasing = FALSE;
-    int endNo = 0, startNo = 0;
-    CString end, start, prefix, suffix;
-    BOOL endModified = FALSE, startModified = FALSE;
-  } m_numbering;
-  Numbering TakeNumbering();
-  void PutNumbering(const Numbering& n);
+  // The key the numbering of a series is shown for: the count and the increasing check.
+  int NumberingKey(int n) const;
+  // A transaction is being shown (what the page writes is the program's).
+  BOOL Following() const { return m_input.IsShowing(); }
 
   T_DLG_STORY_DATA_MATL m_data;
   CClassMdul* m_pMdul = nullptr;
@@ -257,10 +248,13 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   // load), for the story they show (0: none, the page's own data), and for one a
   // transaction took them away from (common/CCmdInput.h).
   CCmdInput m_input{this, this};
+  // The series' numbers, prefix and suffix the user typed, for the count they were shown
+  // for, and for one a transaction's selection renumbered away from (it comes back when one
+  // brings that count back, an undo and its redo).
+  CCmdInput m_numbers{this, this};
   CUIntArray m_toldStories;  // the grid's selection as the page was last told of it
   CUIntArray m_lostStories;  // a told selection a transaction deleted, a stand-in selected
   void TakeBackLostSelection(const CUIntArray& lost, const CUIntArray& after);
-  BOOL m_bFollowing = FALSE;
   std::unique_ptr<CCmdPlanStoryGrid> m_pGrid;
   // What a transaction wrote of the levels (towers, stories, standard floors, the ground):
   // m_walk, read by OnDBUpdate.

@@ -206,7 +206,7 @@ void CCmdPlanStoryDlgStor::OnSelchangeTowerCombo() {
 void CCmdPlanStoryDlgStor::ShowOtherTower(UINT key) {
   m_data.mdulKey = key;
   m_bMainTower = key == 1;
-  if (m_pGrid && m_bFollowing) m_pGrid->FollowToTower(key);
+  if (m_pGrid && Following()) m_pGrid->FollowToTower(key);
   else if (m_pGrid) m_pGrid->ShowTower(key);
   ShowStartLevel();
   ShowTowerGroups();
@@ -260,33 +260,31 @@ void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
   // The renumbering writes the name edit: while a transaction is followed, the name shown
   // (typed by the user or not) is the story's to keep or park (ShowStory), not the
   // numbering's.
+  const BOOL following = Following();
   CString name;
   const BOOL nameModified = SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_GETMODIFY) != 0;
   GetDlgItemText(IDC_PSD_STOR_NAME, name);
   if (m_pGrid) m_pGrid->GetSelectedKeys(m_toldStories);
-  if (!m_bFollowing) {
+  if (!following) {
     m_lostStories.RemoveAll();
-    m_numbering = Numbering();  // the user's own selection numbers afresh
+    // The user's own selection numbers afresh.
+    m_numbers.ForgetWaiting();
+    m_numbers.SetRecord(0);
   }
   // A count the user typed stays through a transaction's selection. The numbering a
-  // transaction's selection moves waits for the count it was shown for.
-  if (!(m_bFollowing && IsEditChanged(IDC_PSD_STOR_COUNT))) {
-    const BOOL renumbers = PeekCount() != n;
-    if (m_bFollowing && renumbers && !m_numbering.kept) m_numbering = TakeNumbering();
-    m_data.storyCount = n;
-    ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
-    if (m_bFollowing && m_numbering.kept && m_numbering.count == n &&
-        m_numbering.increasing == (IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0)) {
-      PutNumbering(m_numbering);
-      m_numbering = Numbering();
-    }
+  // transaction's selection moves waits for the count it was shown for (m_numbers).
+  if (!(following && IsEditChanged(IDC_PSD_STOR_COUNT))) {
+    m_numbers.ShowRecord((UINT)NumberingKey(n), [this, n] {
+      m_data.storyCount = n;
+      ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
+    });
   }
-  if (m_bFollowing) {
+  if (following) {
     CmdShowText(*GetDlgItem(IDC_PSD_STOR_NAME), name);
     SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, nameModified);
   }
   if (n == 1) ShowStory(firstKey);
-  else if (!m_bFollowing) m_input.SetRecord(0);  // the controls make a series now
+  else if (!following) m_input.SetRecord(0);  // the controls make a series now
 }
 
 // The story's name, standard floor and height; no slab load (a story holds loads, not a
@@ -302,42 +300,6 @@ void CCmdPlanStoryDlgStor::ShowStory(UINT key) {
     ShowEdit(IDC_PSD_STOR_HEIGHT);
     m_cobxName.SetCurSel(-1);
   });
-}
-
-CCmdPlanStoryDlgStor::Numbering CCmdPlanStoryDlgStor::TakeNumbering() {
-  Numbering n;
-  n.kept = TRUE;
-  n.count = PeekCount();
-  n.increasing = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0;
-  n.endNo = m_data.endNo;
-  n.startNo = m_data.startNo;
-  GetDlgItemText(IDC_PSD_STOR_END, n.end);
-  GetDlgItemText(IDC_PSD_STOR_START, n.start);
-  GetDlgItemText(IDC_PSD_STOR_PREFIX, n.prefix);
-  GetDlgItemText(IDC_PSD_STOR_SUFFIX, n.suffix);
-  n.endModified = IsEditChanged(IDC_PSD_STOR_END);
-  n.startModified = IsEditChanged(IDC_PSD_STOR_START);
-  return n;
-}
-
-void CCmdPlanStoryDlgStor::PutNumbering(const Numbering& n) {
-  const BOOL loading = m_bLoading;
-  m_bLoading = TRUE;  // the numbers move no other
-  m_data.endNo = n.endNo;
-  m_data.startNo = n.startNo;
-  const struct {
-    UINT id;
-    const CString& text;
-    BOOL modified;
-  } edits[] = {{IDC_PSD_STOR_END, n.end, n.endModified}, {IDC_PSD_STOR_START, n.start, n.startModified}};
-  for (const auto& e : edits) {
-    ShowEdit(e.id);
-    CmdShowText(*GetDlgItem(e.id), e.text);
-    SendDlgItemMessage(e.id, EM_SETMODIFY, e.modified);
-  }
-  SetDlgItemText(IDC_PSD_STOR_PREFIX, n.prefix);
-  SetDlgItemText(IDC_PSD_STOR_SUFFIX, n.suffix);
-  m_bLoading = loading;
 }
 
 // The page selected a stand-in for the told selection a transaction deleted; when a later
@@ -376,13 +338,8 @@ void CCmdPlanStoryDlgStor::ShowStartLevel() {
 // program's, what the user gave is put back after.
 void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid) return;
-  const BOOL following = m_bFollowing;
-  m_bFollowing = TRUE;
-  {
-    CCmdInput::Showing showing(m_input);
-    Follow(db);
-  }
-  m_bFollowing = following;
+  CCmdInput::Showing story(m_input), numbers(m_numbers);
+  Follow(db);
 }
 
 void CCmdPlanStoryDlgStor::Follow(const DB_CDataBase& db) {
