@@ -23,10 +23,6 @@ using Form = CNLLinkPrtDofDlg::Form;
 // Slots of the damper's block (T_NLLP_VD in order).
 enum { VD_KD, VD_CD, VD_S, VD_KB, VD_V0, VD_MODEL };
 
-const DB_CRange kAny;
-const DB_CRange kAbove0 = DB_CRange::Positive();
-const DB_CRange kAtLeast0 = DB_CRange::NonNegative();
-
 // Each dialog's own message for a value outside what its field takes.
 CCmdFieldSays SaysBelow(const char* key) { return {.messages = {.below = key}}; }
 CCmdFieldSays SaysOutside(const char* key) { return {.messages = {.below = key, .above = key}}; }
@@ -35,55 +31,52 @@ const char kOpening[] = "IDS_WG_CMD_ETC_Error_Open_cannot_negative_value";
 const char kYield[] = "IDS_WG_CMD_ETC_Error_Error_YieldStrength";
 const char kPostYield[] = "IDS_WG_CMD_ETC_Error_PostYieldRatio";
 
-// A damper's damping coefficient, exponent and reference velocity are above 0, its
-// stiffnesses not negative (kb above 0 while the brace counts). kd is checked, and read,
-// whatever the model: also while its row is hidden.
+// The damper. kd is checked, and read, whatever the model: also while its row is hidden.
 const Form kVisc = {
-    {{IDC_NLDOF_KD, VD_KD, IDC_NLDOF_KD_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAtLeast0,
+    {{IDC_NLDOF_KD, VD_KD, IDC_NLDOF_KD_UNIT, UNIT_SPRING, UNIT_ROT_SPRING,
       {.messages = {.below = "IDS_CMD_NLNK_Error_DamperStiffness"}, .policy = {.readDisabled = true}}},
-     {IDC_NLDOF_CD, VD_CD, IDC_NLDOF_CD_UNIT, UNIT_FORCE, UNIT_MOMENT, kAbove0,
+     {IDC_NLDOF_CD, VD_CD, IDC_NLDOF_CD_UNIT, UNIT_FORCE, UNIT_MOMENT,
       SaysBelow("IDS_CMD_NLNK_Error_Damping")},
-     {IDC_NLDOF_S, VD_S, 0, 0, 0, kAbove0, SaysBelow("IDS_CMD_NLNK_Error_DampingExponent")},
-     {IDC_NLDOF_KB, VD_KB, IDC_NLDOF_KB_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0,
+     {IDC_NLDOF_S, VD_S, 0, 0, 0, SaysBelow("IDS_CMD_NLNK_Error_DampingExponent")},
+     {IDC_NLDOF_KB, VD_KB, IDC_NLDOF_KB_UNIT, UNIT_SPRING, UNIT_ROT_SPRING,
       SaysBelow("IDS_CMD_NLNK_Error_BraceStiffness")},
-     {IDC_NLDOF_V0, VD_V0, IDC_NLDOF_V0_UNIT, UNIT_VELOCITY, UNIT_ANG_VELOCITY, kAbove0,
+     {IDC_NLDOF_V0, VD_V0, IDC_NLDOF_V0_UNIT, UNIT_VELOCITY, UNIT_ANG_VELOCITY,
       SaysBelow("IDS_CMD_NLNK_Error_ReferenceVelocity")}}};
 
-// The gap and the hook: a stiffness above 0 and an opening not negative.
+// The gap and the hook.
 const Form kGap = {
-    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0, SaysBelow(kStiffGt0)},
-     {IDC_NLDOF_OPEN, 1, IDC_NLDOF_OPEN_UNIT, UNIT_LENGTH, UNIT_ROTATION, kAtLeast0, SaysBelow(kOpening)}}};
+    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, SaysBelow(kStiffGt0)},
+     {IDC_NLDOF_OPEN, 1, IDC_NLDOF_OPEN_UNIT, UNIT_LENGTH, UNIT_ROTATION, SaysBelow(kOpening)}}};
 const Form& kHook = kGap;
 
-// Stiffness and yield strength above 0, the post-yield stiffness ratio 0 to 1, the
-// yielding exponent at least 1; the loop parameters are open.
+// The hysteretic system; the loop parameters take any number.
 const Form kHyst = {
-    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, kAbove0, SaysBelow(kStiffGt0)},
-     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_MOMENT, kAbove0, SaysBelow(kYield)},
-     {IDC_NLDOF_R, 2, 0, 0, 0, DB_CRange::Fraction(), SaysOutside(kPostYield)},
-     {IDC_NLDOF_S, 3, 0, 0, 0, DB_CRange::AtLeast(1.0), SaysBelow("IDS_WG_CMD_ETC_Error_YieldingExponent")},
-     {IDC_NLDOF_ALPHA, 4, 0, 0, 0, kAny},
-     {IDC_NLDOF_BETA, 5, 0, 0, 0, kAny}}};
+    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_ROT_SPRING, SaysBelow(kStiffGt0)},
+     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_MOMENT, SaysBelow(kYield)},
+     {IDC_NLDOF_R, 2, 0, 0, 0, SaysOutside(kPostYield)},
+     {IDC_NLDOF_S, 3, 0, 0, 0, SaysBelow("IDS_WG_CMD_ETC_Error_YieldingExponent")},
+     {IDC_NLDOF_ALPHA, 4, 0, 0, 0},
+     {IDC_NLDOF_BETA, 5, 0, 0, 0}}};
 
-const Form kLead = {{{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING, kAbove0, SaysBelow(kStiffGt0)},
-                     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_FORCE, kAbove0, SaysBelow(kYield)},
-                     {IDC_NLDOF_R, 2, 0, 0, 0, DB_CRange::Fraction(), SaysOutside(kPostYield)},
-                     {IDC_NLDOF_ALPHA, 3, 0, 0, 0, kAny},
-                     {IDC_NLDOF_BETA, 4, 0, 0, 0, kAny}}};
+const Form kLead = {{{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING, SaysBelow(kStiffGt0)},
+                     {IDC_NLDOF_FY, 1, IDC_NLDOF_FY_UNIT, UNIT_FORCE, UNIT_FORCE, SaysBelow(kYield)},
+                     {IDC_NLDOF_R, 2, 0, 0, 0, SaysOutside(kPostYield)},
+                     {IDC_NLDOF_ALPHA, 3, 0, 0, 0},
+                     {IDC_NLDOF_BETA, 4, 0, 0, 0}}};
 
-// Friction coefficients above 0, the rate parameter and the radius not negative.
+// The friction pendulum.
 const char kFriction[] = "IDS_WG_CMD_ETC_Error_Friction_Coefficient_greater_than_zero";
 const Form kFric = {
-    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING, kAbove0,
+    {{IDC_NLDOF_K, 0, IDC_NLDOF_K_UNIT, UNIT_SPRING, UNIT_SPRING,
       SaysBelow("IDS_WG_CMD_ETC_Error_Stiffness_greater_than_zero")},
-     {IDC_NLDOF_US, 1, 0, 0, 0, kAbove0, SaysBelow(kFriction)},
-     {IDC_NLDOF_UF, 2, 0, 0, 0, kAbove0, SaysBelow(kFriction)},
-     {IDC_NLDOF_RATE, 3, IDC_NLDOF_RATE_UNIT, UNIT_RATE, UNIT_RATE, kAtLeast0,
+     {IDC_NLDOF_US, 1, 0, 0, 0, SaysBelow(kFriction)},
+     {IDC_NLDOF_UF, 2, 0, 0, 0, SaysBelow(kFriction)},
+     {IDC_NLDOF_RATE, 3, IDC_NLDOF_RATE_UNIT, UNIT_RATE, UNIT_RATE,
       SaysBelow("IDS_WG_CMD_ETC_Error_Rate_Parameter_have_not_negative_value")},
-     {IDC_NLDOF_RADIUS, 4, IDC_NLDOF_RADIUS_UNIT, UNIT_LENGTH, UNIT_LENGTH, kAtLeast0,
+     {IDC_NLDOF_RADIUS, 4, IDC_NLDOF_RADIUS_UNIT, UNIT_LENGTH, UNIT_LENGTH,
       SaysBelow("IDS_WG_CMD_ETC_Error_RS_Surface_have_not_negative_value")},
-     {IDC_NLDOF_ALPHA, 5, 0, 0, 0, kAny},
-     {IDC_NLDOF_BETA, 6, 0, 0, 0, kAny}}};
+     {IDC_NLDOF_ALPHA, 5, 0, 0, 0},
+     {IDC_NLDOF_BETA, 6, 0, 0, 0}}};
 
 // The damper's rows: kd, kb, and what moves below the kd row.
 const UINT kKdRow[] = {IDC_NLDOF_KD, IDC_NLDOF_KD_UNIT, IDC_NLDOF_KD_LABEL, IDC_NLDOF_KD_COLON};
@@ -124,7 +117,9 @@ CNLLinkPrtDofDlg::~CNLLinkPrtDofDlg() {
 }
 
 CCmdNumberRule CNLLinkPrtDofDlg::RuleOf(const Edit& e) const {
-  return CCmdNumberRule::Real(IsRotational() ? e.kindR : e.kindT, e.range).Says(e.says);
+  // The range is the block's rule's (NllpRules.h): what the table holds a nonlinear DOF to.
+  const NllpSlot* slot = NllpSlotOf(SubRecord(), e.slot);
+  return CCmdNumberRule::Real(IsRotational() ? e.kindR : e.kindT, slot ? slot->range : DB_CRange()).Says(e.says);
 }
 
 BOOL CNLLinkPrtDofDlg::OnInitDialog() {

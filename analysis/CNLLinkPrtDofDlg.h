@@ -8,12 +8,13 @@
 // record image (SetRecord); on IDOK it takes the block back (GetRecord). Nothing is written
 // to the database.
 //
-// Each dialog is a row of data: its edits, each a number field with the block slot it shows,
-// the unit label beside it (the label's unit kind for translational DOFs, and for
-// rotational ones) and the range of values it takes. Every edit beside a label is shown and
-// typed in the label's unit (the block holds internal units); an edit without a label is a
-// plain number. A slot's unit and range follow from the dialog and the DOF, which are
-// fixed before the dialog opens.
+// Each dialog is a row of data: its edits, each a number field with the block slot it shows
+// and the unit label beside it (the label's unit kind for translational DOFs, and for
+// rotational ones). The range of values each takes is the record's: the rule of the slot
+// in the dialog's sub-record (NllpRules.h, NllpSlotOf), to which the table holds the block
+// of a nonlinear DOF. Every edit beside a label is shown and typed in the label's unit (the
+// block holds internal units); an edit without a label is a plain number. A slot's unit and
+// range follow from the dialog and the DOF, which are fixed before the dialog opens.
 //
 // OK reads the fields the user can reach (shown and enabled), in order: a typed text the
 // field does not take, or a value left alone that lies outside the field's range (a new
@@ -46,6 +47,7 @@
 #include "afx/CGdiObject.h"
 #include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"
+#include "db/NllpRules.h"
 #include "db/T_NLLP_D.h"
 #include "ui/CDlgMove.h"
 
@@ -58,7 +60,6 @@ class CNLLinkPrtDofDlg : public CDlgMove, public CCmdNumberFields {
     int slot;        // the block's value it shows
     UINT label;      // its unit label, 0 for none
     int kindT, kindR;
-    DB_CRange range;  // the values it takes (internal units); none: any finite one
     CCmdFieldSays says = {};  // its own messages, and what becomes of it (read while disabled)
   };
   struct Form {
@@ -80,6 +81,8 @@ class CNLLinkPrtDofDlg : public CDlgMove, public CCmdNumberFields {
   BOOL IsRotational() const { return m_nDof >= 3; }
   // Whether the dialog shows the block at all (the isolators' shear springs: Dy, Dz only).
   virtual BOOL ShowsBlock() const { return TRUE; }
+  // The sub-record the dialog edits, whose slots' rules its fields keep.
+  virtual NllpForm SubRecord() const = 0;
   // Called with the block's values as read and taken, before they are stored (the damper
   // puts its model in and clears its hidden stiffness).
   virtual void BeforeStore(std::vector<double>& values) { (void)values; }
@@ -106,6 +109,7 @@ class CNLLinkPrtViscDlg : public CNLLinkPrtDofDlg {
   BOOL OnInitDialog() override;
 
  protected:
+  NllpForm SubRecord() const override { return NLLP_FORM_DAMPER; }
   void BeforeStore(std::vector<double>& values) override;
   // Lays the rows out for the model of the radios and shows its pictures; the hidden
   // row's edit is disabled too.
@@ -129,6 +133,10 @@ class CNLLinkPrtGapDlg : public CNLLinkPrtDofDlg {
  protected:
   // The values are shown after the dialog has adapted itself to the isolators.
   BOOL ShowsBlock() const override { return FALSE; }
+  // An isolator's axial and rotational springs hold a stiffness only.
+  NllpForm SubRecord() const override {
+    return m_nType == 4 || m_nType == 5 ? NLLP_FORM_ISOLATOR_SPRING : NLLP_FORM_GAP;
+  }
 
  private:
   int m_nType = 1;
@@ -138,12 +146,18 @@ class CNLLinkPrtHookDlg : public CNLLinkPrtDofDlg {
   DECLARE_DYNAMIC(CNLLinkPrtHookDlg)
  public:
   explicit CNLLinkPrtHookDlg(CWnd* pParent = nullptr);
+
+ protected:
+  NllpForm SubRecord() const override { return NLLP_FORM_HOOK; }
 };
 
 class CNLLinkPrtHystDlg : public CNLLinkPrtDofDlg {
   DECLARE_DYNAMIC(CNLLinkPrtHystDlg)
  public:
   explicit CNLLinkPrtHystDlg(CWnd* pParent = nullptr);
+
+ protected:
+  NllpForm SubRecord() const override { return NLLP_FORM_HYSTERETIC; }
 };
 
 class CNLLinkPrtLeadDlg : public CNLLinkPrtDofDlg {
@@ -154,6 +168,7 @@ class CNLLinkPrtLeadDlg : public CNLLinkPrtDofDlg {
 
  protected:
   BOOL ShowsBlock() const override { return m_nDof == 1 || m_nDof == 2; }
+  NllpForm SubRecord() const override { return NLLP_FORM_LRB_SHEAR; }
 };
 
 class CNLLinkPrtFricDlg : public CNLLinkPrtDofDlg {
@@ -164,4 +179,5 @@ class CNLLinkPrtFricDlg : public CNLLinkPrtDofDlg {
 
  protected:
   BOOL ShowsBlock() const override { return m_nDof == 1 || m_nDof == 2; }
+  NllpForm SubRecord() const override { return NLLP_FORM_FPS_SHEAR; }
 };

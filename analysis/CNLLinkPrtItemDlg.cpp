@@ -71,10 +71,13 @@ const char* const kForceTypes[] = {"IDS_CMD_NLNK_Viscoelastic_Damper",
 // The checks of Dlg2Data, in order: each told with no control to go back to.
 const char kBlankName[] = "IDS_CMD_NLNK_Error_BlankPropertyName";
 // A write the table refuses: a name another property has (added, or renamed to it), with
-// the focus on the name; any other reason in the module's words.
+// the focus on the name; a parameter of a nonlinear DOF outside what its block's rule
+// takes (NllpRules.h), told as its field ("Dx Cd") and what it takes, the focus on the
+// DOF's parameters button; any other reason in the module's words.
 const CCmdWriteWord kWriteWords[] = {
     {DB_WRITE_NAME_TAKEN, "IDS_CMD_GRID_NAME_IN_USE_s", CMD_WRITE_NAME, IDC_NLLP_NAME},
     {DB_WRITE_NAME, nullptr, CMD_WRITE_LENGTH, IDC_NLLP_NAME},
+    {DB_WRITE_FIELD, nullptr, CMD_WRITE_RULE, CMD_WRITE_FIELD_CONTROL},
 };
 const char kNoLinear[] = "IDS_CMD_NLNK_Error_LAllUnChk";
 const char kNoNonlinear[] = "IDS_CMD_NLNK_Error_LAllUnChk_property";
@@ -530,7 +533,19 @@ int CNLLinkPrtItemDlg::Dlg2Data() {
 
 int CNLLinkPrtItemDlg::SaveRecord() {
   if (!Dlg2Data() || !m_pTable) return 0;
-  CCmdWrite write(*this, kWriteWords);
+  // The field a refusal names: a parameter of a DOF's block, by the rule the record holds
+  // it to.
+  auto blockField = [this](const DB_CWriteRefusal& why, CCmdWriteField& f) -> BOOL {
+    const DB_CFlatField* field = DB_FindField(T_NLLP_D::Desc(), why.field.c_str());
+    if (!field || !field->rangeBy || field->entry < 0 || field->entry >= NLLP_DOF_COUNT) return FALSE;
+    const DB_CElementRule e = field->RuleIn(&m_rec);
+    if (!e.range.IsSet()) return FALSE;
+    f.label = e.label;
+    f.rule = CCmdNumberRule::Real(e.unitKind, e.range);
+    f.control = (int)kDof[field->entry].prop;
+    return TRUE;
+  };
+  CCmdWrite write(*this, kWriteWords, blockField);
   if (m_bModify) {
     T_NLLP_D stored;
     // A property another window deleted meanwhile: told as a record gone.

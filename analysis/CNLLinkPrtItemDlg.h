@@ -32,7 +32,10 @@
 //   its field's one message. Nothing is written on a failure. A transaction the table
 //   refuses is told once, in the table's words (common/CCmdWrite.h): a name another
 //   property has (an add, or a rename to it) with the focus on the name, a property
-//   another window deleted. The controls keep what was typed.
+//   another window deleted, a parameter of a nonlinear DOF that its block's rule refuses
+//   (NllpRules.h: a DOF ticked nonlinear whose parameters were never given), named as
+//   "Dx Cd" with what it takes, the focus on the DOF's parameters button. The controls
+//   keep what was typed.
 // - An element-type record of property type 3 or 4 (no entry offers them) keeps its type
 //   while no entry of the list is chosen.
 // - Changing the application or the property type starts every DOF afresh (flags cleared,

@@ -147,6 +147,12 @@ double CCmdNumberRule::ToCurrent(double internal) const {
 
 CString CCmdNumberRule::Show(double internal) const {
   CString s;
+  // A whole number its storage cannot hold (a count derived beyond it) shows as out of
+  // range, as a real that is not finite does (DB_FormatUnitValue).
+  const bool held = m_storage == STORE_INT    ? internal >= INT_MIN && internal <= INT_MAX
+                    : m_storage == STORE_UINT ? internal >= 0.0 && internal <= UINT_MAX
+                                              : true;
+  if (!held) return DB_FormatUnitValue(HUGE_VAL);
   switch (m_storage) {
     case STORE_INT: s.Format("%d", (int)internal); return s;
     case STORE_UINT: s.Format("%u", (unsigned)internal); return s;

@@ -11,7 +11,8 @@
 // - A formula typed in a cell is read as its value; its own warning gives way to the
 //   column's message.
 // - A save is checked as typing is: every required column holds a text that is not blanks
-//   only (else one line per empty column: its title and
+//   only, but a cell of a stored record the user left alone, which keeps the stored value
+//   (else one line per empty column: its title and
 //   "IDS_WG_CMD__ADDD___has_not_been_entered_", or for a number column its refusal unless
 //   the grid tells it as any other, TellsEmptyNumberAsNotEntered), every text passes its
 //   column's check (a number its rule takes; a name no longer than its field declares:
@@ -300,6 +301,10 @@ int CCmdRecordGrid<TTable>::ValidateRecord(CStringArray& strings, CUIntArray& ma
       if (!IsUntouchedStoredCell(c) && !ValidateField(text, c)) return 0;
       continue;
     }
+    // A cell left alone keeps the stored value, which it may show as nothing (a load case of
+    // a type the vocabulary does not know): the row's record carries it back, the table
+    // judges it.
+    if (IsUntouchedStoredCell(c)) continue;
     if (GetColumnRule(c).IsValid() && GetColumnRule(c).GetSays().policy.emptyReadsAs.has_value()) continue;
     if (!message.IsEmpty()) message += "\n";
     // An empty number column is refused as its rule refuses an empty text (but in a grid

@@ -209,7 +209,7 @@ CString CCmdRecordGrid<TTable>::RecordRefusalText(UINT oldKey, UINT newKey, cons
 // A grid's words: the name's length message for a name longer than its field takes (a name
 // stored before its field's limit, on a row whose other cells were edited), the name
 // column's title and GetNotEnteredKey for a blank name, a column's own refusal for its
-// field.
+// field, the module's words for a rule across fields or records (CmdRuleText).
 template <class TTable>
 std::vector<CCmdWriteWord> CCmdRecordGrid<TTable>::WriteWords() {
   return {
@@ -218,6 +218,7 @@ std::vector<CCmdWriteWord> CCmdRecordGrid<TTable>::WriteWords() {
       {DB_WRITE_NAME, CCmdName::kControlKey, CMD_WRITE_CONTROL},
       {DB_WRITE_NAME_TAKEN, "IDS_CMD_GRID_NAME_IN_USE_s", CMD_WRITE_NAME},
       {DB_WRITE_FIELD, nullptr, CMD_WRITE_RULE},
+      {DB_WRITE_RULE, nullptr, CMD_WRITE_SAID},
       {DB_WRITE_OK, kWriteRefused},
   };
 }

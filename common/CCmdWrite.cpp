@@ -17,6 +17,8 @@ const CCmdWriteWord kModuleWords[] = {
     {DB_WRITE_NAME_TAKEN, "IDS_CMD_GRID_NAME_IN_USE_s", CMD_WRITE_NAME},
     {DB_WRITE_FIELD, nullptr, CMD_WRITE_RULE},
     {DB_WRITE_FIELD, "IDS_CMD_WRITE_VALUE_RANGE_s", CMD_WRITE_ACCEPTS},
+    {DB_WRITE_RULE, nullptr, CMD_WRITE_SAID},
+    {DB_WRITE_KIND_HELD, "IDS_CMD_WRITE_KIND_HELD_u_s", CMD_WRITE_USE},
     {DB_WRITE_OK, CCmdWrite::kNotWritten},
 };
 
@@ -63,9 +65,11 @@ BOOL CCmdWrite::Commit() {
 BOOL CCmdWrite::Refuse(const DB_CWriteRefusal& why) {
   const CCmdWriteRefusal own(why, m_words, m_fieldOf);
   const CCmdWriteRefusal module(why, kModuleWords, m_fieldOf);
-  // A name refused is told why (blank, too long, a control character) wherever the window
-  // has only its catch-all for it: one rule for names in every window.
-  const BOOL nameSaid = why.kind == DB_WRITE_NAME && own.IsCatchAll() && module.IsTold() && !module.IsCatchAll();
+  // A name refused is told why (blank, too long, a control character), and a rule across
+  // fields or records in the module's words for it, wherever the window has only its
+  // catch-all for it: one rule for names, one text a rule, in every window.
+  const BOOL nameSaid = (why.kind == DB_WRITE_NAME || why.kind == DB_WRITE_RULE) && own.IsCatchAll() &&
+                        module.IsTold() && !module.IsCatchAll();
   if (own.IsTold() && !nameSaid) {
     TellOnce(own.Text(), own.Focus());
     return FALSE;

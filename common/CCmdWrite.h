@@ -19,8 +19,11 @@
 //     longer than its field takes, a blank name, a name holding a control character
 //     (CCmdName::kControlKey), a name in use, a value its field does not take, else
 //     kNotWritten. A name refused is told why by the module's rows also where the window's
-//     only row that fits is its catch-all (DB_WRITE_OK). A refusal the table names no
-//     reason for is the window's DB_WRITE_OK row, else kNotWritten.
+//     only row that fits is its catch-all (DB_WRITE_OK). A rule across fields or records
+//     broken (DB_WRITE_RULE) is told in the module's words for the rule (CmdRuleText) where
+//     no row of the window's but its catch-all fits it: one text a rule in every window. A
+//     refusal the table names no reason for is the window's DB_WRITE_OK row, else
+//     kNotWritten.
 // - One refusal, one message: a CCmdWrite tells once. A refusal it tells while it holds a
 //   group (Begin) fails the group whole (DB_CScopedChange): nothing of it is kept, and its
 //   Commit answers 0, telling nothing more. A group that cannot begin, or a commit refused
@@ -110,7 +113,7 @@ class CCmdWrite {
   // slabs (TR_Replace).
   template <class TTable, class... A>
   BOOL AddAll(TTable* t, const A&... a) {
-    return Write(t, [&] { return t->TR_Add_All(a...); }, [&] { return Unnamed(*t); });
+    return Write(t, [&] { return t->TR_Add_All(a...); }, [&] { return t->DescribeAll(a...); });
   }
   template <class TTable, class... A>
   BOOL Replace(TTable* t, const A&... a) {

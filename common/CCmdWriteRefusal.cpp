@@ -1,6 +1,7 @@
 #include "common/CCmdWriteRefusal.h"
 
 #include "common/CCmdName.h"
+#include "common/CmdRuleText.h"
 #include "common/CmdText.h"
 #include "db/DBField.h"
 
@@ -63,6 +64,7 @@ CString CCmdWriteRefusal::Text() const {
     case CMD_WRITE_EMPTY: return m_field.label + CmdText(w.key);
     case CMD_WRITE_LENGTH: return LengthText();
     case CMD_WRITE_RULE: return m_field.rule.RefusalMessage(m_field.label);
+    case CMD_WRITE_SAID: return CmdRuleText(m_why);
   }
   return CString();
 }

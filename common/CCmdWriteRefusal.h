@@ -31,6 +31,8 @@
 //   CMD_WRITE_RULE     the field's own refusal (CCmdNumberRule::RefusalMessage: its label
 //                      and what it accepts; no key), where the window knows the field's
 //                      rule: the row does not fit a field it does not know.
+//   CMD_WRITE_SAID     what a rule across fields or records says (DB_WRITE_RULE: the module's
+//                      words for the rule, CmdRuleText; no key).
 // A row that names a field (`field`: the last part of its path, "poisson") fits a refusal
 // of that field only. What the window knows of a field (its label, its rule, its control)
 // it gives through a function (CCmdWriteFieldOf) where its rows need it; a row's focus
@@ -52,6 +54,7 @@ enum CCmdWriteValue {
   CMD_WRITE_RULE,
   CMD_WRITE_USE,
   CMD_WRITE_CONTROL,
+  CMD_WRITE_SAID,
 };
 
 // A row's focus: the control of the field the refusal names.

@@ -19,10 +19,12 @@
 // row also names the operation that switches its tab; the attribute tool window's row its
 // three operations (CmdToolWindowOps).
 //
+// Every row says what its dialog is for (cmdhost's `show dialogs` lists the rows so).
+//
 // Switching a row on, in factory/CmdDialogTable.cpp:
-//   {"CModelCtrlDlg", IDD_CMD_MODEL_CTRL, CMD_PARENT_NONE, CMD_PLACE_DEFAULT,
+//   {"CModelCtrlDlg", "the model control data", IDD_CMD_MODEL_CTRL, CMD_PARENT_NONE, CMD_PLACE_DEFAULT,
 //    [](CWnd* p, UINT) -> CInternationalDlg* { return new CModelCtrlDlg(p); }, nullptr},
-//   {"CCMSectItemDlg", IDD_CMD_SECT_ITEM, CMD_PARENT_NONE, CMD_NO_PLACEMENT, NewSectItemDlg,
+//   {"CCMSectItemDlg", "the section editor", IDD_CMD_SECT_ITEM, CMD_PARENT_NONE, CMD_NO_PLACEMENT, NewSectItemDlg,
 //    [](CInternationalDlg* d, UINT key) {
 //      CmdPrepareEditOrAdd<CClassSect, T_SECT_D>(static_cast<CCMSectItemDlg&>(*d), key,
 //                                                &CCMSectItemDlg::SetSectID);
@@ -51,6 +53,7 @@ typedef void (*CMD_MODAL_PREPARE)(CInternationalDlg* pDlg, UINT nParam);
 
 struct CmdModalRow {
   const char* pszName;
+  const char* pszPurpose;  // what the dialog is for, and what its parameter names
   UINT nTemplate;          // 0: a name that never builds anything (answers -1)
   CmdParentKind parent;
   CmdPlacement place;
@@ -72,6 +75,7 @@ struct CmdToolWindowOps {
 
 struct CmdModelessRow {
   const char* pszName;
+  const char* pszPurpose;  // what the window is for, and what its extra pointer names
   UINT nTemplate;
   CmdPlacement place;
   CmdExtraKind extra;

@@ -55,7 +55,7 @@ BOOL CCmdGrndDlg::OnInitDialog() {
 void CCmdGrndDlg::InitCtrl() {
   m_textGLUnit.SetUnitType(UNIT_LENGTH);
   // The number fields, in the order OK reads them. The released count's own limit, the
-  // basement count, is a rule between two fields: CheckCounts.
+  // basement count, is a rule between two records: the tables'.
   const DB_CRange counts = DB_CRange::Closed(0, GetMaxBasement());
   BindEdit(IDC_CMD_EDIT_STORY_NUM, m_grnd.basementCount, CCmdNumberRule::Of<T_GRND_D>("basementCount").Within(counts),
            CCmdFieldLabel::Beside());
@@ -86,23 +86,6 @@ BOOL CCmdGrndDlg::Dlg2Data() {
   return ReadEdits();
 }
 
-BOOL CCmdGrndDlg::CheckCounts() {
-  // A rule between the counts binds what the user changed: counts kept as stored from an
-  // older model (a basement count below 0, more basements than stories) never hold up an
-  // edit of another field.
-  const BOOL basementChanged = m_grnd.basementCount != m_nOldStoryNum;
-  const BOOL releasedChanged = m_mctl.releasedBasementStories != m_nOldReleaseNum;
-  const int nMax = GetMaxBasement();
-  if (basementChanged && m_grnd.basementCount > nMax) {
-    return RefuseField(IDC_CMD_EDIT_STORY_NUM, CmdText("IDS_LEVELS_BASEMENT_COUNT_RANGE_d", nMax));
-  }
-  if ((basementChanged || releasedChanged) && m_mctl.releasedBasementStories > m_grnd.basementCount) {
-    return RefuseField(IDC_CMD_EDIT_RELEASE_NUM,
-                       CmdText("IDS_LEVELS_RELEASED_COUNT_RANGE_d", m_grnd.basementCount));
-  }
-  return TRUE;
-}
-
 void CCmdGrndDlg::OnChangeCmdEditStoryNum() {
   if (m_bInitializing) return;
   // Only a basement count its field takes moves the released count.
@@ -127,6 +110,12 @@ void CCmdGrndDlg::OnOK() {
     EndDialog(IDOK);
     return;
   }
-  if (!CheckCounts()) return;
-  if (CCmdWrite(*this).AddAll(t.grnd, &m_grnd, &m_mctl)) EndDialog(IDOK);
+  // The counts' rules are the tables' (the released basement stories within the basement
+  // stories, those within the main tower's stories): a count that breaks one is told in
+  // their words, the focus on its edit.
+  static const CCmdWriteWord kWords[] = {
+      {DB_WRITE_RULE, nullptr, CMD_WRITE_SAID, IDC_CMD_EDIT_RELEASE_NUM, "releasedBasementStories"},
+      {DB_WRITE_RULE, nullptr, CMD_WRITE_SAID, IDC_CMD_EDIT_STORY_NUM, "basementCount"},
+  };
+  if (CCmdWrite(*this, kWords).AddAll(t.grnd, &m_grnd, &m_mctl)) EndDialog(IDOK);
 }

@@ -12,10 +12,11 @@
 //
 // The released count follows the basement count as it is typed: its spin offers 0 to the
 // basement count, and a basement count typed below it lowers it to that count. On OK, once
-// the fields are read, released <= basement <= stories above the base story must hold
-// where the user changed a count: else the count's own message, the focus on its edit,
-// nothing written. Counts kept as stored from an older model pass while left alone. A write the
-// database refuses is told (common/CCmdWrite.h) and keeps the dialog open too.
+// the fields are read, released <= basement <= stories above the base story must hold:
+// the tables' rules (LevelRules.h), which hold a count the user changed; else the count's
+// message (the module's words for the rule, CmdRuleText), the focus on its edit, nothing
+// written. Counts kept as stored from an older model pass while left alone. Any other write
+// the database refuses is told (common/CCmdWrite.h) and keeps the dialog open too.
 #pragma once
 #include "common/CCmdNumberFields.h"
 #include "db/CTextUnit.h"
@@ -56,8 +57,6 @@ class CCmdGrndDlg : public CDlgMove, public CCmdNumberFields {
   static Tables GetTables();
   // The main tower's stories above its base story: the most basement stories there can be.
   static int GetMaxBasement();
-  // released <= basement <= GetMaxBasement() on the dialog's records; 0 after a message.
-  BOOL CheckCounts();
 
   CEditSpinEx m_editStoryNum;
   CEditSpinEx m_editReleaseNum;

@@ -161,6 +161,9 @@ BOOL CCmdPlanStoryDlgStor::PreTranslateMessage(MSG* pMsg) {
 
 BOOL CCmdPlanStoryDlgStor::OnInitDialog() {
   CDlgChild::OnInitDialog();
+  // A tower key that names no tower opens on the main tower, as the refill after a
+  // transaction shows it (Follow).
+  if (!m_pMdul || !m_pMdul->Exist(m_data.mdulKey)) m_data.mdulKey = 1;
   ArrangeControls();
   InitCtrl();
   BindNumbers();

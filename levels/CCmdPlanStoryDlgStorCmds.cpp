@@ -121,11 +121,13 @@ void CCmdPlanStoryDlgStor::OnCmdReplaceAllBtn() {
   // neither.
   CCmdWrite write(*this);
   if (!write.Begin(m_pStor->GetDB())) return;
-  BOOL ok = write.Add(m_pStor, recs, 1, m_data.mdulKey);
+  // The basement count first: the main tower's stories may then be fewer (the tables hold
+  // the count within them).
   T_GRND_D ground;
   ground.Initialize();
   ground.basementCount = 0;
-  if (ok && tower == 1 && m_pGrnd) ok = WriteGround(write, ground);
+  BOOL ok = tower == 1 && m_pGrnd ? WriteGround(write, ground) : TRUE;
+  ok = ok && write.Add(m_pStor, recs, 1, m_data.mdulKey);
   if (!ok || !write.Commit()) return;
   if (tower == 1) {
     m_data.groundLevel = ground.groundLevel;

@@ -287,11 +287,11 @@ void CCmdPlanStoryGridMatl::ApplyReplay() {
 // pending as its story is stored, the row being edited with the user's choice kept (by its
 // key) under the material's name now.
 void CCmdPlanStoryGridMatl::RenameMaterialCells() {
-  const ROWCOL keyCol = GetColumnNoFor(COL_KEY);
   const ROWCOL pending = GetPendingRow();
   BOOL oldLock = LockUpdate(TRUE);
   for (ROWCOL row = 1; row <= GetRowCount(); ++row) {
-    const UINT story = (UINT)atol(GetValueRowCol(row, keyCol).c_str());
+    // The row's story is the key kept with the row, never a number read back from a cell.
+    const UINT story = GetRowKey(row);
     T_STOR_D stored;
     const BOOL asStored = row != pending && story && GetStored(story, stored);
     for (int i = COL_ALL; i <= COL_LAST_MEMBER; ++i) {

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 #include "common/CmdModel.h"
+#include "common/CmdRuleText.h"
 #include "common/CmdText.h"
 #include "levels/CCmdLevelGridSetup.h"
 
@@ -105,14 +106,20 @@ UINT CCmdTowerStoryGrid::MakePlan(CCmdWrite& write, const CString& name) {
 int CCmdTowerStoryGrid::ValidateField(LPCTSTR text, int index) {
   if (!CCmdRecordGrid::ValidateField(text, index)) return 0;
   if (index != m_nPlanIndex || !m_pPlan || !m_pTable) return 1;
-  // A standard floor serves the stories of one tower; a story that stands on one already
-  // (a model saved so) keeps it.
-  const UINT plan = m_pPlan->GetKey(text);
+  // The table's rule: a standard floor serves the stories of one tower (a story that stands
+  // on one already, a model saved so, keeps it).
   const ROWCOL row = GetPastedRow() ? GetPastedRow() : GetPendingRow();
-  T_STOR_D stored;
-  if (row && GetStored(GetRowKey(row), stored) && stored.planKey == plan) return 1;
-  if (PlanMayServeTower(m_pTable, m_nTower, plan, FALSE)) return 1;
-  SetWarningText(CmdText("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"));
+  T_STOR_D rec;
+  UINT key = row ? GetRowKey(row) : 0;
+  if (!key || !GetStored(key, rec)) {
+    key = 0;
+    rec.Initialize();
+    rec.mdulKey = m_nTower;
+  }
+  rec.planKey = m_pPlan->GetKey(text);
+  const DB_CRuleBreach why = m_pTable->GetRuleBreach(key, key, rec);
+  if (!why.IsSet()) return 1;
+  SetWarningText(CmdRuleText(why));
   return 0;
 }
 
@@ -230,8 +237,15 @@ std::unordered_set<UINT> CCmdTowerStoryGrid::PlansOfOtherTowers(const CClassStor
 }
 
 int CCmdTowerStoryGrid::PlanMayServeTower(const CClassStor* stor, UINT tower, UINT planKey, int bShowMessage) {
-  if (!stor || !planKey || !PlansOfOtherTowers(*stor, tower).count(planKey)) return 1;
-  if (bShowMessage) AfxMessageBox(CmdText("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"));
+  if (!stor || !planKey) return 1;
+  // A new story of the tower on that floor, as the table's rule judges it.
+  T_STOR_D probe;
+  probe.Initialize();
+  probe.mdulKey = tower;
+  probe.planKey = planKey;
+  const DB_CRuleBreach why = stor->GetRuleBreach(0, 0, probe);
+  if (!why.IsSet()) return 1;
+  if (bShowMessage) AfxMessageBox(CmdRuleText(why));
   return 0;
 }
 

@@ -82,9 +82,9 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   int AddRecord(ROWCOL nRow) override;
   int AddRecords(CPtrArray& keys, CPtrArray& records) override;
   int ModifyRecords(CStringArray& keyTexts, CPtrArray& keys, CPtrArray& records) override;
-  // The Plan column refuses a standard floor a story of another tower uses
-  // ("IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules"), but the one the row's story
-  // stands on already.
+  // The Plan column refuses a standard floor a story of another tower uses, by the story
+  // table's rule (kRuleStoryPlanOneTower, told in the module's words for it: CmdRuleText),
+  // but the one the row's story stands on already.
   int ValidateField(LPCTSTR text, int index) override;
   int GetRecordCount() override;
   void FillAllRows(int n, CUIntArray& colNos) override;
@@ -94,11 +94,12 @@ class CCmdTowerStoryGrid : public CCmdRecordGrid<CClassStor> {
   void FillPlanChoices(ROWCOL planCol);
   // The standard floors a story of the shown tower may use, in key-list order.
   void GetPlanKeysForTower(CUIntArray& keys);
-  // The standard floors the stories of towers other than tower use.
+  // The standard floors the stories of towers other than tower use (what the Plan column
+  // offers leaves them out; the rule is the table's).
   static std::unordered_set<UINT> PlansOfOtherTowers(const CClassStor& stor, UINT tower);
-  // 1 when the standard floor may serve the tower (no story of another tower uses it; no
-  // standard floor, key 0, always may); else 0, after
-  // "IDS_WG_CMD_IP_STORYDLG_WARNING_Already_used_modules" when bShowMessage.
+  // 1 when the standard floor may serve a new story of the tower, by the story table's rule
+  // (no story of another tower uses it; no standard floor, key 0, always may); else 0, after
+  // the rule's words (CmdRuleText) when bShowMessage.
   static int PlanMayServeTower(const CClassStor* stor, UINT tower, UINT planKey, int bShowMessage);
 
  protected:

@@ -4,6 +4,7 @@
 #include "afx/AfxMessageBox.h"
 #include "common/CCmdName.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdImportRefusal.h"
 #include "common/CmdListMove.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
@@ -119,7 +120,12 @@ void CMembLoadImport::OnOK() {
     // (a load out of its range); a name in use is found below, for all of them at once.
     const DB_WRITE_REFUSAL why = connected ? bltp->GetWriteRefusal(0, 0, r) : DB_WRITE_OK;
     const bool refused = why != DB_WRITE_OK && why != DB_WRITE_NAME_TAKEN && why != DB_WRITE_NO_TABLE;
-    if (!T_BLTP_D::IsGoodName(r.name) || refused)
+    // A value kept as stored in the file, outside its field's range: the type, the field
+    // and the value are named.
+    const CString value = CmdImportValueRefused(r);
+    if (!value.IsEmpty() && T_BLTP_D::IsGoodName(r.name))
+      cannot += value;
+    else if (!T_BLTP_D::IsGoodName(r.name) || refused)
       cannot += CmdText(kCannotImport, r.name.c_str());
     else names.push_back(r.name);
     recs.Add(r);

@@ -12,7 +12,8 @@
 // or that another type of the model has, or that another chosen type has too, or whose
 // record the table would refuse by a rule of its own (a load out of its range), cannot be
 // imported: one message tells every such name, a line of "IDS_WG_CMD_Can_t_import_s_n"
-// each, and nothing is added. A write the database refuses for another reason is told
+// each (a load the file keeps outside its range: a line that names the type, the field,
+// the value and what the field accepts, common/CmdImportRefusal.h), and nothing is added. A write the database refuses for another reason is told
 // with "IDS_CMD_GRID_WRITE_REFUSED". Either way the dialog stays open with its lists as
 // they were, the names as read from the file and both affixes emptied. A file ImportFile could not read is told when
 // the dialog opens ("IDS_CMD_BLTP_Cannot_Read_File_s" with the path, and on a line of its own

@@ -119,8 +119,9 @@ BOOL CCMSectItemBase::PreTranslateMessage(MSG* pMsg) {
 }
 
 CCmdNumberRule CCMSectItemBase::SizeRule(const char* format) {
-  const int unitKind = CCmdNumberRule::Of<T_SECT_SECTBASE_D>("dSize[0]").GetUnitKind();
-  return CCmdNumberRule::Real(unitKind, DB_CRange::AtMost(DB_CRange::kMaxLength), format);
+  // The size field's declaration: its unit, and its range from 0 (a size the shape does not
+  // use) to the model's extent.
+  return CCmdNumberRule::Of<T_SECT_SECTBASE_D>("dSize[0]", format);
 }
 
 void CCMSectItemBase::BindSize(int nID, double& value, int nTitleID) {

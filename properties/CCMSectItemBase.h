@@ -9,10 +9,11 @@
 //   from its old key to that key, add mode adds it. The number edit and the size edits a
 //   page binds (BindSize) are number fields (CCmdNumberFields): the number a whole number
 //   from 1 to INT_MAX (the keys "%d" shows back; a decimal number keeps its whole part,
-//   2.7 naming 2), a size a length in the current length unit up to the model's extent
-//   (SizeRule). A page reads them first of all (ReadEdits): a changed text its field does
-//   not take gets the field's one message and the focus, and the page writes nothing; a
-//   field left alone keeps its value bit for bit. A size of 0 or below is the size
+//   2.7 naming 2), a size a length in the current length unit from 0 up to the model's
+//   extent, as the record's size field declares (SizeRule). A page reads them first of all
+//   (ReadEdits): a changed text its field does not take (a negative size) gets the field's
+//   one message, which names the size, and the focus, and the page writes nothing; a field
+//   left alone keeps its value bit for bit. A size of 0 the shape needs is the size
 //   check's to refuse (below). A key another section holds (in add mode
 //   too, where the add would replace it), and in edit mode a new key for a section
 //   members are made of, write nothing: the user is told ("IDS_CMD_SECT_NUMBER_IN_USE_u",

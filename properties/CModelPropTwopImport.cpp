@@ -6,6 +6,7 @@
 #include "afx/AfxMessageBox.h"
 #include "common/CCmdName.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdImportRefusal.h"
 #include "common/CmdLeadingNumber.h"
 #include "common/CmdListMove.h"
 #include "afx/CDataExchange.h"
@@ -189,11 +190,11 @@ void CModelPropTwopImport::OnOK() {
       return;
     }
   }
-  if (!NamesFree(*twop, keys, recs)) return;
+  if (!Importable(*twop, keys, recs)) return;
   if (CCmdWrite(*this).Add(twop, keys, recs)) EndDialog(IDOK);
 }
 
-BOOL CModelPropTwopImport::NamesFree(const CClassTwop& twop, const CUIntArray& keys, const CArray<T_TWOP_D>& recs) {
+BOOL CModelPropTwopImport::Importable(const CClassTwop& twop, const CUIntArray& keys, const CArray<T_TWOP_D>& recs) {
   const std::unordered_set<UINT> replaced(keys.begin(), keys.end());
   CUIntArray all;
   CArray<T_TWOP_D> stored;
@@ -203,6 +204,7 @@ BOOL CModelPropTwopImport::NamesFree(const CClassTwop& twop, const CUIntArray& k
     if (!replaced.count(all[i])) taken.push_back(stored[i].name);
   for (const T_TWOP_D& r : recs) names.push_back(r.name);
   CString cannot;
+  for (const T_TWOP_D& r : recs) cannot += CmdImportValueRefused(r);
   for (const CString& name : CCmdName::Refused(names, taken)) cannot += CmdText(kCannotImport, name.c_str());
   if (cannot.IsEmpty()) return TRUE;
   AfxMessageBox(cannot);

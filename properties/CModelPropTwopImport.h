@@ -18,7 +18,9 @@
 // A type's name is taken without the blanks around it (CCmdName). A chosen type whose name
 // is blank, or that a type this model keeps has (one the write does not replace), or that
 // another chosen type has too, cannot be imported: one message tells every such name, a
-// line of "IDS_WG_CMD_Can_t_import_s_n" each, and nothing is written.
+// line of "IDS_WG_CMD_Can_t_import_s_n" each, and nothing is written. So is a type that
+// the file keeps with a value outside its field's range: its line names the type, the
+// field, the value and what the field accepts (common/CmdImportRefusal.h).
 // A write the database refuses is told (common/CCmdWrite.h) and leaves the dialog open with
 // both lists as they were. A file
 // ImportFile could not read is told when the dialog opens ("IDS_CMD_TWOP_Cannot_Read_File_s"
@@ -67,8 +69,9 @@ class CModelPropTwopImport : public CDlgMove, public CCmdNumberFields {
   void OnDblclkRight(NMHDR* pNMHDR, LRESULT* pResult);
 
  private:
-  // 1 when every name of recs (to go under keys) may join the model's types; else 0, told.
-  BOOL NamesFree(const CClassTwop& twop, const CUIntArray& keys, const CArray<T_TWOP_D>& recs);
+  // 1 when every type of recs (to go under keys) may join the model's types, by its name and
+  // its values; else 0, told.
+  BOOL Importable(const CClassTwop& twop, const CUIntArray& keys, const CArray<T_TWOP_D>& recs);
   // Empties the list and fills it with every type read, in file order.
   void FillAll(CListCtrl& list);
   void EnableStart();

@@ -1,6 +1,8 @@
 #include "selection/CCMIdentityDlg.h"
 
+#include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
+#include "common/CmdText.h"
 #include "common/CmdShowText.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPMemb.h"
@@ -204,7 +206,8 @@ void CCMIdentityDlg::MakeList(UINT nCategory) {
     CSelectProcs::FillList(m_listAttr, m_nMode, db, nCategory);
     return;
   }
-  // The number shown is the one the type pick takes in the building model.
+  // The number shown is the one the type pick takes: a position in the building model, the
+  // element type code in the analysis model.
   m_listAttr.ResetContent();
   if (!db) return;
   CUIntArray codes;
@@ -213,7 +216,7 @@ void CCMIdentityDlg::MakeList(UINT nCategory) {
   else CClassMemb::GetMembTypeList(codes, names);
   for (INT_PTR i = 0; i < codes.GetSize(); ++i) {
     CString text;
-    text.Format("%d_%s", (int)(i + 1), names[i].c_str());
+    text.Format("%d_%s", m_nMode == 1 ? (int)codes[i] : (int)(i + 1), names[i].c_str());
     AddListItem(text, codes[i]);
   }
 }
@@ -278,26 +281,30 @@ void CCMIdentityDlg::SelectPickedItem(UINT nID) {
   m_choice.Forget();  // a pick is the user's choice
   if (m_chkMultiPick.GetCheck() != BST_CHECKED && m_listAttr.GetCount() > 0) m_listAttr.SetSel(-1, FALSE);
   UINT key = 0;
+  BOOL typed = FALSE, found = FALSE;
   if (nID == m_table.nPickSect) {
-    if (m_editSect.GetKey(key)) SelectListItemByData(key);
+    if ((typed = m_editSect.GetKey(key))) found = SelectListItemByData(key);
   } else if (nID == m_table.nPickMatl) {
-    if (m_editMatl.GetKey(key)) SelectListItemByData(key);
+    if ((typed = m_editMatl.GetKey(key))) found = SelectListItemByData(key);
   } else if (nID == m_table.nPickThik) {
-    if (m_editThik.GetKey(key)) SelectListItemByData(key);
-  } else if (nID == m_table.nPickType && m_editMembType.GetKey(key)) {
-    // Mode 1: the element type code itself; mode 0: a position in the type list.
+    if ((typed = m_editThik.GetKey(key))) found = SelectListItemByData(key);
+  } else if (nID == m_table.nPickType && (typed = m_editMembType.GetKey(key))) {
+    // Mode 1: the element type code itself; mode 0: a position in the type list (the list
+    // shows each type with the number the pick takes).
     if (m_nMode == 1) {
-      SelectListItemByData(key);
-      return;
+      found = SelectListItemByData(key);
+    } else {
+      CUIntArray codes;
+      CStringArray names;
+      CClassMemb::GetMembTypeList(codes, names);
+      found = key >= 1 && key <= (UINT)codes.GetSize() && SelectListItemByData(codes[key - 1]);
     }
-    CUIntArray codes;
-    CStringArray names;
-    CClassMemb::GetMembTypeList(codes, names);
-    if (key >= 1 && key <= (UINT)codes.GetSize()) SelectListItemByData(codes[key - 1]);
   }
+  // A number that names no item of the list selects nothing, and says so.
+  if (typed && !found) AfxMessageBox(CmdText("IDS_CMD_IDENTITY_PICK_NOT_LISTED_u", key));
 }
 
-void CCMIdentityDlg::SelectListItemByData(UINT data) { CSelectProcs::SelectListItemByData(m_listAttr, data); }
+BOOL CCMIdentityDlg::SelectListItemByData(UINT data) { return CSelectProcs::SelectListItemByData(m_listAttr, data); }
 
 DB_CDataBase* CCMIdentityDlg::FollowedDB() const { return GetCurrentDB(m_nMode); }
 

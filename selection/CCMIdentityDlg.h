@@ -33,7 +33,10 @@
 //   ("IDS_CMD_CHOSEN_ITEMS_GONE_s"), which then does nothing; a category chosen, a pick or
 //   a click in the list is the user's choice again.
 // - The member-type pick takes, in mode 0, the 1-based position in the building model's
-//   type list; in mode 1 the element type code. Either is matched by the item data.
+//   type list; in mode 1 the element type code. Either is matched by the item data, and
+//   the numbered type items show the number the pick takes (the position, the code). A
+//   number that names no item of the list selects nothing and says so
+//   ("IDS_CMD_IDENTITY_PICK_NOT_LISTED_u").
 // - The analysis-model rows are moved onto the building-model rows once, and the window
 //   is cut 15 px below Close; the three small pick edits are stacked on the type edit.
 // - No other message is shown.
@@ -89,7 +92,7 @@ struct CIdentityDlgTable {
   UINT nPickType, nPickMatl, nPickSect, nPickThik, nMultiPick;
   UINT nClose;
   BOOL bUnselected;     // the number edits show and take the unselected objects
-  BOOL bNumberedTypes;  // member-type items read "%d_%s" (position from 1, type name)
+  BOOL bNumberedTypes;  // member-type items read "%d_%s" (the number the pick takes, type name)
   // All, None, Inverse, Previous, Add, Delete, Replace, Intersect.
   CIdentityButton buttons[8];
 };
@@ -139,7 +142,7 @@ class CCMIdentityDlg : public CModeFollowDlg {
   void InitPickEdits();
   LRESULT OnMouseEditPick(WPARAM wParam, LPARAM lParam);
   void SelectPickedItem(UINT nID);
-  void SelectListItemByData(UINT data);
+  BOOL SelectListItemByData(UINT data);
   // The mode's database: the current list refilled when one of its tables changed; where the
   // edits show the unselected objects, they are rewritten when their tables changed.
   DB_CDataBase* FollowedDB() const override;

@@ -242,10 +242,15 @@ void CDefMemberName::OnCmdModifyButton() {
   UpdateData(TRUE);
   CClassName* names = CmdModelTable<CClassName>(m_pMDB);
   const int cur = m_listName.GetCurSel();
-  if (!names || cur < 0) return;
-  const UINT key = (UINT)m_listName.GetItemData(cur);
+  if (!names) return;
+  // No current name (the list was filled again since), or one gone: said, as the structure
+  // group window says it.
+  const UINT key = cur < 0 ? 0 : (UINT)m_listName.GetItemData(cur);
   T_NAME_D rec;
-  if (!names->Get(key, rec)) return;
+  if (!key || !names->Get(key, rec)) {
+    AfxMessageBox(CmdText("IDS_CMD__ADDD__No_selected_item_in_the_list__nCh"));
+    return;
+  }
   m_strName = CCmdName::Trim(m_strName);
   if (m_strName.IsEmpty()) {
     AfxMessageBox(CmdText(kEmptyName));

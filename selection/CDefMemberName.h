@@ -13,7 +13,10 @@
 //   table refuses for another rule is told in the table's words (common/CCmdWrite.h: a
 //   control character CCmdName::kControlKey), by Add, Edit and the deletes alike.
 //   Refused input changes nothing, texts included.
-// - Edit rewrites the list's current item with the name text and the chosen type; a
+// - Edit rewrites the list's current item with the name text and the chosen type (no
+//   current item, as after the list was filled again, or a name gone: said with
+//   "IDS_CMD__ADDD__No_selected_item_in_the_list__nCh", as the structure-group window
+//   says it); a
 //   (name, type) another record holds is refused with "IDS_CMD_MEMB_SAME_NAME". With the
 //   only-names box set it writes nothing. A new text for a name that members bear is
 //   carried over to those members (the members of the name's type bearing its text) in

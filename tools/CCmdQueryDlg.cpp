@@ -54,6 +54,13 @@ const char kIndent[] = "  ";
 const char kDashLine[] = "-----------------------";
 
 
+// A line of the query text: the format with its values (CmdFormat: a real that is not
+// finite, an area of a slab whose corners lie at 1e308, shows as out of range).
+template <class... V>
+void Append(CString& text, const CString& format, const V&... values) {
+  CCmdQueryDlg::AppendMsg(text, "%s", CmdFormat(format, values...).c_str());
+}
+
 // Lengths and areas of the query texts: in the current unit, the unit's name ending the
 // line that shows them.
 CCmdNumberRule Measure(int kind) { return CCmdNumberRule::Real(kind, DB_CRange()); }
@@ -71,7 +78,7 @@ T_POINT3D Minus(const T_POINT3D& a, const T_POINT3D& b) { return T_POINT3D{a.x -
 // The indent and the key's text formatted with the offset.
 void AppendOffset(CString& text, const T_POINT3D& d) {
   const CString line = CmdText("IDS_CMD_QUERY_DX_DY_DZ_g_g_g", Len(d.x), Len(d.y), Len(d.z));
-  CCmdQueryDlg::AppendMsg(text, "%s%s", kIndent, WithUnit(line, UNIT_LENGTH).c_str());
+  Append(text, "%s%s", kIndent, WithUnit(line, UNIT_LENGTH).c_str());
 }
 
 // The plan angle from GX of v; 0 for a vertical or zero v.
@@ -99,7 +106,7 @@ void AppendNamed(CString& text, const char* key, Table* table, UINT recKey) {
   Rec rec;
   rec.Initialize();
   const CString name = table && table->Get(recKey, rec) ? NameOf(rec) : CmdText("IDS_WG_CMD__UNDEFINED");
-  CCmdQueryDlg::AppendMsg(text, CmdText(key), (int)recKey, name.c_str());
+  Append(text, CmdText(key), (int)recKey, name.c_str());
 }
 
 // The connectivity line: the label, then the numbers, gaps left out when skipGaps.
@@ -114,26 +121,26 @@ void AppendConnectivity(CString& text, const CUIntArray& keys, bool skipGaps, Nu
     line += buf;
     first = false;
   }
-  CCmdQueryDlg::AppendMsg(text, "%s", line.c_str());
+  Append(text, "%s", line.c_str());
 }
 
 void AppendCurve(CString& text, const T_LINE_G& line) {
-  CCmdQueryDlg::AppendMsg(text, "%s", kDashLine);
-  CCmdQueryDlg::AppendMsg(text, CmdText("IDS_CMD_QUERY_CURVE_INFORMATION"));
-  CCmdQueryDlg::AppendMsg(text, CmdText("IDS_CMD_QUERY_CENTER"));
-  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_GX_s_g"), kIndent, Len(line.centre.x));
-  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_GY_s_g"), kIndent, Len(line.centre.y));
-  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_GZ_s_g"), kIndent, Len(line.centre.z));
-  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_RADIUS_G"), Len(CMathFunc::mathLength(line.centre, line.start)));
+  Append(text, "%s", kDashLine);
+  Append(text, CmdText("IDS_CMD_QUERY_CURVE_INFORMATION"));
+  Append(text, CmdText("IDS_CMD_QUERY_CENTER"));
+  Append(text, LenFormat("IDS_CMD_QUERY_GX_s_g"), kIndent, Len(line.centre.x));
+  Append(text, LenFormat("IDS_CMD_QUERY_GY_s_g"), kIndent, Len(line.centre.y));
+  Append(text, LenFormat("IDS_CMD_QUERY_GZ_s_g"), kIndent, Len(line.centre.z));
+  Append(text, LenFormat("IDS_CMD_QUERY_RADIUS_G"), Len(CMathFunc::mathLength(line.centre, line.start)));
 }
 
 void AppendXYZ(CString& text, double x, double y, double z) {
-  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_X_s_g"), kIndent, Len(x));
-  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_Y_s_g"), kIndent, Len(y));
-  CCmdQueryDlg::AppendMsg(text, LenFormat("IDS_CMD_QUERY_Z_s_g"), kIndent, Len(z));
+  Append(text, LenFormat("IDS_CMD_QUERY_X_s_g"), kIndent, Len(x));
+  Append(text, LenFormat("IDS_CMD_QUERY_Y_s_g"), kIndent, Len(y));
+  Append(text, LenFormat("IDS_CMD_QUERY_Z_s_g"), kIndent, Len(z));
 }
 
-void AppendBlank(CString& text) { CCmdQueryDlg::AppendMsg(text, "%s", ""); }
+void AppendBlank(CString& text) { Append(text, "%s", ""); }
 
 void RefreshView() {
   if (I_ModelBase* view = I_ModelBase::GetCurMySelfST()) {
@@ -437,7 +444,19 @@ void CCmdQueryDlg::OnBnClickedDetailAtt() {
     return;
   }
   int mode = 3;
-  if (ICmdDialog::DoModeless("CToolsDlg", nullptr, &mode) != 1) return;
+  if (ICmdDialog::DoModeless("CToolsDlg", nullptr, &mode) != 1) {
+    // The factory reuses an open attribute window only while it holds the view's events,
+    // and the query window holds them while it is open: the object goes to that window
+    // all the same. With none open and none to be opened, the user is told why.
+    CToolsDlg* tool = CToolsDlg::IsAlive() ? CToolsDlg::GetMySelf() : nullptr;
+    if (!tool || !tool->m_hWnd) {
+      AfxMessageBox(CmdText("IDS_CMD_QUERY_DETAIL_NO_WINDOW"), 0, 0);
+      return;
+    }
+    tool->ShowWindow(SW_SHOW);
+    tool->SetActiveWindow();
+    tool->SetInitDataByMenu();
+  }
   const int type = GetQueryType();
   char objType = 0;
   if (type == QT_POINT) {
@@ -458,7 +477,7 @@ CString CCmdQueryDlg::QueryPoint() {
   CString text;
   const UINT key = GetQueryDataKey();
   if (!key) {
-    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_PONT"), 0);
+    Append(text, CmdText("IDS_WG_CMD__NO_EXIST_PONT"), 0);
     return text;
   }
   auto* pont = CmdModelTable<CClassPont>();
@@ -467,23 +486,23 @@ CString CCmdQueryDlg::QueryPoint() {
   T_PONT_D p;
   p.Initialize();
   if (!pont->Get(key, p)) {
-    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_PONT"), (int)key);
+    Append(text, CmdText("IDS_WG_CMD__NO_EXIST_PONT"), (int)key);
     return text;
   }
-  AppendMsg(text, CmdText("IDS_CMD_QUERY_STOR_s"), stor->GetNameWithModule(p.storyKey, nullptr).c_str());
-  AppendMsg(text, CmdText("IDS_CMD_QUERY_COORDINATES"));
+  Append(text, CmdText("IDS_CMD_QUERY_STOR_s"), stor->GetNameWithModule(p.storyKey, nullptr).c_str());
+  Append(text, CmdText("IDS_CMD_QUERY_COORDINATES"));
   T_POINT3D pos;
   if (!pont->Get3DPos(key, pos)) return text;
   AppendXYZ(text, pos.x, pos.y, pos.z);
   double top = 0.0;
   if (!stor->GetStorTopLevel(p.storyKey, top)) top = 0.0;
-  AppendMsg(text, LenFormat("IDS_CMD_QUERY_LEVEL_s_s_g_g"), kIndent, stor->GetName(p.storyKey).c_str(), Len(top),
+  Append(text, LenFormat("IDS_CMD_QUERY_LEVEL_s_s_g_g"), kIndent, stor->GetName(p.storyKey).c_str(), Len(top),
             Len(p.z));
   if (m_nLastPontKey) {
-    AppendMsg(text, "%s", kDashLine);
+    Append(text, "%s", kDashLine);
     T_POINT3D last;
     if (!pont->Get3DPos(m_nLastPontKey, last)) return text;
-    AppendMsg(text, LenFormat("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g"), (int)pont->GetPontNoByKey(m_nLastPontKey),
+    Append(text, LenFormat("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g"), (int)pont->GetPontNoByKey(m_nLastPontKey),
               Len(CMathFunc::mathLength(last, pos)));
     AppendOffset(text, Minus(pos, last));
   }
@@ -501,20 +520,20 @@ CString CCmdQueryDlg::QueryNode() {
   T_PNODE_D n;
   n.Initialize();
   if (!key || !node->Get(key, n)) {
-    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_PNODE"), (int)key);
+    Append(text, CmdText("IDS_WG_CMD__NO_EXIST_PNODE"), (int)key);
     return text;
   }
   auto* stor = TableOf<CClassPStor>(post);
-  AppendMsg(text, CmdText("IDS_CMD_QUERY_STOR_s"), stor ? stor->GetNameWithModule(n.storyKey, nullptr).c_str() : "");
-  AppendMsg(text, CmdText("IDS_CMD_QUERY_COORDINATES"));
+  Append(text, CmdText("IDS_CMD_QUERY_STOR_s"), stor ? stor->GetNameWithModule(n.storyKey, nullptr).c_str() : "");
+  Append(text, CmdText("IDS_CMD_QUERY_COORDINATES"));
   AppendXYZ(text, n.x, n.y, n.z);
   if (m_nLastNodeKey) {
-    AppendMsg(text, "%s", kDashLine);
+    Append(text, "%s", kDashLine);
     T_PNODE_D last;
     last.Initialize();
     if (!node->Get(m_nLastNodeKey, last)) return text;
     const T_POINT3D a{last.x, last.y, last.z}, b{n.x, n.y, n.z};
-    AppendMsg(text, LenFormat("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g"), (int)m_nLastNodeKey,
+    Append(text, LenFormat("IDS_CMD_QUERY_DISTANCE_FROM_POINT_d_g"), (int)m_nLastNodeKey,
               Len(CMathFunc::mathLength(a, b)));
     AppendOffset(text, Minus(b, a));
   }
@@ -526,7 +545,7 @@ CString CCmdQueryDlg::QueryMember() {
   CString text;
   const UINT key = GetQueryDataKey();
   if (!key) {
-    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_MEMB"), 0);
+    Append(text, CmdText("IDS_WG_CMD__NO_EXIST_MEMB"), 0);
     return text;
   }
   auto* memb = CmdModelTable<CClassMemb>();
@@ -539,11 +558,11 @@ CString CCmdQueryDlg::QueryMember() {
   T_MEMB_D m;
   m.Initialize();
   if (!memb->Get(key, m)) {
-    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_MEMB"), (int)key);
+    Append(text, CmdText("IDS_WG_CMD__NO_EXIST_MEMB"), (int)key);
     return text;
   }
-  AppendMsg(text, CmdText("IDS_CMD_QUERY_STOR_s"), stor->GetNameWithModule(m.storyKey, nullptr).c_str());
-  AppendMsg(text, CmdText("IDS_WG_CMD__MEMBER_TYPE"), CClassMemb::GetMembTypeName(m.type).c_str());
+  Append(text, CmdText("IDS_CMD_QUERY_STOR_s"), stor->GetNameWithModule(m.storyKey, nullptr).c_str());
+  Append(text, CmdText("IDS_WG_CMD__MEMBER_TYPE"), CClassMemb::GetMembTypeName(m.type).c_str());
   // The material the member is made of: its own, else its story's for its kind.
   UINT matlKey = 0;
   int matlFrom = 0;
@@ -560,8 +579,8 @@ CString CCmdQueryDlg::QueryMember() {
   double value = 0.0;
   if (memb->CalcLengthArea(m, value)) {
     const int kind = CClassMemb::GetLengthAreaType(m.type);
-    if (kind == 0) AppendMsg(text, LenFormat("IDS_CMD_QUERY_LENGTH_g"), Len(value));
-    if (kind == 1) AppendMsg(text, WithUnit(CmdText("IDS_CMD_QUERY_AREA_g"), UNIT_AREA), Area(value));
+    if (kind == 0) Append(text, LenFormat("IDS_CMD_QUERY_LENGTH_g"), Len(value));
+    if (kind == 1) Append(text, WithUnit(CmdText("IDS_CMD_QUERY_AREA_g"), UNIT_AREA), Area(value));
   }
   T_LINE_G line;
   if (CClassMemb::IsCurvedMember(m) && m.curves.GetSize() == 1 && m.curves[0] && memb->GetLineInfo(m, line))
@@ -584,11 +603,11 @@ CString CCmdQueryDlg::QueryElement() {
   T_PMEMB_D e;
   e.Initialize();
   if (!key || !pmemb->Get(key, e)) {
-    AppendMsg(text, CmdText("IDS_WG_CMD__NO_EXIST_PMEMB"), (int)key);
+    Append(text, CmdText("IDS_WG_CMD__NO_EXIST_PMEMB"), (int)key);
     return text;
   }
-  AppendMsg(text, CmdText("IDS_CMD_QUERY_STOR_s"), pstor->GetNameWithModule(e.storyKey, nullptr).c_str());
-  AppendMsg(text, CmdText("IDS_WG_CMD__MEMBER_TYPE"), CClassMemb::GetMembTypeName(e.type).c_str());
+  Append(text, CmdText("IDS_CMD_QUERY_STOR_s"), pstor->GetNameWithModule(e.storyKey, nullptr).c_str());
+  Append(text, CmdText("IDS_WG_CMD__MEMBER_TYPE"), CClassMemb::GetMembTypeName(e.type).c_str());
   UINT matlKey = 0, sectKey = 0, thikKey = 0;
   if (pmemb->GetMatlSectThik(e, matlKey, sectKey, thikKey)) {
     const int type = BuildingTypeOf(e.type);
@@ -602,8 +621,8 @@ CString CCmdQueryDlg::QueryElement() {
   AppendConnectivity(text, e.nodes, false, [](UINT k) { return k; });
   double value = 0.0;
   const int kind = pmemb->GetLengthArea(key, e, value);
-  if (kind == 1) AppendMsg(text, LenFormat("IDS_CMD_QUERY_LENGTH_g"), Len(value));
-  if (kind == 2) AppendMsg(text, WithUnit(CmdText("IDS_CMD_QUERY_AREA_g"), UNIT_AREA), Area(value));
+  if (kind == 1) Append(text, LenFormat("IDS_CMD_QUERY_LENGTH_g"), Len(value));
+  if (kind == 2) Append(text, WithUnit(CmdText("IDS_CMD_QUERY_AREA_g"), UNIT_AREA), Area(value));
   T_LINE_G line;
   if (CClassPMemb::IsCurvMember(e) && e.curves.GetSize() == 1 && e.curves[0] && pmemb->GetLineInfo(e, line))
     AppendCurve(text, line);
@@ -625,21 +644,21 @@ CString CCmdQueryDlg::QueryDistance() {
   CString text;
   T_POINT3D p1, p2;
   if (!ReadPosition(m_editP1, p1) || !ReadPosition(m_editP2, p2)) {
-    AppendMsg(text, CmdText("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
+    Append(text, CmdText("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
     return text;
   }
   const T_POINT3D d = Minus(p2, p1);
-  AppendMsg(text, LenFormat("IDS_CMD_QUERY_DISTANCE_g"), Len(CMathFunc::mathLength(d)));
-  AppendMsg(text, LenFormat("IDS_CMD_QUERY_DX_s_g"), kIndent, Len(d.x));
-  AppendMsg(text, LenFormat("IDS_CMD_QUERY_DY_s_g"), kIndent, Len(d.y));
-  AppendMsg(text, LenFormat("IDS_CMD_QUERY_DZ_s_g"), kIndent, Len(d.z));
+  Append(text, LenFormat("IDS_CMD_QUERY_DISTANCE_g"), Len(CMathFunc::mathLength(d)));
+  Append(text, LenFormat("IDS_CMD_QUERY_DX_s_g"), kIndent, Len(d.x));
+  Append(text, LenFormat("IDS_CMD_QUERY_DY_s_g"), kIndent, Len(d.y));
+  Append(text, LenFormat("IDS_CMD_QUERY_DZ_s_g"), kIndent, Len(d.z));
   T_POINT3D u;
   if (CMathFunc::mathNormalize(d, u)) {
-    AppendMsg(text, CmdText("IDS_CMD_QUERY_ANGLE_FROM_GX_g"), AngleFromGX(u));
-    AppendMsg(text, CmdText("IDS_CMD_QUERY_NORMALIZED_VECTOR_P1_P2"));
-    AppendMsg(text, CmdText("IDS_CMD_QUERY_x_s_g"), kIndent, u.x);
-    AppendMsg(text, CmdText("IDS_CMD_QUERY_y_s_g"), kIndent, u.y);
-    AppendMsg(text, CmdText("IDS_CMD_QUERY_z_s_g"), kIndent, u.z);
+    Append(text, CmdText("IDS_CMD_QUERY_ANGLE_FROM_GX_g"), AngleFromGX(u));
+    Append(text, CmdText("IDS_CMD_QUERY_NORMALIZED_VECTOR_P1_P2"));
+    Append(text, CmdText("IDS_CMD_QUERY_x_s_g"), kIndent, u.x);
+    Append(text, CmdText("IDS_CMD_QUERY_y_s_g"), kIndent, u.y);
+    Append(text, CmdText("IDS_CMD_QUERY_z_s_g"), kIndent, u.z);
   }
   AppendBlank(text);
   return text;
@@ -649,18 +668,18 @@ CString CCmdQueryDlg::QueryAngle() {
   CString text;
   T_POINT3D c, p1, p2;
   if (!ReadPosition(m_editC, c) || !ReadPosition(m_editP1, p1) || !ReadPosition(m_editP2, p2)) {
-    AppendMsg(text, CmdText("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
+    Append(text, CmdText("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
     return text;
   }
   const T_POINT3D a = Minus(p1, c), b = Minus(p2, c);
   T_POINT3D ua, ub;
   const BOOL hasA = CMathFunc::mathNormalize(a, ua);
   const BOOL hasB = CMathFunc::mathNormalize(b, ub);
-  if (hasA && hasB) AppendMsg(text, CmdText("IDS_CMD_QUERY_CROSS_ANGLE_P1_C_P2_g"), CMathFunc::mathCrossAngle(ua, ub));
-  AppendMsg(text, LenFormat("IDS_CMD_DISTANCE_C_P1_g"), hasA ? Len(CMathFunc::mathLength(a)) : 0.0);
-  AppendMsg(text, LenFormat("IDS_CMD_DISTANCE_C_P2_g"), hasB ? Len(CMathFunc::mathLength(b)) : 0.0);
-  if (hasA) AppendMsg(text, CmdText("IDS_CMD_ANGLE_FROM_GX_C_P1_g"), AngleFromGX(a));
-  if (hasB) AppendMsg(text, CmdText("IDS_CMD_ANGLE_FROM_GX_C_P2_g"), AngleFromGX(b));
+  if (hasA && hasB) Append(text, CmdText("IDS_CMD_QUERY_CROSS_ANGLE_P1_C_P2_g"), CMathFunc::mathCrossAngle(ua, ub));
+  Append(text, LenFormat("IDS_CMD_DISTANCE_C_P1_g"), hasA ? Len(CMathFunc::mathLength(a)) : 0.0);
+  Append(text, LenFormat("IDS_CMD_DISTANCE_C_P2_g"), hasB ? Len(CMathFunc::mathLength(b)) : 0.0);
+  if (hasA) Append(text, CmdText("IDS_CMD_ANGLE_FROM_GX_C_P1_g"), AngleFromGX(a));
+  if (hasB) Append(text, CmdText("IDS_CMD_ANGLE_FROM_GX_C_P2_g"), AngleFromGX(b));
   AppendBlank(text);
   return text;
 }

@@ -4,8 +4,11 @@
 // query writes its lines to the application's message window and to the result edit,
 // highlights the object (I_ModelBase::PONTKEY or MEMBKEY, the other cleared) and, for a
 // point or member, the detail button opens the attribute tool window on it through the
-// dialog factory ("CToolsDlg", mode 3) and closes the query window. It reads the model
-// only.
+// dialog factory ("CToolsDlg", mode 3) and closes the query window. An attribute window
+// already open, which the factory does not reuse while the query window holds the view's
+// events, takes the object all the same; when none is open and the factory opens none
+// (the view selecting), the user is told ("IDS_CMD_QUERY_DETAIL_NO_WINDOW") and the query
+// window stays. It reads the model only.
 //
 // Query types (GetQueryType): 0 point, 1 node, 2 member, 3 element, 4 distance, 5 angle.
 // Point, member and their numbers belong to the building model (numbers to keys through

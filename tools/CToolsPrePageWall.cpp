@@ -110,8 +110,8 @@ BOOL CToolsPrePage::AddWallOpeningRows(UINT membKey) {
       label.Format("%s : %d", opening.c_str(), (int)i + 1);
       // Width * height _ position, sill: lengths in the current unit.
       const CCmdNumberRule len = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange());
-      value.Format("%g * %g _ %g, %g", len.ToCurrent(type.dim1), len.ToCurrent(type.dim2),
-                   len.ToCurrent(i < openings.pos.GetSize() ? openings.pos[i] : 0.0), len.ToCurrent(type.dim3));
+      value = CmdFormat("%g * %g _ %g, %g", len.ToCurrent(type.dim1), len.ToCurrent(type.dim2),
+                        len.ToCurrent(i < openings.pos.GetSize() ? openings.pos[i] : 0.0), len.ToCurrent(type.dim3));
       m_list.AddItem(label, PROP_COL_TEXT_CMD, value, strip, BITMAP_WALL_OPENING);
     }
   }

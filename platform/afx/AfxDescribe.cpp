@@ -215,6 +215,27 @@ CString TemplateWords(const AfxWndState* w) {
 }
 }  // namespace
 
+namespace {
+// The pages a control holds (a page made in a placeholder), each with its controls, at any
+// depth below it.
+void DescribeHeldPages(HWND h, std::vector<CString>& lines) {
+  AfxWndState* w = AfxWnd(h);
+  if (!w) return;
+  std::vector<HWND> kids = w->children;
+  for (HWND k : kids) {
+    AfxWndState* kw = AfxWnd(k);
+    CWnd* c = CWnd::FromHandle(k);
+    if (!kw || !c) continue;
+    if (kw->kind != AfxKind::Dialog) {
+      DescribeHeldPages(k, lines);
+      continue;
+    }
+    lines.push_back("page " + TemplateWords(kw) + (IsWindowVisible(k) ? " visible=1" : " visible=0"));
+    AfxDescribeChildren(c, lines);
+  }
+}
+}  // namespace
+
 void AfxDescribeChildren(CWnd* pParent, std::vector<CString>& lines) {
   AfxWndState* w = pParent ? AfxWnd(pParent->m_hWnd) : nullptr;
   if (!w) return;
@@ -225,6 +246,7 @@ void AfxDescribeChildren(CWnd* pParent, std::vector<CString>& lines) {
     if (!c || !kw) continue;
     if (kw->kind != AfxKind::Dialog) {
       lines.push_back(AfxDescribeWindow(c));
+      DescribeHeldPages(k, lines);
       continue;
     }
     lines.push_back("page " + TemplateWords(kw) + (IsWindowVisible(k) ? " visible=1" : " visible=0"));

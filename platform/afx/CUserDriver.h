@@ -138,7 +138,8 @@ std::vector<CString> AfxDescribeList(CWnd* pWnd);
 // The controls under pParent, depth first; a page (a child dialog) as
 //   page TEMPLATE NAME visible=0|1
 // (NAME: the template's IDD_ name in the resource header, "-" when it has none), followed
-// by its own controls.
+// by its own controls. A page a control holds (made in a placeholder) follows that
+// control's line.
 void AfxDescribeChildren(CWnd* pParent, std::vector<CString>& lines);
 // `show dialog`: the line `dialog TEMPLATE NAME`, then AfxDescribeChildren's lines.
 std::vector<CString> AfxDescribeDialog(CWnd* pDialog);

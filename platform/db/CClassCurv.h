@@ -18,6 +18,7 @@ class CClassCurv : public DB_CTable<T_CURV_D> {
 
  protected:
   BOOL CheckRecord(const T_CURV_D& r) const override;
+  std::string GetDamagedField(const T_CURV_D& r) const override;
 };
 
 class CDataCurv : public DB_CDataImage<T_CURV_D> {};

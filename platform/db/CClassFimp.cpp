@@ -4,6 +4,7 @@
 
 #include "db/CUnitCtrl.h"
 #include "db/DB_CTableRegistry.h"
+#include "db/FiberParamRules.h"
 #include "db/FimpSlots.h"
 
 CClassFimp::CClassFimp() : DB_CTable(m_nClassID) {}
@@ -16,7 +17,7 @@ const DB_CRecordDesc& T_FIMP_D::Desc() {
       DBField<&T_FIMP_D::name>("name").Name(),
       DBField<&T_FIMP_D::kind>("kind"),
       DBField<&T_FIMP_D::model>("model"),
-      DBField<&T_FIMP_D::param>("param").RangeBy(&FimpParamRule),
+      DBField<&T_FIMP_D::param>("param").RangeBy(&FimpParamRule).Keeps(kRuleFiberCurve),
   });
   return d;
 }

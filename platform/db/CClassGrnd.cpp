@@ -17,25 +17,54 @@ CClassStor* Stories(DB_CDataBase* pDB) {
 }
 }  // namespace
 
-BOOL CClassGrnd::CheckRecord(const T_GRND_D& rec) const {
-  CClassStor* s = Stories(m_pDB);
-  return s && rec.basementCount <= s->GetCountWithoutBase(CClassMdul::MAIN_TOWER);
-}
-
 BOOL CClassGrnd::TR_Add_All(const T_GRND_D* pGrnd, const T_MCTL_D* pMctl) {
   if (!pGrnd || !pMctl || !CanWrite()) return FALSE;
   auto* pCtl = m_pDB->Table<CClassMctl>();
   if (!pCtl) return FALSE;
-  // The released count within the basement count binds the counts the write changes:
-  // counts kept as stored from an older model go back unchanged.
-  T_GRND_D grnd;
-  T_MCTL_D mctl;
-  const BOOL kept = Get(grnd) && pCtl->Get(mctl) && grnd.basementCount == pGrnd->basementCount &&
-                    mctl.releasedBasementStories == pMctl->releasedBasementStories;
-  if (!kept && (pMctl->releasedBasementStories < 0 || pMctl->releasedBasementStories > pGrnd->basementCount))
-    return FALSE;
+  // Each write is held to the released count within the basement count as the tables
+  // stand (kRuleReleasedBasements): a lower basement count goes after the released count
+  // it bounds, a higher one before it.
+  T_MCTL_D stored;
+  const BOOL releasedFirst = pCtl->Get(stored) && pGrnd->basementCount < stored.releasedBasementStories;
   DB_CScopedChange change(m_pDB);
-  return change.IsOpen() && TR_Add(*pGrnd) && pCtl->TR_Add(*pMctl) && change.Commit();
+  if (!change.IsOpen()) return FALSE;
+  const BOOL ok = releasedFirst ? pCtl->TR_Add(*pMctl) && TR_Add(*pGrnd) : TR_Add(*pGrnd) && pCtl->TR_Add(*pMctl);
+  return ok && change.Commit();
+}
+
+DB_CWriteRefusal CClassGrnd::DescribeAll(const T_GRND_D* pGrnd, const T_MCTL_D* pMctl) const {
+  const auto* pCtl = m_pDB ? m_pDB->Table<CClassMctl>() : nullptr;
+  if (!pGrnd || !pMctl || !pCtl) {
+    DB_CWriteRefusal why;
+    why.kind = DB_WRITE_NO_TABLE;
+    return why;
+  }
+  // Each record's write as the other leaves the tables.
+  std::string field;
+  const UINT grndKey = Exist(1) ? 1 : 0, mctlKey = pCtl->Exist(1) ? 1 : 0;
+  DB_CWriteRefusal why = Unrefused(grndKey, 1, *pGrnd);
+  why.kind = WriteRefusal(grndKey, 1, *pGrnd, &why.field, nullptr, nullptr);
+  if (why.kind != DB_WRITE_OK && why.kind != DB_WRITE_RULE) return why;
+  why = pCtl->DescribeWrite(mctlKey, 1, *pMctl);
+  if (why.kind != DB_WRITE_OK && why.kind != DB_WRITE_RULE) return why;
+  T_GRND_D keptGrnd;
+  T_MCTL_D keptCtl;
+  const BOOL hasGrnd = Get(keptGrnd), hasCtl = pCtl->Get(keptCtl);
+  DB_CRuleWrite grnd;
+  grnd.items.push_back(DB_CRuleItem{1, pGrnd, hasGrnd ? &keptGrnd : nullptr});
+  grnd.pendingClass = CClassMctl::m_nClassID, grnd.pendingKey = 1, grnd.pending = pMctl;
+  DB_CRuleWrite ctl;
+  ctl.items.push_back(DB_CRuleItem{1, pMctl, hasCtl ? &keptCtl : nullptr});
+  ctl.pendingClass = m_nClassID, ctl.pendingKey = 1, ctl.pending = pGrnd;
+  grnd.db = ctl.db = m_pDB;
+  // The basement record's own rules, then the model control record's, then what the
+  // basement record is held to from the other side.
+  DB_CRuleBreach b;
+  why = Unrefused(grndKey, 1, *pGrnd);
+  if (!m_pDB->RulesKept(m_nClassID, grnd, &b, TRUE) || !m_pDB->RulesKept(CClassMctl::m_nClassID, ctl, &b) ||
+      !m_pDB->RulesKept(m_nClassID, grnd, &b))
+    TellRule(why, b);
+  return why;
 }
 
 BOOL CClassGrnd::GetControlWithin(int basementCount, T_MCTL_D& mctl) const {

@@ -1,6 +1,7 @@
 // Basement and outdoor ground: one record (key 1). basementCount runs from 0 to the
-// number of stories of the main tower without the base story; the basement stories are
-// the main tower's lowest stories above the base story.
+// number of stories of the main tower without the base story (kRuleBasementsWithinStories,
+// LevelRules.h); the basement stories are the main tower's lowest stories above the base
+// story.
 #pragma once
 #include <string>
 #include "db/DB_CTable.h"
@@ -26,8 +27,13 @@ class CClassGrnd : public DB_CTable<T_GRND_D> {
   BOOL TR_Add(const T_GRND_D& rec) { return DB_CTable::TR_Add(1u, rec); }
   // The basement record and the model control record in one transaction; the released
   // basement stories may not exceed the basement stories, where the write changes either
-  // count (counts kept as stored from an older model are written back as they are).
+  // count (kRuleReleasedBasements, LevelRules.h: counts kept as stored from an older model
+  // are written back as they are).
   BOOL TR_Add_All(const T_GRND_D* pGrnd, const T_MCTL_D* pMctl);
+  // Why TR_Add_All of the two records would be refused, the two judged together (a rule
+  // between them reads each as the write leaves it): the basement record's own refusal,
+  // then the model control record's; DB_WRITE_OK when it would not.
+  DB_CWriteRefusal DescribeAll(const T_GRND_D* pGrnd, const T_MCTL_D* pMctl) const;
   // A new basement count brings the released basement stories within it, in the same
   // step: the model control record as stored, its released count lowered to
   // basementCount where it exceeds it, for TR_Add_All with the basement record; 0 when
@@ -41,12 +47,6 @@ class CClassGrnd : public DB_CTable<T_GRND_D> {
   // main tower's stories above the base story; 0 for 0, the base story or a story of
   // another tower.
   int GetStoryCountByReferenceStoryK(UINT storKey) const;
-
- protected:
-  BOOL CheckRecord(const T_GRND_D& rec) const override;
-  std::string GetBadField(const T_GRND_D& rec) const override {
-    return CheckRecord(rec) ? std::string() : "basementCount";
-  }
 };
 
 class CDataGrnd : public DB_CDataImage<T_GRND_D> {};

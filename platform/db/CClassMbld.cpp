@@ -128,10 +128,16 @@ std::string CClassMbld::GetDamagedField(const T_MBLD_D& r) const {
   const DB_CStoreBase* names = m_pDB->GetStore(CClassName::m_nClassID);
   const DB_CStoreBase* plans = m_pDB->GetStore(CClassPlan::m_nClassID);
   const DB_CStoreBase* ldtp = m_pDB->GetStore(CClassLdtp::m_nClassID);
-  if (!names || !names->Exist(r.nameKey)) return "nameKey";
+  if (!names || !names->Exist(r.nameKey)) return "name";
   if (!plans || !plans->Exist(r.plan)) return "plan";
   if (r.loadType && (!ldtp || !ldtp->Exist(r.loadType))) return "loadType";
   return {};  // a second assignment of the name on the standard floor: no one field
+}
+
+const char* CClassMbld::GetDamagedRule(const T_MBLD_D& r, CString& value) const {
+  if (CheckRecord(r) || !m_pDB || !GetDamagedField(r).empty()) return nullptr;
+  value = m_pDB->GetRecordId(CClassPlan::m_nClassID, r.plan).text;
+  return "IDS_DB_MODEL_FILE_DAMAGED_MBLD_TWICE_s_s";
 }
 
 BOOL CClassMbld::PairsDistinct(const CArray<T_MBLD_D>& recs) {

@@ -33,6 +33,8 @@ class CClassMbld : public DB_CTable<T_MBLD_D> {
  protected:
   BOOL CheckRecord(const T_MBLD_D& r) const override;
   std::string GetDamagedField(const T_MBLD_D& r) const override;
+  // A second assignment of a name on a standard floor: the floor's name.
+  const char* GetDamagedRule(const T_MBLD_D& r, CString& value) const override;
   // The assignments of names and of standard floors, through the index.
   BOOL FindNaming(const DB_CFlatField& f, const std::vector<UINT>& keys, std::vector<UINT>& out) const override;
 

@@ -85,6 +85,14 @@ BOOL CClassNsbl::CheckRecord(const T_NSBL_D& r) const {
   return name && name->type == CClassName::TYPE_SLAB;
 }
 
+const char* CClassNsbl::GetDamagedRule(const T_NSBL_D& r, CString& value) const {
+  const DB_CStoreBase* names = m_pDB ? m_pDB->GetStore(CClassName::m_nClassID) : nullptr;
+  const auto* name = names ? static_cast<const T_NAME_D*>(names->Record(r.key)) : nullptr;
+  if (!name || name->type == CClassName::TYPE_SLAB) return nullptr;  // its owner missing is told as such
+  value.Format("%d", name->type);
+  return "IDS_DB_MODEL_FILE_DAMAGED_NSBL_NOT_SLAB_s_s";
+}
+
 namespace {
 
 // The name kinds of the name combo and the member type whose names each offers.

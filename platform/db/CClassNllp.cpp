@@ -1,6 +1,7 @@
 #include "db/CClassNllp.h"
 
 #include "db/DB_CTableRegistry.h"
+#include "db/NllpRules.h"
 
 CClassNllp::CClassNllp() : DB_CTable(m_nClassID) {}
 DB_REGISTER_TABLE(CClassNllp);
@@ -66,13 +67,19 @@ void T_NLLP_D::Initialize() {
   elemType = 0;
 }
 
-BOOL T_NLLP_D::HasSoundFlags() const {
-  for (const char* flags : {linFlags, nlFlags}) {
+BOOL T_NLLP_D::HasSoundFlags() const { return *UnsoundFlags() == '\0'; }
+
+const char* T_NLLP_D::UnsoundFlags() const {
+  const struct {
+    const char* flags;
+    const char* path;
+  } texts[] = {{linFlags, "linFlags"}, {nlFlags, "nlFlags"}};
+  for (const auto& t : texts) {
     for (int i = 0; i < NLLP_DOF_COUNT; ++i)
-      if (flags[i] != '0' && flags[i] != '1') return FALSE;
-    if (flags[NLLP_DOF_COUNT] != '\0') return FALSE;
+      if (t.flags[i] != '0' && t.flags[i] != '1') return t.path;
+    if (t.flags[NLLP_DOF_COUNT] != '\0') return t.path;
   }
-  return TRUE;
+  return "";
 }
 
 const DB_CRecordDesc& T_NLLP_D::Desc() {
@@ -84,7 +91,7 @@ const DB_CRecordDesc& T_NLLP_D::Desc() {
       DBField<&R::linFlags>("linFlags"),
       DBField<&R::stiff>("stiff").Range(DB_CRange::NonNegative()),
       DBField<&R::nlFlags>("nlFlags"),
-      DBField<&R::blk>("blk"),
+      DBField<&R::blk>("blk").RangeBy(&NllpBlockRule),
       DBField<&R::shearLoc>("shearLoc"),
       DBField<&R::dyDist>("dyDist").Range(DB_CRange::Fraction()),
       DBField<&R::dzDist>("dzDist").Range(DB_CRange::Fraction()),

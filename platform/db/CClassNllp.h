@@ -20,6 +20,7 @@ class CClassNllp : public DB_CTable<T_NLLP_D> {
 
  protected:
   BOOL CheckRecord(const T_NLLP_D& rec) const override { return rec.HasSoundFlags(); }
+  std::string GetDamagedField(const T_NLLP_D& rec) const override { return rec.UnsoundFlags(); }
 };
 
 class CDataNllp : public DB_CDataImage<T_NLLP_D> {};

@@ -18,6 +18,8 @@ class CClassNpln : public DB_CTable<T_NPLN_D> {
 
  protected:
   BOOL CheckRecord(const T_NPLN_D& rec) const override;
+  // A plane without a direction: its normal's first component names it.
+  std::string GetDamagedField(const T_NPLN_D& rec) const override { return CheckRecord(rec) ? "" : "nx"; }
 };
 
 class CDataNpln : public DB_CDataImage<T_NPLN_D> {};

@@ -20,6 +20,8 @@ class CClassNsbl : public DB_CTable<T_NSBL_D> {
 
  protected:
   BOOL CheckRecord(const T_NSBL_D& r) const override;
+  // A load kept under the name of another member type than slabs: the name's type.
+  const char* GetDamagedRule(const T_NSBL_D& r, CString& value) const override;
 };
 
 class CDataNsbl : public DB_CDataImage<T_NSBL_D> {};

@@ -305,6 +305,12 @@ BOOL CClassStor::TR_Add(const CArray<T_STOR_D>& in, int bReplace, UINT mdulKey) 
     finals.push_back(&r);
   }
   if (!CheckNames(finals, goneSet)) return FALSE;
+  if (m_pDB->HasRules(m_nClassID)) {
+    DB_CRuleWrite w;
+    for (const T_STOR_D& r : recs) w.items.push_back(DB_CRuleItem{r.key, &r, goneSet.count(r.key) ? Set()->Find(r.key) : nullptr});
+    w.touched = &goneSet;
+    if (!RulesKept(w)) return FALSE;
+  }
   int pos0 = gone.empty() ? -1 : Set()->Pos(gone.front());
   // The stories that go for good let go of what names them, by the declared rules, in
   // the same step.

@@ -12,12 +12,25 @@ DB_REGISTER_TABLE(CClassDmpt);
 
 BOOL CClassTrln::CheckRecord(const T_TRLN_D& r) const { return std::isfinite(r.x) && std::isfinite(r.y); }
 
+std::string CClassTrln::GetDamagedField(const T_TRLN_D& r) const {
+  return !std::isfinite(r.x) ? "x" : !std::isfinite(r.y) ? "y" : "";
+}
+
 BOOL CClassDmpt::CheckRecord(const T_DMPT_D& r) const { return std::isfinite(r.x) && std::isfinite(r.y); }
 
-BOOL CClassDmln::CheckRecord(const T_DMLN_D& r) const {
-  DB_CStoreBase* lines = m_pDB->GetStore(CClassTrln::m_nClassID);
-  DB_CStoreBase* pts = m_pDB->GetStore(CClassDmpt::m_nClassID);
-  return lines && pts && lines->Exist(r.trlnKey) && pts->Exist(r.pt1) && pts->Exist(r.pt2);
+std::string CClassDmpt::GetDamagedField(const T_DMPT_D& r) const {
+  return !std::isfinite(r.x) ? "x" : !std::isfinite(r.y) ? "y" : "";
+}
+
+BOOL CClassDmln::CheckRecord(const T_DMLN_D& r) const { return GetDamagedField(r).empty(); }
+
+std::string CClassDmln::GetDamagedField(const T_DMLN_D& r) const {
+  DB_CStoreBase* lines = m_pDB ? m_pDB->GetStore(CClassTrln::m_nClassID) : nullptr;
+  DB_CStoreBase* pts = m_pDB ? m_pDB->GetStore(CClassDmpt::m_nClassID) : nullptr;
+  if (!lines || !lines->Exist(r.trlnKey)) return "trlnKey";
+  if (!pts || !pts->Exist(r.pt1)) return "pt1";
+  if (!pts->Exist(r.pt2)) return "pt2";
+  return "";
 }
 
 BOOL CClassDmln::GetSegment(UINT key, T_POINT2D& a, T_POINT2D& b) const {

@@ -21,6 +21,7 @@ class CClassTrln : public DB_CTable<T_TRLN_D> {
 
  protected:
   BOOL CheckRecord(const T_TRLN_D& r) const override;
+  std::string GetDamagedField(const T_TRLN_D& r) const override;
 };
 
 extern template class DB_CTable<T_DMLN_D>;
@@ -41,6 +42,7 @@ class CClassDmln : public DB_CTable<T_DMLN_D> {
 
  protected:
   BOOL CheckRecord(const T_DMLN_D& r) const override;
+  std::string GetDamagedField(const T_DMLN_D& r) const override;
 };
 
 extern template class DB_CTable<T_DMPT_D>;
@@ -57,6 +59,7 @@ class CClassDmpt : public DB_CTable<T_DMPT_D> {
 
  protected:
   BOOL CheckRecord(const T_DMPT_D& r) const override;
+  std::string GetDamagedField(const T_DMPT_D& r) const override;
 };
 
 class CDataTrln : public DB_CDataImage<T_TRLN_D> {};

@@ -30,7 +30,7 @@ BOOL CClassTwop::GetListFromFile(const char* pszPath, CUIntArray& keys, CArray<T
   if (!DB_CModelFile::Open(other, pszPath, error, &report)) {
     // Why, as the open tells it: the damage (a table or column the file lacks, a value
     // no model holds), else the open's own message.
-    if (pReason) *pReason = report.damage.IsSet() ? report.damage.Text() : error;
+    if (pReason) *pReason = report.FailureText(error);
     return FALSE;
   }
   // What the open mended, filled in or kept as stored.

@@ -15,8 +15,9 @@
 namespace {
 using Chain = std::vector<std::pair<void* (*)(void*), size_t>>;
 
+// inherited: the element rule a field of records declares for the arrays of its entries.
 void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since, const Chain& chain,
-             const DB_CFlatField::List& list, std::vector<DB_CFlatField>& out) {
+             const DB_CFlatField::List& list, std::vector<DB_CFlatField>& out, DB_ElementRuleFn inherited = nullptr) {
   for (const DB_CField& f : desc.m_fields) {
     const int fieldSince = std::max(since, f.since);
     std::string name = prefix + f.name;
@@ -26,7 +27,7 @@ void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since, c
       if (f.type == DBF_RECORD) {
         DB_CFlatField::List inner = list;
         if (f.count > 0) inner = DB_CFlatField::List{chain, f.addr, index, f.count, f.removeAt, f.countAddr};
-        Flatten(f.sub(), path + ".", fieldSince, c, inner, out);
+        Flatten(f.sub(), path + ".", fieldSince, c, inner, out, f.rangeBy ? f.rangeBy : inherited);
         return;
       }
       DB_CFlatField flat;
@@ -35,10 +36,12 @@ void Flatten(const DB_CRecordDesc& desc, const std::string& prefix, int since, c
       flat.unitKind = f.unitKind;
       flat.since = fieldSince;
       flat.range = f.range;
-      flat.rangeBy = f.rangeBy;
+      flat.rangeBy = f.rangeBy ? f.rangeBy : inherited;
       flat.element = index;
+      flat.entry = list.array ? list.index : 0;
       flat.ref = f.ref;
       flat.nameRule = f.nameRule;
+      flat.rule = f.rule;
       flat.charCount = f.type == DBF_CHARS ? f.count : 0;
       flat.chain = std::move(c);
       flat.list = list;

@@ -44,6 +44,8 @@
 // through such a field (DB_WRITE_KIND_HELD). A reference declared after model files held
 // its field says so (ReleasedOnOpen): such a file's key that names nothing is released
 // when it opens, and told, where any other reference's refuses the file.
+// The kinds may follow the record that holds the field (KindsBy: a member's own material
+// takes the kind its section takes).
 // Every key field declares what it names: a field whose name or type reads as a key's
 // and names nothing says so (NoKey); the analysis model's keys are declared and left
 // to the code that builds them (Unguarded).
@@ -64,6 +66,12 @@ class CUnitCtrl;
 
 enum DB_FIELD_TYPE { DBF_INT, DBF_UINT, DBF_DOUBLE, DBF_STRING, DBF_CHARS, DBF_RECORD, DBF_UINTLIST, DBF_REALLIST };
 
+class DB_CDataBase;
+struct DB_CRecordRule;
+// The kinds of record a reference accepts, by the record that holds it (a member's own
+// material: the kind its section takes), as DB_CRef::kinds bits; 0: every kind.
+using DB_KindsFn = unsigned (*)(const DB_CDataBase& db, const void* rec);
+
 // What the deletion of a referenced record does to the records that name it.
 enum DB_REF_RULE : unsigned char { DB_REF_NONE = 0, DB_REF_REFUSE, DB_REF_CASCADE, DB_REF_RELEASE, DB_REF_REMOVE };
 
@@ -79,12 +87,17 @@ struct DB_CRef {
   bool noKey = false;      // the name or type reads as a key's, but the field holds none
   unsigned kinds = 0;      // bit n: the field accepts records of kind n of the table named
                            // (DB_CRecordDesc::m_kindOf); 0: every kind
+  DB_KindsFn kindsBy = nullptr;  // the kinds by the record that holds the field, in place of kinds
   // The database guards the reference (DB_RefFields).
   bool IsSet() const { return classId != 0 && !unguarded; }
   // The field says what it names, or that it names nothing.
   bool IsDeclared() const { return classId != 0 || noKey; }
-  // Whether a record of that kind may be named (-1: a kind the table does not know).
-  bool Accepts(int kind) const { return kinds == 0 || (kind >= 0 && kind < 32 && (kinds >> kind & 1u)); }
+  // Whether the field takes some kinds of record only (declared, or by the record).
+  bool HasKinds() const { return kinds != 0 || kindsBy != nullptr; }
+  // Whether a record of that kind may be named (-1: a kind the table does not know), by
+  // the kind bits the field takes (0: every kind).
+  static bool Accepts(unsigned bits, int kind) { return bits == 0 || (kind >= 0 && kind < 32 && (bits >> kind & 1u)); }
+  bool Accepts(int kind) const { return Accepts(kinds, kind); }
 };
 
 struct DB_CRecordDesc;
@@ -106,9 +119,10 @@ enum DB_RULE : unsigned char { DB_RULE_INPUT = 0, DB_RULE_SOUND };
 
 // The ways a record breaks the rules of a write, and what each rule is to a model file
 // that breaks it: the rules of keys, numbers, stored kinds, finite reals, references,
-// owners and the tables' own rules are sound; a name's spelling and length, and a name
-// held twice where the table keeps names unique, are rules of input; a range is what its
-// declaration says (DB_CRange::rule). The list is DB_RuleOf's (DB_CFieldRules.cpp).
+// owners and the tables' own rules are sound; a name's spelling and length, a name held
+// twice where the table keeps names unique, the kinds a reference takes and the rules
+// across fields or records are rules of input; a range is what its declaration says
+// (DB_CRange::rule). The list is DB_RuleOf's (DB_CFieldRules.cpp).
 enum DB_BREACH : unsigned char {
   DB_BREACH_NONE = 0,
   DB_BREACH_KEY,         // a key outside 1 to DB_MAX_KEY
@@ -124,6 +138,8 @@ enum DB_BREACH : unsigned char {
   DB_BREACH_NAME,        // a name its field's rule refuses: blank, untrimmed, a control character
   DB_BREACH_NAME_LONG,   // a name longer than its field's rule allows
   DB_BREACH_NAME_TWICE,  // a name another record of its scope holds, where names are unique
+  DB_BREACH_KIND,        // a reference to a record of a kind its field does not take (Kinds)
+  DB_BREACH_RULE,        // a rule across fields or records its field keeps (DB_CRecordRule)
 };
 
 struct DB_CRange;
@@ -245,17 +261,20 @@ struct DB_CNameRule {
 };
 
 // The rule of an element of an array whose meaning follows the rest of the record (a
-// fiber material's parameter slots, which each model reads as its own parameters): the
-// range the element holds in that record (unset: none, the slot unused), a rule of
-// input like any other, the element's label as the record's editor shows it (null: the
-// field's own label) and the unit kind the editor reads it in (0: the field's).
+// fiber material's parameter slots, which each model reads as its own parameters; a link
+// property's parameter blocks, which only a nonlinear degree of freedom reads): the range
+// the element holds in that record (unset: none, the slot unused), a rule of input like
+// any other, the element's label as the record's editor shows it (null: the field's own
+// label) and the unit kind the editor reads it in (0: the field's).
 struct DB_CElementRule {
   DB_CRange range;
   const char* label = nullptr;
   int unitKind = 0;
 };
-// The rule of element index of the array, in the record the field's path starts from.
-using DB_ElementRuleFn = DB_CElementRule (*)(const void* rec, int index);
+// The rule of element index of the array, in the record the field's path starts from;
+// entry: the entry of the array of records the array lies in (a declaration on an array
+// of records holds for the arrays of each of its entries), 0 outside one.
+using DB_ElementRuleFn = DB_CElementRule (*)(const void* rec, int index, int entry);
 
 struct DB_CField {
   const char* name = "";
@@ -270,6 +289,7 @@ struct DB_CField {
   DB_ElementRuleFn rangeBy = nullptr;  // each element's range by the record, in place of range
   DB_CRef ref;                       // the table a key field names, if any
   DB_CNameRule nameRule;             // a name the user gives, if set (a text field)
+  const DB_CRecordRule* rule = nullptr;  // a rule across fields or records it keeps (Keeps)
   // An array of records: removes element i of n (those after it move up, the last becomes
   // an empty record).
   void (*removeAt)(void* first, int i, int n) = nullptr;
@@ -290,7 +310,8 @@ struct DB_CField {
     return f;
   }
   // The range of each element of the array follows the record, as fn gives it:
-  // DBField<&T_FIMP_D::param>("param").RangeBy(&T_FIMP_D::ParamRule).
+  // DBField<&T_FIMP_D::param>("param").RangeBy(&FimpParamRule). On an array of records,
+  // the range of each element of each entry's arrays.
   DB_CField RangeBy(DB_ElementRuleFn fn) const {
     DB_CField f = *this;
     f.rangeBy = fn;
@@ -319,6 +340,22 @@ struct DB_CField {
   DB_CField Kinds(unsigned bits) const {
     DB_CField f = *this;
     f.ref.kinds = bits;
+    return f;
+  }
+  // The kinds of record the reference accepts follow the record that holds it (Refers
+  // first): fn gives them as Kinds' bits. A record named through the field keeps its kind
+  // while a record that names it takes no record of the new kind.
+  DB_CField KindsBy(DB_KindsFn fn) const {
+    DB_CField f = *this;
+    f.ref.kindsBy = fn;
+    return f;
+  }
+  // The field keeps a rule about stored data that crosses fields or records
+  // (DB_CRecordRule.h): the tables refuse a write that breaks it, from either side, and a
+  // model file that breaks it opens, told.
+  DB_CField Keeps(const DB_CRecordRule& r) const {
+    DB_CField f = *this;
+    f.rule = &r;
     return f;
   }
   // A reference declared after model files held the field (Refers first): a file whose
@@ -437,8 +474,10 @@ struct DB_CFlatField {
   DB_CRange range;                           // the declaration's range of the value
   DB_ElementRuleFn rangeBy = nullptr;        // the declaration's ranges by the record (RangeBy)
   int element = 0;                           // the value's index in its array (RangeBy)
+  int entry = 0;                             // the entry of the array of records it lies in
   DB_CRef ref;                               // the declaration's reference
   DB_CNameRule nameRule;                     // the declaration's name rule
+  const DB_CRecordRule* rule = nullptr;      // the declaration's rule across fields or records
   std::vector<std::pair<void* (*)(void*), size_t>> chain;  // member, then byte offset
   // The innermost array of records the value lies in (its entry `index` of `size`), when
   // it lies in one: `parent` reaches the record holding the array, `array` the array in it.
@@ -455,7 +494,14 @@ struct DB_CFlatField {
   bool HasRange() const { return range.IsSet() || rangeBy != nullptr; }
   // The range the value holds in rec, the record its path starts from: the declared one,
   // else the record's own (RangeBy).
-  DB_CRange RangeIn(const void* rec) const { return rangeBy ? rangeBy(rec, element).range : range; }
+  DB_CRange RangeIn(const void* rec) const { return rangeBy ? rangeBy(rec, element, entry).range : range; }
+  // The element's rule in rec (RangeBy); without one, its declared range.
+  DB_CElementRule RuleIn(const void* rec) const {
+    if (rangeBy) return rangeBy(rec, element, entry);
+    DB_CElementRule e;
+    e.range = range;
+    return e;
+  }
   void* Addr(void* rec) const {
     char* p = (char*)rec;
     for (const auto& c : chain) p = (char*)c.first(p) + c.second;

@@ -11,6 +11,7 @@
 #include "afx/AfxNumber.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
+#include "db/DBText.h"
 
 namespace {
 std::string Trimmed(const CString& text) {
@@ -66,6 +67,7 @@ const CUnitCtrl& DB_CurrentUnitCtrl() {
 }
 
 CString DB_FormatUnitValue(double dValue, const char* pszFormat) {
+  if (!std::isfinite(dValue)) return DB_LoadText(IDS_DB_VALUE_OUT_OF_RANGE);
   if (dValue == 0.0) dValue = 0.0;  // no "-0"
   const char* fmt = pszFormat ? pszFormat : "%.10g";
   // A finite number in a "%g" format: std::to_chars writes what printf writes (the "C"

@@ -24,7 +24,11 @@ class CUnitCtrl;
 // The unit control of the current document, or one in kN and m.
 const CUnitCtrl& DB_CurrentUnitCtrl();
 // The value in the format (default "%.10g"), never a negative zero ("-0", nor "-0.0" of a
-// small negative value the format rounds to zero).
+// small negative value the format rounds to zero). A value that is not finite (a level or an
+// area derived from values kept as stored, 1e308 and more) is no number to show: it reads
+// as the text of IDS_DB_VALUE_OUT_OF_RANGE, never "inf" or "nan". Every real a window shows
+// is written so (the number fields, the grids, the query texts: common/CmdText.h).
+#define IDS_DB_VALUE_OUT_OF_RANGE "IDS_DB_VALUE_OUT_OF_RANGE"
 CString DB_FormatUnitValue(double dValue, const char* pszFormat = nullptr);
 BOOL DB_ParseReal(const CString& text, double& dValue);
 // The text is written as a decimal number, whatever its size ("1e400" is, "1e" is not).

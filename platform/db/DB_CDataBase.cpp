@@ -38,6 +38,7 @@ DB_CDataBase::DB_CDataBase(UINT nID) : m_nID(nID) {
       m_referrers[named].push_back(Referrer{s, i, fields[i]});
     }
   }
+  BuildRules();
   // Tables after stores: a table joins its store when connected.
   for (const DB_CTableType& t : DB_CTableRegistry::All()) {
     m_tables[t.classId] = t.newTable();
@@ -166,23 +167,6 @@ BOOL DB_CDataBase::DescribeAnyUse(UINT nClassID, UINT key, DB_CRefusal& why) con
   return DescribeUseBy(nClassID, key, user, field, why);
 }
 
-const DB_CFlatField* DB_CDataBase::FindKindUse(UINT nClassID, UINT key, int kind, const DB_CStoreBase** pUser) const {
-  if (!key) return nullptr;
-  for (const Referrer& r : ReferrersOf(nClassID)) {
-    if (r.decl->ref.Accepts(kind)) continue;
-    if (!r.store->Refs().Names(r.field).Contains(key)) continue;
-    if (pUser) *pUser = r.store;
-    return r.decl;
-  }
-  return nullptr;
-}
-
-BOOL DB_CDataBase::DescribeKindUse(UINT nClassID, UINT key, int kind, DB_CRefusal& why) const {
-  const DB_CStoreBase* user = nullptr;
-  const DB_CFlatField* field = FindKindUse(nClassID, key, kind, &user);
-  return DescribeUseBy(nClassID, key, user, field, why);
-}
-
 BOOL DB_CDataBase::DescribeUseBy(UINT nClassID, UINT key, const DB_CStoreBase* user, const DB_CFlatField* field,
                                  DB_CRefusal& why) const {
   if (!user) return FALSE;
@@ -251,22 +235,6 @@ BOOL DB_CDataBase::RefsExist(const DB_CRecordDesc& desc, const void* rec, std::s
       if (pBad) *pBad = f->path;
       return FALSE;
     }
-  }
-  return TRUE;
-}
-
-BOOL DB_CDataBase::RefKindsFit(const DB_CRecordDesc& desc, const void* rec, const void* kept, std::string* pBad) const {
-  for (const DB_CFlatField* f : DB_RefFields(desc)) {
-    if (!f->ref.kinds || (f->type != DBF_UINT && f->type != DBF_INT)) continue;
-    const UINT v = *(const unsigned*)f->Addr(rec);
-    if (!DB_MayNameRecord(v)) continue;
-    if (kept && *(const unsigned*)f->Addr(kept) == v) continue;
-    const DB_CStoreBase* target = GetStore(f->ref.classId);
-    const void* named = target ? target->Record(v) : nullptr;
-    const DB_CRecordDesc::KindOf kindOf = target ? target->GetDesc().m_kindOf : nullptr;
-    if (!named || !kindOf || f->ref.Accepts(kindOf(named))) continue;
-    if (pBad) *pBad = f->path;
-    return FALSE;
   }
   return TRUE;
 }

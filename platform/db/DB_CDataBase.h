@@ -46,6 +46,9 @@
 
 class DB_CData;
 struct DB_CFlatField;
+struct DB_CRecordRule;
+struct DB_CRuleBreach;
+struct DB_CRuleWrite;
 struct DB_CRecordDesc;
 enum DB_REF_RULE : unsigned char;
 class DB_CDataClass;
@@ -112,9 +115,12 @@ class DB_CDataBase {
   // DB_WRITE_KEY_HELD).
   BOOL DescribeAnyUse(UINT nClassID, UINT key, DB_CRefusal& why) const;
   // The first reference field that names that record and accepts no record of that kind
-  // (DB_CField::Kinds), and (pUser) its store; NULL when none does: the record may not
-  // take that kind.
-  const DB_CFlatField* FindKindUse(UINT nClassID, UINT key, int kind, const DB_CStoreBase** pUser = nullptr) const;
+  // (DB_CField::Kinds, KindsBy), its store (pUser) and the first record that names it so
+  // (pUserKey); NULL when none does: the record may not take that kind. A field whose kinds
+  // follow the record that holds it (KindsBy) asks the records that name the record, which
+  // the field's count finds in O(1) when there are none.
+  const DB_CFlatField* FindKindUse(UINT nClassID, UINT key, int kind, const DB_CStoreBase** pUser = nullptr,
+                                   UINT* pUserKey = nullptr) const;
   // What keeps that record from taking that kind: as DescribeUse, for FindKindUse's field.
   BOOL DescribeKindUse(UINT nClassID, UINT key, int kind, DB_CRefusal& why) const;
   // The record as the user knows it (DB_CDataClass::GetUserText).
@@ -140,12 +146,24 @@ class DB_CDataBase {
   // Whether every reference field of rec (a record of that type) names a record that
   // exists, and none that is required is 0; the first that does not names its path.
   BOOL RefsExist(const DB_CRecordDesc& desc, const void* rec, std::string* pBad = nullptr) const;
-  // Whether every reference field of rec that accepts some kinds only (DB_CField::Kinds)
-  // names a record of one of them; a value kept as `kept` holds it in the same place (the
-  // record the write replaces) is taken, as a range's is (DB_AllInRange). The first field
-  // that does not names its path.
+  // Whether every reference field of rec that accepts some kinds only (DB_CField::Kinds,
+  // KindsBy) names a record of one of them; a value kept as `kept` holds it in the same
+  // place (the record the write replaces), where the field takes the same kinds there, is
+  // taken, as a range's is (DB_AllInRange). The first field that does not names its path.
   BOOL RefKindsFit(const DB_CRecordDesc& desc, const void* rec, const void* kept = nullptr,
                    std::string* pBad = nullptr) const;
+  // The kind bits a reference field of rec takes (0: every kind).
+  unsigned KindsOf(const DB_CFlatField& f, const void* rec) const;
+
+  // The rules across fields or records (DB_CRecordRule.h) that a write of records of table
+  // nClassID may break: those its fields declare and those that read its records from the
+  // other side (bOwnOnly: only those its fields declare). Whether the write keeps them all;
+  // the first breach goes to pWhy.
+  BOOL HasRules(UINT nClassID) const;
+  BOOL RulesKept(UINT nClassID, const DB_CRuleWrite& w, DB_CRuleBreach* pWhy = nullptr, BOOL bOwnOnly = FALSE) const;
+  // A model file just read: each record of table nClassID that breaks a rule its fields
+  // declare (a rule across records, or the kinds a reference takes), in sequence order.
+  void ReviewRules(UINT nClassID, std::vector<DB_CRuleBreach>& out) const;
 
   // Update records of the last transaction.
   BOOL HasUpdateRecords() const { return !m_updates.empty(); }
@@ -229,6 +247,8 @@ class DB_CDataBase {
   unsigned GetContentsSerial() const { return m_nContents; }
 
  private:
+  // The rules across fields or records each table's writes may break, from the declarations.
+  void BuildRules();
   // DescribeUse of the use through that field of the records of user (null: none).
   BOOL DescribeUseBy(UINT nClassID, UINT key, const DB_CStoreBase* user, const DB_CFlatField* field,
                      DB_CRefusal& why) const;
@@ -247,6 +267,7 @@ class DB_CDataBase {
   std::vector<std::unique_ptr<DB_CDataClass>> m_tables;  // by class id
   std::vector<DB_CStoreBase*> m_storeList;
   std::vector<std::vector<Referrer>> m_referrers;         // by the class id named
+  std::vector<std::vector<const DB_CRecordRule*>> m_rules;  // by class id: its own, then those it is the other of
   std::vector<DB_CDataClass*> m_attached;                // local tables joined here
   std::vector<DB_CUpdateListener*> m_listeners;
   std::vector<std::shared_ptr<DB_CTransaction>> m_undo, m_redo;

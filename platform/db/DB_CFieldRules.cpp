@@ -41,6 +41,7 @@ const struct {
     {DB_BREACH_OWNER, DB_RULE_SOUND},      {DB_BREACH_RECORD, DB_RULE_SOUND},
     {DB_BREACH_TABLE, DB_RULE_SOUND},      {DB_BREACH_NAME, DB_RULE_INPUT},
     {DB_BREACH_NAME_LONG, DB_RULE_INPUT},  {DB_BREACH_NAME_TWICE, DB_RULE_INPUT},
+    {DB_BREACH_KIND, DB_RULE_INPUT},       {DB_BREACH_RULE, DB_RULE_INPUT},
 };
 
 // A number of a field, by its range when it has one.

@@ -57,4 +57,5 @@ class DB_CMembAttrTable : public DB_CTable<T> {
     DB_CStoreBase* membs = this->m_pDB ? this->m_pDB->GetStore(DB_CLASS_MEMB) : nullptr;
     return membs && membs->Record(rec.memb) != nullptr;
   }
+  std::string GetDamagedField(const T& rec) const override { return CheckRecord(rec) ? "" : "memb"; }
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "db/DB_CDataBase.h"
 #include "db/DB_CDataClass.h"
 #include "db/DB_COpenReport.h"
+#include "db/DB_CRecordRule.h"
 #include "db/DB_CStore.h"
 #include "db/DBText.h"
 #include "db/DB_CModelFileSql.h"
@@ -470,6 +472,9 @@ Failure ReadModel(sqlite3* db, DB_CDataBase& target, DB_COpenReport& report) {
       return CORRUPT;
     }
   }
+  // What breaks a rule across fields or records, or the kinds a reference takes, is kept
+  // and told.
+  DB_ReviewRecordRules(target, report);
   // The records as the user knows them once every name is mended.
   for (DB_COpenNote& n : report.notes)
     if (n.key) n.record = target.GetRecordId(n.classId, n.key).text;
@@ -481,6 +486,72 @@ Failure ReadModel(sqlite3* db, DB_CDataBase& target, DB_COpenReport& report) {
     else if (rc != SQLITE_DONE) return CORRUPT;
   }
   return OK;
+}
+
+// ---- The file as a whole ----
+// What the first 100 bytes of an SQLite database say of the file: its page size, the pages
+// it counts (0 where the count is not kept: the header holds it only while its change
+// counter and the counter the count is valid for agree), and whether it is kept with a
+// write-ahead log.
+struct FileHeader {
+  long long pageSize = 0;
+  long long pages = 0;
+  bool writeAhead = false;
+};
+
+bool ReadHeader(const unsigned char* h, FileHeader& out) {
+  const long long size = (long long)h[16] << 8 | h[17];
+  out.pageSize = size == 1 ? 65536 : size;
+  if (out.pageSize < 512 || out.pageSize > 65536 || (out.pageSize & (out.pageSize - 1)) != 0) return false;
+  auto word = [h](int at) {
+    return (unsigned long)h[at] << 24 | (unsigned long)h[at + 1] << 16 | (unsigned long)h[at + 2] << 8 | h[at + 3];
+  };
+  const unsigned long count = word(28);
+  out.pages = count != 0 && word(24) == word(92) ? (long long)count : 0;
+  out.writeAhead = h[18] == 2 || h[19] == 2;
+  return true;
+}
+
+// The length of the file against its pages: a copy cut short, or run on, reads as pages of
+// zeros or is read only in part, so it is damage before any page is read. A file kept
+// with its own write-ahead log holds some of its pages in the log: only whole pages then.
+bool LengthDamaged(const FileHeader& h, long long length, bool logApplies, DB_CModelDamage& d) {
+  d = DB_CModelDamage();
+  d.length = length;
+  d.pageSize = h.pageSize;
+  if (length % h.pageSize != 0) d.whole = DB_CModelDamage::WHOLE_LENGTH;
+  else if (!logApplies && h.pages != 0 && h.pages * h.pageSize != length) d.whole = DB_CModelDamage::WHOLE_LENGTH;
+  if (d.whole == DB_CModelDamage::WHOLE_NONE) return false;
+  d.pages = h.pages * h.pageSize;
+  return true;
+}
+
+// Whether a write-ahead log lies beside the database at path, holding something: the log
+// of a file kept in that mode, which the database library applies as its own.
+bool LogHeld(const char* pszPath) {
+  char* real = ::realpath(pszPath, nullptr);
+  const std::string base = real ? real : pszPath;
+  std::free(real);
+  struct stat lb;
+  return ::stat((base + "-wal").c_str(), &lb) == 0 && S_ISREG(lb.st_mode) && lb.st_size > 0;
+}
+
+// The file as a URI the database library opens (every byte but the plain ones escaped);
+// immutable: the file alone, no side file beside it consulted (no journal rolled back, no
+// log applied) and none made.
+std::string FileUri(const char* pszPath, bool immutable) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = pszPath[0] == '/' ? "file://" : "file:";
+  for (const unsigned char* p = (const unsigned char*)pszPath; *p; ++p) {
+    if (std::isalnum(*p) || std::strchr("/-._~", *p)) {
+      uri += (char)*p;
+    } else {
+      uri += '%';
+      uri += kHex[*p >> 4];
+      uri += kHex[*p & 15];
+    }
+  }
+  return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
 }
 
 // Whether an SQLite result is the system's failure to read the file (input/output, memory,
@@ -532,7 +603,7 @@ BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strErro
     return FALSE;
   }
   // A file that does not start as an SQLite database is not a model at all.
-  char head[16] = {0};
+  unsigned char head[100] = {0};
   FILE* f = std::fopen(pszPath, "rb");
   if (!f) {
     strError = db_file::FailureOf(errno, false);
@@ -545,11 +616,20 @@ BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strErro
     strError = db_file::FailureOf(readError, false);
     return FALSE;
   }
-  if (got < sizeof head || std::memcmp(head, "SQLite format 3", 16) != 0) {
+  if (got < 16 || std::memcmp(head, "SQLite format 3", 16) != 0) {
     strError = IDS_DB_MODEL_FILE_NOT_MODEL;
     return FALSE;
   }
-  if (sb.st_size < 512) {  // shorter than the smallest page: cut off
+  FileHeader header;
+  if (sb.st_size < 512 || got < sizeof head || !ReadHeader(head, header)) {  // shorter than the smallest page
+    strError = IDS_DB_MODEL_FILE_CORRUPT;
+    return FALSE;
+  }
+  // The file is read as it stands: a journal or a log beside it is not its own (this
+  // program writes neither, and a tool that left one may have left it beside another
+  // file of the name), but for the log of a file kept with one.
+  const bool logApplies = header.writeAhead && LogHeld(pszPath);
+  if (LengthDamaged(header, (long long)sb.st_size, logApplies, report.damage)) {
     strError = IDS_DB_MODEL_FILE_CORRUPT;
     return FALSE;
   }
@@ -557,11 +637,19 @@ BOOL DB_CModelFile::Open(DB_CDataBase& db, const char* pszPath, CString& strErro
   const char* failure = nullptr;  // the system's failure to read the file, if that was it
   {
     Sql sql;
-    const int rc = sqlite3_open_v2(pszPath, &sql.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(FileUri(pszPath, !logApplies).c_str(), &sql.db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
     if (rc == SQLITE_OK) result = ReadModel(sql.db, db, report);
     else failure = db_file::FailureOfSql(rc, false);
-    if (result == CORRUPT && !report.damage.IsSet() && sql.db && SystemFailure(sqlite3_extended_errcode(sql.db)))
-      failure = db_file::FailureOfSql(sqlite3_extended_errcode(sql.db), false);
+    const int sqlRc = sql.db ? sqlite3_extended_errcode(sql.db) : SQLITE_OK;
+    if (result == CORRUPT && !report.damage.IsSet() && sql.db) {
+      if (SystemFailure(sqlRc)) {
+        failure = db_file::FailureOfSql(sqlRc, false);
+      } else if ((sqlRc & 0xFF) == SQLITE_CORRUPT) {  // a page the library finds damaged
+        report.damage.whole = DB_CModelDamage::WHOLE_PAGES;
+        report.damage.said = sqlite3_errmsg(sql.db);
+      }
+    }
     sql.Close();
   }
   if (result != OK) {

@@ -14,14 +14,28 @@
 // target. The model goes into a temporary file beside the target in one SQLite
 // transaction, which takes the target's permission bits (and owner, where allowed), is
 // flushed, renamed over the target, and the folder flushed: a crash leaves the old file
-// whole.
+// whole. A save leaves no journal or log of the database library beside the file it wrote
+// (PATH-journal, PATH-wal, PATH-shm: another tool's, or the replaced file's), for a tool
+// that opens the file would apply it: each is set aside before the rename, put back when
+// the rename fails, and removed after; one that cannot be moved (a folder of the name)
+// refuses the save before anything is written.
 //
 // Opening reads into a database that the caller swaps in on success, and fails with a
 // text key, leaving the caller's model as it was, for a path that does not exist, one
 // that names no regular file, one whose symbolic links loop, one too long, a file that
 // cannot be read (permission denied, or the system's failure to read it), and a foreign,
-// newer, truncated or damaged file. Damaged is a file of this format that cannot be read
-// soundly: one that lacks a table or a column its version promises, or holds a table its
+// newer, truncated or damaged file. The file is read as it stands, by the database library
+// with no side file consulted: a journal beside it is never rolled back, nor a log applied,
+// for this program writes neither and one left beside a file of the name may be any
+// file's; only a file kept with a write-ahead log (another tool's, which this program
+// never writes) is read with the log beside it. Damaged is, before any record is read, a
+// file whose length is not the pages its header counts (a copy cut short or run on; a
+// file kept with its log: no whole number of pages), and a file with a page the library
+// finds damaged as it reads it (the read walks every page of every table the model holds,
+// and the library checks each page it reads). The library's check of the whole file (its
+// free pages, pages used twice) is not run: it adds about 180 ms to the open of a model of
+// 10^6 members (a quarter of its time) and finds nothing that changes what the read reads.
+// Damaged is also a file of this format that cannot be read soundly: one that lacks a table or a column its version promises, or holds a table its
 // list of tables leaves out, holds a value stored as another kind than its field's (a real
 // or a whole number as text, a missing number or text, a whole number beyond its field's
 // storage, fixed characters longer than the field, a list of broken length: nothing is
@@ -70,6 +84,8 @@ class DB_COpenReport;
 #define IDS_DB_MODEL_FILE_DISK_FULL "IDS_DB_MODEL_FILE_DISK_FULL"
 #define IDS_DB_MODEL_FILE_NO_FOLDER "IDS_DB_MODEL_FILE_NO_FOLDER"
 #define IDS_DB_MODEL_FILE_LINK_DANGLING "IDS_DB_MODEL_FILE_LINK_DANGLING"
+// A journal or log beside the target that the save cannot set aside.
+#define IDS_DB_MODEL_FILE_SIDE_FILE "IDS_DB_MODEL_FILE_SIDE_FILE"
 // The damaged file's message with its place (%s), where no more is known.
 #define IDS_DB_MODEL_FILE_DAMAGED_AT_s "IDS_DB_MODEL_FILE_DAMAGED_AT_s"
 // A value a damaged file does not hold (a NULL), as its message shows it.

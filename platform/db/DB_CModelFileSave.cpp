@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 #include "db/DB_CDataBase.h"
 #include "db/DB_CModelFileSql.h"
@@ -125,6 +126,66 @@ std::string SaveTarget(const std::string& path) {
   return r;
 }
 
+// The files the database library keeps beside a database of a path: a rollback journal, a
+// write-ahead log and its index. One left beside the target (another tool's, or one of
+// the file replaced) would change the file saved when a tool opens it (a log applied, a
+// journal rolled back), so a save leaves none: each is set aside under the temporary
+// file's name before the file is replaced, put back when the replacing fails, and removed
+// once it is done. Only what may be moved is (a file or a symbolic link; a folder of the
+// name refuses the save before anything is written).
+const char* const kSideSuffixes[] = {"-journal", "-wal", "-shm"};
+
+class SideFiles {
+ public:
+  // The side files of the target (and of the path the user named, when a link led to it).
+  SideFiles(const std::string& target, const std::string& named) {
+    for (const std::string& base : {target, named}) {
+      if (!m_bases.empty() && base == m_bases.front()) continue;
+      m_bases.push_back(base);
+    }
+  }
+  // Whether every side file there is may be set aside.
+  bool Movable() const {
+    for (const std::string& base : m_bases)
+      for (const char* suffix : kSideSuffixes) {
+        struct stat lb;
+        if (::lstat((base + suffix).c_str(), &lb) == 0 && !S_ISREG(lb.st_mode) && !S_ISLNK(lb.st_mode)) return false;
+      }
+    return true;
+  }
+  // Moves those there are aside, to the temporary file's name with a number and their
+  // suffixes; false (each put back) when one cannot be moved.
+  bool SetAside(const std::string& aside) {
+    int n = 0;
+    for (const std::string& base : m_bases) {
+      for (const char* suffix : kSideSuffixes) {
+        const std::string from = base + suffix;
+        struct stat lb;
+        if (::lstat(from.c_str(), &lb) != 0) continue;
+        const std::string to = aside + "-" + std::to_string(n++) + suffix;
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+          PutBack();
+          return false;
+        }
+        m_moved.emplace_back(from, to);
+      }
+    }
+    return true;
+  }
+  void PutBack() {
+    for (const auto& [from, to] : m_moved) (void)::rename(to.c_str(), from.c_str());
+    m_moved.clear();
+  }
+  void Remove() {
+    for (const auto& [from, to] : m_moved) (void)::unlink(to.c_str());
+    m_moved.clear();
+  }
+
+ private:
+  std::vector<std::string> m_bases;
+  std::vector<std::pair<std::string, std::string>> m_moved;  // where each was, where it is
+};
+
 std::string DirOf(const std::string& path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -193,6 +254,11 @@ BOOL DB_CModelFile::Save(const DB_CDataBase& src, const char* pszPath, CString& 
     ::umask(mask);
     mode = 0666 & ~mask;
   }
+  SideFiles sides(path, pszPath);
+  if (!sides.Movable()) {
+    strError = IDS_DB_MODEL_FILE_SIDE_FILE;
+    return FALSE;
+  }
   const std::string dir = DirOf(path);
   std::string tmp = dir + "/.zel-saving-XXXXXX";
   int fd = ::mkstemp(tmp.data());
@@ -207,12 +273,17 @@ BOOL DB_CModelFile::Save(const DB_CDataBase& src, const char* pszPath, CString& 
   ::close(fd);
   if (!failure) failure = WriteModel(src, tmp);
   if (!failure && !SyncPath(tmp, false)) failure = db_file::FailureOf(errno, true);
-  if (!failure && ::rename(tmp.c_str(), path.c_str()) != 0) failure = db_file::FailureOf(errno, true);
+  if (!failure && !sides.SetAside(tmp)) failure = IDS_DB_MODEL_FILE_SIDE_FILE;
+  if (!failure && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    failure = db_file::FailureOf(errno, true);
+    sides.PutBack();
+  }
   if (failure) {
     ::unlink(tmp.c_str());
     strError = failure;
     return FALSE;
   }
+  sides.Remove();
   SyncPath(dir, true);
   strError.Empty();
   return TRUE;

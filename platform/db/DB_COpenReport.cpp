@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include "db/CUnitCtrl.h"
 #include "db/DBText.h"
+#include "db/DB_CModelFile.h"
 #include "db/DBUnitText.h"
 #include "db/DB_CRefusal.h"
 
@@ -20,7 +22,7 @@ CString Formatted(const char* key, const char* a, const char* b = "", const char
 // record: the kind alone).
 CString Who(UINT classId, const CString& record) {
   const CString kind = DB_KindText(classId);
-  return record.IsEmpty() ? kind : Formatted("IDS_DB_RECORD_OF_KIND_s_s", kind, record);
+  return record.IsEmpty() ? kind : Formatted("IDS_DB_RECORD_OF_KIND_s_s", kind, DB_ShownText(record));
 }
 
 // The texts of the damage, by breach: the kind, the record, the field, then the value.
@@ -50,6 +52,14 @@ CString Number(double v, int unitKind, BOOL bWhole) {
 }
 
 }  // namespace
+
+CString DB_ShownText(const CString& text) {
+  for (int i = 0; i < text.GetLength(); ++i) {
+    const unsigned char c = (unsigned char)text[i];
+    if (c < 0x20 || c == 0x7F) return DB_QuoteWord(text);
+  }
+  return text;
+}
 
 CString DB_FieldLabel(const std::string& code, const std::string& path) {
   std::string key = "IDS_DB_FIELD_" + code + "_", indexes;
@@ -87,11 +97,15 @@ CString WithUnit(double v, int unitKind, BOOL bWhole) {
   return unit.IsEmpty() ? s : s + " " + unit;
 }
 
-CString Quoted(const CString& s) { return "\"" + s + "\""; }
+CString Quoted(const CString& s) {
+  const CString shown = DB_ShownText(s);
+  return shown == s ? "\"" + s + "\"" : shown;  // a word with escapes is quoted already
+}
 
 }  // namespace
 
 CString DB_CModelDamage::Where() const {
+  if (whole != WHOLE_NONE) return whole == WHOLE_LENGTH ? "file length" : "file pages";
   CString where(code);
   if (bColumn) {
     where += " column ";
@@ -106,6 +120,16 @@ CString DB_CModelDamage::Where() const {
 
 CString DB_CModelDamage::Text() const {
   if (!IsSet()) return DB_LoadText("IDS_DB_MODEL_FILE_CORRUPT");
+  if (whole != WHOLE_NONE) {
+    auto n = [](long long v) {
+      CString s;
+      s.Format("%lld", v);
+      return s;
+    };
+    if (whole == WHOLE_PAGES) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_PAGES_s", said);
+    if (pages > 0) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_LENGTH_s_s", n(length), n(pages));
+    return Formatted("IDS_DB_MODEL_FILE_DAMAGED_PART_PAGE_s_s", n(length), n(pageSize));
+  }
   const CString kind = DB_KindText(classId);
   if (breach == DB_BREACH_NONE) {
     if (bCount) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_COUNT_s", kind);
@@ -128,6 +152,7 @@ CString DB_CModelDamage::Text() const {
       case DB_BREACH_TABLE: return Formatted(d.key, kind, value);
       case DB_BREACH_KEY: return Formatted(d.key, who, value);
       case DB_BREACH_RECORD:
+        if (!rule.empty()) return Formatted(rule.c_str(), who, value);
         if (field.empty()) return Formatted("IDS_DB_MODEL_FILE_DAMAGED_RECORD_s", who);
         return Formatted(d.key, who, path, value);
       case DB_BREACH_RANGE: return Formatted(d.key, who, value, path, named);
@@ -161,6 +186,7 @@ CString DB_COpenNote::Text() const {
       return text;
     }
     case DB_BREACH_REFERENCE: return Formatted("IDS_DB_MODEL_OPEN_RELEASED_s_s_s_s", who, path, DB_KindText(namedClassId), was);
+    case DB_BREACH_RULE: return Formatted("IDS_DB_MODEL_OPEN_KEPT_RULE_s_s", who, now);
     case DB_BREACH_NAME_LONG: {
       CString text;
       text.Format(DB_LoadText("IDS_DB_MODEL_OPEN_KEPT_LONG_s_s_s_d").c_str(), who.c_str(), path.c_str(),
@@ -171,6 +197,12 @@ CString DB_COpenNote::Text() const {
       return Formatted("IDS_DB_MODEL_OPEN_KEPT_RANGE_s_s_s_s", who, path, WithUnit(value, unitKind, bWhole),
                        DB_RangeText(range, unitKind, bWhole));
   }
+}
+
+CString DB_COpenReport::FailureText(const char* key) const {
+  const char* failure = key && *key ? key : IDS_DB_MODEL_FILE_CORRUPT;
+  if (damage.IsSet() && std::strcmp(failure, IDS_DB_MODEL_FILE_CORRUPT) == 0) return damage.Text();
+  return DB_LoadText(failure);
 }
 
 CString DB_COpenReport::ChangesText() const {

@@ -6,7 +6,12 @@
 // a member's number, a story's name; else its key) and what is wrong (the field and the
 // value as stored). Text: "IDS_DB_MODEL_FILE_DAMAGED_<BREACH>_..." with the kind, the
 // record, the field and the value; a place that is only a table or a column keeps the
-// technical place in "IDS_DB_MODEL_FILE_DAMAGED_AT_s" ("STOR key 4", Where).
+// technical place in "IDS_DB_MODEL_FILE_DAMAGED_AT_s" ("STOR key 4", Where). Damage of the
+// file as a whole names no table: a length its pages do not make (a copy cut short or run
+// on: "IDS_DB_MODEL_FILE_DAMAGED_LENGTH_s_s", the length and the pages' bytes, or
+// "IDS_DB_MODEL_FILE_DAMAGED_PART_PAGE_s_s", the length and the page size, where the header
+// does not count its pages), or a page the database library finds damaged as it reads it
+// ("IDS_DB_MODEL_FILE_DAMAGED_PAGES_s", what the library says of it).
 //
 // The changes of a file that opened although it broke rules of input (DB_RULE_INPUT): one
 // line a change, "IDS_DB_MODEL_OPEN_<CHANGE>_...": the kind, the record as the user knows
@@ -26,6 +31,14 @@
 #include "db/DB_CFieldRules.h"
 
 struct DB_CModelDamage {
+  // The file as a whole (no table named): its length against its pages, or its pages.
+  enum Whole { WHOLE_NONE, WHOLE_LENGTH, WHOLE_PAGES };
+  Whole whole = WHOLE_NONE;
+  long long length = 0;  // LENGTH: the bytes the file holds
+  long long pages = 0;   // LENGTH: the bytes its header's page count makes (0: not counted)
+  long long pageSize = 0;
+  CString said;          // PAGES: what the database library said of the first damage
+
   DB_BREACH breach = DB_BREACH_NONE;  // NONE with a code: the table or one of its columns is missing
   UINT classId = 0;
   std::string code;   // the table's code
@@ -38,11 +51,14 @@ struct DB_CModelDamage {
   BOOL bUnlisted = FALSE;  // the file holds the table, but its list of tables leaves it out
   CString value;      // the value as stored
   CString named;      // REFERENCE: the kind of record the field names
+  std::string rule;   // RECORD: the text key of the table's own rule broken, about no one
+                      // field (the record, then value, as its arguments)
 
-  BOOL IsSet() const { return !code.empty(); }
+  BOOL IsSet() const { return !code.empty() || whole != WHOLE_NONE; }
   // Whether the file lacks a table, or a column of a table, that its format holds.
-  BOOL IsLack() const { return IsSet() && breach == DB_BREACH_NONE && !bCount && !bUnlisted && !bKey; }
-  // The place as "CODE", "CODE key K" or "CODE column PATH".
+  BOOL IsLack() const { return !code.empty() && breach == DB_BREACH_NONE && !bCount && !bUnlisted && !bKey; }
+  // The place as "CODE", "CODE key K" or "CODE column PATH"; "file length" or "file pages"
+  // for damage of the file as a whole.
   CString Where() const;
   // The text the user reads.
   CString Text() const;
@@ -51,7 +67,9 @@ struct DB_CModelDamage {
 struct DB_COpenNote {
   DB_BREACH breach = DB_BREACH_NONE;  // NAME, NAME_TWICE: mended; NAME_LONG, RANGE: kept;
                                       // REFERENCE: a key naming nothing released (0);
-                                      // NONE: fields filled in
+                                      // RULE: a rule across fields or records, or the kinds
+                                      // a reference takes, broken and kept (`now`: what
+                                      // the rule says of it); NONE: fields filled in
   struct Filled {
     std::string field;
     CString value;      // the default as a dump shows it
@@ -101,6 +119,10 @@ class DB_COpenReport {
   }
   // The one message of the changes; empty when there are none.
   CString ChangesText() const;
+  // The message of an open that failed with the text key (DB_CModelFile::Open): the
+  // damage where it is known, else the key's text. Every reader of model files (the open,
+  // the imports) tells a failure so.
+  CString FailureText(const char* key) const;
 };
 
 // A field as the user knows it, for the texts of this report: its label, text key
@@ -110,6 +132,11 @@ class DB_COpenReport {
 // has no text is named by its path. Labels are given to the fields the report names: the
 // names, the references and the ranges of input the engineer meets in the dialogs.
 CString DB_FieldLabel(const std::string& code, const std::string& path);
+
+// A text of a record (a name, a value as stored) as the report's messages show it: as it
+// is, or, holding a control character (a NUL, a line break), as one quoted word with
+// escapes (DB_QuoteWord), so that it neither cuts the message short nor breaks its line.
+CString DB_ShownText(const CString& text);
 
 // A range as the number fields show theirs ("[0,1]", "(0,]"), in the current units of the
 // kind (0: as it is); whole numbers without decimals.

@@ -30,6 +30,7 @@
 #include "afx/CString.h"
 
 struct DB_CRecordDesc;
+struct DB_CRecordRule;
 
 struct DB_CRecordId {
   UINT classId = 0;
@@ -83,6 +84,8 @@ enum DB_WRITE_REFUSAL {
   DB_WRITE_NUMBER_TAKEN,  // another record has the number
   DB_WRITE_FIELD,         // a number that is not finite or outside its field's valid values
   DB_WRITE_RECORD,        // another rule of the table's own
+  DB_WRITE_RULE,          // a rule across fields or records its field keeps (DB_CRecordRule),
+                          // from either side: told by the rule (`rule`, `ruleText`)
 };
 
 struct DB_CWriteRefusal {
@@ -95,6 +98,12 @@ struct DB_CWriteRefusal {
   CString name;                          // the name the write gives the record, where it has one
   DB_CRefusal use;                       // KEY_HELD, KIND_HELD: the record that names it, and
                                          // through which field (DB_REFUSAL_IN_USE)
+  const DB_CRecordRule* rule = nullptr;  // RULE: the rule broken; `field` its record's field
+  const char* ruleKey = nullptr;         // RULE: the text key of the rule's statement broken
+  CString ruleText;                      // RULE: what the rule says of the write
+  int ruleBound = 0;                     // RULE: the count the rule holds a count to
+  DB_CRecordId ruleRecord;               // RULE: the record that breaks it (the one written, or
+                                         // on the other side, the record the write holds it against)
 
   BOOL IsSet() const { return kind != DB_WRITE_OK; }
 };

@@ -4,6 +4,11 @@
 // (where TR_Add puts a new record) and CheckDelete (may these keys go, by a rule of the
 // table's own); what else goes with deleted records only their references declare.
 //
+// Rules across fields or records that a field declares (DB_CRecordRule.h: a tower's
+// standard floors, the counts of basement stories) are kept by every write of either side
+// of them, judged on what the write leaves (a batch whole); a write that breaks one is
+// refused (DB_WRITE_RULE), and a model file that breaks one opens, told.
+//
 // Rules every table keeps, in every write: keys are unique and within 1 to DB_MAX_KEY;
 // every real is finite; every name field keeps its declared rule (DBField.h, Name()); a
 // record with a `name` member has it unique within its name scope, unless its names are
@@ -51,6 +56,7 @@
 #include "db/DB_CDataBase.h"
 #include "db/DB_CDataClass.h"
 #include "db/DB_CFieldRules.h"
+#include "db/DB_CRecordRule.h"
 #include "db/DB_CRefusal.h"
 #include "db/DB_CScopedChange.h"
 #include "db/DB_CStore.h"
@@ -177,12 +183,44 @@ class DB_CTable : public DB_CTableBase {
   // number or new key one before it in the write has.
   DB_CWriteRefusal DescribeWrites(const std::vector<UINT>& oldKeys, const std::vector<UINT>& newKeys,
                                   const std::vector<T>& recs) const;
+  // The first rule across fields or records (DB_CRecordRule.h) that TR_Add (oldKey 0) or
+  // TR_Modify (from oldKey to newKey) of rec would break, as the table stands, and nothing
+  // else of the write; unset when none. A window asks it of what the user chooses, before
+  // any write (a standard floor chosen for a tower's stories).
+  DB_CRuleBreach GetRuleBreach(UINT oldKey, UINT newKey, const T& rec) const {
+    DB_CRuleBreach b;
+    if (!m_pDB || !m_pDB->HasRules(m_nID)) return b;
+    std::unordered_set<UINT> touched;
+    if (oldKey) touched.insert(oldKey);
+    DB_CRuleWrite w;
+    w.items.push_back(DB_CRuleItem{newKey, &rec, oldKey && Set() ? Set()->Find(oldKey) : nullptr});
+    w.touched = &touched;
+    RulesKept(w, &b);
+    return b;
+  }
 
  protected:
   // GetWriteRefusal; with pTouched, a name or number that only records of those keys keep
-  // (the write rewrites them) is not taken.
+  // (the write rewrites them) is not taken. A rule across fields or records broken goes to
+  // pRule.
   DB_WRITE_REFUSAL WriteRefusal(UINT oldKey, UINT newKey, const T& rec, std::string* pField,
-                                const std::unordered_set<UINT>* pTouched) const;
+                                const std::unordered_set<UINT>* pTouched, DB_CRuleBreach* pRule = nullptr) const;
+  // Whether the records a write leaves (the items of w, each under its key after the write)
+  // keep the rules across fields or records that the table's writes may break.
+  BOOL RulesKept(DB_CRuleWrite& w, DB_CRuleBreach* pWhy = nullptr) const {
+    w.db = m_pDB;
+    return !m_pDB || m_pDB->RulesKept(m_nID, w, pWhy);
+  }
+  // The refusal of a write for that breach.
+  static void TellRule(DB_CWriteRefusal& why, const DB_CRuleBreach& b) {
+    why.kind = DB_WRITE_RULE;
+    why.rule = b.rule;
+    why.ruleKey = b.key;
+    why.ruleText = b.text;
+    why.ruleBound = b.bound;
+    why.field = b.field;
+    why.ruleRecord = b.record;
+  }
 
   DB_CWriteRefusal Describe(UINT oldKey, UINT newKey, const T& rec, const std::unordered_set<UINT>* pTouched) const;
   // The write's description without a reason.
@@ -263,6 +301,14 @@ class DB_CTable : public DB_CTableBase {
   // message that refuses the file (a list's shape too, which no write is refused for by
   // field); empty when the rule is about no one field.
   virtual std::string GetDamagedField(const T& rec) const { return GetBadField(rec); }
+  // For a CheckRecord rule about no one field: the text key of the message that refuses
+  // the file (its arguments: the record as the user knows it, then value, set here);
+  // nullptr when the rule is about a field, or the table tells none.
+  virtual const char* GetDamagedRule(const T& rec, CString& value) const {
+    (void)rec;
+    (void)value;
+    return nullptr;
+  }
   // The record's own rules: the table's and those of every table. kept: the record the
   // write replaces (under its key before the write), whose values outside a rule of input
   // the write may carry back unchanged (DB_AllInRange, DB_AllNamesGiven).
@@ -314,6 +360,9 @@ class DB_CTable : public DB_CTableBase {
   const DB_CFieldRules& FieldRules() const override { return DB_CFieldRules::Of<T>(); }
   BOOL CheckRaw(const void* rec) const override { return CheckRecord(*static_cast<const T*>(rec)); }
   std::string BadFieldRaw(const void* rec) const override { return GetDamagedField(*static_cast<const T*>(rec)); }
+  const char* BadRuleRaw(const void* rec, CString& value) const override {
+    return GetDamagedRule(*static_cast<const T*>(rec), value);
+  }
   RawRec CopyRaw(const void* rec) const override { return std::make_shared<T>(*static_cast<const T*>(rec)); }
   int PosOf(UINT key) const override { return Set()->Pos(key); }
   const CString* UniqueNameOf(const void* rec) const override {
@@ -445,12 +494,33 @@ DB_CWriteRefusal DB_CTable<T>::DescribeWrites(const std::vector<UINT>& oldKeys, 
     }
     if (why.IsSet()) return why;
   }
+  // The rules across fields or records, over the write whole.
+  if (m_pDB && m_pDB->HasRules(m_nID)) {
+    DB_CRuleWrite w;
+    for (size_t i = 0; i < n; ++i) {
+      UINT key = newKeys[i];
+      if constexpr (DB_HasKeyMember<T>) {
+        if (!key && !oldKeys[i]) key = recs[i].key;
+      }
+      w.items.push_back(DB_CRuleItem{key, &recs[i], oldKeys[i] ? Set()->Find(oldKeys[i]) : nullptr});
+    }
+    w.touched = &touched;
+    DB_CRuleBreach b;
+    if (!RulesKept(w, &b)) {
+      size_t at = 0;
+      for (size_t i = 0; i < n; ++i)
+        if (b.record.key && w.items[i].key == b.record.key) at = i;
+      DB_CWriteRefusal why = Unrefused(oldKeys[at], newKeys[at], recs[at]);
+      TellRule(why, b);
+      return why;
+    }
+  }
   return Unrefused(0, 0, T());
 }
 
 template <class T>
 DB_WRITE_REFUSAL DB_CTable<T>::WriteRefusal(UINT oldKey, UINT newKey, const T& rec, std::string* pField,
-                                            const std::unordered_set<UINT>* pTouched) const {
+                                            const std::unordered_set<UINT>* pTouched, DB_CRuleBreach* pRule) const {
   auto heldByOther = [&](UINT owner) { return owner && owner != oldKey && !(pTouched && pTouched->count(owner)); };
   if (!CanWrite()) return DB_WRITE_NO_TABLE;
   T r = rec;
@@ -488,8 +558,16 @@ DB_WRITE_REFUSAL DB_CTable<T>::WriteRefusal(UINT oldKey, UINT newKey, const T& r
   if (!OwnerExists(key ? key : 1)) return DB_WRITE_RECORD;
   std::string field;
   if (FieldsSound(r, field, kept) && m_pDB->RefsExist(T::Desc(), &r) && m_pDB->RefKindsFit(T::Desc(), &r, kept, &field) &&
-      CheckRecord(r))
-    return DB_WRITE_OK;
+      CheckRecord(r)) {
+    if (!m_pDB->HasRules(m_nID)) return DB_WRITE_OK;
+    std::unordered_set<UINT> touched;
+    if (pTouched) touched = *pTouched;
+    if (oldKey) touched.insert(oldKey);
+    DB_CRuleWrite w;
+    w.items.push_back(DB_CRuleItem{key, &r, kept});
+    w.touched = &touched;
+    return RulesKept(w, pRule) ? DB_WRITE_OK : DB_WRITE_RULE;
+  }
   if (field.empty()) field = GetBadField(r);
   if (field.empty()) return DB_WRITE_RECORD;
   if (pField) *pField = field;
@@ -499,7 +577,9 @@ DB_WRITE_REFUSAL DB_CTable<T>::WriteRefusal(UINT oldKey, UINT newKey, const T& r
 template <class T>
 DB_CWriteRefusal DB_CTable<T>::Describe(UINT oldKey, UINT newKey, const T& rec, const std::unordered_set<UINT>* pTouched) const {
   DB_CWriteRefusal why = Unrefused(oldKey, newKey, rec);
-  why.kind = WriteRefusal(oldKey, newKey, rec, &why.field, pTouched);
+  DB_CRuleBreach rule;
+  why.kind = WriteRefusal(oldKey, newKey, rec, &why.field, pTouched, &rule);
+  if (why.kind == DB_WRITE_RULE) TellRule(why, rule);
   if (why.kind == DB_WRITE_KEY_HELD) m_pDB->DescribeAnyUse(m_nID, oldKey, why.use);
   if (why.kind == DB_WRITE_KIND_HELD) m_pDB->DescribeKindUse(m_nID, oldKey, T::Desc().m_kindOf(&rec), why.use);
   return why;
@@ -560,11 +640,19 @@ CString DB_CTable<T>::UserTextOf(UINT key, const T& r) const {
       if (!DB_IsBlank(r.strName)) return r.strName;
     }
     // What it belongs to: the record whose key it is kept under, else the record of its
-    // first required reference that takes it along.
-    if (const UINT owner = T::Desc().m_keyOf) return m_pDB->GetRecordId(owner, key).text;
+    // first required reference that takes it along; that record's key where it is missing
+    // (a damaged file), as the message that tells it names the missing record.
+    auto belongsTo = [&](UINT classId, UINT ownerKey) {
+      const DB_CStoreBase* owner = m_pDB ? m_pDB->GetStore(classId) : nullptr;
+      if (owner && owner->Exist(ownerKey)) return m_pDB->GetRecordId(classId, ownerKey).text;
+      CString k;
+      k.Format("%u", ownerKey);
+      return k;
+    };
+    if (const UINT owner = T::Desc().m_keyOf) return belongsTo(owner, key);
     for (const DB_CFlatField* f : DB_RefFields(T::Desc()))
       if (f->ref.required && f->ref.rule == DB_REF_CASCADE && f->type == DBF_UINT)
-        return m_pDB->GetRecordId(f->ref.classId, *(const unsigned*)f->Addr(&r)).text;
+        return belongsTo(f->ref.classId, *(const unsigned*)f->Addr(&r));
     text.Format("%u", key);
     return text;
   }
@@ -688,6 +776,11 @@ BOOL DB_CTable<T>::AddBatch(std::vector<T> recs, int pos0, BOOL bUndoable) {
     finals.push_back(&recs[i]);
   }
   if (!CheckNames(finals, {}) || !CheckNumbers(finals, {})) return FALSE;
+  if (m_pDB->HasRules(m_nID)) {
+    DB_CRuleWrite w;
+    for (size_t i = 0; i < recs.size(); ++i) w.items.push_back(DB_CRuleItem{keys[i], &recs[i], nullptr});
+    if (!RulesKept(w)) return FALSE;
+  }
   auto op = NewOp();
   op->Reserve(recs.size());
   for (size_t i = 0; i < recs.size(); ++i) {
@@ -730,6 +823,12 @@ BOOL DB_CTable<T>::ModifyBatch(const std::vector<UINT>& oldKeys, const std::vect
     finals.push_back(&recs[i]);
   }
   if (!CheckNames(finals, touched) || !CheckNumbers(finals, touched)) return FALSE;
+  if (m_pDB->HasRules(m_nID)) {
+    DB_CRuleWrite w;
+    for (size_t i = 0; i < recs.size(); ++i) w.items.push_back(DB_CRuleItem{newKeys[i], &recs[i], Set()->Find(oldKeys[i])});
+    w.touched = &touched;
+    if (!RulesKept(w)) return FALSE;
+  }
   auto op = NewOp();
   op->Reserve(recs.size(), recs.size());
   for (size_t i = 0; i < recs.size(); ++i) op->Modify(oldKeys[i], newKeys[i], std::move(recs[i]));

@@ -67,11 +67,20 @@ BOOL DB_CTableBase::ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenR
       else if (DB_RuleOf(b.breach, &b.range) == DB_RULE_SOUND)
         return Damaged(report, b.breach, k, r, b.field, b.index, b.value);
     }
+    // A missing owner first: a table's own rules may take its owner as given.
+    if (ownerId && !(owner && owner->Exist(k))) return Damaged(report, DB_BREACH_OWNER, k, r);
     if (!CheckRaw(r)) {
       const std::string path = BadFieldRaw(r);
-      return Damaged(report, DB_BREACH_RECORD, k, r, path.empty() ? nullptr : DB_FindField(desc, path.c_str()));
+      const DB_CFlatField* f = path.empty() ? nullptr : DB_FindField(desc, path.c_str());
+      CString value;
+      const char* rule = f ? nullptr : BadRuleRaw(r, value);
+      Damaged(report, DB_BREACH_RECORD, k, r, f);
+      if (rule) {
+        report.damage.rule = rule;
+        report.damage.value = value;
+      }
+      return FALSE;
     }
-    if (ownerId && !(owner && owner->Exist(k))) return Damaged(report, DB_BREACH_OWNER, k, r);
     if (!released.empty()) {
       RawRec mended = CopyRaw(r);
       for (const DB_CFlatField* f : released) {
@@ -94,7 +103,7 @@ BOOL DB_CTableBase::ReviewLoaded(const std::vector<UINT>& nameClashes, DB_COpenR
       n.bWhole = b.field->type != DBF_DOUBLE && b.field->type != DBF_REALLIST;
       n.range = b.range;
       if (b.field->rangeBy) {
-        const DB_CElementRule e = b.field->rangeBy(r, b.field->element);
+        const DB_CElementRule e = b.field->RuleIn(r);
         if (e.label) n.label = e.label;
         if (e.unitKind) n.unitKind = e.unitKind;
       }
@@ -131,7 +140,7 @@ BOOL DB_CTableBase::Damaged(DB_COpenReport& report, DB_BREACH breach, UINT key, 
   d.record = GetUserTextOf(key, r);
   if (f) {
     d.field = ElementPath(*f, index);
-    d.value = index < 0 ? DB_FieldText(*f, r, TRUE) : DB_FormatUnitValue(value, "%.17g");
+    d.value = index < 0 ? DB_ShownText(DB_FieldText(*f, r, TRUE)) : DB_FormatUnitValue(value, "%.17g");
     if (breach == DB_BREACH_REFERENCE) d.named = DB_KindText(f->ref.classId);
     if (breach == DB_BREACH_RANGE) d.named = DB_RangeText(f->RangeIn(r), 0, f->type != DBF_DOUBLE && f->type != DBF_REALLIST);
   }

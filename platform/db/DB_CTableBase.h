@@ -46,9 +46,11 @@ class DB_CTableBase : public DB_CDataClass {
   // ---- What the record type gives ----
   virtual const DB_CRecordDesc& RecordDesc() const = 0;
   virtual const DB_CFieldRules& FieldRules() const = 0;
-  // The table's own rules of a record (DB_CTable::CheckRecord, GetDamagedField).
+  // The table's own rules of a record (DB_CTable::CheckRecord, GetDamagedField,
+  // GetDamagedRule).
   virtual BOOL CheckRaw(const void* rec) const = 0;
   virtual std::string BadFieldRaw(const void* rec) const = 0;
+  virtual const char* BadRuleRaw(const void* rec, CString& value) const = 0;
   virtual RawRec CopyRaw(const void* rec) const = 0;
   // 0-based position in sequence order.
   virtual int PosOf(UINT key) const = 0;

@@ -136,7 +136,7 @@ FiberForm FimpFormOf(int kind, int model, const double* p) {
   return p[0] == 1.0 ? FIBER_STIFF : FIBER_STRAIN;
 }
 
-DB_CElementRule FimpParamRule(const void* rec, int slot) {
+DB_CElementRule FimpParamRule(const void* rec, int slot, int) {
   const T_FIMP_D& r = *static_cast<const T_FIMP_D*>(rec);
   const FimpSlot* s = FimpSlotOf(r.kind, r.model, slot);
   if (!s) return {};

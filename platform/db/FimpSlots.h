@@ -43,4 +43,4 @@ FiberForm FimpFormOf(int kind, int model, const double* p);
 // The rule of slot `slot` of a fiber material (a T_FIMP_D): the slot's range where the
 // material's model reads the slot in the form its block is in, with the slot's label and
 // unit; no range for a slot the model does not read.
-DB_CElementRule FimpParamRule(const void* rec, int slot);
+DB_CElementRule FimpParamRule(const void* rec, int slot, int entry = 0);

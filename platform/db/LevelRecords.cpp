@@ -1,6 +1,7 @@
 // Field declarations of the level records.
 #include "db/CUnitCtrl.h"
 #include "db/DBClassIds.h"
+#include "db/LevelRules.h"
 #include "db/T_GRND_D.h"
 #include "db/T_MATL_D.h"
 #include "db/T_MDUL_D.h"
@@ -37,7 +38,7 @@ const DB_CRecordDesc& T_STOR_D::Desc() {
       // A story's name is at most 20 bytes long (10 Chinese characters).
       DBField<&T_STOR_D::name>("name").Name(20),
       DBField<&T_STOR_D::mdulKey>("mdulKey").Refers(DB_CLASS_MDUL, DB_REF_CASCADE, true),
-      DBField<&T_STOR_D::planKey>("planKey").Refers(DB_CLASS_PLAN),
+      DBField<&T_STOR_D::planKey>("planKey").Refers(DB_CLASS_PLAN).Keeps(kRuleStoryPlanOneTower),
       DBField<&T_STOR_D::height>("height", T_STOR_D::unit[0]).Range(DB_CRange::SizeOrZero()),
       DBField<&T_STOR_D::reserved>("reserved"),
       DBField<&T_STOR_D::masterStory>("masterStory"),
@@ -63,7 +64,9 @@ const DB_CRecordDesc& T_STOR_D::Desc() {
 const DB_CRecordDesc& T_GRND_D::Desc() {
   static const DB_CRecordDesc d("GRND", DB_CLASS_GRND, {
       DBField<&T_GRND_D::groundLevel>("groundLevel", UNIT_LENGTH).Range(DB_CRange::Coordinate()),
-      DBField<&T_GRND_D::basementCount>("basementCount").Range(DB_CRange::NonNegative()),
+      DBField<&T_GRND_D::basementCount>("basementCount")
+          .Range(DB_CRange::NonNegative())
+          .Keeps(kRuleBasementsWithinStories),
   });
   return d;
 }

@@ -2,7 +2,9 @@
 // thicknesses, stair records and design types.
 #include "db/CUnitCtrl.h"
 #include "db/DBClassIds.h"
+#include "db/DB_CStore.h"
 #include "db/SectRecord.h"
+#include "db/T_MATL_D.h"
 #include "db/T_MBTP_D.h"
 #include "db/T_MODELER2_PARAM.h"
 #include "db/T_MEMB_D.h"
@@ -22,14 +24,53 @@ const DB_CRecordDesc& T_PONT_D::Desc() {
   return d;
 }
 
+namespace {
+// A member's own material and its section are of one kind: a steel section's member is
+// made of a steel material, a concrete one's of concrete, and so on by the section's
+// material kind (SECT_MATL_*, the material types T_MATL_D::typeCodes). Each of the two
+// fields takes the kinds the other gives (any where the other is not given: an area
+// member's own material, of any kind), so that neither the material nor the section a
+// member names changes kind under it.
+const struct {
+  int sect;      // T_SECT_D::iMatlType
+  unsigned matl; // T_MATL_D kind bits
+} kSectMatlKinds[] = {{SECT_MATL_STEEL, T_MATL_D::KIND_STEEL},
+                      {SECT_MATL_RC, T_MATL_D::KIND_CONCRETE},
+                      {SECT_MATL_SRC, T_MATL_D::KIND_SRC},
+                      {SECT_MATL_USER, T_MATL_D::KIND_USER}};
+
+unsigned MembMatlKinds(const DB_CDataBase& db, const void* rec) {
+  const T_MEMB_D& m = *static_cast<const T_MEMB_D*>(rec);
+  if (m.sectKey) {
+    const DB_CStoreBase* s = db.GetStore(SECT_CLASS_ID);
+    const auto* sect = s ? static_cast<const T_SECT_D*>(s->Record(m.sectKey)) : nullptr;
+    if (!sect) return 0;
+    for (const auto& k : kSectMatlKinds)
+      if (k.sect == sect->iMatlType) return k.matl;
+  }
+  return 0;
+}
+
+unsigned MembSectKinds(const DB_CDataBase& db, const void* rec) {
+  const T_MEMB_D& m = *static_cast<const T_MEMB_D*>(rec);
+  if (!m.matlKey) return 0;
+  const DB_CStoreBase* s = db.GetStore(DB_CLASS_MATL);
+  const void* matl = s ? s->Record(m.matlKey) : nullptr;
+  const int kind = matl ? T_MATL_D::KindOf(matl) : -1;
+  for (const auto& k : kSectMatlKinds)
+    if (DB_CRef::Accepts(k.matl, kind)) return 1u << k.sect;
+  return 0;
+}
+}  // namespace
+
 const DB_CRecordDesc& T_MEMB_D::Desc() {
   static const DB_CRecordDesc d("MEMB", DB_CLASS_MEMB, {
       DBField<&T_MEMB_D::type>("type"),
       DBField<&T_MEMB_D::storyKey>("storyKey").Refers(DB_CLASS_STOR, DB_REF_REFUSE, true),
       DBField<&T_MEMB_D::points>("points").Refers(DB_CLASS_PONT, DB_REF_REFUSE, true),
       DBField<&T_MEMB_D::curves>("curves").Refers(DB_CLASS_CURV).Parts(),
-      DBField<&T_MEMB_D::matlKey>("matlKey").Refers(DB_CLASS_MATL),
-      DBField<&T_MEMB_D::sectKey>("sectKey").Refers(SECT_CLASS_ID),
+      DBField<&T_MEMB_D::matlKey>("matlKey").Refers(DB_CLASS_MATL).KindsBy(&MembMatlKinds),
+      DBField<&T_MEMB_D::sectKey>("sectKey").Refers(SECT_CLASS_ID).KindsBy(&MembSectKinds),
       DBField<&T_MEMB_D::thikKey>("thikKey").Refers(DB_CLASS_THIK),
       DBField<&T_MEMB_D::beta>("beta", UNIT_ANGLE),
       DBField<&T_MEMB_D::dsgnKey>("dsgnKey").Refers(DB_CLASS_MBTP).Parts(),

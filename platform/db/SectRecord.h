@@ -130,6 +130,9 @@ struct T_SECT_D {
   T_SECT_D() { Initialize(); }
   void Initialize();
   static const DB_CRecordDesc& Desc();
+  // A section's kind is its material kind (iMatlType, SECT_MATL_*): what a member's own
+  // material holds it to (T_MEMB_D's sectKey, KindsBy).
+  static int KindOf(const void* rec);
 };
 
 // Stiffness scale factors of a section; all 1 by default.

@@ -101,8 +101,13 @@ const DB_CRecordDesc& T_SECT_D::Desc() {
       DBField<&R::strName>("strName").Name(),
       DBField<&R::Part1>("Part1"),
       DBField<&R::Part2>("Part2"),
-  });
+  }, 0, &R::KindOf);
   return d;
+}
+
+int T_SECT_D::KindOf(const void* rec) {
+  const int kind = static_cast<const T_SECT_D*>(rec)->iMatlType;
+  return kind >= 0 && kind < 32 ? kind : -1;
 }
 
 const DB_CRecordDesc& T_SECF_D::Desc() {

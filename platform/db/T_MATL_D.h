@@ -59,6 +59,7 @@ struct T_MATL_D {
   static constexpr unsigned KIND_STEEL = 1u << 0;
   static constexpr unsigned KIND_CONCRETE = 1u << 1;
   static constexpr unsigned KIND_SRC = 1u << 2;
+  static constexpr unsigned KIND_USER = 1u << 3;
 
   void Initialize() { *this = T_MATL_D(); }
   static const DB_CRecordDesc& Desc();

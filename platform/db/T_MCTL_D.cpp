@@ -2,6 +2,7 @@
 
 #include "db/CUnitCtrl.h"
 #include "db/DBClassIds.h"
+#include "db/LevelRules.h"
 #include "db/T_MATL_D.h"
 
 const int T_MCTL_LOAD_MASS::unit[1] = {UNIT_AREA_LOAD};
@@ -96,7 +97,9 @@ const DB_CRecordDesc& T_MCTL_D::Desc() {
       DBField<&R::autoBaseSupport>("autoBaseSupport"),
       DBField<&R::baseFixed>("baseFixed"),
       DBField<&R::restrainBasement>("restrainBasement"),
-      DBField<&R::releasedBasementStories>("releasedBasementStories").Range(DB_CRange::NonNegative()),
+      DBField<&R::releasedBasementStories>("releasedBasementStories")
+          .Range(DB_CRange::NonNegative())
+          .Keeps(kRuleReleasedBasements),
       DBField<&R::baseDof>("baseDof"),
       DBField<&R::loadMass>("loadMass"),
       DBField<&R::detail>("detail"),

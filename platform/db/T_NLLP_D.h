@@ -111,6 +111,8 @@ struct T_NLLP_D {
   BOOL IsNonlinear(int dof) const { return nlFlags[dof] != '0'; }
   // Whether both flag fields are six characters of '0' and '1'.
   BOOL HasSoundFlags() const;
+  // The path of the first flag text that is not sound ("linFlags", "nlFlags"); empty: both are.
+  const char* UnsoundFlags() const;
   static const DB_CRecordDesc& Desc();
 };
 

@@ -15,8 +15,11 @@
 //     fails the warning text is shown (DisplayWarningText) and the cell stays in editing
 //     with the typed text; when it holds, the text is stored, OnEndEditing, then
 //     OnModifyCell. Returns 1 once the edit was made, whatever the validation said.
-//   UserPaste: the text goes to the clipboard, the cell becomes current and the only
-//     selection is cleared, then Paste (OnPasteFromClipboard of the cell's range). A
+//   UserPaste: refused (0) for a header or hidden cell, or where no cell the text would
+//     cover takes input (each disabled, read-only, static text or a push button: a
+//     read-only grid). Otherwise the text goes to the clipboard, the cell becomes current
+//     and the only selection is cleared, then Paste (OnPasteFromClipboard of the cell's
+//     range). A
 //     selection the click cleared is told (OnChangedSelection with no range), as a click
 //     on a cell tells it: a grid that keeps its selected records forgets them.
 //   UserSelectRows: the user presses the rows' headers as a user does, each row scrolled
@@ -227,6 +230,8 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   // ---- the user -------------------------------------------------------------------------
   int UserEditCell(int row, int col, const char* text) override;
   int UserPaste(int row, int col, const char* text) override;
+  // Whether a cell of the block the text covers from (row, col) takes input.
+  BOOL PasteReachesInput(ROWCOL row, ROWCOL col, const CString& text);
   int UserSelectRows(const std::vector<int>& rows, int* pUnreached = nullptr) override;
   int UserFindColumn(const char* header) override;
   CString UserGetCellText(int row, int col) override;

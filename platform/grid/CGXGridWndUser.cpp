@@ -334,6 +334,32 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // ---- the user -------------------------------------------------------------------------------
 
+BOOL CGXGridWnd::PasteReachesInput(ROWCOL row, ROWCOL col, const CString& text) {
+  // The block the text covers: its lines, and the most cells a line holds.
+  ROWCOL lines = 1, cells = 1, inLine = 1;
+  for (const char* p = text.c_str(); *p; ++p) {
+    if (*p == '\t') cells = std::max(cells, ++inLine);
+    if (*p == '\n' && p[1]) ++lines, inLine = 1;
+  }
+  // The text goes to the rows and columns that are shown, from the cell on.
+  ROWCOL rows = 0;
+  for (ROWCOL r = row; rows < lines && r <= GetRowCount(); ++r) {
+    if (IsRowHidden(r)) continue;
+    ++rows;
+    ROWCOL cols = 0;
+    for (ROWCOL c = col; cols < cells && c <= GetColCount(); ++c) {
+      if (IsColHidden(c)) continue;
+      ++cols;
+      CGXStyle st;
+      ComposeStyleRowCol(r, c, st);
+      if (st.GetEnabled() && !st.GetReadOnly() && st.GetControl() != GX_IDS_CTRL_STATIC &&
+          st.GetControl() != GX_IDS_CTRL_PUSHBTN)
+        return TRUE;
+    }
+  }
+  return FALSE;
+}
+
 int CGXGridWnd::UserEditCell(int row, int col, const char* text) {
   if (row < 1 || col < 1 || (ROWCOL)row > GetRowCount() || (ROWCOL)col > GetColCount()) return 0;
   ROWCOL r = (ROWCOL)row, c = (ROWCOL)col;
@@ -356,6 +382,8 @@ int CGXGridWnd::UserEditCell(int row, int col, const char* text) {
 int CGXGridWnd::UserPaste(int row, int col, const char* text) {
   if (row < 1 || col < 1 || (ROWCOL)row > GetRowCount() || (ROWCOL)col > GetColCount()) return 0;
   if (IsRowHidden((ROWCOL)row) || IsColHidden((ROWCOL)col)) return 0;
+  // A user cannot paste where no cell the text would cover takes input (a read-only grid).
+  if (!PasteReachesInput((ROWCOL)row, (ROWCOL)col, text ? text : "")) return 0;
   CGXClipboard::SetText(text ? text : "");
   SetCurrentCell((ROWCOL)row, (ROWCOL)col);
   const bool hadSelection = !m_selection.empty();

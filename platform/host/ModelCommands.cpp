@@ -63,8 +63,7 @@ CDBDoc& Doc(CScenarioContext& ctx) {
 // The failure's text; a damaged file's tells the table, the record and what is wrong
 // when they are known.
 void ShowFailure(CScenarioContext& ctx, const CString& key, const DB_COpenReport* report = nullptr) {
-  CString text = ctx.App().LoadStr(key);
-  if (key == IDS_DB_MODEL_FILE_CORRUPT && report && report->damage.IsSet()) text = report->damage.Text();
+  const CString text = report ? report->FailureText(key) : CString(ctx.App().LoadStr(key));
   AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -20,7 +20,7 @@
 #include "afx/CUserDriver.h"
 #include "analysis/CCMFiberMatPropItemDlg.h"
 #include "analysis/CCMFiberMatPropListDlg.h"
-#include "analysis/FiberTrilinear.h"
+#include "db/FiberTrilinear.h"
 #include "db/CClassFimp.h"
 #include "db/CClassNllp.h"
 #include "db/CDBDoc.h"

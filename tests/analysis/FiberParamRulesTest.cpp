@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/FiberParamRules.h"
-#include "analysis/FiberTrilinear.h"
+#include "db/FiberParamRules.h"
+#include "db/FiberTrilinear.h"
 #include "db/T_FIMP_D.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // cases; and the fiber material table's blocks in their shared slots.
 #include <gtest/gtest.h>
 
-#include "analysis/FiberTrilinear.h"
+#include "db/FiberTrilinear.h"
 #include "db/CClassFimp.h"
 #include "db/CDBDoc.h"
 
@@ -84,6 +84,7 @@ TEST(FiberMaterialTable, BlocksShareTheSlotsAndNamesAreUnique) {
   EXPECT_EQ(r.kind, 0);
   EXPECT_EQ(r.model, 0);
   r.name = "C30";
+  r.model = 4;  // the trilinear concrete, whose block it holds
   T_FIMP_CON_TRILIN tri;
   tri.Initialize();
   tri.method = 1;

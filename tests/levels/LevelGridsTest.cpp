@@ -68,12 +68,14 @@ class LevelGridsTest : public HostDocTest {
     EXPECT_TRUE(plan->TR_Add(p));
     return plan->GetKey(name);
   }
-  UINT AddStory(const char* name, UINT tower, double height, UINT planKey = 1) {
+  // planKey 0: standard floor 1 in the main tower (the base story's), none in another (a
+  // standard floor serves one tower).
+  UINT AddStory(const char* name, UINT tower, double height, UINT planKey = 0) {
     T_STOR_D s;
     s.name = name;
     s.mdulKey = tower;
     s.height = height;
-    s.planKey = planKey;
+    s.planKey = planKey ? planKey : tower == 1 ? 1 : 0;
     EXPECT_TRUE(stor->TR_Add(s));
     return stor->GetKey(name, tower);
   }
@@ -545,8 +547,9 @@ TEST_F(LevelGridsTest, StoryCellsSayWhatIsWrongWithATextInTheGridsOwnWords) {
 
 // A standard floor serves the stories of one tower: its name typed or pasted into a
 // story of another tower is refused, told; a name no floor has makes the floor, typed or
-// pasted alike (one undo takes back both), so no story is left without one. A story that
-// stands on another tower's floor already (a model saved so) keeps it through a paste.
+// pasted alike (one undo takes back both), so no story is left without one. (A story that
+// stands on another tower's floor already, a model saved so, keeps it: the table's rule,
+// tests/platform/db/RecordRulesTest.cpp.)
 TEST_F(LevelGridsTest, APlanCellTypedOrPastedNeverLeavesAStoryWithoutItsOwnTowersFloor) {
   const UINT east = AddTower("East");
   const UINT p2 = AddPlan("P2");
@@ -587,14 +590,6 @@ TEST_F(LevelGridsTest, APlanCellTypedOrPastedNeverLeavesAStoryWithoutItsOwnTower
     EXPECT_EQ(0u, plan->GetKey(c.text)) << "one undo takes the floor back";
     ASSERT_TRUE(db->Redo());
   }
-  // S1 made to stand on P2 (as a model saved so): a paste of the row's own floor is taken.
-  T_STOR_D rec;
-  ASSERT_TRUE(stor->Get(s1, rec));
-  rec.planKey = p2;
-  ASSERT_TRUE(stor->TR_Modify(s1, rec));
-  AfxClearMessageLog();
-  EXPECT_EQ(1, g.UserPaste(1, (int)planCol, "P2"));
-  EXPECT_EQ(std::string(), LastMessage());
 }
 
 TEST_F(LevelGridsTest, TheBaseStoryRowEditsOnlyItsLoadsAndNothingDropsBelowIt) {

@@ -39,7 +39,7 @@ void LevelsTest::AddStories(UINT mdulKey, int n) {
     T_STOR_D s;
     s.name.Format("%dF", i);
     s.mdulKey = mdulKey;
-    s.planKey = 1;
+    s.planKey = mdulKey == 1 ? 1 : 0;  // floor 1 serves the main tower only
     recs.Add(s);
   }
   ASSERT_TRUE(stor->TR_Add(recs));

@@ -380,7 +380,7 @@ TEST_F(LevelsPageTest, ATowerTheDatabaseKeepsIsNotDeletedAndTheUserIsToldWhy) {
     T_STOR_D s;
     s.name = story;
     s.mdulKey = key;
-    s.planKey = 1;
+    s.planKey = 0;  // floor 1 serves the main tower only
     EXPECT_TRUE(stor->TR_Add(s));
     return key;
   };

@@ -44,7 +44,7 @@ void StorMatlTest::SetUp() {
     T_STOR_D s;
     s.name = n;
     s.mdulKey = east;
-    s.planKey = 1;
+    s.planKey = 0;  // floor 1 serves the main tower only
     other.Add(s);
   }
   ASSERT_TRUE(stor->TR_Add(main));

@@ -8,6 +8,8 @@
 #include "db/CClassMctl.h"
 #include "db/CClassName.h"
 #include "db/CClassNsbl.h"
+#include "db/DBText.h"
+#include "db/DBUnitText.h"
 #include "frame/ICmdDialog.h"
 #include "levels/CStoryGLevelDlg.h"
 #include "ui/GMsg.h"
@@ -699,6 +701,47 @@ TEST_F(StoryPagePageTest, EveryCommandTheTablesRefuseIsToldOnceAndWritesNothing)
       EXPECT_EQ(TextOf(page, IDC_PSD_STOR_NAME), "N1") << c.what << ": what was typed stays";
       EXPECT_EQ(TextOf(page, IDC_PSD_STOR_GROUND), ground) << c.what << ": the ground level stored";
     }
+  });
+}
+
+// Levels summed from heights a file kept as stored (1.7e308 each: the sum is no number a
+// double holds) show as out of range, in every unit system; the levels below them as they are.
+TEST_F(StoryPagePageTest, LevelsBeyondAnyNumberShowAsOutOfRange) {
+  for (const char* name : {"3F", "4F"}) ASSERT_TRUE(StoreUnchecked("STOR", stor->GetKey(name, 1), "height", "1.7e308"));
+  const std::string out = DB_LoadText(IDS_DB_VALUE_OUT_OF_RANGE).str();
+  for (const char* units : {"m", "mm"}) {
+    ASSERT_TRUE(doc->ChangeUnitSystem("kN", units));
+    Run(0, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver&) {
+      EXPECT_EQ(Cell(g, RowOf(g, "3F"), G::COL_LEVEL1), std::string(units) == "m" ? "13.2" : "13200") << units;
+      EXPECT_EQ(Cell(g, RowOf(g, "4F"), G::COL_LEVEL2), out) << units;
+      EXPECT_EQ(Cell(g, RowOf(g, "RF"), G::COL_LEVEL1), out) << units;
+      for (int row = 1; row < (int)g.GetRowCount(); ++row)
+        for (int col : {G::COL_HEIGHT, G::COL_LEVEL1, G::COL_LEVEL2}) {
+          const std::string cell = Cell(g, row, col);
+          EXPECT_EQ(cell.find("inf"), std::string::npos) << cell;
+          EXPECT_EQ(cell.find("nan"), std::string::npos) << cell;
+        }
+    });
+  }
+}
+
+// The page opened on a tower key that names no tower shows the main tower with its
+// stories, as its refill after a transaction does; a write elsewhere changes nothing shown.
+TEST_F(StoryPagePageTest, ATowerKeyNamingNoTowerOpensOnTheMainTower) {
+  T_MDUL_D main;
+  ASSERT_TRUE(mdul->Get(1u, main));
+  Run(99, [&](CCmdPlanStoryDlgStor& page, G& g, CUserDriver&) {
+    EXPECT_EQ(g.GetTowerKey(), 1u);
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_TOWER), main.name.str());
+    EXPECT_GT(RowOf(g, "5F"), 0);
+    const ROWCOL rows = g.GetRowCount();
+    T_PLAN_D p;
+    p.Initialize();
+    p.name = "Elsewhere";
+    EXPECT_TRUE(plan->TR_Add(p));  // a write the page follows
+    EXPECT_EQ(g.GetTowerKey(), 1u);
+    EXPECT_EQ(g.GetRowCount(), rows);
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_TOWER), main.name.str());
   });
 }
 

@@ -287,14 +287,18 @@ TEST_F(StoryTableGridTest, TheReplayRefillsForAZeroHeightStoryAndFollowsOtherTow
     EXPECT_EQ(Cell(g, 1, G::COL_NAME), "Z");
     EXPECT_EQ(Cell(g, RowOf(g, "1F"), G::COL_DL), "5") << "a story without height fills every row";
 
-    // Tower2 takes Plan1: the main tower may no longer choose it.
+    // A new standard floor is offered; Tower2 takes it: the main tower may no longer choose it.
+    T_PLAN_D solo;
+    solo.name = "Solo";
+    ASSERT_TRUE(plan->TR_Add(solo));
+    auto offered = [&] { return std::string(g.GetColStyle(g.GetColumnNoFor(G::COL_PLAN)).GetChoiceList().c_str()); };
+    EXPECT_NE(offered().find("Solo"), std::string::npos);
     T_STOR_D t;
     t.name = "6F";
     t.mdulKey = 2;
-    t.planKey = 1;
+    t.planKey = plan->GetKey("Solo");
     ASSERT_TRUE(stor->TR_Add(t));
-    EXPECT_EQ(std::string(g.GetColStyle(g.GetColumnNoFor(G::COL_PLAN)).GetChoiceList().c_str()).find("Plan1"),
-              std::string::npos);
+    EXPECT_EQ(offered().find("Solo"), std::string::npos);
     EXPECT_EQ(RowOf(g, "6F"), -1) << "another tower's story is not shown";
 
     // Several stories in one transaction land in their places.

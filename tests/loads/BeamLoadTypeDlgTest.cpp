@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "afx/CFileDialog.h"
 #include "afx/CListCtrl.h"
 #include "afx/CUserDriver.h"
+#include "common/CCmdNumberRule.h"
 #include "db/CClassBltp.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CModelFile.h"
@@ -479,11 +481,36 @@ TEST_F(BeamLoadTypeTest, AFileWithOneBadFieldIsRefusedWholeAndOlderNamesAreMende
   std::remove(bad.c_str());
 }
 
+// A type the other file keeps with a load outside its range (saved before the range was
+// declared) cannot be imported: OK names the type, the field, the value (in the current
+// units) and what the field accepts, and adds nothing.
+TEST_F(BeamLoadTypeTest, ATypeKeptOutsideItsRangeIsToldByNameFieldAndValue) {
+  const std::string good = ::testing::TempDir() + "bltp_kept_good.zel";
+  const std::string bad = ::testing::TempDir() + "bltp_kept.zel";
+  SaveTwoTypes(good);
+  Damage(good, bad, "UPDATE BLTP SET dead=1e7 WHERE name='W100'");
+  std::string told;
+  EXPECT_EQ(IDCANCEL, RunImport(bad.c_str(), [&](CDialog&, CUserDriver& u) {
+              AfxClearMessageLog();
+              u.Click(IDC_BLTP_IMPORT_ALL);
+              u.Click(IDOK);
+              told = AfxGetMessageCount() == 1 ? LastMessage() : "?";
+              u.Click(IDCANCEL);
+            }));
+  const CCmdNumberRule dead = CCmdNumberRule::Of<T_BLTP_D>("dead");
+  EXPECT_EQ(told, GMakeMsg("IDS_CMD_IMPORT_VALUE_REFUSED_s_s_s_s_n", "W100", DB_LoadText("IDS_DB_FIELD_BLTP_dead").c_str(),
+                           (dead.Show(1e7) + " " + dead.UnitName()).c_str(), dead.Accepts().c_str())
+                      .str());
+  EXPECT_EQ(bltp.GetCount(), 0);
+  std::remove(good.c_str());
+  std::remove(bad.c_str());
+}
+
 // A file the import cannot read is told with the dialog's own message and, on a line of
 // its own, why, in the words the model's open uses: the table or column it lacks (of the
 // types, or of another kind: the file is read whole), the type, field and value of a
-// damaged one, the open's own message for a file it cannot take. The chooser then closes:
-// there is nothing to choose from.
+// damaged one, the open's own message for a file it cannot take (its text, as the open
+// shows it, never its key). The chooser then closes: there is nothing to choose from.
 TEST_F(BeamLoadTypeTest, AFileTheImportCannotReadIsToldAsTheOpenTellsIt) {
   const std::string good = ::testing::TempDir() + "bltp_lacking_good.zel";
   SaveTwoTypes(good);
@@ -491,45 +518,65 @@ TEST_F(BeamLoadTypeTest, AFileTheImportCannotReadIsToldAsTheOpenTellsIt) {
     return std::string(GMakeMsg(key, DB_LoadText(kind).c_str(), column).c_str());
   };
   const std::string bad = ::testing::TempDir() + "bltp_lacking.zel";
+  const long long size = (long long)std::filesystem::file_size(good);
+  const std::string cut = GMakeMsg("IDS_DB_MODEL_FILE_DAMAGED_LENGTH_s_s", std::to_string(size - 1).c_str(),
+                                   std::to_string(size).c_str()).c_str();
+  enum Make { CHANGED, NONE, FOLDER, TEXT, CUT };
   const struct Case {
-    std::string sql;  // empty: no file at all
+    Make make;
+    std::string sql;     // CHANGED: the change
     std::string reason;  // empty: the damage as the open tells it, named by the type, field and value
   } cases[] = {
-      {"DROP TABLE BLTP", lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", "IDS_DB_KIND_BLTP")},
-      {"ALTER TABLE BLTP DROP COLUMN live", lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", "IDS_DB_KIND_BLTP", "live")},
-      {"DROP TABLE PONT", lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", "IDS_DB_KIND_PONT")},
-      {"ALTER TABLE STOR DROP COLUMN height",
+      {CHANGED, "DROP TABLE BLTP", lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", "IDS_DB_KIND_BLTP")},
+      {CHANGED, "ALTER TABLE BLTP DROP COLUMN live",
+       lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", "IDS_DB_KIND_BLTP", "live")},
+      {CHANGED, "DROP TABLE PONT", lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_TABLE_s", "IDS_DB_KIND_PONT")},
+      {CHANGED, "ALTER TABLE STOR DROP COLUMN height",
        lacks("IDS_DB_MODEL_FILE_DAMAGED_NO_FIELD_s_s", "IDS_DB_KIND_STOR", "height")},
-      {"UPDATE BLTP SET dead='heavy'", ""},
-      {"DELETE FROM vur_tables WHERE code='BLTP'", ""},
-      {"", ""},
+      {CHANGED, "UPDATE BLTP SET dead='heavy'", ""},
+      {CHANGED, "DELETE FROM vur_tables WHERE code='BLTP'", ""},
+      {NONE, "", DB_LoadText(IDS_DB_MODEL_FILE_NOT_FOUND).str()},
+      {FOLDER, "", DB_LoadText(IDS_DB_MODEL_FILE_NOT_A_FILE).str()},
+      {TEXT, "", DB_LoadText(IDS_DB_MODEL_FILE_NOT_MODEL).str()},
+      {CUT, "", cut},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(bad);
-    if (!c.sql.empty()) Damage(good, bad, c.sql);
-    // What the model's open tells of the file.
-    CDBDoc probe(FALSE);
-    CString error;
-    DB_COpenReport report;
-    ASSERT_FALSE(DB_CModelFile::Open(*probe.GetModelDB(), bad.c_str(), error, &report)) << c.sql;
-    const std::string opened = (report.damage.IsSet() ? report.damage.Text() : error).c_str();
-    if (!c.reason.empty()) {
-      EXPECT_EQ(opened, c.reason) << c.sql;
+    std::filesystem::remove_all(bad);
+    switch (c.make) {
+      case CHANGED: Damage(good, bad, c.sql); break;
+      case NONE: break;
+      case FOLDER: std::filesystem::create_directory(bad); break;
+      case TEXT: std::ofstream(bad) << "W200 7.5 0\nW100 7.5 0\n"; break;
+      case CUT:
+        std::filesystem::copy_file(good, bad);
+        std::filesystem::resize_file(bad, (std::uintmax_t)(size - 1));
+        break;
+    }
+    const std::string what = c.sql + "/" + std::to_string((int)c.make);
+    // What the model's open tells of a damaged file.
+    std::string opened = c.reason;
+    if (opened.empty()) {
+      CDBDoc probe(FALSE);
+      CString error;
+      DB_COpenReport report;
+      ASSERT_FALSE(DB_CModelFile::Open(*probe.GetModelDB(), bad.c_str(), error, &report)) << what;
+      ASSERT_TRUE(report.damage.IsSet()) << what;
+      opened = report.damage.Text().c_str();
     }
     if (c.sql.find("heavy") != std::string::npos) {
       EXPECT_NE(opened.find("heavy"), std::string::npos) << opened;
     }
     AfxClearMessageLog();
-    EXPECT_EQ(IDCANCEL, RunImport(bad.c_str(), [&](CDialog&, CUserDriver& u) { u.Click(IDOK); })) << c.sql;
+    EXPECT_EQ(IDCANCEL, RunImport(bad.c_str(), [&](CDialog&, CUserDriver& u) { u.Click(IDOK); })) << what;
     EXPECT_EQ(AfxGetQueuedScriptCount(), 1) << "the chooser closed before the user could act";
     AfxClearScriptQueue();
     const std::string own = GMakeMsg("IDS_CMD_BLTP_Cannot_Read_File_s", bad.c_str()).c_str();
-    ASSERT_EQ(AfxGetMessageCount(), 1) << c.sql;
-    EXPECT_EQ(LastMessage(), opened.empty() ? own : own + "\n" + opened) << c.sql;
-    EXPECT_EQ(bltp.GetCount(), 0) << c.sql;
+    ASSERT_EQ(AfxGetMessageCount(), 1) << what;
+    EXPECT_EQ(LastMessage(), own + "\n" + opened) << what;
+    EXPECT_EQ(bltp.GetCount(), 0) << what;
   }
+  std::filesystem::remove_all(bad);
   std::remove(good.c_str());
-  std::remove(bad.c_str());
 }
 
 TEST_F(BeamLoadTypeTest, ImportFromTheDialogReachesItsGrid) {

@@ -139,10 +139,11 @@ TEST_F(RegPageTest, SizesThatShowRoundedKeepTheirStoredValue) {
   EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.123456789);
 }
 
-// A size is a length in the current length unit, at most 10^6 m. A text that is no such
-// number stops OK with the size's one message (named by its title), the focus on it and
-// nothing written; a size of 0 or below is the section's size check's, which refuses it
-// as it refuses sizes that do not fit together: "cannot calculate the stiffness". Retyping
+// A size is a length in the current length unit, 0 to 10^6 m. A text that is no such
+// number (below 0 too) stops OK with the size's one message (named by its title), the
+// focus on it and nothing written; a size of 0 the shape needs is the section's size
+// check's, which refuses it as it refuses sizes that do not fit together: "cannot
+// calculate the stiffness". Retyping
 // a rounded size stores what was typed.
 TEST_F(RegPageTest, ASizeTheFieldDoesNotTakeIsRefusedWithItsOneMessage) {
   doc->GetUnitCtrl()->SetUnitSystem("kN", "mm");
@@ -157,14 +158,14 @@ TEST_F(RegPageTest, ASizeTheFieldDoesNotTakeIsRefusedWithItsOneMessage) {
   } cases[] = {{4, 0, "abc", nullptr},
                {4, 0, "", nullptr},
                {4, 0, "0", "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"},
-               {4, 0, "-300", "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"},
+               {4, 0, "-300", nullptr},  // no size is below 0: refused by the field, named
                {4, 0, "1e400", nullptr},
                {4, 0, "nan", nullptr},
                {4, 0, "1000000001", nullptr},
                {4, 1, "12abc", nullptr},
                // a second flange thickness of 0 ("as the first") the section takes, a
-               // negative one it refuses
-               {5, 5, "-1", "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"},
+               // negative one the field refuses
+               {5, 5, "-1", nullptr},
                // a web wider than the flange
                {5, 2, "200", "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness"}};
   for (const Case& c : cases) {

@@ -653,8 +653,9 @@ TEST_F(SrcPageTest, RefusedInputIsToldAndWritesNothing) {
 
 // The sizes the user can type into are the page's number fields: a concrete or steel size
 // that is no length up to the model's extent stops OK with that size's one message, the
-// focus on it, before the composite material is looked at; a size of 0 or below is the
-// size check's, which refuses the section ("cannot calculate the stiffness"). The steel
+// focus on it, before the composite material is looked at (a size below 0 among them); a
+// size of 0 the shape needs is the size check's, which refuses the section ("cannot
+// calculate the stiffness"). The steel
 // group not shown lists no field.
 TEST_F(SrcPageTest, ASizeTheFieldDoesNotTakeIsRefusedBeforeAnythingElse) {
   ASSERT_TRUE(sect.TR_Add(13, Rhb()));
@@ -665,7 +666,7 @@ TEST_F(SrcPageTest, ASizeTheFieldDoesNotTakeIsRefusedBeforeAnythingElse) {
     const char* message;  // nullptr: the size's own refusal
   } cases[] = {{IDC_SECT_SRC_CONC_SIZE1, "0", kCantCalc},
                {IDC_SECT_SRC_CONC_SIZE2, "abc", nullptr},
-               {IDC_SECT_SRC_SIZE3, "-0.01", kCantCalc},
+               {IDC_SECT_SRC_SIZE3, "-0.01", nullptr},
                {IDC_SECT_SRC_SIZE1, "1e7", nullptr},
                {IDC_SECT_SRC_SIZE1, "", nullptr}};
   for (const Case& c : cases) {

@@ -227,7 +227,7 @@ TEST_F(SheetTest, ARecordInUseIsNotDeletedAndToldOnce) {
   beam.type = MembType::Beam;
   beam.storyKey = 3;
   beam.sectKey = 2;
-  beam.matlKey = 5;
+  beam.matlKey = 2;  // a concrete material of its own, as its section is concrete
   beam.points.Add(ka);
   beam.points.Add(kb);
   ASSERT_TRUE(memb->TR_Add(beam));
@@ -246,7 +246,7 @@ TEST_F(SheetTest, ARecordInUseIsNotDeletedAndToldOnce) {
     const char* head;
     const char* rows;
   } cases[] = {
-      {0, IDC_MP_BTN_DELETE, 4, CClassMatl::m_nClassID, 5, "IDS_CMD_MP_ERROR_Cannot_Delete_Material",
+      {0, IDC_MP_BTN_DELETE, 1, CClassMatl::m_nClassID, 2, "IDS_CMD_MP_ERROR_Cannot_Delete_Material",
        "1:C30 2:C35 3:C40 4:Q235 5:Q355 6:C40/Q355"},
       {1, IDC_MP_SECT_DELETE, 1, CClassSect::m_nClassID, 2, "IDS_CMD_MP_ERROR_Cannot_Delete_section",
        "1:C500x500 2:C300x600 3:H400x200x8x13"},

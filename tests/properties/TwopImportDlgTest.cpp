@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,8 +15,10 @@
 #include "afx/CEdit.h"
 #include "afx/CListCtrl.h"
 #include "afx/CUserDriver.h"
+#include "common/CCmdNumberRule.h"
 #include "db/CClassTwop.h"
 #include "db/CDBDoc.h"
+#include "db/DB_CModelFile.h"
 #include "db/DBText.h"
 #include "properties/CModelPropTwopImport.h"
 #include "res/resource.h"
@@ -61,6 +65,27 @@ class TwopImportDlgTest : public HostDocTest {
     for (INT_PTR i = 0; i < keys.GetSize(); ++i)
       s += (s.empty() ? "" : ",") + std::to_string(keys[i]) + ":" + recs[i].name.c_str();
     return s;
+  }
+  // A model file at path holding wall-opening types of these names, then changed by sql.
+  static void SaveTypes(const std::string& path, std::initializer_list<const char*> names, const char* sql = nullptr) {
+    {
+      CDBDoc other(FALSE);
+      other.NewModel();
+      CClassTwop t;
+      t.ConnectToDB(other.GetModelDB());
+      for (const char* name : names) {
+        T_TWOP_D r;
+        r.name = name;
+        ASSERT_TRUE(t.TR_Add(r));
+      }
+      CString err;
+      ASSERT_TRUE(other.SaveModel(path.c_str(), err)) << err.c_str();
+    }
+    if (!sql) return;
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &h), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(h);
   }
   void Store(UINT key, const char* name) {
     T_TWOP_D t;
@@ -217,13 +242,65 @@ TEST_F(TwopImportDlgTest, AStartNumberFromWhichTheTypesRunPastTheKeysIsRefused) 
 }
 
 // A file that cannot be read is told as the dialog opens, which then closes: there is
-// nothing to choose from.
+// nothing to choose from. Why is told as the model's open tells it, in its text (never its
+// key).
 TEST_F(TwopImportDlgTest, AFileThatCannotBeReadIsToldOnOpening) {
-  EXPECT_EQ(Run("/no/such/model.zel", [](CDialog&, CUserDriver& u) { u.Click(IDOK); }), IDCANCEL);
-  EXPECT_EQ(AfxGetQueuedScriptCount(), 1) << "the chooser closed before the user could act";
-  AfxClearScriptQueue();
-  ASSERT_EQ(AfxGetMessageCount(), 1);
-  EXPECT_NE(std::string(AfxGetLastMessage()->text.c_str()).find("/no/such/model.zel"), std::string::npos);
+  const std::string good = ::testing::TempDir() + "twop_unreadable_good.zel";
+  SaveTypes(good, {});
+  const long long size = (long long)std::filesystem::file_size(good);
+  const std::string bad = ::testing::TempDir() + "twop_unreadable.zel";
+  const struct Case {
+    std::function<void()> make;
+    std::string reason;
+  } cases[] = {
+      {[] {}, DB_LoadText(IDS_DB_MODEL_FILE_NOT_FOUND).str()},
+      {[&] { std::filesystem::create_directory(bad); }, DB_LoadText(IDS_DB_MODEL_FILE_NOT_A_FILE).str()},
+      {[&] { std::ofstream(bad) << "W1 900 2100 0\n"; }, DB_LoadText(IDS_DB_MODEL_FILE_NOT_MODEL).str()},
+      {[&] {
+         std::filesystem::copy_file(good, bad);
+         std::filesystem::resize_file(bad, (std::uintmax_t)(size - 8));
+       },
+       GMakeMsg("IDS_DB_MODEL_FILE_DAMAGED_LENGTH_s_s", std::to_string(size - 8).c_str(), std::to_string(size).c_str())
+           .str()},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(bad);
+    c.make();
+    AfxClearMessageLog();
+    EXPECT_EQ(Run(bad.c_str(), [](CDialog&, CUserDriver& u) { u.Click(IDOK); }), IDCANCEL) << c.reason;
+    EXPECT_EQ(AfxGetQueuedScriptCount(), 1) << "the chooser closed before the user could act";
+    AfxClearScriptQueue();
+    ASSERT_EQ(AfxGetMessageCount(), 1) << c.reason;
+    EXPECT_EQ(std::string(AfxGetLastMessage()->text.c_str()),
+              std::string(GMakeMsg("IDS_CMD_TWOP_Cannot_Read_File_s", bad.c_str()).c_str()) + "\n" + c.reason);
+  }
+  std::filesystem::remove_all(bad);
+  std::remove(good.c_str());
+}
+
+// A type the other file keeps with a value outside its field's range (saved before the
+// range was declared) cannot join the model: OK names the type, the field, the value and
+// what the field accepts, and writes nothing.
+TEST_F(TwopImportDlgTest, ATypeKeptOutsideItsRangeIsToldByNameFieldAndValue) {
+  const std::string path = ::testing::TempDir() + "twop_kept.zel";
+  SaveTypes(path, {"W1", "W2"}, "UPDATE TWOP SET dim1=1e308 WHERE name='W2'");
+  const std::string before = Names();
+  std::string told;
+  EXPECT_EQ(Run(path.c_str(),
+                [&](CDialog&, CUserDriver& u) {
+                  AfxClearMessageLog();
+                  u.Click(IDC_TWOP_ALL);
+                  u.Click(IDOK);
+                  told = AfxGetMessageCount() == 1 ? AfxGetLastMessage()->text.c_str() : "?";
+                  u.Click(IDCANCEL);
+                }),
+            IDCANCEL);
+  const CCmdNumberRule dim1 = CCmdNumberRule::Of<T_TWOP_D>("dim1");
+  EXPECT_EQ(told, GMakeMsg("IDS_CMD_IMPORT_VALUE_REFUSED_s_s_s_s_n", "W2", DB_LoadText("IDS_DB_FIELD_TWOP_dim1").c_str(),
+                           dim1.Show(1e308).c_str(), dim1.Accepts().c_str())
+                      .str());
+  EXPECT_EQ(Names(), before) << "nothing written";
+  std::remove(path.c_str());
 }
 
 // A file of the current format lacking a column of the types' table is told with the
@@ -231,21 +308,7 @@ TEST_F(TwopImportDlgTest, AFileThatCannotBeReadIsToldOnOpening) {
 // open tells it.
 TEST_F(TwopImportDlgTest, AFileLackingAColumnIsToldWhatItLacks) {
   const std::string path = ::testing::TempDir() + "twop_lacking.zel";
-  {
-    CDBDoc other(FALSE);
-    other.NewModel();
-    CClassTwop t;
-    t.ConnectToDB(other.GetModelDB());
-    T_TWOP_D r;
-    r.name = "W1";
-    ASSERT_TRUE(t.TR_Add(1, r));
-    CString err;
-    ASSERT_TRUE(other.SaveModel(path.c_str(), err)) << err.c_str();
-  }
-  sqlite3* h = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &h), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(h, "ALTER TABLE TWOP DROP COLUMN dim2", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(h);
+  SaveTypes(path, {"W1"}, "ALTER TABLE TWOP DROP COLUMN dim2");
   EXPECT_EQ(Run(path.c_str(), [](CDialog&, CUserDriver& u) { u.Click(IDOK); }), IDCANCEL);
   AfxClearScriptQueue();
   ASSERT_EQ(AfxGetMessageCount(), 1);

@@ -470,7 +470,7 @@ const std::vector<std::string>& CRandomRun::StartLines() {
       "put MEMB 4 type=202 storyKey=3 points=3,4 thikKey=2",
       "put MEMB 5 type=301 storyKey=3 points=1,2,3,4 thikKey=1",
       "put MEMB 6 type=206 storyKey=3 points=2,5 sectKey=3",
-      "put MEMB 7 type=201 storyKey=9 points=9,10 sectKey=2 matlKey=4",
+      "put MEMB 7 type=201 storyKey=9 points=9,10 sectKey=3 matlKey=4",
       "put MEMB 8 type=201 storyKey=3 points=5,6 sectKey=2",
       "put TWOP 1 name=W1 dim1=1.2 dim2=2.1 dim3=0.9", "put TWOP 2 name=D1 dim1=0.9 dim2=2.1 dim3=0",
       "put AWOP 4 twop=1,2 pos=3,0.5",

@@ -193,7 +193,7 @@ TEST_F(ActiveIdentityDlg, ARefillKeepsTheChoiceAndAChosenItemGoneIsTold) {
     const char* calls;  // the view calls of the press that acts
   } cases[] = {
       {"a beam's section changed", IDC_ACTID_MEMB_TYPE, {MembType::Beam}, IDC_ACTID_ACTIVATE,
-       [&] { SetSection(1, 3); }, true, "", "ActivateObjects 1,2,3|1,2"},
+       [&] { SetSection(1, 2); }, true, "", "ActivateObjects 1,2,3|1,2"},
       {"a story's dead load changed", IDC_ACTID_STORY, {3, 9}, IDC_ACTID_ADD, [&] { SetDeadLoad(3, 7.5); }, true, "",
        "ChangeActiveObjects1 1,2,3,4,5,6,7,8|1,2,3,4,5,6"},
       {"a view change", IDC_ACTID_STORY, {3}, IDC_ACTID_ACTIVATE, [&] { doc->UpdateAllViews(nullptr, 7); }, false, "",

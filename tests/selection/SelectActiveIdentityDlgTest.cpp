@@ -289,7 +289,7 @@ TEST_F(SelectActiveDlg, ListsOfWhatMembersUseFollowChangesUndoAndRedo) {
        {[&] { ASSERT_TRUE(Table<CClassMemb>()->TR_Del(3u)); }}, "201,202,205,301"},
       {"a member's angle changed", QUERY_MEMB_TYPE, "101,201,202,205,301",
        {[&] { modify(3, [](T_MEMB_D& m) { m.beta = 30; }); }}, "101,201,202,205,301"},
-      {"a member's section changed", QUERY_SECTION, "1,2,3", {[&] { SetSection(6, 1); }}, "1,2"},
+      {"a member's section changed", QUERY_SECTION, "1,2,3", {[&] { SetSection(6, 1, 1); }}, "1,2"},
       {"a member's thickness changed", QUERY_THICKNESS, "1,2",
        {[&] { modify(4, [](T_MEMB_D& m) { m.thikKey = 2; }); }}, "2"},
       {"a member added on an empty story", QUERY_STOR, "3,9",
@@ -340,7 +340,7 @@ TEST_F(SelectActiveDlg, ARefillKeepsTheChosenItemsAndOneGoneIsTold) {
   } cases[] = {
       {"the chosen story's dead load changed", QUERY_STOR, {3}, 0, [&] { SetDeadLoad(3, 7.5); }, 1, "",
        "1,2,3,4,5,6|1,2,3,4,5"},
-      {"a member's section changed", QUERY_MEMB_TYPE, {MembType::Beam}, 0, [&] { SetSection(1, 3); }, 1, "",
+      {"a member's section changed", QUERY_MEMB_TYPE, {MembType::Beam}, 0, [&] { SetSection(1, 2); }, 1, "",
        "1,2,3|1,2"},
       {"a view change", QUERY_STOR, {3, 9}, 1, [&] { doc->UpdateAllViews(nullptr, 7); }, 0, "", "-|1,2,5,6"},
       {"a chosen story left empty", QUERY_STOR, {3, 9}, 0,

@@ -72,11 +72,13 @@ class SelectFixture : public HostDocTest {
     AfxDiscardQueuedMessages();
     HostDocTest::TearDown();
   }
-  // A member's section, a story's dead load, written as another window would.
-  void SetSection(UINT memb, UINT sect) {
+  // A member's section (with its own material, where a section of another kind needs one
+  // of that kind), a story's dead load, written as another window would.
+  void SetSection(UINT memb, UINT sect, UINT matl = 0) {
     T_MEMB_D m;
     ASSERT_TRUE(Table<CClassMemb>()->Get(memb, m));
     m.sectKey = sect;
+    if (matl) m.matlKey = matl;
     ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(memb, m));
   }
   void SetDeadLoad(UINT story, double dl) {

@@ -195,7 +195,10 @@ TEST_F(SelectIdentityDlg, PicksSelectListItemsByTheirEdits) {
     ASSERT_TRUE(user.Key(IDC_SELID_PICK_TYPE, VK_RETURN));
     EXPECT_EQ(Selected(), c.selected) << c.typed;
   }
-  EXPECT_EQ(AfxGetMessageCount(), 0) << "a pick that finds nothing tells nothing";
+  // A number that names no item selects nothing and says so (0, 11); a text that is no
+  // number is no pick.
+  EXPECT_EQ(AfxGetMessageCount(), 2) << "a pick that finds nothing says so";
+  EXPECT_EQ(LastMessage(), GMakeMsg("IDS_CMD_IDENTITY_PICK_NOT_LISTED_u", 11u).str());
   ChooseCategory(2);  // sections: the section edit is shown at the type edit's place
   EXPECT_EQ(Rect(IDC_SELID_PICK_SECT), Rect(IDC_SELID_PICK_TYPE));
   ASSERT_TRUE(user.Check(IDC_SELID_MULTI_PICK, 0));
@@ -237,16 +240,13 @@ TEST_F(SelectIdentityDlg, UsedListsFollowWhatTheMembersUse) {
   Open();
   ChooseCategory(2);
   EXPECT_EQ(List().GetCount(), 3);
-  SetSection(6, 1);
+  SetSection(6, 1, 1);
   EXPECT_EQ(List().GetCount(), 2) << "section 3 no longer used";
   ASSERT_TRUE(doc->Undo());
   EXPECT_EQ(List().GetCount(), 3);
   ChooseCategory(1);
   EXPECT_EQ(List().GetCount(), 4);
-  T_MEMB_D m;
-  ASSERT_TRUE(Table<CClassMemb>()->Get(6, m));
-  m.matlKey = 1;
-  ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(6u, m));
+  SetSection(6, 1, 1);  // a concrete section and material in place of the steel ones
   EXPECT_EQ(List().GetCount(), 3) << "material 4 no longer used";
 }
 

@@ -5,6 +5,7 @@
 
 #include "afx/AfxMessageBox.h"
 #include "res/resource.h"
+#include "ui/GMsg.h"
 #include "selection/CCMUnselectIdentityDlg.h"
 #include "IdentityDlgFixture.h"
 
@@ -205,19 +206,23 @@ TEST_F(UnselectIdentityDlg, MemberTypesAreNumberedAndThePickFindsThem) {
     EXPECT_EQ(Selected(), c.selected) << c.typed;
   }
 
-  // The analysis model lists the element types, numbered alike; its pick takes the code.
+  // The analysis model lists the element types, each numbered with the code its pick takes;
+  // a number no type has selects nothing and says so.
   ToAnalysis();
   CClassPMemb::GetMembTypeList(codes, names);
   ASSERT_EQ(List().GetCount(), (int)codes.GetSize());
   CString t;
   List().GetText(3, t);
-  EXPECT_EQ(std::string(t.c_str()), std::string("4_") + names[3].c_str());
+  EXPECT_EQ(std::string(t.c_str()), std::string("209_") + names[3].c_str());
   ASSERT_EQ(List().GetItemData(3), 209u);
   ASSERT_TRUE(user.Check(IDC_UNSELID_MULTI_PICK, 0));
   for (const char* typed : {"209", "4"}) {
+    AfxClearMessageLog();
     dlg->GetDlgItem(IDC_UNSELID_PICK_TYPE)->SetWindowText(typed);
     ASSERT_TRUE(user.Key(IDC_UNSELID_PICK_TYPE, VK_RETURN));
-    EXPECT_EQ(Selected(), std::string(typed) == "209" ? "209" : "-") << typed;
+    const bool listed = std::string(typed) == "209";
+    EXPECT_EQ(Selected(), listed ? "209" : "-") << typed;
+    EXPECT_EQ(LastMessage(), listed ? std::string() : GMakeMsg("IDS_CMD_IDENTITY_PICK_NOT_LISTED_u", 4u).str()) << typed;
   }
 }
 

@@ -60,7 +60,7 @@ const MemberCase kMembers[] = {
     {"steel beam", MembType::Beam, 3, 0, 0, 4},
     {"SRC column", MembType::Column, SRC_SECT, 0, 0, 6},
     {"SRC beam: the story names none", MembType::Beam, SRC_SECT, 0, 0, 0},
-    {"column of its own Q355", MembType::Column, 1, 0, 5, 5},
+    {"steel column of its own Q355", MembType::Column, 3, 0, 5, 5},
 };
 
 class AppliedMaterialTest : public ToolsFixture {

@@ -14,6 +14,8 @@
 #include "afx/CUserDriver.h"
 #include "ui/CMsgDll.h"
 #include "db/CClassCurv.h"
+#include "db/DBText.h"
+#include "db/DBUnitText.h"
 #include "res/resource.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/CCmdQueryDlg.h"
@@ -189,6 +191,39 @@ TEST_F(CmdQueryDlgTest, MemberTextLeavesOutGapsAndShowsAnArc) {
                          Fmt("IDS_CMD_QUERY_CENTER"), InM("IDS_CMD_QUERY_GX_s_g", "  ", 0.0),
                          InM("IDS_CMD_QUERY_GY_s_g", "  ", 3.0), InM("IDS_CMD_QUERY_GZ_s_g", "  ", 9.0),
                          InM("IDS_CMD_QUERY_RADIUS_G", 3.0), ""}));
+}
+
+// A slab whose corners a file kept at 1e308 has an area no double holds, and such a point
+// lies beyond any count of millimetres: both show as out of range, never as inf or nan.
+TEST_F(CmdQueryDlgTest, ValuesBeyondAnyNumberShowAsOutOfRange) {
+  const UINT q1 = AddPoint(6, 0, 0, 21), q2 = AddPoint(6, 6, 0, 22);
+  const UINT slab = AddMemb(MembType::Slab, {p1, q1, q2, p3}, {});
+  ASSERT_TRUE(StoreUnchecked("PONT", q1, "x", "1e308") && StoreUnchecked("PONT", q1, "y", "-1e308"));
+  ASSERT_TRUE(StoreUnchecked("PONT", q2, "x", "1e308") && StoreUnchecked("PONT", p3, "y", "1e308"));
+  const std::string out = DB_LoadText(IDS_DB_VALUE_OUT_OF_RANGE).str();
+  // The key's text with the value shown in place of its %g (and the indent of its %s).
+  auto with = [&](const char* key, const char* unit) {
+    std::string text = app->LoadStr(key);
+    if (const size_t s = text.find("%s"); s != std::string::npos) text.replace(s, 2, "  ");
+    const size_t g = text.rfind("%g");
+    return text.replace(g, 2, out) + " " + unit;
+  };
+  auto noInfNorNan = [](const Lines& lines) {
+    for (const std::string& l : lines) {
+      EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+      EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+    }
+  };
+  CUserDriver(dlg).SelectTab(IDC_QUERY_TAB, 1);
+  const Lines area = Query(std::to_string(Table<CClassMemb>()->GetMembNoByKey(slab)).c_str());
+  EXPECT_NE(std::find(area.begin(), area.end(), with("IDS_CMD_QUERY_AREA_g", "m^2")), area.end());
+  noInfNorNan(area);
+  CUserDriver(dlg).SelectTab(IDC_QUERY_TAB, 0);
+  ASSERT_TRUE(doc->ChangeUnitSystem("kN", "mm"));
+  const Lines point = Query("21");
+  ASSERT_GE(point.size(), 4u);
+  EXPECT_EQ(point[2], with("IDS_CMD_QUERY_X_s_g", "mm"));
+  noInfNorNan(point);
 }
 
 TEST_F(CmdQueryDlgTest, UserNamesArePrintedAsTheyStand) {

@@ -385,11 +385,9 @@ TEST_F(ToolsDlgTest, MaterialAndSectionRowsOfferTheAppliedMaterialsSections) {
   Table<CClassSect>()->GetKeyListByMatl(applied, expected);
   EXPECT_EQ(sect->GetItemDataArray().vec(), expected.vec());
 
-  // A material that its list does not offer is shown all the same, never the list's first.
-  T_MEMB_D m;
-  ASSERT_TRUE(memb->Get(col, m));
-  m.matlKey = 4;  // steel, not offered for a concrete section
-  ASSERT_TRUE(memb->TR_Modify(col, m));
+  // A material that its list does not offer (a model saved so: the table refuses a steel
+  // material on a concrete section) is shown all the same, never the list's first.
+  ASSERT_TRUE(StoreUnchecked("MEMB", col, "matlKey", "4"));  // steel, not offered for a concrete section
   Page()->SendMessage(WM_MEMBDATACTRL_CHANGED, 201);
   EXPECT_EQ(Row("IDS_CMD_ATTR_MEMB_MATERIAL")->GetCmbItemData(), 4u);
   EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_MATERIAL"), "Q235");

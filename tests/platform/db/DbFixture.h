@@ -82,7 +82,9 @@ class DbTest : public ::testing::Test {
     s.key = key;
     s.name = name;
     s.mdulKey = tower;
-    s.planKey = 1;
+    // Standard floor 1 serves the main tower (the base story's); another tower's stories
+    // stand on none, a standard floor serving one tower only.
+    s.planKey = tower == 1 ? 1 : 0;
     s.height = h;
     return s;
   }

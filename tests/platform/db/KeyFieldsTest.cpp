@@ -155,8 +155,11 @@ TEST_F(KeyGuards, AMaterialNamedWhereItsKindIsTakenStaysWholeAndOfItsKind) {
   }
 }
 
-// A member takes a material of any kind: the member keeps it from going, not its kind.
-TEST_F(KeyGuards, AMemberKeepsItsMaterialFromGoingButNotFromChangingKind) {
+// A member's own material is of the kind its section takes (section 3, steel; 2, concrete): the
+// member keeps it from going and from changing kind, and keeps its section from changing
+// kind; a write of the member giving it another kind is refused, as one naming a material
+// of another kind than its section's.
+TEST_F(KeyGuards, AMembersOwnMaterialAndSectionKeepOneKind) {
   ASSERT_TRUE(Put("PONT", 901, {"storyKey=2", "x=1", "y=2"}));
   ASSERT_TRUE(Put("PONT", 902, {"storyKey=2", "x=7", "y=2"}));
   T_MATL_D q;
@@ -164,12 +167,22 @@ TEST_F(KeyGuards, AMemberKeepsItsMaterialFromGoingButNotFromChangingKind) {
   q.key = 9;
   q.name = "Q9";
   ASSERT_TRUE(matl->TR_Add(q));
-  ASSERT_TRUE(Put("MEMB", 901, {"type=201", "storyKey=2", "points=901,902", "sectKey=2", "matlKey=9"}));
+  EXPECT_FALSE(Put("MEMB", 901, {"type=201", "storyKey=2", "points=901,902", "sectKey=2", "matlKey=9"}))
+      << "a steel material on a concrete section";
+  ASSERT_TRUE(Put("MEMB", 901, {"type=201", "storyKey=2", "points=901,902", "sectKey=3", "matlKey=9"}));
   EXPECT_FALSE(matl->Del(9));
   T_MATL_D m;
   ASSERT_TRUE(matl->Get(9, m));
   m.type = "C";
-  EXPECT_TRUE(matl->TR_Modify(9, m));
+  const DB_CWriteRefusal held = matl->DescribeWrite(9, 9, m);
+  EXPECT_EQ(held.kind, DB_WRITE_KIND_HELD);
+  EXPECT_EQ(held.use.user.classId, (UINT)DB_CLASS_MEMB);
+  EXPECT_EQ(held.use.user.key, 901u);
+  EXPECT_FALSE(matl->TR_Modify(9, m));
+  EXPECT_FALSE(Put("SECT", 3, {"iMatlType=1"})) << "the member's section turned concrete";
+  EXPECT_FALSE(Put("MEMB", 901, {"sectKey=2"})) << "the member given a concrete section";
+  EXPECT_TRUE(Put("MEMB", 901, {"sectKey=2", "matlKey=1"})) << "both of one kind again";
+  EXPECT_TRUE(matl->TR_Modify(9, m)) << "named by nothing, the material may change kind";
 }
 
 // A write naming a material that does not exist is refused like any reference's.

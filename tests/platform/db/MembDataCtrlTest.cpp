@@ -116,9 +116,10 @@ T_DMTP_D Block(int lead, std::initializer_list<int> values) {
 }
 
 TEST_F(MembData, EachChangeIsOneUndoStepThenItsNotice) {
+  // Another material of the beam's section's kind (concrete).
   UINT otherMatl = 0;
   CUIntArray matls;
-  Table<CClassMatl>()->GetKeyList(matls);
+  Table<CClassMatl>()->GetKeyListByType(matls, "C");
   otherMatl = matls[matls.GetSize() - 1];
   put("MASG", beam, {"tempFlag=1", "temp[0]=20"});
   put("PASG", a, {"support=111000"});

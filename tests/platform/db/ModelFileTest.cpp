@@ -698,8 +698,8 @@ TEST_F(ModelFile, DamageNamesTableRecordFieldAndValue) {
 // A reference declared after model files held its field (an SRC section's composite
 // material): a file whose key names nothing opens with the key released, told; the file
 // is not refused. A story's concrete cell naming a steel material (a kind the field did
-// not check when the file was saved) opens as stored, and stays through a write of the
-// story's other fields; a write that names another steel material there is refused.
+// not check when the file was saved) opens as stored, told, and stays through a write of
+// the story's other fields; a write that names another steel material there is refused.
 TEST_F(ModelFile, KeysDeclaredSinceAFileWasSavedNeverLockItOut) {
   CString err;
   CDBDoc good(FALSE);
@@ -710,12 +710,12 @@ TEST_F(ModelFile, KeysDeclaredSinceAFileWasSavedNeverLockItOut) {
     const char* code;
     UINT key;
     const char* dump;  // the field as it reads once open
-    size_t notes;  // the key released is told
+    size_t notes;  // the key released is told, and the kind kept
   };
   const Case cases[] = {
       {"UPDATE SECT SET \"Part1.nSrcMatl\"=77 WHERE key=1", "SECT", 1, "Part1.nSrcMatl=0", 1},
       {"UPDATE SECT SET \"Part2.nSrcMatl\"=6 WHERE key=2", "SECT", 2, "Part2.nSrcMatl=6", 0},
-      {"UPDATE STOR SET colmMatlKey=5 WHERE key=3", "STOR", 3, "colmMatlKey=5", 0},
+      {"UPDATE STOR SET colmMatlKey=5 WHERE key=3", "STOR", 3, "colmMatlKey=5", 1},
   };
   for (const Case& c : cases) {
     fs::copy_file(Path("good.zel"), Path("old.zel"), fs::copy_options::overwrite_existing);
@@ -724,7 +724,10 @@ TEST_F(ModelFile, KeysDeclaredSinceAFileWasSavedNeverLockItOut) {
     DB_COpenReport report;
     ASSERT_TRUE(other.OpenModel(Path("old.zel").c_str(), err, report)) << c.sql << ": " << err.c_str();
     EXPECT_EQ(report.notes.size(), c.notes) << c.sql << ": " << report.ChangesText().c_str();
-    if (c.notes) {
+    if (c.notes && std::string(c.code) == "STOR") {
+      EXPECT_EQ(report.notes[0].breach, DB_BREACH_RULE) << c.sql;
+      EXPECT_EQ(report.notes[0].field, "colmMatlKey") << c.sql;
+    } else if (c.notes) {
       EXPECT_EQ(report.notes[0].breach, DB_BREACH_REFERENCE) << c.sql;
       EXPECT_EQ(report.notes[0].field, "Part1.nSrcMatl") << c.sql;
       EXPECT_EQ(report.notes[0].was, "77") << c.sql;

@@ -70,17 +70,27 @@ TEST_F(Stories, AStandardFloorStaysWhileAStoryStandsOnIt) {
   EXPECT_TRUE(plan->Exist(p2));
 }
 
-// The stories of one standard floor come from every tower, in sequence order.
+// The stories of one standard floor, in sequence order; a standard floor serves the
+// stories of one tower only: a story of another tower is refused it, told as the rule's.
 TEST_F(Stories, StoriesOfAStandardFloorInSequenceOrder) {
   Build();
   const UINT p2 = plan->GetKey("P2");
-  for (const char* name : {"T1", "2F"}) {
+  for (const char* name : {"T2", "T1"}) {
     T_STOR_D s;
-    const UINT k = stor->GetKey(name, name[0] == 'T' ? 2 : 1);
+    const UINT k = stor->GetKey(name, 2);
     ASSERT_TRUE(stor->Get(k, s));
     s.planKey = p2;
     ASSERT_TRUE(stor->TR_Modify(k, s));
   }
+  T_STOR_D s;
+  const UINT k2 = stor->GetKey("2F", 1);
+  ASSERT_TRUE(stor->Get(k2, s));
+  s.planKey = p2;
+  const DB_CWriteRefusal why = stor->DescribeWrite(k2, k2, s);
+  EXPECT_EQ(why.kind, DB_WRITE_RULE);
+  EXPECT_EQ(why.field, "planKey");
+  EXPECT_EQ(why.ruleRecord.key, k2);
+  EXPECT_FALSE(stor->TR_Modify(k2, s));
   auto names = [&](UINT planKey) {
     CUIntArray k;
     stor->GetKeyListByPlanK(k, planKey);
@@ -88,8 +98,8 @@ TEST_F(Stories, StoriesOfAStandardFloorInSequenceOrder) {
     for (UINT key : k) out += (out.empty() ? "" : ",") + std::string(stor->GetName(key).c_str());
     return out;
   };
-  EXPECT_EQ(names(p2), "2F,T1");
-  EXPECT_EQ(names(1), "Base,1F,3F,T2");
+  EXPECT_EQ(names(p2), "T1,T2");
+  EXPECT_EQ(names(1), "Base,1F,2F,3F");
   EXPECT_EQ(names(99), "");
 }
 
@@ -230,8 +240,10 @@ TEST_F(Stories, ReplaceAllStoriesOfATower) {
   EXPECT_TRUE(db->Undo());
   EXPECT_EQ(Names(stor), "Base,A,B,T1,T2");
   EXPECT_FALSE(stor->TR_Add(Arr({Story("Z")}), 1, 99));  // no such tower
-  // Without replacing, the records join the tower.
-  ASSERT_TRUE(stor->TR_Add(Arr({Story("T3", 1)}), 0, 2));
+  // Without replacing, the records join the tower (on no standard floor: floor 1 serves
+  // the main tower).
+  T_STOR_D t3 = Story("T3", 2);
+  ASSERT_TRUE(stor->TR_Add(Arr({t3}), 0, 2));
   EXPECT_EQ(TowerNames(2), "T1,T2,T3");
 }
 

@@ -2,7 +2,7 @@
 // the model's block (T_FIMP_D.h), in internal units, in the block's order.
 //
 // Each parameter's own range, label and form are the model database's (FimpSlots.h), which
-// holds them for every write.
+// holds them for every write; the rules between them too (kRuleFiberCurve).
 //
 // Rules between parameters (a pair), each naming the parameter that must be the greater and
 // what it must exceed: a point that comes later on a curve lies beyond the one before it -
@@ -19,6 +19,7 @@
 // third strain is the one the conversion (FiberTrilinear.h) gives.
 #pragma once
 #include "db/DBField.h"
+#include "db/DB_CRecordRule.h"
 #include "db/FimpSlots.h"
 
 // The range of a slot; unset for a slot without one and for a kind, model or slot outside
@@ -45,3 +46,9 @@ const FiberPairRule* FiberBrokenPair(int kind, int model, const double* p, const
 // Whether p meets its model's rules: every slot of the form p is in (slot 0 of a
 // trilinear block) in its range, and no pair broken.
 bool FiberParamsHold(int kind, int model, const double* p);
+
+// The rules between the parameters, kept by the fiber material table (declared with the
+// parameters, DB_CRecordRule.h): a write whose block breaks one is refused, a model file
+// holding one opens with it told; a rule broken as the record stores it, both sides kept,
+// passes (FiberBrokenPair's kept).
+extern const DB_CRecordRule kRuleFiberCurve;

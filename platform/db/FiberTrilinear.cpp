@@ -1,4 +1,4 @@
-#include "analysis/FiberTrilinear.h"
+#include "db/FiberTrilinear.h"
 
 namespace {
 

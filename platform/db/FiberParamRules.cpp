@@ -1,10 +1,16 @@
-#include "analysis/FiberParamRules.h"
+#include "db/FiberParamRules.h"
 
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
 
-#include "analysis/FiberTrilinear.h"
+#include <string>
+
+#include "db/DBClassIds.h"
+#include "db/DBText.h"
+#include "db/DB_CDataBase.h"
+#include "db/DB_CDataClass.h"
+#include "db/FiberTrilinear.h"
 #include "db/T_FIMP_D.h"
 
 namespace {
@@ -118,3 +124,37 @@ bool FiberParamsHold(int kind, int model, const double* p) {
   }
   return FiberBrokenPair(kind, model, p) == nullptr;
 }
+
+// ---- the rule the fiber material table keeps ----------------------------------------------
+
+namespace {
+
+const char* SlotLabel(int kind, int model, int slot) {
+  const FimpSlot* s = FimpSlotOf(kind, model, slot);
+  return s && s->label ? s->label : "";
+}
+
+void CheckFiberCurve(const DB_CRecordRule& rule, const DB_CRuleWrite& w, std::vector<DB_CRuleBreach>& out) {
+  for (const DB_CRuleItem& it : w.items) {
+    const T_FIMP_D& r = *static_cast<const T_FIMP_D*>(it.rec);
+    const auto* kept = static_cast<const T_FIMP_D*>(it.kept);
+    const bool sameModel = kept && kept->kind == r.kind && kept->model == r.model;
+    const FiberPairRule* broken = FiberBrokenPair(r.kind, r.model, r.param, sameModel ? kept->param : nullptr);
+    if (!broken) continue;
+    DB_CRuleBreach b;
+    b.rule = &rule;
+    b.key = "IDS_DB_RULE_FIBER_PAIR_s_s";
+    const DB_CDataClass* table = w.db->GetClass(DB_CLASS_FIMP);
+    b.record = DB_CRecordId{DB_CLASS_FIMP, it.key, table ? table->GetUserTextOf(it.key, it.rec) : CString()};
+    b.field = "param[" + std::to_string(broken->slot) + "]";
+    const char* other = broken->other >= 0 ? SlotLabel(r.kind, r.model, broken->other) : broken->otherText;
+    b.text.Format(DB_LoadText(b.key).c_str(), SlotLabel(r.kind, r.model, broken->slot), other ? other : "");
+    out.push_back(std::move(b));
+    if (!w.review) return;
+  }
+}
+
+}  // namespace
+
+const DB_CRecordRule kRuleFiberCurve = {"a fiber material's curve rises to its end", DB_CLASS_FIMP, 0,
+                                        &CheckFiberCurve};
