@@ -108,8 +108,14 @@ void CCmdPlanStoryDlgStor::OnCmdModifyBtn() {
     }
     recs.Add(rec);
   }
-  // Written: what the controls hold is the selected stories' now.
-  if (CCmdWrite(*this).Modify(m_pStor, keys, recs)) m_input.Shown();
+  if (!CCmdWrite(*this).Modify(m_pStor, keys, recs)) return;
+  // Written: what the controls Edit wrote hold is the selected stories' now; a control whose
+  // box was not ticked still holds what the user gave (a standard floor emptied by a tower
+  // choice stays the user's through an undo and a redo that show the story again).
+  if (name) m_input.Shown(IDC_PSD_STOR_NAME);
+  if (height) m_input.Shown(IDC_PSD_STOR_HEIGHT);
+  if (plan && m_data.planKey) m_input.Shown(IDC_PSD_STOR_PLAN);
+  if (haveLoads) m_input.Shown(IDC_PSD_STOR_SLAB_LOAD);
 }
 
 void CCmdPlanStoryDlgStor::OnCmdReplaceAllBtn() {
