@@ -1,5 +1,8 @@
 #include "analysis/CAnalLoadCaseListDlg.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdModel.h"
@@ -40,9 +43,61 @@ CAnalLoadCaseListDlg::CAnalLoadCaseListDlg(UINT nIDTemplate, CWnd* pParent, cons
       m_columns(columns),
       m_nColumns(nColumns),
       m_fDefaultFactor(fDefaultFactor) {
-  m_dispatch.AddMirror({CClassStld::m_nClassID},
-                       [this](const DB_CDataBase& db, const DB_CUpdateRecord& e) { FollowLoadCase(db, e); },
-                       [this] { m_nModifiedKey = 0; });
+  m_dispatch.Hold(&m_input);
+  m_dispatch.AddMirror(
+      {CClassStld::m_nClassID},
+      [this](const DB_CDataBase& db, const DB_CUpdateRecord& e) {
+        if (!m_held.IsEmpty() && !m_nSelectedLc) {
+          const int row = GetSelectedItem();
+          m_nSelectedLc = row >= 0 && row < (int)m_entries.size() ? m_entries[(size_t)row].lc : 0;
+        }
+        m_held.Follow(db, e);
+        m_heldRead.Follow(db, e);
+      },
+      [this] { ListHeldEntries(); });
+}
+
+void CAnalLoadCaseListDlg::SetEntries(const std::vector<CAnalLoadEntry>& entries) {
+  m_entries = entries;
+  // The entries waiting for their load cases stay in their places among the new ones (one
+  // whose load case the new entries name is theirs now).
+  const auto named = [&entries](UINT lc) {
+    return std::any_of(entries.begin(), entries.end(), [lc](const CAnalLoadEntry& e) { return e.lc == lc; });
+  };
+  using Item = CCmdHeldItems<CAnalLoadEntry>::Item;
+  const auto live = [](const CAnalLoadEntry& e) {
+    Item i;
+    i.key = e.lc;
+    i.value = e;
+    return i;
+  };
+  std::vector<Item> items;
+  size_t next = 0;
+  for (const auto& i : m_held.Items()) {
+    if (i.waiting) {
+      if (!named(i.key)) items.push_back(i);
+    } else if (next < entries.size()) {
+      items.push_back(live(entries[next]));
+      ++next;
+    }
+  }
+  for (; next < entries.size(); ++next) items.push_back(live(entries[next]));
+  m_held.Set(std::move(items));
+}
+
+void CAnalLoadCaseListDlg::SetReadEntries(const std::vector<CAnalLoadEntry>& entries) {
+  m_heldRead.Clear();
+  for (const CAnalLoadEntry& e : entries) m_heldRead.Add(e.lc, e);
+}
+
+std::vector<CAnalLoadEntry> CAnalLoadCaseListDlg::GetReadEntries() const {
+  std::vector<CAnalLoadEntry> out;
+  for (const auto& i : m_heldRead.Items()) {
+    if (i.waiting) continue;
+    out.push_back(i.value);
+    out.back().lc = i.key;
+  }
+  return out;
 }
 
 void CAnalLoadCaseListDlg::DoDataExchange(CDataExchange* pDX) {
@@ -73,6 +128,12 @@ void CAnalLoadCaseListDlg::InitLoadList() {
   m_selector.SetLoadType(1, 1, 0, 0);
   SetListCtrlHeader();
   MakeItemEx();
+  m_input.BindRecord<CClassStld>((int)m_ids.selector);
+  m_input.BindNumber((int)m_ids.factor);
+  if (m_ids.variable) {
+    m_input.BindCheck((int)m_ids.variable);
+    m_input.BindCheck((int)m_ids.variable + 1);
+  }
 }
 
 // ---- rows ---------------------------------------------------------------------------------------
@@ -184,6 +245,7 @@ void CAnalLoadCaseListDlg::OnCmdBtnAdd() {
     return;
   }
   m_entries.push_back(item);
+  m_held.Add(item.lc, item);
   const int row = m_list.InsertItem(m_list.GetItemCount(), "");
   SetItem(row, item);
   SelectRow(row);
@@ -202,6 +264,10 @@ void CAnalLoadCaseListDlg::OnCmdBtnModify() {
     return;
   }
   m_entries[(size_t)row] = item;
+  if (auto* held = HeldOfRow(row)) {
+    held->key = item.lc;
+    held->value = item;
+  }
   SetItem(row, item);
   SelectRow(row);
 }
@@ -211,6 +277,10 @@ void CAnalLoadCaseListDlg::OnCmdBtnDelete() {
   if (row < 0 || row >= (int)m_entries.size()) {
     AfxMessageBox(CmdText(kNoRow));
     return;
+  }
+  if (auto* held = HeldOfRow(row)) {
+    auto& items = m_held.Items();
+    items.erase(items.begin() + (held - items.data()));
   }
   m_list.DeleteItem(row);
   m_entries.erase(m_entries.begin() + row);
@@ -238,36 +308,48 @@ void CAnalLoadCaseListDlg::OnDBUpdate(const DB_CDataBase& db) {
   if (m_hWnd) m_dispatch.Dispatch(db);
 }
 
-void CAnalLoadCaseListDlg::RemoveRowsOf(UINT lc) {
-  std::erase_if(m_readEntries, [lc](const CAnalLoadEntry& e) { return e.lc == lc; });
-  for (int i = (int)m_entries.size() - 1; i >= 0; --i) {
-    if (m_entries[(size_t)i].lc != lc) continue;
-    m_list.DeleteItem(i);
-    m_entries.erase(m_entries.begin() + i);
+CCmdHeldItems<CAnalLoadEntry>::Item* CAnalLoadCaseListDlg::HeldOfRow(int row) {
+  int n = 0;
+  for (auto& i : m_held.Items()) {
+    if (i.waiting) continue;
+    if (n++ == row) return &i;
   }
+  return nullptr;
 }
 
-void CAnalLoadCaseListDlg::RekeyRowsOf(UINT oldKey, UINT newKey) {
-  for (CAnalLoadEntry& e : m_readEntries)
-    if (e.lc == oldKey) e.lc = newKey;
+void CAnalLoadCaseListDlg::ListHeldEntries() {
+  const UINT selected = m_nSelectedLc;
+  m_nSelectedLc = 0;
+  std::vector<CAnalLoadEntry> listed;
+  auto& items = m_held.Items();
+  for (size_t n = 0; n < items.size();) {
+    auto& i = items[n];
+    if (i.waiting) {
+      ++n;
+      continue;
+    }
+    // One brought back past the 15th entry has no room left: it goes.
+    if ((int)listed.size() >= MAX_ENTRIES) {
+      items.erase(items.begin() + (std::ptrdiff_t)n);
+      continue;
+    }
+    i.value.lc = i.key;
+    listed.push_back(i.value);
+    ++n;
+  }
+  const BOOL same = listed.size() == m_entries.size() &&
+                    std::equal(listed.begin(), listed.end(), m_entries.begin(),
+                               [](const CAnalLoadEntry& a, const CAnalLoadEntry& b) { return a.lc == b.lc; });
+  m_entries = std::move(listed);
+  if (same) {
+    ShowItemsAgain();
+    return;
+  }
+  m_list.DeleteAllItems();
   for (int i = 0; i < (int)m_entries.size(); ++i) {
-    if (m_entries[(size_t)i].lc != oldKey) continue;
-    m_entries[(size_t)i].lc = newKey;
+    m_list.InsertItem(i, "");
     SetItem(i, m_entries[(size_t)i]);
   }
-}
-
-void CAnalLoadCaseListDlg::FollowLoadCase(const DB_CDataBase& db, const DB_CUpdateRecord& e) {
-  switch (e.m_nCode) {
-    case CClassStld::UR_STLD_DEL: RemoveRowsOf(e.m_nKey); break;
-    case CClassStld::UR_STLD_MFD: {
-      CDataStld image;
-      if (db.ReadUpdateImage(&e, image)) m_nModifiedKey = image.m_nKey;
-      break;
-    }
-    case CClassStld::UR_STLD_MFS:
-      if (m_nModifiedKey) RekeyRowsOf(e.m_nKey, m_nModifiedKey);
-      break;
-    default: break;
-  }
+  for (int i = 0; i < (int)m_entries.size(); ++i)
+    if (selected && m_entries[(size_t)i].lc == selected) SelectRow(i);
 }

@@ -20,17 +20,24 @@
 //   to its own load case is accepted.
 // - Selecting a row shows its entry in the input controls; a list left without a selected
 //   row shows the default entry (no load case, the dialog's default factor, variable).
-// - While the window lives the list follows the static load cases changed anywhere: each
-//   transaction's update records are walked once, in order; a deleted load case removes
-//   its rows, a renumbered or renamed one (MFD then MFS) rekeys its rows to the MFD
-//   image's key and refills them. Load cases added elsewhere change nothing here. A row
-//   whose load case does not exist shows an empty name.
+// - While the window lives the entries are held by their load cases (common/CCmdHeldItems.h):
+//   a renumbered or renamed load case (MFD then MFS) rekeys its entries and shows them
+//   again; a deleted one takes its entries out of the list, and they wait in their places
+//   until the very load case comes back (an undo, a redo), when they are listed again (one
+//   past the 15th entry has no room and goes); a new load case that takes a freed number
+//   never brings one back.
+//   Load cases added elsewhere change nothing here. The selected row stays on its entry,
+//   and what the user gave in the input controls and has not added stays
+//   (common/CCmdInput.h).
 // Refusals change neither the list nor the entries.
 #pragma once
 #include <vector>
 #include "afx/CListCtrl.h"
+#include "common/CCmdHeldItems.h"
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
 #include "common/CCmdUpdateDispatch.h"
+#include "db/CClassStld.h"
 #include "db/CSelectLC.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -71,12 +78,12 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public 
   void DoDataExchange(CDataExchange* pDX) override;
   // Selector to static load cases, list header, rows of the entries (SetEntries first).
   void InitLoadList();
-  // The entries shown, and those of the record as the dialog read it (both follow the load
-  // cases: a deleted one's entries go, a renumbered one's take its new key), so that what
-  // the user changed in the list is told by comparing the two.
-  void SetEntries(const std::vector<CAnalLoadEntry>& entries) { m_entries = entries; }
-  void SetReadEntries(const std::vector<CAnalLoadEntry>& entries) { m_readEntries = entries; }
-  const std::vector<CAnalLoadEntry>& GetReadEntries() const { return m_readEntries; }
+  // The entries shown, and those of the record as the dialog read it, both held by their
+  // load cases, so that what the user changed in the list is told by comparing the two.
+  // Entries shown that wait for their load case keep waiting through SetEntries.
+  void SetEntries(const std::vector<CAnalLoadEntry>& entries);
+  void SetReadEntries(const std::vector<CAnalLoadEntry>& entries);
+  std::vector<CAnalLoadEntry> GetReadEntries() const;
 
   void SetListCtrlHeader();
   // Refills the rows from the entries; the first row becomes selected.
@@ -100,25 +107,28 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public 
   // One transaction's update records through the dispatch (while the window exists).
   void OnDBUpdate(const DB_CDataBase& db) override;
 
-  // The base follows the static load cases (a deleted one's rows go, a renumbered one's
-  // rows follow it); a dialog adds the mirrors of what else it shows.
+  // The base follows the static load cases (the entries held by them); a dialog adds the
+  // mirrors of what else it shows, and binds its own controls to the input.
   CCmdUpdateDispatch m_dispatch;
+  CCmdInput m_input{this, this};
   CListCtrl m_list;
   CSelectLC m_selector;
+  // The entries listed (the held entries whose load cases exist, in order).
   std::vector<CAnalLoadEntry> m_entries;
-  std::vector<CAnalLoadEntry> m_readEntries;
 
  private:
   // TRUE when a row other than skip holds load case lc.
   BOOL IsListed(UINT lc, int skip) const;
   void SelectRow(int row);
   void TellAlreadyListed();
-  void RemoveRowsOf(UINT lc);
-  void RekeyRowsOf(UINT oldKey, UINT newKey);
-  // A static load case entry: DEL removes its rows, an MFD's key (kept) and the MFS after
-  // it renumber them.
-  void FollowLoadCase(const DB_CDataBase& db, const DB_CUpdateRecord& entry);
-  UINT m_nModifiedKey = 0;  // the key of the last MFD image of the walk
+  // The held entry of a listed row; NULL for none.
+  CCmdHeldItems<CAnalLoadEntry>::Item* HeldOfRow(int row);
+  // After a transaction: the entries listed again from the held ones, the selected entry
+  // selected again.
+  void ListHeldEntries();
+  CCmdHeldItems<CAnalLoadEntry> m_held = CCmdHeldItems<CAnalLoadEntry>::Of<CClassStld>();
+  CCmdHeldItems<CAnalLoadEntry> m_heldRead = CCmdHeldItems<CAnalLoadEntry>::Of<CClassStld>();
+  UINT m_nSelectedLc = 0;  // the selected row's load case when the walk began
 
   Controls m_ids;
   const Column* m_columns;

@@ -74,7 +74,7 @@ CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
           SetReadEntries(EntriesOf(now));
           m_pdel = m_read = now;
         }
-        ShowParameters(TRUE);
+        ShowParameters();
         ShowItemsAgain();
       });
 }
@@ -97,12 +97,12 @@ BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
   SetEntries(EntriesOf(m_pdel));
   SetReadEntries(EntriesOf(m_pdel));
   InitLoadList();
+  for (int id : {IDC_PDEL_ITER, IDC_PDEL_TOL}) m_input.BindNumber(id);
   return TRUE;
 }
 
-void CCCmdAnalPDeltaDlg::ShowParameters(BOOL bKeepTyped) {
-  for (int id : {IDC_PDEL_ITER, IDC_PDEL_TOL})
-    if (!bKeepTyped || !IsEditChanged(id)) ShowEdit(id);
+void CCCmdAnalPDeltaDlg::ShowParameters() {
+  for (int id : {IDC_PDEL_ITER, IDC_PDEL_TOL}) ShowEdit(id);
 }
 
 void CCCmdAnalPDeltaDlg::OnCmdApply() {

@@ -33,9 +33,8 @@ class CCCmdAnalPDeltaDlg : public CAnalLoadCaseListDlg {
   void OnCmdApply();
   void OnCmdClose();
   void OnCmdRemoveData();
-  // The iteration count and tolerance of the dialog's copy; bKeepTyped: an edit the user
-  // changed keeps its text.
-  void ShowParameters(BOOL bKeepTyped = FALSE);
+  // The iteration count and tolerance of the dialog's copy.
+  void ShowParameters();
 
   T_PDEL_D m_pdel;
   T_PDEL_D m_read;  // the record as the dialog last read it

@@ -37,6 +37,7 @@ const char kNoSelection[] = "IDS_CMD_NO_SELECTED_FIMP";
 }  // namespace
 
 CCMFiberMatPropListDlg::CCMFiberMatPropListDlg(CWnd* pParent) : CDlgMove(IDD_CMD_FIBER_MAT_LIST, pParent) {
+  m_dispatch.Hold(m_choice, [this] { m_choice.Take(SelectedKeys()); });
   m_dispatch.AddMirror({CClassFimp::m_nClassID}, [this] { MakeItemEx(); });
 }
 

@@ -16,7 +16,8 @@
 #pragma once
 #include "afx/CListCtrl.h"
 #include <vector>
-#include "common/CCmdKeyChoice.h"
+#include "common/CCmdHeldChoice.h"
+#include "db/CClassFimp.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/T_FIMP_D.h"
 #include "ui/CDBUpdateConnector.h"
@@ -62,7 +63,7 @@ class CCMFiberMatPropListDlg : public CDlgMove, public CDBUpdateConnector {
 
  private:
   CCmdUpdateDispatch m_dispatch;
-  CCmdKeyChoice m_choice;  // the materials the user selected
+  CCmdHeldChoice m_choice = CCmdHeldChoice::Of<CClassFimp>();  // the materials the user selected
   CListCtrl m_list;
   CDBDoc* m_pDoc = nullptr;
   CMDBCtrl* m_pMDBCtrl = nullptr;

@@ -107,6 +107,8 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
   SetEntries(EntriesOf(m_buck));
   SetReadEntries(EntriesOf(m_buck));
   InitLoadList();
+  for (int id : {IDC_BUCK_MODES, IDC_BUCK_ITER, IDC_BUCK_TOL}) m_input.BindNumber(id);
+  m_input.BindCheck(IDC_BUCK_POSITIVE);
   return TRUE;
 }
 

@@ -50,6 +50,7 @@ BOOL CCmdDetailSlabDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
   // The size is shown and typed in the current length unit, which the label names.
   m_textMeshUnit.SetUnitType(UNIT_LENGTH);
+  m_editMesh.SetUnitType(UNIT_LENGTH);
   BindEdit(IDC_DASB_MESH, m_dasb.meshSize, CCmdNumberRule::Of<T_DASB_D>("meshSize").Within(DB_CRange::Positive()),
            CCmdFieldLabel::Beside());
   // Dead and live load are always included.

@@ -141,6 +141,55 @@ BOOL CCmdNumberFields::IsEditChanged(int nID) const {
   return w && w->SendMessage(EM_GETMODIFY) != 0;
 }
 
+CCmdNumberFields::TypedEdit CCmdNumberFields::TakeTyped(int nID) const {
+  TypedEdit t;
+  t.units = DB_CurrentUnitCtrl();
+  CWnd* w = Edit(nID);
+  if (!w) return t;
+  w->GetWindowText(t.text);
+  t.sel = (DWORD)w->SendMessage(EM_GETSEL);
+  t.modified = w->SendMessage(EM_GETMODIFY) != 0;
+  for (const EditField& f : m_edits)
+    if (f.id == nID) {
+      t.typed = f.typed;
+      t.bound = Get(f);
+    }
+  return t;
+}
+
+void CCmdNumberFields::PutTyped(int nID, const TypedEdit& t) {
+  EditField* f = FindEdit(nID);
+  CWnd* w = Edit(nID);
+  if (!f || !w) return;
+  if (!t.modified) {
+    // The field's own value again, in the text it had when the units are the same.
+    Set(*f, t.bound);
+    ShowEdit(nID);
+    if (!UnitChanged(f->rule.GetUnitKind(), t.units)) {
+      CmdShowText(*w, t.text);
+      w->SendMessage(EM_SETMODIFY, FALSE);
+    }
+    return;
+  }
+  CString text = t.text;
+  DB_CTypedQuantity typed = t.typed;
+  // The quantity typed, in the units now (a unit edit converts its own).
+  CString now;
+  if (!f->rule.IsWhole() && UnitChanged(f->rule.GetUnitKind(), t.units) &&
+      typed.Follow(text, f->rule.GetUnitKind(), t.units, DB_CurrentUnitCtrl(), now))
+    text = now;
+  w->SetWindowText(text);
+  w->SendMessage(EM_SETMODIFY, TRUE);
+  w->SendMessage(EM_SETSEL, LOWORD(t.sel), HIWORD(t.sel));
+  f->typed = typed;
+}
+
+int CCmdNumberFields::GetEditUnitKind(int nID) const {
+  for (const EditField& f : m_edits)
+    if (f.id == nID) return f.rule.GetUnitKind();
+  return 0;
+}
+
 void CCmdNumberFields::SetEditCommitId(int nEditID, int nCommitID) {
   for (EditField& f : m_edits)
     if (f.id == nEditID) f.commit = nCommitID;
@@ -443,8 +492,8 @@ void CCmdNumberFields::FollowUnits(const CUnitCtrl& before) {
       if (!text.IsEmpty()) CmdShowNotifying(*w, f.rule.Show(Get(f)));
       continue;
     }
-    // A unit edit converts what the user typed itself.
-    if (dynamic_cast<IDBUnitsFollower*>(CWnd::FromHandlePermanent(w->m_hWnd))) continue;
+    // A unit edit of the field's kind converts what the user typed itself.
+    if (SelfConverting(f, w)) continue;
     if (f.rule.IsWhole()) continue;
     // The quantity typed, whole, converted straight from the typed number.
     CString now;
@@ -466,9 +515,16 @@ BOOL CCmdNumberFields::UnitChanged(int kind, const CUnitCtrl& before) {
   return kind && before.GetUnitName(kind) != DB_CurrentUnitCtrl().GetUnitName(kind);
 }
 
+BOOL CCmdNumberFields::SelfConverting(const EditField& f, CWnd* w) {
+  CWnd* obj = CWnd::FromHandlePermanent(w->m_hWnd);
+  if (auto* unit = dynamic_cast<CEditUnit*>(obj)) return unit->GetUnitType() == f.rule.GetUnitKind();
+  return dynamic_cast<IDBUnitsFollower*>(obj) != nullptr;
+}
+
 BOOL CCmdNumberFields::TypedValue(const EditField& f, CWnd* w, const CString& text, double& v) {
   if (f.rule.IsWhole()) return FALSE;
-  if (auto* unit = dynamic_cast<CEditUnit*>(CWnd::FromHandlePermanent(w->m_hWnd))) return unit->GetTypedValue(v);
+  if (SelfConverting(f, w))
+    if (auto* unit = dynamic_cast<CEditUnit*>(CWnd::FromHandlePermanent(w->m_hWnd))) return unit->GetTypedValue(v);
   if (!f.typed.Holds(text, DB_CurrentUnitCtrl())) return FALSE;
   v = f.typed.Internal();
   return TRUE;

@@ -64,7 +64,7 @@
 //   alone shows its value in the units now (an edit its dialog left empty stays empty); one
 //   the user changed shows the same quantity in them, still the user's, and the text as
 //   typed back in the unit it was typed in (db/DB_CTypedQuantity.h; a unit edit,
-//   CEditUnit, converts its own text); a text that is no number stays. A bound grid
+//   CEditUnit, of the field's kind converts its own text); a text that is no number stays. A bound grid
 //   cell is its grid's to show again (a record grid fills its rows again; a dialog's own
 //   grid is filled by the dialog; a cell bound on its own that the user changed converts
 //   through FollowCell, kept as an edit's).
@@ -82,6 +82,7 @@
 #pragma once
 #include <vector>
 #include "common/CCmdNumberRule.h"
+#include "db/CUnitCtrl.h"
 #include "db/DB_CTypedQuantity.h"
 #include "db/DBUnitsFollow.h"
 #include "grid/GXRange.h"
@@ -169,6 +170,24 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   // not. nID 0: the message only. Answers 0, the dialog's refusal.
   BOOL RefuseField(int nID, const CString& message);
 
+  // A changed edit's text as it waits for its record (common/CCmdInput.h): the text, its
+  // caret, the units it was shown in and the quantity typed. PutTyped shows it as the
+  // user's again, the same quantity converted when the units changed since.
+  // A text left alone (modified 0) stands for the bound value: PutTyped then shows that
+  // value again as the field's own.
+  struct TypedEdit {
+    CString text;
+    DWORD sel = 0;
+    CUnitCtrl units;
+    DB_CTypedQuantity typed;
+    BOOL modified = TRUE;
+    double bound = 0.0;
+  };
+  TypedEdit TakeTyped(int nID) const;
+  void PutTyped(int nID, const TypedEdit& t);
+  // The unit kind of a bound edit (0: none, or not bound).
+  int GetEditUnitKind(int nID) const;
+
   // ---- property-list rows ------------------------------------------------------------------
   // value: the internal value the row stands for (the fill gave the row ToCurrent of it).
   void BindRow(CCmbBtnProp* pRow, double value, const CCmdNumberRule& rule, const CCmdFieldLabel& label);
@@ -222,6 +241,9 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   // The typed quantity a unit switch kept for a changed edit's text, while it shows the
   // text written for it (a unit edit, CEditUnit, keeps its own); 0 for none.
   static BOOL TypedValue(const EditField& f, CWnd* w, const CString& text, double& v);
+  // A unit edit of the field's own kind (it converts what the user typed itself); a unit
+  // edit of another kind is converted as a plain edit is.
+  static BOOL SelfConverting(const EditField& f, CWnd* w);
   // The verdict on a changed edit's text: a quantity kept through unit switches is judged
   // as it was typed (its range), every other text by the rule.
   static CCmdNumberRule::Verdict JudgeText(const EditField& f, CWnd* w, const CString& text, double& v);

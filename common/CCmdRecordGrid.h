@@ -29,7 +29,7 @@
 #include "db/DB_CDataBase.h"
 #include "db/DB_CTable.h"
 #include "common/CCmdGridColumn.h"
-#include "common/CCmdKeyChoice.h"
+#include "common/CCmdHeldChoice.h"
 #include "common/CCmdNumberRule.h"
 #include "common/CmdModel.h"
 #include "common/CCmdWrite.h"
@@ -169,6 +169,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   // The unit system changed: the titles again (the header refresher) and every row filled
   // again from its record, in the units now.
   void UnitChanged() override;
+  // The same, what the user typed in a number column and has not committed (the row being
+  // typed, a row waiting for its record) converted first: the quantity typed, shown in the
+  // units now (a formula as its value).
+  void FollowUnits(const CUnitCtrl& before) override;
   // The database a hint names: the grid's table's when the ids agree.
   DB_CDataBase* HintDB(CObject* pHint) const;
   // The whole list of db through the grid alone (a window with one grid): a dispatch whose
@@ -240,6 +244,18 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   BOOL ApplyBatch();
   // The selection keeps the keys a row shows (every fill and replay ends with it).
   void KeepShownSelection();
+  // What the user chose in the grid (the selected records, the current row's, a selected
+  // append row or new row), taken before the rows change and given back after.
+  void TakeChoices();
+  void PutChoicesBack();
+  // The rows filled again from the table (a grid whose window refills it), the user's
+  // choices kept as a replay keeps them.
+  void RefillKeepingChoices();
+  // A typed text of column index, in the units before, as the same quantity in the units now;
+  // 0 when it stays as it is (no unit, no number).
+  BOOL ConvertTyped(int index, const CUnitCtrl& before, CString& text);
+  // The edited cells of a kept edit (a row waiting for its record) converted so.
+  void ConvertKeptEdit(KeptEdit& e, const CUnitCtrl& before);
   // After a replay: the user's selected records brought back are selected again.
   void SelectChosenAgain();
   void MakeChosenRowCurrentAgain();
@@ -266,7 +282,10 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   CStringArray m_defaults;                     // entry n: index n + 1
   BOOL m_bMovingRows = FALSE;
   ROWCOL m_nToldRow = 0;  // the current row the window was last told of
-  CCmdKeyChoice m_selChoice;  // the records the user selected, kept through replays
+  // The records the user selected, and the record whose row the user made current, held
+  // through replays and refills (common/CCmdHeldChoice.h).
+  CCmdHeldChoice m_selChoice = CCmdHeldChoice::Of<TTable>();
+  CCmdHeldChoice m_rowChoice = CCmdHeldChoice::Of<TTable>();
 
  private:
   // One transaction gathered by a replay.
@@ -292,7 +311,9 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   BOOL m_bRowMapValid = FALSE;
   std::vector<UINT> m_replacedKeys;  // the running paste's replaced rows, in order
   CCmdUpdateDispatch m_ownDispatch;  // the grid alone, a mirror of every table (Replay)
-  CCmdKeyChoice m_rowChoice;         // the record whose row the user made current, likewise
+  // The append row and a new row being typed, selected as whole rows when the replay began
+  // (they have no key for the selection to find them by).
+  BOOL m_bAppendSelected = FALSE, m_bPendingSelected = FALSE;
 };
 
 #include "common/CCmdRecordGridColumns.h"

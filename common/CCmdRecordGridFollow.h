@@ -26,6 +26,8 @@
 #include <vector>
 #include "common/CCmdDrawLock.h"
 #include "common/CCmdRecordGrid.h"
+#include "db/DBUnitText.h"
+#include "db/DB_CTypedQuantity.h"
 #include "db/DB_CUpdateListener.h"
 
 // The framework's entry: the replay of the list of the database the hint names (the grid's
@@ -56,6 +58,55 @@ void CCmdRecordGrid<TTable>::UnitChanged() {
 }
 
 template <class TTable>
+void CCmdRecordGrid<TTable>::FollowUnits(const CUnitCtrl& before) {
+  if (IsRowEditPending()) {
+    const ROWCOL row = GetPendingRow();
+    for (int i = 1; i < GetColInfoCount(); ++i) {
+      const ROWCOL c = GetColumnNoFor(i);
+      if (!c || !IsCellEdited(row, c)) continue;
+      ROWCOL r = 0, cc = 0;
+      // A cell edit left open holds a text its cell refused: it stays as typed.
+      if (IsEditing() && GetCurrentCell(r, cc) && r == row && cc == c) continue;
+      CString text = GetValueRowCol(row, c);
+      if (!ConvertTyped(i, before, text)) continue;
+      SetValueRange(CGXRange(row, c), (LPCTSTR)text);
+      SetCellEdited(row, c, TRUE);
+    }
+  }
+  ConvertKeptEdit(ParkedEdit(), before);
+  UnitChanged();
+}
+
+template <class TTable>
+BOOL CCmdRecordGrid<TTable>::ConvertTyped(int index, const CUnitCtrl& before, CString& text) {
+  const CCmdNumberRule& rule = GetColumnRule(index);
+  if (!rule.IsValid() || rule.IsWhole() || !rule.GetUnitKind()) return FALSE;
+  CString typed = text;
+  if (typed.GetLength() > 0 && typed[0] == '=') {
+    const CString warning = GetWarningText();
+    const BOOL ok = ConvertFormulaToValue(typed);
+    SetWarningText(warning);
+    if (!ok) return FALSE;
+  }
+  DB_CTypedQuantity quantity;
+  CString now;
+  if (!quantity.Follow(typed, rule.GetUnitKind(), before, DB_CurrentUnitCtrl(), now)) return FALSE;
+  text = now;
+  return TRUE;
+}
+
+template <class TTable>
+void CCmdRecordGrid<TTable>::ConvertKeptEdit(KeptEdit& e, const CUnitCtrl& before) {
+  if (!e.row) return;
+  for (int i = 1; i < GetColInfoCount(); ++i) {
+    const ROWCOL c = GetColumnNoFor(i);
+    if (!c || c > e.cells.size()) continue;
+    SavedCell& cell = e.cells[c - 1];
+    if (cell.edited && !(e.editing && e.col == c)) ConvertTyped(i, before, cell.text);
+  }
+}
+
+template <class TTable>
 DB_CDataBase* CCmdRecordGrid<TTable>::HintDB(CObject* pHint) const {
   auto* hint = dynamic_cast<T_UPDATE_HINT*>(pHint);
   DB_CDataBase* db = m_pTable ? m_pTable->GetDB() : nullptr;
@@ -73,13 +124,14 @@ template <class TTable>
 void CCmdRecordGrid<TTable>::BeginReplay(const DB_CDataBase&) {
   m_batch = Batch();
   m_bReplaying = TRUE;
-  m_selChoice.Take(m_selectedKeys.vec());
-  m_rowChoice.Take(CurrentRecordKeys());
+  TakeChoices();
 }
 
 template <class TTable>
 void CCmdRecordGrid<TTable>::ReplayEntry(const DB_CDataBase& db, const DB_CUpdateRecord& u) {
   if (!m_bReplaying) return;
+  m_selChoice.Follow(db, u);
+  m_rowChoice.Follow(db, u);
   m_batch.own += m_feed.Feed(db, u);
 }
 
@@ -93,10 +145,45 @@ void CCmdRecordGrid<TTable>::EndReplay(const DB_CDataBase&) {
   m_bShowingReplay = TRUE;
   ApplyReplay();
   m_batch = Batch();
+  PutChoicesBack();
+  m_bShowingReplay = FALSE;
+}
+
+// What the user chose in the grid, before its rows change (a replay, a refill).
+template <class TTable>
+void CCmdRecordGrid<TTable>::TakeChoices() {
+  m_selChoice.Take(m_selectedKeys.vec());
+  m_rowChoice.Take(CurrentRecordKeys());
+  // A new row being typed and the append row, selected as whole rows, stay selected: they
+  // have no key for the selection to find them by. Taken before the rows move.
+  m_bPendingSelected = IsRowEditPending() && !GetRowKey(GetPendingRow()) && IsRowSelected(GetPendingRow());
+  m_bAppendSelected = GetRowCount() > 0 && IsRowSelected(GetAppendRowNo());
+}
+
+// ... and after: the selected records shown, the chosen ones brought back selected again,
+// the chosen record's row current again, the new row and the append row selected again.
+template <class TTable>
+void CCmdRecordGrid<TTable>::PutChoicesBack() {
   KeepShownSelection();
   SelectChosenAgain();
   MakeChosenRowCurrentAgain();
-  m_bShowingReplay = FALSE;
+  if (m_bPendingSelected && IsRowEditPending() && !IsRowSelected(GetPendingRow()))
+    SelectRange(CGXRange().SetRows(GetPendingRow()));
+  if (m_bAppendSelected && GetRowCount() > 0 && !IsRowSelected(GetAppendRowNo()))
+    SelectRange(CGXRange().SetRows(GetAppendRowNo()));
+  m_bPendingSelected = m_bAppendSelected = FALSE;
+}
+
+// The rows filled again from the table, the user's choices kept as a replay keeps them.
+template <class TTable>
+void CCmdRecordGrid<TTable>::RefillKeepingChoices() {
+  CCmdDrawLock lock(*this);
+  const BOOL showing = m_bShowingReplay;
+  m_bShowingReplay = TRUE;
+  TakeChoices();
+  MakeItemEx(nullptr, -2, 0);
+  PutChoicesBack();
+  m_bShowingReplay = showing;
 }
 
 template <class TTable>
@@ -112,7 +199,7 @@ void CCmdRecordGrid<TTable>::OnChangedSelectionPublic(const UINT* keys, int coun
 template <class TTable>
 void CCmdRecordGrid<TTable>::SelectChosenAgain() {
   BOOL back = FALSE;
-  const std::vector<UINT>& chosen = m_selChoice.Chosen();
+  const std::vector<UINT> chosen = m_selChoice.Chosen();
   std::unordered_set<UINT> selected(m_selectedKeys.begin(), m_selectedKeys.end());
   for (UINT k : chosen) {
     if (FindRecordByKey(k) < 1) continue;
@@ -142,12 +229,12 @@ void CCmdRecordGrid<TTable>::SelectChosenAgain() {
 // The row of the record the user made current, brought back by the transaction (a redo of
 // what an undo took away), is current again, unless the user moved since: the window, not
 // the user, moved the cursor off it, and Insert or Delete act at the current row. A cell
-// edit or a row edit in progress keeps the cursor where it is.
+// edit in progress, or the cursor on a row being edited, keeps the cursor where it is.
 template <class TTable>
 void CCmdRecordGrid<TTable>::MakeChosenRowCurrentAgain() {
-  const std::vector<UINT>& chosen = m_rowChoice.Chosen();
+  const std::vector<UINT> chosen = m_rowChoice.Chosen();
   ROWCOL r = 0, c = 0;
-  if (!chosen.empty() && GetCurrentCell(r, c) && !IsEditing() && !IsRowEditPending()) {
+  if (!chosen.empty() && GetCurrentCell(r, c) && !IsEditing() && !(IsRowEditPending() && r == GetPendingRow())) {
     const int row = FindRecordByKey(chosen.front());
     if (row >= 1 && (ROWCOL)row != r) {
       SetCurrentCell((ROWCOL)row, c);
@@ -183,21 +270,11 @@ void CCmdRecordGrid<TTable>::ApplyReplay() {
     MakeItemEx(nullptr, -2, 0);
     return;
   }
-  // A new row being typed and the append row, selected as whole rows, stay selected: they
-  // have no key for the selection to find them by. Taken before the batch moves them.
-  const BOOL pendingSelected =
-      IsRowEditPending() && !GetRowKey(GetPendingRow()) && IsRowSelected(GetPendingRow());
-  const BOOL appendSelected = GetRowCount() > 0 && IsRowSelected(GetAppendRowNo());
   const BOOL refill = ApplyBatch();
-  if (m_batch.own) {
-    ShowSelected();
-    if (pendingSelected && IsRowEditPending()) SelectRange(CGXRange().SetRows(GetPendingRow()));
-  }
+  if (m_batch.own) ShowSelected();
   AdjustAppendRowNo();
   if (refill) MakeItemEx(nullptr, -2, 0);
   else PutParkedEditBack();
-  if (m_batch.own && appendSelected && GetRowCount() > 0 && !IsRowSelected(GetAppendRowNo()))
-    SelectRange(CGXRange().SetRows(GetAppendRowNo()));
 }
 
 // ---- the batch: the net effect of one transaction on the shown rows, in list order ---------

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include "common/CCmdHeldChoice.h"
+#include "common/CCmdInput.h"
 
 int CCmdUpdateDispatch::ClassIndex(UINT classId) const {
   for (size_t i = 0; i < m_classes.size(); ++i)
@@ -47,7 +49,10 @@ void CCmdUpdateDispatch::AddMirror(const Tables& classIds, Entry entry, Refresh 
 }
 
 int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
-  if (m_mirrors.empty() || !db.HasUpdateRecords()) return 0;
+  if ((m_mirrors.empty() && m_inputs.empty() && m_choices.empty()) || !db.HasUpdateRecords()) return 0;
+  for (CCmdInput* input : m_inputs) input->BeginShowing();
+  for (const Held& h : m_choices)
+    if (h.take) h.take();
   // Whether each mirror met an entry of its tables (a replaying mirror's replay begun then),
   // on the stack for a window's few mirrors: a grid replaying on its own allocates nothing.
   const size_t count = m_mirrors.size();
@@ -57,7 +62,7 @@ int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
   std::fill(met, met + count, false);
   // Plain mirrors only: the walk ends once each has met an entry (the rest of a long list
   // would tell them nothing more).
-  bool perEntry = false;
+  bool perEntry = !m_inputs.empty() || !m_choices.empty();
   for (const Mirror& mirror : m_mirrors) perEntry = perEntry || mirror.replay || mirror.entry;
   size_t unmet = m_mirrors.size();
   // The tables' bit of the last entry's table: a run of one table's entries looks it up once.
@@ -66,6 +71,8 @@ int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
   uint64_t lastBit = 0;
   POSITION pos = db.GetFirstUpdatePosition();
   while (const DB_CUpdateRecord* u = db.GetNextUpdate(pos)) {
+    for (CCmdInput* input : m_inputs) input->Follow(db, *u);
+    for (const Held& h : m_choices) h.choice->Follow(db, *u);
     if (!known || u->m_nClassID != lastClass) {
       const int i = ClassIndex(u->m_nClassID);
       known = true;
@@ -95,5 +102,6 @@ int CCmdUpdateDispatch::Dispatch(const DB_CDataBase& db) {
     if (m_mirrors[m].refresh) m_mirrors[m].refresh();
     ++n;
   }
+  for (CCmdInput* input : m_inputs) input->EndShowing();
   return n;
 }

@@ -9,6 +9,11 @@
 // replay, or is refreshed, once, in the order the mirrors were added, followed by its
 // "after" step. A window follows the model through its dispatch alone: nothing else walks
 // the list.
+//
+// The window's pending input (common/CCmdInput.h), when the dispatch holds it, is told that
+// a transaction is being shown: it takes the user's input before the walk, follows every
+// entry before the mirrors see it (a renumbered record's choice moves with it), and puts
+// the user's input back after the last mirror's step.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -16,8 +21,23 @@
 #include "common/ICmdUpdateMirror.h"
 #include "db/DB_CDataBase.h"
 
+class CCmdInput;
+class CCmdHeldChoice;
+
 class CCmdUpdateDispatch {
  public:
+  // The window's pending input, held through each walk (a window may hold several, each
+  // with its own record shown).
+  void Hold(CCmdInput* input) {
+    if (input) m_inputs.push_back(input);
+  }
+  // A choice the window holds itself (a list it refills): take (may be empty) hands it what
+  // the window shows chosen before the walk; it is fed every entry of the walk before the
+  // mirrors, as the input is.
+  void Hold(CCmdHeldChoice& choice, std::function<void()> take = {}) {
+    m_choices.push_back({&choice, std::move(take)});
+  }
+
   using Refresh = std::function<void()>;
   using Entry = std::function<void(const DB_CDataBase&, const DB_CUpdateRecord&)>;
   // The tables a mirror follows, by class id: a braced list, or a list made at run time
@@ -39,6 +59,7 @@ class CCmdUpdateDispatch {
   // reads its image when it needs one); `after` (may be empty) runs once after the walk
   // when it met one.
   void AddMirror(const Tables& classIds, Entry entry, Refresh after);
+  // The mirrors go; the input and the choices held stay.
   void RemoveAll() {
     m_mirrors.clear();
     m_classes.clear();
@@ -63,6 +84,12 @@ class CCmdUpdateDispatch {
   int ClassIndex(UINT classId) const;
   uint64_t Mask(const Tables& classIds);
   void Add(Mirror mirror);
+  std::vector<CCmdInput*> m_inputs;
+  struct Held {
+    CCmdHeldChoice* choice;
+    std::function<void()> take;
+  };
+  std::vector<Held> m_choices;
   std::vector<Mirror> m_mirrors;
   std::vector<UINT> m_classes;  // the named tables, bits 0 to 62
   uint64_t m_followed = 0;      // every mirror's tables: an entry of no other is passed by

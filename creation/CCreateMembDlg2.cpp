@@ -16,6 +16,7 @@
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
+#include "db/CClassSect.h"
 #include "db/CClassThik.h"
 #include "db/CDBDoc.h"
 #include "db/DBUnitText.h"
@@ -121,6 +122,10 @@ BOOL CCreateMembDlg2::OnInitDialog() {
   InitControlGroup();
   InitCtrl();
   Start();
+  m_input.BindRecord<CClassSect>(IDC_CM_SECT);
+  m_input.BindRecord<CClassThik>(IDC_CM_THIK);
+  m_input.BindRecord<CClassThik>(IDC_CM_STAIR_THIK);
+  m_dispatch.Hold(&m_input);
   return TRUE;
 }
 

@@ -29,9 +29,11 @@
 // that is no position shows the tool's coordinate message. A beta text that is no angle
 // counts as 0 without a word.
 //
-// Sections and thicknesses: the combos offer the model's records; when the one chosen goes
-// (deleted in another window) the combo shows no choice, never another record in its
-// place, and a press that would make a member of it is refused with a message.
+// Sections and thicknesses: the combos offer the model's records; the one chosen is held
+// by its record (common/CCmdInput.h): a renumber elsewhere moves the choice with it; when it
+// goes (deleted in another window) the combo shows no choice, never another record in its
+// place, and a press that would make a member of it is refused with a message; an undo that
+// brings it back chooses it again.
 #pragma once
 #include <array>
 #include <functional>
@@ -44,7 +46,9 @@
 #include "creation/CEditEnter.h"
 #include "db/CCobxSect.h"
 #include "db/CCobxThik.h"
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "common/CCmdPositionText.h"
 #include "db/CPolyParamTool.h"
 #include "db/CTextUnit.h"
@@ -53,6 +57,7 @@
 #include "db/T_MODELER2_PARAM.h"
 #include "db/T_PONT_D.h"
 #include "ui/CDBDlgBase.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CFoldGroupBox.h"
 #include "ui/T_DLG_CTRLS_GROUP.h"
 #include "view/I_ViewEventHandlerItem.h"
@@ -73,7 +78,10 @@ enum CREATE_METHOD_TYPE {
   METHOD_CURV_AREA = 8,  // polyline of straight and arc edges (area members)
 };
 
-class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public CCmdNumberFields {
+class CCreateMembDlg2 : public CDBDlgBase,
+                        public CDBUpdateConnector,
+                        public I_ViewEventHandlerItem,
+                        public CCmdNumberFields {
   DECLARE_DYNAMIC(CCreateMembDlg2)
 
  public:
@@ -374,6 +382,8 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
+  // The combos of sections and thicknesses follow the transaction, their choices held.
+  void OnDBUpdate(const DB_CDataBase& db) override { m_dispatch.Dispatch(db); }
   void OnOK() override;
   void OnCancel() override;
   void PostNcDestroy() override;
@@ -525,6 +535,10 @@ class CCreateMembDlg2 : public CDBDlgBase, public I_ViewEventHandlerItem, public
   UINT m_nLastPickedMemb = 0;
   CPolyParamTool m_polyTool;
   InputView m_inputView;
+  // The section and thickness chosen, held by their records through the model's
+  // transactions (common/CCmdInput.h).
+  CCmdInput m_input{this, this};
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

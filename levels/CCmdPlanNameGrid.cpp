@@ -119,51 +119,23 @@ void CCmdPlanNameGrid::InitGrid(CCmdPlanStoryDlgPlan* pPage) {
   MakeItemEx(nullptr, -2, 0);
 }
 
-// The selected floors stay selected, or are selected again when a redo brings them back.
-// The current cell stays on its floor (and column) when the floor is still listed, else
-// goes to the row now at its place (the last row when it was past the end), which the
-// page is told of. The floor the user made current, taken away by an undo and brought back
-// by its redo, is current again (the page is told), unless the user moved since.
-void CCmdPlanNameGrid::RefillGrid() {
-  CCmdDrawLock lock(*this);
+// Every row is written again (the ordinals follow the rows). The current cell stays on its
+// floor (and column) when the floor is still listed, else goes to the row now at its place
+// (the last row when it was past the end), which the page is told of; the user's choices
+// (selected floors, the floor made current) then come back as every record grid keeps them.
+void CCmdPlanNameGrid::ApplyReplay() {
   ROWCOL row = 0, col = 0;
-  UINT key = 0;
-  const BOOL had = GetCurrentCell(row, col) && GetCurrentRowNumber(*this, &key) && key;
-  m_rowChoice.Take(CurrentRecordKeys());
-  // The floors the user selected are selected again where the fill shows them (emptying the
-  // rows forgets every selected key), a floor an undo took away included when a redo brings
-  // it back.
-  m_selChoice.Take(m_selectedKeys.vec());
-  DeleteAllRecords();
-  m_selectedKeys.RemoveAll();
-  for (UINT k : m_selChoice.Chosen()) m_selectedKeys.Add(k);
+  const BOOL had = GetCurrentCell(row, col) && GetRowKey(row);
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
-  m_selChoice.Leave(m_selectedKeys.vec());
-  SetToldRow(0);
-  LeaveCurrentRow(had, row, col, key);
-  m_rowChoice.Leave(CurrentRecordKeys());
-}
-
-void CCmdPlanNameGrid::LeaveCurrentRow(BOOL had, ROWCOL row, ROWCOL col, UINT key) {
-  if (!had) return;
-  const UINT chosen = m_rowChoice.Chosen().empty() ? 0 : m_rowChoice.Chosen().front();
-  if (chosen && chosen != key) {
-    if (const int r = FindRowByKey(chosen); r > 0) {
-      SetCurrentCell((ROWCOL)r, col);
-      CheckCurrentRow();
-      return;
-    }
-  }
-  if (const int r = FindRowByKey(key); r > 0) {
-    SetCurrentCell((ROWCOL)r, col);
-    SetToldRow((ROWCOL)r);
-    return;
-  }
-  ROWCOL last = GetRowCount() - 1;
-  if (last >= 1 && IsAppendRow(last)) --last;
+  ROWCOL r = 0, c = 0;
+  if (!had || GetCurrentCell(r, c)) return;
+  // The last record row (never the append row nor a new row, where Edit has nothing).
+  ROWCOL last = GetRowCount() > 0 ? GetRowCount() - 1 : 0;
+  while (last >= 1 && !GetRowKey(last)) --last;
   if (last < 1) return;
   SetCurrentCell(std::min(row, last), col);
+  SetToldRow(0);  // another record stands in the row now: the window is told of it
   CheckCurrentRow();
 }
 

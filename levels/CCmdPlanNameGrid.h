@@ -29,11 +29,10 @@
 //   grid never moves rows itself. A drag while editing is refused with
 //   "IDS_WG_CMD__ADDD__Can_t_Move_row_while_editing_".
 // - Code texts are compared without regard to case.
-// - A fill after a transaction keeps the selected floors selected; a selected floor an
-//   undo takes away is selected again when its redo brings it back, unless the user
-//   selected since.
+// - The page replays each transaction of the table through the grid, which fills its rows
+//   again; the selected floors and the current one are held as every record grid holds
+//   them (common/CCmdRecordGridFollow.h).
 #pragma once
-#include "common/CCmdKeyChoice.h"
 #include "common/CCmdRecordGrid.h"
 #include "db/CClassPlan.h"
 
@@ -52,8 +51,6 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
 
   // Sets the grid up for its page (subclassed on its control first) and fills it.
   void InitGrid(CCmdPlanStoryDlgPlan* pPage);
-  // The rows filled again from the table (the page's refresh), under the drawing lock.
-  void RefillGrid();
 
   void FieldToText(int index, const T_PLAN_D& rec, CString& text) override;
   void TextToField(int index, const CString& text, T_PLAN_D& rec) override;
@@ -74,6 +71,8 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
   BOOL OnStartEditing(ROWCOL nRow, ROWCOL nCol) override;
   void OnModifyCell(ROWCOL nRow, ROWCOL nCol) override;
   void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol) override { UpdateRowCtrlState(nRow, nCol); }
+  // The page's replay of a transaction of the table: the rows filled again.
+  void ApplyReplay() override;
   // The page shows the standard floor of the current row.
   void OnCurrentRecord(UINT key) override;
   void OnLButtonDown(UINT nFlags, CPoint point);
@@ -82,10 +81,6 @@ class CCmdPlanNameGrid : public CCmdRecordGrid<CClassPlan> {
   void OnRButtonDblClk(UINT nFlags, CPoint point);
 
  private:
-  // RefillGrid's placing of the current cell; row, col and key are the current cell's
-  // before the refill (had: a floor's row was current).
-  void LeaveCurrentRow(BOOL had, ROWCOL row, ROWCOL col, UINT key);
   CCmdPlanStoryDlgPlan* m_pPage = nullptr;
   BOOL m_bPressed = FALSE;
-  CCmdKeyChoice m_rowChoice;  // the floor whose row the user made current, kept through refills
 };

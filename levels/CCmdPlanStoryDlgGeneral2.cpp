@@ -93,6 +93,8 @@ BOOL CCmdPlanStoryDlgGeneral2::OnInitDialog() {
   m_editTowerNum.Initialize(IDC_CMD_EDIT_MDUL_NUM, this, 1, kMaxTowers);
   m_editStoryNum.Initialize(IDC_CMD_EDIT_STOR_NUM, this, 1, kMaxStories);
   BindNumbers();
+  m_input.BindRecord<CClassPlan>(IDC_CMD_CBX_STOR_PLAN);
+  m_gridDispatch.GetDispatch().Hold(&m_input);
 
   if (CmdModelDB() && m_pMdul) {
     InitGrids();

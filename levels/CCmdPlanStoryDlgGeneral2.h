@@ -38,6 +38,7 @@
 // standard floor chosen no story is made, without a word.
 #pragma once
 #include <memory>
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
 #include "afx/CArray.h"
 #include "afx/CTabCtrl.h"
@@ -138,6 +139,9 @@ class CCmdPlanStoryDlgGeneral2 : public CDlgChild,
   CEditSpinEx m_editTowerNum;
   CEditSpinEx m_editStoryNum;
   CCobxPlan m_cbxPlan;
+  // The standard floor chosen for the stories to add, held by its record
+  // (common/CCmdInput.h).
+  CCmdInput m_input{this, this};
   CTextUnit m_textHeightUnit;
   CTextUnit m_textLoadUnit;
   // What the number fields hold: the height and loads of new stories, and the counts.

@@ -80,12 +80,6 @@ CCmdPlanStoryDlgPlan::CCmdPlanStoryDlgPlan(CWnd* pParent)
     : CDlgChild(IDD_CMD_PLANSTORY_PLAN, pParent), CCmdNumberFields(this) {
   m_pPlan = CmdModelTable<CClassPlan>();
   m_rec.Initialize();
-  m_dispatch.AddMirror(
-      {CClassPlan::m_nClassID},
-      [this](const DB_CDataBase&, const DB_CUpdateRecord& u) {
-        m_bShownWritten = m_bShownWritten || (m_nCurKey && u.m_nKey == m_nCurKey);
-      },
-      [this] { FollowPlans(); });
 }
 
 CCmdPlanStoryDlgPlan::~CCmdPlanStoryDlgPlan() = default;
@@ -111,6 +105,15 @@ void CCmdPlanStoryDlgPlan::DoDataExchange(CDataExchange* pDX) {
 BOOL CCmdPlanStoryDlgPlan::OnInitDialog() {
   CDlgChild::OnInitDialog();
   InitCtrl();
+  // What the user types or chooses for the floor shown (the choices first: they enable the
+  // edits the numbers go to).
+  m_input.SetRecordTable(CClassPlan::m_nClassID);
+  for (UINT id : {IDC_PSD_PLAN_WALL, IDC_PSD_PLAN_SLAB, IDC_PSD_PLAN_LOAD}) m_input.BindItem((int)id);
+  m_input.BindCheck(IDC_PSD_PLAN_USE_MESH);
+  for (UINT id : {IDC_PSD_PLAN_NAME, IDC_PSD_PLAN_SUFFIX}) m_input.BindText((int)id);
+  for (UINT id : {kFactorIds[0], kFactorIds[1], kFactorIds[2], (UINT)IDC_PSD_PLAN_MESH}) m_input.BindNumber((int)id);
+  m_input.SetAfterPut([this] { ChangeDlgControls(); });
+  m_dispatch.Hold(&m_input);
   T_PLAN_D rec;
   if (m_nCurKey == 0 && m_pPlan && m_pPlan->GetCount() > 0) {
     CUIntArray keys;
@@ -125,7 +128,8 @@ BOOL CCmdPlanStoryDlgPlan::OnInitDialog() {
     m_rec.Initialize();
     m_rec.property = 0;
   }
-  Data2Dlg();
+  m_bLoaded = m_nCurKey != 0;
+  m_input.ShowRecord(m_nCurKey, [this] { Data2Dlg(); });
   return TRUE;
 }
 
@@ -133,6 +137,16 @@ void CCmdPlanStoryDlgPlan::InitCtrl() {
   m_pGrid = std::make_unique<CCmdPlanNameGrid>();
   m_pGrid->SubclassDlgItem(IDC_PSD_PLAN_GRID, this);
   m_pGrid->InitGrid(this);
+  // The floor shown written, as the walk meets it; the grid fills its rows again (a deleted
+  // current floor's row hands the page its neighbour), then the page follows.
+  m_dispatch.RemoveAll();
+  m_dispatch.AddMirror(
+      {CClassPlan::m_nClassID},
+      [this](const DB_CDataBase&, const DB_CUpdateRecord& u) {
+        m_bShownWritten = m_bShownWritten || (m_nCurKey && u.m_nKey == m_nCurKey);
+      },
+      {});
+  m_dispatch.AddMirror({CClassPlan::m_nClassID}, m_pGrid.get(), [this] { FollowPlans(); });
   Fill(this, IDC_PSD_PLAN_WALL, kWall);
   Fill(this, IDC_PSD_PLAN_SLAB, kSlab);
   Fill(this, IDC_PSD_PLAN_LOAD, kLoad);
@@ -160,7 +174,6 @@ void CCmdPlanStoryDlgPlan::InitCtrl() {
 // ---- controls and record ------------------------------------------------------------------
 
 void CCmdPlanStoryDlgPlan::Data2Dlg() {
-  m_userSet.clear();
   SetDlgItemText(IDC_PSD_PLAN_NAME, m_rec.name);
   SetDlgItemText(IDC_PSD_PLAN_SUFFIX, m_strSuffix);
   CDlgUtil::CobxSetCurSelItemData(Combo(this, IDC_PSD_PLAN_WALL), (DWORD_PTR)m_rec.wallType);
@@ -220,10 +233,7 @@ void CCmdPlanStoryDlgPlan::ChangeDlgControls() {
   }
 }
 
-void CCmdPlanStoryDlgPlan::OnUserChoice(UINT nID) {
-  m_userSet.insert(nID);
-  ChangeDlgControls();
-}
+void CCmdPlanStoryDlgPlan::OnUserChoice(UINT) { ChangeDlgControls(); }
 
 void CCmdPlanStoryDlgPlan::ClearSuffix() {
   SetDlgItemText(IDC_PSD_PLAN_SUFFIX, "");
@@ -317,105 +327,50 @@ void CCmdPlanStoryDlgPlan::OnCmdMatlBtn() { CmdOpenPropertySheet(); }
 
 // ---- following the list and the table -------------------------------------------------------
 
+// The user's own choice of a row forgets what waits and the series typed; a transaction
+// that moves the current row leaves what was typed for the floor shown waiting for it, and
+// gives back what waits for the floor it shows (common/CCmdInput.h).
 void CCmdPlanStoryDlgPlan::ShowPlanData(UINT key) {
-  if (!m_bFollowing) {
-    m_parked = PlanEdits();
+  if (!m_input.IsShowing()) {
+    m_input.ForgetWaiting();
     ClearSuffix();
   }
   if (m_bLoaded && key == m_nCurKey) return;
-  // A transaction moved the current row: what was typed for the floor shown waits for it,
-  // and what waits for this floor comes back.
-  const PlanEdits back = m_bFollowing && m_parked.key == key ? m_parked : PlanEdits();
-  const PlanEdits away = m_bFollowing && m_bLoaded ? TakePlanEdits() : PlanEdits();
-  if (back.key) m_parked = PlanEdits();
-  if (away.key) m_parked = away;
-  if (m_bFollowing) ClearSuffix();
   m_bLoaded = TRUE;
   m_nCurKey = key;
-  if (m_pPlan) m_pPlan->Get(key, m_rec);
-  Data2Dlg();
-  PutPlanEdits(back);
+  m_input.ShowRecord(key, [this, key] {
+    if (m_pPlan) m_pPlan->Get(key, m_rec);
+    ClearSuffix();
+    Data2Dlg();
+  });
 }
 
-CCmdPlanStoryDlgPlan::PlanEdits CCmdPlanStoryDlgPlan::TakePlanEdits() {
-  PlanEdits e;
-  e.nameModified = SendDlgItemMessage(IDC_PSD_PLAN_NAME, EM_GETMODIFY) != 0;
-  GetDlgItemText(IDC_PSD_PLAN_NAME, e.name);
-  GetDlgItemText(IDC_PSD_PLAN_SUFFIX, e.suffix);
-  for (UINT id : {kFactorIds[0], kFactorIds[1], kFactorIds[2], (UINT)IDC_PSD_PLAN_MESH}) {
-    if (!IsEditChanged((int)id)) continue;
-    CString text;
-    GetDlgItemText(id, text);
-    e.numbers.emplace_back(id, text);
-  }
-  for (UINT id : m_userSet) {
-    CComboBox* combo = id == IDC_PSD_PLAN_USE_MESH ? nullptr : Combo(this, id);
-    e.choices.emplace_back(id, combo ? combo->GetCurSel() : (int)IsDlgButtonChecked(id));
-  }
-  if (e.nameModified || !e.suffix.IsEmpty() || !e.numbers.empty() || !e.choices.empty()) e.key = m_nCurKey;
-  return e;
-}
-
-// The choices first: they enable the edits the numbers go to.
-void CCmdPlanStoryDlgPlan::PutPlanEdits(const PlanEdits& e) {
-  if (!e.key) return;
-  for (const auto& [id, value] : e.choices) {
-    if (CComboBox* combo = id == IDC_PSD_PLAN_USE_MESH ? nullptr : Combo(this, id)) combo->SetCurSel(value);
-    else CheckDlgButton(id, (UINT)value);
-    m_userSet.insert(id);
-  }
-  ChangeDlgControls();
-  const std::pair<UINT, CString> name(IDC_PSD_PLAN_NAME, e.name);
-  std::vector<std::pair<UINT, CString>> edits = e.numbers;
-  if (e.nameModified) edits.push_back(name);
-  for (const auto& [id, text] : edits) {
-    SetDlgItemText(id, text);
-    SendDlgItemMessage(id, EM_SETMODIFY, TRUE);
-  }
-  SetDlgItemText(IDC_PSD_PLAN_SUFFIX, e.suffix);
-  m_strSuffix = e.suffix;
-}
-
+// Each control the user left alone shows the stored value; what the user typed or chose
+// stays (the suffix is never shown from the record).
 void CCmdPlanStoryDlgPlan::ShowStoredRecord() {
   T_PLAN_D now;
   if (!m_pPlan || !m_pPlan->Get(m_nCurKey, now)) return;
-  m_rec = now;
-  // Each control the user left alone shows the stored value; what the user typed or chose
-  // stays (the suffix is never shown from the record).
-  CWnd* name = GetDlgItem(IDC_PSD_PLAN_NAME);
-  if (name && name->SendMessage(EM_GETMODIFY) == 0) CmdShowText(*name, now.name);
-  const std::pair<UINT, int> combos[] = {
-      {IDC_PSD_PLAN_WALL, now.wallType}, {IDC_PSD_PLAN_SLAB, now.slabType}, {IDC_PSD_PLAN_LOAD, now.loadType}};
-  for (const auto& [id, code] : combos)
-    if (!m_userSet.count(id)) CDlgUtil::CobxSetCurSelItemData(Combo(this, id), (DWORD_PTR)code);
-  if (!m_userSet.count(IDC_PSD_PLAN_USE_MESH)) CheckDlgButton(IDC_PSD_PLAN_USE_MESH, now.useMctlMeshSize ? 1 : 0);
-  for (int i = 0; i < 3; ++i)
-    if (!IsEditChanged((int)kFactorIds[i])) {
-      m_factors[i] = now.stiffFactors[i];
-      ShowEdit((int)kFactorIds[i]);
-    }
-  if (!IsEditChanged(IDC_PSD_PLAN_MESH)) {
-    T_PLAN_D fresh;
-    fresh.Initialize();
-    m_mesh = IsDlgButtonChecked(IDC_PSD_PLAN_USE_MESH) ? fresh.meshSize : now.meshSize;
-    ShowEdit(IDC_PSD_PLAN_MESH);
-  }
-  ChangeDlgControls();
+  m_input.Refresh([this, &now] {
+    CString suffix;
+    GetDlgItemText(IDC_PSD_PLAN_SUFFIX, suffix);
+    m_rec = now;
+    m_strSuffix = suffix;
+    Data2Dlg();
+  });
 }
 
 void CCmdPlanStoryDlgPlan::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid) return;
   m_bShownWritten = FALSE;
-  const BOOL following = m_bFollowing;
-  m_bFollowing = TRUE;
+  m_nWalkShown = m_nCurKey;
   m_dispatch.Dispatch(db);
-  m_bFollowing = following;
 }
 
 void CCmdPlanStoryDlgPlan::FollowPlans() {
   const BOOL shownChanged = m_bShownWritten;
-  const UINT shown = m_nCurKey;
-  m_pGrid->RefillGrid();  // a deleted current floor's row hands the page its neighbour
+  // The floor shown, renumbered with its record.
+  const UINT shown = m_nWalkShown == m_nCurKey ? m_input.GetRecord() : m_nWalkShown;
+  if (m_nWalkShown == m_nCurKey) m_nCurKey = shown;
   if (m_nCurKey != shown) return;
   if (m_nCurKey && !(m_pPlan && m_pPlan->Exist(m_nCurKey))) {
     m_nCurKey = 0;  // no floor left to show: Edit says so

@@ -21,7 +21,8 @@
 //   row that takes its place becomes current and is shown (none left: nothing is shown
 //   as current), as stored: what the user typed or chose for the deleted floor (the
 //   suffix with it) waits for that floor, one floor's at a time, and comes back when a
-//   transaction makes its row current again (the user's own choice of a row forgets it).
+//   transaction makes its row current again (the user's own choice of a row forgets it):
+//   the page's input (common/CCmdInput.h) holds it.
 // - A refused Add or Edit (an empty name, or one another standard floor has) is told
 //   ("IDS_CMD_PLAN_NOT_WRITTEN") and keeps the suffix; a written one clears it.
 // - Delete deletes the selected rows' floors, else the current row's; on no record row
@@ -39,9 +40,7 @@
 // - The list is filled again after every transaction of the standard-floor table.
 #pragma once
 #include <memory>
-#include <set>
-#include <utility>
-#include <vector>
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/CCobxMatl.h"
@@ -77,8 +76,7 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector, public
   void OnCmdDeleteBtn();
   void OnCmdMatlBtn();
   void ChangeDlgControls();
-  // A combo choice or the use check, by the user: the control is the user's until the page
-  // shows a floor afresh.
+  // A combo choice or the use check, by the user: the controls it enables follow.
   void OnUserChoice(UINT nID);
 
  protected:
@@ -96,17 +94,6 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector, public
   // After a transaction that wrote standard floors: the grid filled again, the floor shown
   // kept (or read again when the transaction wrote it).
   void FollowPlans();
-  // What the user typed or chose for the floor shown (key 0: nothing).
-  struct PlanEdits {
-    UINT key = 0;
-    BOOL nameModified = FALSE;
-    CString name, suffix;
-    std::vector<std::pair<UINT, CString>> numbers;  // the changed number edits
-    std::vector<std::pair<UINT, int>> choices;      // the combos' items, the check's state
-  };
-  PlanEdits TakePlanEdits();
-  void PutPlanEdits(const PlanEdits& e);
-
   CClassPlan* m_pPlan = nullptr;
   UINT m_nCurKey = 0;
   T_PLAN_D m_rec;
@@ -115,11 +102,11 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector, public
   std::unique_ptr<CCmdPlanNameGrid> m_pGrid;
   CCmdUpdateDispatch m_dispatch;
   BOOL m_bShownWritten = FALSE;  // the walk met an entry of the floor shown
+  UINT m_nWalkShown = 0;         // the floor shown when the walk began
   double m_factors[3] = {1.0, 1.0, 1.0};  // the factor edits' values
   double m_mesh = 0.0;                    // the mesh size edit's value
-  std::set<UINT> m_userSet;               // the combos and the check the user changed
-  BOOL m_bFollowing = FALSE;              // a transaction is being followed
-  PlanEdits m_parked;                     // typed for a floor a transaction took away
+  // What the user typed or chose for the floor shown, and for one a transaction took away.
+  CCmdInput m_input{this, this};
   CTextUnit m_textMeshUnit;
   CEditMatl m_editMatl[5];
   CCobxMatl m_cobxMatl[5];

@@ -13,6 +13,7 @@
 #include "db/CClassGrnd.h"
 #include "db/CClassMdul.h"
 #include "db/CClassNsbl.h"
+#include "db/CClassName.h"
 #include "db/CClassPlan.h"
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
@@ -182,6 +183,19 @@ BOOL CCmdPlanStoryDlgStor::OnInitDialog() {
   T_STOR_D fresh;
   fresh.Initialize();
   m_data.height = fresh.height;
+  // The story controls: what the user types or chooses there, for the story they show.
+  m_input.SetRecordTable(CClassStor::m_nClassID);
+  m_input.BindText(IDC_PSD_STOR_NAME);
+  m_input.BindNumber(IDC_PSD_STOR_HEIGHT);
+  m_input.BindRecord<CClassPlan>(IDC_PSD_STOR_PLAN);
+  m_input.BindRecord<CClassName>(IDC_PSD_STOR_SLAB_LOAD);
+  m_dispatch.Hold(&m_input);
+  m_numbers.BindNumber(IDC_PSD_STOR_END);
+  m_numbers.BindNumber(IDC_PSD_STOR_START);
+  m_numbers.BindItem(IDC_PSD_STOR_PREFIX);
+  m_numbers.BindItem(IDC_PSD_STOR_SUFFIX);
+  m_numbers.SetHoldsShown(TRUE);
+  m_dispatch.Hold(&m_numbers);
   Data2Dlg();
   UpdateNumbering();
   return TRUE;
@@ -263,9 +277,14 @@ void CCmdPlanStoryDlgStor::ReadGround() {
   m_data.refStorKey = m_pGrnd ? m_pGrnd->GetReferenceStorK() : 0;
 }
 
+// The controls show the page's data, no story's.
 void CCmdPlanStoryDlgStor::Data2Dlg() {
+  m_input.ShowRecord(0, [this] { ShowData(); });
+  UpdateNumbering();
+}
+
+void CCmdPlanStoryDlgStor::ShowData() {
   m_bLoading = TRUE;
-  m_nShownStory = 0;  // the controls show the page's data, no story's
   T_STOR_D ref;
   const BOOL named = m_data.refStorKey && m_pStor && m_pStor->Get(m_data.refStorKey, ref);
   SetDlgItemText(IDC_PSD_STOR_REF_STORY, named ? ref.name : CString("Base"));
@@ -282,7 +301,6 @@ void CCmdPlanStoryDlgStor::Data2Dlg() {
   CheckDlgButton(IDC_PSD_STOR_APPLY_PLAN, m_data.applyPlan ? 1 : 0);
   ShowStartLevel();
   m_bLoading = FALSE;
-  UpdateNumbering();
 }
 
 int CCmdPlanStoryDlgStor::Dlg2Data() {
@@ -322,9 +340,13 @@ int CCmdPlanStoryDlgStor::PeekCount() {
   return m_data.storyCount;
 }
 
+int CCmdPlanStoryDlgStor::NumberingKey(int n) const {
+  return n * 2 + (IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0) + 2;
+}
+
 void CCmdPlanStoryDlgStor::UpdateNumbering() {
   if (m_bLoading) return;
-  if (!m_bFollowing) m_numbering = Numbering();  // the user's own numbering
+  if (!Following()) m_numbers.ForgetWaiting();  // the user's own numbering
   m_data.increasing = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0;
   const int n = PeekCount();
   if (n == 1) {
@@ -345,6 +367,7 @@ void CCmdPlanStoryDlgStor::UpdateNumbering() {
   ShowTowerGroups();
   CDlgUtil::CtrlEnableDisable(this, Ids(kSeriesCtrls), n > 1);
   BindHeight(n > 1);
+  if (!m_numbers.IsShowing()) m_numbers.SetRecord((UINT)NumberingKey(n));
 }
 
 void CCmdPlanStoryDlgStor::SyncNumberRange(BOOL bEndChanged) {
@@ -382,15 +405,16 @@ BOOL CCmdPlanStoryDlgStor::CheckTyped(UINT id) {
 // A number typed outside 0 to 1000 is refused at once (the edit emptied); one taken moves
 // the other number of the series.
 void CCmdPlanStoryDlgStor::OnChangeEndNo() {
-  if (!m_bLoading && !m_bFollowing) m_numbering = Numbering();  // typed
-  if (m_bLoading || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_END) || !m_bSync) return;
+  if (!m_bLoading && !Following()) m_numbers.ForgetWaiting();  // typed
+  if (m_bLoading || m_numbers.IsPutting() || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_END) || !m_bSync) return;
   SyncNumberRange(TRUE);
   m_bSync = TRUE;
 }
 
 void CCmdPlanStoryDlgStor::OnChangeStartNo() {
-  if (!m_bLoading && !m_bFollowing) m_numbering = Numbering();  // typed
-  if (m_bLoading || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_START) || !m_bSync) return;
+  if (!m_bLoading && !Following()) m_numbers.ForgetWaiting();  // typed
+  if (m_bLoading || m_numbers.IsPutting() || IsFollowingUnits() || !CheckTyped(IDC_PSD_STOR_START) || !m_bSync)
+    return;
   SyncNumberRange(FALSE);
   m_bSync = TRUE;
 }
@@ -447,8 +471,7 @@ int CCmdPlanStoryDlgStor::CheckPlan() {
   UINT tower = m_data.mdulKey, plan = 0;
   if (!m_cobxMdul.GetSelectedMdul(tower) || !tower) tower = m_data.mdulKey;
   if (m_cobxPlan.GetSelectedPlan(plan) && plan && !CheckPlanKeyListToBeAssignedToMdul(tower, plan, 1)) {
-    m_cobxPlan.SetCurSel(-1);
-    m_bPlanChosen = TRUE;  // emptied by the user's command, as by the user
+    m_cobxPlan.SetCurSel(-1);  // emptied by the user's command, as by the user
     return 0;
   }
   return 1;

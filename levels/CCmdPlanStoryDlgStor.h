@@ -99,6 +99,7 @@
 #pragma once
 #include <memory>
 #include <unordered_set>
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/CCobxMdul.h"
@@ -169,6 +170,8 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   // The grid, the tower box and the story controls follow a transaction of db.
   void Follow(const DB_CDataBase& db);
   void Data2Dlg();
+  // Data2Dlg's writing of the controls.
+  void ShowData();
   int Dlg2Data();
 
  private:
@@ -215,29 +218,10 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   // A story's name, standard floor and height in the generating controls (see the rules
   // for what a followed transaction keeps).
   void ShowStory(UINT key);
-  // What the user changed in the story controls since they showed a story.
-  struct StoryEdits {
-    UINT key = 0;  // the story they showed (0: none kept)
-    BOOL nameModified = FALSE, heightModified = FALSE, planChosen = FALSE, loadChosen = FALSE;
-    CString name, height;
-    int plan = -1, load = -1;
-  };
-  StoryEdits TakeStoryEdits();
-  void PutStoryEdits(const StoryEdits& e);
-  void ForgetStoryEdits();
-  // The series' numbers, prefix and suffix as shown for a count, kept when a followed
-  // selection renumbers for another count and put back when one brings that count back
-  // (an undo and its redo); the user's own numbering forgets them.
-  struct Numbering {
-    BOOL kept = FALSE;
-    int count = 0;
-    BOOL increasing = FALSE;
-    int endNo = 0, startNo = 0;
-    CString end, start, prefix, suffix;
-    BOOL endModified = FALSE, startModified = FALSE;
-  } m_numbering;
-  Numbering TakeNumbering();
-  void PutNumbering(const Numbering& n);
+  // The key the numbering of a series is shown for: the count and the increasing check.
+  int NumberingKey(int n) const;
+  // A transaction is being shown (what the page writes is the program's).
+  BOOL Following() const { return m_input.IsShowing(); }
 
   T_DLG_STORY_DATA_MATL m_data;
   CClassMdul* m_pMdul = nullptr;
@@ -260,17 +244,17 @@ class CCmdPlanStoryDlgStor : public CDlgChild,
   BOOL m_bLoading = FALSE;   // Data2Dlg is writing the controls: their changes are not handled
   double m_startLevel = 0.0; // the shown tower's start level (another tower than the main one)
   BOOL m_bMainTower = TRUE;
-  // The story the story controls show (0: none) as it was when shown; the user's choices
-  // in the standard-floor and slab-load boxes since; what was typed for another story
-  // while a transaction showed this one; a transaction is being followed.
-  UINT m_nShownStory = 0;
-  T_STOR_D m_shownStory;
-  BOOL m_bPlanChosen = FALSE, m_bLoadChosen = FALSE;
-  StoryEdits m_parked;
+  // What the user typed or chose in the story controls (name, height, standard floor, slab
+  // load), for the story they show (0: none, the page's own data), and for one a
+  // transaction took them away from (common/CCmdInput.h).
+  CCmdInput m_input{this, this};
+  // The series' numbers, prefix and suffix the user typed, for the count they were shown
+  // for, and for one a transaction's selection renumbered away from (it comes back when one
+  // brings that count back, an undo and its redo).
+  CCmdInput m_numbers{this, this};
   CUIntArray m_toldStories;  // the grid's selection as the page was last told of it
   CUIntArray m_lostStories;  // a told selection a transaction deleted, a stand-in selected
   void TakeBackLostSelection(const CUIntArray& lost, const CUIntArray& after);
-  BOOL m_bFollowing = FALSE;
   std::unique_ptr<CCmdPlanStoryGrid> m_pGrid;
   // What a transaction wrote of the levels (towers, stories, standard floors, the ground):
   // m_walk, read by OnDBUpdate.

@@ -108,7 +108,14 @@ void CCmdPlanStoryDlgStor::OnCmdModifyBtn() {
     }
     recs.Add(rec);
   }
-  CCmdWrite(*this).Modify(m_pStor, keys, recs);
+  if (!CCmdWrite(*this).Modify(m_pStor, keys, recs)) return;
+  // Written: what the controls Edit wrote hold is the selected stories' now; a control whose
+  // box was not ticked still holds what the user gave (a standard floor emptied by a tower
+  // choice stays the user's through an undo and a redo that show the story again).
+  if (name) m_input.Shown(IDC_PSD_STOR_NAME);
+  if (height) m_input.Shown(IDC_PSD_STOR_HEIGHT);
+  if (plan && m_data.planKey) m_input.Shown(IDC_PSD_STOR_PLAN);
+  if (haveLoads) m_input.Shown(IDC_PSD_STOR_SLAB_LOAD);
 }
 
 void CCmdPlanStoryDlgStor::OnCmdReplaceAllBtn() {
@@ -201,14 +208,13 @@ void CCmdPlanStoryDlgStor::OnSelchangeTowerCombo() {
   if (!key) return;
   m_nChosenTower = key;
   m_boxParked = BoxText();
-  ShowOtherTower(key);
-  m_bPlanChosen = TRUE;  // the standard-floor box emptied by the user's choice
+  ShowOtherTower(key);  // the standard-floor box emptied by the user's choice, as by the user
 }
 
 void CCmdPlanStoryDlgStor::ShowOtherTower(UINT key) {
   m_data.mdulKey = key;
   m_bMainTower = key == 1;
-  if (m_pGrid && m_bFollowing) m_pGrid->FollowToTower(key);
+  if (m_pGrid && Following()) m_pGrid->FollowToTower(key);
   else if (m_pGrid) m_pGrid->ShowTower(key);
   ShowStartLevel();
   ShowTowerGroups();
@@ -251,11 +257,10 @@ void CCmdPlanStoryDlgStor::OnKillfocusTowerCombo() {
 void CCmdPlanStoryDlgStor::OnSelchangePlanCombo() {
   UINT plan = 0;
   if (m_cobxPlan.GetSelectedPlan(plan) && plan && !CheckPlanKeyListToBeAssignedToMdul(m_data.mdulKey, plan, 1))
-    m_cobxPlan.SetCurSel(-1);
-  m_bPlanChosen = TRUE;  // a refused floor leaves the box empty, the user's way
+    m_cobxPlan.SetCurSel(-1);  // a refused floor leaves the box empty, the user's way
 }
 
-void CCmdPlanStoryDlgStor::OnSelchangeSlabLoadCombo() { m_bLoadChosen = TRUE; }
+void CCmdPlanStoryDlgStor::OnSelchangeSlabLoadCombo() {}
 
 // ---- following the grid and the tables ---------------------------------------------------------
 
@@ -263,157 +268,46 @@ void CCmdPlanStoryDlgStor::OnGridSelChanged(int n, UINT firstKey) {
   // The renumbering writes the name edit: while a transaction is followed, the name shown
   // (typed by the user or not) is the story's to keep or park (ShowStory), not the
   // numbering's.
-  const StoryEdits typed = m_bFollowing ? TakeStoryEdits() : StoryEdits();
+  const BOOL following = Following();
+  CString name;
+  const BOOL nameModified = SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_GETMODIFY) != 0;
+  GetDlgItemText(IDC_PSD_STOR_NAME, name);
   if (m_pGrid) m_pGrid->GetSelectedKeys(m_toldStories);
-  if (!m_bFollowing) {
+  if (!following) {
     m_lostStories.RemoveAll();
-    m_numbering = Numbering();  // the user's own selection numbers afresh
+    // The user's own selection numbers afresh.
+    m_numbers.ForgetWaiting();
+    m_numbers.SetRecord(0);
   }
   // A count the user typed stays through a transaction's selection. The numbering a
-  // transaction's selection moves waits for the count it was shown for.
-  if (!(m_bFollowing && IsEditChanged(IDC_PSD_STOR_COUNT))) {
-    const BOOL renumbers = PeekCount() != n;
-    if (m_bFollowing && renumbers && !m_numbering.kept) m_numbering = TakeNumbering();
-    m_data.storyCount = n;
-    ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
-    if (m_bFollowing && m_numbering.kept && m_numbering.count == n &&
-        m_numbering.increasing == (IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0)) {
-      PutNumbering(m_numbering);
-      m_numbering = Numbering();
-    }
+  // transaction's selection moves waits for the count it was shown for (m_numbers).
+  if (!(following && IsEditChanged(IDC_PSD_STOR_COUNT))) {
+    m_numbers.ShowRecord((UINT)NumberingKey(n), [this, n] {
+      m_data.storyCount = n;
+      ShowEdit(IDC_PSD_STOR_COUNT);  // renumbers
+    });
   }
-  if (m_bFollowing) {
-    CmdShowText(*GetDlgItem(IDC_PSD_STOR_NAME), typed.name);
-    SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, typed.nameModified);
+  if (following) {
+    CmdShowText(*GetDlgItem(IDC_PSD_STOR_NAME), name);
+    SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, nameModified);
   }
   if (n == 1) ShowStory(firstKey);
-  else if (!m_bFollowing) m_nShownStory = 0;  // the controls make a series now
+  else if (!following) m_input.SetRecord(0);  // the controls make a series now
 }
 
+// The story's name, standard floor and height; no slab load (a story holds loads, not a
+// named load). What the user changed stays, or waits for the story it was typed for
+// (common/CCmdInput.h).
 void CCmdPlanStoryDlgStor::ShowStory(UINT key) {
   T_STOR_D rec;
   if (!m_pStor || !m_pStor->Get(key, rec)) return;
-  // The story the controls showed, shown by a followed transaction: a field the
-  // transaction changed is shown as it is now, the others stay as they are (what the user
-  // typed, or the numbering's name). No story shown before: what the user changed stays.
-  const BOOL keep = m_bFollowing && (key == m_nShownStory || !m_nShownStory);
-  const StoryEdits typed = keep ? TakeStoryEdits() : StoryEdits();
-  const BOOL known = keep && m_nShownStory == key;
-  const auto show = [&](BOOL changed, BOOL differs) { return known ? differs : !changed; };
-  if (!keep) {
-    // Another story: what the user changed waits for the story it was typed for, when a
-    // transaction took the controls away from it; the user's own move forgets it.
-    const StoryEdits back = m_bFollowing && m_parked.key == key ? m_parked : StoryEdits();
-    const StoryEdits away = m_bFollowing ? TakeStoryEdits() : StoryEdits();
-    if (!m_bFollowing || back.key) m_parked = StoryEdits();
-    if (away.key) m_parked = away;
-    ForgetStoryEdits();
-    m_nShownStory = key;
-    m_shownStory = rec;
+  m_input.ShowRecord(key, [this, &rec] {
     SetDlgItemText(IDC_PSD_STOR_NAME, rec.name);
     m_cobxPlan.ChangeSelect(rec.planKey);
     m_data.height = rec.height;
     ShowEdit(IDC_PSD_STOR_HEIGHT);
     m_cobxName.SetCurSel(-1);
-    PutStoryEdits(back);
-    return;
-  }
-  if (show(typed.nameModified, rec.name != m_shownStory.name)) {
-    CmdShowText(*GetDlgItem(IDC_PSD_STOR_NAME), rec.name);
-    SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, FALSE);
-  }
-  if (show(typed.planChosen, rec.planKey != m_shownStory.planKey)) {
-    m_cobxPlan.ChangeSelect(rec.planKey);
-    m_bPlanChosen = FALSE;
-  }
-  if (show(typed.heightModified, rec.height != m_shownStory.height)) {
-    m_data.height = rec.height;
-    ShowEdit(IDC_PSD_STOR_HEIGHT);
-  }
-  if (!known && !typed.loadChosen) m_cobxName.SetCurSel(-1);
-  m_nShownStory = key;
-  m_shownStory = rec;
-}
-
-CCmdPlanStoryDlgStor::Numbering CCmdPlanStoryDlgStor::TakeNumbering() {
-  Numbering n;
-  n.kept = TRUE;
-  n.count = PeekCount();
-  n.increasing = IsDlgButtonChecked(IDC_PSD_STOR_INCREASING) ? 1 : 0;
-  n.endNo = m_data.endNo;
-  n.startNo = m_data.startNo;
-  GetDlgItemText(IDC_PSD_STOR_END, n.end);
-  GetDlgItemText(IDC_PSD_STOR_START, n.start);
-  GetDlgItemText(IDC_PSD_STOR_PREFIX, n.prefix);
-  GetDlgItemText(IDC_PSD_STOR_SUFFIX, n.suffix);
-  n.endModified = IsEditChanged(IDC_PSD_STOR_END);
-  n.startModified = IsEditChanged(IDC_PSD_STOR_START);
-  return n;
-}
-
-void CCmdPlanStoryDlgStor::PutNumbering(const Numbering& n) {
-  const BOOL loading = m_bLoading;
-  m_bLoading = TRUE;  // the numbers move no other
-  m_data.endNo = n.endNo;
-  m_data.startNo = n.startNo;
-  const struct {
-    UINT id;
-    const CString& text;
-    BOOL modified;
-  } edits[] = {{IDC_PSD_STOR_END, n.end, n.endModified}, {IDC_PSD_STOR_START, n.start, n.startModified}};
-  for (const auto& e : edits) {
-    ShowEdit(e.id);
-    CmdShowText(*GetDlgItem(e.id), e.text);
-    SendDlgItemMessage(e.id, EM_SETMODIFY, e.modified);
-  }
-  SetDlgItemText(IDC_PSD_STOR_PREFIX, n.prefix);
-  SetDlgItemText(IDC_PSD_STOR_SUFFIX, n.suffix);
-  m_bLoading = loading;
-}
-
-CCmdPlanStoryDlgStor::StoryEdits CCmdPlanStoryDlgStor::TakeStoryEdits() {
-  StoryEdits e;
-  e.key = m_nShownStory;
-  GetDlgItemText(IDC_PSD_STOR_NAME, e.name);
-  // A name other than the shown story's is the user's too when the numbering wrote it (a
-  // count the user gave, or one a refused command put back to 1).
-  e.nameModified = SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_GETMODIFY) != 0 ||
-                   (m_nShownStory && e.name != m_shownStory.name);
-  e.heightModified = IsEditChanged(IDC_PSD_STOR_HEIGHT);
-  GetDlgItemText(IDC_PSD_STOR_HEIGHT, e.height);
-  e.planChosen = m_bPlanChosen;
-  e.plan = m_cobxPlan.GetCurSel();
-  e.loadChosen = m_bLoadChosen;
-  e.load = m_cobxName.GetCurSel();
-  if (!e.nameModified && !e.heightModified && !e.planChosen && !e.loadChosen) e.key = 0;
-  return e;
-}
-
-void CCmdPlanStoryDlgStor::PutStoryEdits(const StoryEdits& e) {
-  const struct {
-    UINT id;
-    BOOL modified;
-    const CString& text;
-  } edits[] = {{IDC_PSD_STOR_NAME, e.nameModified, e.name}, {IDC_PSD_STOR_HEIGHT, e.heightModified, e.height}};
-  for (const auto& t : edits) {
-    if (!t.modified) continue;
-    SetDlgItemText(t.id, t.text);
-    SendDlgItemMessage(t.id, EM_SETMODIFY, TRUE);
-  }
-  if (e.planChosen) {
-    m_cobxPlan.SetCurSel(e.plan);
-    m_bPlanChosen = TRUE;
-  }
-  if (e.loadChosen) {
-    m_cobxName.SetCurSel(e.load);
-    m_bLoadChosen = TRUE;
-  }
-}
-
-void CCmdPlanStoryDlgStor::ForgetStoryEdits() {
-  SendDlgItemMessage(IDC_PSD_STOR_NAME, EM_SETMODIFY, FALSE);
-  SendDlgItemMessage(IDC_PSD_STOR_HEIGHT, EM_SETMODIFY, FALSE);
-  m_bPlanChosen = m_bLoadChosen = FALSE;
+  });
 }
 
 // The page selected a stand-in for the told selection a transaction deleted; when a later
@@ -448,12 +342,12 @@ void CCmdPlanStoryDlgStor::ShowStartLevel() {
   ShowEdit(IDC_PSD_STOR_START_LEVEL);
 }
 
+// The whole follow is the showing of the transaction: what the page writes meanwhile is the
+// program's, what the user gave is put back after.
 void CCmdPlanStoryDlgStor::OnDBUpdate(const DB_CDataBase& db) {
   if (!m_hWnd || !m_pGrid) return;
-  const BOOL following = m_bFollowing;
-  m_bFollowing = TRUE;
+  CCmdInput::Showing story(m_input), numbers(m_numbers);
   Follow(db);
-  m_bFollowing = following;
 }
 
 void CCmdPlanStoryDlgStor::Follow(const DB_CDataBase& db) {
@@ -521,7 +415,7 @@ void CCmdPlanStoryDlgStor::Follow(const DB_CDataBase& db) {
     m_pGrid->Replay(db);
     m_pGrid->SelectInPlaceOfLost(0);
     m_pGrid->GetSelectedKeys(after);
-    if (place > 0 && after.IsEmpty() && !told && m_parked.key) ShowStory(m_parked.key);
+    if (place > 0 && after.IsEmpty() && !told && m_input.GetWaitingRecord()) ShowStory(m_input.GetWaitingRecord());
     const BOOL lostAll = std::none_of(before.begin(), before.end(), [this](UINT k) { return m_pGrid->FindRowByKey(k) > 0; });
     TakeBackLostSelection(told && place > 0 && lostAll ? before : CUIntArray(), after);
   }

@@ -28,6 +28,13 @@ CClassMdul* CCmdPlanStoryDlgStorMatl2::TowerTable() const {
 
 CCmdPlanStoryDlgStorMatl2::CCmdPlanStoryDlgStorMatl2(CWnd* pParent)
     : CDlgChild(IDD_CMD_PLANSTORY_STORMATL2, pParent) {
+  // The choices not applied yet follow their stories and materials as the walk meets them.
+  m_dispatch.AddMirror(
+      {CClassStor::m_nClassID, CClassMatl::m_nClassID},
+      [this](const DB_CDataBase& db, const DB_CUpdateRecord& u) {
+        if (m_pGrid) m_pGrid->Follow(db, u);
+      },
+      {});
   m_dispatch.AddMirror({CClassMdul::m_nClassID}, [this] { RebuildTowerTabs(); });
   m_dispatch.AddMirror({CClassMdul::m_nClassID, CClassMatl::m_nClassID, CClassStor::m_nClassID},
                        [this] { ShowTowerAgain(); });

@@ -27,7 +27,7 @@
 //   first key.
 // - The owner may name, before a replay, the row whose record is selected (and told) when
 //   the replay deletes every selected story (SelectInPlaceOfLost): it is selected within
-//   the replay, so that it is what the transaction left selected (CCmdKeyChoice), not a
+//   the replay, so that it is what the transaction left selected (CCmdHeldChoice), not a
 //   choice of the user's; a cell or row edit in progress keeps the cursor.
 #pragma once
 #include "levels/CCmdLevelTexts.h"

@@ -92,7 +92,7 @@ UINT CCmdStorMatlGrid::GetStoryOfRow(ROWCOL nRow) const {
 // ---- setting up -------------------------------------------------------------------------
 
 void CCmdStorMatlGrid::ShowTower(UINT nTower) {
-  m_chosen.clear();
+  m_chosen.Clear();
   Initialize();
   ChangeColHeaderStyle(CGXStyle().SetTextColor(m_Color[kHeaderText]).SetInterior(m_Color[kHeaderInterior]));
   ChangeRowHeaderStyle(CGXStyle().SetTextColor(m_Color[kHeaderText]).SetInterior(m_Color[kHeaderInterior]));
@@ -153,30 +153,47 @@ void CCmdStorMatlGrid::ShowTowerAgain(UINT nTower) {
   ShowChoicesAgain();
 }
 
+void CCmdStorMatlGrid::Follow(const DB_CDataBase& db, const DB_CUpdateRecord& u) {
+  m_chosen.Follow(db, u);
+  if (u.m_nClassID != CClassMatl::m_nClassID) return;
+  for (auto& story : m_chosen.Items())
+    for (auto& [col, matl] : story.value) matl.Follow(db, u);
+}
+
+void CCmdStorMatlGrid::Choose(UINT story, int nCol, UINT matl, const CString& name) {
+  auto* held = m_chosen.Find(story);
+  if (!held) {
+    m_chosen.Add(story, Choices());
+    held = m_chosen.Find(story);
+  }
+  CCmdHeldItems<CString> choice = CCmdHeldItems<CString>::Of<CClassMatl>();
+  choice.Add(matl, name);
+  held->value[nCol] = std::move(choice);
+}
+
 void CCmdStorMatlGrid::ShowChoicesAgain() {
   std::map<UINT, ROWCOL> rowOf;
   for (INT_PTR i = 0; i < m_stories.GetSize(); ++i) rowOf.emplace(m_stories[i], (ROWCOL)i + HEADER_ROWS);
   BOOL oldLock = LockUpdate(TRUE);
-  for (auto it = m_chosen.begin(); it != m_chosen.end();) {
-    const auto [story, col] = it->first;
-    Choice& choice = it->second;
-    const auto row = rowOf.find(story);
-    if (row == rowOf.end()) {  // the story's row went with it
-      it = m_chosen.erase(it);
-      continue;
+  for (auto& story : m_chosen.Items()) {
+    const auto row = rowOf.find(story.key);
+    if (story.waiting || row == rowOf.end()) continue;  // its choices wait with the story
+    for (auto& [col, held] : story.value) {
+      auto& choice = held.Items().front();
+      T_MATL_D m;
+      m.Initialize();
+      const BOOL offered = !choice.waiting && choice.key && m_pMatl && m_pMatl->Get(choice.key, m) &&
+                           m_nameSets[m_columns[col].type].count(m.name);
+      if ((choice.waiting || choice.key) && !offered) {
+        // Gone, or of another type now: the stored one shows; the user is told once.
+        if (!choice.told) m_lost.Add(CellPlace(row->second, col) + ": " + choice.value);
+        choice.told = TRUE;
+        continue;
+      }
+      choice.told = FALSE;
+      if (offered) choice.value = m.name;
+      SetValueRange(CGXRange(row->second, (ROWCOL)col), (LPCTSTR)choice.value);
     }
-    T_MATL_D m;
-    m.Initialize();
-    const BOOL offered = choice.matl && m_pMatl && m_pMatl->Get(choice.matl, m) &&
-                         m_nameSets[m_columns[col].type].count(m.name);
-    if (choice.matl && !offered) {  // gone, or of another type now: the stored one shows
-      m_lost.Add(CellPlace(row->second, col) + ": " + choice.name);
-      it = m_chosen.erase(it);
-      continue;
-    }
-    if (offered) choice.name = m.name;
-    SetValueRange(CGXRange(row->second, (ROWCOL)col), (LPCTSTR)choice.name);
-    ++it;
   }
   LockUpdate(oldLock);
   if (!oldLock) Redraw();
@@ -291,13 +308,13 @@ int CCmdStorMatlGrid::ApplyMaterials() {
     recs.Add(s);
   }
   if (!changed) {
-    m_chosen.clear();
+    m_chosen.Clear();
     return 1;
   }
   // The page's word on a refused apply, whatever the reason.
   static const CCmdWriteWord kRefused[] = {{DB_WRITE_OK, "IDS_CMD_STORY_MATL_APPLY_REFUSED"}};
   if (!CCmdWrite(this, kRefused).Modify2(m_pStor, keys, recs)) return 0;
-  m_chosen.clear();  // applied: what the cells show is stored
+  m_chosen.Clear();  // applied: what the cells show is stored
   if (!ended.IsEmpty()) {
     CString stories;
     for (INT_PTR i = 0; i < ended.GetSize(); ++i) stories += (i ? ", " : "") + ended[i];
@@ -311,8 +328,11 @@ int CCmdStorMatlGrid::ApplyMaterials() {
 BOOL CCmdStorMatlGrid::ApplyChoices(UINT story, ROWCOL row, const T_STOR_D& before, T_STOR_D& s) {
   BOOL endsAll = FALSE;
   BOOL chosen[MATL_COLS + 1] = {};
+  const auto* held = m_chosen.Find(story);
   for (int c = 1; c <= MATL_COLS; ++c) {
-    if (!m_chosen.count({story, c})) continue;
+    // Only a cell the user chose in, its choice live (one waiting shows the stored one).
+    const auto choice = held ? held->value.find(c) : Choices::const_iterator();
+    if (!held || choice == held->value.end() || choice->second.Live().empty()) continue;
     const UINT key = m_pMatl ? m_pMatl->GetKey(GetValueRowCol(row, (ROWCOL)c)) : 0;
     const int kind = MatlKindOf(c);
     if (key == CClassStor::AppliedMatlOf(before, kind)) continue;  // what applies chosen again
@@ -352,9 +372,8 @@ void CCmdStorMatlGrid::OnModifyCell(ROWCOL nRow, ROWCOL nCol) {
   CGXGridWnd::OnModifyCell(nRow, nCol);
   const UINT story = GetStoryOfRow(nRow);
   if (!story || nCol < 1 || nCol > MATL_COLS) return;
-  Choice& choice = m_chosen[{story, (int)nCol}];
-  choice.name = GetValueRowCol(nRow, nCol);
-  choice.matl = m_pMatl ? m_pMatl->GetKey(choice.name) : 0;
+  const CString name = GetValueRowCol(nRow, nCol);
+  Choose(story, (int)nCol, m_pMatl ? m_pMatl->GetKey(name) : 0, name);
 }
 
 BOOL CCmdStorMatlGrid::ProcessKeys(CWnd* pSender, UINT nMessage, UINT nChar, UINT nRepCnt, UINT flags) {

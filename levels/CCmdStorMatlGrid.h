@@ -21,12 +21,15 @@
 // ("IDS_CMD_STORY_MATL_APPLY_REFUSED", common/CCmdWrite.h; the edits stay in the cells), so
 // that the page can keep the user where the edits are; 1 otherwise.
 //
-// A choice the user made in a cell (an edit or a paste) is kept, by story and column, as the
-// material it names until it is applied (or the grid shows another tower). ShowTowerAgain,
-// the page's refresh, reads the stories, choices and stored materials again and shows those
-// choices once more (under the material's name now); a choice whose material is gone, or
-// no longer of the column's type, leaves its cell showing what is stored and is handed to
-// the page to tell (TakeLostChoices). A choice of a story no longer shown goes with its row.
+// A choice the user made in a cell (an edit or a paste) is held, by story and column, as the
+// material it names until it is applied (or the user shows another tower), both held by
+// their records (common/CCmdHeldItems.h, fed by Follow): a renumber of the story or of the
+// material moves the choice with it; a story that goes takes its choices with it until the
+// story is brought back (an undo, a redo), when they come back. ShowTowerAgain, the page's
+// refresh, reads the stories, choices and stored materials again and shows those choices
+// once more (under the material's name now); a choice whose material is gone, or no longer
+// of the column's type, leaves its cell showing what is stored and is handed to the page to
+// tell, once (TakeLostChoices); it comes back when its material does.
 #pragma once
 #include <map>
 #include <set>
@@ -34,9 +37,11 @@
 #include <vector>
 #include "afx/CArray.h"
 #include "common/CCmdGridColumn.h"
+#include "common/CCmdHeldItems.h"
+#include "db/CClassMatl.h"
+#include "db/CClassStor.h"
 #include "uiutil/CTBBrowserWndEx.h"
 
-class CClassStor;
 class CClassPlan;
 class CClassMatl;
 struct T_STOR_D;
@@ -77,9 +82,11 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
   // and forgets them.
   CStringArray TakeLostChoices();
   // Whether a choice is waiting to be applied.
-  BOOL HasChoices() const { return !m_chosen.empty(); }
+  BOOL HasChoices() const { return !m_chosen.IsEmpty(); }
   // Writes the materials of the shown tower (see the top of this file).
   int ApplyMaterials();
+  // One entry of a transaction's list (stories, materials), before the refresh.
+  void Follow(const DB_CDataBase& db, const DB_CUpdateRecord& u);
   // The kind of CClassStor::GetMatlK a material column (1 to MATL_COLS) shows; -1 for none.
   static int MatlKindOf(int nCol);
 
@@ -128,11 +135,10 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
   // "story, column" as the user reads the cell's place.
   CString CellPlace(ROWCOL nRow, int nCol);
 
-  // A choice not applied yet: the material chosen and the name it had then.
-  struct Choice {
-    UINT matl = 0;
-    CString name;
-  };
+  // The choices not applied yet of one story: per column, the material chosen (key 0: none)
+  // and the name it had then.
+  using Choices = std::map<int, CCmdHeldItems<CString>>;
+  void Choose(UINT story, int nCol, UINT matl, const CString& name);
 
   CClassStor* m_pStor = nullptr;
   CClassPlan* m_pPlan = nullptr;
@@ -144,6 +150,6 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
   CStringArray m_names[TYPE_COUNT];
   std::set<CString> m_nameSets[TYPE_COUNT];
   CString m_choices[TYPE_COUNT];
-  std::map<std::pair<UINT, int>, Choice> m_chosen;  // (story, column) -> the user's choice
+  CCmdHeldItems<Choices> m_chosen = CCmdHeldItems<Choices>::Of<CClassStor>();  // by story: the user's choices
   CStringArray m_lost;
 };

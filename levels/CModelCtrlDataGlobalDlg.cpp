@@ -4,6 +4,7 @@
 #include "analysis/CEtcPzefDlg.h"
 #include "common/CmdPropertySheet.h"
 #include "common/CmdText.h"
+#include "db/CClassMatl.h"
 #include "levels/CmdModelCtrlFactors.h"
 #include "levels/CModelCtrlDataDlg.h"
 #include "levels/CModelCtrlDataPages.h"
@@ -100,6 +101,10 @@ BOOL CModelCtrlDataGlobalDlg::OnInitDialog() {
   InitCtrl();
   Data2Dlg();
   ChangeDlgControls();
+  m_input.BindRecord<CClassMatl>(IDC_MCD_RC_COMBO, IDC_MCD_RC_EDIT);
+  m_input.BindRecord<CClassMatl>(IDC_MCD_STEEL_COMBO, IDC_MCD_STEEL_EDIT);
+  m_input.BindRecord<CClassMatl>(IDC_MCD_SRC_COMBO, IDC_MCD_SRC_EDIT);
+  m_dispatch.Hold(&m_input);
   return TRUE;
 }
 
@@ -168,6 +173,8 @@ int CModelCtrlDataGlobalDlg::Data2Dlg() {
 
 int CModelCtrlDataGlobalDlg::Dlg2Data() {
   if (!m_pData) return 1;
+  // A grade whose material went is told once; the page stays.
+  if (m_input.TellWaiting()) return 0;
   T_MCTL_D& d = *m_pData;
   for (int i = 0; i < 6; ++i) d.baseDof[i] = IsDlgButtonChecked(kDofs[i]) ? '1' : '0';
   for (const CheckRow& c : kChecks) d.*c.field = IsDlgButtonChecked(c.id) ? 1 : 0;

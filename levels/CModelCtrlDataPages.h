@@ -19,7 +19,11 @@
 // The eight base-restraint checks are enabled while the basement restraint is ticked (their
 // ticks stay and are saved), the fixed and pinned radios while the automatic base support
 // is; D-ALL (R-ALL) is ticked exactly while Dx, Dy and Dz (Rx, Ry, Rz) are, and sets them.
-// A grade's "..." opens the property sheet unless one is open.
+// A grade's "..." opens the property sheet unless one is open. The grades chosen are held
+// by their materials (common/CCmdInput.h) while the page is open: a renumber elsewhere moves
+// a grade with its material (combo and number edit); a material deleted elsewhere leaves no
+// grade shown, OK tells it once ("IDS_CMD_CHOSEN_ITEMS_GONE_s") and stays, and an undo that
+// brings it back chooses it again; a new material taking its number is never chosen.
 //
 // Detail page: the mesh sizes and the largest wall height (0 or more) in current lengths;
 // a number typed below -(size tolerance) in one of them or in the coupling-beam mesh is
@@ -31,11 +35,14 @@
 // current units.
 #pragma once
 #include "afx/CComboBox.h"
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CCobxMatl.h"
 #include "db/CTextUnit.h"
 #include "view/CEditMatl.h"
 #include "db/T_MCTL_D.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgChild.h"
 
 class CClassMctl;
@@ -44,7 +51,7 @@ class CDlgTabCtrl;
 // Brings a page of the tab control up (a page that refuses a number shows itself first).
 void ModelCtrlDataShowPage(CDlgTabCtrl* pTab, CDlgChild* pPage);
 
-class CModelCtrlDataGlobalDlg : public CDlgChild, public CCmdNumberFields {
+class CModelCtrlDataGlobalDlg : public CDlgChild, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelCtrlDataGlobalDlg)
 
  public:
@@ -71,9 +78,12 @@ class CModelCtrlDataGlobalDlg : public CDlgChild, public CCmdNumberFields {
   void OnCmdSteelBtn();
   void OnCmdSrcBtn();
   void OnCmdPanelFrameBtn();
+  void OnDBUpdate(const DB_CDataBase& db) override { m_dispatch.Dispatch(db); }
 
  private:
   void ShowEdgeBeam(double bk);
+  CCmdInput m_input{this, this};
+  CCmdUpdateDispatch m_dispatch;
 
   T_MCTL_D* m_pData = nullptr;
   CDlgTabCtrl* m_pTab = nullptr;

@@ -19,7 +19,6 @@ BEGIN_MESSAGE_MAP(CCMLoadCaseDlg, CDBDlgBase)
   ON_BN_CLICKED(IDC_LOADCASE_MODIFY, &CCMLoadCaseDlg::OnCmdModify)
   ON_BN_CLICKED(IDC_LOADCASE_DELETE, &CCMLoadCaseDlg::OnCmdDelete)
   ON_BN_CLICKED(IDC_LOADCASE_CLOSE, &CCMLoadCaseDlg::OnCmdClose)
-  ON_CBN_SELCHANGE(IDC_LOADCASE_TYPE, &CCMLoadCaseDlg::OnTypeChosen)
 END_MESSAGE_MAP()
 
 CCMLoadCaseDlg::CCMLoadCaseDlg(CWnd* pParent)
@@ -27,13 +26,15 @@ CCMLoadCaseDlg::CCMLoadCaseDlg(CWnd* pParent)
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr) {
   // The load case shown written, as the walk meets it (before the grid moves the editors).
+  m_input.SetRecordTable(CClassStld::m_nClassID);
+  m_dispatch.Hold(&m_input);
   m_dispatch.AddMirror(
       {CClassStld::m_nClassID},
       [this](const DB_CDataBase&, const DB_CUpdateRecord& u) {
-        m_bShownWritten = m_bShownWritten || (m_nShownKey && u.m_nKey == m_nShownKey);
+        m_bShownWritten = m_bShownWritten || (m_input.GetRecord() && u.m_nKey == m_input.GetRecord());
       },
       {});
-  m_dispatch.AddMirror({CClassStld::m_nClassID}, [this] { m_grid.Rebuild(); });
+  m_dispatch.AddMirror({CClassStld::m_nClassID}, &m_grid);
 }
 
 CCMLoadCaseDlg::~CCMLoadCaseDlg() = default;
@@ -51,6 +52,9 @@ BOOL CCMLoadCaseDlg::OnInitDialog() {
   m_grid.InitGrid(this);
   InitLoadTypeCombo();
   SetDlgItemText(IDC_LOADCASE_EXPLANATION, CmdText("IDS_CMD_LOADCASE_Explanation"));
+  m_input.BindText(IDC_LOADCASE_NAME);
+  m_input.BindItem(IDC_LOADCASE_TYPE);
+  m_input.BindText(IDC_LOADCASE_DESC);
   return TRUE;
 }
 
@@ -75,66 +79,19 @@ void CCMLoadCaseDlg::SetData2Dlg(UINT key) {
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   T_STLD_D rec;
   if (!stld || !stld->Get(key, rec)) return;
-  if (key != m_nShownKey) {
-    // The grid moves on by itself (the load case shown went with an undo): what the user
-    // changed waits for the load case to come back; the user's own move forgets it.
-    const Parked back = m_bFollowing && m_parked.key == key ? m_parked : Parked();
-    if (!m_bFollowing) m_parked = Parked();
-    else if (m_nShownKey) Park();
-    ForgetChanges();
-    if (back.key) Unpark(back);
-  }
-  m_nShownKey = key;
-  if (!m_editName.GetModify()) CmdShowText(m_editName, rec.name);
-  // Every editor shows this load case: a type the vocabulary does not know shows no choice
-  // (nothing of the previous row), and the description is its own. What the user changed on
-  // this load case and has not written stays.
+  m_input.ShowRecord(key, [this, &rec] { ShowRecord(rec); });
+}
+
+// Every editor shows this load case: a type the vocabulary does not know shows no choice
+// (nothing of the previous row), and the description is its own.
+void CCMLoadCaseDlg::ShowRecord(const T_STLD_D& rec) {
+  CmdShowText(m_editName, rec.name);
   int sel = -1;
   for (INT_PTR i = 0; i < m_typeKeys.GetSize() && sel < 0; ++i)
     if (m_typeKeys[i] == rec.type) sel = (int)i;
-  if (!m_bTypeChosen) m_cobxType.SetCurSel(sel);
-  if (!m_editDesc.GetModify()) CmdShowText(m_editDesc, rec.desc);
+  m_cobxType.SetCurSel(sel);
+  CmdShowText(m_editDesc, rec.desc);
 }
-
-void CCMLoadCaseDlg::ForgetChanges() {
-  m_editName.SetModify(FALSE);
-  m_editDesc.SetModify(FALSE);
-  m_bTypeChosen = FALSE;
-}
-
-void CCMLoadCaseDlg::Park() {
-  if (!m_editName.GetModify() && !m_editDesc.GetModify() && !m_bTypeChosen) return;
-  m_parked.key = m_nShownKey;
-  m_parked.nameModified = m_editName.GetModify();
-  m_editName.GetWindowText(m_parked.name);
-  m_parked.nameSel = m_editName.GetSel();
-  m_parked.descModified = m_editDesc.GetModify();
-  m_editDesc.GetWindowText(m_parked.desc);
-  m_parked.descSel = m_editDesc.GetSel();
-  m_parked.typeChosen = m_bTypeChosen;
-  m_parked.type = m_cobxType.GetCurSel();
-}
-
-void CCMLoadCaseDlg::Unpark(const Parked& p) {
-  // Given back as the user left them, the caret and selection too.
-  if (p.nameModified) {
-    m_editName.SetWindowText(p.name);
-    m_editName.SetModify(TRUE);
-    m_editName.SetSel(p.nameSel);
-  }
-  if (p.descModified) {
-    m_editDesc.SetWindowText(p.desc);
-    m_editDesc.SetModify(TRUE);
-    m_editDesc.SetSel(p.descSel);
-  }
-  if (p.typeChosen) {
-    m_cobxType.SetCurSel(p.type);
-    m_bTypeChosen = TRUE;
-  }
-  if (m_parked.key == p.key) m_parked = Parked();
-}
-
-void CCMLoadCaseDlg::OnTypeChosen() { m_bTypeChosen = TRUE; }
 
 BOOL CCMLoadCaseDlg::EditorsToRecord(T_STLD_D& rec) {
   CString name;
@@ -158,7 +115,7 @@ void CCMLoadCaseDlg::OnCmdAdd() {
   rec.number = m_grid.NewRowNumber();
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   if (m_grid.Write(CCmdWrite::Box()).Add(stld, rec)) {
-    ForgetChanges();
+    m_input.Shown();
     // Its row becomes current, in the name column when no cell was current.
     const UINT key = stld->GetKey(rec.name);
     ROWCOL row = 0, col = 0;
@@ -188,7 +145,7 @@ void CCMLoadCaseDlg::OnCmdModify() {
   }
   if (m_grid.Write(CCmdWrite::Box()).Modify(stld, key, rec)) {
     // The editors show the load case as stored (its name without the blanks around it).
-    ForgetChanges();
+    m_input.Shown();
     SetData2Dlg(key);
   }
 }
@@ -219,12 +176,10 @@ void CCMLoadCaseDlg::OnDBUpdate(const DB_CDataBase& db) { Follow(db); }
 
 void CCMLoadCaseDlg::Follow(const DB_CDataBase& db) {
   m_bShownWritten = FALSE;
-  m_bFollowing = TRUE;
   m_dispatch.Dispatch(db);  // another load case now in the current row is shown by the grid
-  m_bFollowing = FALSE;
   const BOOL shownWritten = m_bShownWritten;
   UINT key = 0;
-  if (shownWritten && GetCurrentRowNumber(m_grid, &key) && key == m_nShownKey) SetData2Dlg(key);
+  if (shownWritten && GetCurrentRowNumber(m_grid, &key) && key == m_input.GetRecord()) SetData2Dlg(key);
 }
 
 void CCMLoadCaseDlg::OnHint(LPARAM lHint, CObject* pHint) {

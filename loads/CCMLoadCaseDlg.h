@@ -10,7 +10,8 @@
 // not written yet (typed in, a type chosen): it keeps what the user gave until Add or
 // Modify writes it or the user shows another load case. When its row is deleted the row in
 // its place becomes current and is shown; what the user changed on the load case gone
-// comes back with it when the grid makes its row current again (an undo and its redo).
+// comes back with it when the grid makes its row current again (an undo and its redo). The
+// editors' input is held by the window's input (common/CCmdInput.h).
 //
 // Add writes an initialised load case with the editors' name, type and description, numbered
 // as a new row of the grid is (CCMLoadCaseGrid::NewRowNumber) (no type chosen:
@@ -28,6 +29,7 @@
 #include "afx/CArray.h"
 #include "afx/CComboBox.h"
 #include "afx/CEdit.h"
+#include "common/CCmdInput.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "loads/CCMLoadCaseGrid.h"
 #include "ui/CDBDlgBase.h"
@@ -57,7 +59,6 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
   void OnCmdModify();
   void OnCmdDelete();
   void OnCmdClose();
-  void OnTypeChosen();
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -69,19 +70,8 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
  private:
   // The editors' name, type and description into rec; FALSE when no type is chosen.
   BOOL EditorsToRecord(T_STLD_D& rec);
-  // The editors hold what the table does: the user's changes are written.
-  void ForgetChanges();
-  struct Parked {
-    UINT key = 0;  // 0: nothing kept
-    BOOL nameModified = FALSE, descModified = FALSE, typeChosen = FALSE;
-    CString name, desc;
-    DWORD nameSel = 0, descSel = 0;  // the caret and selection in each (EM_GETSEL)
-    int type = -1;
-  };
-  // What the user changed on the load case shown, kept while the grid shows another one by
-  // itself (one load case's at a time); given back when the grid shows that load case again.
-  void Park();
-  void Unpark(const Parked& p);
+  // The editors show rec (a type the vocabulary does not know: no choice).
+  void ShowRecord(const T_STLD_D& rec);
   // The grid replays a transaction of db; the editors read the load case they show again
   // when the transaction wrote it and its row is still current.
   void Follow(const DB_CDataBase& db);
@@ -92,12 +82,9 @@ class CCMLoadCaseDlg : public CDBDlgBase, public CDBUpdateConnector {
   CDBDoc* m_pDoc;
   CMDBCtrl* m_pMDB;
   CStringArray m_typeKeys;
-  UINT m_nShownKey = 0;  // the load case the editors show (0: none yet)
   BOOL m_bShownWritten = FALSE;  // the walk met an entry of the load case shown
-  BOOL m_bTypeChosen = FALSE;    // the user chose a type not written yet
-  BOOL m_bFollowing = FALSE;     // a transaction is being followed
-  Parked m_parked;
   CCMLoadCaseGrid m_grid;
+  CCmdInput m_input{this};
   CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()

@@ -62,104 +62,28 @@ void CCMLoadCaseGrid::InitGrid(CCMLoadCaseDlg* pOwner) {
   MakeItemEx(nullptr, -2, 0);
 }
 
-void CCMLoadCaseGrid::Rebuild() {
-  CCmdDrawLock lock(*this);
+// Every row is written again (the No column shows each load case's number). The current cell
+// stays on its load case, on the row being typed, or on the append row; a load case's row
+// that is gone hands it to the row now in its place (the last load case's when it was past
+// the end, never the append row, where Modify has nothing), and the editors follow it. The
+// user's choices (selected load cases, the one made current) then come back as every record
+// grid keeps them.
+void CCMLoadCaseGrid::ApplyReplay() {
   ROWCOL row = 0, col = 0;
-  const BOOL had = GetCurrentCell(row, col);
-  const UINT before = had ? GetRowKey(row) : 0;
-  const BOOL onAppend = had && IsAppendRow(row);
-  // The load cases the user selected stay selected while their rows are there, and are
-  // selected again when they come back (an undo and its redo); likewise the current row.
-  CUIntArray selected;
-  GetSelectedKeys(selected);
-  m_selChoice.Take(selected.vec());
-  m_rowChoice.Take(before ? std::vector<UINT>{before} : std::vector<UINT>{});
-  const Typed typed = TakeTyped();
-  DeleteAllRecords();
-  m_selectedKeys.RemoveAll();
-  for (UINT k : m_selChoice.Chosen())
-    if (m_pTable && m_pTable->Exist(k)) m_selectedKeys.Add(k);
+  const BOOL had = GetCurrentCell(row, col) && GetRowKey(row);
   MakeItemEx(nullptr, -2, 0);
   AdjustAppendRowNo();
-  // The fill puts back the edit it parked; otherwise the row is typed again here.
-  const ROWCOL typedRow = IsRowEditPending() ? GetPendingRow() : PutTyped(typed);
-  if (typedRow && IsPendingRowNew()) ShowNewRowNumber(typedRow);
-  m_selChoice.Leave(m_selectedKeys.vec());
-  if (!had) {
-    m_rowChoice.Leave({});
-    return;
-  }
-  const UINT chosen = m_rowChoice.Chosen().empty() ? 0 : m_rowChoice.Chosen().front();
-  const int back = FindRowByKey(chosen);
-  // The load case the user made current, back (a redo), comes first: the window, not the
-  // user, moved the cursor off it when the undo took it away.
-  if (back >= 1) {
-    row = (ROWCOL)back;
-  } else if (typed.row && row == typed.row && typedRow) {
-    row = typedRow;  // the row being typed, in its place now
-  } else if (before) {
-    // A load case's row that is gone hands the cursor to the row now in its place: the
-    // last load case's when it was past the end (never the append row, where Modify has
-    // nothing).
-    ROWCOL last = GetRowCount() > 0 ? GetRowCount() - 1 : 0;
-    if (last >= 1 && IsAppendRow(last)) --last;
-    if (row > last) row = last;
-  } else if (onAppend || row > GetAppendRowNo()) {
-    // The cursor on the append row stays on it, whatever rows are selected or added:
-    // Modify and Delete find no load case there, as before the transaction.
-    row = GetAppendRowNo();
-  }
-  if (row < 1) {
-    m_rowChoice.Leave({});
-    return;
-  }
-  SetCurrentCell(row, col);
-  const UINT now = GetRowKey(row);
-  m_rowChoice.Leave(now ? std::vector<UINT>{now} : std::vector<UINT>{});
-  if (now != before) OnCurrentRowChanged(row);
-  else SetToldRow(row);
-}
-
-CCMLoadCaseGrid::Typed CCMLoadCaseGrid::TakeTyped() {
-  Typed t;
-  if (!IsRowEditPending()) return t;
-  t.row = GetPendingRow();
-  t.isNew = IsPendingRowNew();
-  t.key = t.isNew ? 0 : GetRowKey(t.row);
-  for (ROWCOL c = 1; c <= GetColCount(); ++c) {
-    const CString now = GetValueRowCol(t.row, c);
-    t.texts.push_back(now);
-    t.changed.push_back(t.isNew || now != GetValueRowColBeforeEdit(t.row, c));
-  }
-  return t;
-}
-
-ROWCOL CCMLoadCaseGrid::PutTyped(const Typed& t) {
-  if (!t.row) return 0;
-  ROWCOL row = GetAppendRowNo();
-  if (!t.isNew) {
-    const int at = FindRowByKey(t.key);
-    if (at < 1) return 0;  // its load case is gone: nothing left to type into
-    row = (ROWCOL)at;
-  }
-  BeginRowEdit(row, t.isNew);
-  for (ROWCOL c = 1; c <= GetColCount() && c <= t.texts.size(); ++c)
-    if (t.changed[c - 1]) SetValueRange(CGXRange(row, c), (LPCTSTR)t.texts[c - 1]);
-  AdjustAppendRowNo();
-  return row;
-}
-
-void CCMLoadCaseGrid::UnitChanged() {
-  ROWCOL row = 0, col = 0;
-  const BOOL had = GetCurrentCell(row, col);
-  const UINT key = had && row > 0 ? GetRowKey(row) : 0;
-  const Typed typed = TakeTyped();
-  CCmdRecordGrid::UnitChanged();
-  // The row being typed, when the fill dropped it.
-  const ROWCOL typedRow = IsRowEditPending() ? 0 : PutTyped(typed);
+  // A new row waiting to be written shows the place it takes among the load cases now.
   if (IsRowEditPending() && IsPendingRowNew()) ShowNewRowNumber(GetPendingRow());
-  if (had && typed.row && row == typed.row && typedRow) SetCurrentCell(typedRow, col);
-  else if (had && row > 0 && !key) SetCurrentCell(std::min(row, GetAppendRowNo()), col);
+  ROWCOL r = 0, c = 0;
+  if (!had || GetCurrentCell(r, c)) return;
+  // The last record row (never the append row nor a new row, where Edit has nothing).
+  ROWCOL last = GetRowCount() > 0 ? GetRowCount() - 1 : 0;
+  while (last >= 1 && !GetRowKey(last)) --last;
+  if (last < 1) return;
+  SetCurrentCell(std::min(row, last), col);
+  SetToldRow(0);  // another record stands in the row now: the window is told of it
+  CheckCurrentRow();
 }
 
 // ---- texts and fields ---------------------------------------------------------------------

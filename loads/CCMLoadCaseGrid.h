@@ -1,5 +1,5 @@
 // The record grid of the static load case dialog: one row per load case in the table's
-// order - the key (hidden), the row's position, name, type (one of the eight load-type
+// order - the key (hidden), the load case's number, name, type (one of the eight load-type
 // names, from a drop-down list), the self-weight factor (hidden) and the description.
 //
 // Rules:
@@ -17,7 +17,7 @@
 // - A delete of load cases that analysis settings list (P-delta, buckling, eigenvalue:
 //   entries that go with the load case) asks first ("IDS_CMD_LOADCASE_ENTRIES_GO_s_s", the
 //   load cases and the settings, No the default); No deletes nothing.
-// - The grid is filled again once per transaction of the load-case table (Rebuild): the
+// - The grid is filled again once per transaction of the load-case table (ApplyReplay): the
 //   same row and column stay current; a row the user is typing and has not committed (a
 //   new row, the cells changed in a load case's row) stays as typed; a load case's row past the end goes to the last load
 //   case's row (not the append row), while a current append row stays current whatever
@@ -31,7 +31,6 @@
 //   append row tell nothing.
 #pragma once
 #include <vector>
-#include "common/CCmdKeyChoice.h"
 #include "common/CCmdRecordGrid.h"
 #include "db/CClassStld.h"
 
@@ -49,12 +48,6 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   void InitGrid(CCMLoadCaseDlg* pOwner);
   // The eight load-type names, each followed by "\n".
   static CString TypeChoiceList();
-  // Fills the rows again, keeping the current cell (see Rules).
-  void Rebuild();
-  // The rows again in the units now, the row being typed kept as typed; a current cell on
-  // no load case's row (the append row, a new row) stays on that row, whatever rows are
-  // selected, so that Modify and Delete find no load case there as before the switch.
-  void UnitChanged() override;
 
   void FieldToText(int index, const T_STLD_D& rec, CString& text) override;
   void TextToField(int index, const CString& text, T_STLD_D& rec) override;
@@ -84,6 +77,8 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   void OnCurrentRecord(UINT key) override;
   // Rows selected by their headers: the first one is current, and the editors follow it.
   void OnChangedSelection(const CGXRange* pRange, BOOL bIsDragging, BOOL bKey) override;
+  // The window's replay of a transaction of the table: the rows filled again (see Rules).
+  void ApplyReplay() override;
 
  private:
   // The stored name of a load case (empty for none).
@@ -93,21 +88,7 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   // Whether the user agrees that settings listing those load cases lose their entries
   // (asked only when some do).
   BOOL AgreeToDrop(const CUIntArray& keys) const;
-  // The row the user is typing and has not committed (a new row, or a load case's row): its
-  // texts, and which of them the user changed.
-  struct Typed {
-    ROWCOL row = 0;  // 0: none
-    BOOL isNew = FALSE;
-    UINT key = 0;
-    std::vector<CString> texts;  // by grid column from 1
-    std::vector<bool> changed;
-  };
-  Typed TakeTyped();
-  // After a fill: the row typed again (a new row before the append row, a load case's row
-  // where it stands now, with the cells the user changed); its row, 0 when it is gone.
-  ROWCOL PutTyped(const Typed& t);
   // The user's delete took the chosen load cases away: an undo does not choose them again.
   void ForgetDeletedChoice();
   CCMLoadCaseDlg* m_pOwner = nullptr;
-  CCmdKeyChoice m_rowChoice;  // the load case whose row the user made current
 };

@@ -37,17 +37,27 @@ END_MESSAGE_MAP()
 namespace {
 const char kAssignByName[] = "Assign By Name";
 
-// Fills list again by fill and ticks again the items whose data was ticked; the items the
-// user selected (and the caret) stay selected by their data (choice).
-void RefillKeepingTicks(CCheckListBox& list, CCmdListChoice& choice, const std::function<void()>& fill) {
-  std::set<DWORD_PTR> ticked;
+// The keys of the ticked items.
+std::vector<UINT> Ticked(const CCheckListBox& list) {
+  std::vector<UINT> keys;
   for (int i = 0; i < list.GetCount(); ++i)
-    if (list.GetCheck(i) == 1) ticked.insert(list.GetItemData(i));
+    if (list.GetCheck(i) == 1) keys.push_back((UINT)list.GetItemData(i));
+  return keys;
+}
+
+// Fills list again by fill: the items the user selected (and the caret) stay selected, and
+// those ticked stay ticked, by their records (choice, ticks).
+void RefillKeepingTicks(CCheckListBox& list, CCmdHeldChoice& choice, CCmdHeldChoice& ticks,
+                        const std::function<void()>& fill) {
+  ticks.Take(Ticked(list));
   choice.Take(list);
   fill();
   choice.Restore(list);
+  const std::vector<UINT> held = ticks.Chosen();
+  const std::set<UINT> tick(held.begin(), held.end());
   for (int i = 0; i < list.GetCount(); ++i)
-    if (ticked.count(list.GetItemData(i))) list.SetCheck(i, 1);
+    if (tick.count((UINT)list.GetItemData(i))) list.SetCheck(i, 1);
+  ticks.Leave(Ticked(list));
 }
 
 // The text of the item whose data is data; empty when none has it.
@@ -66,6 +76,10 @@ CMembLoadSelectDlg::CMembLoadSelectDlg(CWnd* pParent)
     : CDlgMove(IDD_CMD_MEMB_LOAD_SELECT, pParent),
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr) {
+  m_dispatch.Hold(m_membChoice, [this] { m_membChoice.Take(m_listMemb); });
+  m_dispatch.Hold(m_planChoice, [this] { m_planChoice.Take(m_listPlan); });
+  m_dispatch.Hold(m_membTicks, [this] { m_membTicks.Take(Ticked(m_listMemb)); });
+  m_dispatch.Hold(m_planTicks, [this] { m_planTicks.Take(Ticked(m_listPlan)); });
   m_dispatch.AddMirror({CClassName::m_nClassID}, [this] { RefillMembers(); });
   m_dispatch.AddMirror({CClassPlan::m_nClassID}, [this] { RefillPlans(); });
   m_dispatch.AddMirror({CClassLdtp::m_nClassID}, [this] { FillLoadTypeCombo(); });
@@ -292,11 +306,11 @@ void CMembLoadSelectDlg::SelectCheckedMembers(const CUIntArray& nameKeys) {
 // ---- following the model ------------------------------------------------------------------
 
 void CMembLoadSelectDlg::RefillMembers() {
-  RefillKeepingTicks(m_listMemb, m_membChoice, [this] { FillMemberList(); });
+  RefillKeepingTicks(m_listMemb, m_membChoice, m_membTicks, [this] { FillMemberList(); });
 }
 
 void CMembLoadSelectDlg::RefillPlans() {
-  RefillKeepingTicks(m_listPlan, m_planChoice, [this] { FillPlanList(); });
+  RefillKeepingTicks(m_listPlan, m_planChoice, m_planTicks, [this] { FillPlanList(); });
 }
 
 void CMembLoadSelectDlg::OnDBUpdate(const DB_CDataBase& db) {

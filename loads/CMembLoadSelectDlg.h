@@ -27,8 +27,10 @@
 #include "afx/CArray.h"
 #include "afx/CCheckListBox.h"
 #include "afx/CComboBox.h"
-#include "common/CCmdListChoice.h"
+#include "common/CCmdHeldChoice.h"
 #include "common/CCmdUpdateDispatch.h"
+#include "db/CClassName.h"
+#include "db/CClassPlan.h"
 #include "db/T_MBLD_D.h"
 #include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
@@ -97,8 +99,12 @@ class CMembLoadSelectDlg : public CDlgMove, public CDBUpdateConnector {
   // The names refill the member list, the floors the plan list, the load types the combo
   // (each once per transaction).
   CCmdUpdateDispatch m_dispatch;
-  CCmdListChoice m_planChoice;  // the standard floors the user selected, kept through refills
-  CCmdListChoice m_membChoice;  // the names the user selected, likewise
+  // The standard floors and names the user selected, and those ticked, held by their records
+  // through refills (common/CCmdHeldChoice.h).
+  CCmdHeldChoice m_planChoice = CCmdHeldChoice::Of<CClassPlan>();
+  CCmdHeldChoice m_membChoice = CCmdHeldChoice::Of<CClassName>();
+  CCmdHeldChoice m_planTicks = CCmdHeldChoice::Of<CClassPlan>();
+  CCmdHeldChoice m_membTicks = CCmdHeldChoice::Of<CClassName>();
 
   DECLARE_MESSAGE_MAP()
 };

@@ -16,7 +16,8 @@ BEGIN_MESSAGE_MAP(CModelPropListPage, CDlgChild)
 END_MESSAGE_MAP()
 
 CModelPropListPage::CModelPropListPage(const Family& family, CWnd* pParent)
-    : CDlgChild(family.nTemplate, pParent), m_family(family) {
+    : CDlgChild(family.nTemplate, pParent), m_family(family), m_choice(family.nClassID, family.image) {
+  m_dispatch.Hold(m_choice);
   m_pDoc = CDBDoc::m_pDBDoc;
   m_pMDBCtrl = m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr;
 }

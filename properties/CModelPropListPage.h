@@ -24,7 +24,7 @@
 // filling n rows costs O(n log n) plus the rows' texts.
 #pragma once
 #include <vector>
-#include "common/CCmdKeyChoice.h"
+#include "common/CCmdHeldChoice.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "common/CCmdWrite.h"
 #include "db/DB_CDataBase.h"
@@ -54,6 +54,7 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
     const char* cannotCopy;
     const Column* columns;
     int nColumns;
+    CCmdImageReader image;  // the images of the table's records (CmdImageReaderOf)
   };
 
   CModelPropListPage(const Family& family, CWnd* pParent);
@@ -108,7 +109,7 @@ class CModelPropListPage : public CDlgChild, public CDBUpdateConnector {
   CDBDoc* m_pDoc;
   CMDBCtrl* m_pMDBCtrl;
   CCmdUpdateDispatch m_dispatch;
-  CCmdKeyChoice m_choice;  // the records the user selected
+  CCmdHeldChoice m_choice;  // the records the user selected
 
   DECLARE_MESSAGE_MAP()
 };

@@ -121,6 +121,7 @@ BOOL CModelPropMatlDlg::OnInitDialog() {
   SetStoredValues(m_bModify);  // an added material's values are a new record's
   Data2Dlg();
   SetAutoChangeNameFlag(m_matl.type, m_matl.name);
+  m_input.BindNumber(IDC_MP_MATL_NUMBER);
   return TRUE;
 }
 

@@ -53,6 +53,7 @@
 #include "afx/CComboBox.h"
 #include "afx/CEdit.h"
 #include "afx/CStatic.h"
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdRecordEdits.h"
@@ -90,6 +91,8 @@ class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
   void OnOK() override;
   void OnCmdBtnApply();
   void OnSelchangeCmdMpItemType();
+  // The chosen type's codes, grades, values and picture.
+  void ShowType();
   void OnSelchangeCmdMpItemCode();
   void OnSelchangeCmdMpItemCode2();
   // The user's choice of a code: the one shown chosen again changes nothing.
@@ -170,6 +173,9 @@ class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
   // The edit that shows a field of the record (path as the table names it) for a type;
   // 0 for a field no edit shows.
   static UINT FieldControl(const std::string& path, const CString& type);
+
+  // What the user typed that a change of type leaves alone (the number).
+  CCmdInput m_input{this, this};
 
   DECLARE_MESSAGE_MAP()
 };

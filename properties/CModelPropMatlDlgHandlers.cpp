@@ -8,7 +8,12 @@
 
 using namespace MatlTypes;
 
+// A number the user typed stays: the type's values are shown around it.
 void CModelPropMatlDlg::OnSelchangeCmdMpItemType() {
+  m_input.Refresh([this] { ShowType(); });
+}
+
+void CModelPropMatlDlg::ShowType() {
   const int index = (int)CDlgUtil::CobxGetItemDataByCurSel(&m_cobxType, 1);
   if (GetTypeCode(index) == m_matl.type) return;  // the type shown, chosen again
   m_matl.type = GetTypeCode(index);

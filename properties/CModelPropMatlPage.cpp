@@ -24,7 +24,8 @@ const CModelPropListPage::Column kColumns[] = {
 };
 const CModelPropListPage::Family kFamily = {
     IDD_CMD_MP_MATL_PAGE, IDC_MP_MATL_LIST, CClassMatl::m_nClassID, "IDS_CMD_MP_ERROR_No_Selected_Material",
-    "IDS_CMD_MP_ERROR_Cannot_Delete_Material", "IDS_CMD_MP_ERROR_Cannot_Copy_Material", kColumns, 5};
+    "IDS_CMD_MP_ERROR_Cannot_Delete_Material", "IDS_CMD_MP_ERROR_Cannot_Copy_Material", kColumns, 5,
+    CmdImageReaderOf<CClassMatl>()};
 
 struct TypeText {
   const char* code;

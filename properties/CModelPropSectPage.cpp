@@ -26,7 +26,8 @@ const CModelPropListPage::Column kColumns[] = {
     {"IDS_CMD_MEMB_Shape", 50, 0}};
 const CModelPropListPage::Family kFamily = {
     IDD_CMD_MP_SECT_PAGE, IDC_MP_SECT_LIST, CClassSect::m_nClassID, "IDS_CMD_MP_ERROR_No_Selected_Section",
-    "IDS_CMD_MP_ERROR_Cannot_Delete_section", "IDS_CMD_MP_ERROR_Cannot_Copy_section", kColumns, 4};
+    "IDS_CMD_MP_ERROR_Cannot_Delete_section", "IDS_CMD_MP_ERROR_Cannot_Copy_section", kColumns, 4,
+    CmdImageReaderOf<CClassSect>()};
 
 // Type texts by T_SECT_D::iType 2 to 5 (the regular type depends on its database name).
 const char* const kTypeKeys[] = {"IDS_WG_CMD_MP_SRC", "IDS_WG_CMD_MP_Value", "IDS_WG_CMD_MP_Combined",

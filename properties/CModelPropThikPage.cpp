@@ -23,7 +23,8 @@ const CModelPropListPage::Column kColumns[] = {
     {"IDS_CMD_MP_ID", 45, 1}, {"IDS_CMD_MP_Name", 120, 0}, {"IDS_CMD_MP_Thickness", 130, 1}};
 const CModelPropListPage::Family kFamily = {
     IDD_CMD_MP_THIK_PAGE, IDC_MP_THIK_LIST, CClassThik::m_nClassID, "IDS_CMD_MP_No_Selected_thickness",
-    "IDS_CMD_MP_Cannot_Delete_thickness", "IDS_CMD_MP_Canot_Copy_thickness", kColumns, 3};
+    "IDS_CMD_MP_Cannot_Delete_thickness", "IDS_CMD_MP_Canot_Copy_thickness", kColumns, 3,
+    CmdImageReaderOf<CClassThik>()};
 }  // namespace
 
 CModelPropThikPage::CModelPropThikPage(CWnd* pParent) : CModelPropListPage(kFamily, pParent) {

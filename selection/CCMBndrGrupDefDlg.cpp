@@ -31,6 +31,7 @@ CCMBndrGrupDefDlg::CCMBndrGrupDefDlg(CWnd* pParent)
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pDB(CmdModelDB(m_pDoc)),
       m_pBngr(CmdModelTable<CClassBngr>(m_pDoc)) {
+  m_dispatch.Hold(m_choice, [this] { m_choice.Take(m_listGroup); });
   m_dispatch.AddMirror({CClassBngr::m_nClassID}, [this] { UpdateBngrList(); });
 }
 

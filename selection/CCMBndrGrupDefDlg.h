@@ -23,8 +23,9 @@
 #include "afx/CEdit.h"
 #include "afx/CListBox.h"
 #include "afx/CArray.h"
-#include "common/CCmdListChoice.h"
+#include "common/CCmdHeldChoice.h"
 #include "common/CCmdUpdateDispatch.h"
+#include "db/CClassBngr.h"
 #include "db/T_BNGR_D.h"
 #include "ui/CDBDlgBase.h"
 #include "ui/CDBUpdateConnector.h"
@@ -69,7 +70,7 @@ class CCMBndrGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
   CListBox m_listGroup;
   // The user's choice in the list, kept through refills (a group an undo took away is
   // chosen again when a redo brings it back, unless the user chose since).
-  CCmdListChoice m_choice;
+  CCmdHeldChoice m_choice = CCmdHeldChoice::Of<CClassBngr>();
   CString m_strName;
   CString m_strSuffix;
   CDBDoc* m_pDoc;

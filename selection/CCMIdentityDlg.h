@@ -28,7 +28,7 @@
 //   selection hint); other modifications leave the edits as they are.
 // - The view and mode hints (CModeFollowDlg) run ChangeCurMode: in another mode the first
 //   category is chosen; in the same one (a view change) the category stays.
-// - A refill of the list keeps the items chosen by their data (CCmdListChoice). A chosen
+// - A refill of the list keeps the items chosen by their data (CCmdHeldChoice). A chosen
 //   item a refill no longer lists is told by the next button that queries the list
 //   ("IDS_CMD_CHOSEN_ITEMS_GONE_s"), which then does nothing; a category chosen, a pick or
 //   a click in the list is the user's choice again.
@@ -46,7 +46,7 @@
 #include "afx/CComboBox.h"
 #include "afx/CEdit.h"
 #include "afx/CListBox.h"
-#include "common/CCmdListChoice.h"
+#include "common/CCmdHeldChoice.h"
 #include "db/CViewCtrl.h"
 #include "selection/CAttrListFollow.h"
 #include "selection/CKeySetFollow.h"
@@ -208,7 +208,7 @@ class CCMIdentityDlg : public CModeFollowDlg {
   CComboBox m_cobxCategory;
   CComboBox m_cobxSpare;
   CListBox m_listAttr;
-  CCmdListChoice m_choice;
+  CCmdHeldChoice m_choice;
   CAttrListFollow m_listFollow;  // whether a transaction changed what the list shows
   CKeySetFollow m_keysFollow;    // the kinds whose numbers a transaction changed
   // The unselected window's numbers of each kind as its edit shows them (m_bShown: read

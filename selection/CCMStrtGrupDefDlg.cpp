@@ -32,6 +32,7 @@ BEGIN_MESSAGE_MAP(CCMStrtGrupDefDlg, CDBDlgBase)
 END_MESSAGE_MAP()
 
 CCMStrtGrupDefDlg::CCMStrtGrupDefDlg(CWnd* pParent) : CDBDlgBase(IDD_CMD_STRT_GRUP, pParent) {
+  m_dispatch.Hold(m_choice, [this] { m_choice.Take(m_listGroup); });
   m_dispatch.AddMirror({CClassGrup::m_nClassID}, [this] { UpdateGrupList(); });
 }
 

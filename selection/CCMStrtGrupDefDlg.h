@@ -25,8 +25,9 @@
 #pragma once
 #include "afx/CEdit.h"
 #include "afx/CListBox.h"
-#include "common/CCmdListChoice.h"
+#include "common/CCmdHeldChoice.h"
 #include "common/CCmdUpdateDispatch.h"
+#include "db/CClassGrup.h"
 #include "db/T_GRUP_D.h"
 #include "ui/CDBDlgBase.h"
 #include "ui/CDBUpdateConnector.h"
@@ -79,7 +80,7 @@ class CCMStrtGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
   CCmdUpdateDispatch m_dispatch;
   // What the user chose in the list, kept through refills (an item an undo removed is
   // chosen again when a redo lists it).
-  CCmdListChoice m_choice;
+  CCmdHeldChoice m_choice = CCmdHeldChoice::Of<CClassGrup>();
 
   DECLARE_MESSAGE_MAP()
 };

@@ -64,6 +64,7 @@ CDefMemberName::CDefMemberName(CWnd* pParent)
     : CDBDlgBase(IDD_CMD_DEF_MEMBER_NAME, pParent),
       m_pDoc(CDBDoc::m_pDBDoc),
       m_pMDB(m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr) {
+  m_dispatch.Hold(m_choice, [this] { m_choice.Take(m_listName); });
   m_dispatch.AddMirror({CClassName::m_nClassID}, this);
 }
 

@@ -57,8 +57,9 @@
 #include "afx/CListBox.h"
 #include "afx/CStatic.h"
 #include "afx/CTabCtrl.h"
-#include "common/CCmdListChoice.h"
+#include "common/CCmdHeldChoice.h"
 #include "common/CCmdUpdateDispatch.h"
+#include "db/CClassName.h"
 #include "db/T_NAME_D.h"
 #include "ui/CDBDlgBase.h"
 #include "ui/CDBUpdateConnector.h"
@@ -144,7 +145,7 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   CListBox m_listName;
   // The user's choice in the list, kept through refills (a name an undo took away is
   // chosen again when a redo brings it back, unless the user chose since).
-  CCmdListChoice m_choice;
+  CCmdHeldChoice m_choice = CCmdHeldChoice::Of<CClassName>();
   CEdit m_editName;
   CString m_strSuffix;
   CString m_strName;

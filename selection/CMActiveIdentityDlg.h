@@ -17,7 +17,7 @@
 // - Records of the current category's tables refill the list once per transaction; other
 //   categories read afresh when chosen. The view and mode hints (CModeFollowDlg) run
 //   ChangeCurMode.
-// - A refill keeps the user's choice by the items' data (CCmdListChoice), as does
+// - A refill keeps the user's choice by the items' data (CCmdHeldChoice), as does
 //   ChangeCurMode while the model and the category stay. A chosen item a refill no longer
 //   lists (its record is gone) is told by the next Activate, Add or Remove instead of
 //   acting ("IDS_CMD_CHOSEN_ITEMS_GONE_s", the items' texts one a line); the items still
@@ -28,7 +28,7 @@
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CListBox.h"
-#include "common/CCmdListChoice.h"
+#include "common/CCmdHeldChoice.h"
 #include "selection/CModeFollowDlg.h"
 
 class CQueryCondition;
@@ -82,7 +82,7 @@ class CMActiveIdentityDlg : public CModeFollowDlg {
   int m_nCategory = 2;
   int m_nExtent = 0;
   CUIntArray m_extentIds;
-  CCmdListChoice m_choice;
+  CCmdHeldChoice m_choice;
 
   DECLARE_MESSAGE_MAP()
 };

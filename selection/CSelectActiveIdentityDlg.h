@@ -25,7 +25,7 @@
 //   a member's field the list is built from changed (CAttrListFollow); the view and mode hints (CModeFollowDlg) run ChangeCurMode, which
 //   rebuilds the main list for the mode: in another mode from the first main attribute, in
 //   the same one keeping the main attribute and the scope.
-// - A refill of the sub list keeps the user's choice by the items' data (CCmdListChoice).
+// - A refill of the sub list keeps the user's choice by the items' data (CCmdHeldChoice).
 //   A chosen item a refill no longer lists (its record is gone, a story left empty) is told
 //   by the next Select, Unselect, Activate or Inactivate instead of acting
 //   ("IDS_CMD_CHOSEN_ITEMS_GONE_s", the items' texts one a line); the items still chosen
@@ -35,7 +35,7 @@
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CListBox.h"
-#include "common/CCmdListChoice.h"
+#include "common/CCmdHeldChoice.h"
 #include "selection/CAttrListFollow.h"
 #include "selection/CModeFollowDlg.h"
 
@@ -108,7 +108,7 @@ class CSelectActiveIdentityDlg : public CModeFollowDlg {
   int m_bAdd = 0;
   int m_bIntersect = 0;
   int m_nLastOp = OP_NONE;
-  CCmdListChoice m_choice;
+  CCmdHeldChoice m_choice;
   CAttrListFollow m_follow;  // whether a transaction changed what the sub list shows
 
   DECLARE_MESSAGE_MAP()

@@ -36,7 +36,8 @@ void CCobxDBBase::Refill() {
     if (i >= 0) SetItemData(i, it.first);
   }
   m_nContents = db ? db->GetContentsSerial() : 0;
-  if (!sameModel) m_nLostKey = 0;  // a key lost in another model names nothing here
+  // A key lost in another model names nothing here; an owner holding the choice keeps none.
+  if (!sameModel || m_bHeldByOwner) m_nLostKey = 0;
   if (m_nLostKey && Select(m_nLostKey)) {  // back with its record
     m_nLostKey = 0;
     m_bChoiceLost = FALSE;
@@ -46,7 +47,7 @@ void CCobxDBBase::Refill() {
     m_bChoiceLost = FALSE;
     return;
   }
-  if (hadSelection && !m_nLostKey) m_nLostKey = selected;
+  if (hadSelection && !m_nLostKey && !m_bHeldByOwner) m_nLostKey = selected;
   // The record chosen went: no choice, until the user makes one (or another model shows).
   const BOOL lost = (hadSelection || m_bChoiceLost) && sameModel;
   if (SelectsFirstItem() && GetCount() > 0 && !lost) {
@@ -70,6 +71,11 @@ int CCobxDBBase::FindKey(UINT key) const {
 BOOL CCobxDBBase::SelectKey(UINT key) {
   m_nLostKey = 0;
   return Select(key);
+}
+
+void CCobxDBBase::SetChoiceHeldByOwner(BOOL b) {
+  m_bHeldByOwner = b;
+  if (b) m_nLostKey = 0;
 }
 
 BOOL CCobxDBBase::Select(UINT key) {

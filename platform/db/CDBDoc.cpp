@@ -337,6 +337,13 @@ int CDBDoc::PutRecord(const char* pszCode, UINT key, const CStringArray& assignm
   });
 }
 
+BOOL CDBDoc::RenumberRecord(const char* pszCode, UINT oldKey, UINT newKey) {
+  DB_CDataBase* db = GetDBOfCode(pszCode);
+  DB_CStoreBase* s = db ? db->GetStoreByCode(pszCode) : nullptr;
+  DB_CDataClass* table = s ? db->GetClass(s->GetClassID()) : nullptr;
+  return table && table->RenumberRecord(oldKey, newKey);
+}
+
 BOOL CDBDoc::DelRecord(const char* pszCode, UINT key) {
   DB_CDataBase* db = GetDBOfCode(pszCode);
   DB_CStoreBase* s = db ? db->GetStoreByCode(pszCode) : nullptr;

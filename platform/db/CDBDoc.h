@@ -126,6 +126,7 @@ class CDBDoc {
   // table, -1 for an unknown table, field or value (strBad names it).
   int PutRecord(const char* pszCode, UINT key, const CStringArray& assignments, CString& strBad);
   BOOL DelRecord(const char* pszCode, UINT key);
+  BOOL RenumberRecord(const char* pszCode, UINT oldKey, UINT newKey);
   // Sets one field of the preferences by its text; 0 for an unknown field, a text that is
   // no value of it or a value outside its range (the preferences then stay as they were).
   BOOL SetPreferenceField(const char* pszField, const CString& value);

@@ -48,6 +48,9 @@ class DB_CDataClass {
   // 1 written, 0 refused by the table, -1 when edit fails (nothing is written).
   virtual int PutRecord(UINT key, const std::function<BOOL(void* rec)>& edit) { (void)key; (void)edit; return -1; }
   virtual BOOL DelRecord(UINT key) { (void)key; return FALSE; }
+  // The record of oldKey takes newKey, as the table's own renumber (one transaction; what
+  // names it follows); FALSE when refused.
+  virtual BOOL RenumberRecord(UINT oldKey, UINT newKey) { (void)oldKey; (void)newKey; return FALSE; }
   // The record as the user knows it (DB_CRefusal.h): its number, name, what it belongs to
   // or its key; empty for a missing record and in a table of one record.
   virtual CString GetUserText(UINT key) const { (void)key; return CString(); }

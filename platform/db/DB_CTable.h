@@ -240,6 +240,13 @@ class DB_CTable : public DB_CTableBase {
 
   int PutRecord(UINT key, const std::function<BOOL(void* rec)>& edit) override;
   BOOL DelRecord(UINT key) override { return TR_Del(key); }
+  BOOL RenumberRecord(UINT oldKey, UINT newKey) override {
+    const T* p = Set() ? Set()->Find(oldKey) : nullptr;
+    if (!p) return FALSE;
+    T rec = *p;
+    if constexpr (DB_HasKeyMember<T>) rec.key = newKey;
+    return TR_Modify(oldKey, newKey, rec);
+  }
   CString GetUserText(UINT key) const override {
     const T* p = Set() ? Set()->Find(key) : nullptr;
     return p ? UserTextOf(key, *p) : CString();

@@ -1,6 +1,6 @@
 // The model lines of cmdhost: new, new sample, open, save, units, undo, redo, show table (all
 // records, one record, some fields), expect count, expect field, expect nokey, put, del,
-// pref, hint, post, automemb.
+// renumber, pref, hint, post, automemb.
 //
 // The session owns the documents these lines make; the newest is the current document
 // (CDBDoc::m_pDBDoc and the session's m_pDoc). A line that needs a model when there is
@@ -193,6 +193,16 @@ Status Del(CScenarioContext& ctx) {
   return doc.DelRecord(ctx.Arg(0), key) ? Status::Ok() : ctx.Refused();
 }
 
+// renumber TABLE KEY NEWKEY: the record takes another key, as its table renumbers.
+Status Renumber(CScenarioContext& ctx) {
+  UINT key = 0, newKey = 0;
+  if (!ctx.ArgUInt(1, key)) return Status::Bad("not a key: " + ctx.Arg(1));
+  if (!ctx.ArgUInt(2, newKey)) return Status::Bad("not a key: " + ctx.Arg(2));
+  CDBDoc& doc = Doc(ctx);
+  if (doc.GetRecordCount(ctx.Arg(0)) < 0) return Status::Bad("not a table: " + ctx.Arg(0));
+  return doc.RenumberRecord(ctx.Arg(0), key, newKey) ? Status::Ok() : ctx.Refused();
+}
+
 Status Pref(CScenarioContext& ctx) {
   if (!Doc(ctx).SetPreferenceField(ctx.Arg(0), ctx.Arg(1))) return Status::Bad("not a preference: " + ctx.Join(0));
   return Status::Ok();
@@ -244,6 +254,7 @@ const CScenarioCommandRegistrar s_field("expect field", 4, 4, ExpectField, "TABL
 const CScenarioCommandRegistrar s_nokey("expect nokey", 2, 2, ExpectNoKey, "TABLE KEY");
 const CScenarioCommandRegistrar s_put("put", 3, -1, Put, "TABLE KEY FIELD=VALUE...");
 const CScenarioCommandRegistrar s_del("del", 2, 2, Del, "TABLE KEY");
+const CScenarioCommandRegistrar s_renumber("renumber", 3, 3, Renumber, "TABLE KEY NEWKEY");
 const CScenarioCommandRegistrar s_pref("pref", 2, 2, Pref, "FIELD VALUE");
 const CScenarioCommandRegistrar s_hint("hint", 1, 1, Hint, "N");
 const CScenarioCommandRegistrar s_post("post", 1, 1, Post, "on|off");

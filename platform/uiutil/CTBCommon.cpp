@@ -129,7 +129,10 @@ BOOL CTBCommon::PutEditBack(const KeptEdit& e) {
       if (e.cells[i].edited) cells[i] = e.cells[i];
   RestoreRow(r, cells);
   if (e.selected && !IsRowSelected(r)) SelectRange(CGXRange().SetRows(r));
-  if (e.current && SetCurrentCell(r, e.col) && e.editing) ResumeEditing(e.editText, e.typed);
+  if (e.current && SetCurrentCell(r, e.col)) {
+    if (r != e.row) OnCurrentRowRefilled(e.row, r);
+    if (e.editing) ResumeEditing(e.editText, e.typed);
+  }
   return TRUE;
 }
 

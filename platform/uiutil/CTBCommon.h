@@ -158,7 +158,8 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   // The row's texts in grid-column order and the column map (see the top of this file).
   void GetRowStrings(ROWCOL nRow, CStringArray& strings, CUIntArray& map);
 
-  // A fill moved the current cell with its record from row nFrom to row nTo.
+  // A fill moved the current cell with its record (or the row being typed) from row nFrom to
+  // row nTo.
   virtual void OnCurrentRowRefilled(ROWCOL, ROWCOL) {}
   // During NewRecordFromStrings of a paste: whether the row's text in grid column nCol came
   // from the clipboard (else it is the row's own, or a new row's default).
@@ -227,6 +228,8 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   // Non-zero when the edit's row is shown (its key's row, or a new row while the append row
   // is on) and the edit is back in it.
   BOOL PutEditBack(const KeptEdit& e);
+  // The parked edit (none: row 0), for a grid that shows what it holds in other units.
+  KeptEdit& ParkedEdit() { return m_parked; }
 
  private:
   KeptEdit m_parked;

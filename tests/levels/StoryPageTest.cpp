@@ -437,13 +437,13 @@ TEST_F(StoryPagePageTest, EditActsOnlyOnTheStoriesTheGridShowsSelected) {
   }
 }
 
-// The page follows every transaction without undoing what the user typed; a story
-// selected alone is shown as the table holds it now.
+// The page follows every transaction without undoing what the user typed (a write of the
+// very field typed included); what the user left alone of a story selected alone is shown
+// as the table holds it now.
 TEST_F(StoryPagePageTest, AnUpdateKeepsWhatWasTypedAndShowsTheSelectedStoryAsStored) {
   Run(0, [&](CCmdPlanStoryDlgStor& page, G& g, CUserDriver& user) {
     ASSERT_TRUE(user.SelectGridRows(&g, {RowOf(g, "1F")}));
     user.Type(IDC_PSD_STOR_NAME, "Typed");
-    user.Type(IDC_PSD_STOR_HEIGHT, "7");
     user.Check(IDC_PSD_STOR_APPLY_HEIGHT, 1);
     auto rename = [&](const char* from, const char* to, double height) {
       T_STOR_D r = Story(from);
@@ -453,13 +453,14 @@ TEST_F(StoryPagePageTest, AnUpdateKeepsWhatWasTypedAndShowsTheSelectedStoryAsSto
     };
     rename("2F", "2G", 4.2);  // another story
     EXPECT_EQ(TextOf(page, IDC_PSD_STOR_NAME), "Typed");
-    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_HEIGHT), "7");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_HEIGHT), "4.5");
     EXPECT_TRUE(page.IsDlgButtonChecked(IDC_PSD_STOR_APPLY_HEIGHT));
     rename("1F", "1G", 5.5);  // the one shown
-    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_NAME), "1G");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_NAME), "Typed");
     EXPECT_EQ(TextOf(page, IDC_PSD_STOR_HEIGHT), "5.5");
     ASSERT_TRUE(db->Undo());
-    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_NAME), "1F");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_NAME), "Typed");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_HEIGHT), "4.5");
   });
 }
 

@@ -11,12 +11,23 @@
 //    changes no stored value and so enters no undo step, and the user's undo and redo
 //    ahead walk the history as in the plain play;
 //  - an update hint of those the windows hear with no update records (0, 1, 3, 7, 8).
+// And one that changes what the windows show but not what the model holds:
+//  - a unit switch to another system, one way: only where none of the user's steps ahead
+//    types a number (what is typed after it would be read in the new units). What was typed
+//    before it is a quantity: the model must end the same, every real within kOneWayTolerance
+//    of its part (the windows' views are not compared: they show other units);
+//  - a renumber of a record of a table the windows choose from (materials, sections,
+//    thicknesses) to a fresh key, and a copy of it taking the freed key: only where the
+//    user's steps ahead neither type, choose nor select (they would name records by
+//    number or by place) and walk no undo. The model must end as the plain play's with
+//    that key mapped, and the copy (KeyMapping.h).
 // Each is one step of the script, its lines together, so that shrinking keeps a switch
 // and its way back, an undo and its redo, as one. A replay (a shrunk script's) runs a
 // disturbance only while it is still neutral there: an undo with nothing to undo, a write
 // whose record is gone or holds another text, are left out.
 #pragma once
 #include <string>
+#include <vector>
 #include "ModelInvariants.h"
 #include "RandomSource.h"
 
@@ -29,7 +40,16 @@ class CDisturbances {
   // undoFloor: the undo steps the run started with (the starting model's writes, which may
   // have been written as no window writes them: the plain settings tables undoably), below
   // which an undo is no neutral disturbance.
-  static std::string Draw(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& rnd, int undoFloor);
+  // mayOneWay: no step of the user's ahead types a number.
+  static std::string Draw(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& rnd, int undoFloor,
+                          bool mayOneWay = false);
+  // mayRenumber: no step of the user's ahead types, chooses, selects or undoes.
+  static std::string DrawRenumber(CDBDoc& doc, CRandomSource& rnd);
+  // A renumber's lines ("renumber TABLE KEY NEWKEY", then the copy's "put TABLE KEY ...").
+  static bool IsRenumber(const std::string& lines);
+  // A one-way unit switch's lines (one line, "units FORCE LENGTH").
+  static bool IsOneWay(const std::string& lines);
+  static constexpr double kOneWayTolerance = 1e-9;
   // The eigenvalue, buckling and P-delta settings: written with the plain, not undoable,
   // add and delete, which undo leaves as they are (so that undoing every step of a run
   // need not give them back as the run found them).

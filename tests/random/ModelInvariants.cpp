@@ -1,5 +1,7 @@
 #include "ModelInvariants.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include "db/DBField.h"
@@ -48,6 +50,34 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 std::string Cut(const std::string& s) { return s.size() > 80 ? s.substr(0, 80) + "..." : s; }
+
+// The reals of a list word's value ("1.5,2"); FALSE when a part is no number.
+bool Reals(const std::string& text, std::vector<double>& out) {
+  if (text.empty()) return false;
+  size_t at = 0;
+  while (at <= text.size()) {
+    const size_t end = std::min(text.find(',', at), text.size());
+    const std::string part = text.substr(at, end - at);
+    char* stop = nullptr;
+    const double v = std::strtod(part.c_str(), &stop);
+    if (part.empty() || *stop) return false;
+    out.push_back(v);
+    at = end + 1;
+  }
+  return true;
+}
+
+// Two words FIELD=VALUE of the same field whose reals agree within relTol.
+bool SameWithin(const std::string& p, const std::string& q, double relTol) {
+  const size_t ep = p.find('='), eq = q.find('=');
+  if (relTol <= 0 || ep == std::string::npos || eq == std::string::npos || p.compare(0, ep, q, 0, eq) != 0)
+    return false;
+  std::vector<double> a, b;
+  if (!Reals(p.substr(ep + 1), a) || !Reals(q.substr(eq + 1), b) || a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::fabs(a[i] - b[i]) > relTol * std::max(std::fabs(a[i]), std::fabs(b[i])) + 1e-300) return false;
+  return true;
+}
 
 struct FiniteWalk {
   const DB_CRecordDesc* desc;
@@ -171,7 +201,7 @@ CModelSnapshot CModelInvariants::Snapshot(const DB_CDataBase& db) {
 }
 
 BOOL CModelInvariants::Differ(const CModelSnapshot& a, const CModelSnapshot& b, CViolation& where,
-                              const char* aName, const char* bName) {
+                              const char* aName, const char* bName, double relTol) {
   for (size_t t = 0; t < a.size() && t < b.size(); ++t) {
     if (a[t] == b[t]) continue;
     where.table = a[t].first;
@@ -187,13 +217,14 @@ BOOL CModelInvariants::Differ(const CModelSnapshot& a, const CModelSnapshot& b, 
       if (!wa.empty()) where.key = (UINT)std::strtoul(wa[0].c_str(), nullptr, 10);
       for (size_t k = 0; k < wa.size() || k < wb.size(); ++k) {
         const std::string p = k < wa.size() ? wa[k] : "", q = k < wb.size() ? wb[k] : "";
-        if (p == q) continue;
+        if (p == q || (k > 0 && SameWithin(p, q, relTol))) continue;
         const size_t eq = p.find('=');
         if (k > 0 && eq != std::string::npos) where.field = p.substr(0, eq);
         where.text = std::string(aName) + " " + Cut(p) + ", " + bName + " " + Cut(q);
         return TRUE;
       }
     }
+    if (relTol > 0 && a[t].first == b[t].first) continue;  // reals within relTol only
     where.text = "the dumps differ";
     return TRUE;
   }

@@ -72,8 +72,10 @@ class CModelInvariants {
   // part, what each holds there. FALSE when they are equal.
   // The words of a dump line: blanks part them, except inside double quotes.
   static std::vector<std::string> DumpWords(const std::string& line);
+  // relTol: reals (and lists of reals) that differ by no more than that part of the larger
+  // count as equal (a model written in other units, converted back for the dump).
   static BOOL Differ(const CModelSnapshot& a, const CModelSnapshot& b, CViolation& where, const char* aName,
-                     const char* bName);
+                     const char* bName, double relTol = 0.0);
 
  private:
   void CheckRecords(const DB_CDataBase& db, std::vector<CViolation>& out) const;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include "AcceptedEdits.h"
 #include "Disturbances.h"
+#include "KeyMapping.h"
 #include "afx/AfxScript.h"
 #include "afx/CDialog.h"
 #include "db/CDBDoc.h"
@@ -89,6 +90,14 @@ struct CRandomRun::CState {
   CRandomSource shownRnd;
   CShownCommit::CPending shownPending;  // input of the user's not yet written, per window
   std::set<const void*> skipped;  // disturbances no longer neutral where a replay met them
+  // The user's undo and redo steps still ahead in a disturbed play: a renumber by another
+  // writer goes into the undo history, which they would then walk differently.
+  int undoAhead = 0;
+  // The user's steps still ahead that type a number: a one-way unit switch waits for none.
+  int typingAhead = 0;
+  // The user's steps still ahead that type, choose or select: a renumber and a copy taking
+  // the freed key waits for none (they name records by number or by place).
+  int pickingAhead = 0;
   int undoFloor = -1;  // the undo steps of the starting model (-1: before the user's first step)
 
   explicit CState(const CRunOptions& o)
@@ -189,7 +198,28 @@ struct CRandomRun::CState {
       skipped.insert(&step);
       return;
     }
+    if (CDisturbances::IsRenumber(step.line)) {
+      Renumber(step.line);
+      return;
+    }
     RunText(step.line);
+    if (CDisturbances::IsOneWay(step.line)) result.unitsSwitched = true;
+  }
+
+  // A renumber and the copy taking the freed key: the copy only once the renumber was
+  // taken (a record in use keeps its key).
+  void Renumber(const std::string& lines) {
+    const size_t nl = lines.find('\n');
+    std::istringstream in(lines.substr(0, nl));
+    std::string word;
+    CRenumbered r;
+    in >> word >> r.table >> r.from >> r.to;
+    RunText(lines.substr(0, nl));
+    CDBDoc* doc = CDBDoc::m_pDBDoc;
+    if (stop || !doc || !doc->HasRecord(r.table.c_str(), r.to) || doc->HasRecord(r.table.c_str(), r.from)) return;
+    if (nl != std::string::npos) RunText(lines.substr(nl + 1));
+    r.extra = doc->HasRecord(r.table.c_str(), r.from);
+    result.renumbers.push_back(r);
   }
 
   // The steps of a list, replayed; in a disturbed play, a disturbance drawn before a step
@@ -199,10 +229,15 @@ struct CRandomRun::CState {
       if (!it->fixed) MarkUndoFloor();
       if (opt.disturb && !stop && !it->fixed && !it->disturbance && CDBDoc::m_pDBDoc && !start.empty() &&
           disturbRnd.Percent(opt.disturbPercent)) {
+        const bool renumber = undoAhead == 0 && pickingAhead == 0 && result.renumbers.empty() && disturbRnd.Percent(25);
         const std::string lines =
-            CDisturbances::Draw(*CDBDoc::m_pDBDoc, start, disturbRnd, undoFloor);
+            renumber ? CDisturbances::DrawRenumber(*CDBDoc::m_pDBDoc, disturbRnd)
+                     : CDisturbances::Draw(*CDBDoc::m_pDBDoc, start, disturbRnd, undoFloor, typingAhead == 0);
         if (!lines.empty()) Exec(*list.insert(it, CScriptStep{lines, false, false, {}, true}));
       }
+      if (IsUndoOrRedo(*it)) --undoAhead;
+      if (TypesNumber(*it)) --typingAhead;
+      if (Picks(*it)) --pickingAhead;
       Exec(*it);
     }
   }
@@ -210,6 +245,34 @@ struct CRandomRun::CState {
   // The starting model's undo steps, taken at the first step after it.
   void MarkUndoFloor() {
     if (undoFloor < 0 && CDBDoc::m_pDBDoc) undoFloor = CDBDoc::m_pDBDoc->GetModelDB()->GetUndoCount();
+  }
+
+  static bool IsUndoOrRedo(const CScriptStep& step) {
+    return !step.disturbance && !step.fixed && (step.line == "undo" || step.line == "redo");
+  }
+  static bool TypesNumber(const CScriptStep& step) {
+    static const char* const kTyping[] = {"type ", "cell ", "paste ", "prop "};
+    if (step.disturbance || step.fixed) return false;
+    for (const char* t : kTyping)
+      if (step.line.rfind(t, 0) == 0) return step.line.find_first_of("0123456789") != std::string::npos;
+    return false;
+  }
+  static bool Picks(const CScriptStep& step) {
+    static const char* const kPicking[] = {"type ", "cell ", "paste ", "prop ", "choose ", "select ", "rows "};
+    if (step.disturbance || step.fixed) return false;
+    for (const char* t : kPicking)
+      if (step.line.rfind(t, 0) == 0) return true;
+    return false;
+  }
+  static int CountTyping(const CScript& script, bool (*counts)(const CScriptStep&) = TypesNumber) {
+    int n = 0;
+    for (const CScriptStep& step : script) n += (counts(step) ? 1 : 0) + CountTyping(step.block, counts);
+    return n;
+  }
+  static int CountUndoOrRedo(const CScript& script) {
+    int n = 0;
+    for (const CScriptStep& step : script) n += (IsUndoOrRedo(step) ? 1 : 0) + CountUndoOrRedo(step.block);
+    return n;
   }
 
   CScriptStep& Append(CScript& where, const std::string& line, bool isBlock = false) {
@@ -395,6 +458,9 @@ struct CRandomRun::CState {
 
   void Replay() {
     result.script = *opt.replay;
+    undoAhead = CountUndoOrRedo(result.script);
+    typingAhead = CountTyping(result.script);
+    pickingAhead = CountTyping(result.script, Picks);
     ExecList(result.script);
     if (!skipped.empty()) result.script = Without(result.script, skipped);
   }
@@ -525,8 +591,19 @@ CRunResult RunPair(const CRunOptions& opt) {
   r.script = std::move(b.script);
   r.lines += b.lines;
   CViolation v;
-  if (!CModelInvariants::Differ(r.endModel, b.endModel, v, "plain", "disturbed") &&
-      !CWindowViews::Differ(r.views, b.views, v, "plain", "disturbed"))
+  // After a one-way unit switch the windows show other units: the model alone is compared,
+  // its reals within the switch's rounding.
+  const double tolerance = b.unitsSwitched ? CDisturbances::kOneWayTolerance : 0.0;
+  // After a renumber the windows show the new number: the model alone is compared, the
+  // plain play's with the key mapped, the disturbed play's without the copy.
+  CModelSnapshot plainEnd = r.endModel, disturbedEnd = b.endModel;
+  for (const CRenumbered& n : b.renumbers) {
+    plainEnd = CKeyMapping::Mapped(plainEnd, n, opt.refs);
+    disturbedEnd = CKeyMapping::WithoutExtra(disturbedEnd, n);
+  }
+  const bool modelOnly = b.unitsSwitched || !b.renumbers.empty();
+  if (!CModelInvariants::Differ(plainEnd, disturbedEnd, v, "plain", "disturbed", tolerance) &&
+      (modelOnly || !CWindowViews::Differ(r.views, b.views, v, "plain", "disturbed")))
     return r;
   v.kind = CViolation::DISTURBED;
   v.text = "in " + opt.entry.name + ": " + v.text;

@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 #include "DialogCatalogue.h"
+#include "KeyMapping.h"
 #include "KnownFaults.h"
 #include "ModelInvariants.h"
 #include "ScriptStep.h"
@@ -87,6 +88,8 @@ struct CRunResult {
   // that order, and the model at the end.
   std::vector<std::string> views;
   CModelSnapshot endModel;
+  bool unitsSwitched = false;      // a disturbed play met a one-way unit switch
+  std::vector<CRenumbered> renumbers;  // and the renumbers it made (KeyMapping.h)
 
   // Kind, table and field of the violation, "" when the run did not fail.
   std::string Signature() const { return failed ? violation.Signature() : std::string(); }

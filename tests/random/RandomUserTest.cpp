@@ -15,7 +15,9 @@
 // planted faults (FaultFixtures.h) that the driver must find; and each window once more in
 // a pair of plays (RandomRun.h): the same steps again with neutral disturbances between
 // them (a unit switch and back, an undo and a redo, a write of a record with what it
-// holds, an update hint), after which the model and every window must end alike.
+// holds, an update hint), after which the model and every window must end alike; and a
+// unit switch one way where the user types no number after it, after which the model must
+// end alike, its reals within 1e-9 of their part.
 //
 // A longer run (a soak before a release; scripts/random-soak runs it for a chosen time):
 //   VUR_RANDOM_SECONDS=N   keep drawing runs for N seconds

@@ -382,6 +382,15 @@ TEST_F(ControlsTest, PlanComboListsSelectsAndFollowsTheTable) {
   ASSERT_TRUE(doc->Undo());
   ASSERT_TRUE(plans.GetSelectedPlan(key));
   EXPECT_EQ(key, 3u);
+
+  // A combo whose owner holds its choice keeps no key of its own: the redo that takes Top
+  // away again and a record added into its freed number leave nothing selected.
+  ASSERT_TRUE(user.Choose(ID_PLAN, "Top"));
+  plans.SetChoiceHeldByOwner(TRUE);
+  ASSERT_TRUE(doc->Redo());
+  EXPECT_FALSE(plans.GetSelectedPlan(key));
+  ASSERT_TRUE(doc->Undo());
+  EXPECT_FALSE(plans.GetSelectedPlan(key)) << "the owner gives its choice back, not the combo";
 }
 
 TEST_F(ControlsTest, TowerComboTakesTypedNames) {

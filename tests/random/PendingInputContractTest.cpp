@@ -1,0 +1,93 @@
+// What every window with pending input owes its user, one row of the table per window, on
+// the sample model in tonf and m: what the user chose or typed and has not committed goes
+// through each of the changes around the window - a write elsewhere, an undo of it with and
+// without its redo, a unit switch one way and there and back, a renumber of the chosen
+// record with a copy taking its freed number - and the window still shows it and its commit
+// stores it (a typed quantity as the quantity typed, a choice as the record chosen, by its
+// new number after a renumber).
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "host/CScenarioRunner.h"
+
+namespace {
+
+// C40 (material 3) renumbered to 9, and a copy of it taking number 3.
+#define C40_TO_9_COPY_TO_3                                                                                        \
+  "renumber MATL 3 9\n"                                                                                           \
+  "put MATL 3 name=C40b type=C matl1.code=GB50010 matl1.grade=C40 matl1.anal.elastic=32500000 "                \
+  "matl1.anal.poisson=0.2 matl1.anal.thermal=1e-05 matl1.anal.unitWeight=25 matl1.anal.fck=26800 "             \
+  "matl1.anal.ftk=2390 matl1.anal.fc=19100 matl1.anal.ft=1710 rebarCode=GB50010 mainBarGrade=HRB400 "          \
+  "stirrupGrade=HRB400 concStrength=19100 mainBarStrength=360000 stirrupStrength=360000 damping=0.05\n"
+
+struct InputCase {
+  const char* window;     // what the failure names
+  const char* open;       // the lines that open the window
+  const char* input;      // the user's choices and typing
+  const char* shown;      // what the window shows of them (no quantity: units change it)
+  const char* commit;     // the lines that commit and close
+  const char* stored;     // what the model holds then
+  const char* renumber;   // a renumber of the chosen record and a copy into its number
+  const char* renumbered; // what the model holds then
+};
+
+const InputCase kInputs[] = {
+    {"model control data's concrete grade", "exported CModelCtrlDataDlg\n", "choose IDC_MCD_RC_COMBO C40\n",
+     "expect text IDC_MCD_RC_COMBO C40\n", "click IDOK\nend\n",
+     "expect field MCTL 1 rcMatlKey 3\n", C40_TO_9_COPY_TO_3, "expect field MCTL 1 rcMatlKey 9\n"},
+    {"story material page", "modal CCmdPlanStoryDlgMain2 2\n", "cell 16260:16377 2 1 C40\n",
+     "expect cell 16260:16377 2 1 C40\n", "click IDC_CMD_BTN_MAIN_CLOSE\nend\n",
+     "expect field STOR 8 colmMatlKey 3\n", C40_TO_9_COPY_TO_3, "expect field STOR 8 colmMatlKey 9\n"},
+    {"material editor's number", "modeless CModelDefProperty 0\nmodal *\n",
+     "type IDC_MP_MATL_NUMBER 12\nchoose IDC_MP_MATL_TYPE Steel\nchoose 14408 Q390\n",
+     "expect text IDC_MP_MATL_NUMBER 12\n", "click IDOK\nend\nclick IDC_MP_BTN_ADD\n",
+     "expect field MATL 12 name Q390\nexpect nokey MATL 7\n", nullptr, nullptr},
+    {"named slab loads' waiting row", "put NAME 3 name=S3 type=301\nmodal CCmdNamedSlabLoadDlg\n",
+     "cell 14444 3 3 0.46\ncell 14444 3 4 0.2\n", nullptr, "cell 14444 3 2 S3\nend\n",
+     "expect field NSBL 3 DL 4.511059\nexpect field NSBL 3 LL 1.96133\n", nullptr, nullptr},
+    {"beam load types' waiting row", "modal CCmdBeamLoadTypeDlg\n", "cell IDC_BLTP_GRID 1 3 0.765\n", nullptr,
+     "cell IDC_BLTP_GRID 1 2 W\nend\n", "expect field BLTP 1 dead 7.50208725\n", nullptr, nullptr},
+    {"P-delta list", "put PDEL 1 count=1 entry[0].lc=1 entry[0].factor=1\nput STLD 3 number=3 name=W2 type=W\n"
+     "modal CCCmdAnalPDeltaDlg\n",
+     "choose IDC_PDEL_LC W2\ntype IDC_PDEL_FACTOR 0.3\nclick IDC_PDEL_ADD\n", nullptr, "click IDC_PDEL_OK\nend\n",
+     "expect field PDEL 1 count 2\nexpect field PDEL 1 entry[1].lc 3\nexpect field PDEL 1 entry[1].factor 0.3\n",
+     nullptr, nullptr},
+    {"story grid's selected append row", "view plan 3\nmodal CCmdPlanStoryDlgMain_Story 1\n",
+     "cell IDC_PSD_STOR_GRID 1 7 7\ncell IDC_PSD_STOR_GRID 9 7 3\nrows IDC_PSD_STOR_GRID 10\n", nullptr,
+     "key IDC_PSD_STOR_GRID DELETE\nexpect cell IDC_PSD_STOR_GRID 9 2 \"\"\nend\n", nullptr, nullptr, nullptr},
+};
+
+struct Change {
+  const char* name;
+  const char* lines;  // nullptr: the row's renumber
+};
+
+const Change kChanges[] = {
+    {"nothing", ""},
+    {"a write elsewhere", "put NAME 9 name=Z9 type=301\n"},
+    {"an undo and its redo", "put NAME 9 name=Z9 type=301\nundo\nredo\n"},
+    {"an undo without redo", "put NAME 9 name=Z9 type=301\nundo\n"},
+    {"a unit switch one way", "units kN mm\n"},
+    {"a unit switch and back", "units N cm\nunits tonf m\n"},
+    {"a renumber and a copy into the freed number", nullptr},
+};
+
+TEST(PendingInputContract, InputSurvivesEveryChangeAroundTheWindowAndIsStoredAsGiven) {
+  for (const InputCase& c : kInputs)
+    for (const Change& change : kChanges) {
+      if (!change.lines && !c.renumber) continue;
+      std::string text = std::string("new sample\nunits tonf m\n") + c.open + c.input;
+      text += change.lines ? change.lines : c.renumber;
+      if (c.shown) text += c.shown;
+      text += c.commit;
+      if (const char* stored = change.lines ? c.stored : c.renumbered) text += stored;
+      CScenarioRunner runner;
+      std::ostringstream out;
+      CScenarioStatus s = runner.RunText("input.scn", text.c_str(), out);
+      EXPECT_TRUE(s.IsOk()) << c.window << " through " << change.name << "\n" << out.str() << s.GetText().str();
+    }
+}
+
+}  // namespace
