@@ -311,6 +311,23 @@ bool OnlyIntoEmpty(const CModelSnapshot& a, const CModelSnapshot& b) {
   return true;
 }
 
+// Whether a committing line pressed a button that writes what its window shows over the
+// record it shows (OK, Apply, Edit: CommitButton), as the step itself does. Another button
+// that wrote (Add, Delete, "Delete the unselected") made a record of the inputs or removed
+// records, and left the inputs the user gave for Edit where they were.
+bool WritesWhatItShows(CWnd* pDlg, const std::string& line) {
+  const std::vector<std::string> w = Words(line);
+  const bool pressed = w.size() == 2 && w[0] == "click";
+  const bool keyed = w.size() == 3 && w[0] == "key" && (w[2] == "RETURN" || w[2] == "SPACE");
+  if (!pDlg || !pDlg->m_hWnd || !(pressed || keyed)) return true;
+  CUserDriver drv(pDlg);
+  CWnd* c = drv.FindControl(w[1].c_str());
+  auto* b = c ? dynamic_cast<CButton*>(CWnd::FromHandle(c->m_hWnd)) : nullptr;
+  const UINT type = b ? (c->GetStyle() & BS_TYPEMASK) : 0;
+  if (!b || (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON)) return true;
+  return CommitButton(c);
+}
+
 }  // namespace
 
 std::string CShownCommit::Draw(CWnd* pDlg, CRandomSource& rnd) {
@@ -387,7 +404,7 @@ void CShownCommit::CPending::Ran(const void* window, CWnd* pDlg, const std::stri
                                  CAcceptedEdits::StepKind kind, bool wrote) {
   if (!window || IsStep(line)) return;
   bool& held = m_held[window];
-  if (kind == CAcceptedEdits::CANCEL || (kind == CAcceptedEdits::COMMIT && wrote)) {
+  if (kind == CAcceptedEdits::CANCEL || (kind == CAcceptedEdits::COMMIT && wrote && WritesWhatItShows(pDlg, line))) {
     held = false;
     return;
   }
