@@ -5,6 +5,7 @@
 #include "common/CCmdWrite.h"
 #include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
+#include "common/CmdRadioValue.h"
 #include "common/CmdText.h"
 #include "db/CClassPzef.h"
 #include "db/CDBDoc.h"
@@ -106,9 +107,7 @@ int CEtcPzefDlg::ShownPosition(int stored) { return stored == 1 ? 0 : 1; }
 
 int CEtcPzefDlg::ChosenPosition(const CUIntArray& radios, int stored) {
   const int chosen = CDlgUtil::CtrlRadioGetCheck(this, radios);
-  // The radio the stored value shows (or none checked) stands for that value, so a value
-  // other than 1 or 2 is kept until the user chooses the other radio.
-  return chosen < 0 || chosen == ShownPosition(stored) ? stored : chosen + 1;
+  return CmdRadioValue(stored, ShownPosition(stored), chosen, chosen + 1);
 }
 
 int CEtcPzefDlg::DlgVar2Data() {
