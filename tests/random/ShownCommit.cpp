@@ -17,6 +17,7 @@
 #include "db/DB_CDataBase.h"
 #include "host/CHostMessageLog.h"
 #include "ScriptStep.h"
+#include "ui/CSelectEdit.h"
 #include "uiutil/CPropList.h"
 
 const char* const CShownCommit::kMark = "# commit as shown";
@@ -328,6 +329,20 @@ bool WritesWhatItShows(CWnd* pDlg, const std::string& line) {
   return CommitButton(c);
 }
 
+// The texts of the selection edits of window (a dialog's HWND), in window order.
+void SelectionTexts(CWnd* parent, std::string& out) {
+  for (CWnd* c = parent->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+    if (dynamic_cast<CSelectEdit*>(CWnd::FromHandle(c->m_hWnd))) out += Text(c) + "\n";
+    SelectionTexts(c, out);
+  }
+}
+
+std::string SelectionTexts(const void* window) {
+  std::string out;
+  if (CWnd* w = window ? CWnd::FromHandlePermanent((HWND)window) : nullptr) SelectionTexts(w, out);
+  return out;
+}
+
 }  // namespace
 
 std::string CShownCommit::Draw(CWnd* pDlg, CRandomSource& rnd) {
@@ -404,8 +419,10 @@ void CShownCommit::CPending::Ran(const void* window, CWnd* pDlg, const std::stri
                                  CAcceptedEdits::StepKind kind, bool wrote) {
   if (!window || IsStep(line)) return;
   bool& held = m_held[window];
+  if (!m_selection.count(window)) m_selection[window] = SelectionTexts(window);
   if (kind == CAcceptedEdits::CANCEL || (kind == CAcceptedEdits::COMMIT && wrote && WritesWhatItShows(pDlg, line))) {
     held = false;
+    m_selection[window] = SelectionTexts(window);
     return;
   }
   if (kind == CAcceptedEdits::MODEL || kind == CAcceptedEdits::OUTSIDE || wrote) return;
@@ -418,8 +435,18 @@ void CShownCommit::CPending::Ran(const void* window, CWnd* pDlg, const std::stri
     CUserDriver drv(pDlg);
     CWnd* c = drv.FindControl(w[1].c_str());
     if (c && dynamic_cast<CListBox*>(CWnd::FromHandle(c->m_hWnd)) &&
-        !dynamic_cast<CCheckListBox*>(CWnd::FromHandle(c->m_hWnd)))
+        !dynamic_cast<CCheckListBox*>(CWnd::FromHandle(c->m_hWnd))) {
+      // A group picked selects its objects: the selection is the record's then.
+      if (!held) m_selection[window] = SelectionTexts(window);
       return;
+    }
   }
   held = true;
+}
+
+bool CShownCommit::CPending::Any(const void* window) const {
+  auto it = m_held.find(window);
+  if (it != m_held.end() && it->second) return true;
+  auto sel = m_selection.find(window);
+  return sel != m_selection.end() && sel->second != SelectionTexts(window);
 }

@@ -70,12 +70,13 @@ class CShownCommit {
     // After every step of the user's (line, of that kind) on window (NULL: none), pDlg the
     // window's dialog; wrote: the step made a transaction.
     void Ran(const void* window, CWnd* pDlg, const std::string& line, CAcceptedEdits::StepKind kind, bool wrote);
-    bool Any(const void* window) const {
-      auto it = m_held.find(window);
-      return it != m_held.end() && it->second;
-    }
+    // Also when the window's selection edits (it writes the model's selection: the
+    // structure groups) show another selection than when it last held nothing: the user
+    // selected in the view, or in another window, for it.
+    bool Any(const void* window) const;
 
    private:
     std::map<const void*, bool> m_held;
+    std::map<const void*, std::string> m_selection;  // its selection edits' texts then
   };
 };
