@@ -106,12 +106,10 @@ int CCmdRecordGrid<TTable>::StringsToRecord(CStringArray& strings, CUIntArray& m
     if (std::find(m_required.begin(), m_required.end(), i) != m_required.end()) continue;
     CString text = StringAt(strings, map, i);
     const ROWCOL c = i < map.GetSize() ? (ROWCOL)map[i] : 0;
-    if (GetColumnRule(i).IsValid() && text.IsEmpty() && c && IsPastedColumn(c) &&
-        !GetColumnRule(i).GetSays().policy.emptyReadsAs.has_value()) {
-      RefuseColumn(i, CCmdNumberRule::EMPTY);
-      return 0;
-    }
-    if (!text.IsEmpty() && !ValidateField(text, i)) return 0;
+    // An empty number cell pasted is judged as one typed empty: by the grid's own check.
+    const bool emptyNumber = GetColumnRule(i).IsValid() && text.IsEmpty() && c && IsPastedColumn(c) &&
+                             !GetColumnRule(i).GetSays().policy.emptyReadsAs.has_value();
+    if ((emptyNumber || !text.IsEmpty()) && !ValidateField(text, i)) return 0;
   }
   key = GetRowKey(GetPastedRow());
   Rec stored;

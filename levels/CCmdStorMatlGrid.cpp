@@ -333,8 +333,10 @@ BOOL CCmdStorMatlGrid::ApplyChoices(UINT story, ROWCOL row, const T_STOR_D& befo
 
 // ---- cells, keys, selection ---------------------------------------------------------------
 
+// An empty text is no material, pasted as typed; any other names a material of the column's
+// type.
 int CCmdStorMatlGrid::ValidateField(LPCTSTR text, int nCol) {
-  if (nCol < 1 || nCol > MATL_COLS) return 1;
+  if (nCol < 1 || nCol > MATL_COLS || !text || !*text) return 1;
   if (m_nameSets[m_columns[nCol].type].count(CString(text))) return 1;
   SetWarningText(CmdText("IDS_WG_CMD_MC_ERROR_Invalid_Input"));
   return 0;

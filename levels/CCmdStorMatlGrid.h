@@ -90,7 +90,8 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
   // The names offered for a type, in key-list order.
   const CStringArray& GetNames(MatlType t) const { return m_names[t]; }
 
-  // 1 when text may stand in that grid column, else 0 with the warning text.
+  // 1 when text may stand in that grid column (an empty text, none, as a typed one), else 0
+  // with the warning text.
   virtual int ValidateField(LPCTSTR text, int nCol);
 
   // The selection as the framework hears it: a count, no keys.

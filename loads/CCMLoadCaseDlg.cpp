@@ -155,6 +155,7 @@ void CCMLoadCaseDlg::OnCmdAdd() {
     m_cobxType.SetFocus();
     return;
   }
+  rec.number = m_grid.NewRowNumber();
   CClassStld* stld = CmdModelTable<CClassStld>(m_pMDB);
   if (m_grid.Write(CCmdWrite::Box()).Add(stld, rec)) {
     ForgetChanges();
@@ -185,7 +186,11 @@ void CCMLoadCaseDlg::OnCmdModify() {
     rec.type = storedType;
     m_editDesc.GetWindowText(rec.desc);
   }
-  if (m_grid.Write(CCmdWrite::Box()).Modify(stld, key, rec)) ForgetChanges();
+  if (m_grid.Write(CCmdWrite::Box()).Modify(stld, key, rec)) {
+    // The editors show the load case as stored (its name without the blanks around it).
+    ForgetChanges();
+    SetData2Dlg(key);
+  }
 }
 
 void CCMLoadCaseDlg::OnCmdDelete() {

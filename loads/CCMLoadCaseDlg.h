@@ -12,13 +12,15 @@
 // its place becomes current and is shown; what the user changed on the load case gone
 // comes back with it when the grid makes its row current again (an undo and its redo).
 //
-// Add writes an initialised load case with the editors' name, type and description (no type
-// chosen: "IDS_CMD_LOADCASE_TYPE_NONE", the focus on the type, nothing written), then makes
-// its row current (in the name column when no cell of the grid was current); the focus goes
-// back to the name edit with its text selected. Modify rewrites the current row's load case with the editors' name,
-// type and description over the stored record, so its number and self-weight factor stay
-// (no type chosen: its type stays). Delete removes the selected whole rows, else the current
-// row's load case. Modify and Delete without a load case's row current tell
+// Add writes an initialised load case with the editors' name, type and description, numbered
+// as a new row of the grid is (CCMLoadCaseGrid::NewRowNumber) (no type chosen:
+// "IDS_CMD_LOADCASE_TYPE_NONE", the focus on the type, nothing written), then makes its row
+// current (in the name column when no cell of the grid was current); the focus goes back
+// to the name edit with its text selected. Modify rewrites the current row's load case with
+// the editors' name, type and description over the stored record, so its number and
+// self-weight factor stay (no type chosen: its type stays); once written, the editors show
+// it as stored. Delete removes the selected whole rows, else the current row's load case.
+// Modify and Delete without a load case's row current tell
 // "IDS_CMD__Error___No_selected_static_load_case_". Load cases 1 and 2 are never deleted.
 // A write the table refuses (a name in use or left empty) says why, as the grid says it of
 // a row, and keeps the editors' texts.

@@ -83,6 +83,7 @@ void CCMLoadCaseGrid::Rebuild() {
   AdjustAppendRowNo();
   // The fill puts back the edit it parked; otherwise the row is typed again here.
   const ROWCOL typedRow = IsRowEditPending() ? GetPendingRow() : PutTyped(typed);
+  if (typedRow && IsPendingRowNew()) ShowNewRowNumber(typedRow);
   m_selChoice.Leave(m_selectedKeys.vec());
   if (!had) {
     m_rowChoice.Leave({});
@@ -156,6 +157,7 @@ void CCMLoadCaseGrid::UnitChanged() {
   CCmdRecordGrid::UnitChanged();
   // The row being typed, when the fill dropped it.
   const ROWCOL typedRow = IsRowEditPending() ? 0 : PutTyped(typed);
+  if (IsRowEditPending() && IsPendingRowNew()) ShowNewRowNumber(GetPendingRow());
   if (had && typed.row && row == typed.row && typedRow) SetCurrentCell(typedRow, col);
   else if (had && row > 0 && !key) SetCurrentCell(std::min(row, GetAppendRowNo()), col);
 }
@@ -185,24 +187,28 @@ int CCMLoadCaseGrid::ValidateField(LPCTSTR text, int index) {
   return CCmdRecordGrid::ValidateField(text, index);
 }
 
-void CCMLoadCaseGrid::OnRowWritten(ROWCOL row, UINT, const T_STLD_D&) {
+int CCMLoadCaseGrid::NewRowNumber() { return GetRecordCount() + 1; }
+
+void CCMLoadCaseGrid::ShowNewRowNumber(ROWCOL row) {
   CString no;
-  no.Format("%d", (int)row);
+  no.Format("%d", NewRowNumber());
   SetValueRange(CGXRange(row, GetColumnNoFor(COL_NO)), (LPCTSTR)no);
 }
 
 int CCMLoadCaseGrid::OnInsertEmptyRecord(ROWCOL row) {
   if (!CTBCommon::OnInsertEmptyRecord(row)) return 0;
-  CString no;
-  no.Format("%d", (int)row);
-  SetValueRange(CGXRange(row, GetColumnNoFor(COL_NO)), (LPCTSTR)no);
+  ShowNewRowNumber(row);
   return 1;
 }
 
 int CCMLoadCaseGrid::NewRecordFromStrings(CStringArray& strings, CUIntArray& map, CPtrArray& keys,
                                           CPtrArray& records) {
+  // A row pasted over a load case keeps its number; the first row past the load cases is the
+  // place after the last of them, and so on down.
   const ROWCOL noCol = GetColumnNoFor(COL_NO);
-  if (GetPastedRow() && noCol && (INT_PTR)noCol <= strings.GetSize()) strings[noCol - 1].Format("%d", (int)GetPastedRow());
+  const ROWCOL at = GetPastedRow();
+  if (at >= GetAppendRowNo() && noCol && (INT_PTR)noCol <= strings.GetSize())
+    strings[noCol - 1].Format("%d", NewRowNumber() + (int)(at - GetAppendRowNo()));
   return CCmdRecordGrid::NewRecordFromStrings(strings, map, keys, records);
 }
 

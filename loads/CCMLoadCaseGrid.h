@@ -3,9 +3,12 @@
 // names, from a drop-down list), the self-weight factor (hidden) and the description.
 //
 // Rules:
-// - The No column shows the row's position 1..n whatever number is stored; a row saved from
-//   the grid (typed or pasted, onto a record row or the append row) stores its position as
-//   the load case's number.
+// - The No column shows the load case's number as stored, and a row saved from the grid
+//   (typed or pasted over a load case) keeps it: the column is the grid's own, never the
+//   user's. A new row (typed in the append row, pasted below the load cases) shows and
+//   stores the place it takes after the load cases there are when it is written (the
+//   count plus one, and on down a pasted block); a row waiting to be written follows the
+//   load cases added or deleted meanwhile. The editors' Add stores the same number.
 // - A new row begun in another column than Name gets no name of the grid's making.
 // - Name and Type are required (their titles with "IDS_CMD___has_not_been_entered_"); a
 //   Type text that names no load type is refused with "IDS_CMD_LOADCASE_Type_Unknown".
@@ -59,11 +62,13 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   int GetNameColumnIndex() override { return COL_NAME; }
   LPCTSTR GetNotEnteredKey() override { return "IDS_CMD___has_not_been_entered_"; }
   LPCTSTR GetFieldErrorKey() override { return "IDS_CMD___CCMLoadCaseGrid__ValidateField__Error"; }
-  // A new row shows its position in the No column, as every row does; it gets no name
-  // (a row without one is refused as any row with an empty required cell).
+  // A new row shows the number it will store (NewRowNumber); it gets no name (a row
+  // without one is refused as any row with an empty required cell).
   int OnInsertEmptyRecord(ROWCOL row) override;
-  // A pasted row stores the position it lands on as its number, as a typed row does.
+  // A pasted new row stores the place it takes as its number, as a typed one does.
   int NewRecordFromStrings(CStringArray& strings, CUIntArray& map, CPtrArray& keys, CPtrArray& records) override;
+  // The number of a load case added now: the place after the last load case.
+  int NewRowNumber();
   int DeleteRecords(CUIntArray& rows) override;
   int DeleteRecord(ROWCOL row) override;
   // Dragged rows are never dropped: the order is the table's.
@@ -75,7 +80,6 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
   static void TellKept(const CString& names);
 
  protected:
-  void OnRowWritten(ROWCOL row, UINT key, const T_STLD_D& rec) override;
   // The dialog's editors show the load case of the current row.
   void OnCurrentRecord(UINT key) override;
   // Rows selected by their headers: the first one is current, and the editors follow it.
@@ -84,6 +88,8 @@ class CCMLoadCaseGrid : public CCmdRecordGrid<CClassStld> {
  private:
   // The stored name of a load case (empty for none).
   CString StoredName(UINT key) const;
+  // The new row's No cell shows NewRowNumber.
+  void ShowNewRowNumber(ROWCOL row);
   // Whether the user agrees that settings listing those load cases lose their entries
   // (asked only when some do).
   BOOL AgreeToDrop(const CUIntArray& keys) const;

@@ -326,3 +326,24 @@ TEST_F(StorMatlGridTest, ChoicesStayThroughARefreshUntilApplied) {
 }
 
 }  // namespace
+
+namespace {
+// An empty cell is no material, typed or pasted alike: a block pasted with one blank cell
+// takes it as typing it would, and the cells around it too.
+TEST_F(StorMatlGridTest, ABlankCellPastedIsTakenAsTypingItIs) {
+  SetAll(c30, c30, c30, c30, c30, c30, q235, src, src);
+  ASSERT_EQ(grid->UserEditCell(3, 2, ""), 1);
+  EXPECT_EQ(Cell(3, 2), "") << "typed";
+  AfxClearMessageLog();
+  grid->UserPaste(2, 1, "C40\t\tC40");
+  EXPECT_EQ(AfxGetMessageCount(), 0);
+  EXPECT_EQ(Cell(2, 1), "C40");
+  EXPECT_EQ(Cell(2, 2), "") << "pasted";
+  EXPECT_EQ(Cell(2, 3), "C40");
+  EXPECT_EQ(grid->ApplyMaterials(), 1);
+  EXPECT_EQ(counter.transactions, 1);
+  EXPECT_EQ(Story(stor->GetKey("3F", CClassMdul::MAIN_TOWER)).wallMatlKey, 0u);
+  EXPECT_EQ(Story(stor->GetKey("3F", CClassMdul::MAIN_TOWER)).colmMatlKey, c40);
+  EXPECT_EQ(Story(stor->GetKey("2F", CClassMdul::MAIN_TOWER)).wallMatlKey, 0u);
+}
+}  // namespace

@@ -65,7 +65,7 @@ class LoadCaseDlgTest : public HostDocTest {
   CUserDriver user;
 };
 
-TEST_F(LoadCaseDlgTest, TypeChoicesAndNumbersByPosition) {
+TEST_F(LoadCaseDlgTest, TypeChoices) {
   std::string list = CCMLoadCaseGrid::TypeChoiceList().c_str();
   std::string expected;
   for (const char* k : {"IDS_DBLIB__ADDED__User_Defined_Load", "IDS_DBLIB__ADDED__Dead_Load", "IDS_DBLIB__ADDED__Live_Load",
@@ -73,14 +73,53 @@ TEST_F(LoadCaseDlgTest, TypeChoicesAndNumbersByPosition) {
                         "IDS_DBLIB__ADDED__Earthquake", "IDS_DBLIB__ADDED__Snow_Load", "IDS_DBLIB__ADDED__Temperature"})
     expected += std::string(CMsgDll::pfuncLoadStr(k, 0)) + "\n";
   EXPECT_EQ(list, expected);
+}
+
+// The No column shows the number stored (the added ones hold 9), and a row saved from the
+// grid keeps it: a commit of the row as it shows changes nothing. A new row, typed or pasted
+// below, and the editors' Add store the place after the last load case; a row waiting to be
+// written follows a load case deleted meanwhile.
+TEST_F(LoadCaseDlgTest, TheNoColumnShowsTheStoredNumberAndANewRowThePlaceItTakes) {
+  CCMLoadCaseGrid& g = dlg->GetGrid();
+  CWnd* grid = user.FindControl(IDC_LOADCASE_GRID);
   EXPECT_EQ(Names(), "DL,LL,WX,WY,T1");
-  for (ROWCOL r = 1; r <= 5; ++r) EXPECT_EQ(Cell(r, CCMLoadCaseGrid::COL_NO), std::to_string(r));
-  // A row saved from the grid stores its position as the number.
-  ASSERT_TRUE(user.EditCell(user.FindControl(IDC_LOADCASE_GRID), 4, dlg->GetGrid().GetColumnNoFor(CCMLoadCaseGrid::COL_DESC), "y"));
+  const char* shown[] = {"1", "2", "9", "9", "9"};
+  for (ROWCOL r = 1; r <= 5; ++r) EXPECT_EQ(Cell(r, CCMLoadCaseGrid::COL_NO), shown[r - 1]) << r;
+  const int undo = doc->GetModelDB()->GetUndoCount();
+  ASSERT_TRUE(user.Paste(grid, 4, g.GetColumnNoFor(CCMLoadCaseGrid::COL_NO),
+                         ("9\tWY\t" + Cell(4, CCMLoadCaseGrid::COL_TYPE) + "\t").c_str()));
+  EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo) << "the row pasted back as it shows";
+  ASSERT_TRUE(user.EditCell(grid, 4, g.GetColumnNoFor(CCMLoadCaseGrid::COL_DESC), "y"));
   T_STLD_D r;
   ASSERT_TRUE(stld->Get(stld->GetKey("WY"), r));
-  EXPECT_EQ(r.number, 4);
+  EXPECT_EQ(r.number, 9) << "a description typed keeps the number";
   EXPECT_EQ(r.selfWeightFactor, 0.5);
+
+  // The editors' Add: the sixth load case.
+  user.Type(IDC_LOADCASE_NAME, " SN ");
+  user.ChooseIndex(user.FindControl(IDC_LOADCASE_TYPE), 6);
+  user.Click(IDC_LOADCASE_ADD);
+  ASSERT_TRUE(stld->Get(stld->GetKey("SN"), r));
+  EXPECT_EQ(r.number, 6);
+  EXPECT_EQ(Cell(6, CCMLoadCaseGrid::COL_NO), "6");
+
+  // A new row waits in the append row (its type typed, no name yet) while WX goes: it
+  // shows, and then stores, the place it takes then.
+  user.EditCell(grid, 7, g.GetColumnNoFor(CCMLoadCaseGrid::COL_TYPE), Cell(6, CCMLoadCaseGrid::COL_TYPE).c_str());
+  ASSERT_EQ(stld->GetCount(), 6) << "refused for its empty name";
+  EXPECT_EQ(Cell(7, CCMLoadCaseGrid::COL_NO), "7");
+  ASSERT_TRUE(stld->TR_Del(stld->GetKey("WX")));
+  EXPECT_EQ(Cell(6, CCMLoadCaseGrid::COL_NO), "6") << "the waiting row, one up";
+  ASSERT_TRUE(user.EditCell(grid, 6, g.GetColumnNoFor(CCMLoadCaseGrid::COL_NAME), "EQ"));
+  ASSERT_TRUE(stld->Get(stld->GetKey("EQ"), r));
+  EXPECT_EQ(r.number, 6);
+  // A block pasted below the load cases: the next places on down.
+  ASSERT_TRUE(user.Paste(grid, 7, g.GetColumnNoFor(CCMLoadCaseGrid::COL_NAME),
+                         ("A\t" + Cell(6, CCMLoadCaseGrid::COL_TYPE) + "\nB\t" + Cell(6, CCMLoadCaseGrid::COL_TYPE)).c_str()));
+  ASSERT_TRUE(stld->Get(stld->GetKey("A"), r));
+  EXPECT_EQ(r.number, 7);
+  ASSERT_TRUE(stld->Get(stld->GetKey("B"), r));
+  EXPECT_EQ(r.number, 8);
 }
 
 TEST_F(LoadCaseDlgTest, DeletingRowsOneToThreeKeepsDeadAndLive) {
@@ -129,11 +168,12 @@ TEST_F(LoadCaseDlgTest, EditorsAddModifyAndRefuse) {
   // Modify keeps the number and the self-weight factor.
   dlg->GetGrid().SetCurrentCell(3, col);
   dlg->GetGrid().CheckCurrentRow();
-  user.Type(IDC_LOADCASE_NAME, "WXX");
+  user.Type(IDC_LOADCASE_NAME, " WXX ");
   user.Click(IDC_LOADCASE_MODIFY);
   ASSERT_TRUE(stld->Get(stld->GetKey("WXX"), r));
   EXPECT_EQ(r.number, 9);
   EXPECT_EQ(r.selfWeightFactor, 0.5);
+  EXPECT_EQ(Text(IDC_LOADCASE_NAME), "WXX") << "the name as stored, without the blanks around it";
   // Delete on the append row.
   dlg->GetGrid().SetCurrentCell(dlg->GetGrid().GetRowCount(), col);
   user.Click(IDC_LOADCASE_DELETE);

@@ -15,6 +15,7 @@
 #include "common/CmdText.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CDataBase.h"
+#include "grid/GXClipboard.h"
 #include "host/CHostMessageLog.h"
 #include "ScriptStep.h"
 #include "ui/CSelectEdit.h"
@@ -137,8 +138,10 @@ std::vector<std::string> GridRow(CUserDriver& drv, CWnd* w, CRandomSource& rnd) 
   const std::string name = NameOf(drv, w);
   std::vector<std::string> lines;
   if (rnd.Percent(50)) {
+    // The row as the grid's own Copy gives it: a cell that holds a tab or a line break
+    // is quoted, so that it pastes back as one cell.
     std::string block;
-    for (size_t i = 0; i < texts.size(); ++i) block += (i ? "\t" : "") + texts[i];
+    for (size_t i = 0; i < texts.size(); ++i) block += (i ? "\t" : "") + CGXClipboard::Quote(texts[i].c_str()).str();
     lines.push_back("paste " + name + " " + Num(row) + " " + Num(cols[0]) + " " + ScenarioWord(block));
   } else {
     for (size_t i = 0; i < cols.size(); ++i)
@@ -238,7 +241,7 @@ bool LineShown(CUserDriver& drv, const std::string& line) {
     bool started = false;
     for (int c : cols) {
       if (c == col) started = true;
-      if (started) block += (block.empty() && c == col ? "" : "\t") + g->UserGetCellText(row, c).str();
+      if (started) block += (c == col ? "" : "\t") + CGXClipboard::Quote(g->UserGetCellText(row, c)).str();
     }
     return block == w[4];
   }
@@ -389,8 +392,10 @@ bool CShownCommit::Changed(const CBefore& before, CDBDoc& doc, const CHostMessag
   v = CViolation();
   const CModelSnapshot after = CModelInvariants::Snapshot(*db);
   // A window that ended its commit adding records alone showed none: a form of a new record
-  // (an editor opened to add), whose OK adds what it shows.
-  if (windowEnded && OnlyAdded(before.model, after)) return false;
+  // (an editor opened to add), whose OK adds what it shows. So does the Apply of a form its
+  // number fields call a new record's: an editor in add mode adds the record it shows and
+  // stays open for the next one.
+  if ((windowEnded || before.newRecordForm) && OnlyAdded(before.model, after)) return false;
   // A settings window (a table of one record, none stored yet) shows the values that apply
   // without it; its Apply stores them, as it is told to, and the window stays.
   if (OnlyAdded(before.model, after) && OnlyIntoEmpty(before.model, after)) return false;
