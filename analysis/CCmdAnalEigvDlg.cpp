@@ -5,6 +5,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDC.h"
 #include "afx/CSpinButtonCtrl.h"
+#include "common/CmdRadioValue.h"
 #include "common/CmdModel.h"
 #include "common/CmdRecordEdits.h"
 #include "common/CmdText.h"
@@ -139,7 +140,8 @@ BOOL CCmdAnalEigvDlg::Dlg2Data() {
   if (!ReadEdits()) return FALSE;
   T_EIGV_D rec = m_eigv;
   m_eigv = before;
-  rec.freqMode = CDlgUtil::CtrlRadioGetCheck(this, kCountRadios) == 0 ? 0 : 1;
+  const int count = CDlgUtil::CtrlRadioGetCheck(this, kCountRadios);
+  rec.freqMode = CmdRadioValue(before.freqMode, before.freqMode == 0 ? 0 : 1, count, count == 0 ? 0 : 1);
   if (m_bTypeChosen || m_eigv.type != 1) rec.type = GetAnalType();
   for (const auto& c : kChecks) rec.*c.field = IsDlgButtonChecked(c.id) == 1 ? 1 : 0;
   if (rec.dx != 1 && rec.dy != 1) {

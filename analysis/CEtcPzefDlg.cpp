@@ -5,6 +5,7 @@
 #include "common/CCmdWrite.h"
 #include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
+#include "common/CmdRadioValue.h"
 #include "common/CmdText.h"
 #include "db/CClassPzef.h"
 #include "db/CDBDoc.h"
@@ -78,8 +79,8 @@ BOOL CEtcPzefDlg::OnInitDialog() {
 void CEtcPzefDlg::Data2DlgVar() {
   m_boxBeam.SetCheckState(m_pzef.beamRigidZone ? 1 : 0);
   m_boxColm.SetCheckState(m_pzef.colmRigidZone ? 1 : 0);
-  CDlgUtil::CtrlRadioSetCheck(this, m_beamRadios, m_pzef.beamForcePos == 1 ? 0 : 1);
-  CDlgUtil::CtrlRadioSetCheck(this, m_colmRadios, m_pzef.colmForcePos == 1 ? 0 : 1);
+  CDlgUtil::CtrlRadioSetCheck(this, m_beamRadios, ShownPosition(m_pzef.beamForcePos));
+  CDlgUtil::CtrlRadioSetCheck(this, m_colmRadios, ShownPosition(m_pzef.colmForcePos));
   m_beamFactor = m_pzef.beamFactor;
   m_colmFactor = m_pzef.colmFactor;
   ShowEdits();
@@ -101,15 +102,23 @@ int CEtcPzefDlg::OnChangeFoldState() {
   return 0;
 }
 
+// The radio shown for a stored position: "before" for 1, "after" for any other value.
+int CEtcPzefDlg::ShownPosition(int stored) { return stored == 1 ? 0 : 1; }
+
+int CEtcPzefDlg::ChosenPosition(const CUIntArray& radios, int stored) {
+  const int chosen = CDlgUtil::CtrlRadioGetCheck(this, radios);
+  return CmdRadioValue(stored, ShownPosition(stored), chosen, chosen + 1);
+}
+
 int CEtcPzefDlg::DlgVar2Data() {
   if (!ReadEdits()) return -1;
   const double beamFactor = m_beamFactor, colmFactor = m_colmFactor;
   const T_PZEF_D before = m_pzef;
   m_pzef.beamRigidZone = m_boxBeam.GetCheckState() ? 1 : 0;
-  m_pzef.beamForcePos = CDlgUtil::CtrlRadioGetCheck(this, m_beamRadios) + 1;
+  m_pzef.beamForcePos = ChosenPosition(m_beamRadios, before.beamForcePos);
   m_pzef.beamFactor = beamFactor;
   m_pzef.colmRigidZone = m_boxColm.GetCheckState() ? 1 : 0;
-  m_pzef.colmForcePos = CDlgUtil::CtrlRadioGetCheck(this, m_colmRadios) + 1;
+  m_pzef.colmForcePos = ChosenPosition(m_colmRadios, before.colmForcePos);
   m_pzef.colmFactor = colmFactor;
   return (m_pzef.beamForcePos != before.beamForcePos || m_pzef.beamFactor != before.beamFactor ||
           m_pzef.colmForcePos != before.colmForcePos || m_pzef.colmFactor != before.colmFactor)

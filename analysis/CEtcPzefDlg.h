@@ -7,7 +7,8 @@
 // changed nothing; when a
 // factor or an output position changed, the document's views are told with DB_HINT_RIGID_ZONE
 // (switching a rigid zone on or off alone tells nobody). A stored position other than 1 or
-// 2 shows "after the correction" and is stored as 2. A refused write shows
+// 2 shows "after the correction" and is kept until the user chooses "before" (OK as the
+// dialog shows changes nothing); with neither radio checked the stored position stays. A refused write shows
 // "IDS_CMD_PZEF_APPLY_ERROR" and the dialog stays open. The factors are number fields
 // (CCmdNumberFields, the record's declarations: a factor lies in [0, 1]): a changed text
 // that is no number or lies outside [0, 1] is refused on OK with the field's one message,
@@ -50,6 +51,11 @@ class CEtcPzefDlg : public CDlgMove, public CCmdNumberFields {
   int DlgVar2Data();
 
  private:
+  static int ShownPosition(int stored);
+  // The position to store from a radio pair: the stored one while the radio it shows (or
+  // none) is checked, else the chosen radio's (1 before, 2 after).
+  int ChosenPosition(const CUIntArray& radios, int stored);
+
   double m_beamFactor = 0.0;  // the factor edits' values
   double m_colmFactor = 0.0;
   T_PZEF_D m_pzef;

@@ -216,7 +216,8 @@ void CNLLinkPrtViscDlg::ShowDamperModelPictures(int nModel) {
 
 void CNLLinkPrtViscDlg::BeforeStore(std::vector<double>& values) {
   const int model = CDlgUtil::CtrlRadioGetCheck(this, m_modelRadios);
-  values[VD_MODEL] = model;
+  // No radio checked (a stored model none of them names): the stored model stays.
+  if (model >= 0) values[VD_MODEL] = model;
   if (model == 0) values[VD_KD] = 0.0;
   if (model == 1) values[VD_KB] = 0.0;
 }

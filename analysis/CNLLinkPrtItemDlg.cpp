@@ -6,6 +6,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "analysis/CNLLinkPrtDofDlg.h"
+#include "common/CmdRadioValue.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
@@ -138,7 +139,8 @@ void CNLLinkPrtItemDlg::DoDataExchange(CDataExchange* pDX) {
 // ---- reading and writing the check boxes ----------------------------------------------------
 
 void CNLLinkPrtItemDlg::ReadChecks() {
-  m_nAppType = std::max(0, CDlgUtil::CtrlRadioGetCheck(this, {IDC_NLLP_APP_ELEM, IDC_NLLP_APP_FORCE}));
+  const int app = CDlgUtil::CtrlRadioGetCheck(this, {IDC_NLLP_APP_ELEM, IDC_NLLP_APP_FORCE});
+  m_nAppType = CmdRadioValue(m_nAppType, m_nAppType == 0 || m_nAppType == 1 ? m_nAppType : -1, app, app);
   for (int i = 0; i < NLLP_DOF_COUNT; ++i) {
     m_lin[i] = IsDlgButtonChecked((int)kDof[i].lin) ? 1 : 0;
     m_nl[i] = IsDlgButtonChecked((int)kDof[i].nl) ? 1 : 0;

@@ -62,6 +62,15 @@ void CCMBndrGrupDefDlg::UpdateBngrList() {
   m_pBngr->GetList(keys, recs);
   for (INT_PTR i = 0; i < keys.GetSize(); ++i) m_listGroup.SetItemData(m_listGroup.AddString(recs[i].name), keys[i]);
   m_choice.Restore(m_listGroup);
+  const UINT key = ShownKey();
+  T_BNGR_D rec;
+  m_nameFollow.Follow(m_editName, key && m_pBngr->Get(key, rec) ? key : 0, rec.name);
+}
+
+UINT CCMBndrGrupDefDlg::ShownKey() const {
+  if (m_listGroup.GetSelCount() != 1) return 0;
+  const int cur = m_listGroup.GetCurSel();
+  return cur < 0 ? 0 : (UINT)m_listGroup.GetItemData(cur);
 }
 
 int CCMBndrGrupDefDlg::GenBysuffixButton() {
@@ -150,6 +159,7 @@ void CCMBndrGrupDefDlg::OnSelchangeCmdGroupNameList() {
   CString text;
   if (cur >= 0) m_listGroup.GetText(cur, text);
   m_editName.SetWindowText(text);
+  m_nameFollow.Shown(ShownKey(), text);
 }
 
 void CCMBndrGrupDefDlg::OnCmdClose() { DestroyWindow(); }

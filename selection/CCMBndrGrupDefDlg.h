@@ -18,12 +18,14 @@
 //   (all of them with nothing selected). Nothing selected: Delete writes nothing.
 // - The list follows every transaction of the table, refilled once per transaction; the
 //   selected groups and the current one stay selected and current while they exist, and
-//   are selected again when they come back (an undo and a redo) unless the user chose since.
+//   are selected again when they come back (an undo and a redo) unless the user chose since;
+//   the name edit follows the current group's name (CGroupNameFollow).
 #pragma once
 #include "afx/CEdit.h"
 #include "afx/CListBox.h"
 #include "afx/CArray.h"
 #include "common/CCmdHeldChoice.h"
+#include "selection/CGroupNameFollow.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/CClassBngr.h"
 #include "db/T_BNGR_D.h"
@@ -65,12 +67,15 @@ class CCMBndrGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
  private:
   void RefuseBlank();
   void SelectedKeys(CUIntArray& keys) const;
+  // The key of the group the name edit shows: the current item's, one item selected; else 0.
+  UINT ShownKey() const;
 
   CEdit m_editName;
   CListBox m_listGroup;
   // The user's choice in the list, kept through refills (a group an undo took away is
   // chosen again when a redo brings it back, unless the user chose since).
   CCmdHeldChoice m_choice = CCmdHeldChoice::Of<CClassBngr>();
+  CGroupNameFollow m_nameFollow;
   CString m_strName;
   CString m_strSuffix;
   CDBDoc* m_pDoc;

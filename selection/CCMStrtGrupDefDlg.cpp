@@ -73,6 +73,15 @@ void CCMStrtGrupDefDlg::UpdateGrupList() {
   m_pGrup->GetList(keys, recs);
   for (INT_PTR i = 0; i < keys.GetSize(); ++i) m_listGroup.SetItemData(m_listGroup.AddString(recs[i].name), keys[i]);
   m_choice.Restore(m_listGroup);
+  const UINT key = ShownKey();
+  T_GRUP_D rec;
+  m_nameFollow.Follow(m_editName, key && m_pGrup->Get(key, rec) ? key : 0, rec.name);
+}
+
+UINT CCMStrtGrupDefDlg::ShownKey() const {
+  std::vector<int> items;
+  SelectedItems(items);
+  return items.empty() ? 0 : (UINT)m_listGroup.GetItemData(items.front());
 }
 
 BOOL CCMStrtGrupDefDlg::RecordFromView(T_GRUP_D& rec) {
@@ -150,6 +159,7 @@ void CCMStrtGrupDefDlg::OnSelchangeCmdGroupNameList() {
   SortByNumber(rec.members, [memb](UINT k) { return memb ? memb->GetMembNoByKey(k) : k; });
   CCmdNodeElemMode::SelectShown(rec.points, rec.members);
   m_editName.SetWindowText(rec.name);
+  m_nameFollow.Shown(ShownKey(), rec.name);
 }
 
 void CCMStrtGrupDefDlg::OnCmdUnselectAllBtn() {

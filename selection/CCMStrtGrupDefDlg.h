@@ -21,11 +21,13 @@
 //   for the select-by-identity window ("CCMSelectIdentityDlg").
 // - The two selection edits show the model's selection of their kind after every change
 //   of it (CSelectEdit); the list follows every transaction of the group table once, the
-//   selected groups and the current one staying selected and current while they exist.
+//   selected groups and the current one staying selected and current while they exist; the
+//   name edit follows the first chosen group's name (CGroupNameFollow).
 #pragma once
 #include "afx/CEdit.h"
 #include "afx/CListBox.h"
 #include "common/CCmdHeldChoice.h"
+#include "selection/CGroupNameFollow.h"
 #include "common/CCmdUpdateDispatch.h"
 #include "db/CClassGrup.h"
 #include "db/T_GRUP_D.h"
@@ -69,6 +71,8 @@ class CCMStrtGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
   BOOL RecordFromView(T_GRUP_D& rec);
   // Indexes of the selected items, ascending.
   void SelectedItems(std::vector<int>& items) const;
+  // The key of the first selected group (the one Edit writes and the name edit shows); 0.
+  UINT ShownKey() const;
 
   CEdit m_editName;
   CListBox m_listGroup;
@@ -81,6 +85,7 @@ class CCMStrtGrupDefDlg : public CDBDlgBase, public CDBUpdateConnector {
   // What the user chose in the list, kept through refills (an item an undo removed is
   // chosen again when a redo lists it).
   CCmdHeldChoice m_choice = CCmdHeldChoice::Of<CClassGrup>();
+  CGroupNameFollow m_nameFollow;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -258,15 +258,34 @@ TEST_F(EtcPzefDlgTest, AFactorKeptOutsideZeroToOnePassesUntouchedAndKeepsTheRule
   }
 }
 
-TEST_F(EtcPzefDlgTest, APositionOtherThanOneOrTwoShowsAfterAndIsStoredAsTwo) {
-  Store([](T_PZEF_D& p) { p.beamForcePos = 3; });
-  INT_PTR r = Run([](CDialog& d, CUserDriver& user) {
-    EXPECT_TRUE(Checked(d, IDC_PZEF_BEAM_AFTER));
-    EXPECT_EQ("修正后位置", TextOf(d, IDC_PZEF_BEAM_AFTER));
-    EXPECT_TRUE(user.Click(IDOK));
-  });
-  EXPECT_EQ(IDOK, r);
-  EXPECT_EQ(2, Stored().beamForcePos);
+// A stored position other than 1 or 2 shows "after"; OK as shown, "after" chosen again or
+// no radio left checked keep it; only "before" chosen changes it.
+TEST_F(EtcPzefDlgTest, APositionOtherThanOneOrTwoShowsAfterAndIsKeptUntilBeforeIsChosen) {
+  const struct {
+    const char* what;
+    std::function<void(CDialog&, CUserDriver&)> act;
+    int stored;
+    int undoSteps;
+  } cases[] = {
+      {"as shown", [](CDialog&, CUserDriver&) {}, 3, 0},
+      {"after chosen again", [](CDialog&, CUserDriver& u) { EXPECT_TRUE(u.Click(IDC_PZEF_BEAM_AFTER)); }, 3, 0},
+      {"no radio checked", [](CDialog& d, CUserDriver&) { d.CheckDlgButton(IDC_PZEF_BEAM_AFTER, 0); }, 3, 0},
+      {"before chosen", [](CDialog&, CUserDriver& u) { EXPECT_TRUE(u.Click(IDC_PZEF_BEAM_BEFORE)); }, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Store([](T_PZEF_D& p) { p.beamForcePos = 3; });
+    const int undo = doc->GetModelDB()->GetUndoCount();
+    INT_PTR r = Run([&](CDialog& d, CUserDriver& user) {
+      EXPECT_TRUE(Checked(d, IDC_PZEF_BEAM_AFTER));
+      EXPECT_EQ("修正后位置", TextOf(d, IDC_PZEF_BEAM_AFTER));
+      c.act(d, user);
+      EXPECT_TRUE(user.Click(IDOK));
+    });
+    EXPECT_EQ(IDOK, r);
+    EXPECT_EQ(c.stored, Stored().beamForcePos);
+    EXPECT_EQ(undo + c.undoSteps, doc->GetModelDB()->GetUndoCount());
+  }
 }
 
 TEST_F(EtcPzefDlgTest, CancelWritesNothing) {

@@ -18,6 +18,7 @@
 #include "grid/GXClipboard.h"
 #include "host/CHostMessageLog.h"
 #include "ScriptStep.h"
+#include "ui/CSelectEdit.h"
 #include "uiutil/CPropList.h"
 
 const char* const CShownCommit::kMark = "# commit as shown";
@@ -314,6 +315,37 @@ bool OnlyIntoEmpty(const CModelSnapshot& a, const CModelSnapshot& b) {
   return true;
 }
 
+// Whether a committing line pressed a button that writes what its window shows over the
+// record it shows (OK, Apply, Edit: CommitButton), as the step itself does. Another button
+// that wrote (Add, Delete, "Delete the unselected") made a record of the inputs or removed
+// records, and left the inputs the user gave for Edit where they were.
+bool WritesWhatItShows(CWnd* pDlg, const std::string& line) {
+  const std::vector<std::string> w = Words(line);
+  const bool pressed = w.size() == 2 && w[0] == "click";
+  const bool keyed = w.size() == 3 && w[0] == "key" && (w[2] == "RETURN" || w[2] == "SPACE");
+  if (!pDlg || !pDlg->m_hWnd || !(pressed || keyed)) return true;
+  CUserDriver drv(pDlg);
+  CWnd* c = drv.FindControl(w[1].c_str());
+  auto* b = c ? dynamic_cast<CButton*>(CWnd::FromHandle(c->m_hWnd)) : nullptr;
+  const UINT type = b ? (c->GetStyle() & BS_TYPEMASK) : 0;
+  if (!b || (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON)) return true;
+  return CommitButton(c);
+}
+
+// The texts of the selection edits of window (a dialog's HWND), in window order.
+void SelectionTexts(CWnd* parent, std::string& out) {
+  for (CWnd* c = parent->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+    if (dynamic_cast<CSelectEdit*>(CWnd::FromHandle(c->m_hWnd))) out += Text(c) + "\n";
+    SelectionTexts(c, out);
+  }
+}
+
+std::string SelectionTexts(const void* window) {
+  std::string out;
+  if (CWnd* w = window ? CWnd::FromHandlePermanent((HWND)window) : nullptr) SelectionTexts(w, out);
+  return out;
+}
+
 }  // namespace
 
 std::string CShownCommit::Draw(CWnd* pDlg, CRandomSource& rnd) {
@@ -392,8 +424,10 @@ void CShownCommit::CPending::Ran(const void* window, CWnd* pDlg, const std::stri
                                  CAcceptedEdits::StepKind kind, bool wrote) {
   if (!window || IsStep(line)) return;
   bool& held = m_held[window];
-  if (kind == CAcceptedEdits::CANCEL || (kind == CAcceptedEdits::COMMIT && wrote)) {
+  if (!m_selection.count(window)) m_selection[window] = SelectionTexts(window);
+  if (kind == CAcceptedEdits::CANCEL || (kind == CAcceptedEdits::COMMIT && wrote && WritesWhatItShows(pDlg, line))) {
     held = false;
+    m_selection[window] = SelectionTexts(window);
     return;
   }
   if (kind == CAcceptedEdits::MODEL || kind == CAcceptedEdits::OUTSIDE || wrote) return;
@@ -406,8 +440,18 @@ void CShownCommit::CPending::Ran(const void* window, CWnd* pDlg, const std::stri
     CUserDriver drv(pDlg);
     CWnd* c = drv.FindControl(w[1].c_str());
     if (c && dynamic_cast<CListBox*>(CWnd::FromHandle(c->m_hWnd)) &&
-        !dynamic_cast<CCheckListBox*>(CWnd::FromHandle(c->m_hWnd)))
+        !dynamic_cast<CCheckListBox*>(CWnd::FromHandle(c->m_hWnd))) {
+      // A group picked selects its objects: the selection is the record's then.
+      if (!held) m_selection[window] = SelectionTexts(window);
       return;
+    }
   }
   held = true;
+}
+
+bool CShownCommit::CPending::Any(const void* window) const {
+  auto it = m_held.find(window);
+  if (it != m_held.end() && it->second) return true;
+  auto sel = m_selection.find(window);
+  return sel != m_selection.end() && sel->second != SelectionTexts(window);
 }

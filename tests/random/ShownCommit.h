@@ -60,19 +60,23 @@ class CShownCommit {
   // transaction holds something (a text typed, an item chosen, a row deleted from a list
   // its OK writes), but one that only moves about it (a tab, rows or list items selected, a
   // record chosen in a list box, a row of a property list made current) and one of the
-  // application (undo, redo, another writer); a step that committed a transaction, or
-  // cancelled the window, leaves nothing held.
+  // application (undo, redo, another writer); a step that committed a transaction through
+  // a button that writes what the window shows over the record it shows (OK, Apply, Edit),
+  // or cancelled the window, leaves nothing held. A button that wrote otherwise (Add,
+  // Delete) leaves what is held: the inputs it took for a new record, or left alone, still
+  // are the user's, and the window's Edit writes them over the record it shows.
   class CPending {
    public:
     // After every step of the user's (line, of that kind) on window (NULL: none), pDlg the
     // window's dialog; wrote: the step made a transaction.
     void Ran(const void* window, CWnd* pDlg, const std::string& line, CAcceptedEdits::StepKind kind, bool wrote);
-    bool Any(const void* window) const {
-      auto it = m_held.find(window);
-      return it != m_held.end() && it->second;
-    }
+    // Also when the window's selection edits (it writes the model's selection: the
+    // structure groups) show another selection than when it last held nothing: the user
+    // selected in the view, or in another window, for it.
+    bool Any(const void* window) const;
 
    private:
     std::map<const void*, bool> m_held;
+    std::map<const void*, std::string> m_selection;  // its selection edits' texts then
   };
 };

@@ -210,9 +210,14 @@ std::vector<std::string> ControlAction(const Target& t, CRandomSource& rnd) {
     case Target::TAB: return {"tab " + t.name + " " + Index(rnd.Below(t.count))};
     case Target::PUSH:
     case Target::OKCANCEL: return {"click " + t.name};
-    case Target::CHECK:
+    case Target::CHECK: {
       if (rnd.Percent(50)) return {"click " + t.name};
-      return {"check " + t.name + " " + Num(rnd.Below(2))};
+      // A user sets a radio button and never clears it: only another of its group does.
+      const int state = rnd.Below(2);
+      const UINT type = t.wnd ? (t.wnd->GetStyle() & BS_TYPEMASK) : 0;
+      const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+      return {"check " + t.name + " " + Num(radio ? 1 : state)};
+    }
     case Target::SPIN: return {"spin " + t.name + " " + Num(rnd.Percent(50) ? rnd.Between(1, 3) : -rnd.Between(1, 3))};
     case Target::SLIDER: return {"slide " + t.name + " " + Num(rnd.Between(t.lo - 1, t.hi + 1))};
     case Target::SCROLL: return {"scroll " + t.name + " " + codes[rnd.Below(6)] + " " + Num(rnd.Between(0, 10))};
