@@ -1,6 +1,7 @@
 #include "analysis/CCmdAnalEigvDlg.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDC.h"
@@ -58,11 +59,14 @@ const struct {
 // Drawn red in model-check mode 8.
 const UINT kCheckedTexts[] = {IDC_EIGV_NUM, IDC_EIGV_MASS, IDC_EIGV_MASS_LABEL};
 constexpr int kCheckModeEigv = 8;
+// The number edits of the record's fields.
+const UINT kEdits[] = {IDC_EIGV_NUM, IDC_EIGV_ITER, IDC_EIGV_SIZE, IDC_EIGV_MAX, IDC_EIGV_TOL, IDC_EIGV_MASS};
 
 }  // namespace
 
 CCmdAnalEigvDlg::CCmdAnalEigvDlg(CWnd* pParent) : CDlgMove(IDD_CMD_ANAL_EIGV, pParent), CCmdNumberFields(this) {
   m_eigv.Initialize();
+  m_dispatch.AddMirror({CClassEigv::m_nClassID}, [this] { FollowRecord(); });
 }
 
 BOOL CCmdAnalEigvDlg::OnInitDialog() {
@@ -90,6 +94,27 @@ void CCmdAnalEigvDlg::Data2Dlg() {
   CDlgUtil::CtrlRadioSetCheck(this, kMethodRadios, m_eigv.type == 0 ? 1 : 0);
   CDlgUtil::CtrlRadioSetCheck(this, kCountRadios, m_eigv.freqMode == 0 ? 0 : 1);
   for (const auto& c : kChecks) CheckDlgButton(c.id, m_eigv.*c.field == 1 ? 1 : 0);
+}
+
+void CCmdAnalEigvDlg::FollowRecord() {
+  T_EIGV_D now;
+  CClassEigv* table = CmdModelTable<CClassEigv>();
+  if (!table || !table->Get(now)) now.Initialize();
+  // What the user set otherwise than the record last read says stays the user's.
+  const BOOL autoChanged = (CDlgUtil::CtrlRadioGetCheck(this, kCountRadios) == 0) != (m_read.freqMode == 0);
+  BOOL checkChanged[std::size(kChecks)];
+  for (size_t i = 0; i < std::size(kChecks); ++i)
+    checkChanged[i] = (IsDlgButtonChecked(kChecks[i].id) == 1) != (m_read.*kChecks[i].field == 1);
+  BOOL editChanged[std::size(kEdits)];
+  for (size_t i = 0; i < std::size(kEdits); ++i) editChanged[i] = IsEditChanged(kEdits[i]);
+  m_eigv = m_read = now;
+  for (size_t i = 0; i < std::size(kEdits); ++i)
+    if (!editChanged[i]) ShowEdit(kEdits[i]);
+  if (!m_bTypeChosen) CDlgUtil::CtrlRadioSetCheck(this, kMethodRadios, now.type == 0 ? 1 : 0);
+  if (!autoChanged) CDlgUtil::CtrlRadioSetCheck(this, kCountRadios, now.freqMode == 0 ? 0 : 1);
+  for (size_t i = 0; i < std::size(kChecks); ++i)
+    if (!checkChanged[i]) CheckDlgButton(kChecks[i].id, now.*kChecks[i].field == 1 ? 1 : 0);
+  EnableDisableCtrls();
 }
 
 void CCmdAnalEigvDlg::InitCtrls() {
