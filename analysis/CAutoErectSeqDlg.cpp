@@ -55,9 +55,15 @@ void CAutoErectSeqDlg::FollowRecord() {
   CClassErsq* table = CmdModelTable<CClassErsq>();
   T_ERSQ_D now;
   if (!table || !table->Get(now)) now.Initialize();
-  const BOOL typed = IsEditChanged(IDC_ERSQ_INCREMENT);
+  // A typed increment stays the user's, judged against the value it changed.
+  if (IsEditChanged(IDC_ERSQ_INCREMENT)) {
+    now.increment = m_read.increment;
+    m_read = now;
+    m_ersq = now;
+    return;
+  }
   m_read = m_ersq = now;
-  if (!typed) ShowEdit(IDC_ERSQ_INCREMENT);
+  ShowEdit(IDC_ERSQ_INCREMENT);
 }
 
 BOOL CAutoErectSeqDlg::Dlg2Data() { return ReadEdits(); }

@@ -73,6 +73,9 @@ CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
           SetEntries(WithUserEntriesLost(
               EntriesOf(CmdLayEdits(WithEntries(m_read, GetReadEntries()), WithEntries(m_read, m_entries), now))));
           SetReadEntries(EntriesOf(now));
+          // A typed parameter stays the user's, judged against the value it changed.
+          if (IsEditChanged(IDC_PDEL_ITER)) now.iterCount = m_read.iterCount;
+          if (IsEditChanged(IDC_PDEL_TOL)) now.tol = m_read.tol;
           m_pdel = m_read = now;
         }
         ShowParameters(TRUE);

@@ -51,7 +51,9 @@ void CCMEtcPrjConf::FollowRecord() {
   for (int i = 0; i < FIELDS; ++i) {
     CString shown;
     GetDlgItemText(kFieldIds[i], shown);
+    // A text the user changed stays, judged against the text it changed (kept as read).
     if (shown == FieldOf(m_read, i)) SetDlgItemText(kFieldIds[i], FieldOf(now, i));
+    else FieldOf(now, i) = FieldOf(m_read, i);
   }
   m_read = now;
 }

@@ -74,10 +74,17 @@ CCmdAnalBucklingDlg::CCmdAnalBucklingDlg(CWnd* pParent)
         SetEntries(WithUserEntriesLost(
             EntriesOf(CmdLayEdits(WithEntries(m_read, GetReadEntries()), WithEntries(m_read, m_entries), now))));
         SetReadEntries(EntriesOf(now));
+        // What the user changed stays the user's, judged against the value it changed.
         const BOOL positiveChanged = (IsDlgButtonChecked(IDC_BUCK_POSITIVE) == 1) != (m_read.positive == 1);
+        const BOOL typed[] = {IsEditChanged(IDC_BUCK_MODES), IsEditChanged(IDC_BUCK_ITER), IsEditChanged(IDC_BUCK_TOL)};
+        if (positiveChanged) now.positive = m_read.positive;
+        if (typed[0]) now.modes = m_read.modes;
+        if (typed[1]) now.iterCount = m_read.iterCount;
+        if (typed[2]) now.tol = m_read.tol;
         m_buck = m_read = now;
-        for (UINT id : {IDC_BUCK_MODES, IDC_BUCK_ITER, IDC_BUCK_TOL})
-          if (!IsEditChanged(id)) ShowEdit(id);
+        if (!typed[0]) ShowEdit(IDC_BUCK_MODES);
+        if (!typed[1]) ShowEdit(IDC_BUCK_ITER);
+        if (!typed[2]) ShowEdit(IDC_BUCK_TOL);
         if (!positiveChanged) CheckDlgButton(IDC_BUCK_POSITIVE, now.positive == 1 ? 1 : 0);
         ShowItemsAgain();
       });

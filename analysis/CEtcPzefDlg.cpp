@@ -104,17 +104,23 @@ void CEtcPzefDlg::FollowRecord() {
                {m_boxColm, m_colmRadios, IDC_PZEF_COLM_FACTOR, m_colmFactor, &T_PZEF_D::colmRigidZone,
                 &T_PZEF_D::colmForcePos, &T_PZEF_D::colmFactor}};
   auto radioOf = [](const T_PZEF_D& r, int T_PZEF_D::*pos) { return r.*pos == 1 ? 0 : 1; };
+  // What the user set otherwise than the record last read says stays the user's, judged
+  // against the value it changed (kept as read).
+  T_PZEF_D read = now;
   for (const auto& s : sides) {
-    // What the user set otherwise than the record last read says stays the user's.
     if ((s.box.GetCheckState() != 0) == (m_read.*s.zone != 0)) s.box.SetCheckState(now.*s.zone ? 1 : 0);
+    else read.*s.zone = m_read.*s.zone;
     if (CDlgUtil::CtrlRadioGetCheck(this, s.radios) == radioOf(m_read, s.pos))
       CDlgUtil::CtrlRadioSetCheck(this, s.radios, radioOf(now, s.pos));
+    else read.*s.pos = m_read.*s.pos;
     if (!IsEditChanged(s.edit)) {
       s.factor = now.*s.stored;
       ShowEdit(s.edit);
+    } else {
+      read.*s.stored = m_read.*s.stored;
     }
   }
-  m_pzef = m_read = now;
+  m_pzef = m_read = read;
   BeamOffsetCtrlMan();
   ColmOffsetCtrlMan();
 }

@@ -36,12 +36,16 @@ void CCmdGrndDlg::FollowRecords() {
   t.grnd->Get(grnd);
   T_MCTL_D mctl;
   if (!t.mctl->Get(mctl)) mctl.Initialize();
-  const UINT ids[] = {IDC_CMD_EDIT_STORY_NUM, IDC_CMD_EDIT_GL, IDC_CMD_EDIT_RELEASE_NUM};
-  BOOL typed[std::size(ids)];
-  for (size_t i = 0; i < std::size(ids); ++i) typed[i] = IsEditChanged(ids[i]);
+  // A typed field stays the user's, judged against the value it changed (kept as read).
+  const BOOL typed[] = {IsEditChanged(IDC_CMD_EDIT_STORY_NUM), IsEditChanged(IDC_CMD_EDIT_GL),
+                        IsEditChanged(IDC_CMD_EDIT_RELEASE_NUM)};
+  if (typed[0]) grnd.basementCount = m_grndRead.basementCount;
+  if (typed[1]) grnd.groundLevel = m_grndRead.groundLevel;
+  if (typed[2]) mctl.releasedBasementStories = m_mctlRead.releasedBasementStories;
   m_grnd = m_grndRead = grnd;
   m_mctl = m_mctlRead = mctl;
   m_bInitializing = TRUE;
+  const UINT ids[] = {IDC_CMD_EDIT_STORY_NUM, IDC_CMD_EDIT_GL, IDC_CMD_EDIT_RELEASE_NUM};
   for (size_t i = 0; i < std::size(ids); ++i)
     if (!typed[i]) ShowEdit(ids[i]);
   m_bInitializing = FALSE;
