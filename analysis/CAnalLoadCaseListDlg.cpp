@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
@@ -22,6 +23,7 @@ const char kBadKey[] = "IDS_CMD_ANAL_ADDD__Invalid_loadcase_key_";
 const char kBadFactor[] = "IDS_CMD_ANAL_ADDD__Invalid_scale_factor_";
 const char kListed[] = "IDS_CMD_ANAL_ADDD__Loadcase__s_already_exist_";
 const char kNoRow[] = "IDS_CMD_ANAL_ADDD__No_selected_item_in_the_list__nCh";
+const char kNotKept[] = "IDS_CMD_ANAL_LIST_FULL_NOT_KEPT_s";
 const char* const kLoadTypes[] = {"IDS_CMD_ANAL_Variable", "IDS_CMD_ANAL_Constant"};
 
 // A factor typed as 0 or below is the list's own refusal, as one left alone.
@@ -225,6 +227,40 @@ void CAnalLoadCaseListDlg::TellAlreadyListed() {
   CString text;
   m_selector.GetWindowText(text);
   AfxMessageBox(CmdText(kListed, text.c_str()));
+}
+
+// ---- the user's entries against a list filled elsewhere -----------------------------------------
+
+namespace {
+bool SameEntry(const CAnalLoadEntry& a, const CAnalLoadEntry& b) {
+  return a.lc == b.lc && a.type == b.type && std::memcmp(&a.factor, &b.factor, sizeof a.factor) == 0;
+}
+bool Names(const std::vector<CAnalLoadEntry>& entries, UINT lc) {
+  return std::any_of(entries.begin(), entries.end(), [lc](const CAnalLoadEntry& e) { return e.lc == lc; });
+}
+}  // namespace
+
+std::vector<CAnalLoadEntry> CAnalLoadCaseListDlg::WithUserEntriesLost(const std::vector<CAnalLoadEntry>& merged) const {
+  std::vector<CAnalLoadEntry> out = merged;
+  const std::vector<CAnalLoadEntry> read = GetReadEntries();
+  for (const CAnalLoadEntry& e : m_entries) {
+    const bool asRead = std::any_of(read.begin(), read.end(),
+                                    [&e](const CAnalLoadEntry& r) { return SameEntry(e, r); });
+    if (!asRead && !Names(out, e.lc)) out.push_back(e);
+  }
+  return out;
+}
+
+BOOL CAnalLoadCaseListDlg::KeepsUserEntries(const std::vector<CAnalLoadEntry>& merged) const {
+  const std::vector<CAnalLoadEntry> all = WithUserEntriesLost(merged);
+  if (all.size() == merged.size()) return TRUE;
+  CString names;
+  for (size_t i = merged.size(); i < all.size(); ++i) {
+    if (!names.IsEmpty()) names += ", ";
+    names += DataToStr(0, all[i]);
+  }
+  AfxMessageBox(CmdText(kNotKept, names));
+  return FALSE;
 }
 
 // ---- buttons ------------------------------------------------------------------------------------

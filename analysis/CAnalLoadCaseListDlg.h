@@ -30,6 +30,10 @@
 //   and what the user gave in the input controls and has not added stays
 //   (common/CCmdInput.h).
 // Refusals change neither the list nor the entries.
+// - The entries the user added or rewrote are never dropped for want of room: when the
+//   record, written elsewhere while the window is open, leaves no room for them, the list
+//   shows them after the stored ones (past 15), and OK tells which load cases could not be
+//   kept ("IDS_CMD_ANAL_LIST_FULL_NOT_KEPT_s") and stores nothing, the dialog open.
 #pragma once
 #include <vector>
 #include "afx/CListCtrl.h"
@@ -84,6 +88,12 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public 
   void SetEntries(const std::vector<CAnalLoadEntry>& entries);
   void SetReadEntries(const std::vector<CAnalLoadEntry>& entries);
   std::vector<CAnalLoadEntry> GetReadEntries() const;
+  // The entries of the list the user added or rewrote (none of the record as read is the
+  // same) whose load case `merged` lacks: merged with them after it, what the list shows.
+  std::vector<CAnalLoadEntry> WithUserEntriesLost(const std::vector<CAnalLoadEntry>& merged) const;
+  // At OK: TRUE when `merged` keeps every entry the user added or rewrote; else tells which
+  // load cases could not be kept.
+  BOOL KeepsUserEntries(const std::vector<CAnalLoadEntry>& merged) const;
 
   void SetListCtrlHeader();
   // Refills the rows from the entries; the first row becomes selected.

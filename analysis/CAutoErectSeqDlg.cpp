@@ -20,6 +20,7 @@ END_MESSAGE_MAP()
 
 CAutoErectSeqDlg::CAutoErectSeqDlg(CWnd* pParent) : CDlgMove(IDD_CMD_AUTO_ERECT_SEQ, pParent), CCmdNumberFields(this) {
   m_ersq.Initialize();
+  m_dispatch.AddMirror({CClassErsq::m_nClassID}, [this] { FollowRecord(); });
 }
 
 CAutoErectSeqDlg::~CAutoErectSeqDlg() { delete m_pPicture; }
@@ -50,6 +51,21 @@ void CAutoErectSeqDlg::Data2Dlg() {
   ShowEdit(IDC_ERSQ_INCREMENT);
 }
 
+void CAutoErectSeqDlg::FollowRecord() {
+  CClassErsq* table = CmdModelTable<CClassErsq>();
+  T_ERSQ_D now;
+  if (!table || !table->Get(now)) now.Initialize();
+  // A typed increment stays the user's, judged against the value it changed.
+  if (IsEditChanged(IDC_ERSQ_INCREMENT)) {
+    now.increment = m_read.increment;
+    m_read = now;
+    m_ersq = now;
+    return;
+  }
+  m_read = m_ersq = now;
+  ShowEdit(IDC_ERSQ_INCREMENT);
+}
+
 BOOL CAutoErectSeqDlg::Dlg2Data() { return ReadEdits(); }
 
 void CAutoErectSeqDlg::OnOK() {
@@ -59,8 +75,10 @@ void CAutoErectSeqDlg::OnOK() {
   CClassErsq* table = CmdModelTable<CClassErsq>();
   T_ERSQ_D rec;
   if (!CmdEditsToWrite(table, 1, m_read, m_ersq, rec) || !CCmdWrite(*this, kNotSaved).Add(table, rec)) return;
-  // The dialog stays open: what it wrote is what the next Apply compares with.
+  // The dialog stays open: what it wrote is what the next Apply compares with, and what it
+  // shows as stored (an undo elsewhere then shows the increment it gives back).
   m_read = m_ersq = rec;
+  ShowEdit(IDC_ERSQ_INCREMENT);
 }
 
 void CAutoErectSeqDlg::OnCloseBtn() { CDialog::OnCancel(); }

@@ -4,7 +4,8 @@
 // Apply, and Return, write the record with one undoable CClassErsq::TR_Add (the record as
 // stored then with what the user changed laid over it, CmdEditsToWrite; nothing when the
 // user changed nothing) and keep the dialog open; Close ends it with IDCANCEL whatever was
-// applied.
+// applied. While open it follows the record written elsewhere (its Apply undone or redone
+// included): the increment shows the record as stored unless the user typed one over it.
 //
 // Refusals, the dialog open and nothing written: a changed increment that is no whole
 // number from 1 to 100 (the field's one message, the focus on the edit; nothing is
@@ -13,14 +14,16 @@
 #pragma once
 #include "afx/CStatic.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/T_ERSQ_D.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
 #include "ui/CEditSpinEx.h"
 
 class CBitmap;
 class CClassErsq;
 
-class CAutoErectSeqDlg : public CDlgMove, public CCmdNumberFields {
+class CAutoErectSeqDlg : public CDlgMove, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CAutoErectSeqDlg)
 
  public:
@@ -38,11 +41,17 @@ class CAutoErectSeqDlg : public CDlgMove, public CCmdNumberFields {
 
   void Data2Dlg();
   BOOL Dlg2Data();
+  void OnDBUpdate(const DB_CDataBase& db) override {
+    if (m_hWnd) m_dispatch.Dispatch(db);
+  }
+  // The record as stored now, shown unless the user typed over the increment.
+  void FollowRecord();
 
   CEditSpinEx m_editIncrement;
   CStatic m_stPicture;
   T_ERSQ_D m_ersq;
-  T_ERSQ_D m_read;  // as read when the dialog opened, or last written
+  T_ERSQ_D m_read;  // as last read, or last written
+  CCmdUpdateDispatch m_dispatch;
 
  private:
   CBitmap* m_pPicture = nullptr;

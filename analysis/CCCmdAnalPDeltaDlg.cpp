@@ -33,7 +33,7 @@ constexpr int kIterSpinLow = 1, kIterSpinHigh = 100;
 
 // The record with these entries in its list.
 T_PDEL_D WithEntries(T_PDEL_D rec, const std::vector<CAnalLoadEntry>& entries) {
-  rec.count = (int)entries.size();
+  rec.count = std::min((int)entries.size(), (int)T_PDEL_D::MAX_ENTRIES);
   for (int i = 0; i < T_PDEL_D::MAX_ENTRIES; ++i) {
     rec.entry[i] = T_PDEL_BASE();
     if (i < rec.count) rec.entry[i] = {entries[(size_t)i].lc, entries[(size_t)i].factor};
@@ -70,8 +70,12 @@ CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
         T_PDEL_D now;
         CClassPdel* table = CmdModelTable<CClassPdel>();
         if (table && table->Get(now)) {
-          SetEntries(EntriesOf(CmdLayEdits(WithEntries(m_read, GetReadEntries()), WithEntries(m_read, m_entries), now)));
+          SetEntries(WithUserEntriesLost(
+              EntriesOf(CmdLayEdits(WithEntries(m_read, GetReadEntries()), WithEntries(m_read, m_entries), now))));
           SetReadEntries(EntriesOf(now));
+          // A typed parameter stays the user's, judged against the value it changed.
+          if (IsEditChanged(IDC_PDEL_ITER)) now.iterCount = m_read.iterCount;
+          if (IsEditChanged(IDC_PDEL_TOL)) now.tol = m_read.tol;
           m_pdel = m_read = now;
         }
         ShowParameters();
@@ -106,14 +110,21 @@ void CCCmdAnalPDeltaDlg::ShowParameters() {
 }
 
 void CCCmdAnalPDeltaDlg::OnCmdApply() {
+  const T_PDEL_D before = m_pdel;
   if (!ReadEdits()) return;
   // The record as stored now with what the user changed laid over it (the list's entries by
-  // the load cases they name); nothing changed: nothing written.
+  // the load cases they name); nothing changed: nothing written. An entry of the user's
+  // the list has no room for stores nothing.
   const T_PDEL_D edited = WithEntries(m_pdel, m_entries);
   CClassPdel* table = CmdModelTable<CClassPdel>();
-  m_pdel = edited;
   T_PDEL_D rec;
-  if (table && CmdEditsToWrite(table, 1, WithEntries(m_read, GetReadEntries()), edited, rec) && !table->Add(rec)) return;
+  const BOOL changed = table && CmdEditsToWrite(table, 1, WithEntries(m_read, GetReadEntries()), edited, rec);
+  if (table && !KeepsUserEntries(EntriesOf(rec))) {
+    m_pdel = before;
+    return;
+  }
+  m_pdel = edited;
+  if (changed && !table->Add(rec)) return;
   CDialog::OnOK();
 }
 

@@ -40,7 +40,23 @@ const char kDateFormat[] = "%d/%m/%Y  %H:%M";
 
 }  // namespace
 
-CCMEtcPrjConf::CCMEtcPrjConf(CWnd* pParent) : CDlgMove(IDD_CMD_PRJ_CONF, pParent) {}
+CCMEtcPrjConf::CCMEtcPrjConf(CWnd* pParent) : CDlgMove(IDD_CMD_PRJ_CONF, pParent) {
+  m_dispatch.AddMirror({CClassPjcf::m_nClassID}, [this] { FollowRecord(); });
+}
+
+void CCMEtcPrjConf::FollowRecord() {
+  T_PJCF_D now;
+  now.Initialize();
+  if (CClassPjcf* table = CmdModelTable<CClassPjcf>(m_pMDBCtrl)) table->Get(now);
+  for (int i = 0; i < FIELDS; ++i) {
+    CString shown;
+    GetDlgItemText(kFieldIds[i], shown);
+    // A text the user changed stays, judged against the text it changed (kept as read).
+    if (shown == FieldOf(m_read, i)) SetDlgItemText(kFieldIds[i], FieldOf(now, i));
+    else FieldOf(now, i) = FieldOf(m_read, i);
+  }
+  m_read = now;
+}
 
 CString& CCMEtcPrjConf::FieldOf(T_PJCF_D& rec, int i) {
   if (i < kScalarCount) return rec.*kScalars[i];

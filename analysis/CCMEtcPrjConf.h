@@ -9,15 +9,19 @@
 // refuses is told ("IDS_CMD_PRJCONF_STORE_ERROR") and the window stays open. Cancel writes
 // nothing. No field is validated: each may be empty, the description may hold line
 // breaks. The details button (the project status, through the dialog factory) is hidden.
+// While open the window follows the record written elsewhere (an undo or a redo included):
+// each edit whose text is still the record's as last read shows the record as stored.
 #pragma once
 #include "afx/CString.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/T_PJCF_D.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
 
 class CDBDoc;
 class CMDBCtrl;
 
-class CCMEtcPrjConf : public CDlgMove {
+class CCMEtcPrjConf : public CDlgMove, public CDBUpdateConnector {
   DECLARE_DYNAMIC(CCMEtcPrjConf)
 
  public:
@@ -42,9 +46,14 @@ class CCMEtcPrjConf : public CDlgMove {
 
  private:
   void ReadFileFacts();
+  void OnDBUpdate(const DB_CDataBase& db) override {
+    if (m_hWnd) m_dispatch.Dispatch(db);
+  }
+  void FollowRecord();
 
   CString m_strField[FIELDS];
-  T_PJCF_D m_read;  // the record as read when the dialog opened
+  T_PJCF_D m_read;  // the record as last read
+  CCmdUpdateDispatch m_dispatch;
   CString m_strFact[FACTS];
   CDBDoc* m_pDoc = nullptr;
   CMDBCtrl* m_pMDBCtrl = nullptr;

@@ -36,7 +36,7 @@ constexpr int kIterSpinLow = 1, kIterSpinHigh = 100;
 
 // The record with these entries in its list.
 T_BUCK_D WithEntries(T_BUCK_D r, const std::vector<CAnalLoadEntry>& entries) {
-  r.count = (int)entries.size();
+  r.count = std::min((int)entries.size(), (int)T_BUCK_D::MAX_ENTRIES);
   for (int i = 0; i < T_BUCK_D::MAX_ENTRIES; ++i) {
     r.entry[i] = T_BUCK_BASE();
     if (i < r.count) r.entry[i] = {entries[(size_t)i].lc, entries[(size_t)i].factor, entries[(size_t)i].type};
@@ -71,12 +71,20 @@ CCmdAnalBucklingDlg::CCmdAnalBucklingDlg(CWnd* pParent)
         T_BUCK_D now;
         CClassBuck* table = CmdModelTable<CClassBuck>();
         if (!table || !table->Get(now)) return;
-        SetEntries(EntriesOf(CmdLayEdits(WithEntries(m_read, GetReadEntries()), WithEntries(m_read, m_entries), now)));
+        SetEntries(WithUserEntriesLost(
+            EntriesOf(CmdLayEdits(WithEntries(m_read, GetReadEntries()), WithEntries(m_read, m_entries), now))));
         SetReadEntries(EntriesOf(now));
+        // What the user changed stays the user's, judged against the value it changed.
         const BOOL positiveChanged = (IsDlgButtonChecked(IDC_BUCK_POSITIVE) == 1) != (m_read.positive == 1);
+        const BOOL typed[] = {IsEditChanged(IDC_BUCK_MODES), IsEditChanged(IDC_BUCK_ITER), IsEditChanged(IDC_BUCK_TOL)};
+        if (positiveChanged) now.positive = m_read.positive;
+        if (typed[0]) now.modes = m_read.modes;
+        if (typed[1]) now.iterCount = m_read.iterCount;
+        if (typed[2]) now.tol = m_read.tol;
         m_buck = m_read = now;
-        for (UINT id : {IDC_BUCK_MODES, IDC_BUCK_ITER, IDC_BUCK_TOL})
-          if (!IsEditChanged(id)) ShowEdit(id);
+        if (!typed[0]) ShowEdit(IDC_BUCK_MODES);
+        if (!typed[1]) ShowEdit(IDC_BUCK_ITER);
+        if (!typed[2]) ShowEdit(IDC_BUCK_TOL);
         if (!positiveChanged) CheckDlgButton(IDC_BUCK_POSITIVE, now.positive == 1 ? 1 : 0);
         ShowItemsAgain();
       });
@@ -122,10 +130,13 @@ void CCmdAnalBucklingDlg::OnCmdApply() {
   CClassBuck* table = CmdModelTable<CClassBuck>();
   if (!table) return;
   // The record as stored now with what the user changed laid over it (the list's entries by
-  // the load cases they name); nothing changed: nothing written.
+  // the load cases they name); nothing changed: nothing written. An entry of the user's the
+  // list has no room for stores nothing.
   const T_BUCK_D read = WithEntries(m_read, GetReadEntries());
   T_BUCK_D out;
-  if (CmdEditsToWrite(table, 1, read, rec, out) && !table->Add(out)) return;
+  const BOOL changed = CmdEditsToWrite(table, 1, read, rec, out);
+  if (!KeepsUserEntries(EntriesOf(out))) return;
+  if (changed && !table->Add(out)) return;
   m_buck = rec;
   CDialog::OnOK();
 }

@@ -1,6 +1,7 @@
 #include "analysis/CCmdAnalEigvDlg.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "afx/AfxMessageBox.h"
 #include "afx/CDC.h"
@@ -59,11 +60,18 @@ const struct {
 // Drawn red in model-check mode 8.
 const UINT kCheckedTexts[] = {IDC_EIGV_NUM, IDC_EIGV_MASS, IDC_EIGV_MASS_LABEL};
 constexpr int kCheckModeEigv = 8;
+// The number edits and the record's fields they show.
+const struct {
+  UINT id;
+  const char* path;
+} kEdits[] = {{IDC_EIGV_NUM, "numFreq"}, {IDC_EIGV_ITER, "iterCount"}, {IDC_EIGV_SIZE, "subspace"},
+              {IDC_EIGV_MAX, "maxModes"}, {IDC_EIGV_TOL, "tol"},         {IDC_EIGV_MASS, "massSum"}};
 
 }  // namespace
 
 CCmdAnalEigvDlg::CCmdAnalEigvDlg(CWnd* pParent) : CDlgMove(IDD_CMD_ANAL_EIGV, pParent), CCmdNumberFields(this) {
   m_eigv.Initialize();
+  m_dispatch.AddMirror({CClassEigv::m_nClassID}, [this] { FollowRecord(); });
 }
 
 BOOL CCmdAnalEigvDlg::OnInitDialog() {
@@ -91,6 +99,37 @@ void CCmdAnalEigvDlg::Data2Dlg() {
   CDlgUtil::CtrlRadioSetCheck(this, kMethodRadios, m_eigv.type == 0 ? 1 : 0);
   CDlgUtil::CtrlRadioSetCheck(this, kCountRadios, m_eigv.freqMode == 0 ? 0 : 1);
   for (const auto& c : kChecks) CheckDlgButton(c.id, m_eigv.*c.field == 1 ? 1 : 0);
+}
+
+void CCmdAnalEigvDlg::FollowRecord() {
+  T_EIGV_D now;
+  CClassEigv* table = CmdModelTable<CClassEigv>();
+  if (!table || !table->Get(now)) now.Initialize();
+  // What the user set otherwise than the record last read says stays the user's, judged
+  // against the value it changed (kept as read, however often the record changes since).
+  T_EIGV_D read = now, shown = now;
+  if ((CDlgUtil::CtrlRadioGetCheck(this, kCountRadios) == 0) != (m_read.freqMode == 0))
+    read.freqMode = m_read.freqMode;
+  else
+    CDlgUtil::CtrlRadioSetCheck(this, kCountRadios, now.freqMode == 0 ? 0 : 1);
+  for (const auto& c : kChecks) {
+    if ((IsDlgButtonChecked(c.id) == 1) != (m_read.*c.field == 1)) read.*c.field = m_read.*c.field;
+    else CheckDlgButton(c.id, now.*c.field == 1 ? 1 : 0);
+  }
+  if (!m_bTypeChosen) CDlgUtil::CtrlRadioSetCheck(this, kMethodRadios, now.type == 0 ? 1 : 0);
+  BOOL typed[std::size(kEdits)];
+  for (size_t i = 0; i < std::size(kEdits); ++i) {
+    typed[i] = IsEditChanged(kEdits[i].id);
+    if (!typed[i]) continue;
+    const DB_CFlatField* f = DB_FindField(T_EIGV_D::Desc(), kEdits[i].path);
+    CmdCopyField(*f, &m_read, &read);
+    CmdCopyField(*f, &m_eigv, &shown);
+  }
+  m_read = read;
+  m_eigv = shown;
+  for (size_t i = 0; i < std::size(kEdits); ++i)
+    if (!typed[i]) ShowEdit(kEdits[i].id);
+  EnableDisableCtrls();
 }
 
 void CCmdAnalEigvDlg::InitCtrls() {

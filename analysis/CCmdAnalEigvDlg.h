@@ -27,16 +27,24 @@
 // A stored type 1 (vectors per load case, not offered here) stays 1 unless a method radio
 // is clicked; the vectors per nonlinear-link DOF (no control) are kept.
 //
+// While open the dialog follows its record written elsewhere (a plain write, a load case's
+// delete taking its entry, their undo and redo): it shows the record as stored again, all
+// but what its user changed and has not stored (an edit typed in, a method radio clicked,
+// a count radio or a check box set otherwise than the record it last read says); a record
+// deleted shows the defaults, as the dialog opens without one.
+//
 // In the document's model-check mode 8 the texts of the frequency count and of the mass
 // participation edit and label are red.
 #pragma once
 #include "afx/CArray.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/T_EIGV_D.h"
 #include "db/T_NLLP_D.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
 
-class CCmdAnalEigvDlg : public CDlgMove, public CCmdNumberFields {
+class CCmdAnalEigvDlg : public CDlgMove, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCmdAnalEigvDlg)
 
  public:
@@ -63,10 +71,16 @@ class CCmdAnalEigvDlg : public CDlgMove, public CCmdNumberFields {
   void EnableDisableCtrls();
   int GetAnalType() const;
   BOOL Dlg2Data();
+  // The record as stored now shown where the user changed nothing.
+  void FollowRecord();
+  void OnDBUpdate(const DB_CDataBase& db) override {
+    if (m_hWnd) m_dispatch.Dispatch(db);
+  }
 
   T_EIGV_D m_eigv;
-  T_EIGV_D m_read;  // the record as the dialog read it
+  T_EIGV_D m_read;  // the record as the dialog last read it
   BOOL m_bTypeChosen = FALSE;  // a method radio was clicked
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -43,6 +43,7 @@ CEtcPzefDlg::CEtcPzefDlg(CWnd* pParent) : CDlgMove(IDD_CMD_PZEF, pParent), CCmdN
   m_pMDBCtrl = m_pDoc ? m_pDoc->GetMDBCtrl() : nullptr;
   m_pDB = CmdModelDB(m_pDoc);
   m_pTable = CmdModelTable<CClassPzef>(m_pDoc);
+  m_dispatch.AddMirror({CClassPzef::m_nClassID}, [this] { FollowRecord(); });
 }
 
 void CEtcPzefDlg::DoDataExchange(CDataExchange* pDX) {
@@ -84,6 +85,43 @@ void CEtcPzefDlg::Data2DlgVar() {
   m_beamFactor = m_pzef.beamFactor;
   m_colmFactor = m_pzef.colmFactor;
   ShowEdits();
+  BeamOffsetCtrlMan();
+  ColmOffsetCtrlMan();
+}
+
+void CEtcPzefDlg::FollowRecord() {
+  T_PZEF_D now;
+  if (!m_pTable || !m_pTable->Get(now)) now.Initialize();
+  const struct {
+    CFoldGroupBox_CheckEnable& box;
+    const CUIntArray& radios;
+    int edit;
+    double& factor;
+    int T_PZEF_D::*zone;
+    int T_PZEF_D::*pos;
+    double T_PZEF_D::*stored;
+  } sides[] = {{m_boxBeam, m_beamRadios, IDC_PZEF_BEAM_FACTOR, m_beamFactor, &T_PZEF_D::beamRigidZone,
+                &T_PZEF_D::beamForcePos, &T_PZEF_D::beamFactor},
+               {m_boxColm, m_colmRadios, IDC_PZEF_COLM_FACTOR, m_colmFactor, &T_PZEF_D::colmRigidZone,
+                &T_PZEF_D::colmForcePos, &T_PZEF_D::colmFactor}};
+  auto radioOf = [](const T_PZEF_D& r, int T_PZEF_D::*pos) { return r.*pos == 1 ? 0 : 1; };
+  // What the user set otherwise than the record last read says stays the user's, judged
+  // against the value it changed (kept as read).
+  T_PZEF_D read = now;
+  for (const auto& s : sides) {
+    if ((s.box.GetCheckState() != 0) == (m_read.*s.zone != 0)) s.box.SetCheckState(now.*s.zone ? 1 : 0);
+    else read.*s.zone = m_read.*s.zone;
+    if (CDlgUtil::CtrlRadioGetCheck(this, s.radios) == radioOf(m_read, s.pos))
+      CDlgUtil::CtrlRadioSetCheck(this, s.radios, radioOf(now, s.pos));
+    else read.*s.pos = m_read.*s.pos;
+    if (!IsEditChanged(s.edit)) {
+      s.factor = now.*s.stored;
+      ShowEdit(s.edit);
+    } else {
+      read.*s.stored = m_read.*s.stored;
+    }
+  }
+  m_pzef = m_read = read;
   BeamOffsetCtrlMan();
   ColmOffsetCtrlMan();
 }

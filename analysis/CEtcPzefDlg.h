@@ -15,11 +15,16 @@
 // the focus on it, the dialog open; a factor left alone keeps every bit. A factor whose box
 // is unchecked (its edit and radios disabled) is read and stored as shown, as are the
 // positions. A stored factor outside [0, 1] (a model saved before the range) is refused on
-// OK the same way until one in range is typed. Cancel writes nothing.
+// OK the same way until one in range is typed. Cancel writes nothing. While open the
+// dialog follows its record written elsewhere (an undo or a redo included): each box, each
+// pair of position radios and each factor shows the record as stored unless the user set
+// it otherwise than the record last read says (a factor typed over).
 #pragma once
 #include "afx/CArray.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/T_PZEF_D.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
 #include "ui/CFoldGroupBox_CheckEnable.h"
 
@@ -28,7 +33,7 @@ class CDBDoc;
 class CMDBCtrl;
 class DB_CDataBase;
 
-class CEtcPzefDlg : public CDlgMove, public CCmdNumberFields {
+class CEtcPzefDlg : public CDlgMove, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CEtcPzefDlg)
 
  public:
@@ -49,6 +54,10 @@ class CEtcPzefDlg : public CDlgMove, public CCmdNumberFields {
   // Reads the controls into the record; -1 when a factor is no number (after a message),
   // else 1 when a factor or a position changed (the views must be told), 0 otherwise.
   int DlgVar2Data();
+  void OnDBUpdate(const DB_CDataBase& db) override {
+    if (m_hWnd) m_dispatch.Dispatch(db);
+  }
+  void FollowRecord();
 
  private:
   static int ShownPosition(int stored);
@@ -59,7 +68,8 @@ class CEtcPzefDlg : public CDlgMove, public CCmdNumberFields {
   double m_beamFactor = 0.0;  // the factor edits' values
   double m_colmFactor = 0.0;
   T_PZEF_D m_pzef;
-  T_PZEF_D m_read;  // as read when the dialog opened
+  T_PZEF_D m_read;  // as last read
+  CCmdUpdateDispatch m_dispatch;
   CUIntArray m_beamRadios;
   CUIntArray m_colmRadios;
   CUIntArray m_beamCtrls;

@@ -1,5 +1,7 @@
 #include "levels/CCmdGrndDlg.h"
 
+#include <iterator>
+
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdWrite.h"
@@ -23,6 +25,33 @@ END_MESSAGE_MAP()
 CCmdGrndDlg::CCmdGrndDlg(CWnd* pParent) : CDlgMove(IDD_CMD_GRND, pParent), CCmdNumberFields(this) {
   m_grnd.Initialize();
   m_mctl.Initialize();
+  m_dispatch.AddMirror({CClassGrnd::m_nClassID, CClassMctl::m_nClassID}, [this] { FollowRecords(); });
+}
+
+void CCmdGrndDlg::FollowRecords() {
+  Tables t = GetTables();
+  if (!t.grnd || !t.mctl) return;
+  T_GRND_D grnd;
+  grnd.Initialize();
+  t.grnd->Get(grnd);
+  T_MCTL_D mctl;
+  if (!t.mctl->Get(mctl)) mctl.Initialize();
+  // A typed field stays the user's, judged against the value it changed (kept as read).
+  const BOOL typed[] = {IsEditChanged(IDC_CMD_EDIT_STORY_NUM), IsEditChanged(IDC_CMD_EDIT_GL),
+                        IsEditChanged(IDC_CMD_EDIT_RELEASE_NUM)};
+  if (typed[0]) grnd.basementCount = m_grndRead.basementCount;
+  if (typed[1]) grnd.groundLevel = m_grndRead.groundLevel;
+  if (typed[2]) mctl.releasedBasementStories = m_mctlRead.releasedBasementStories;
+  m_grnd = m_grndRead = grnd;
+  m_mctl = m_mctlRead = mctl;
+  m_bInitializing = TRUE;
+  const UINT ids[] = {IDC_CMD_EDIT_STORY_NUM, IDC_CMD_EDIT_GL, IDC_CMD_EDIT_RELEASE_NUM};
+  for (size_t i = 0; i < std::size(ids); ++i)
+    if (!typed[i]) ShowEdit(ids[i]);
+  m_bInitializing = FALSE;
+  double story = 0.0;
+  if (PeekEdit(IDC_CMD_EDIT_STORY_NUM, story))
+    if (CSpinButtonCtrl* spin = m_editReleaseNum.GetSpin()) spin->SetRange32(0, (int)story);
 }
 
 CCmdGrndDlg::Tables CCmdGrndDlg::GetTables() {

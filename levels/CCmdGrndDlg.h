@@ -19,11 +19,16 @@
 // message (the module's words for the rule, CmdRuleText), the focus on its edit, nothing
 // written. Counts kept as stored from an older model pass while left alone. Any other write
 // the database refuses is told (common/CCmdWrite.h) and keeps the dialog open too.
+//
+// While open the dialog follows both records written elsewhere (an undo or a redo
+// included): each field the user has not typed over shows the value as stored.
 #pragma once
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CTextUnit.h"
 #include "db/T_GRND_D.h"
 #include "db/T_MCTL_D.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
 #include "ui/CEditSpinEx.h"
 
@@ -31,7 +36,7 @@ class CClassGrnd;
 class CClassMctl;
 class CClassStor;
 
-class CCmdGrndDlg : public CDlgMove, public CCmdNumberFields {
+class CCmdGrndDlg : public CDlgMove, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCmdGrndDlg)
 
  public:
@@ -49,6 +54,11 @@ class CCmdGrndDlg : public CDlgMove, public CCmdNumberFields {
   void DoDataExchange(CDataExchange* pDX) override;
   void InitCtrl();
   void OnChangeCmdEditStoryNum();
+  void OnDBUpdate(const DB_CDataBase& db) override {
+    if (m_hWnd) m_dispatch.Dispatch(db);
+  }
+  // The records as stored now, shown in the fields the user has not typed over.
+  void FollowRecords();
 
  private:
   struct Tables {
@@ -64,10 +74,11 @@ class CCmdGrndDlg : public CDlgMove, public CCmdNumberFields {
   CEditSpinEx m_editReleaseNum;
   CTextUnit m_textGLUnit;
 
-  // The bound values of the three fields, and the records as read when the dialog opened.
+  // The bound values of the three fields, and the records as last read.
   T_GRND_D m_grnd, m_grndRead;
   T_MCTL_D m_mctl, m_mctlRead;
-  BOOL m_bInitializing = TRUE;
+  BOOL m_bInitializing = TRUE;  // also while following: a count shown moves no other
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

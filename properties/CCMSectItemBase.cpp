@@ -83,7 +83,7 @@ CCMSectItemBase::~CCMSectItemBase() {
 
 void CCMSectItemBase::SetModifyData(UINT nKey, const T_SECT_D& sect) {
   m_nOldKey = m_nNewKey = nKey;
-  m_sect = sect;
+  m_sect = m_opened = sect;
   m_bModify = 1;
 }
 
@@ -252,6 +252,7 @@ int CCMSectItemBase::SaveSection(UINT nNameID) {
   }
   if (ok && write.InGroup()) ok = write.Commit();
   if (ok) m_bFactorsChanged = 0;
+  if (ok && m_bModify) sect->Get(m_nNewKey, m_opened);
   return ok;
 }
 
@@ -274,9 +275,12 @@ BOOL CCMSectItemBase::KeepWhatTheUserLeft() {
   T_SECT_D stored;
   BOOL factorsChanged = m_bFactorsChanged;
   if (!m_bModify || !sect || !sect->Get(m_nOldKey, stored)) return factorsChanged;
-  // The stored record as the page computes what it derives: a field the page's record
-  // holds as that computation gives it is one the user left, and keeps its stored value.
-  T_SECT_D derived = stored;
+  const std::vector<DB_CFlatField>& fields = DB_FlatFields(T_SECT_D::Desc());
+  const BOOL writtenElsewhere = !DB_SameFields(fields, &stored, &m_opened);
+  // The record as the page read it, as the page computes what it derives: a field the
+  // page's record holds as that computation gives it is one the user left, and keeps its
+  // value as stored now.
+  T_SECT_D derived = writtenElsewhere ? m_opened : stored;
   if (CSectUtil::CalcSectData(derived)) CSectUtil::CalcSectDispCenter(derived);
   // Scale factors the property table showed from the section's factor record and the user
   // confirmed as shown are that record's still (kept, as an older model may hold them):
@@ -294,7 +298,16 @@ BOOL CCMSectItemBase::KeepWhatTheUserLeft() {
       factorsChanged = FALSE;
     }
   }
-  m_sect = CmdLayEdits(derived, m_sect, stored);
+  T_SECT_D merged = CmdLayEdits(derived, m_sect, stored);
+  // The user's sizes over sizes written elsewhere derive their properties anew.
+  if (writtenElsewhere && !DB_SameFields(fields, &merged, &stored)) {
+    T_SECT_D calc = merged;
+    if (CSectUtil::CalcSectData(calc)) {
+      CSectUtil::CalcSectDispCenter(calc);
+      merged = calc;
+    }
+  }
+  m_sect = merged;
   return factorsChanged;
 }
 

@@ -123,7 +123,10 @@ class CCMSectItemBase : public CDlgChild, public CCmdNumberFields {
   // record gives it: a property derived from sizes not changed, a value an older model
   // kept) back at its stored value, so that a section saved as shown stores what it held.
   // Whether the scale factors are to be written: confirmed in the property table and other
-  // than the factor record the table showed.
+  // than the factor record the table showed. A section written elsewhere since the page
+  // read it takes the user's changes over it as stored now (what the user left is judged
+  // against the section as read), and what its sizes derive is computed again from the
+  // sizes so merged (a value section's typed properties stand).
   BOOL KeepWhatTheUserLeft();
   // Fills a shape list from the section-shape catalogue's kind (CCMSectInfo): each shape's
   // 25 x 25 picture (into a new image list that replaces the page's), name, and its shape
@@ -148,6 +151,7 @@ class CCMSectItemBase : public CDlgChild, public CCmdNumberFields {
   int m_bSectID;
   UINT m_nSectID;
   T_SECT_D m_sect;
+  T_SECT_D m_opened;  // edit mode: the section as stored when the page read it, or last saved
 
  private:
   int m_bBound;  // the number edit and the page's own fields are bound
