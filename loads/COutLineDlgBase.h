@@ -23,7 +23,9 @@
 // - After Add or Modify the row of the changed record is selected; after Delete, the row
 //   above the last deleted one (the first row when that was the first).
 // - Selecting a row shows its points, stories and name in the editors: Modify writes what
-//   the user changed, never a previous row's value.
+//   the user changed, never a previous row's value. While the record shown changes (an
+//   undo of the Modify that wrote it, a write elsewhere), each editor that still holds what
+//   the window showed of it shows it as stored; what the user changed since stays.
 // - The list follows every transaction of the table (rebuilt once per transaction); the
 //   records selected stay selected while they are listed, and what the boxes hold (points
 //   typed, stories chosen) stays as the user left it; a
@@ -122,15 +124,27 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   virtual void ReadName(T_WIND_RANGE&) {}
   // Shows the name of a record whose row was selected.
   virtual void ShowName(const T_WIND_RANGE&) {}
+  // The record shown went from was to now: the name shown follows while it shows was's.
+  virtual void FollowName(const T_WIND_RANGE& was, const T_WIND_RANGE& now) {
+    (void)was;
+    (void)now;
+  }
 
   // The selected end story's key, 0 when none.
   UINT GetEndStory() const;
-  BOOL SelectEndStory(UINT key);
+  // Selects the end story; bKept: one the box does not offer is added first (the end story
+  // a shown outline holds).
+  BOOL SelectEndStory(UINT key, BOOL bKept = FALSE);
+  // The end stories of the start story shown (SetEndStoryCmb), keepEnd selected again (as
+  // SelectEndStory); remembers the start they were filled for.
+  void FillEndStories(UINT keepEnd, BOOL bKept);
+  UINT StartStory();
 
   CListCtrl m_listRegion;
   CCobxStor m_cmbStoryFrom;
   // Filled by SetEndStoryCmb only (a plain combo: a story box would fill itself).
   CComboBox m_cmbStoryTo;
+  UINT m_nEndListStart = 0;  // the start story the end stories were filled for
   CMouseEdit2 m_editPoints;
   CMDBCtrl* m_pMDBCtrl = nullptr;
 
@@ -150,6 +164,11 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   // The list rebuilt for the numbers and names it shows, its selection kept; the point
   // edit too while the user has not changed it.
   void FollowShownNames();
+  // The record the editors show changed: each editor that still shows it as it was shows
+  // it as it is.
+  void FollowShownRecord();
+  // What the story boxes hold now becomes what they were given for the record shown.
+  void KeepShownStories();
 
   const Column* m_pColumns;
   int m_nColumns;
@@ -164,6 +183,12 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   BOOL m_bNamesStale = FALSE;
   BOOL m_bRefilling = FALSE;  // the list is rebuilt: its selection shows no record
   std::vector<UINT> m_selectedKeys;  // the records of the rows the user selected last
+  // The record the editors were last given (ShowRecord), as it was then; whether the
+  // transaction being followed changed it.
+  UINT m_nShownKey = 0;
+  T_WIND_RANGE m_shown;
+  UINT m_shownFrom = 0, m_shownEnd = 0;  // the stories the boxes were given for it
+  BOOL m_bShownChanged = FALSE;
   // The stories (the story boxes), then the table (the list; m_nLastKey the key of its
   // last entry).
   CCmdUpdateDispatch m_dispatch;

@@ -50,7 +50,7 @@ TEST_F(ControlsTest, UnitEditGivesTheShownValueBackWithEveryDigitUntilTheTextCha
   CEditUnit edit;
   MakeEdit(edit, ID_EDIT);
   edit.SetUnitType(UNIT_LENGTH);
-  const double v = 1.23456789012345;
+  const double v = 1.2345678901234567;  // more digits than a shown number keeps (15)
   edit.SetEditUnit(v);
   double got = 0;
   ASSERT_TRUE(edit.GetShownValue(got));
@@ -59,7 +59,7 @@ TEST_F(ControlsTest, UnitEditGivesTheShownValueBackWithEveryDigitUntilTheTextCha
   EXPECT_NE(v, got);  // the digits shown
   Units("kN", "mm");  // the same text means millimetres now
   ASSERT_TRUE(edit.GetShownValue(got));
-  EXPECT_DOUBLE_EQ(1.23456789 / 1000.0, got);
+  EXPECT_DOUBLE_EQ(1.23456789012346 / 1000.0, got);
   Units("kN", "m");
   ASSERT_TRUE(user.Type(ID_EDIT, "2.5"));
   ASSERT_TRUE(edit.GetShownValue(got));
@@ -123,7 +123,8 @@ TEST_F(ControlsTest, UnitEditFollowsAChangeOfUnitsOnce) {
     const char* shown;           // under N and mm, after the change
     bool typed;                  // still the user's
   } cases[] = {
-      {"shown", UNIT_LENGTH, [&] { edit.SetEditUnit(1.23456789012345, "%g"); }, "1234.57", false},
+      {"shown", UNIT_LENGTH, [&] { edit.SetEditUnit(1.23456789012345, "%g"); }, "1234.56789012345", false},
+      {"shown short", UNIT_LENGTH, [&] { edit.SetEditUnit(1.2345, "%g"); }, "1234.5", false},
       {"typed", UNIT_LENGTH, [&] { user.Type(ID_EDIT, "2.5"); }, "2500", true},
       {"typed area load", UNIT_AREA_LOAD, [&] { user.Type(ID_EDIT, "5"); }, "0.005", true},
       {"typed angle", UNIT_ANGLE, [&] { user.Type(ID_EDIT, "30"); }, "30", true},
@@ -372,12 +373,24 @@ TEST_F(ControlsTest, PlanComboListsSelectsAndFollowsTheTable) {
   EXPECT_FALSE(plans.GetSelectedPlan(key));
   ASSERT_TRUE(doc->Undo());
   EXPECT_EQ(plans.FindKey(5), 4) << "undo brings the record back in its place";
-  // The choice waiting for its record is its window's to give back: the combo keeps none.
+  ASSERT_TRUE(plans.GetSelectedPlan(key)) << "and its selection with it";
+  EXPECT_EQ(key, 5u);
+  // Gone again, another item chosen meanwhile: that choice holds when it comes back.
+  ASSERT_TRUE(doc->Redo());
   EXPECT_FALSE(plans.GetSelectedPlan(key));
   ASSERT_TRUE(user.Choose(ID_PLAN, "Podium"));
-  ASSERT_TRUE(doc->Redo());
+  ASSERT_TRUE(doc->Undo());
   ASSERT_TRUE(plans.GetSelectedPlan(key));
   EXPECT_EQ(key, 3u);
+
+  // A combo whose owner holds its choice keeps no key of its own: the redo that takes Top
+  // away again and a record added into its freed number leave nothing selected.
+  ASSERT_TRUE(user.Choose(ID_PLAN, "Top"));
+  plans.SetChoiceHeldByOwner(TRUE);
+  ASSERT_TRUE(doc->Redo());
+  EXPECT_FALSE(plans.GetSelectedPlan(key));
+  ASSERT_TRUE(doc->Undo());
+  EXPECT_FALSE(plans.GetSelectedPlan(key)) << "the owner gives its choice back, not the combo";
 }
 
 TEST_F(ControlsTest, TowerComboTakesTypedNames) {
