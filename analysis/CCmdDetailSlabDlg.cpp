@@ -7,6 +7,7 @@
 #include "common/CmdText.h"
 #include "db/CClassLcug.h"
 #include "db/CClassLdct.h"
+#include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CDataDasb.h"
 #include "db/CUnitCtrl.h"
@@ -66,6 +67,8 @@ BOOL CCmdDetailSlabDlg::OnInitDialog() {
   Data2Dlg();
   EnableLateralLoads();
   EnableInbangLoads();
+  m_input.BindRecord<CClassStor>(IDC_DASB_STORY);
+  m_dispatch.Hold(&m_input);
   return TRUE;
 }
 
@@ -152,7 +155,7 @@ BOOL CCmdDetailSlabDlg::Dlg2Data() {
 
 void CCmdDetailSlabDlg::OnOK() {
   // The controls are read first, the mesh size before anything else; then the story.
-  if (!Dlg2Data()) return;
+  if (!Dlg2Data() || m_input.TellWaiting()) return;
   UINT story = 0;
   if (!m_cobxStor.GetSelectedStor(story) || story == 0) {
     RefuseField(IDC_DASB_STORY, CmdText("IDS_CMD_DASB_NO_STORY"));

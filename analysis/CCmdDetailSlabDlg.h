@@ -17,6 +17,10 @@
 // - Punching clears and disables the displacement box; unchecking punching enables it,
 //   still clear.
 // Changing the story keeps the other boxes as the user left them.
+// - The story chosen is held by its record (common/CCmdInput.h): a renumber elsewhere moves
+//   the choice with it; one deleted elsewhere leaves no choice, OK tells it once and stays,
+//   and an undo that brings it back chooses it again; a new story taking its number is never
+//   chosen. After each transaction the civil-air-defence box follows the story shown.
 //
 // The mesh size is the dialog's number field (the settings' "meshSize" declaration, a
 // length above 0): shown and typed in the current length unit, which the label beside it
@@ -29,14 +33,17 @@
 // with IDOK and posts command 34078 (start the detailed slab analysis and design) to the
 // main window. It writes no table. Cancel hands nothing over.
 #pragma once
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CCobxStor.h"
 #include "db/CEditUnit.h"
 #include "db/CTextUnit.h"
 #include "db/T_DASB_D.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
 
-class CCmdDetailSlabDlg : public CDlgMove, public CCmdNumberFields {
+class CCmdDetailSlabDlg : public CDlgMove, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CCmdDetailSlabDlg)
 
  public:
@@ -51,6 +58,10 @@ class CCmdDetailSlabDlg : public CDlgMove, public CCmdNumberFields {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void OnChangeStoryCmb();
+  void OnDBUpdate(const DB_CDataBase& db) override {
+    m_dispatch.Dispatch(db);
+    EnableInbangLoads();
+  }
   void OnPunchingChk();
   void Data2Dlg();
   // Reads the controls into the settings; 0, with the field's message, when the mesh size
@@ -73,6 +84,8 @@ class CCmdDetailSlabDlg : public CDlgMove, public CCmdNumberFields {
   int m_nLongTermDeflection = 0;
   int m_nPunchingCheck = 0;
   T_DASB_D m_dasb;
+  CCmdInput m_input{this, this};
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -216,7 +216,15 @@ void CCmdInput::ShowKeyEdit(const Binding& b) {
 void CCmdInput::Leave(Binding& b) {
   b.left = Read(b);
   if (b.kind == RECORD) {
-    b.choice.Choose(b.left.keys);
+    // What the control shows is the choice; a combo's with the text it shows it by (a record
+    // that goes is told by the name the user saw, for the program's choice as the user's).
+    CWnd* w = Control(b.id);
+    if (ClassOf(w) == COMBO) {
+      b.choice.Choose({});
+      b.choice.Take(*static_cast<CComboBox*>(w));
+    } else {
+      b.choice.Choose(b.left.keys);
+    }
     b.before = b.left.keys;
   }
 }

@@ -9,6 +9,7 @@
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "creation/CAdvancedOptionDlg_MembCreate.h"
+#include "db/CClassName.h"
 #include "db/CClassPlan.h"
 #include "db/CClassSect.h"
 #include "db/CDBDoc.h"
@@ -108,7 +109,33 @@ BOOL CAdvOptMembCreateDlg::OnInitDialog() {
     }
   }
   Data2Dlg();
+  m_input.BindRecord<CClassName>(IDC_ADVOPT_NAME);
+  m_dispatch.Hold(&m_input);
+  m_planChoice.Choose(PlanKeys());
+  m_dispatch.Hold(m_planChoice, [this] { m_planChoice.Take(PlanKeys()); });
   return TRUE;
+}
+
+std::vector<UINT> CAdvOptMembCreateDlg::PlanKeys() const {
+  CUIntArray keys;
+  m_editPlan.GetSelectedKeyList(keys);
+  std::vector<UINT> out;
+  for (int i = 0; i < keys.GetSize(); ++i) out.push_back(keys[i]);
+  return out;
+}
+
+void CAdvOptMembCreateDlg::OnDBUpdate(const DB_CDataBase& db) {
+  if (!db.HasUpdateRecords()) return;
+  m_dispatch.Dispatch(db);
+  if (m_opt.nTargetMode == 1) {
+    // The floors picked, as their records now stand.
+    CUIntArray keys;
+    for (UINT k : m_planChoice.Chosen()) keys.Add(k);
+    m_editPlan.SetSelectedKeyList(keys);
+  } else {
+    ApplyTargetMode();
+  }
+  m_planChoice.Leave(PlanKeys());
 }
 
 void CAdvOptMembCreateDlg::Data2Dlg() {

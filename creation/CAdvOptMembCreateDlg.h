@@ -14,6 +14,12 @@
 //   off and "point" disabled; any other, column and line on, point off. A choice the user
 //   makes in them lasts until the next refresh; the options read the boxes as they are.
 // - Without an open model the standard-floor lists are empty.
+// - The name chosen from the combo and the standard floors picked are held by their records
+//   while the panel is open (common/CCmdInput.h): a renumber elsewhere moves them with their
+//   records; one deleted elsewhere drops out (a typed name stays as typed) and an undo that
+//   brings it back brings it back chosen; a new record taking a freed number is never
+//   chosen. The current or all standard floors are shown as the model has them after each
+//   transaction.
 // - Return and Escape never end a panel.
 #pragma once
 #include <vector>
@@ -21,12 +27,17 @@
 #include "afx/CArray.h"
 #include "afx/CButton.h"
 #include "afx/CGdiObject.h"
+#include "common/CCmdHeldChoice.h"
+#include "common/CCmdInput.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "creation/AdvOptData.h"
+#include "db/CClassPlan.h"
 #include "db/CCobxName.h"
 #include "db/CEditPlan.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CInternationalDlg.h"
 
-class CAdvOptMembCreateDlg : public CInternationalDlg {
+class CAdvOptMembCreateDlg : public CInternationalDlg, public CDBUpdateConnector {
   DECLARE_DYNAMIC(CAdvOptMembCreateDlg)
 
  public:
@@ -108,6 +119,9 @@ class CAdvOptMembCreateDlg : public CInternationalDlg {
   // splits (17381, 17322), each a modal dialog of the database library.
   void OnMergeTolerance();
   void OnCrossSplits();
+  void OnDBUpdate(const DB_CDataBase& db) override;
+  // The standard floors the plan edit shows.
+  std::vector<UINT> PlanKeys() const;
 
   bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
   void Enable(int id, BOOL enable);
@@ -118,6 +132,9 @@ class CAdvOptMembCreateDlg : public CInternationalDlg {
   CEditPlan m_editPlan;
   CUIntArray m_targetIds;
   CBitmap* m_pPicture = nullptr;  // owned
+  CCmdInput m_input{this};
+  CCmdHeldChoice m_planChoice = CCmdHeldChoice::Of<CClassPlan>();
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -25,10 +25,13 @@ BOOL CCmdChangeCurPlanDlg::OnInitDialog() {
   UINT cur = 0;
   if (CClassPlan* plan = CmdModelTable<CClassPlan>()) cur = plan->GetCurPlan();
   if (!cur || !m_cobxPlan.ChangeSelect(cur)) m_cobxPlan.SetCurSel(m_cobxPlan.GetCount() > 0 ? 0 : -1);
+  m_input.BindRecord<CClassPlan>(IDC_CHANGE_CUR_PLAN_COMBO);
+  m_dispatch.Hold(&m_input);
   return TRUE;
 }
 
 BOOL CCmdChangeCurPlanDlg::OnCmdBtnApply() {
+  if (m_input.TellWaiting()) return FALSE;
   UINT key = 0;
   if (!m_cobxPlan.GetSelectedPlan(key) || !key) return FALSE;
   CClassPlan* plan = CmdModelTable<CClassPlan>();
@@ -36,6 +39,7 @@ BOOL CCmdChangeCurPlanDlg::OnCmdBtnApply() {
 }
 
 void CCmdChangeCurPlanDlg::OnOK() {
+  if (m_input.TellWaiting()) return;
   OnCmdBtnApply();
   CDlgMove::OnOK();
 }

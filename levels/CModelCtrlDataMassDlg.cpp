@@ -7,6 +7,7 @@
 #include "common/CmdText.h"
 #include "db/CClassMctl.h"
 #include "db/CClassMdul.h"
+#include "db/CClassStld.h"
 #include "db/CClassStor.h"
 #include "db/CDBDoc.h"
 #include "db/CUnitCtrl.h"
@@ -89,7 +90,22 @@ BOOL CModelCtrlDataMassDlg::OnInitDialog() {
   CDlgChild::OnInitDialog();
   InitCtrl();
   Data2Dlg();
+  for (int id : {IDC_MASS_DL, IDC_MASS_LL, IDC_MASS_SW_CASE}) m_input.BindRecord<CClassStld>(id);
+  m_input.BindRecord<CClassStor>(IDC_MASS_PATTERN_FROM);
+  m_dispatch.Hold(&m_input);
+  m_toChoice = CCmdHeldChoice::Of<CClassStor>();
+  m_toChoice.Take(m_cobxTo);
+  m_dispatch.Hold(m_toChoice, [this] { m_toChoice.Take(m_cobxTo); });
   return TRUE;
+}
+
+void CModelCtrlDataMassDlg::OnDBUpdate(const DB_CDataBase& db) {
+  if (!db.HasUpdateRecords()) return;
+  m_dispatch.Dispatch(db);
+  // The start story is shown again by now: its end stories, the one held chosen.
+  SetEndStoryCmb();
+  m_toChoice.Restore(m_cobxTo);
+  ChangeDlgControls();
 }
 
 void CModelCtrlDataMassDlg::InitCtrl() {
@@ -214,6 +230,9 @@ int CModelCtrlDataMassDlg::Data2Dlg() {
 
 int CModelCtrlDataMassDlg::Dlg2Data() {
   if (!m_pLoadMass) return 0;
+  // A choice whose record went is told once; the group stays as it was.
+  m_toChoice.Take(m_cobxTo);
+  if (m_input.TellWaiting() || m_toChoice.TellLost()) return 0;
   // The numbers first, all or nothing (a disabled edit too: the value it shows is stored).
   if (!ReadEdits()) return 0;
   T_MCTL_LOAD_MASS& g = *m_pLoadMass;

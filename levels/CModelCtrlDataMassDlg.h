@@ -18,13 +18,23 @@
 // the one message of a changed text its field does not take; a value left alone keeps
 // every bit. An edit its check disables is read all the same: the value it shows is
 // stored.
+//
+// The load cases and stories chosen are held by their records while the page is open
+// (common/CCmdInput.h): a renumber elsewhere moves a choice with its record; a record
+// deleted elsewhere leaves its combo without a choice, Dlg2Data tells it once and answers 0,
+// and an undo that brings it back chooses it again; a new record taking its number is never
+// chosen. The end-story combo is listed again from the start story after each transaction.
 #pragma once
 #include "afx/CComboBox.h"
 #include "db/CCobxStor.h"
+#include "common/CCmdHeldChoice.h"
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CSelectLC.h"
 #include "db/CTextUnit.h"
 #include "db/T_MCTL_D.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgChild.h"
 
 class CClassMctl;
@@ -36,7 +46,7 @@ class CCobxStorAllFirst : public CCobxStor {
   void FillItems(CDBDoc& doc, Items& items) override;
 };
 
-class CModelCtrlDataMassDlg : public CDlgChild, public CCmdNumberFields {
+class CModelCtrlDataMassDlg : public CDlgChild, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelCtrlDataMassDlg)
 
  public:
@@ -65,6 +75,7 @@ class CModelCtrlDataMassDlg : public CDlgChild, public CCmdNumberFields {
   void OnChangeStartStory();
   void OnWindLoad();
   void OnSeismicShear();
+  void OnDBUpdate(const DB_CDataBase& db) override;
 
  private:
   T_MCTL_LOAD_MASS* m_pLoadMass = nullptr;
@@ -79,6 +90,10 @@ class CModelCtrlDataMassDlg : public CDlgChild, public CCmdNumberFields {
   // The values the number edits show (the group's declarations), read by Dlg2Data.
   T_MCTL_LOAD_MASS m_mass;
   BOOL m_bBound = FALSE;
+  CCmdInput m_input{this, this};
+  // The end story: its combo is the page's own list, made again from the start story.
+  CCmdHeldChoice m_toChoice;
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
 #include "common/CmdText.h"
+#include "db/CClassStor.h"
 #include "db/T_GRND_D.h"
 #include "res/resource.h"
 
@@ -52,6 +53,11 @@ BOOL CStoryGLevelDlg::OnInitDialog() {
   m_bChecking = FALSE;
   m_cobxStor.ChangeSelect(m_nRefStorKey);
   OnStoryChange();
+  // The "Base" text stands for no story: nothing to hold.
+  if (m_cobxStor.GetCount() > 0) {
+    m_input.BindRecord<CClassStor>(IDC_GL_STORY);
+    m_dispatch.Hold(&m_input);
+  }
   if (m_cobxStor.GetCount() == 0) {
     m_cobxStor.AddString("Base");  // the box's only text, no story
     m_cobxStor.SetCurSel(0);
@@ -87,7 +93,7 @@ BOOL CStoryGLevelDlg::CheckGroundLevel() {
 }
 
 void CStoryGLevelDlg::OnOKClicked() {
-  if (!CheckGroundLevel() || !ReadEdits()) return;
+  if (m_input.TellWaiting() || !CheckGroundLevel() || !ReadEdits()) return;
   UINT key = 0;
   m_nRefStorKey = m_cobxStor.GetSelectedStor(key) ? key : 0;
   EndDialog(IDOK);

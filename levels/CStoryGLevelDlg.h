@@ -15,17 +15,24 @@
 //   the edit becomes "0" and takes the focus, the dialog stays open (a number outside the
 //   coordinates gets the field's one message, and the edit becomes "0" likewise); a level
 //   left alone keeps every bit. Cancel leaves the caller's values.
+// - The story chosen is held by its record while the dialog is open (common/CCmdInput.h):
+//   a renumber or rename elsewhere moves the choice with it (the name edit follows); one
+//   deleted elsewhere leaves no choice and OK tells it once and stays; an undo that brings
+//   it back chooses it again; a new story taking its number is never chosen.
 #pragma once
 #include "afx/CStatic.h"
 #include "afx/CEdit.h"
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CCobxStor.h"
 #include "db/CTextUnit.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
 
 class CBitmap;
 
-class CStoryGLevelDlg : public CDlgMove, public CCmdNumberFields {
+class CStoryGLevelDlg : public CDlgMove, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CStoryGLevelDlg)
 
  public:
@@ -45,6 +52,11 @@ class CStoryGLevelDlg : public CDlgMove, public CCmdNumberFields {
     if (m_editLevel.GetModify()) CheckGroundLevel();
   }
   void OnStoryChange();
+  // The story choice follows the transaction; the name edit shows what it then chooses.
+  void OnDBUpdate(const DB_CDataBase& db) override {
+    m_dispatch.Dispatch(db);
+    OnStoryChange();
+  }
   // 0 (after the message, the edit reset to "0") when the level is negative above the
   // third story.
   BOOL CheckGroundLevel();
@@ -58,6 +70,8 @@ class CStoryGLevelDlg : public CDlgMove, public CCmdNumberFields {
   CStatic m_stPicture;       // the picture of the ground level and the first basement story
   CBitmap* m_pPicture = nullptr;
   BOOL m_bChecking = FALSE;
+  CCmdInput m_input{this, this};
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -8,6 +8,8 @@
 #include "afx/AfxScript.h"
 #include "afx/CComboBox.h"
 #include "afx/CUserDriver.h"
+#include "common/CmdModel.h"
+#include "db/CClassStld.h"
 #include "db/DBField.h"
 #include "levels/CModelCtrlDataMassDlg.h"
 #include "res/resource.h"
@@ -193,6 +195,62 @@ TEST_F(MassPageTest, TheEndStoryFollowsTheStartStory) {
   EXPECT_TRUE(user.Check(IDC_MASS_PATTERN, 0));
   for (int id : {IDC_MASS_PATTERN_FROM, IDC_MASS_PATTERN_TO, IDC_MASS_PATTERN_COLUMNS, IDC_MASS_PATTERN_LABEL})
     EXPECT_FALSE(Enabled(id)) << id;
+}
+
+// What the user chose is held by its record while another window renumbers it and copies
+// another record into its number, deletes it, and undoes and redoes that.
+TEST_F(MassPageTest, ChoicesFollowTheirRecordsAndComeBackWithThem) {
+  auto* stld = CmdModelTable<CClassStld>();
+  ASSERT_TRUE(stld);
+  T_STLD_D wind;
+  wind.number = 3;
+  wind.name = "W2";
+  wind.type = "W";
+  ASSERT_TRUE(stld->TR_Add(3, wind));
+  T_MCTL_LOAD_MASS g;
+  g.patternLive = 1;
+  Open(&g);
+  const UINT from = Story("4F", 2), to = Story("5F", 2);
+  EXPECT_TRUE(user.Choose(IDC_MASS_DL, "W2"));
+  EXPECT_TRUE(user.Choose(IDC_MASS_PATTERN_FROM, "Tower2:4F"));
+  EXPECT_TRUE(user.Choose(IDC_MASS_PATTERN_TO, "Tower2:5F"));
+
+  // The case and both stories renumbered, each freed number taken by a copy.
+  T_STOR_D fromRec, toRec;
+  ASSERT_TRUE(stor->Get(from, fromRec));
+  ASSERT_TRUE(stor->Get(to, toRec));
+  ASSERT_TRUE(doc->RenumberRecord("STLD", 3, 9));
+  wind.name = "W2b";
+  ASSERT_TRUE(stld->TR_Add(3, wind));
+  ASSERT_TRUE(doc->RenumberRecord("STOR", from, 40));
+  ASSERT_TRUE(doc->RenumberRecord("STOR", to, 41));
+  fromRec.name = "4Fb";
+  toRec.name = "5Fb";
+  ASSERT_TRUE(stor->TR_Add(from, fromRec));
+  ASSERT_TRUE(stor->TR_Add(to, toRec));
+  EXPECT_EQ(1, page.Dlg2Data());
+  EXPECT_EQ(9u, g.dlCase);
+  EXPECT_EQ(40u, g.patternFromStory);
+  EXPECT_EQ(41u, g.patternToStory);
+
+  // The case and the end story deleted: no choice, told once, nothing read; the undo that
+  // brings them back chooses them again, the redo waits again.
+  ASSERT_TRUE(stld->TR_Del(9));
+  ASSERT_TRUE(stor->TR_Del(41));
+  EXPECT_EQ(-1, Sel(IDC_MASS_DL));
+  EXPECT_EQ(-1, Sel(IDC_MASS_PATTERN_TO));
+  AfxClearMessageLog();
+  g.dlCase = 1;
+  EXPECT_EQ(0, page.Dlg2Data());
+  EXPECT_EQ(1u, g.dlCase);
+  EXPECT_NE(std::string::npos, LastMessage().find("W2"));
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(doc->Undo());
+  ASSERT_TRUE(doc->Redo());
+  ASSERT_TRUE(doc->Undo());
+  EXPECT_EQ(1, page.Dlg2Data());
+  EXPECT_EQ(9u, g.dlCase);
+  EXPECT_EQ(40u, g.patternFromStory);
+  EXPECT_EQ(41u, g.patternToStory);
 }
 
 TEST_F(MassPageTest, TheTwoButtonsSendTheApplicationsCommands) {

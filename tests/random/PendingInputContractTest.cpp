@@ -2,9 +2,10 @@
 // the sample model in tonf and m: what the user chose or typed and has not committed goes
 // through each of the changes around the window - a write elsewhere, an undo of it with and
 // without its redo, a unit switch one way and there and back, a renumber of the chosen
-// record with a copy taking its freed number - and the window still shows it and its commit
-// stores it (a typed quantity as the quantity typed, a choice as the record chosen, by its
-// new number after a renumber).
+// record with a copy taking its freed number, a delete of the chosen record undone, redone
+// and undone again - and the window still shows it and its commit stores it (a typed
+// quantity as the quantity typed, a choice as the record chosen, by its new number after a
+// renumber).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -22,6 +23,12 @@ namespace {
   "matl1.anal.ftk=2390 matl1.anal.fc=19100 matl1.anal.ft=1710 rebarCode=GB50010 mainBarGrade=HRB400 "          \
   "stirrupGrade=HRB400 concStrength=19100 mainBarStrength=360000 stirrupStrength=360000 damping=0.05\n"
 
+// The floors picker of the creation options, every floor picked (or those picked kept),
+// and the floors the panel then shows.
+#define PICK_FLOORS "modal *\nclick IDC_PLAN_SELECT_ALL_RIGHT\nclick IDOK\nend\nclick 17356\n"
+#define KEEP_FLOORS "modal *\nclick IDOK\nend\nclick 17356\n"
+#define PICKED "expect text 17187 Plan1,Basement,Podium,Typical1,Roof1,Typical2,Roof2,P8\n"
+
 struct InputCase {
   const char* window;     // what the failure names
   const char* open;       // the lines that open the window
@@ -31,6 +38,7 @@ struct InputCase {
   const char* stored;     // what the model holds then
   const char* renumber;   // a renumber of the chosen record and a copy into its number
   const char* renumbered; // what the model holds then
+  const char* remove = nullptr;  // a delete of the chosen record elsewhere
 };
 
 const InputCase kInputs[] = {
@@ -57,11 +65,36 @@ const InputCase kInputs[] = {
     {"story grid's selected append row", "view plan 3\nmodal CCmdPlanStoryDlgMain_Story 1\n",
      "cell IDC_PSD_STOR_GRID 1 7 7\ncell IDC_PSD_STOR_GRID 9 7 3\nrows IDC_PSD_STOR_GRID 10\n", nullptr,
      "key IDC_PSD_STOR_GRID DELETE\nexpect cell IDC_PSD_STOR_GRID 9 2 \"\"\nend\n", nullptr, nullptr, nullptr},
+    {"current standard floor", "put PLAN 8 name=P8\nmodal CCmdChangeCurPlanDlg\n",
+     "choose IDC_CHANGE_CUR_PLAN_COMBO P8\n", "expect text IDC_CHANGE_CUR_PLAN_COMBO P8\n", "click IDOK\nend\n",
+     "modal CCmdChangeCurPlanDlg\nexpect text IDC_CHANGE_CUR_PLAN_COMBO P8\nclick IDCANCEL\nend\n",
+     "renumber PLAN 8 9\nput PLAN 8 name=P8b\n",
+     "modal CCmdChangeCurPlanDlg\nexpect text IDC_CHANGE_CUR_PLAN_COMBO P8\nclick IDCANCEL\nend\n", "del PLAN 8\n"},
+    {"ground level's story",
+     "put GRND 1 groundLevel=4.5 basementCount=2\nmodal CCmdPlanStoryDlgMain_Story 0\nmodal *\n",
+     "choose IDC_GL_STORY 1F\n", "expect text IDC_GL_STORY 1F\nexpect text IDC_GL_STORY_NAME 1F\n",
+     "click IDC_GL_OK\nend\nclick IDC_PSD_STOR_GROUND_BTN\nend\n", "expect field GRND 1 basementCount 2\n",
+     "renumber STOR 3 20\nput STOR 3 name=1Fb mdulKey=1 planKey=3 height=4.5\n",
+     "expect field GRND 1 basementCount 2\n", "del STOR 3\n"},
+    {"slab detail story", "modal CCmdDetailSlabDlg\n", "choose IDC_DASB_STORY #3\n",
+     "expect text IDC_DASB_STORY \"3F (Typical1)\"\n", "click IDOK\nend\n", "expect command 34078\n",
+     "renumber STOR 5 20\nput STOR 5 name=3Fb mdulKey=1 planKey=4 height=3.3\n", "expect command 34078\n",
+     "del STOR 5\n"},
+    {"member creation options' name and floors",
+     "put NAME 3 name=KL7 type=201\nput NAME 4 name=KL8 type=201\nput PLAN 8 name=P8\n"
+     "panels new below\npanels add 16248\npanels show 16248 201 0\n",
+     "check 17338 1\nchoose 17339 KL8\ncheck 17193 1\n" PICK_FLOORS, "expect text 17339 KL8\n" PICKED KEEP_FLOORS PICKED,
+     "panels read\n", "expect result 1\n",
+     "renumber NAME 4 9\nput NAME 4 name=KL9 type=201\nrenumber PLAN 8 9\nput PLAN 8 name=P8b\n",
+     "expect result 1\n", "del PLAN 8\n"},
 };
 
 struct Change {
   const char* name;
-  const char* lines;  // nullptr: the row's renumber
+  const char* lines;                      // the change, or the row's own lines:
+  const char* InputCase::*own = nullptr;  // (a row without them skips the change)
+  const char* after = "";                 // what follows the row's own lines
+  const char* InputCase::*stored = &InputCase::stored;  // what the model then holds
 };
 
 const Change kChanges[] = {
@@ -71,18 +104,19 @@ const Change kChanges[] = {
     {"an undo without redo", "put NAME 9 name=Z9 type=301\nundo\n"},
     {"a unit switch one way", "units kN mm\n"},
     {"a unit switch and back", "units N cm\nunits tonf m\n"},
-    {"a renumber and a copy into the freed number", nullptr},
+    {"a renumber and a copy into the freed number", nullptr, &InputCase::renumber, "", &InputCase::renumbered},
+    {"a delete of the chosen record undone, redone and undone", nullptr, &InputCase::remove, "undo\nredo\nundo\n"},
 };
 
 TEST(PendingInputContract, InputSurvivesEveryChangeAroundTheWindowAndIsStoredAsGiven) {
   for (const InputCase& c : kInputs)
     for (const Change& change : kChanges) {
-      if (!change.lines && !c.renumber) continue;
-      std::string text = std::string("new sample\nunits tonf m\n") + c.open + c.input;
-      text += change.lines ? change.lines : c.renumber;
+      const char* lines = change.own ? c.*change.own : change.lines;
+      if (!lines) continue;
+      std::string text = std::string("new sample\nunits tonf m\n") + c.open + c.input + lines + change.after;
       if (c.shown) text += c.shown;
       text += c.commit;
-      if (const char* stored = change.lines ? c.stored : c.renumbered) text += stored;
+      if (const char* stored = c.*change.stored) text += stored;
       CScenarioRunner runner;
       std::ostringstream out;
       CScenarioStatus s = runner.RunText("input.scn", text.c_str(), out);
