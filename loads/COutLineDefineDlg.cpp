@@ -56,10 +56,17 @@ void COutLineDefineDlg::ShowName(const T_WIND_RANGE& rec) {
   m_cmbName.SetCurSel(sel);
 }
 
+void COutLineDefineDlg::FollowName(const T_WIND_RANGE& was, const T_WIND_RANGE& now) {
+  const int i = m_cmbName.GetCurSel();
+  CString shown;
+  if (i >= 0) m_cmbName.GetLBText(i, shown);
+  if (was.name != now.name && (i >= 0 ? shown == was.name : true)) ShowName(now);
+}
+
 void COutLineDefineDlg::UpdateStoryCmb() {
   m_cmbStoryFrom.IncludePlanName(TRUE);
   m_cmbStoryFrom.ExceptBaseStory();
-  SetEndStoryCmb();
+  FillEndStories(0, FALSE);
 }
 
 void COutLineDefineDlg::SetEndStoryCmb() {

@@ -28,6 +28,7 @@ class COutLineDefineDlg : public COutLineTableDlg<CClassOtln> {
   void InitControls() override;
   void ReadName(T_WIND_RANGE& rec) override;
   void ShowName(const T_WIND_RANGE& rec) override;
+  void FollowName(const T_WIND_RANGE& was, const T_WIND_RANGE& now) override;
 
  private:
   CComboBox m_cmbName;

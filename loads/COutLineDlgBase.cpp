@@ -58,14 +58,35 @@ BOOL COutLineDlgBase::OnInitDialog() {
   UpdateStoryCmb();
   UpdateNameList();
   m_dispatch.RemoveAll();
+  // The stories chosen are held by their records: taken before the walk, followed through
+  // it, shown again once the boxes are filled anew.
+  m_startChoice.Choose(StoryKeys(m_cmbStoryFrom));
+  m_endChoice.Choose(StoryKeys(m_cmbStoryTo));
+  m_dispatch.Hold(m_startChoice, [this] {
+    m_startChoice.Take(m_cmbStoryFrom);
+    m_endChoice.Take(m_cmbStoryTo);
+    m_bStartAsFilled = StartStory() == m_nEndListStart;
+  });
+  m_dispatch.Hold(m_endChoice);
   m_dispatch.AddMirror({CClassStor::m_nClassID}, [this] {
-    const UINT end = GetEndStory();
     m_cmbStoryFrom.Refill();
     UpdateStoryCmb();
-    if (end) SelectEndStory(end);
+    m_startChoice.Restore(m_cmbStoryFrom);
+    // The end story the list was filled for is kept even where the box does not offer it.
+    const UINT start = StartStory();
+    FillEndStories(m_endChoice.First(), m_bStartAsFilled && start && start == m_startChoice.First());
+    m_endChoice.Restore(m_cmbStoryTo);
   });
-  m_dispatch.AddMirror({GetTableID()}, [this](const DB_CDataBase&, const DB_CUpdateRecord& u) { m_nLastKey = u.m_nKey; },
-                       [this] { UpdateNameList(); });
+  m_dispatch.AddMirror({GetTableID()},
+                       [this](const DB_CDataBase&, const DB_CUpdateRecord& u) {
+                         m_nLastKey = u.m_nKey;
+                         m_bShownChanged = m_bShownChanged || u.m_nKey == m_nShownKey;
+                       },
+                       [this] {
+                         UpdateNameList();
+                         if (m_bShownChanged) FollowShownRecord();
+                         m_bShownChanged = FALSE;
+                       });
   // Points and stories are shown by number and name: a renumber, a rename or a deletion of
   // one shown (a tower's name too) is shown, the user's choice of rows kept.
   m_dispatch.AddMirror(
@@ -104,10 +125,33 @@ UINT COutLineDlgBase::GetEndStory() const {
   return i < 0 ? 0 : (UINT)m_cmbStoryTo.GetItemData(i);
 }
 
-BOOL COutLineDlgBase::SelectEndStory(UINT key) {
+BOOL COutLineDlgBase::SelectEndStory(UINT key, BOOL bKept) {
   for (int i = 0; i < m_cmbStoryTo.GetCount(); ++i)
     if ((UINT)m_cmbStoryTo.GetItemData(i) == key) return m_cmbStoryTo.SetCurSel(i) >= 0;
-  return FALSE;
+  const auto* stor = bKept ? CmdModelTable<CClassStor>(m_pMDBCtrl) : nullptr;
+  T_STOR_D s;
+  if (!stor || !stor->Get(key, s)) return FALSE;
+  // An end story the box does not offer (on another standard floor now) that a shown
+  // outline keeps: offered too, so that the outline shows and writes what it holds.
+  const int i = m_cmbStoryTo.AddString(s.name);
+  m_cmbStoryTo.SetItemData(i, key);
+  return m_cmbStoryTo.SetCurSel(i) >= 0;
+}
+
+std::vector<UINT> COutLineDlgBase::StoryKeys(const CComboBox& box) {
+  const int i = box.GetCurSel();
+  return i < 0 ? std::vector<UINT>{} : std::vector<UINT>{(UINT)box.GetItemData(i)};
+}
+
+UINT COutLineDlgBase::StartStory() {
+  UINT start = 0;
+  return m_cmbStoryFrom.GetSelectedStor(start) ? start : 0;
+}
+
+void COutLineDlgBase::FillEndStories(UINT keepEnd, BOOL bKept) {
+  SetEndStoryCmb();
+  if (keepEnd) SelectEndStory(keepEnd, bKept);
+  m_nEndListStart = StartStory();
 }
 
 CString COutLineDlgBase::PointsText(const CUIntArray& keys) const {
@@ -184,6 +228,36 @@ void COutLineDlgBase::FollowShownNames() {
   CUIntArray keys;
   for (UINT k : m_editKeys) keys.Add(k);
   ShowPoints(keys);
+}
+
+void COutLineDlgBase::FollowShownRecord() {
+  T_WIND_RANGE now;
+  if (!ReadRecord(m_nShownKey, now)) return;
+  CString text;
+  m_editPoints.GetWindowText(text);
+  if (text == m_strEditText && std::equal(m_editKeys.begin(), m_editKeys.end(), m_shown.points.begin(), m_shown.points.end()))
+    ShowPoints(now.points);
+  // The story boxes follow while they hold what they were given for the record (an end
+  // story the list lacks shows another), or once they hold what it now stores (a Modify of
+  // theirs wrote it).
+  UINT from = 0, end = GetEndStory();
+  m_cmbStoryFrom.GetSelectedStor(from);
+  if (from == m_shownFrom && end == m_shownEnd &&
+      (now.startStory != m_shown.startStory || now.endStory != m_shown.endStory)) {
+    m_cmbStoryFrom.ChangeSelect(now.startStory);
+    FillEndStories(now.endStory, TRUE);
+    KeepShownStories();
+  } else if (from == now.startStory && end == now.endStory) {
+    KeepShownStories();
+  }
+  FollowName(m_shown, now);
+  m_shown = now;
+}
+
+void COutLineDlgBase::KeepShownStories() {
+  m_shownFrom = 0;
+  m_cmbStoryFrom.GetSelectedStor(m_shownFrom);
+  m_shownEnd = GetEndStory();
 }
 
 void COutLineDlgBase::ShowPoints(const CUIntArray& keys) {
@@ -333,14 +407,21 @@ void COutLineDlgBase::ShowRecord(int row) {
   T_WIND_RANGE rec;
   const UINT key = GetRowKey(row);
   if (!key || !ReadRecord(key, rec)) return;
+  m_nShownKey = key;
+  m_shown = rec;
   ShowPoints(rec.points);
   m_cmbStoryFrom.ChangeSelect(rec.startStory);
-  SetEndStoryCmb();
-  SelectEndStory(rec.endStory);
+  FillEndStories(rec.endStory, TRUE);
+  KeepShownStories();
   ShowName(rec);
 }
 
-void COutLineDlgBase::OnSelchangeCmdStoryFromCmb() { SetEndStoryCmb(); }
+// The start story chosen: the end story shown stays while the new start offers it (all the
+// more when the start chosen again is the one shown).
+void COutLineDlgBase::OnSelchangeCmdStoryFromCmb() {
+  const UINT end = GetEndStory();
+  FillEndStories(end, StartStory() == m_nEndListStart);
+}
 
 void COutLineDlgBase::UpdateBuffer(const DB_CDataBase& db) {
   if (m_hWnd) m_dispatch.Dispatch(db);

@@ -23,13 +23,19 @@
 // - After Add or Modify the row of the changed record is selected; after Delete, the row
 //   above the last deleted one (the first row when that was the first).
 // - Selecting a row shows its points, stories and name in the editors: Modify writes what
-//   the user changed, never a previous row's value.
+//   the user changed, never a previous row's value. While the record shown changes (an
+//   undo of the Modify that wrote it, a write elsewhere), each editor that still holds what
+//   the window showed of it shows it as stored; what the user changed since stays.
 // - The list follows every transaction of the table (rebuilt once per transaction); the
 //   records selected stay selected while they are listed, and what the boxes hold (points
 //   typed, stories chosen) stays as the user left it; a
 //   record whose stories or tower cannot be read is listed with empty texts for what is
 //   missing, and a point that no longer exists is left out of its points text. Story
 //   transactions rebuild the story boxes (the end story stays chosen while it is listed).
+// - The stories the boxes show chosen are held by their records (common/CCmdHeldChoice.h):
+//   a renumber elsewhere moves a choice with its story; a story that goes leaves its box
+//   with no choice, and an undo that brings it back chooses it again; a new story taking
+//   its number is never chosen.
 // - Points are shown by number, stories and towers by name: a transaction that renumbers,
 //   renames, deletes or brings back one the window shows rebuilds the list, its selected
 //   rows kept selected, and the point edit, while it holds the text the window put there.
@@ -42,7 +48,9 @@
 #include <vector>
 #include "afx/CComboBox.h"
 #include "afx/CListCtrl.h"
+#include "common/CCmdHeldChoice.h"
 #include "common/CCmdUpdateDispatch.h"
+#include "db/CClassStor.h"
 #include "db/CCobxStor.h"
 #include "db/DB_CDataBase.h"
 #include "ui/CDBDlgBase.h"
@@ -122,15 +130,28 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   virtual void ReadName(T_WIND_RANGE&) {}
   // Shows the name of a record whose row was selected.
   virtual void ShowName(const T_WIND_RANGE&) {}
+  // The record shown went from was to now: the name shown follows while it shows was's.
+  virtual void FollowName(const T_WIND_RANGE& was, const T_WIND_RANGE& now) {
+    (void)was;
+    (void)now;
+  }
 
   // The selected end story's key, 0 when none.
   UINT GetEndStory() const;
-  BOOL SelectEndStory(UINT key);
+  // Selects the end story; bKept: one the box does not offer is added first (the end story
+  // a shown outline holds).
+  BOOL SelectEndStory(UINT key, BOOL bKept = FALSE);
+  // The end stories of the start story shown (SetEndStoryCmb), keepEnd selected again (as
+  // SelectEndStory); remembers the start they were filled for.
+  void FillEndStories(UINT keepEnd, BOOL bKept);
+  UINT StartStory();
+  static std::vector<UINT> StoryKeys(const CComboBox& box);
 
   CListCtrl m_listRegion;
   CCobxStor m_cmbStoryFrom;
   // Filled by SetEndStoryCmb only (a plain combo: a story box would fill itself).
   CComboBox m_cmbStoryTo;
+  UINT m_nEndListStart = 0;  // the start story the end stories were filled for
   CMouseEdit2 m_editPoints;
   CMDBCtrl* m_pMDBCtrl = nullptr;
 
@@ -150,6 +171,11 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   // The list rebuilt for the numbers and names it shows, its selection kept; the point
   // edit too while the user has not changed it.
   void FollowShownNames();
+  // The record the editors show changed: each editor that still shows it as it was shows
+  // it as it is.
+  void FollowShownRecord();
+  // What the story boxes hold now becomes what they were given for the record shown.
+  void KeepShownStories();
 
   const Column* m_pColumns;
   int m_nColumns;
@@ -164,6 +190,17 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   BOOL m_bNamesStale = FALSE;
   BOOL m_bRefilling = FALSE;  // the list is rebuilt: its selection shows no record
   std::vector<UINT> m_selectedKeys;  // the records of the rows the user selected last
+  // The record the editors were last given (ShowRecord), as it was then; whether the
+  // transaction being followed changed it.
+  UINT m_nShownKey = 0;
+  T_WIND_RANGE m_shown;
+  UINT m_shownFrom = 0, m_shownEnd = 0;  // the stories the boxes were given for it
+  BOOL m_bShownChanged = FALSE;
+  // The start and end stories chosen, held by their records through each transaction;
+  // whether the end stories were filled for the start shown when the transaction began.
+  CCmdHeldChoice m_startChoice = CCmdHeldChoice::Of<CClassStor>();
+  CCmdHeldChoice m_endChoice = CCmdHeldChoice::Of<CClassStor>();
+  BOOL m_bStartAsFilled = FALSE;
   // The stories (the story boxes), then the table (the list; m_nLastKey the key of its
   // last entry).
   CCmdUpdateDispatch m_dispatch;

@@ -26,7 +26,7 @@ CWindRigionDefineDlg::CWindRigionDefineDlg(CWnd* pParent)
 void CWindRigionDefineDlg::UpdateStoryCmb() {
   m_cmbStoryFrom.SortByModule(TRUE, 0);
   m_cmbStoryFrom.SetReverseOrder();
-  SetEndStoryCmb();
+  FillEndStories(0, FALSE);
 }
 
 void CWindRigionDefineDlg::SetEndStoryCmb() {

@@ -2,9 +2,10 @@
 // the sample model in tonf and m: what the user chose or typed and has not committed goes
 // through each of the changes around the window - a write elsewhere, an undo of it with and
 // without its redo, a unit switch one way and there and back, a renumber of the chosen
-// record with a copy taking its freed number - and the window still shows it and its commit
-// stores it (a typed quantity as the quantity typed, a choice as the record chosen, by its
-// new number after a renumber).
+// record with a copy taking its freed number, a delete of the chosen record undone, redone
+// and undone again - and the window still shows it and its commit stores it (a typed
+// quantity as the quantity typed, a choice as the record chosen, by its new number after a
+// renumber).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -21,6 +22,20 @@ namespace {
   "matl1.anal.poisson=0.2 matl1.anal.thermal=1e-05 matl1.anal.unitWeight=25 matl1.anal.fck=26800 "             \
   "matl1.anal.ftk=2390 matl1.anal.fc=19100 matl1.anal.ft=1710 rebarCode=GB50010 mainBarGrade=HRB400 "          \
   "stirrupGrade=HRB400 concStrength=19100 mainBarStrength=360000 stirrupStrength=360000 damping=0.05\n"
+
+// The composite material C40/Q355 (6) renumbered to 9, and another taking number 6.
+#define SRC_6_TO_9_COPY_TO_6                                                                                \
+  "renumber MATL 6 9\n"                                                                                     \
+  "put MATL 6 name=C40/Q355b type=SRC matl1.code=GB50017 matl1.grade=Q355 matl1.anal.elastic=206000000 "   \
+  "matl1.anal.poisson=0.3 matl1.anal.thermal=1.2e-05 matl1.anal.unitWeight=78.5 matl1.anal.fak=355000 "    \
+  "matl1.anal.fa=305000 matl2.code=GB50010 matl2.grade=C40 matl2.anal.elastic=32500000 matl2.anal.poisson=0.2 " \
+  "matl2.anal.thermal=1e-05 matl2.anal.unitWeight=25 matl2.anal.fck=26800 matl2.anal.ftk=2390 "           \
+  "matl2.anal.fc=19100 matl2.anal.ft=1710 concStrength=19100 steelStrength=305000 damping=0.05\n"
+
+// 4F (story 6, on Typical1) renumbered to 20, and a story of another floor taking number 6.
+#define STORY_6_TO_20_COPY_TO_6 \
+  "renumber STOR 6 20\n"        \
+  "put STOR 6 name=4Fb mdulKey=1 planKey=2 height=3.3\n"
 
 struct InputCase {
   const char* window;     // what the failure names
@@ -57,7 +72,44 @@ const InputCase kInputs[] = {
     {"story grid's selected append row", "view plan 3\nmodal CCmdPlanStoryDlgMain_Story 1\n",
      "cell IDC_PSD_STOR_GRID 1 7 7\ncell IDC_PSD_STOR_GRID 9 7 3\nrows IDC_PSD_STOR_GRID 10\n", nullptr,
      "key IDC_PSD_STOR_GRID DELETE\nexpect cell IDC_PSD_STOR_GRID 9 2 \"\"\nend\n", nullptr, nullptr, nullptr},
+    {"material editor's material edited", "modeless CModelDefProperty 0\nselect IDC_MP_MATL_LIST #2\nmodal *\n",
+     "type IDC_MP_DAMPING 0.04\n", "expect text IDC_MP_DAMPING 0.04\n", "click IDOK\nend\nclick IDC_MP_BTN_EDIT\n",
+     "expect field MATL 3 damping 0.04\n", C40_TO_9_COPY_TO_3,
+     "expect field MATL 9 damping 0.04\nexpect field MATL 3 name C40b\nexpect field MATL 3 damping 0.05\n"},
+    // Choices the window does not write: its number edit names the record chosen.
+    {"plan page's column material", "modal CCmdPlanStoryDlgMain_Plan 1\n", "choose 14176 C40\n",
+     "expect text 14176 C40\n", "", "expect text 14133 3\nend\n", C40_TO_9_COPY_TO_3, "expect text 14133 9\nend\n"},
+    {"section editor's composite material", "modal CCMSectItemDlg 0\ntab 14190 #2\nmodal *\n",
+     "choose IDC_SRC_MATL_NAME C40/Q355\n", "expect text IDC_SRC_MATL_NAME C40/Q355\n", "",
+     "expect text IDC_SRC_MATL_NUMBER 6\nclick IDC_SRC_MATL_OK\nend\nclick IDC_SECT_SRC_MATL_BTN\nend\n",
+     SRC_6_TO_9_COPY_TO_6,
+     "expect text IDC_SRC_MATL_NUMBER 9\nclick IDC_SRC_MATL_OK\nend\nclick IDC_SECT_SRC_MATL_BTN\nend\n"},
+    {"wind outline's end story", "put PONT 1 x=0 y=0 storyKey=3 number=1\nput PONT 2 x=6 y=0 storyKey=3 number=2\n"
+     "modeless COutLineDefineDlg\n",
+     "choose 16270 \"3F (Typical1)\"\nchoose 16271 4F\ntype 16272 \"1, 2\"\n", "expect text 16271 4F\n",
+     "click 16274\nclose\n", "expect field OTLN 1 endStory 6\n", STORY_6_TO_20_COPY_TO_6,
+     "expect field OTLN 1 endStory 20\n"},
 };
+
+// The delete of a row's chosen record, by the row's window: undone, redone and undone
+// again, the window shows and stores the choice as with no change.
+struct ChosenDelete {
+  const char* window;
+  const char* lines;
+};
+
+const ChosenDelete kDeletes[] = {
+    {"material editor's material edited", "del MATL 3\n"},
+    {"plan page's column material", "del MATL 3\n"},
+    {"section editor's composite material", "del MATL 6\n"},
+    {"wind outline's end story", "del STOR 6\n"},
+};
+
+const char* DeleteOf(const char* window) {
+  for (const ChosenDelete& d : kDeletes)
+    if (std::string(d.window) == window) return d.lines;
+  return nullptr;
+}
 
 struct Change {
   const char* name;
@@ -75,19 +127,25 @@ const Change kChanges[] = {
 };
 
 TEST(PendingInputContract, InputSurvivesEveryChangeAroundTheWindowAndIsStoredAsGiven) {
-  for (const InputCase& c : kInputs)
+  auto run = [](const InputCase& c, const char* name, const std::string& change, const char* stored) {
+    std::string text = std::string("new sample\nunits tonf m\n") + c.open + c.input + change;
+    if (c.shown) text += c.shown;
+    text += c.commit;
+    if (stored) text += stored;
+    CScenarioRunner runner;
+    std::ostringstream out;
+    CScenarioStatus s = runner.RunText("input.scn", text.c_str(), out);
+    EXPECT_TRUE(s.IsOk()) << c.window << " through " << name << "\n" << out.str() << s.GetText().str();
+  };
+  for (const InputCase& c : kInputs) {
     for (const Change& change : kChanges) {
       if (!change.lines && !c.renumber) continue;
-      std::string text = std::string("new sample\nunits tonf m\n") + c.open + c.input;
-      text += change.lines ? change.lines : c.renumber;
-      if (c.shown) text += c.shown;
-      text += c.commit;
-      if (const char* stored = change.lines ? c.stored : c.renumbered) text += stored;
-      CScenarioRunner runner;
-      std::ostringstream out;
-      CScenarioStatus s = runner.RunText("input.scn", text.c_str(), out);
-      EXPECT_TRUE(s.IsOk()) << c.window << " through " << change.name << "\n" << out.str() << s.GetText().str();
+      run(c, change.name, change.lines ? change.lines : c.renumber, change.lines ? c.stored : c.renumbered);
     }
+    if (const char* del = DeleteOf(c.window))
+      run(c, "a delete of the chosen record, undone, redone and undone again",
+          std::string(del) + "undo\nredo\nundo\n", c.stored);
+  }
 }
 
 }  // namespace
