@@ -23,6 +23,12 @@ namespace {
   "matl1.anal.ftk=2390 matl1.anal.fc=19100 matl1.anal.ft=1710 rebarCode=GB50010 mainBarGrade=HRB400 "          \
   "stirrupGrade=HRB400 concStrength=19100 mainBarStrength=360000 stirrupStrength=360000 damping=0.05\n"
 
+// C300x600 (section 2) renumbered to 9, and another taking number 2.
+#define C300X600_2_TO_9_COPY_TO_2 \
+  "renumber SECT 2 9\n"          \
+  "put SECT 2 strName=C300x600b iType=1 iMatlType=1 Part1.iDataKind=1 Part1.strShape=SB "      \
+  "Part1.BaseA.dSize[0]=0.3 Part1.BaseA.dSize[1]=0.6\n"
+
 // The composite material C40/Q355 (6) renumbered to 9, and another taking number 6.
 #define SRC_6_TO_9_COPY_TO_6                                                                                \
   "renumber MATL 6 9\n"                                                                                     \
@@ -76,6 +82,10 @@ const InputCase kInputs[] = {
      "type IDC_MP_DAMPING 0.04\n", "expect text IDC_MP_DAMPING 0.04\n", "click IDOK\nend\nclick IDC_MP_BTN_EDIT\n",
      "expect field MATL 3 damping 0.04\n", C40_TO_9_COPY_TO_3,
      "expect field MATL 9 damping 0.04\nexpect field MATL 3 name C40b\nexpect field MATL 3 damping 0.05\n"},
+    {"section editor's section edited", "modal CCMSectItemDlg 2\n", "type 14469 0.35\n", nullptr, "click IDOK\nend\n",
+     "expect field SECT 2 Part1.BaseA.dSize[0] 0.35\n", C300X600_2_TO_9_COPY_TO_2,
+     "expect field SECT 9 Part1.BaseA.dSize[0] 0.35\nexpect field SECT 2 strName C300x600b\n"
+     "expect field SECT 2 Part1.BaseA.dSize[0] 0.3\n"},
     // Choices the window does not write: its number edit names the record chosen.
     {"plan page's column material", "modal CCmdPlanStoryDlgMain_Plan 1\n", "choose 14176 C40\n",
      "expect text 14176 C40\n", "", "expect text 14133 3\nend\n", C40_TO_9_COPY_TO_3, "expect text 14133 9\nend\n"},
@@ -100,6 +110,7 @@ struct ChosenDelete {
 
 const ChosenDelete kDeletes[] = {
     {"material editor's material edited", "del MATL 3\n"},
+    {"section editor's section edited", "del SECT 2\n"},
     {"plan page's column material", "del MATL 3\n"},
     {"section editor's composite material", "del MATL 6\n"},
     {"wind outline's end story", "del STOR 6\n"},
