@@ -86,6 +86,11 @@ const InputCase kInputs[] = {
      "expect field SECT 2 Part1.BaseA.dSize[0] 0.35\n", C300X600_2_TO_9_COPY_TO_2,
      "expect field SECT 9 Part1.BaseA.dSize[0] 0.35\nexpect field SECT 2 strName C300x600b\n"
      "expect field SECT 2 Part1.BaseA.dSize[0] 0.3\n"},
+    {"section editor's SRC material", "modal CCMSectItemDlg 0\ntab 14190 #2\n"
+     "choose 14238 key:IDS_WG_CMD__ADDD__Rect_HBeam\nchoose 14417 HW300x300\ntype 14415 0.6\ntype 14416 0.6\n",
+     "modal *\nchoose IDC_SRC_MATL_NAME C40/Q355\nclick IDC_SRC_MATL_OK\nend\nclick IDC_SECT_SRC_MATL_BTN\n", nullptr,
+     "click IDOK\nend\n", "expect nomessage\nexpect field SECT 4 Part1.nSrcMatl 6\n", SRC_6_TO_9_COPY_TO_6,
+     "expect nomessage\nexpect field SECT 4 Part1.nSrcMatl 9\n"},
     // Choices the window does not write: its number edit names the record chosen.
     {"plan page's column material", "modal CCmdPlanStoryDlgMain_Plan 1\n", "choose 14176 C40\n",
      "expect text 14176 C40\n", "", "expect text 14133 3\nend\n", C40_TO_9_COPY_TO_3, "expect text 14133 9\nend\n"},
@@ -111,6 +116,7 @@ struct ChosenDelete {
 const ChosenDelete kDeletes[] = {
     {"material editor's material edited", "del MATL 3\n"},
     {"section editor's section edited", "del SECT 2\n"},
+    {"section editor's SRC material", "del MATL 6\n"},
     {"plan page's column material", "del MATL 3\n"},
     {"section editor's composite material", "del MATL 6\n"},
     {"wind outline's end story", "del STOR 6\n"},
