@@ -52,14 +52,52 @@ CAnalLoadCaseListDlg::CAnalLoadCaseListDlg(UINT nIDTemplate, CWnd* pParent, cons
           m_nSelectedLc = row >= 0 && row < (int)m_entries.size() ? m_entries[(size_t)row].lc : 0;
         }
         m_held.Follow(db, e);
+        m_heldRead.Follow(db, e);
       },
       [this] { ListHeldEntries(); });
 }
 
 void CAnalLoadCaseListDlg::SetEntries(const std::vector<CAnalLoadEntry>& entries) {
   m_entries = entries;
-  m_held.Clear();
-  for (const CAnalLoadEntry& e : entries) m_held.Add(e.lc, e);
+  // The entries waiting for their load cases stay in their places among the new ones (one
+  // whose load case the new entries name is theirs now).
+  const auto named = [&entries](UINT lc) {
+    return std::any_of(entries.begin(), entries.end(), [lc](const CAnalLoadEntry& e) { return e.lc == lc; });
+  };
+  using Item = CCmdHeldItems<CAnalLoadEntry>::Item;
+  const auto live = [](const CAnalLoadEntry& e) {
+    Item i;
+    i.key = e.lc;
+    i.value = e;
+    return i;
+  };
+  std::vector<Item> items;
+  size_t next = 0;
+  for (const auto& i : m_held.Items()) {
+    if (i.waiting) {
+      if (!named(i.key)) items.push_back(i);
+    } else if (next < entries.size()) {
+      items.push_back(live(entries[next]));
+      ++next;
+    }
+  }
+  for (; next < entries.size(); ++next) items.push_back(live(entries[next]));
+  m_held.Set(std::move(items));
+}
+
+void CAnalLoadCaseListDlg::SetReadEntries(const std::vector<CAnalLoadEntry>& entries) {
+  m_heldRead.Clear();
+  for (const CAnalLoadEntry& e : entries) m_heldRead.Add(e.lc, e);
+}
+
+std::vector<CAnalLoadEntry> CAnalLoadCaseListDlg::GetReadEntries() const {
+  std::vector<CAnalLoadEntry> out;
+  for (const auto& i : m_heldRead.Items()) {
+    if (i.waiting) continue;
+    out.push_back(i.value);
+    out.back().lc = i.key;
+  }
+  return out;
 }
 
 void CAnalLoadCaseListDlg::DoDataExchange(CDataExchange* pDX) {

@@ -78,7 +78,12 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public 
   void DoDataExchange(CDataExchange* pDX) override;
   // Selector to static load cases, list header, rows of the entries (SetEntries first).
   void InitLoadList();
+  // The entries shown, and those of the record as the dialog read it, both held by their
+  // load cases, so that what the user changed in the list is told by comparing the two.
+  // Entries shown that wait for their load case keep waiting through SetEntries.
   void SetEntries(const std::vector<CAnalLoadEntry>& entries);
+  void SetReadEntries(const std::vector<CAnalLoadEntry>& entries);
+  std::vector<CAnalLoadEntry> GetReadEntries() const;
 
   void SetListCtrlHeader();
   // Refills the rows from the entries; the first row becomes selected.
@@ -122,6 +127,7 @@ class CAnalLoadCaseListDlg : public CDlgMove, public CDBUpdateConnector, public 
   // selected again.
   void ListHeldEntries();
   CCmdHeldItems<CAnalLoadEntry> m_held = CCmdHeldItems<CAnalLoadEntry>::Of<CClassStld>();
+  CCmdHeldItems<CAnalLoadEntry> m_heldRead = CCmdHeldItems<CAnalLoadEntry>::Of<CClassStld>();
   UINT m_nSelectedLc = 0;  // the selected row's load case when the walk began
 
   Controls m_ids;

@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CGdiObject.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassErsq.h"
@@ -45,6 +46,7 @@ void CAutoErectSeqDlg::Data2Dlg() {
   CClassErsq* table = CmdModelTable<CClassErsq>();
   if (!table) return;
   if (!table->Get(m_ersq)) m_ersq.Initialize();
+  m_read = m_ersq;
   ShowEdit(IDC_ERSQ_INCREMENT);
 }
 
@@ -54,7 +56,11 @@ void CAutoErectSeqDlg::OnOK() {
   if (!Dlg2Data()) return;
   // The dialog's word on a refused save, whatever the reason.
   static const CCmdWriteWord kNotSaved[] = {{DB_WRITE_OK, "IDS_CMD_ERSQ_ERROR_Cannot_Save"}};
-  CCmdWrite(*this, kNotSaved).Add(CmdModelTable<CClassErsq>(), m_ersq);
+  CClassErsq* table = CmdModelTable<CClassErsq>();
+  T_ERSQ_D rec;
+  if (!CmdEditsToWrite(table, 1, m_read, m_ersq, rec) || !CCmdWrite(*this, kNotSaved).Add(table, rec)) return;
+  // The dialog stays open: what it wrote is what the next Apply compares with.
+  m_read = m_ersq = rec;
 }
 
 void CAutoErectSeqDlg::OnCloseBtn() { CDialog::OnCancel(); }

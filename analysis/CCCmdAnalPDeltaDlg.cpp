@@ -6,6 +6,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CSpinButtonCtrl.h"
 #include "common/CmdModel.h"
+#include "common/CmdRecordEdits.h"
 #include "db/CClassPdel.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CUpdateRecord.h"
@@ -30,6 +31,16 @@ const CAnalLoadCaseListDlg::Controls kControls = {IDC_PDEL_LC, IDC_PDEL_FACTOR, 
 // What the iteration count's spin steps through; a count typed beyond is stored as typed.
 constexpr int kIterSpinLow = 1, kIterSpinHigh = 100;
 
+// The record with these entries in its list.
+T_PDEL_D WithEntries(T_PDEL_D rec, const std::vector<CAnalLoadEntry>& entries) {
+  rec.count = (int)entries.size();
+  for (int i = 0; i < T_PDEL_D::MAX_ENTRIES; ++i) {
+    rec.entry[i] = T_PDEL_BASE();
+    if (i < rec.count) rec.entry[i] = {entries[(size_t)i].lc, entries[(size_t)i].factor};
+  }
+  return rec;
+}
+
 std::vector<CAnalLoadEntry> EntriesOf(const T_PDEL_D& rec) {
   std::vector<CAnalLoadEntry> entries;
   const int n = std::clamp(rec.count, 0, T_PDEL_D::MAX_ENTRIES);
@@ -44,8 +55,8 @@ CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
   m_pdel.Initialize();
   // After the load cases: the record added or changed shows the dialog's parameters and
   // entries again (its deletion leaves them), all but what the user typed and has not
-  // stored, which the input holds: an edit changed keeps its text, the list its selected
-  // row and the input controls theirs.
+  // stored: an edit changed keeps its text, the list its selected row and the input
+  // controls theirs.
   m_dispatch.AddMirror(
       {CClassPdel::m_nClassID},
       [this](const DB_CDataBase&, const DB_CUpdateRecord& e) {
@@ -54,6 +65,15 @@ CCCmdAnalPDeltaDlg::CCCmdAnalPDeltaDlg(CWnd* pParent)
       [this] {
         if (!m_bPdelWritten) return;
         m_bPdelWritten = FALSE;
+        // The record as stored now where the user changed nothing: the parameters not
+        // typed over, the entries of the list the user did not add, edit or delete.
+        T_PDEL_D now;
+        CClassPdel* table = CmdModelTable<CClassPdel>();
+        if (table && table->Get(now)) {
+          SetEntries(EntriesOf(CmdLayEdits(WithEntries(m_read, GetReadEntries()), WithEntries(m_read, m_entries), now)));
+          SetReadEntries(EntriesOf(now));
+          m_pdel = m_read = now;
+        }
         ShowParameters();
         ShowItemsAgain();
       });
@@ -66,6 +86,7 @@ BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
     m_pdel.Initialize();
     if (CWnd* w = GetDlgItem(IDC_PDEL_REMOVE)) w->EnableWindow(FALSE);
   }
+  m_read = m_pdel;
   // The parameters OK reads first (the factor edit, bound by the list, is Add's).
   SetCommitId(IDC_PDEL_OK);
   BindEdit(IDC_PDEL_ITER, m_pdel, "iterCount", CCmdFieldLabel::Beside());
@@ -74,6 +95,7 @@ BOOL CCCmdAnalPDeltaDlg::OnInitDialog() {
   if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_PDEL_ITER_SPIN)))
     spin->SetRange32(kIterSpinLow, kIterSpinHigh);
   SetEntries(EntriesOf(m_pdel));
+  SetReadEntries(EntriesOf(m_pdel));
   InitLoadList();
   for (int id : {IDC_PDEL_ITER, IDC_PDEL_TOL}) m_input.BindNumber(id);
   return TRUE;
@@ -85,15 +107,13 @@ void CCCmdAnalPDeltaDlg::ShowParameters() {
 
 void CCCmdAnalPDeltaDlg::OnCmdApply() {
   if (!ReadEdits()) return;
-  T_PDEL_D rec = m_pdel;
-  rec.count = (int)m_entries.size();
-  for (int i = 0; i < T_PDEL_D::MAX_ENTRIES; ++i) {
-    rec.entry[i] = T_PDEL_BASE();
-    if (i < rec.count) rec.entry[i] = {m_entries[(size_t)i].lc, m_entries[(size_t)i].factor};
-  }
+  // The record as stored now with what the user changed laid over it (the list's entries by
+  // the load cases they name); nothing changed: nothing written.
+  const T_PDEL_D edited = WithEntries(m_pdel, m_entries);
   CClassPdel* table = CmdModelTable<CClassPdel>();
-  m_pdel = rec;
-  if (!table || !table->Add(rec)) return;
+  m_pdel = edited;
+  T_PDEL_D rec;
+  if (table && CmdEditsToWrite(table, 1, WithEntries(m_read, GetReadEntries()), edited, rec) && !table->Add(rec)) return;
   CDialog::OnOK();
 }
 

@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassPjcf.h"
@@ -78,6 +79,7 @@ BOOL CCMEtcPrjConf::OnInitDialog() {
   T_PJCF_D rec;
   rec.Initialize();
   if (CClassPjcf* table = CmdModelTable<CClassPjcf>(m_pMDBCtrl)) table->Get(rec);
+  m_read = rec;
   for (int i = 0; i < FIELDS; ++i) m_strField[i] = FieldOf(rec, i);
 
   ReadFileFacts();
@@ -103,12 +105,13 @@ void CCMEtcPrjConf::ReadFileFacts() {
 
 void CCMEtcPrjConf::OnOK() {
   if (!UpdateData(TRUE)) return;
-  T_PJCF_D rec;
-  rec.Initialize();
-  for (int i = 0; i < FIELDS; ++i) FieldOf(rec, i) = m_strField[i];
+  T_PJCF_D edited = m_read;
+  for (int i = 0; i < FIELDS; ++i) FieldOf(edited, i) = m_strField[i];
   // The dialog's word on a refused save, whatever the reason.
   static const CCmdWriteWord kNotStored[] = {{DB_WRITE_OK, "IDS_CMD_PRJCONF_STORE_ERROR"}};
-  if (!CCmdWrite(this, kNotStored).Add(CmdModelTable<CClassPjcf>(m_pMDBCtrl), rec)) return;
+  CClassPjcf* table = CmdModelTable<CClassPjcf>(m_pMDBCtrl);
+  T_PJCF_D rec;
+  if (CmdEditsToWrite(table, 1, m_read, edited, rec) && !CCmdWrite(this, kNotStored).Add(table, rec)) return;
   CDialog::OnOK();
 }
 

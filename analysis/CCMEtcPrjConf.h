@@ -4,7 +4,8 @@
 // shows the facts empty; the facts are never written.
 //
 // Opening reads the record (the initial values when the model has none). OK stores the
-// whole record as one undoable transaction, changed or not, and closes; a write the model
+// record as stored then with the fields the user changed laid over it (CmdEditsToWrite) as
+// one undoable transaction, nothing when the user changed nothing, and closes; a write the model
 // refuses is told ("IDS_CMD_PRJCONF_STORE_ERROR") and the window stays open. Cancel writes
 // nothing. No field is validated: each may be empty, the description may hold line
 // breaks. The details button (the project status, through the dialog factory) is hidden.
@@ -43,6 +44,7 @@ class CCMEtcPrjConf : public CDlgMove {
   void ReadFileFacts();
 
   CString m_strField[FIELDS];
+  T_PJCF_D m_read;  // the record as read when the dialog opened
   CString m_strFact[FACTS];
   CDBDoc* m_pDoc = nullptr;
   CMDBCtrl* m_pMDBCtrl = nullptr;

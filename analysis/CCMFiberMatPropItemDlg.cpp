@@ -9,6 +9,7 @@
 #include "db/FiberParamRules.h"
 #include "db/FiberTrilinear.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
 #include "common/CCmdName.h"
 #include "common/CmdText.h"
@@ -271,6 +272,7 @@ BOOL CCMFiberMatPropItemDlg::OnInitDialog() {
   InitCombo();
   InitUnit();
   BindNumbers();
+  SetStoredValues(m_nModify != 0);  // an added material's values are a new record's
   AlignCtrl();
   for (UINT id : kReadOnly)
     if (CWnd* w = GetDlgItem((int)id)) w->SendMessage(EM_SETREADONLY, TRUE);
@@ -435,10 +437,16 @@ int CCMFiberMatPropItemDlg::OnExecute() {
   T_FIMP_D rec;
   CClassFimp* fimp = CmdModelTable<CClassFimp>(m_pDoc);
   if (!Dlg2Data(rec)) return 0;
-  if (m_nModify) rec.key = m_nModifyKey;
   // A write the table refuses is told: a name with the focus on it.
   CCmdWrite write(*this, kWriteWords);
-  return (m_nModify ? write.Modify(fimp, m_nModifyKey, rec) : write.Add(fimp, rec)) ? 1 : 0;
+  if (!m_nModify) return write.Add(fimp, rec) ? 1 : 0;
+  // The material as stored now, with what the user changed laid over it; nothing changed,
+  // nothing written.
+  rec.key = m_rec.key;
+  T_FIMP_D out;
+  if (!CmdEditsToWrite(fimp, m_nModifyKey, m_rec, rec, out)) return 1;
+  out.key = m_nModifyKey;
+  return write.Modify(fimp, m_nModifyKey, out) ? 1 : 0;
 }
 
 void CCMFiberMatPropItemDlg::OnOK() {

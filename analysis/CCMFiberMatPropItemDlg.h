@@ -5,8 +5,9 @@
 // Add mode (the default) writes a new record with TR_Add under a free key of the table, on
 // OK or on Apply (which keeps the editor open with every value, the name focused and
 // selected, for the next material). Modify mode (SetModify before DoModal) rewrites the
-// stored record of its key under that key; Apply is disabled. The editor does not follow
-// changes of the table while it is open.
+// stored record of its key under that key, as stored then with what the user changed laid
+// over it (CmdEditsToWrite; nothing changed: nothing written); Apply is disabled. The
+// editor does not follow changes of the table while it is open.
 //
 // Panels. The template stacks the nine panels below the buttons; opening moves each onto the
 // Kent-Park panel and trims the dialog below the buttons. One panel shows at a time, the

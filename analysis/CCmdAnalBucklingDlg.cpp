@@ -6,6 +6,7 @@
 #include "afx/CWinApp.h"
 #include "afx/CSpinButtonCtrl.h"
 #include "common/CmdModel.h"
+#include "common/CmdRecordEdits.h"
 #include "db/CClassBuck.h"
 #include "db/CDBDoc.h"
 #include "res/resource.h"
@@ -33,11 +34,52 @@ constexpr UINT kCmdLoadCases = 32824;
 constexpr int kModesSpinLow = 0, kModesSpinHigh = 1000;
 constexpr int kIterSpinLow = 1, kIterSpinHigh = 100;
 
+// The record with these entries in its list.
+T_BUCK_D WithEntries(T_BUCK_D r, const std::vector<CAnalLoadEntry>& entries) {
+  r.count = (int)entries.size();
+  for (int i = 0; i < T_BUCK_D::MAX_ENTRIES; ++i) {
+    r.entry[i] = T_BUCK_BASE();
+    if (i < r.count) r.entry[i] = {entries[(size_t)i].lc, entries[(size_t)i].factor, entries[(size_t)i].type};
+  }
+  return r;
+}
+
+std::vector<CAnalLoadEntry> EntriesOf(const T_BUCK_D& r) {
+  std::vector<CAnalLoadEntry> entries;
+  // Never past the last entry, whatever count a record holds.
+  const int n = std::clamp(r.count, 0, T_BUCK_D::MAX_ENTRIES);
+  for (int i = 0; i < n; ++i) entries.push_back({r.entry[i].lc, r.entry[i].factor, r.entry[i].type});
+  return entries;
+}
+
 }  // namespace
 
 CCmdAnalBucklingDlg::CCmdAnalBucklingDlg(CWnd* pParent)
     : CAnalLoadCaseListDlg(IDD_CMD_ANAL_BUCKLING, pParent, kControls, kColumns, (int)std::size(kColumns), 1.0) {
   m_buck.Initialize();
+  // After the load cases: the record added or changed elsewhere is shown as stored, all but
+  // what the user changed and has not stored (an edit typed in, the sign box clicked, the
+  // entries added, edited or deleted, the selected row and the input controls).
+  m_dispatch.AddMirror(
+      {CClassBuck::m_nClassID},
+      [this](const DB_CDataBase&, const DB_CUpdateRecord& e) {
+        m_bBuckWritten = m_bBuckWritten || e.m_nCode == CClassBuck::UR_BUCK_ADD || e.m_nCode == CClassBuck::UR_BUCK_MFD;
+      },
+      [this] {
+        if (!m_bBuckWritten) return;
+        m_bBuckWritten = FALSE;
+        T_BUCK_D now;
+        CClassBuck* table = CmdModelTable<CClassBuck>();
+        if (!table || !table->Get(now)) return;
+        SetEntries(EntriesOf(CmdLayEdits(WithEntries(m_read, GetReadEntries()), WithEntries(m_read, m_entries), now)));
+        SetReadEntries(EntriesOf(now));
+        const BOOL positiveChanged = (IsDlgButtonChecked(IDC_BUCK_POSITIVE) == 1) != (m_read.positive == 1);
+        m_buck = m_read = now;
+        for (UINT id : {IDC_BUCK_MODES, IDC_BUCK_ITER, IDC_BUCK_TOL})
+          if (!IsEditChanged(id)) ShowEdit(id);
+        if (!positiveChanged) CheckDlgButton(IDC_BUCK_POSITIVE, now.positive == 1 ? 1 : 0);
+        ShowItemsAgain();
+      });
 }
 
 BOOL CCmdAnalBucklingDlg::OnInitDialog() {
@@ -47,6 +89,7 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
     m_buck.Initialize();
     if (CWnd* w = GetDlgItem(IDC_BUCK_REMOVE)) w->EnableWindow(FALSE);
   }
+  m_read = m_buck;
   // The mode count first: the edit OK reads (the factor edit, bound by the list, is Add's).
   SetCommitId(IDC_BUCK_OK);
   BindEdit(IDC_BUCK_MODES, m_buck, "modes", CCmdFieldLabel::Beside());
@@ -61,11 +104,8 @@ BOOL CCmdAnalBucklingDlg::OnInitDialog() {
                         Spin{IDC_BUCK_ITER_SPIN, kIterSpinLow, kIterSpinHigh}})
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(s.id))) spin->SetRange32(s.low, s.high);
   CheckDlgButton(IDC_BUCK_POSITIVE, m_buck.positive == 1 ? 1 : 0);
-  // Never past the last entry, whatever count a record holds.
-  const int n = std::clamp(m_buck.count, 0, T_BUCK_D::MAX_ENTRIES);
-  std::vector<CAnalLoadEntry> entries;
-  for (int i = 0; i < n; ++i) entries.push_back({m_buck.entry[i].lc, m_buck.entry[i].factor, m_buck.entry[i].type});
-  SetEntries(entries);
+  SetEntries(EntriesOf(m_buck));
+  SetReadEntries(EntriesOf(m_buck));
   InitLoadList();
   for (int id : {IDC_BUCK_MODES, IDC_BUCK_ITER, IDC_BUCK_TOL}) m_input.BindNumber(id);
   m_input.BindCheck(IDC_BUCK_POSITIVE);
@@ -78,13 +118,14 @@ void CCmdAnalBucklingDlg::OnCmdApply() {
   T_BUCK_D rec = m_buck;
   m_buck = before;
   rec.positive = IsDlgButtonChecked(IDC_BUCK_POSITIVE) == 1 ? 1 : 0;
-  rec.count = (int)m_entries.size();
-  for (int i = 0; i < T_BUCK_D::MAX_ENTRIES; ++i) {
-    rec.entry[i] = T_BUCK_BASE();
-    if (i < rec.count) rec.entry[i] = {m_entries[(size_t)i].lc, m_entries[(size_t)i].factor, m_entries[(size_t)i].type};
-  }
+  rec = WithEntries(rec, m_entries);
   CClassBuck* table = CmdModelTable<CClassBuck>();
-  if (!table || !table->Add(rec)) return;
+  if (!table) return;
+  // The record as stored now with what the user changed laid over it (the list's entries by
+  // the load cases they name); nothing changed: nothing written.
+  const T_BUCK_D read = WithEntries(m_read, GetReadEntries());
+  T_BUCK_D out;
+  if (CmdEditsToWrite(table, 1, read, rec, out) && !table->Add(out)) return;
   m_buck = rec;
   CDialog::OnOK();
 }

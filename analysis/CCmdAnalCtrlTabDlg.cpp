@@ -80,7 +80,9 @@ void CCmdAnalCtrlTabDlg::OnOK() {
   if (!Dlg2Data()) return;
   // The dialog's word on a refused save, whatever the reason.
   static const CCmdWriteWord kNotSaved[] = {{DB_WRITE_OK, "IDS_CMD_ACTL_ERROR_Save"}};
-  if (!CCmdWrite(this, kNotSaved).Add(CmdModelTable<CClassActl>(), CmdLayEdits(m_read, m_actl, Stored()))) return;
+  CClassActl* table = CmdModelTable<CClassActl>();
+  T_ACTL_D rec;
+  if (CmdEditsToWrite(table, 1, m_read, m_actl, rec) && !CCmdWrite(this, kNotSaved).Add(table, rec)) return;
   CDBDlgBase::OnOK();
 }
 

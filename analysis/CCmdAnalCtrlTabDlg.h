@@ -8,9 +8,10 @@
 // The window follows the record while it is open: a change made elsewhere (another
 // window, undo, redo) shows in every control the user has not changed, and the fields no
 // page shows take it; what the user changed stays as the user left it. OK reads the page
-// and stores the record as it is now with what the user changed laid over it (CmdLayEdits:
-// each field that differs from the record as the window last read it), with the undoable
-// CClassActl::TR_Add, then ends the window: the next request reads the record again. A
+// and stores the record as it is now with what the user changed laid over it
+// (CmdEditsToWrite: each field that differs from the record as the window last read it),
+// with the undoable CClassActl::TR_Add, then ends the window: the next request reads the
+// record again. OK with nothing changed writes nothing. A
 // refused write is told ("IDS_CMD_ACTL_ERROR_Save") and the window stays open with its
 // edits. Cancel ends the window without storing.
 #pragma once

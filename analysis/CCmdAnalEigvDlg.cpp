@@ -6,6 +6,7 @@
 #include "afx/CDC.h"
 #include "afx/CSpinButtonCtrl.h"
 #include "common/CmdModel.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdText.h"
 #include "db/CClassEigv.h"
 #include "db/CClassNllp.h"
@@ -68,6 +69,7 @@ BOOL CCmdAnalEigvDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
   CClassEigv* table = CmdModelTable<CClassEigv>();
   if (!table || !table->Get(m_eigv)) m_eigv.Initialize();
+  m_read = m_eigv;
   // The frequency count's label is the box around its radios ("频率数量").
   auto count = [](const char* path) { return CCmdNumberRule::Of<T_EIGV_D>(path); };
   BindEdit(IDC_EIGV_NUM, m_eigv.numFreq, count("numFreq"), CCmdFieldLabel::Text("频率数量"));
@@ -151,7 +153,11 @@ BOOL CCmdAnalEigvDlg::Dlg2Data() {
 void CCmdAnalEigvDlg::OnOK() {
   if (!Dlg2Data()) return;
   CClassEigv* table = CmdModelTable<CClassEigv>();
-  if (!table || !table->Add(m_eigv)) return;
+  if (!table) return;
+  // The record as stored now with what the user changed laid over it; nothing changed:
+  // nothing written.
+  T_EIGV_D rec;
+  if (CmdEditsToWrite(table, 1, m_read, m_eigv, rec) && !table->Add(rec)) return;
   CDialog::OnOK();
 }
 

@@ -2,7 +2,8 @@
 // frequencies (automatic by the mass participation sum, or a number), the subspace
 // parameters, the cap on the number of modes and the directions whose participation is
 // controlled. It edits a copy of the model's one T_EIGV_D (defaults when the model has
-// none); OK stores it with the plain CClassEigv::Add, outside the undo history.
+// none); OK stores it, as stored then with what the user changed laid over it
+// (CmdEditsToWrite; nothing changed: nothing written), with the plain CClassEigv::Add, outside the undo history.
 //
 // The mode-limit group lies below the visible area in the template and is moved up into
 // the place of the subspace parameter box; the two are never shown together.
@@ -64,6 +65,7 @@ class CCmdAnalEigvDlg : public CDlgMove, public CCmdNumberFields {
   BOOL Dlg2Data();
 
   T_EIGV_D m_eigv;
+  T_EIGV_D m_read;  // the record as the dialog read it
   BOOL m_bTypeChosen = FALSE;  // a method radio was clicked
 
   DECLARE_MESSAGE_MAP()

@@ -4,6 +4,7 @@
 #include "analysis/CCmdPFLevelCtrlGlobalDlg.h"
 #include "analysis/CCmdPFLevelCtrlStorDrftDlg.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassPfct.h"
@@ -32,6 +33,7 @@ BOOL CCmdPFLevelCtrlDlg::OnInitDialog() {
   m_tab.SetPlaceHolder(IDC_PF_PLACEHOLDER);
   if (CClassPfct* table = CmdModelTable<CClassPfct>()) {
     if (!table->Get(m_pfct)) m_pfct.Initialize();
+    m_read = m_pfct;
     m_pGlobal->SetRecord(&m_pfct);
     m_pDrift->SetRecord(&m_pfct);
     m_pDrift->SetTabCtrl(&m_tab);
@@ -43,5 +45,7 @@ BOOL CCmdPFLevelCtrlDlg::OnInitDialog() {
 void CCmdPFLevelCtrlDlg::OnOK() {
   if (m_pGlobal) m_pGlobal->Dlg2Data();
   if (m_pDrift && !m_pDrift->Dlg2Data()) return;
-  if (CCmdWrite(this).Add(CmdModelTable<CClassPfct>(), m_pfct)) CDialog::OnOK();
+  CClassPfct* table = CmdModelTable<CClassPfct>();
+  T_PFCT_D rec;
+  if (!CmdEditsToWrite(table, 1, m_read, m_pfct, rec) || CCmdWrite(this).Add(table, rec)) CDialog::OnOK();
 }

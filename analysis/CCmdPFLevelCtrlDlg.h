@@ -1,6 +1,7 @@
 // The performance-design control: the model's one T_PFCT_D (its defaults when the model
 // has none) edited on two pages, global settings and story-drift limits, and stored by OK
-// with one undoable CClassPfct::TR_Add. The dialog works on its own copy: the pages write
+// with one undoable CClassPfct::TR_Add: the record as stored then with what the user changed
+// laid over it (CmdEditsToWrite), nothing when the user changed nothing. The dialog works on its own copy: the pages write
 // into it on OK (a page never shown writes nothing, so its fields stay as read); a drift
 // limit its field does not take keeps the dialog open with the field's one message (the
 // drift page brought up, the focus on the limit); a refused write, or no document or
@@ -29,6 +30,7 @@ class CCmdPFLevelCtrlDlg : public CDlgMove {
   void OnOK() override;
 
   T_PFCT_D m_pfct;
+  T_PFCT_D m_read;  // as read when the dialog opened
   CDlgTabCtrl m_tab;
   CCmdPFLevelCtrlGlobalDlg* m_pGlobal = nullptr;    // owned by the tab control
   CCmdPFLevelCtrlStorDrftDlg* m_pDrift = nullptr;  // owned by the tab control

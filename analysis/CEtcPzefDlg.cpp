@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassPzef.h"
@@ -69,6 +70,7 @@ BOOL CEtcPzefDlg::OnInitDialog() {
   m_boxBeam.Initialize(this, IDD_CMD_PZEF, IDC_PZEF_BEAM_BOX, TRUE, TRUE);
   m_boxColm.Initialize(this, IDD_CMD_PZEF, IDC_PZEF_COLM_BOX, TRUE, TRUE);
   if (!m_pTable || !m_pTable->Get(m_pzef)) m_pzef.Initialize();
+  m_read = m_pzef;
   Data2DlgVar();
   return TRUE;
 }
@@ -121,7 +123,8 @@ void CEtcPzefDlg::OnOK() {
   if (changed < 0) return;
   // The dialog's word on a refused save, whatever the reason.
   static const CCmdWriteWord kNotSaved[] = {{DB_WRITE_OK, "IDS_CMD_PZEF_APPLY_ERROR"}};
-  if (!CCmdWrite(*this, kNotSaved).Add(m_pTable, m_pzef)) {
+  T_PZEF_D rec;
+  if (CmdEditsToWrite(m_pTable, 1, m_read, m_pzef, rec) && !CCmdWrite(*this, kNotSaved).Add(m_pTable, rec)) {
     // The record stays as it was read, so the next OK compares against it again.
     m_pzef = read;
     return;

@@ -2,7 +2,9 @@
 // rigid zone is considered (the check mark of a group box that enables what it holds), the
 // factor on the rigid-zone length, and whether member forces are output before or after
 // that correction. It reads and writes the model's one T_PZEF_D itself (the library's
-// defaults when the model has none). OK writes the whole record in one transaction; when a
+// defaults when the model has none). OK writes the record as stored then with what the user
+// changed laid over it (CmdEditsToWrite), in one transaction, and nothing when the user
+// changed nothing; when a
 // factor or an output position changed, the document's views are told with DB_HINT_RIGID_ZONE
 // (switching a rigid zone on or off alone tells nobody). A stored position other than 1 or
 // 2 shows "after the correction" and is stored as 2. A refused write shows
@@ -51,6 +53,7 @@ class CEtcPzefDlg : public CDlgMove, public CCmdNumberFields {
   double m_beamFactor = 0.0;  // the factor edits' values
   double m_colmFactor = 0.0;
   T_PZEF_D m_pzef;
+  T_PZEF_D m_read;  // as read when the dialog opened
   CUIntArray m_beamRadios;
   CUIntArray m_colmRadios;
   CUIntArray m_beamCtrls;

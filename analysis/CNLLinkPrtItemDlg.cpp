@@ -7,6 +7,7 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CNLLinkPrtDofDlg.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
 #include "common/CCmdName.h"
 #include "common/CmdText.h"
@@ -27,9 +28,9 @@ BEGIN_MESSAGE_MAP(CNLLinkPrtItemDlg, CDlgMove)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_NLLP_PROP_RX, IDC_NLLP_PROP_RX, &CNLLinkPrtItemDlg::OnDofProperties)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_NLLP_PROP_RY, IDC_NLLP_PROP_RY, &CNLLinkPrtItemDlg::OnDofProperties)
   ON_CONTROL_RANGE(BN_CLICKED, IDC_NLLP_PROP_RZ, IDC_NLLP_PROP_RZ, &CNLLinkPrtItemDlg::OnDofProperties)
-  ON_CBN_SELCHANGE(IDC_NLLP_TYPE, &CNLLinkPrtItemDlg::OnChangePropertyType)
-  ON_BN_CLICKED(IDC_NLLP_APP_ELEM, &CNLLinkPrtItemDlg::OnChangeApplicationType)
-  ON_BN_CLICKED(IDC_NLLP_APP_FORCE, &CNLLinkPrtItemDlg::OnChangeApplicationType)
+  ON_CBN_SELCHANGE(IDC_NLLP_TYPE, &CNLLinkPrtItemDlg::OnChoosePropertyType)
+  ON_BN_CLICKED(IDC_NLLP_APP_ELEM, &CNLLinkPrtItemDlg::OnChooseApplicationType)
+  ON_BN_CLICKED(IDC_NLLP_APP_FORCE, &CNLLinkPrtItemDlg::OnChooseApplicationType)
   ON_BN_CLICKED(IDC_NLLP_USE_MASS, &CNLLinkPrtItemDlg::OnUseMass)
   ON_BN_CLICKED(IDC_NLLP_SHEAR_LOC, &CNLLinkPrtItemDlg::OnShearLocation)
   ON_BN_CLICKED(IDC_NLLP_APPLY, &CNLLinkPrtItemDlg::OnApply)
@@ -119,7 +120,7 @@ CNLLinkPrtItemDlg::CNLLinkPrtItemDlg(CWnd* pParent)
 
 void CNLLinkPrtItemDlg::SetModifyData(UINT key, const T_NLLP_D& rec) {
   m_key = key;
-  m_rec = rec;
+  m_rec = m_read = rec;
   m_bModify = TRUE;
 }
 
@@ -154,6 +155,11 @@ void CNLLinkPrtItemDlg::WriteChecks() {
 
 int CNLLinkPrtItemDlg::Selection() const { return m_cbType.GetCurSel(); }
 
+int CNLLinkPrtItemDlg::ShownType() const {
+  const int sel = Selection();
+  return sel >= 0 ? (int)m_cbType.GetItemData(sel) : -1;
+}
+
 void CNLLinkPrtItemDlg::InitWorking(int dof) {
   m_vd[dof].Initialize();
   m_gap[dof].Initialize();
@@ -173,6 +179,7 @@ void CNLLinkPrtItemDlg::EnableDofGroup(int dof, BOOL bEnable) {
 
 BOOL CNLLinkPrtItemDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
+  SetStoredValues(m_bModify);  // an added property's values are a new record's
   if (m_bModify) {
     if (CWnd* apply = GetDlgItem(IDC_NLLP_APPLY)) apply->EnableWindow(FALSE);
     m_nCurType = m_rec.forceType;
@@ -213,6 +220,7 @@ BOOL CNLLinkPrtItemDlg::OnInitDialog() {
   std::copy(std::begin(m_rec.damp), std::end(m_rec.damp), m_damp);
   BindNumbers();
   Data2Dlg();
+  m_nShownType = ShownType();
   SetHeadings(m_rec.appType);
   WriteChecks();
   UpdateDofControls();
@@ -426,6 +434,15 @@ void CNLLinkPrtItemDlg::EditDof(int dof) {
   }
 }
 
+void CNLLinkPrtItemDlg::OnChoosePropertyType() {
+  if (ShownType() != m_nShownType) OnChangePropertyType();
+}
+
+void CNLLinkPrtItemDlg::OnChooseApplicationType() {
+  if (std::max(0, CDlgUtil::CtrlRadioGetCheck(this, {IDC_NLLP_APP_ELEM, IDC_NLLP_APP_FORCE})) != m_nAppType)
+    OnChangeApplicationType();
+}
+
 void CNLLinkPrtItemDlg::OnChangePropertyType() {
   ReadChecks();
   if (Selection() >= 0) m_nCurType = (int)CDlgUtil::CobxGetItemDataByCurSel(&m_cbType, 0);
@@ -443,6 +460,7 @@ void CNLLinkPrtItemDlg::OnChangePropertyType() {
   WriteChecks();
   UpdateDofControls();
   UpdateHingeButton();
+  m_nShownType = ShownType();
 }
 
 void CNLLinkPrtItemDlg::OnChangeApplicationType() {
@@ -550,7 +568,11 @@ int CNLLinkPrtItemDlg::SaveRecord() {
     T_NLLP_D stored;
     // A property another window deleted meanwhile: told as a record gone.
     if (!m_pTable->Get(m_key, stored)) return write.Refuse(m_pTable->DescribeWrite(m_key, m_key, m_rec));
-    return write.Modify(m_pTable, stored.name, m_rec) ? 1 : 0;
+    // The property as stored now, with what the user changed laid over it; nothing
+    // changed, nothing written.
+    T_NLLP_D rec;
+    if (!CmdEditsToWrite(m_pTable, m_key, m_read, m_rec, rec)) return 1;
+    return write.Modify(m_pTable, stored.name, rec) ? 1 : 0;
   }
   return write.Add(m_pTable, m_rec) ? 1 : 0;
 }

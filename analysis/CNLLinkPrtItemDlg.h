@@ -7,7 +7,9 @@
 // Add mode (the default) writes a new record with TR_Add, on OK or on Apply (which keeps
 // the editor open in add mode; a second Apply of the same name is refused by the table).
 // Modify mode (SetModifyData before DoModal) rewrites the record found by the name the
-// stored record of its key has, so a renamed property keeps its key; Apply is disabled.
+// stored record of its key has, so a renamed property keeps its key, with the record as
+// stored then and what the user changed laid over it (CmdEditsToWrite; nothing changed:
+// nothing written); Apply is disabled.
 // DoModal gives IDOK when OK wrote the record, IDCANCEL otherwise.
 //
 // Rules kept here:
@@ -81,6 +83,9 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector, public CCm
   void UpdateHingeButton();
   void OnChangePropertyType();
   void OnChangeApplicationType();
+  // The user's choices of the types: the one shown chosen again changes nothing.
+  void OnChoosePropertyType();
+  void OnChooseApplicationType();
   void OnApply();
   void OnHinge();
   void OnUseMass();
@@ -101,6 +106,8 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector, public CCm
   // Binds the number fields (once, the controls made).
   void BindNumbers();
   int Selection() const;
+  // The property type the combo shows, -1 for none.
+  int ShownType() const;
 
   int m_nAppType = 0;
   int m_lin[NLLP_DOF_COUNT] = {};
@@ -108,6 +115,7 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector, public CCm
   CClassNllp* m_pTable = nullptr;
   UINT m_key = 0;
   T_NLLP_D m_rec;
+  T_NLLP_D m_read;  // the record given to modify
   T_NLLP_VD m_vd[NLLP_DOF_COUNT];
   T_NLLP_GAP m_gap[NLLP_DOF_COUNT];
   T_NLLP_HOOK m_hook[NLLP_DOF_COUNT];
@@ -115,6 +123,7 @@ class CNLLinkPrtItemDlg : public CDlgMove, public CDBUpdateConnector, public CCm
   T_NLLP_LRBI m_lrbi[NLLP_DOF_COUNT];
   T_NLLP_FPSI m_fpsi[NLLP_DOF_COUNT];
   int m_nCurType = 0;
+  int m_nShownType = -1;  // the property type the DOF values were set up for
   BOOL m_bModify = FALSE;
   int m_nOpenedElemType = 0;  // the element type the record had when the editor opened
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <sqlite3.h>
@@ -17,6 +18,7 @@
 #include "db/CClassMdul.h"
 #include "db/CClassMemb.h"
 #include "db/CClassNpln.h"
+#include "db/CClassPlan.h"
 #include "db/CClassPont.h"
 #include "db/CClassStor.h"
 #include "uiutil/CTBCommon.h"
@@ -115,12 +117,22 @@ T_STOR_D NumberedStory(const char* prefix, int i) {
   return s;
 }
 
-Building AddBuilding(CDBDoc& doc, const Size& size, const std::vector<UINT>& beamSects, std::vector<T_MEMB_D>* out) {
-  return AddBuilding(doc, size.stories, size.members, beamSects, out);
+Building AddBuilding(CDBDoc& doc, const Size& size, const std::vector<UINT>& beamSects, std::vector<T_MEMB_D>* out,
+                     const BuildingExtras& extras) {
+  return AddBuilding(doc, size.stories, size.members, beamSects, out, extras);
 }
 
+namespace {
+// A write the building needs that the model refuses: no figure is taken on what is left.
+void Written(bool ok, DB_CDataBase* db, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "the building's %s were refused: %s\n", what, db->GetLastRefusal().Text().c_str());
+  std::abort();
+}
+}  // namespace
+
 Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UINT>& beamSects,
-                     std::vector<T_MEMB_D>* out) {
+                     std::vector<T_MEMB_D>* out, const BuildingExtras& extras) {
   DB_CDataBase* db = doc.GetModelDB();
   auto* mdul = db->Table<CClassMdul>();
   auto* stor = db->Table<CClassStor>();
@@ -137,29 +149,39 @@ Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UI
   std::vector<std::pair<UINT, int>> plan{{CClassMdul::MAIN_TOWER, mainStories}};
   for (int t = 0; t < 2 && stories >= 30; ++t) {
     T_MDUL_D m;
-    m.name.Format("Tower%d", t + 2);
     const UINT key = mdul->GetNewKey();
-    mdul->TR_Add(m);
+    m.name.Format("Tower%u", key);  // the sample model has a Tower2 of its own
+    Written(mdul->TR_Add(m), db, "towers");
     b.towers.push_back(key);
     plan.emplace_back(key, side);
   }
   int index = 0;
   std::vector<UINT> towerOf;
   for (const auto& [tower, count] : plan) {
+    // A standard floor serves the stories of one tower: another tower's stories stand on
+    // a floor of their own.
+    UINT planKey = 1;
+    if (tower != CClassMdul::MAIN_TOWER) {
+      T_PLAN_D p;
+      p.name.Format("Tower%u floor", tower);
+      planKey = db->Table<CClassPlan>()->GetNewKey();
+      Written(db->Table<CClassPlan>()->TR_Add(p), db, "standard floors");
+    }
     CArray<T_STOR_D> recs;
     for (int i = 0; i < count; ++i) {
       T_STOR_D s = NumberedStory("S", index++);
       s.mdulKey = tower;
+      s.planKey = planKey;
       recs.Add(s);
     }
     const UINT first = stor->GetNewKey();
-    stor->TR_Add(recs, 0, tower);
+    Written(stor->TR_Add(recs, 0, tower), db, "stories");
     for (int i = 0; i < count; ++i) b.stories.push_back(first + (UINT)i), towerOf.push_back(tower);
     if (tower != CClassMdul::MAIN_TOWER) {
       T_MDUL_D m;
       mdul->Get(tower, m);
       m.startStorKey = b.stories[(size_t)side - 1];
-      mdul->TR_Modify(tower, m);
+      Written(mdul->TR_Modify(tower, m), db, "towers' first stories");
     }
   }
   const int perPlan = b.rows * b.cols;
@@ -173,13 +195,15 @@ Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UI
         pts.Add(p);
       }
   const UINT firstPoint = pont->GetNewKey();
-  pont->TR_Add(pts);
+  Written(pont->TR_Add(pts), db, "points");
   CArray<T_MEMB_D> ms;
   size_t beams = 0;
   auto add = [&](int type, UINT story, UINT a, UINT c) {
     T_MEMB_D m;
     m.type = type, m.storyKey = story, m.sectKey = 0;
-    if (type == 201 && !beamSects.empty()) m.sectKey = beamSects[beams++ % beamSects.size()];
+    if (type == 201 && !extras.beamNames.empty()) m.name = extras.beamNames[beams % extras.beamNames.size()];
+    if (type == 201 && !beamSects.empty()) m.sectKey = beamSects[beams % beamSects.size()];
+    if (type == 201) ++beams;
     m.points.Add(a);
     m.points.Add(c);
     ms.Add(std::move(m));
@@ -196,9 +220,15 @@ Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UI
         if (r + 1 < b.rows) add(201, s, p, p + (UINT)b.cols);
         if (below) add(101, s, p - (UINT)perPlan, p);
       }
+    if (extras.slabThik) {
+      T_MEMB_D m;
+      m.type = 301, m.storyKey = s, m.thikKey = extras.slabThik;
+      for (UINT p : {base, base + 1, base + (UINT)b.cols + 1, base + (UINT)b.cols}) m.points.Add(p);
+      ms.Add(std::move(m));
+    }
   }
   const UINT firstMemb = memb->GetNewKey();
-  memb->TR_Add(ms);
+  Written(memb->TR_Add(ms), db, "members");
   b.members = (int)ms.GetSize();
   if (out) {
     out->reserve(out->size() + (size_t)ms.GetSize());
@@ -308,7 +338,7 @@ BeamFrame AddFramePoints(CDBDoc& doc, int n, CArray<T_MEMB_D>& beams) {
       p.x = c, p.y = r, p.storyKey = f.story;
       pts.Add(p);
     }
-  pont->TR_Add(pts);
+  Written(pont->TR_Add(pts), db, "points");
   beams.RemoveAll();
   for (int r = 0; r < f.rows && beams.GetSize() < n; ++r)
     for (int c = 0; c + 1 < f.cols && beams.GetSize() < n; ++c) {
@@ -343,7 +373,7 @@ void AddSampleBeams(CDBDoc& doc, int n, UINT firstRow, std::vector<T_MEMB_D>* ou
         pts.Add(p);
       }
   const UINT base = pont->GetNewKey();
-  pont->TR_Add(pts);
+  Written(pont->TR_Add(pts), db, "points");
   const UINT perStory = (UINT)(rows * cols);
   CArray<T_MEMB_D> beams;
   for (int i = 0; i < n; ++i) {

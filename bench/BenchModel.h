@@ -130,10 +130,16 @@ struct Building {
   // A story near the middle of the main tower.
   UINT MidStory() const { return stories[stories.size() / 2]; }
 };
+// What a building may hold besides: its beams named (the names in turn; none: unnamed), and
+// a slab of that thickness on the first bay of every story (0: no slab).
+struct BuildingExtras {
+  std::vector<CString> beamNames;
+  UINT slabThik = 0;
+};
 Building AddBuilding(CDBDoc& doc, int stories, int members, const std::vector<UINT>& beamSects = {},
-                     std::vector<T_MEMB_D>* out = nullptr);
+                     std::vector<T_MEMB_D>* out = nullptr, const BuildingExtras& extras = {});
 Building AddBuilding(CDBDoc& doc, const Size& size, const std::vector<UINT>& beamSects = {},
-                     std::vector<T_MEMB_D>* out = nullptr);
+                     std::vector<T_MEMB_D>* out = nullptr, const BuildingExtras& extras = {});
 
 // Every table of a model file read, in sequence order, into plain vectors (a vector a
 // column: numbers, texts as strings, lists as byte vectors): what an open cannot do

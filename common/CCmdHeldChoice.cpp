@@ -7,8 +7,18 @@
 #include "afx/CListBox.h"
 #include "common/CmdText.h"
 
+void CCmdHeldChoice::Settle() const {
+  if (!m_live) return;
+  const std::vector<UINT>* live = m_live;
+  m_live = nullptr;
+  // Every choice is a member of a window, never const itself: its const readers take the
+  // choice the user made before they read it.
+  const_cast<CCmdHeldChoice*>(this)->Choose(*live);
+}
+
 void CCmdHeldChoice::Follow(const DB_CDataBase& db, const DB_CUpdateRecord& u) {
   if (!ClassId() || u.m_nClassID != ClassId()) return;
+  Settle();
   // The walk so far, for what the window shows from before it (Take after the walk): the
   // images of what it left chosen and of what is held are read.
   if (m_walk.IsEmpty()) {
@@ -22,11 +32,15 @@ void CCmdHeldChoice::Follow(const DB_CDataBase& db, const DB_CUpdateRecord& u) {
 }
 
 UINT CCmdHeldChoice::First() const {
+  Settle();
   const std::vector<UINT> live = m_held.Live();
   return live.empty() ? 0 : live.front();
 }
 
-BOOL CCmdHeldChoice::Take(const std::vector<UINT>& shown) { return TakeItems(shown, {}); }
+BOOL CCmdHeldChoice::Take(const std::vector<UINT>& shown) {
+  Settle();
+  return TakeItems(shown, {});
+}
 
 BOOL CCmdHeldChoice::TakeItems(const std::vector<UINT>& shown, const std::vector<CString>& texts) {
   // What the window showed, and what it left, both as the walk so far leaves them.
@@ -48,16 +62,23 @@ BOOL CCmdHeldChoice::TakeItems(const std::vector<UINT>& shown, const std::vector
 }
 
 void CCmdHeldChoice::Leave(const std::vector<UINT>& shown) {
+  Settle();
   m_left = shown;
   m_walk.Clear();
 }
 
 void CCmdHeldChoice::Choose(const std::vector<UINT>& shown) {
+  m_live = nullptr;
+  // The texts the user saw kept, found by key in one pass.
+  std::unordered_map<UINT, const CString*> textOf;
+  for (const auto& i : m_held.Items())
+    if (!i.waiting) textOf.emplace(i.key, &i.value);
   std::vector<CCmdHeldItems<CString>::Item> items;
+  items.reserve(shown.size());
   for (UINT k : shown) {
     CCmdHeldItems<CString>::Item item;
     item.key = k;
-    if (const auto* was = m_held.Find(k)) item.value = was->value;
+    if (const auto it = textOf.find(k); it != textOf.end()) item.value = *it->second;
     items.push_back(item);
   }
   m_held.Set(std::move(items));
@@ -84,6 +105,7 @@ std::vector<UINT> CCmdHeldChoice::Shown(const CListBox& list, std::vector<CStrin
 }
 
 BOOL CCmdHeldChoice::Take(const CListBox& list) {
+  Settle();
   if (!list.m_hWnd) return FALSE;
   std::vector<CString> texts;
   const std::vector<UINT> shown = Shown(list, &texts);
@@ -100,6 +122,7 @@ BOOL CCmdHeldChoice::Take(const CListBox& list) {
 }
 
 void CCmdHeldChoice::Restore(CListBox& list) {
+  Settle();
   if (!list.m_hWnd) return;
   std::unordered_map<DWORD_PTR, int> itemOf;
   for (int i = list.GetCount() - 1; i >= 0; --i) itemOf[list.GetItemData(i)] = i;
@@ -132,6 +155,7 @@ void CCmdHeldChoice::Restore(CListBox& list) {
 // ---- combos -----------------------------------------------------------------------------------
 
 BOOL CCmdHeldChoice::Take(const CComboBox& combo) {
+  Settle();
   if (!combo.m_hWnd) return FALSE;
   const int sel = combo.GetCurSel();
   std::vector<UINT> shown;
@@ -144,6 +168,7 @@ BOOL CCmdHeldChoice::Take(const CComboBox& combo) {
 }
 
 void CCmdHeldChoice::Restore(CComboBox& combo) {
+  Settle();
   if (!combo.m_hWnd) return;
   m_notShown.clear();
   int found = -1;
@@ -163,9 +188,13 @@ void CCmdHeldChoice::Restore(CComboBox& combo) {
 
 // ---- waiting items ------------------------------------------------------------------------------
 
-BOOL CCmdHeldChoice::HasLost() const { return m_held.HasWaiting() || !m_notShown.empty(); }
+BOOL CCmdHeldChoice::HasLost() const {
+  Settle();
+  return m_held.HasWaiting() || !m_notShown.empty();
+}
 
 CString CCmdHeldChoice::LostText() const {
+  Settle();
   CString text;
   for (const auto& i : m_held.Items()) {
     const bool lost = i.waiting || std::find(m_notShown.begin(), m_notShown.end(), i.key) != m_notShown.end();
@@ -177,6 +206,7 @@ CString CCmdHeldChoice::LostText() const {
 }
 
 BOOL CCmdHeldChoice::TakeUntold(CString& text) {
+  Settle();
   text.Empty();
   BOOL any = FALSE;
   for (auto& i : m_held.Items()) {

@@ -55,10 +55,20 @@ class CCmdHeldChoice {
   BOOL Take(const std::vector<UINT>& shown);
   void Leave(const std::vector<UINT>& shown);
   void Choose(const std::vector<UINT>& shown);
+  // The same choice, of keys read when the choice is next used rather than copied now (a
+  // selection the user grows row by row is not copied at each row): `shown` lives on and
+  // changes only by the user's choosing (ChooseLive or Choose again) until then.
+  void ChooseLive(const std::vector<UINT>& shown) { m_live = &shown; }
   // The user's own command took chosen records away: what the window left is the choice.
-  void Forget() { Choose(m_left); }
+  void Forget() {
+    Settle();
+    Choose(m_left);
+  }
   // The live items, in the user's order.
-  std::vector<UINT> Chosen() const { return m_held.Live(); }
+  std::vector<UINT> Chosen() const {
+    Settle();
+    return m_held.Live();
+  }
   UINT First() const;
 
   // ---- list boxes and combos (the item data) ----
@@ -80,6 +90,8 @@ class CCmdHeldChoice {
   BOOL TakeUntold(CString& text);
 
  private:
+  // A live choice (ChooseLive) taken as Choose takes it, before any use of the choice.
+  void Settle() const;
   std::vector<UINT> Shown(const CListBox& list, std::vector<CString>* texts) const;
   BOOL TakeItems(const std::vector<UINT>& shown, const std::vector<CString>& texts);
   CCmdHeldItems<CString> m_held;
@@ -88,4 +100,5 @@ class CCmdHeldChoice {
   std::vector<UINT> m_notShown;    // live items the last Restore found unlisted
   CCmdHeldItems<CString> m_caret;  // the caret the user set (at most one item)
   BOOL m_bCaretShown = TRUE;       // the caret's item was listed at the last Restore
+  mutable const std::vector<UINT>* m_live = nullptr;  // the keys of a choice not taken yet
 };

@@ -229,11 +229,17 @@ BOOL CCmdNumberFields::RefuseField(int nID, const CString& message) {
   return FALSE;
 }
 
+BOOL CCmdNumberFields::IsShownText(const EditField& f, CWnd* w) {
+  CString text;
+  w->GetWindowText(text);
+  return text == f.rule.Show(Get(f));
+}
+
 BOOL CCmdNumberFields::ReadTyped(const EditField& f, BOOL& changed, double& v) {
   changed = FALSE;
   CWnd* w = Edit(f.id);
   if (!IsReadable(f, w)) return TRUE;
-  if (w->SendMessage(EM_GETMODIFY) == 0) {
+  if (w->SendMessage(EM_GETMODIFY) == 0 || IsShownText(f, w)) {
     // A value the user left alone is kept, every bit; one outside the range (stored before
     // the range was declared) passes as the stored record's, and is asked for again as a
     // new record's.
@@ -287,7 +293,7 @@ BOOL CCmdNumberFields::PeekEdit(int nID, double& value) const {
   for (const EditField& f : m_edits) {
     if (f.id != nID) continue;
     CWnd* w = Edit(f.id);
-    if (!w || w->SendMessage(EM_GETMODIFY) == 0) {
+    if (!w || w->SendMessage(EM_GETMODIFY) == 0 || IsShownText(f, w)) {
       value = Get(f);
       return TRUE;
     }
@@ -350,7 +356,7 @@ BOOL CCmdNumberFields::ReadRow(CCmbBtnProp* pRow, double& value) {
     // A row left alone stands for its stored value (one outside the range: see ReadTyped);
     // a typed one kept through unit switches for the quantity typed.
     CCmdNumberRule::Verdict verdict = CCmdNumberRule::TAKEN;
-    if (!pRow->IsEdited()) {
+    if (!pRow->IsEdited() || pRow->GetTypedText() == CPropVariant(r.rule.ToCurrent(r.value)).ToText()) {
       verdict = JudgeUntouched(r.rule, r.value);
     } else if (const CString typed = pRow->GetTypedText(); r.typed.Holds(typed, DB_CurrentUnitCtrl())) {
       verdict = r.rule.JudgeStored(r.typed.Internal());
@@ -428,7 +434,7 @@ BOOL CCmdNumberFields::ReadCell(CGXGridWnd* pGrid, ROWCOL nRow, ROWCOL nCol, dou
   // A cell left alone stands for its stored value (one outside the range: see ReadTyped);
   // a typed one kept through unit switches for the quantity typed.
   CCmdNumberRule::Verdict verdict = CCmdNumberRule::TAKEN;
-  if (!pGrid->IsCellEdited(nRow, nCol)) {
+  if (!pGrid->IsCellEdited(nRow, nCol) || pGrid->GetValueRowCol(nRow, nCol) == c->rule.Show(value)) {
     verdict = JudgeUntouched(c->rule, value);
   } else if (const CString typed = pGrid->GetValueRowCol(nRow, nCol);
              c->row == nRow && c->typed.Holds(typed, DB_CurrentUnitCtrl())) {

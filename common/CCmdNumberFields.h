@@ -17,8 +17,9 @@
 //   shows reals. A grid cell shows CellText.
 // - "Changed" is what the user typed: an edit's modify flag (typing, Delete, a spin on its
 //   buddy), a property row's edited state, a grid cell's edited state (a typed edit, a
-//   paste, Delete). A field the user did not change keeps its value bit for bit; retyping
-//   the shown text is a change and stores the typed value. A value the user did not change
+//   paste, Delete), each with a text other than the one its value shows as. A field the
+//   user did not change keeps its value bit for bit: a text typed again as it was shown
+//   stands for the value it was shown for, not for the nearest value it reads as. A value the user did not change
 //   that lies outside the field's range (kept as stored when a model saved before the range
 //   was declared was opened) passes where the field is read, as it stands, while the bound
 //   values are a stored record's (the default): its table takes it back unchanged, so an
@@ -280,6 +281,9 @@ class CCmdNumberFields : public INumberFieldSet, public IDBUnitsFollower {
   // selected.
   void TakeBack(CWnd* w);
   EditField* FindEdit(int nID);
+  // The edit shows the text its value shows as (typed there again, or never changed): it
+  // stands for that value, every bit.
+  static BOOL IsShownText(const EditField& f, CWnd* w);
   // An edit read on commit: one the user can type into, or a disabled one its dialog stores.
   static BOOL IsReadable(const EditField& f, CWnd* w);
   CWnd* Edit(int nID) const;

@@ -57,9 +57,11 @@ DB_CRange Narrowed(const DB_CRange& r, double lo, double hi) {
   return n;
 }
 
+// A whole number without a point; a value that is none (kept as an older model stored
+// it) with its digits, never rounded to a whole one it is not.
 CString BoundText(double v, BOOL bWhole) {
   CString s;
-  if (bWhole && std::fabs(v) < 1e15)
+  if (bWhole && std::fabs(v) < 1e15 && v == std::trunc(v))
     s.Format("%.0f", v);
   else
     s = DB_FormatUnitValue(v);

@@ -80,7 +80,7 @@ BOOL CCmdPositionText::Peek(const CEdit& edit, double xyz[3]) const {
   if (!edit.m_hWnd) return FALSE;
   CString text;
   edit.GetWindowText(text);
-  if (m_bHeld && !edit.GetModify() && text == m_heldText) {
+  if (m_bHeld && text == m_heldText) {  // left alone, or typed again as shown
     for (int i = 0; i < 3; ++i) xyz[i] = m_held[i];
     return TRUE;
   }

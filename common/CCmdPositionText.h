@@ -8,10 +8,9 @@
 // - Read takes two or three numbers separated by a comma or blanks, the whole in optional
 //   parentheses; a left-out z is 0. Each must be a number the rule takes (a plain decimal,
 //   finite, inside the range once converted in); anything else reads nothing.
-// - Untouched: while the edit holds the text Put wrote and the user has not typed there
-//   (the edit's modify flag), Get gives the position Put was given, every digit, whatever
-//   the text rounds it to. Any typing makes Get read the text; retyping the shown text
-//   stores the typed value.
+// - Untouched: while the edit holds the text Put wrote (the user left it alone, or typed it
+//   again as it was shown), Get gives the position Put was given, every digit, whatever the
+//   text rounds it to. Another text typed makes Get read the text.
 // - Get refuses with the rule's one message (RefusalMessage of the label), taking the
 //   focus to the edit with its text selected; Peek answers without a word.
 // - Follow (the unit system changed; before: the units the text is in): the position Put

@@ -111,6 +111,8 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   virtual void OnRowWritten(ROWCOL, UINT, const Rec&) {}
   // A row's record, the one reader of a row.
   int RowToRecord(ROWCOL row, UINT& key, Rec& rec);
+  // The text is the one the stored record's field of column index shows as.
+  BOOL ShowsStoredText(int index, const Rec& stored, const CString& text);
   // Fills the row with a record and keeps its key with the row.
   void RecordToRow(ROWCOL row, UINT key, const Rec& rec);
   // A pasted row's record, under the key of the record the row replaces (0 for a new row).

@@ -20,6 +20,10 @@
 //   unless the user selected since, and the selection is in the user's order again.
 #pragma once
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 #include "common/CCmdDrawLock.h"
 #include "common/CCmdRecordGrid.h"
 #include "db/DBUnitText.h"
@@ -185,7 +189,7 @@ void CCmdRecordGrid<TTable>::RefillKeepingChoices() {
 template <class TTable>
 void CCmdRecordGrid<TTable>::OnChangedSelectionPublic(const UINT* keys, int count) {
   CTBCommon::OnChangedSelectionPublic(keys, count);
-  if (!m_bReplaying && !m_bShowingReplay) m_selChoice.Choose(m_selectedKeys.vec());
+  if (!m_bReplaying && !m_bShowingReplay) m_selChoice.ChooseLive(m_selectedKeys.vec());
 }
 
 // The rows of the records the user selected that a transaction brought back (a redo of
@@ -196,16 +200,26 @@ template <class TTable>
 void CCmdRecordGrid<TTable>::SelectChosenAgain() {
   BOOL back = FALSE;
   const std::vector<UINT> chosen = m_selChoice.Chosen();
+  std::unordered_set<UINT> selected(m_selectedKeys.begin(), m_selectedKeys.end());
   for (UINT k : chosen) {
     if (FindRecordByKey(k) < 1) continue;
-    if (std::find(m_selectedKeys.begin(), m_selectedKeys.end(), k) != m_selectedKeys.end()) continue;
+    if (!selected.insert(k).second) continue;
     m_selectedKeys.Add(k);
     back = TRUE;
   }
   if (back) {
-    const auto place = [&chosen](UINT k) { return std::find(chosen.begin(), chosen.end(), k) - chosen.begin(); };
-    std::stable_sort(m_selectedKeys.begin(), m_selectedKeys.end(),
-                     [&place](UINT a, UINT b) { return place(a) < place(b); });
+    // Each key at its first place in the choice; a key the user did not choose after them.
+    std::unordered_map<UINT, size_t> placeOf;
+    for (size_t i = 0; i < chosen.size(); ++i) placeOf.emplace(chosen[i], i);
+    std::vector<std::pair<size_t, UINT>> placed;
+    placed.reserve(m_selectedKeys.vec().size());
+    for (UINT k : m_selectedKeys) {
+      const auto it = placeOf.find(k);
+      placed.emplace_back(it == placeOf.end() ? chosen.size() : it->second, k);
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < placed.size(); ++i) m_selectedKeys[(INT_PTR)i] = placed[i].second;
     ShowSelected();
     CheckCurrentRow();
   }

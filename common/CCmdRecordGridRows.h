@@ -21,12 +21,19 @@
 
 // The record the row shows (the table's record of the row's key, every field the row does
 // not show included; a new row's is the record's initial value) with what the user changed
-// written over it. The user changed a number cell when it was edited (a number retyped is
-// stored as typed), any other cell when it was edited or no longer shows its stored field's
-// text; a cell left alone keeps its field bit for bit (no rounding through the text it
+// written over it. The user changed a number cell when it was edited to a text other than
+// the one its stored value shows as (a number typed again as shown keeps its value, every
+// bit), any other cell when it was edited or no longer shows its stored field's text; a cell left alone keeps its field bit for bit (no rounding through the text it
 // shows), and a number cell of a new row left empty keeps the initial value. A changed
 // number cell must pass the column's check (ValidateField): else 0, with its refusal as the
 // warning text and the cell current. The key is the row's (GetRowKey), never a cell's text.
+template <class TTable>
+BOOL CCmdRecordGrid<TTable>::ShowsStoredText(int index, const Rec& stored, const CString& text) {
+  CString shown;
+  FieldToText(index, stored, shown);
+  return text == shown;
+}
+
 template <class TTable>
 int CCmdRecordGrid<TTable>::RowToRecord(ROWCOL row, UINT& key, Rec& rec) {
   if (row == 0 || IsAppendRow(row) || row > GetRowCount()) return 0;
@@ -43,6 +50,7 @@ int CCmdRecordGrid<TTable>::RowToRecord(ROWCOL row, UINT& key, Rec& rec) {
     const BOOL edited = c && IsCellEdited(row, c);
     if (GetColumnRule(i).IsValid()) {
       if (!edited && (hasStored || text.IsEmpty())) continue;
+      if (hasStored && ShowsStoredText(i, stored, raw)) continue;
       if (!ValidateField(raw, i)) {
         if (c) SetCurrentCell(row, c);
         return 0;
@@ -87,8 +95,9 @@ void CCmdRecordGrid<TTable>::RecordToRow(ROWCOL row, UINT key, const Rec& rec) {
 }
 
 // The texts pasted are checked as typed ones (a number column's empty text too). A row
-// replacing a record starts from the stored record: a number column the paste left alone
-// keeps its value bit for bit, and a field no column shows is kept.
+// replacing a record starts from the stored record: a number column the paste left alone,
+// or gave the text its stored value shows as, keeps its value bit for bit, and a field no
+// column shows is kept.
 template <class TTable>
 int CCmdRecordGrid<TTable>::StringsToRecord(CStringArray& strings, CUIntArray& map, UINT& key, Rec& rec) {
   if (!ValidateRecord(strings, map)) return 0;
@@ -111,7 +120,7 @@ int CCmdRecordGrid<TTable>::StringsToRecord(CStringArray& strings, CUIntArray& m
   for (int i = 1; i < GetColInfoCount(); ++i) {
     CString text = StringAt(strings, map, i);
     const ROWCOL c = i < map.GetSize() ? (ROWCOL)map[i] : 0;
-    if (GetColumnRule(i).IsValid() && hasStored && !(c && IsPastedColumn(c))) {
+    if (GetColumnRule(i).IsValid() && hasStored && (!(c && IsPastedColumn(c)) || ShowsStoredText(i, stored, text))) {
       CopyField(i, stored, rec);
       continue;
     }

@@ -24,12 +24,12 @@ CString Format(const char* format, ...) {
 }
 
 namespace {
-// One conversion (spec: "%.3g") with its value, as printf writes it.
-std::string One(const std::string& spec, char conv, const Arg& a) {
+// One conversion (its directive, such as "%.3g") with its value, as printf writes it.
+std::string One(const std::string& directive, char conv, const Arg& a) {
   if (a.kind == Arg::REAL && !std::isfinite(a.real)) return DB_FormatUnitValue(a.real).str();
   char buf[512];
   int n = -1;
-  const char* f = spec.c_str();
+  const char* f = directive.c_str();
   switch (a.kind) {
     case Arg::INT: n = std::snprintf(buf, sizeof buf, f, (int)a.whole); break;
     case Arg::UINT: n = std::snprintf(buf, sizeof buf, f, (unsigned)a.uwhole); break;

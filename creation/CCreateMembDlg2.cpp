@@ -248,6 +248,11 @@ void CCreateMembDlg2::FillCombos() {
   m_cbSect.SubclassDlgItem(IDC_CM_SECT, this);
   m_cbThik.SubclassDlgItem(IDC_CM_THIK, this);
   m_cbStairThik.SubclassDlgItem(IDC_CM_STAIR_THIK, this);
+  // A thickness changed elsewhere: the equivalent thickness computed from it follows (the
+  // user's own stays).
+  m_cbStairThik.SetOnFollowed([this] {
+    if (IsDlgButtonChecked(IDC_CM_STAIR_EQ_USER) != BST_CHECKED) ComputeStairThickness();
+  });
   for (int type : kMembTypes) CDlgUtil::CobxAddItem(&m_cbMembType, CClassMemb::GetMembTypeName(type), (DWORD_PTR)type);
   for (int beta : kBetas) CDlgUtil::CobxAddItem(&m_cbBeta, Number(beta), (DWORD_PTR)beta);
   for (const Release& r : kReleases)
@@ -478,7 +483,7 @@ void CCreateMembDlg2::ComputeStairThickness() {
   if (!PeekEdit(IDC_CM_STAIR_WIDTH, w)) w = 0.0;
   if (!PeekEdit(IDC_CM_STAIR_HEIGHT, h)) h = 0.0;
   if (w + h == 0.0) return;
-  m_stairT = CClassStik::GetConvertThickness(w, h, t);
+  m_stairT = CClassStik::GetEquivalentThickness(*thik, key, w, h);
   ShowEdit(IDC_CM_STAIR_EQ);
 }
 

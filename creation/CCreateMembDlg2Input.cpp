@@ -3,6 +3,7 @@
 // CCreateMembDlg2Request.cpp.
 #include <cmath>
 #include "afx/AfxMessageBox.h"
+#include "common/CCmdNumberRule.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "creation/CCreateMembDlg2.h"
@@ -397,7 +398,9 @@ BOOL CCreateMembDlg2::CheckZLevelBoundInCurPlan(double z) const {
   if (stor->Get(story, s) && plan->Get(s.planKey, p)) planName = p.name;
   CString label;
   label.Format("%s(%s)", (LPCTSTR)stor->GetName(story), (LPCTSTR)planName);
-  AfxMessageBox(CmdText("IDS_WG_CMD_MC_ERROR_Z_OUT_OF_BOUND_STORY_g_s", level, (LPCTSTR)label), 0, 0);
+  // The level in the unit the user types coordinates in.
+  const double shown = CCmdNumberRule::Real(UNIT_LENGTH, DB_CRange()).ToCurrent(level);
+  AfxMessageBox(CmdText("IDS_WG_CMD_MC_ERROR_Z_OUT_OF_BOUND_STORY_g_s", shown, (LPCTSTR)label), 0, 0);
   return FALSE;
 }
 

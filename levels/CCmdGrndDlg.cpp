@@ -4,6 +4,7 @@
 #include "afx/CDataExchange.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdModel.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdText.h"
 #include "db/CClassGrnd.h"
 #include "db/CClassMctl.h"
@@ -71,10 +72,9 @@ void CCmdGrndDlg::Data2Dlg() {
   // changes them writes the record.
   m_grnd.Initialize();
   t.grnd->Get(m_grnd);
-  m_nOldStoryNum = m_grnd.basementCount;
-  m_dOldGL = m_grnd.groundLevel;
   if (!t.mctl->Get(m_mctl)) m_mctl.Initialize();
-  m_nOldReleaseNum = m_mctl.releasedBasementStories;
+  m_grndRead = m_grnd;
+  m_mctlRead = m_mctl;
   m_editStoryNum.Initialize(IDC_CMD_EDIT_STORY_NUM, this, 0, GetMaxBasement());
   m_editReleaseNum.Initialize(IDC_CMD_EDIT_RELEASE_NUM, this, 0, m_grnd.basementCount);
   ShowEdits();
@@ -105,11 +105,17 @@ void CCmdGrndDlg::OnOK() {
   if (!Dlg2Data()) return;
   Tables t = GetTables();
   if (!t.grnd) return;
-  if (m_grnd.basementCount == m_nOldStoryNum && m_grnd.groundLevel == m_dOldGL &&
-      m_mctl.releasedBasementStories == m_nOldReleaseNum) {
+  // The records as stored now, with the user's changes laid over them.
+  T_GRND_D grnd;
+  T_MCTL_D mctl;
+  const BOOL grndChanged = CmdEditsToWrite(t.grnd, 1, m_grndRead, m_grnd, grnd);
+  const BOOL mctlChanged = CmdEditsToWrite(t.mctl, 1, m_mctlRead, m_mctl, mctl);
+  if (!grndChanged && !mctlChanged) {
     EndDialog(IDOK);
     return;
   }
+  if (!grndChanged && !t.grnd->Get(grnd)) grnd = m_grnd;
+  if (!mctlChanged && !t.mctl->Get(mctl)) mctl = m_mctl;
   // The counts' rules are the tables' (the released basement stories within the basement
   // stories, those within the main tower's stories): a count that breaks one is told in
   // their words, the focus on its edit.
@@ -117,5 +123,5 @@ void CCmdGrndDlg::OnOK() {
       {DB_WRITE_RULE, nullptr, CMD_WRITE_SAID, IDC_CMD_EDIT_RELEASE_NUM, "releasedBasementStories"},
       {DB_WRITE_RULE, nullptr, CMD_WRITE_SAID, IDC_CMD_EDIT_STORY_NUM, "basementCount"},
   };
-  if (CCmdWrite(*this, kWords).AddAll(t.grnd, &m_grnd, &m_mctl)) EndDialog(IDOK);
+  if (CCmdWrite(*this, kWords).AddAll(t.grnd, &grnd, &mctl)) EndDialog(IDOK);
 }

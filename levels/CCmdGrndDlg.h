@@ -1,7 +1,9 @@
 // The basement dialog: the number of basement stories and the outdoor ground level (the
 // basement record T_GRND_D) and the number of basement stories released from the lateral
 // restraint (T_MCTL_D::releasedBasementStories). OK writes both records in one transaction
-// (CClassGrnd::TR_Add_All); OK without a change writes nothing.
+// (CClassGrnd::TR_Add_All), each as stored when OK is pressed with what the user changed
+// laid over it (CmdEditsToWrite): a field another writer changed while the dialog was open
+// keeps that change. OK without a change writes nothing.
 //
 // The three values are number fields (CCmdNumberFields): the basement count a whole number
 // from 0 to the main tower's stories above the base story (its spin's limits), the released
@@ -62,13 +64,9 @@ class CCmdGrndDlg : public CDlgMove, public CCmdNumberFields {
   CEditSpinEx m_editReleaseNum;
   CTextUnit m_textGLUnit;
 
-  // What OK writes; the bound values of the three fields.
-  T_GRND_D m_grnd;
-  T_MCTL_D m_mctl;
-  // As read when the dialog opened.
-  int m_nOldStoryNum = 0;
-  double m_dOldGL = 0.0;
-  int m_nOldReleaseNum = 0;
+  // The bound values of the three fields, and the records as read when the dialog opened.
+  T_GRND_D m_grnd, m_grndRead;
+  T_MCTL_D m_mctl, m_mctlRead;
   BOOL m_bInitializing = TRUE;
 
   DECLARE_MESSAGE_MAP()

@@ -194,15 +194,18 @@ void CCmdPlanStoryDlgPlan::Data2Dlg() {
 
 int CCmdPlanStoryDlgPlan::Dlg2Data() {
   if (!ReadEdits()) return 0;
+  // A combo showing no choice (the load type, hidden, cleared under a diaphragm) stands for
+  // the value of the record shown.
+  const T_PLAN_D shown = m_rec;
   m_rec.Initialize();
   CString name;
   GetDlgItemText(IDC_PSD_PLAN_NAME, name);
   name = CCmdName::Trim(name);
   m_rec.name = name;
   GetDlgItemText(IDC_PSD_PLAN_SUFFIX, m_strSuffix);
-  m_rec.wallType = (int)CDlgUtil::CobxGetItemDataByCurSel(Combo(this, IDC_PSD_PLAN_WALL), (DWORD_PTR)m_rec.wallType);
-  m_rec.slabType = (int)CDlgUtil::CobxGetItemDataByCurSel(Combo(this, IDC_PSD_PLAN_SLAB), (DWORD_PTR)m_rec.slabType);
-  m_rec.loadType = (int)CDlgUtil::CobxGetItemDataByCurSel(Combo(this, IDC_PSD_PLAN_LOAD), 0);
+  m_rec.wallType = (int)CDlgUtil::CobxGetItemDataByCurSel(Combo(this, IDC_PSD_PLAN_WALL), (DWORD_PTR)shown.wallType);
+  m_rec.slabType = (int)CDlgUtil::CobxGetItemDataByCurSel(Combo(this, IDC_PSD_PLAN_SLAB), (DWORD_PTR)shown.slabType);
+  m_rec.loadType = (int)CDlgUtil::CobxGetItemDataByCurSel(Combo(this, IDC_PSD_PLAN_LOAD), (DWORD_PTR)shown.loadType);
   if (!IsDiaphragm(m_rec.slabType)) {
     for (int i = 0; i < 3; ++i) m_rec.stiffFactors[i] = m_factors[i];
     m_rec.useMctlMeshSize = IsDlgButtonChecked(IDC_PSD_PLAN_USE_MESH) ? 1 : 0;

@@ -308,14 +308,14 @@ void CCmdPlanStoryDlgStor::ShowStory(UINT key) {
 // one brings that selection back (the redo of what an undo took away) and the grid selects
 // it again, it is the selection again, alone, and shown.
 void CCmdPlanStoryDlgStor::TakeBackLostSelection(const CUIntArray& lost, const CUIntArray& after) {
-  const auto holds = [](const CUIntArray& keys, UINT k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
   if (!lost.IsEmpty() && !after.IsEmpty()) {
     m_lostStories.Copy(lost);
     return;
   }
   if (m_lostStories.IsEmpty() || after.GetSize() <= m_lostStories.GetSize()) return;
+  const std::unordered_set<UINT> afterSet(after.begin(), after.end());
   for (UINT k : m_lostStories)
-    if (!holds(after, k)) return;
+    if (!afterSet.count(k)) return;
   CUIntArray back;
   back.Copy(m_lostStories);
   m_lostStories.RemoveAll();
@@ -400,9 +400,8 @@ void CCmdPlanStoryDlgStor::Follow(const DB_CDataBase& db) {
     // the grid gave back by itself (a story an undo brought back, which the redo takes
     // away again) leaves as it came, and the controls show again the story they showed
     // before, with what the user typed for it.
-    const BOOL told = std::all_of(before.begin(), before.end(), [this](UINT k) {
-      return std::find(m_toldStories.begin(), m_toldStories.end(), k) != m_toldStories.end();
-    });
+    const std::unordered_set<UINT> toldSet(m_toldStories.begin(), m_toldStories.end());
+    const BOOL told = std::all_of(before.begin(), before.end(), [&toldSet](UINT k) { return toldSet.count(k) != 0; });
     // The grid replays on its own, not as a mirror of the dispatch: only while the tower
     // stays (a tower entry shows it afresh). The row in place of a lost selection is
     // selected within the replay: what the transaction left selected.

@@ -50,11 +50,25 @@ UINT T_STOR_D::*MemberField(int index) {
     default: return nullptr;
   }
 }
-// The material key a cell of the "all" or a member-type column shows (0: none).
+// The kind of CClassStor::GetMatlK a member-type column shows; -1 for a column without a
+// field.
+int MemberKind(int index) {
+  switch (index) {
+    case G::COL_COLUMN: return 1;
+    case G::COL_BEAM: return 2;
+    case G::COL_WALL: return 3;
+    case G::COL_S_BEAM: return 6;
+    case G::COL_BRACE: return 5;
+    case G::COL_SLAB: return 4;
+    default: return -1;
+  }
+}
+// The material key a cell of the "all" or a member-type column shows (0: none): the "all"
+// key, or the material the story gives its members of the column's type.
 UINT MaterialKeyOf(const T_STOR_D& rec, int index) {
   if (index == G::COL_ALL) return rec.allMatlKey;
-  UINT T_STOR_D::*f = MemberField(index);
-  return f ? rec.*f : 0;
+  const int kind = MemberKind(index);
+  return kind >= 0 ? CClassStor::AppliedMatlOf(rec, kind) : 0;
 }
 
 // One material for all members: every member type takes it.
@@ -237,6 +251,13 @@ BOOL CCmdPlanStoryGridMatl::OnEndEditing(ROWCOL row, ROWCOL col) {
   return CCmdTowerStoryGrid::OnEndEditing(row, col);
 }
 
+// A pasted "all" text that the cell showed already is no choice: the member cells keep
+// what they show (a row copied and pasted back stores what it showed).
+void CCmdPlanStoryGridMatl::OnPastedCellShown(ROWCOL row, ROWCOL col) {
+  if (GetIndexForColumn(col) == COL_ALL && GetValueRowCol(row, col) == GetTextBeforePaste()) EnableMemberCells(row);
+  else SyncMaterialCells(row, col);
+}
+
 // ---- writes -------------------------------------------------------------------------------
 
 int CCmdPlanStoryGridMatl::AddRecords(CPtrArray&, CPtrArray&) { return 0; }
@@ -248,16 +269,27 @@ T_STOR_D CCmdPlanStoryGridMatl::RecordToWrite(UINT key, const T_STOR_D& rec) {
   T_STOR_D r;
   if (!GetStored(key, r)) {
     r = rec;
-  } else {
-    const T_STOR_D& shown = rec;
+    SpreadAllMaterial(r);
+    return r;
+  }
+  // rec holds the stored fields where the row's cells show them unchanged (RowToRecord).
+  const T_STOR_D stored = r;
+  const T_STOR_D& shown = rec;
+  r.masterStory = shown.masterStory;
+  r.bendFactor = shown.bendFactor;
+  const BOOL allChosen = shown.singleMatl != stored.singleMatl || shown.allMatlKey != stored.allMatlKey;
+  for (int i = COL_FIRST_MEMBER; i <= COL_LAST_MEMBER; ++i) {
+    UINT T_STOR_D::*f = MemberField(i);
+    if (!f) continue;
+    // A member type left alone while the single material ends keeps the material it took.
+    const BOOL untouched = shown.*f == stored.*f;
+    r.*f = allChosen && untouched ? CClassStor::AppliedMatlOf(stored, MemberKind(i)) : shown.*f;
+  }
+  if (allChosen) {  // the "all" cell chosen: a material (or "None") for all members, or "Variable"
     r.singleMatl = shown.singleMatl;
     r.allMatlKey = shown.allMatlKey;
-    for (int i = COL_FIRST_MEMBER; i <= COL_LAST_MEMBER; ++i)
-      if (UINT T_STOR_D::*f = MemberField(i)) r.*f = shown.*f;
-    r.masterStory = shown.masterStory;
-    r.bendFactor = shown.bendFactor;
+    SpreadAllMaterial(r);
   }
-  SpreadAllMaterial(r);
   return r;
 }
 

@@ -16,15 +16,17 @@
 //   the "all" cell). A text the cell does not offer (a steel or SRC material, a material
 //   the model does not hold, any other text) is refused with
 //   "IDS_WG_CMD_MC_ERROR_Invalid_Input", typed or pasted.
-// - A member-type cell shows the key the story holds for its type, whatever the "all" cell
-//   reads (a story stored with one material for all members and no "all" key keeps its
-//   member keys, as the levels dialog's material page stores a story). The member-type
-//   cells of a row are enabled exactly while its "all" cell reads "Variable". Choosing a
-//   material (or "None") in the "all" cell shows it in every member-type cell; choosing
-//   "Variable" leaves them showing what they showed. A row is stored as it shows: with a
-//   material (or "None") chosen for all members, singleMatl is 1 and the six member keys
-//   are the "all" key; under "Variable" singleMatl is 0 and each member type keeps the key
-//   its cell shows.
+// - A member-type cell shows the material the story gives its members of that type
+//   (CClassStor::GetAppliedMatlK: the "all" material while the story has one, else the
+//   type's own key; a story with singleMatl 1 and no "all" key shows its member keys). The
+//   member-type cells of a row are enabled exactly while its "all" cell reads "Variable".
+//   Choosing a material (or "None") in the "all" cell shows it in every member-type cell;
+//   choosing "Variable" leaves them showing what they showed. A row is stored as it shows,
+//   and a row committed unchanged stores nothing new: with a material (or "None") chosen
+//   for all members, singleMatl is 1 and the six member keys are the "all" key; "Variable"
+//   chosen, singleMatl is 0 and each member type keeps the material its cell shows; an
+//   "all" cell left alone leaves singleMatl, the "all" key and every member key the user did
+//   not change as stored.
 // - A row is saved over the stored story: only the concrete materials, the master-story
 //   flag and the bending factor are written; the steel and SRC materials (set on the levels
 //   dialog's material page) and every other field stay, and a bending factor whose cell
@@ -99,7 +101,7 @@ class CCmdPlanStoryGridMatl : public CCmdTowerStoryGrid {
   // The cells follow the edited one before its row is written, and each pasted one before
   // the next cell of its row is judged.
   BOOL OnEndEditing(ROWCOL nRow, ROWCOL nCol) override;
-  void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol) override { SyncMaterialCells(nRow, nCol); }
+  void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol) override;
 
  private:
   // The material choices: "None" and the concrete materials, each followed by "\n".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "afx/AfxMessageBox.h"
 #include "afx/AfxSystem.h"
 #include "afx/AfxWinDefs.h"
 #include "common/CCmdWrite.h"
@@ -35,6 +36,13 @@ const CCmdStorMatlGrid::Column CCmdStorMatlGrid::m_columns[MATL_COLS + 1] = {
 };
 
 const char* const CCmdStorMatlGrid::m_typeCodes[TYPE_COUNT] = {"C", "S", "SRC"};
+
+int CCmdStorMatlGrid::MatlKindOf(int nCol) {
+  // The kinds of CClassStor::GetMatlK, column by column: column, wall, beam, secondary beam,
+  // slab, brace; steel; SRC column, SRC beam.
+  static const int kKinds[MATL_COLS + 1] = {-1, 1, 3, 2, 6, 4, 5, 10, 20, 21};
+  return nCol >= 1 && nCol <= MATL_COLS ? kKinds[nCol] : -1;
+}
 
 namespace {
 
@@ -257,7 +265,7 @@ const DB_CFlatField& CCmdStorMatlGrid::MaterialField(int nCol) {
 CString CCmdStorMatlGrid::MaterialText(const T_STOR_D& story, int nCol) const {
   T_MATL_D m;
   m.Initialize();
-  if (m_pMatl && m_pMatl->Get(*static_cast<const UINT*>(MaterialField(nCol).Addr(&story)), m)) return m.name;
+  if (m_pMatl && m_pMatl->Get(CClassStor::AppliedMatlOf(story, MatlKindOf(nCol)), m)) return m.name;
   return CString();
 }
 
@@ -288,21 +296,15 @@ int CCmdStorMatlGrid::ApplyMaterials() {
   CUIntArray keys;
   m_pStor->GetKeyListReverse(keys, m_nTower);
   CArray<T_STOR_D> recs;
+  CStringArray ended;
   BOOL changed = FALSE;
   for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
     T_STOR_D s;
     s.Initialize();
     m_pStor->Get(keys[i], s);
-    ROWCOL row = (ROWCOL)i + HEADER_ROWS;
-    for (int c = 1; c <= MATL_COLS; ++c) {
-      CString name = GetValueRowCol(row, (ROWCOL)c);
-      UINT key = m_pMatl ? m_pMatl->GetKey(name) : 0;
-      UINT& field = *static_cast<UINT*>(MaterialField(c).Addr(&s));
-      if (field != key) {
-        field = key;
-        changed = TRUE;
-      }
-    }
+    const T_STOR_D before = s;
+    if (ApplyChoices(keys[i], (ROWCOL)i + HEADER_ROWS, before, s)) ended.Add(s.name);
+    changed = changed || !DB_SameRecord(T_STOR_D::Desc(), &before, &s);
     recs.Add(s);
   }
   if (!changed) {
@@ -313,7 +315,40 @@ int CCmdStorMatlGrid::ApplyMaterials() {
   static const CCmdWriteWord kRefused[] = {{DB_WRITE_OK, "IDS_CMD_STORY_MATL_APPLY_REFUSED"}};
   if (!CCmdWrite(this, kRefused).Modify2(m_pStor, keys, recs)) return 0;
   m_chosen.Clear();  // applied: what the cells show is stored
+  if (!ended.IsEmpty()) {
+    CString stories;
+    for (INT_PTR i = 0; i < ended.GetSize(); ++i) stories += (i ? ", " : "") + ended[i];
+    CString text;
+    text.Format(CmdText("IDS_CMD_STORY_MATL_ALL_ENDED_s"), stories.c_str());
+    AfxMessageBox(text, MB_ICONINFORMATION);
+  }
   return 1;
+}
+
+BOOL CCmdStorMatlGrid::ApplyChoices(UINT story, ROWCOL row, const T_STOR_D& before, T_STOR_D& s) {
+  BOOL endsAll = FALSE;
+  BOOL chosen[MATL_COLS + 1] = {};
+  const auto* held = m_chosen.Find(story);
+  for (int c = 1; c <= MATL_COLS; ++c) {
+    // Only a cell the user chose in, its choice live (one waiting shows the stored one).
+    const auto choice = held ? held->value.find(c) : Choices::const_iterator();
+    if (!held || choice == held->value.end() || choice->second.Live().empty()) continue;
+    const UINT key = m_pMatl ? m_pMatl->GetKey(GetValueRowCol(row, (ROWCOL)c)) : 0;
+    const int kind = MatlKindOf(c);
+    if (key == CClassStor::AppliedMatlOf(before, kind)) continue;  // what applies chosen again
+    *static_cast<UINT*>(MaterialField(c).Addr(&s)) = key;
+    chosen[c] = TRUE;
+    endsAll = endsAll || (CClassStor::IsConcreteMatlKind(kind) && before.singleMatl == 1 && before.allMatlKey);
+  }
+  if (!endsAll) return FALSE;
+  // A material of its own chosen for one kind ends the story's single material: every other
+  // concrete kind keeps the material it took from it.
+  for (int c = 1; c <= MATL_COLS; ++c)
+    if (!chosen[c] && CClassStor::IsConcreteMatlKind(MatlKindOf(c)))
+      *static_cast<UINT*>(MaterialField(c).Addr(&s)) = CClassStor::AppliedMatlOf(before, MatlKindOf(c));
+  s.singleMatl = 0;
+  s.allMatlKey = 0;
+  return TRUE;
 }
 
 // ---- cells, keys, selection ---------------------------------------------------------------

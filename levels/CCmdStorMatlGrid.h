@@ -9,9 +9,13 @@
 // its rows are no records, and edits stay in the cells until ApplyMaterials writes the whole
 // tower in one TR_Modify2 (only when a key changed).
 //
-// A cell shows what the story holds: its material by name whatever its type, nothing for
-// a story without one (key 0), whose members of that kind take no material from it.
-// Applying writes the key of the cell's name (0 for an empty cell).
+// A cell shows the material the story gives its members of the column's kind, by name
+// whatever its type (CClassStor::GetAppliedMatlK: the story's single material in the
+// concrete columns while the story has one), nothing for none. Applying writes only the
+// cells the user chose, and only where the choice differs from what the cell showed: a
+// material chosen for one concrete kind of a story that has a single material ends the
+// single material (singleMatl 0), every other concrete kind keeping the material it took
+// from it, and the apply tells so once ("IDS_CMD_STORY_MATL_ALL_ENDED_s", the stories).
 //
 // ApplyMaterials answers 0 when the table refused the transaction, told
 // ("IDS_CMD_STORY_MATL_APPLY_REFUSED", common/CCmdWrite.h; the edits stay in the cells), so
@@ -83,6 +87,8 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
   int ApplyMaterials();
   // One entry of a transaction's list (stories, materials), before the refresh.
   void Follow(const DB_CDataBase& db, const DB_CUpdateRecord& u);
+  // The kind of CClassStor::GetMatlK a material column (1 to MATL_COLS) shows; -1 for none.
+  static int MatlKindOf(int nCol);
 
   UINT GetTower() const { return m_nTower; }
   int GetStoryCount() const { return m_nStories; }
@@ -122,6 +128,9 @@ class CCmdStorMatlGrid : public CTBBrowserWndEx {
   BOOL BuildPasteRows(const CGXRange& range, std::vector<std::vector<CString>>& rows, ROWCOL& top);
   // The kept choices shown again after the rows were read (ShowTowerAgain).
   void ShowChoicesAgain();
+  // The choices kept for a story (its row) written over its record s (before: as stored);
+  // TRUE when one of them ended the story's single material.
+  BOOL ApplyChoices(UINT story, ROWCOL row, const T_STOR_D& before, T_STOR_D& s);
   // "story, column" as the user reads the cell's place.
   CString CellPlace(ROWCOL nRow, int nCol);
 

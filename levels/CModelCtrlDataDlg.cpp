@@ -3,6 +3,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CWinApp.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
 #include "db/CClassMctl.h"
 #include "db/CDBDoc.h"
@@ -47,6 +48,7 @@ CModelCtrlDataDlg::CModelCtrlDataDlg(int nFirstTab, CWnd* pParent)
   m_pDetail->SetData(&m_mctl.detail);
   m_pGround->SetData(&m_mctl.ugStory);
   if (CClassMctl* mctl = CmdModelTable<CClassMctl>()) mctl->Get(m_mctl);
+  m_read = m_mctl;
 }
 
 CModelCtrlDataDlg::CModelCtrlDataDlg(CWnd* pParent) : CModelCtrlDataDlg(TAB_GLOBAL, pParent) {}
@@ -102,7 +104,9 @@ void CModelCtrlDataDlg::OnSelchangeTab2(NMHDR*, LRESULT* pResult) { *pResult = 0
 int CModelCtrlDataDlg::Write() {
   if (!Dlg2Data()) return 0;
   CClassMctl* mctl = CmdModelTable<CClassMctl>();
-  return mctl && CCmdWrite(this).Add(mctl, m_mctl) ? 1 : 0;
+  if (!mctl) return 0;
+  T_MCTL_D rec;
+  return !CmdEditsToWrite(mctl, 1, m_read, m_mctl, rec) || CCmdWrite(this).Add(mctl, rec) ? 1 : 0;
 }
 
 void CModelCtrlDataDlg::OnOK() {

@@ -7,7 +7,9 @@
 // Leaving a tab reads that page into the copy and is refused while the page refuses its
 // input. OK, or the button that goes on to the standard floors and stories (which then
 // closes the dialog and sends command 32776 to the main window), reads the page shown and
-// writes the whole copy with one CClassMctl::TR_Add; a write the database refuses is told
+// writes the record as stored then with the fields the user changed in the copy laid over
+// it (CmdEditsToWrite), with one CClassMctl::TR_Add, nothing when the user changed nothing;
+// a write the database refuses is told
 // (common/CCmdWrite.h), keeps the dialog open and sends nothing. Cancel writes nothing.
 //
 // Nothing in the module opens this dialog: the application constructs it (with the tab to
@@ -56,6 +58,7 @@ class CModelCtrlDataDlg : public CDlgMove {
   int Write();
 
   T_MCTL_D m_mctl;
+  T_MCTL_D m_read;  // as read when the dialog was made
   int m_nFirstTab;
   CDlgTabCtrl m_tab;
   std::unique_ptr<CModelCtrlDataGlobalDlg> m_pGlobal;

@@ -5,6 +5,7 @@
 #include "afx/CDataExchange.h"
 #include "analysis/CEtcPzefDlg.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassMctl.h"
@@ -109,6 +110,7 @@ BOOL CModelCtrlDlg::OnInitDialog() {
   CDlgMove::OnInitDialog();
   CClassMctl* mctl = CmdModelTable<CClassMctl>();
   if (!mctl || !mctl->Get(m_mctl)) m_mctl.Initialize();
+  m_read = m_mctl;
   InitCtrl();
   Data2Dlg();
   return TRUE;
@@ -171,6 +173,7 @@ void CModelCtrlDlg::OnChangeCode() {
 int CModelCtrlDlg::Data2Dlg() {
   CDlgUtil::CobxSetCurSelItemData(&m_cobxMatl, (DWORD_PTR)m_mctl.matlType);
   if (m_mctl.codeSet == 1) SetStypCombo(m_mctl.matlType);
+  m_nShownMatl = m_mctl.matlType;
   CDlgUtil::CobxSetCurSelItemData(&m_cobxStruct, (DWORD_PTR)m_mctl.structType);
   CheckDlgButton(IDC_MC_RIGID_ZONE, m_mctl.beamColumnRigidZone ? BST_CHECKED : BST_UNCHECKED);
   ShowEdits();
@@ -246,6 +249,7 @@ void CModelCtrlDlg::OnCmdUsedCodeBtn() {
   CCmdUsedCodeDlg dlg(nullptr);
   dlg.SetCode(m_mctl.codeSet);
   if (dlg.DoModal() != IDOK) return;
+  if (dlg.GetCode() == m_mctl.codeSet) return;  // the code set shown: the structure stays
   m_mctl.codeSet = dlg.GetCode();
   OnChangeCode();
 }
@@ -254,7 +258,8 @@ void CModelCtrlDlg::OnChangeMaterialType() {
   int sel = m_cobxMatl.GetCurSel();
   if (sel < 0) return;
   int matl = (int)m_cobxMatl.GetItemData(sel);
-  if (matl > 3) return;
+  if (matl > 3 || matl == m_nShownMatl) return;  // the material shown, chosen again: nothing changes
+  m_nShownMatl = matl;
   const BOOL pinned = matl == 2 || matl == 3;
   CheckDlgButton(IDC_MC_PINNED, pinned ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(IDC_MC_FIXED, pinned ? BST_UNCHECKED : BST_CHECKED);
@@ -278,5 +283,7 @@ void CModelCtrlDlg::OnChangeStructureType() {
 void CModelCtrlDlg::OnOK() {
   if (!Dlg2Data()) return;
   CClassMctl* mctl = CmdModelTable<CClassMctl>();
-  if (mctl && CCmdWrite(*this).Add(mctl, m_mctl)) EndDialog(IDOK);
+  if (!mctl) return;
+  T_MCTL_D rec;
+  if (!CmdEditsToWrite(mctl, 1, m_read, m_mctl, rec) || CCmdWrite(*this).Add(mctl, rec)) EndDialog(IDOK);
 }

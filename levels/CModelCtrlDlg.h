@@ -3,8 +3,10 @@
 // beams, the height class, the automatic base support, beam-column rigid zones, the main
 // mesh sizes and the coupling of internal node freedoms; wall openings in their own
 // dialog. It edits a working copy of the model's one T_MCTL_D (the library's defaults when
-// the model has none) and writes the whole copy with one CClassMctl::TR_Add on OK; the
-// sub-dialogs change the copy only, so Cancel writes nothing whatever they confirmed. The
+// the model has none); OK writes the record as stored then with the fields the user changed
+// in the copy laid over it (CmdEditsToWrite), with one CClassMctl::TR_Add, and nothing when
+// the user changed nothing; the sub-dialogs change the copy only, so Cancel writes nothing
+// whatever they confirmed. The
 // rigid-zone details keep their own record (CEtcPzefDlg).
 //
 // The structure list follows the code set and the material: the older codes offer 0 to 10
@@ -71,9 +73,11 @@ class CModelCtrlDlg : public CDlgMove, public CCmdNumberFields {
 
   enum { MESH_COUNT = 5 };
   T_MCTL_D m_mctl;
+  T_MCTL_D m_read;  // as read when the dialog opened
   CUIntArray m_classRadios;
   CComboBox m_cobxMatl;
   CComboBox m_cobxStruct;
+  int m_nShownMatl = -1;  // the material the structure list and the base choice were set for
   CTextUnit m_textMesh[MESH_COUNT];
 
   DECLARE_MESSAGE_MAP()

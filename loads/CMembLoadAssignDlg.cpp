@@ -65,7 +65,7 @@ enum Follow : int {
   kAssignments = 2,  // the rows of the pairs written, else every row
   kNames = 4,        // the name catalogue and every row
   kFloors = 8,       // every row
-  kFloorTest = 16,   // the filters again (the members and stories filter 1 reads)
+  kFloorTest = 16,   // the rows of the names whose floors moved (filter 1)
 };
 const struct {
   UINT classId;
@@ -73,7 +73,6 @@ const struct {
 } kFollowed[] = {
     {CClassLdtp::m_nClassID, kLoadTypes}, {CClassMbld::m_nClassID, kAssignments},
     {CClassName::m_nClassID, kNames},     {CClassPlan::m_nClassID, kFloors},
-    {CClassMemb::m_nClassID, kFloorTest}, {CClassStor::m_nClassID, kFloorTest},
 };
 
 }  // namespace
@@ -85,6 +84,14 @@ CMembLoadAssignDlg::CMembLoadAssignDlg(CWnd* pParent)
       m_pGrid(new CMembLoadAssignGrid(this)) {
   for (UINT id : {IDC_MBLD_LOAD_TYPES, IDC_MBLD_MULTIPLE, IDC_MBLD_CLOSE}) m_belowGrid.Add(id);
   for (const auto& f : kFollowed) m_dispatch.AddMirror({f.classId}, [this, bit = f.follow] { m_nFollow |= bit; });
+  // The members and stories filter 1 reads: the grid's floor test follows each entry.
+  m_dispatch.AddMirror(
+      {CClassMemb::m_nClassID, CClassStor::m_nClassID},
+      [this](const DB_CDataBase& db, const DB_CUpdateRecord& u) {
+        m_nFollow |= kFloorTest;
+        m_pGrid->FollowFloorEntry(db, u);
+      },
+      {});
   // Each assignment's pair, before the change and after (an MFD and its MFS).
   m_dispatch.AddMirror(
       {CClassMbld::m_nClassID},
@@ -346,8 +353,8 @@ void CMembLoadAssignDlg::UpdateBuffer(const DB_CDataBase& db) {
     m_pGrid->MakeItemEx(nullptr, -2, 0);
   } else {
     // Assignments written, and nothing else, rewrote their rows; members or stories
-    // changed what filter 1 keeps.
-    if (follow & kFloorTest) m_pGrid->ApplyFiltersAgain();
+    // moved the floors of some names.
+    if (follow & kFloorTest) m_pGrid->RetestChangedNames();
     return;
   }
   // A rebuild keeps the current cell where it was.

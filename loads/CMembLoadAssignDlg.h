@@ -19,7 +19,9 @@
 //   every row; a change of the standard floors rebuilds every row; a transaction that
 //   wrote assignments and nothing else the grid follows rewrites only the rows of their
 //   pairs (every row when a pair has no row in place); a change of the members or stories
-//   applies the filters again. A rebuild keeps the current cell.
+//   shows or hides again the rows of the names whose members it moved to other floors
+//   (a member's name, type or story written), and no other. A rebuild keeps the current
+//   cell.
 #pragma once
 #include <map>
 #include <utility>

@@ -13,6 +13,7 @@
 #include "db/CDBDoc.h"
 #include "db/CDBLib.h"
 #include "db/CMDBCtrl.h"
+#include "db/DB_CDataBase.h"
 #include "loads/CMembLoadAssignDlg.h"
 #include "loads/CMembLoadRefusal.h"
 #include "ui/CMsgDll.h"
@@ -41,12 +42,6 @@ const struct {
 };
 const int kRowHeaderWidth = 20;
 const int kHeaderHeight = 20;
-
-std::string NamedKey(int type, const CString& name) {
-  std::string k((const char*)&type, sizeof type);
-  k += name.str();
-  return k;
-}
 
 
 CString StringAt(CStringArray& strings, CUIntArray& map, int index) {
@@ -168,12 +163,11 @@ BOOL CMembLoadAssignGrid::RewritePairs(const std::vector<std::pair<UINT, UINT>>&
 void CMembLoadAssignGrid::BuildFloorTest() {
   const size_t n = m_nameKeys.vec().size();
   m_nameAlive.assign(n, 0);
-  m_nameBorne.assign(n, 0);
-  m_bornePlans.clear();
+  m_nameIds.assign(n, CMembLoadFloorIndex::NONE);
+  m_namesOfId.clear();
   CClassName* names = Names();
   if (!names || !m_pMDB) return;
   // Each name's text and type: the record's, else those of the last rebuild.
-  std::unordered_map<std::string, std::vector<size_t>> wanted;
   T_NAME_D rec;
   for (size_t i = 0; i < n; ++i) {
     const UINT k = m_nameKeys[(INT_PTR)i];
@@ -191,24 +185,16 @@ void CMembLoadAssignGrid::BuildFloorTest() {
       for (UINT s : same)
         if (names->Exist(s)) m_nameAlive[i] = 1;
     }
-    if (m_nameAlive[i] && !text.IsEmpty()) wanted[NamedKey(type, text)].push_back(i);
+    if (!m_nameAlive[i] || text.IsEmpty()) continue;
+    m_nameIds[i] = m_floors.Intern(type, text);
+    m_namesOfId[m_nameIds[i]].push_back(i);
   }
-  if (wanted.empty()) return;
-  std::unordered_map<UINT, UINT> planOfStory;
-  if (auto* stor = CmdModelTable<CClassStor>(m_pMDB))
-    stor->ForEachRecord([&](UINT k, const T_STOR_D& s) { planOfStory.emplace(k, s.planKey); });
-  if (auto* memb = CmdModelTable<CClassMemb>(m_pMDB))
-    memb->ForEachRecord([&](UINT, const T_MEMB_D& m) {
-      if (m.name.IsEmpty()) return;
-      auto it = wanted.find(NamedKey(m.type, m.name));
-      if (it == wanted.end()) return;
-      auto p = planOfStory.find(m.storyKey);
-      const UINT plan = p == planOfStory.end() ? 0 : p->second;
-      for (size_t i : it->second) {
-        m_nameBorne[i] = 1;
-        if (plan) m_bornePlans.insert(((uint64_t)i << 32) | plan);
-      }
-    });
+  // The members are walked once; after that each transaction moves only the members it
+  // wrote (FollowFloorEntry).
+  if (!m_floors.IsBuilt())
+    m_floors.Build(CmdModelTable<CClassMemb>(m_pMDB), CmdModelTable<CClassStor>(m_pMDB));
+  std::vector<uint32_t> changed;
+  m_floors.TakeChanged(changed);  // every row is tested now
 }
 
 BOOL CMembLoadAssignGrid::FloorTest(UINT nameKey, UINT planKey) const {
@@ -216,8 +202,65 @@ BOOL CMembLoadAssignGrid::FloorTest(UINT nameKey, UINT planKey) const {
   if (it == m_nameIndex.end() || it->second >= m_nameAlive.size()) return FALSE;
   const size_t i = it->second;
   if (!m_nameAlive[i]) return FALSE;
-  if (!m_nameBorne[i]) return TRUE;
-  return m_bornePlans.count(((uint64_t)i << 32) | planKey) != 0;
+  const uint32_t id = m_nameIds[i];
+  if (!m_floors.Borne(id)) return TRUE;
+  return m_floors.BorneOn(id, planKey);
+}
+
+void CMembLoadAssignGrid::FollowFloorEntry(const DB_CDataBase& db, const DB_CUpdateRecord& u) {
+  if (!m_floors.IsBuilt()) return;
+  const int kind = u.m_nCode - DB_UR_CODE(u.m_nClassID, 0);
+  if (u.m_nClassID == CClassStor::m_nClassID) {
+    // The story as the transaction left it (a renumbered one has gone from its old key).
+    CClassStor* stor = CmdModelTable<CClassStor>(m_pMDB);
+    T_STOR_D s;
+    m_floors.SetStoryPlan(u.m_nKey, stor && stor->Get(u.m_nKey, s) ? s.planKey : 0);
+    return;
+  }
+  if (u.m_nClassID != CClassMemb::m_nClassID) return;
+  // A member counts in by the record after (ADD, MFD), out by the record before (DEL, MFS).
+  CDataMemb image;
+  if (!db.ReadUpdateImage(&u, image)) {
+    m_floors.MarkStale();
+    return;
+  }
+  m_floors.CountMember(image.m_Data, kind == DB_UR_ADD || kind == DB_UR_MFD ? 1 : -1);
+}
+
+void CMembLoadAssignGrid::RetestChangedNames() {
+  if (!m_hWnd) return;
+  if (!m_floors.IsBuilt()) {
+    ApplyFiltersAgain();  // a record the index could not read: every row, the walk again
+    return;
+  }
+  std::vector<uint32_t> changed;
+  m_floors.TakeChanged(changed);
+  if (!m_nFlag1 || changed.empty()) return;
+  // The rows of each name whose floors changed: its own run of rows, one a floor.
+  const size_t plans = (size_t)m_plans.GetSize();
+  std::vector<ROWCOL> rows;
+  for (uint32_t id : changed) {
+    const auto it = m_namesOfId.find(id);
+    if (it == m_namesOfId.end()) continue;
+    for (size_t i : it->second)
+      for (size_t p = 0; p < plans; ++p) {
+        const ROWCOL r = (ROWCOL)(i * plans + p + 1);
+        const RowIds ids = RowIdsOf(r);
+        if (r > GetRowCount() || r == GetAppendRowNo() || ids.nameKey != m_nameKeys[(INT_PTR)i] ||
+            ids.plan != m_plans[(INT_PTR)p]) {
+          ApplyFiltersAgain();  // the rows are not in their places: every row
+          return;
+        }
+        rows.push_back(r);
+      }
+  }
+  CClassMbld* mbld = Mbld();
+  for (ROWCOL r : rows) {
+    const RowIds ids = RowIdsOf(r);
+    const BOOL has = mbld && mbld->GetKey(ids.nameKey, ids.plan) != 0;
+    const BOOL show = FloorTest(ids.nameKey, ids.plan) && (!m_nFlag2 || has) && (!m_nFlag3 || !has);
+    if (IsRowHidden(r) == show) HideRows(r, r, !show);
+  }
 }
 
 // ---- rows -------------------------------------------------------------------------------

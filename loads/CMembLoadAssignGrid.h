@@ -32,7 +32,9 @@
 // - Floor test of filter 1: a row passes when its name still exists (for beams and
 //   columns, any key of its text, through the owner) and, when members bear the name, one
 //   of them stands on a story of the row's floor; a name no member bears shows on every
-//   floor. Built from one walk over the members and stories per filter pass.
+//   floor. Where the members stand is walked once (CMembLoadFloorIndex) and then followed
+//   entry by entry: a transaction of members or stories shows or hides again only the
+//   rows of the names whose floors it changed.
 // - The grid writes only through the table's transactions and shows their results when
 //   its owner rebuilds it (MakeItemEx; O(rows log n)), or, after a transaction that wrote
 //   assignments and nothing else, rewrites only their rows (RewritePairs).
@@ -40,10 +42,10 @@
 #include "common/CCmdWrite.h"
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 #include "afx/CArray.h"
 #include "db/T_MBLD_D.h"
+#include "loads/CMembLoadFloorIndex.h"
 #include "uiutil/CTBCommon.h"
 
 class CClassLdtp;
@@ -53,6 +55,8 @@ class CClassPlan;
 class CDBDoc;
 class CMDBCtrl;
 class CMembLoadAssignDlg;
+class DB_CDataBase;
+struct DB_CUpdateRecord;
 
 class CMembLoadAssignGrid : public CTBCommon {
   DECLARE_DYNAMIC(CMembLoadAssignGrid)
@@ -78,6 +82,10 @@ class CMembLoadAssignGrid : public CTBCommon {
   BOOL RewritePairs(const std::vector<std::pair<UINT, UINT>>& pairs);
   // Shows or hides every row by the stored flags, the floor test read again.
   void ApplyFiltersAgain() { SetFilter(m_nFlag1, m_nFlag2, m_nFlag3); }
+  // An entry of the member or story table: the floor test follows the members it moves.
+  void FollowFloorEntry(const DB_CDataBase& db, const DB_CUpdateRecord& u);
+  // After the entries: the rows of the names whose floors changed shown or hidden again.
+  void RetestChangedNames();
   // Why the table refuses to save rec, as the user reads it (see the rules).
   CString RefusalText(const T_MBLD_D& rec) const;
 
@@ -135,7 +143,8 @@ class CMembLoadAssignGrid : public CTBCommon {
   // the grid's words where they name what rec names and is gone, else the table's.
   CCmdWrite Write(const T_MBLD_D* rec);
   int SavePairs(CPtrArray& keys, CPtrArray& records);
-  // The floor test of filter 1 from the walk BuildFloorTest made.
+  // The floor test of filter 1: the shown names read again (BuildFloorTest), where the
+  // members stand from the index.
   BOOL FloorTest(UINT nameKey, UINT planKey) const;
   void BuildFloorTest();
   // What a rebuild reads once: the floors, the names' texts and the load type names.
@@ -162,11 +171,13 @@ class CMembLoadAssignGrid : public CTBCommon {
   std::unordered_map<UINT, CString> m_ldtpNames;
   // The choices of the target kind: name -> first key of that name in table order.
   std::unordered_map<std::string, UINT> m_choiceKeys;
-  // Floor test: per shown name (m_nameIndex: key -> index), whether it exists, whether
-  // members bear it, and the (name index, plan) pairs where they stand.
+  // Floor test: per shown name (m_nameIndex: key -> index), whether it exists and its id
+  // in the index of where members stand (NONE: no text); the shown names of each id.
   std::unordered_map<UINT, size_t> m_nameIndex;
-  std::vector<char> m_nameAlive, m_nameBorne;
-  std::unordered_set<uint64_t> m_bornePlans;
+  std::vector<char> m_nameAlive;
+  std::vector<uint32_t> m_nameIds;
+  std::unordered_map<uint32_t, std::vector<size_t>> m_namesOfId;
+  CMembLoadFloorIndex m_floors;
 
   DECLARE_MESSAGE_MAP()
 };

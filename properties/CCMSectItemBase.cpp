@@ -6,6 +6,7 @@
 #include "afx/CEdit.h"
 #include "afx/CStatic.h"
 #include "common/CCmdName.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CCmdNumberRule.h"
 #include "common/CCmdWrite.h"
 #include "common/CmdText.h"
@@ -110,6 +111,7 @@ BOOL CCMSectItemBase::OnInitDialog() {
     BindFields();
   }
   m_bBound = 1;
+  SetStoredValues(m_bModify);  // an added section's values are a new record's
   return TRUE;
 }
 
@@ -217,6 +219,7 @@ CString CCMSectItemBase::DerivedRefusal(const std::string& path) const {
 int CCMSectItemBase::SaveSection(UINT nNameID) {
   if (!Dlg2Data()) return 0;
   if (!CheckAndCalc()) return RefuseCalc();
+  const BOOL factorsChanged = KeepWhatTheUserLeft();
   if (CCmdName::IsBlank(m_sect.strName)) return RefuseField((int)nNameID, CmdText(CCmdName::kBlankKey));
   CClassSect* sect = CmdModelTable<CClassSect>(m_pMDB);
   CClassSecf* secf = CmdModelTable<CClassSecf>(m_pMDB);
@@ -234,9 +237,9 @@ int CCMSectItemBase::SaveSection(UINT nNameID) {
 
   // The section and its confirmed factors are one undo step, written together or not at all.
   CCmdWrite write(*this, kWriteWords);
-  if (m_bFactorsChanged && !write.Begin(sect->GetDB())) return 0;
+  if (factorsChanged && !write.Begin(sect->GetDB())) return 0;
   int ok = m_bModify ? write.Modify(sect, m_nOldKey, m_nNewKey, m_sect) : write.Add(sect, m_nNewKey, m_sect);
-  if (ok && m_bFactorsChanged) {
+  if (ok && factorsChanged) {
     // The six factors the table shows over the record stored with the section (moved with
     // it to its new number): the weight factor, which the table never shows, is kept; a
     // section without factors starts from the initial record.
@@ -247,10 +250,8 @@ int CCMSectItemBase::SaveSection(UINT nNameID) {
     for (int i = 0; i < 6; ++i) factors.*kSecfFactors[i] = st->*kStiffFactors[i];
     ok = write.Add(secf, m_nNewKey, factors);
   }
-  if (ok && write.InGroup()) {
-    ok = write.Commit();
-    if (ok) m_bFactorsChanged = 0;
-  }
+  if (ok && write.InGroup()) ok = write.Commit();
+  if (ok) m_bFactorsChanged = 0;
   return ok;
 }
 
@@ -265,6 +266,36 @@ int CCMSectItemBase::ApplySection(UINT nFocusID) {
   ShowEdit(IDC_SECT_ITEM_NUMBER);
   if (CWnd* focus = GetDlgItem((int)nFocusID)) focus->SetFocus();
   return 1;
+}
+
+BOOL CCMSectItemBase::KeepWhatTheUserLeft() {
+  CSectUtil::CalcSectDispCenter(m_sect);  // as the preview shows it
+  const CClassSect* sect = CmdModelTable<CClassSect>(m_pMDB);
+  T_SECT_D stored;
+  BOOL factorsChanged = m_bFactorsChanged;
+  if (!m_bModify || !sect || !sect->Get(m_nOldKey, stored)) return factorsChanged;
+  // The stored record as the page computes what it derives: a field the page's record
+  // holds as that computation gives it is one the user left, and keeps its stored value.
+  T_SECT_D derived = stored;
+  if (CSectUtil::CalcSectData(derived)) CSectUtil::CalcSectDispCenter(derived);
+  // Scale factors the property table showed from the section's factor record and the user
+  // confirmed as shown are that record's still (kept, as an older model may hold them):
+  // neither record takes them again.
+  if (m_bFactorsChanged) {
+    T_SECF_D factors;
+    factors.Initialize();
+    if (const CClassSecf* secf = CmdModelTable<CClassSecf>(m_pMDB)) secf->Get(m_nOldKey, factors);
+    T_SECT_STIFFNESS* st = CSectUtil::GetProperStiffPosition(m_sect, 0);
+    BOOL same = TRUE;
+    for (int i = 0; i < 6; ++i) same = same && st->*kStiffFactors[i] == factors.*kSecfFactors[i];
+    if (same) {
+      T_SECT_STIFFNESS* was = CSectUtil::GetProperStiffPosition(derived, 0);
+      for (int i = 0; i < 6; ++i) was->*kStiffFactors[i] = st->*kStiffFactors[i];
+      factorsChanged = FALSE;
+    }
+  }
+  m_sect = CmdLayEdits(derived, m_sect, stored);
+  return factorsChanged;
 }
 
 void CCMSectItemBase::CalcSection() {

@@ -118,6 +118,13 @@ class CCMSectItemBase : public CDlgChild, public CCmdNumberFields {
   // older model) by its label and value ("IDS_CMD_SECT_KEPT_SIZE_STOPS_CALC_s_s"), the
   // focus on it; else "IDS_WG_CMD__ADDD__Error___Can_t_calculate_stiffness". 0.
   BOOL RefuseCalc();
+  // Before a save of a stored section: the display centre computed as the preview shows it,
+  // and every field the user left (one the page holds as its computation of the stored
+  // record gives it: a property derived from sizes not changed, a value an older model
+  // kept) back at its stored value, so that a section saved as shown stores what it held.
+  // Whether the scale factors are to be written: confirmed in the property table and other
+  // than the factor record the table showed.
+  BOOL KeepWhatTheUserLeft();
   // Fills a shape list from the section-shape catalogue's kind (CCMSectInfo): each shape's
   // 25 x 25 picture (into a new image list that replaces the page's), name, and its shape
   // index as item data; item 0 selected. When the catalogue fails the list is left as it was.

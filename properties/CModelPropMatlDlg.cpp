@@ -5,6 +5,7 @@
 #include "afx/CGdiObject.h"
 #include "common/CCmdName.h"
 #include "common/CmdModel.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdText.h"
 #include "db/CClassMatl.h"
 #include "db/CDBDoc.h"
@@ -19,8 +20,8 @@ IMPLEMENT_DYNAMIC(CModelPropMatlDlg, CDlgMove)
 BEGIN_MESSAGE_MAP(CModelPropMatlDlg, CDlgMove)
   ON_BN_CLICKED(IDC_MP_APPLY, &CModelPropMatlDlg::OnCmdBtnApply)
   ON_CBN_SELCHANGE(IDC_MP_MATL_TYPE, &CModelPropMatlDlg::OnSelchangeCmdMpItemType)
-  ON_CBN_SELCHANGE(IDC_MP_STEEL_CODE, &CModelPropMatlDlg::OnSelchangeCmdMpItemCode)
-  ON_CBN_SELCHANGE(IDC_MP_CONC_CODE, &CModelPropMatlDlg::OnSelchangeCmdMpItemCode2)
+  ON_CBN_SELCHANGE(IDC_MP_STEEL_CODE, &CModelPropMatlDlg::OnChooseSteelCode)
+  ON_CBN_SELCHANGE(IDC_MP_CONC_CODE, &CModelPropMatlDlg::OnChooseConcCode)
   ON_CBN_SELCHANGE(IDC_MP_STEEL_GRADE, &CModelPropMatlDlg::OnChangeSteelGrade)
   ON_CBN_SELCHANGE(IDC_MP_CONC_GRADE, &CModelPropMatlDlg::OnChangeConcGrade)
   ON_EN_CHANGE(IDC_MP_MATL_NAME, &CModelPropMatlDlg::OnChangeName)
@@ -61,7 +62,7 @@ CModelPropMatlDlg::~CModelPropMatlDlg() { delete m_pTypeBitmap; }
 
 void CModelPropMatlDlg::SetModifyData(UINT nKey, const T_MATL_D& matl) {
   m_nMatlKey = m_nOldKey = nKey;
-  m_matl = matl;
+  m_matl = m_read = matl;
   m_bModify = TRUE;
 }
 
@@ -117,6 +118,7 @@ BOOL CModelPropMatlDlg::OnInitDialog() {
     m_matl.damping = 0.05;
   }
   InitCtrl();
+  SetStoredValues(m_bModify);  // an added material's values are a new record's
   Data2Dlg();
   SetAutoChangeNameFlag(m_matl.type, m_matl.name);
   m_input.BindNumber(IDC_MP_MATL_NUMBER);
@@ -442,17 +444,22 @@ BOOL CModelPropMatlDlg::ReadRecord() {
     rec.matl2.grade = ComboText(m_cobxConcGrade);
   }
 
+  // A column whose code and grade are the ones its values were shown for keeps them (an
+  // older model's kept values included); another grade takes the standards' values.
+  auto shownFor = [](const T_MATL_ALL& read, const T_MATL_ALL& shown) {
+    return read.code == shown.code && read.grade == shown.grade;
+  };
   if (rec.type == "U") {
     if (!GetAnalData(1, rec.matl1.anal)) return FALSE;
   } else if (rec.matl1.code.IsEmpty()) {
     if (!GetAnalData(own, rec.matl1.anal)) return FALSE;
-  } else if (!GetAnalDataFromDB(own, rec.matl1.anal)) {
+  } else if (!shownFor(rec.matl1, m_matl.matl1) && !GetAnalDataFromDB(own, rec.matl1.anal)) {
     return FALSE;
   }
   if (rec.type == "SRC") {
     if (rec.matl2.code.IsEmpty()) {
       if (!GetAnalData(1, rec.matl2.anal)) return FALSE;
-    } else if (!GetAnalDataFromDB(1, rec.matl2.anal)) {
+    } else if (!shownFor(rec.matl2, m_matl.matl2) && !GetAnalDataFromDB(1, rec.matl2.anal)) {
       return FALSE;
     }
   }
@@ -473,8 +480,11 @@ BOOL CModelPropMatlDlg::Apply() {
   if (!table) return FALSE;
   T_MATL_D rec = m_matl;
   rec.key = m_nMatlKey;
-  CCmdWrite write = WriteOf(rec);
-  return m_bModify ? write.Modify(table, m_nOldKey, m_nMatlKey, rec) : write.Add(table, rec);
+  if (!m_bModify) return WriteOf(rec).Add(table, rec);
+  // The material as stored now, with what the user changed laid over it.
+  if (!CmdEditsToWrite(table, m_nOldKey, m_read, m_matl, rec) && m_nOldKey == m_nMatlKey) return TRUE;
+  rec.key = m_nMatlKey;
+  return WriteOf(rec).Modify(table, m_nOldKey, m_nMatlKey, rec);
 }
 
 void CModelPropMatlDlg::OnOK() {

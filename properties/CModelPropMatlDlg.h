@@ -3,7 +3,9 @@
 // standards (CMatlDB), sees or types the analysis values and strengths of each column and
 // sets the damping ratio. OK writes and closes; Apply writes and stays open. Each write is
 // one transaction: TR_Add in add mode (a key in use is refused by the table, never
-// replaced), TR_Modify (old key, new key, record) in edit mode.
+// replaced), TR_Modify (old key, new key, record) in edit mode, of the record as stored
+// then with what the user changed laid over it (CmdEditsToWrite; nothing changed under the
+// same key: nothing written).
 //
 // Columns: the steel column (steel code and grade, E, Poisson ratio, thermal coefficient,
 // unit weight, fak, fa) and the concrete column (code, grade, the four values, fck, ftk,
@@ -61,6 +63,7 @@
 #include "common/CCmdUpdateDispatch.h"
 #include "common/CCmdWrite.h"
 #include "db/CClassMatl.h"
+#include "common/CmdRecordEdits.h"
 #include "db/CTextUnit.h"
 #include "db/T_MATL_D.h"
 #include "ui/CCobxAutoFill.h"
@@ -100,6 +103,9 @@ class CModelPropMatlDlg : public CDlgMove, public CDBUpdateConnector, public CCm
   void ShowType();
   void OnSelchangeCmdMpItemCode();
   void OnSelchangeCmdMpItemCode2();
+  // The user's choice of a code: the one shown chosen again changes nothing.
+  void OnChooseSteelCode();
+  void OnChooseConcCode();
   void OnChangeSteelGrade();
   void OnChangeConcGrade();
   void OnChangeName();
@@ -131,6 +137,7 @@ class CModelPropMatlDlg : public CDlgMove, public CDBUpdateConnector, public CCm
   UINT m_nMatlKey;
   UINT m_nOldKey;
   T_MATL_D m_matl;
+  T_MATL_D m_read;  // the record given to modify
   BOOL m_bModify;
   BOOL m_bPresetKey;
   BOOL m_bAutoChangeName;

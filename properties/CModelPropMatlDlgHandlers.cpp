@@ -15,6 +15,7 @@ void CModelPropMatlDlg::OnSelchangeCmdMpItemType() {
 
 void CModelPropMatlDlg::ShowType() {
   const int index = (int)CDlgUtil::CobxGetItemDataByCurSel(&m_cobxType, 1);
+  if (GetTypeCode(index) == m_matl.type) return;  // the type shown, chosen again
   m_matl.type = GetTypeCode(index);
   m_matl.matl1.Initialize();
   m_matl.matl2.Initialize();
@@ -49,6 +50,18 @@ void CModelPropMatlDlg::ShowType() {
   const BOOL bConcTyped = (OwnColumn() == 1 ? m_matl.matl1.code : m_matl.matl2.code).IsEmpty() && type != "S";
   SetPropsReadOnly(0, !bUser && !bSteelTyped);
   SetPropsReadOnly(1, !bUser && !bConcTyped);
+}
+
+void CModelPropMatlDlg::OnChooseSteelCode() {
+  const CString text = ComboText(m_cobxSteelCode);
+  if ((m_matl.type == "S" || m_matl.type == "SRC") && (text == kNone ? CString() : text) == m_matl.matl1.code) return;
+  OnSelchangeCmdMpItemCode();
+}
+
+void CModelPropMatlDlg::OnChooseConcCode() {
+  const CString text = ComboText(m_cobxConcCode);
+  if (m_matl.type != "S" && (text == kNone ? CString() : text) == ConcTarget().code) return;
+  OnSelchangeCmdMpItemCode2();
 }
 
 void CModelPropMatlDlg::OnSelchangeCmdMpItemCode() {
@@ -118,6 +131,7 @@ void CModelPropMatlDlg::FollowGrade() {
 
 void CModelPropMatlDlg::OnChangeSteelGrade() {
   T_MATL_ALL& m = m_matl.matl1;
+  if (ComboText(m_cobxSteelGrade) == m.grade) return;  // the grade shown, chosen again: its values stay
   m.grade = ComboText(m_cobxSteelGrade);
   CString kind = "S";
   if (m_matl.type == "U") MatlDB()->GetMatlType(m.code, kind);
@@ -131,6 +145,7 @@ void CModelPropMatlDlg::OnChangeSteelGrade() {
 void CModelPropMatlDlg::OnChangeConcGrade() {
   if (m_matl.type == "S") return;
   T_MATL_ALL& m = ConcTarget();
+  if (ComboText(m_cobxConcGrade) == m.grade) return;  // the grade shown, chosen again: its values stay
   m.grade = ComboText(m_cobxConcGrade);
   CString kind = "C";
   if (m_matl.type == "U") MatlDB()->GetMatlType(m.code, kind);

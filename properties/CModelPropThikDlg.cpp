@@ -5,6 +5,7 @@
 #include "afx/CEdit.h"
 #include "common/CCmdName.h"
 #include "common/CCmdWrite.h"
+#include "common/CmdRecordEdits.h"
 #include "common/CmdModel.h"
 #include "common/CmdText.h"
 #include "db/CClassThik.h"
@@ -51,7 +52,7 @@ CModelPropThikDlg::CModelPropThikDlg(CWnd* pParent)
 
 void CModelPropThikDlg::SetModifyData(UINT nKey, const T_THIK_D& thik) {
   m_nThikKey = m_nOldKey = nKey;
-  m_thik = thik;
+  m_thik = m_read = thik;
   m_bModify = TRUE;
 }
 
@@ -88,6 +89,7 @@ BOOL CModelPropThikDlg::OnInitDialog() {
            CCmdNumberRule::Whole(DB_CRange::Closed(1, DB_MAX_KEY), CCmdNumberRule::STORE_UINT).Says(kNumberSays),
            CCmdFieldLabel::Beside());
   BindThickness();
+  SetStoredValues(m_bModify);  // an added thickness's values are a new record's
   DataToDlg();
   m_editThick.SetFocus();
   m_bReady = TRUE;
@@ -180,9 +182,16 @@ BOOL CModelPropThikDlg::Write() {
   if (ok) {
     T_THIK_D rec = m_thik;
     rec.key = m_nThikKey;
-    // A new record never replaces another: a key in use is refused by the table.
+    // A new record never replaces another: a key in use is refused by the table. A
+    // modified one is the record as stored now with what the user changed laid over it.
     CCmdWrite write(*this, kWriteWords);
-    ok = m_bModify ? write.Modify(table, m_nOldKey, m_nThikKey, rec) : write.Add(table, rec);
+    if (!m_bModify) {
+      ok = write.Add(table, rec);
+    } else if (CmdEditsToWrite(table, m_nOldKey, m_read, m_thik, rec) || m_nOldKey != m_nThikKey) {
+      rec.key = m_nThikKey;
+      ok = write.Modify(table, m_nOldKey, m_nThikKey, rec);
+      if (ok) m_read = m_thik;  // what the next Apply compares with
+    }
   }
   if (!ok) {
     m_thik = kept;

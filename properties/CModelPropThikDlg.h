@@ -2,7 +2,8 @@
 // metres, offered in the current length unit) and the name of one T_THIK_D of the model's
 // thickness table. OK writes and closes; Apply writes and stays open. Each write is one
 // transaction: TR_Add (key, record) in add mode, TR_Modify (old key, new key, record) in
-// edit mode; the type and the second thickness are carried through (the stored ones in
+// edit mode, of the record as stored then with what the user changed laid over it
+// (CmdEditsToWrite; nothing changed under the same key: nothing written); the type and the second thickness are carried through (the stored ones in
 // edit mode; a new record is a plain plate, type 0), the name as typed (not trimmed, may be
 // empty).
 //
@@ -85,6 +86,7 @@ class CModelPropThikDlg : public CDlgMove, public CCmdNumberFields {
   UINT m_nThikKey;
   UINT m_nOldKey;
   T_THIK_D m_thik;
+  T_THIK_D m_read;  // the record given to modify, or as last written
   BOOL m_bModify;
   BOOL m_bPresetKey;
   BOOL m_bReady;

@@ -57,11 +57,18 @@ bool CAttrListFollow::Differ(const Fields& a, const Fields& b) const {
          (u->sect && a.sect != b.sect) || (u->thik && a.thik != b.thik);
 }
 
+void CAttrListFollow::CountOnStory(UINT story, int d) {
+  m_net[story] += d;
+  m_nNetAll += d;
+}
+
 void CAttrListFollow::Entry(const DB_CDataBase& db, const DB_CUpdateRecord& e) {
   if (m_bDue) return;
   const bool memb = e.m_nClassID == CClassMemb::m_nClassID, elem = e.m_nClassID == CClassPMemb::m_nClassID;
   const int kind = e.m_nCode - DB_UR_CODE(e.m_nClassID, 0);
-  if ((!memb && !elem) || !UseOf(m_nCategory) || (kind != DB_UR_MFD && kind != DB_UR_MFS)) {
+  // The stories holding members follow each member by the story it comes to or leaves.
+  const bool byStory = memb && m_nCategory == QUERY_STOR;
+  if ((!memb && !elem) || !UseOf(m_nCategory) || (!byStory && kind != DB_UR_MFD && kind != DB_UR_MFS)) {
     m_bDue = true;
     return;
   }
@@ -72,12 +79,46 @@ void CAttrListFollow::Entry(const DB_CDataBase& db, const DB_CUpdateRecord& e) {
     m_bDue = true;
     return;
   }
+  if (kind == DB_UR_ADD || kind == DB_UR_DEL) {
+    CountOnStory(f.story, kind == DB_UR_ADD ? 1 : -1);
+    return;
+  }
   if (kind == DB_UR_MFD) {
     if (m_bPending) m_bDue = true;  // an MFD without its MFS
     m_after = f;
     m_bPending = true;
     return;
   }
-  if (!m_bPending || Differ(m_after, f)) m_bDue = true;
+  if (!m_bPending) {
+    m_bDue = true;
+  } else if (byStory && m_after.key == f.key) {
+    if (m_after.story != f.story) CountOnStory(m_after.story, 1), CountOnStory(f.story, -1);
+  } else if (Differ(m_after, f)) {
+    m_bDue = true;
+  }
   m_bPending = false;
+}
+
+bool CAttrListFollow::Take(const DB_CDataBase* db) {
+  bool due = m_bDue;
+  if (!due && !m_net.empty()) {
+    // A story whose members now and before the transaction are one none and the other
+    // some, or the model's: what the list shows changed.
+    const CClassMemb* memb = db ? TableOf<CClassMemb>(db) : nullptr;
+    if (!memb) {
+      due = true;
+    } else {
+      const int all = memb->GetCount();
+      due = (all == 0) != (all - m_nNetAll == 0);
+      for (auto it = m_net.begin(); !due && it != m_net.end(); ++it) {
+        const int now = memb->GetCountOfStory(it->first);
+        due = (now == 0) != (now - it->second == 0);
+      }
+    }
+  }
+  m_bDue = false;
+  m_bPending = false;
+  m_net.clear();
+  m_nNetAll = 0;
+  return due;
 }

@@ -12,6 +12,7 @@
 #include "db/DB_CDataBase.h"
 #include "selection/CSelectProcs.h"
 #include "ui/CArrayUtil.h"
+#include "ui/CNumericOptimizer.h"
 #include "ui/CDlgUtil.h"
 
 IMPLEMENT_DYNAMIC(CCMIdentityDlg, CModeFollowDlg)
@@ -143,12 +144,39 @@ void CCMIdentityDlg::OnKillFocusElemNo() { ApplyTyped(CViewCtrl::PMEMB, 1); }
 void CCMIdentityDlg::ShowSet(CViewCtrl::Kind kind, int nMode) {
   CEdit& edit = NumberEdit(kind);
   if (m_nMode != nMode || !edit.m_hWnd) return;
+  m_bShown[kind] = false;
   DB_CDataBase* db = GetCurrentDB(m_nMode);
   if (!db) return;
   CUIntArray keys;
   GetSet(kind, !m_table.bUnselected, keys);
-  CString text;
-  if (CSelectProcs::GetKeysText(db, kind, keys, text)) CmdShowText(edit, text);
+  if (!m_table.bUnselected) {
+    CString text;
+    if (CSelectProcs::GetKeysText(db, kind, keys, text)) CmdShowText(edit, text);
+    return;
+  }
+  // The unselected ones, kept as runs for the transactions after (FollowSet).
+  std::vector<UINT> numbers;
+  if (!CSelectProcs::GetNumbers(db, kind, keys, numbers)) return;
+  m_shown[kind].Assign(std::move(numbers));
+  m_bShown[kind] = true;
+  CmdShowText(edit, CNumericOptimizer().OptimizeRuns(m_shown[kind].Runs()));
+}
+
+void CCMIdentityDlg::FollowSet(CViewCtrl::Kind kind, int nMode, const CKeySetFollow::Change& change) {
+  CEdit& edit = NumberEdit(kind);
+  DB_CDataBase* db = GetCurrentDB(m_nMode);
+  if (m_nMode != nMode || !edit.m_hWnd || !db) return;
+  if (!m_bShown[kind] || change.afresh) {
+    ShowSet(kind, nMode);
+    return;
+  }
+  // Every number that went first (a renumbering may hand one over), then those that came,
+  // of the objects not selected.
+  for (UINT n : change.gone) m_shown[kind].Erase(n);
+  const CViewCtrl* vc = db->GetViewCtrl();
+  for (const auto& [key, number] : change.came)
+    if (!vc->IsSelected(kind, key)) m_shown[kind].Insert(number);
+  CmdShowText(edit, CNumericOptimizer().OptimizeRuns(m_shown[kind].Runs()));
 }
 
 void CCMIdentityDlg::ShowSelectedPontNo() { ShowSet(CViewCtrl::PONT, 0); }
@@ -329,10 +357,14 @@ void CCMIdentityDlg::AddMirrors(CCmdUpdateDispatch& dispatch) {
     dispatch.AddMirror(
         CKeySetFollow::Tables(), [this](const DB_CDataBase& db, const DB_CUpdateRecord& e) { m_keysFollow.Entry(db, e); },
         [this] {
-          if (m_keysFollow.Take(CViewCtrl::PONT)) ShowSelectedPontNo();
-          if (m_keysFollow.Take(CViewCtrl::MEMB)) ShowSelectedMembNo();
-          if (m_keysFollow.Take(CViewCtrl::PNODE)) ShowSelectedNodeNo();
-          if (m_keysFollow.Take(CViewCtrl::PMEMB)) ShowSelectedElemNo();
+          static constexpr struct {
+            CViewCtrl::Kind kind;
+            int mode;
+          } kKinds[] = {{CViewCtrl::PONT, 0}, {CViewCtrl::MEMB, 0}, {CViewCtrl::PNODE, 1}, {CViewCtrl::PMEMB, 1}};
+          for (const auto& k : kKinds) {
+            CKeySetFollow::Change change;
+            if (m_keysFollow.Take(k.kind, &change)) FollowSet(k.kind, k.mode, change);
+          }
         });
 }
 

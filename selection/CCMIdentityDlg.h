@@ -50,6 +50,7 @@
 #include "db/CViewCtrl.h"
 #include "selection/CAttrListFollow.h"
 #include "selection/CKeySetFollow.h"
+#include "selection/CNumberRuns.h"
 #include "selection/CModeFollowDlg.h"
 #include "view/CEditAttrPick.h"
 #include "view/CEditMatl.h"
@@ -184,6 +185,10 @@ class CCMIdentityDlg : public CModeFollowDlg {
   BOOL SelectCategory(UINT nCategory);
   void ApplyTyped(CViewCtrl::Kind kind, int nMode);
   void ShowSet(CViewCtrl::Kind kind, int nMode);
+  // The unselected objects' edit of a kind after a transaction changed its numbers: the
+  // numbers shown (m_shown) follow the objects that went and came, unless the kind is read
+  // afresh (ShowSet).
+  void FollowSet(CViewCtrl::Kind kind, int nMode, const CKeySetFollow::Change& change);
   void OnCheck(CViewCtrl::Kind kind);
   void RunButton(EButton button);
   // The two kinds of the mode (object, member) and their flags.
@@ -206,6 +211,10 @@ class CCMIdentityDlg : public CModeFollowDlg {
   CCmdHeldChoice m_choice;
   CAttrListFollow m_listFollow;  // whether a transaction changed what the list shows
   CKeySetFollow m_keysFollow;    // the kinds whose numbers a transaction changed
+  // The unselected window's numbers of each kind as its edit shows them (m_bShown: read
+  // since the edit was last written afresh).
+  CNumberRuns m_shown[CViewCtrl::KINDS];
+  bool m_bShown[CViewCtrl::KINDS] = {};
   CEditThik m_editThik;
   CEditSect m_editSect;
   CEditMatl m_editMatl;

@@ -112,7 +112,11 @@ void CCMStrtGrupDefDlg::OnCmdModifyButton() {
   }
   const UINT key = (UINT)m_listGroup.GetItemData(items.front());
   T_GRUP_D rec;
-  if (RecordFromView(rec) && m_pGrup) CCmdWrite(this).Modify(m_pGrup, key, rec);
+  if (!RecordFromView(rec) || !m_pGrup) return;
+  // The group as stored, its name and objects the user's (its leading value stays).
+  T_GRUP_D stored;
+  if (m_pGrup->Get(key, stored)) rec.lead = stored.lead;
+  CCmdWrite(this).Modify(m_pGrup, key, rec);
 }
 
 void CCMStrtGrupDefDlg::OnCmdDeleteButton() {

@@ -8,7 +8,8 @@
 //   selected there that stand for points and members; a name may repeat. The name is stored without
 //   the blanks around it; a blank name is refused with CCmdName::kBlankKey (Add and Edit).
 // - Edit rewrites the first selected group with the name text and the view's selection
-//   (its objects are replaced, not merged); with no group selected it tells
+//   (its objects are replaced, not merged; its leading value stays as stored); with no
+//   group selected it tells
 //   "IDS_CMD__ADDD__No_selected_item_in_the_list__nCh" and changes nothing.
 // - Delete removes the selected groups (nothing selected: nothing written).
 // - A write the table refuses (a name too long, a group gone) is told once, in the table's

@@ -31,31 +31,44 @@ void CKeySetFollow::Entry(const DB_CDataBase& db, const DB_CUpdateRecord& e) {
     if (kKindClass[k] == e.m_nClassID) kind = k;
   if (kind < 0) return;
   State& s = m_kind[kind];
-  if (s.changed) return;
+  if (s.change.afresh) return;
+  const auto afresh = [&s] { s.changed = s.change.afresh = true; };
   const int what = e.m_nCode - DB_UR_CODE(e.m_nClassID, 0);
-  if (what != DB_UR_MFD && what != DB_UR_MFS) {
-    s.changed = true;
-    return;
-  }
   // Nodes and elements are numbered by their keys.
   UINT number = e.m_nKey;
-  if (kind == CViewCtrl::PONT && !NumberOf<CDataPont>(db, e, number)) s.changed = true;
-  if (kind == CViewCtrl::MEMB && !NumberOf<CDataMemb>(db, e, number)) s.changed = true;
-  if (s.changed) return;
-  if (what == DB_UR_MFD) {
-    if (s.pending) s.changed = true;
-    s.pending = true;
-    s.key = e.m_nKey;
-    s.number = number;
-    return;
+  if ((kind == CViewCtrl::PONT && !NumberOf<CDataPont>(db, e, number)) ||
+      (kind == CViewCtrl::MEMB && !NumberOf<CDataMemb>(db, e, number)))
+    return afresh();
+  switch (what) {
+    case DB_UR_ADD:
+      s.changed = true;
+      s.change.came.emplace_back(e.m_nKey, number);
+      return;
+    case DB_UR_DEL:
+      s.changed = true;
+      s.change.gone.push_back(number);
+      return;
+    case DB_UR_MFD:
+      if (s.pending) return afresh();  // an MFD without its MFS
+      s.pending = true;
+      s.key = e.m_nKey;
+      s.number = number;
+      return;
+    default:
+      if (!s.pending) return afresh();
+      s.pending = false;
+      if (s.key == e.m_nKey && s.number == number) return;
+      s.changed = true;
+      s.change.gone.push_back(number);
+      s.change.came.emplace_back(s.key, s.number);
+      return;
   }
-  if (!s.pending || s.key != e.m_nKey || s.number != number) s.changed = true;
-  s.pending = false;
 }
 
-bool CKeySetFollow::Take(CViewCtrl::Kind kind) {
+bool CKeySetFollow::Take(CViewCtrl::Kind kind, Change* pChange) {
   State& s = m_kind[kind];
   const bool changed = s.changed;
+  if (pChange) *pChange = std::move(s.change);
   s = State();
   return changed;
 }

@@ -311,6 +311,6 @@ void CSelectActiveIdentityDlg::AddMirrors(CCmdUpdateDispatch& dispatch) {
       CAttrListFollow::Tables(code, m_nMode, CActiveLists::FollowedTables(CActiveLists::SELECT_ACTIVATE, code), true),
       [this](const DB_CDataBase& db, const DB_CUpdateRecord& e) { m_follow.Entry(db, e); },
       [this, code] {
-        if (m_follow.Take()) RefillSubList(code, TRUE);
+        if (m_follow.Take(GetModelDB())) RefillSubList(code, TRUE);
       });
 }

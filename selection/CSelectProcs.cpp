@@ -163,25 +163,53 @@ BOOL CSelectProcs::ApplyTypedList(DB_CDataBase* pDB, CViewCtrl::Kind kind, const
   return TRUE;
 }
 
+namespace {
+
+// Whether the kind's objects are numbered by their keys (nodes and elements always; points
+// and members where every number is its key, so that no record is read); FALSE when the
+// point or member table is missing.
+BOOL NumberedByKeys(DB_CDataBase* pDB, CViewCtrl::Kind kind, BOOL& byKeys) {
+  byKeys = TRUE;
+  if (kind == CViewCtrl::PONT) {
+    if (!TableOf<CClassPont>(pDB)) return FALSE;
+    byKeys = RecordsOf<T_PONT_D>(pDB, CClassPont::m_nClassID)->NumbersAreKeys();
+  } else if (kind == CViewCtrl::MEMB) {
+    if (!TableOf<CClassMemb>(pDB)) return FALSE;
+    byKeys = RecordsOf<T_MEMB_D>(pDB, CClassMemb::m_nClassID)->NumbersAreKeys();
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL CSelectProcs::GetNumbers(DB_CDataBase* pDB, CViewCtrl::Kind kind, const CUIntArray& keys,
+                              std::vector<UINT>& numbers) {
+  numbers.clear();
+  BOOL byKeys = TRUE;
+  if (!NumberedByKeys(pDB, kind, byKeys)) return FALSE;
+  if (byKeys) {
+    numbers = keys.vec();
+    return TRUE;
+  }
+  numbers.reserve(keys.vec().size());
+  auto* pont = TableOf<CClassPont>(pDB);
+  auto* memb = TableOf<CClassMemb>(pDB);
+  for (UINT k : keys) numbers.push_back(kind == CViewCtrl::PONT ? pont->GetPontNoByKey(k) : memb->GetMembNoByKey(k));
+  return TRUE;
+}
+
 BOOL CSelectProcs::GetKeysText(DB_CDataBase* pDB, CViewCtrl::Kind kind, const CUIntArray& keys, CString& text) {
   // The optimizer sorts (a copy) only when the numbers do not ascend already.
   const CNumericOptimizer opt;
-  if (kind == CViewCtrl::PONT || kind == CViewCtrl::MEMB) {
-    auto* pont = TableOf<CClassPont>(pDB);
-    auto* memb = TableOf<CClassMemb>(pDB);
-    if (kind == CViewCtrl::PONT ? !pont : !memb) return FALSE;
-    // Where every number is its key the keys are the numbers: no record is read.
-    const BOOL same = kind == CViewCtrl::PONT ? RecordsOf<T_PONT_D>(pDB, CClassPont::m_nClassID)->NumbersAreKeys()
-                                              : RecordsOf<T_MEMB_D>(pDB, CClassMemb::m_nClassID)->NumbersAreKeys();
-    if (!same) {
-      CUIntArray numbers;
-      numbers.vec().reserve(keys.vec().size());
-      for (UINT k : keys) numbers.Add(kind == CViewCtrl::PONT ? pont->GetPontNoByKey(k) : memb->GetMembNoByKey(k));
-      text = opt.Optimize(numbers);
-      return TRUE;
-    }
+  BOOL byKeys = TRUE;
+  if (!NumberedByKeys(pDB, kind, byKeys)) return FALSE;
+  if (byKeys) {
+    text = opt.Optimize(keys);
+    return TRUE;
   }
-  text = opt.Optimize(keys);
+  std::vector<UINT> numbers;
+  GetNumbers(pDB, kind, keys, numbers);
+  text = opt.Optimize(numbers.data(), (int)numbers.size());
   return TRUE;
 }
 

@@ -7,6 +7,7 @@
 // nodes and elements to the analysis model (mode 1), whose objects are numbered by their
 // keys. A table that cannot be reached makes a procedure do nothing (FALSE).
 #pragma once
+#include <vector>
 #include "afx/AfxWinDefs.h"
 #include "afx/CArray.h"
 #include "afx/CString.h"
@@ -29,6 +30,9 @@ class CSelectProcs {
   // The compact text of the objects' numbers (ascending); points and members are numbered
   // through the building model's tables (pDB is the mode-0 database for them).
   static BOOL GetKeysText(DB_CDataBase* pDB, CViewCtrl::Kind kind, const CUIntArray& keys, CString& text);
+  // The objects' numbers, in the keys' order (the keys themselves where every number is
+  // its key, and for nodes and elements); FALSE when the kind's table is missing.
+  static BOOL GetNumbers(DB_CDataBase* pDB, CViewCtrl::Kind kind, const CUIntArray& keys, std::vector<UINT>& numbers);
 
   // ---- The attribute query ----
   // A category chosen and at least one list item selected.

@@ -1,104 +1,53 @@
 #include "tools/AttrSeismicGrade.h"
 
-#include <initializer_list>
+#include <vector>
 #include "common/CmdText.h"
-#include "db/CClassLdct.h"
-#include "db/CClassPrel.h"
+#include "db/CClassMemb.h"
 #include "db/CClassSect.h"
 
 namespace {
 
-struct CodePos {
-  int code;
-  int pos;
+struct Grade {
+  int code;  // 0: none
+  const char* key;
 };
+const std::vector<Grade> kWall = {{101, "IDS_CMD_ATTR_SPECIALGRADE1"}, {301, "IDS_CMD_ATTR_GRADE1"},
+                                  {302, "IDS_CMD_ATTR_GRADE2"},        {303, "IDS_CMD_ATTR_GRADE3"},
+                                  {304, "IDS_CMD_ATTR_GRADE4"},        {0, "IDS_CMD_MEMB_None"}};
+const std::vector<Grade> kConcrete = {{101, "IDS_CMD_ATTR_SPECIALGRADE1"}, {201, "IDS_CMD_ATTR_INTENSITY9_GRADE1"},
+                                      {301, "IDS_CMD_ATTR_GRADE1"},        {302, "IDS_CMD_ATTR_GRADE2"},
+                                      {303, "IDS_CMD_ATTR_GRADE3"},        {304, "IDS_CMD_ATTR_GRADE4"},
+                                      {0, "IDS_CMD_MEMB_None"}};
+const std::vector<Grade> kSteel = {{309, "IDS_CMD_ATTR_INTENSITY9"}, {308, "IDS_CMD_ATTR_INTENSITY8"},
+                                   {307, "IDS_CMD_ATTR_INTENSITY7"}, {306, "IDS_CMD_ATTR_INTENSITY6"},
+                                   {0, "IDS_CMD_MEMB_None"}};
+const std::vector<Grade> kNothing;
 
-// The position a code takes in a list, `otherwise` for a code the list does not name.
-int PosOf(int code, std::initializer_list<CodePos> table, int otherwise) {
-  for (const CodePos& cp : table)
-    if (cp.code == code) return cp.pos;
-  return otherwise;
-}
-
-// The material kind of the section; 0 when there is none.
-int MatlKindOf(DB_CDataBase* pDB, UINT sectKey) {
+// The list of the section (or of walls).
+const std::vector<Grade>& ListOf(DB_CDataBase* pDB, UINT sectKey, int nWall) {
+  if (nWall == 1) return kWall;
   auto* sect = TableOf<CClassSect>(pDB);
   T_SECT_D s;
-  return sect && sect->Get(sectKey, s) ? s.iMatlType : 0;
-}
-
-void Append(CStringArray& list, std::initializer_list<const char*> keys) {
-  for (const char* k : keys) list.Add(CmdText(k));
+  switch (sect && sect->Get(sectKey, s) ? s.iMatlType : 0) {
+    case 1: return kConcrete;
+    case 2:
+    case 3: return kSteel;
+    default: return kNothing;
+  }
 }
 
 }  // namespace
 
 void FillSeismicGradeChoices(DB_CDataBase* pDB, CStringArray& list, UINT sectKey, int nWall) {
-  if (nWall == 1) {
-    Append(list, {"IDS_CMD_ATTR_SPECIALGRADE1", "IDS_CMD_ATTR_GRADE1", "IDS_CMD_ATTR_GRADE2", "IDS_CMD_ATTR_GRADE3",
-                  "IDS_CMD_ATTR_GRADE4", "IDS_CMD_MEMB_None"});
-    return;
-  }
-  switch (MatlKindOf(pDB, sectKey)) {
-    case 1:
-      Append(list, {"IDS_CMD_ATTR_SPECIALGRADE1", "IDS_CMD_ATTR_INTENSITY9_GRADE1", "IDS_CMD_ATTR_GRADE1",
-                    "IDS_CMD_ATTR_GRADE2", "IDS_CMD_ATTR_GRADE3", "IDS_CMD_ATTR_GRADE4", "IDS_CMD_MEMB_None"});
-      break;
-    case 2:
-    case 3:
-      Append(list, {"IDS_CMD_ATTR_INTENSITY9", "IDS_CMD_ATTR_INTENSITY8", "IDS_CMD_ATTR_INTENSITY7",
-                    "IDS_CMD_ATTR_INTENSITY6"});
-      break;
-    default:
-      break;
-  }
+  for (const Grade& g : ListOf(pDB, sectKey, nWall)) list.Add(CmdText(g.key));
 }
 
 int GetSeismicGradeIndex(DB_CDataBase* pDB, UINT sectKey, UINT membKey, int nWall) {
-  int pos = 0;
-  const int kind = nWall == 0 ? MatlKindOf(pDB, sectKey) : 0;
-  auto* prel = TableOf<CClassPrel>(pDB);
-  auto* lfeg = TableOf<CClassLfeg>(pDB);
-  CUIntArray links;
-  if (!prel || !prel->GetKeyListFromMembK(membKey, links)) {
-    GetDefaultSeismicGradeIndex(pDB, pos, nWall);
-    return pos;
-  }
-  for (UINT k : links) {
-    T_PREL_D link;
-    T_LFEG_D grade;
-    if (!prel->Get(k, link) || !lfeg || !lfeg->Get(link.lfeg, grade)) {
-      GetDefaultSeismicGradeIndex(pDB, pos, nWall);
-      continue;
-    }
-    if (nWall == 1)
-      pos = PosOf(grade.code[0], {{0, 5}, {301, 1}, {302, 2}, {303, 3}, {304, 4}}, 0);
-    else if (kind == 1)
-      pos = PosOf(grade.code[0], {{0, 6}, {201, 1}, {301, 2}, {302, 3}, {303, 4}, {304, 5}}, 0);
-    else if (kind == 2 || kind == 3)
-      pos = PosOf(grade.code[T_LFEG_D::SlotOfMatlKind(kind)], {{306, 3}, {307, 2}, {308, 1}}, 0);
-  }
-  return pos;
-}
-
-void GetDefaultSeismicGradeIndex(DB_CDataBase* pDB, int& nPos, int nWall) {
-  auto* ldct = TableOf<CClassLdct>(pDB);
-  T_LDCT_D control;
-  if (!ldct || !ldct->Get(control)) return;
-  int frame = 0, wall = 0;
-  if (control.flag) {
-    T_SPCH_D r;
-    r.Initialize();
-    if (auto* t = TableOf<CClassSpch>(pDB)) t->Get(r);
-    frame = r.frameGrade, wall = r.wallGrade;
-  } else {
-    T_SSCH_D r;
-    r.Initialize();
-    if (auto* t = TableOf<CClassSsch>(pDB)) t->Get(r);
-    frame = r.frameGrade, wall = r.wallGrade;
-  }
-  if (nWall == 1)
-    nPos = PosOf(wall, {{101, 0}, {301, 1}, {302, 2}, {303, 3}, {304, 4}}, nPos);
-  else
-    nPos = PosOf(frame, {{101, 0}, {201, 1}, {301, 2}, {302, 3}, {303, 4}, {304, 5}}, nPos);
+  const std::vector<Grade>& list = ListOf(pDB, sectKey, nWall);
+  if (list.empty()) return -1;
+  int code = 0, flag = 0;
+  if (auto* memb = TableOf<CClassMemb>(pDB)) memb->GetAppliedSeismicGrade(membKey, code, flag);
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].code == code) return (int)i;
+  return (int)list.size() - 1;  // none
 }

@@ -1,19 +1,15 @@
-// The seismic-grade row of the attribute pages: the grades a member's section offers, the
-// position of the member's own grade among them, and the position of the project's grade.
+// The seismic-grade row of the attribute pages: the grades a member's section offers, and
+// the position among them of the grade that applies to the member.
 //
-// Lists (texts of "IDS_CMD_ATTR_<NAME>"): walls (wall selector 1) SPECIALGRADE1, GRADE1 to
-// GRADE4, then the text of "IDS_CMD_MEMB_None"; other members by the material kind of
-// their section: 1 (concrete) SPECIALGRADE1, INTENSITY9_GRADE1, GRADE1 to GRADE4, None;
-// 2 (steel) and 3 (steel-reinforced concrete) INTENSITY9, INTENSITY8, INTENSITY7,
-// INTENSITY6; any other kind, or a missing section, nothing.
+// Lists (texts of "IDS_CMD_ATTR_<NAME>", then the text of "IDS_CMD_MEMB_None"): walls
+// (wall selector 1) SPECIALGRADE1, GRADE1 to GRADE4, None; other members by the material
+// kind of their section: 1 (concrete) SPECIALGRADE1, INTENSITY9_GRADE1, GRADE1 to GRADE4,
+// None; 2 (steel) and 3 (steel-reinforced concrete) INTENSITY9, INTENSITY8, INTENSITY7,
+// INTENSITY6, None; any other kind, or a missing section, nothing.
 //
-// A member's grade is the grade record of its last link (CClassPrel, CClassLfeg): walls
-// and concrete read its first code, steel its second, steel-reinforced concrete its
-// third. A member without links, or whose link names a missing record, takes the
-// project's grade: the seismic record (CClassSpch when the load-design control's flag is
-// set, else CClassSsch; initialised when missing) with its wall or frame code. A code that
-// names no entry of the list gives position 0; without a load-design control record the
-// project's position is left as it was.
+// The grade shown is the one that applies (CClassMemb::GetAppliedSeismicGrade: the
+// member's own, else the project's), None when none does; choosing it again writes
+// nothing (the row is guarded), choosing None gives the member a record of none.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CString.h"
@@ -22,7 +18,6 @@ class DB_CDataBase;
 
 // Appends the grades of the section (or of walls) to list, which the caller passes empty.
 void FillSeismicGradeChoices(DB_CDataBase* pDB, CStringArray& list, UINT sectKey, int nWall);
-// The position of the member's grade in that list.
+// The position in that list of the grade that applies to the member (None's when none
+// does; -1 for an empty list).
 int GetSeismicGradeIndex(DB_CDataBase* pDB, UINT sectKey, UINT membKey, int nWall);
-// Writes the position of the project's grade; leaves it when the project says nothing.
-void GetDefaultSeismicGradeIndex(DB_CDataBase* pDB, int& nPos, int nWall);

@@ -154,6 +154,7 @@ void CToolsPrePage::SelectInView(BOOL bMemb, UINT key) {
 
 void CToolsPrePage::ApplyInputNumber() {
   UpdateData(TRUE);
+  m_waiting = Waiting();  // the user's own choice from now on
   if (m_nRadio != 0 && m_nRadio != 1) {
     OnPropChanged(0, 0);
     return;
@@ -216,6 +217,7 @@ void CToolsPrePage::ShowNumberAgain(char type, UINT key) {
 
 void CToolsPrePage::ShowObjectAttr(char& type, UINT key) {
   if (!m_pDB) return;
+  m_waiting = Waiting();  // the user's own choice from now on
   if (type == 'p' || type == 'm') {
     const BOOL bMemb = type == 'm';
     SelectInView(bMemb, key);
@@ -301,16 +303,31 @@ LRESULT CToolsPrePage::OnPropChanged(WPARAM, LPARAM) {
 }
 
 void CToolsPrePage::OnModelChanged() {
-  if (m_nWriting || !m_hWnd || !m_nShownKey) return;
+  if (m_nWriting || !m_hWnd) return;
+  // An object that went with a transaction is shown again when one brings it back (its
+  // redo, an undo of its deletion), unless the user showed another since.
+  if (!m_nShownKey && m_waiting.key) {
+    const BOOL back = m_waiting.type == "p" ? m_pPont && m_pPont->Exist(m_waiting.key)
+                                            : m_pMemb && m_pMemb->Exist(m_waiting.key);
+    if (!back) return;
+    m_strObjType = m_waiting.type;
+    m_nShownKey = m_waiting.key;
+    UINT& highlighted = m_waiting.type == "p" ? I_ModelBase::PONTKEY : I_ModelBase::MEMBKEY;
+    if (!I_ModelBase::PONTKEY && !I_ModelBase::MEMBKEY) highlighted = m_waiting.key;
+    m_waiting = Waiting();
+  }
+  if (!m_nShownKey) return;
   const BOOL bPont = m_strObjType == "p";
   const BOOL bMemb = m_strObjType == "m";
   if (!bPont && !bMemb) return;
   const BOOL exists = bPont ? m_pPont && m_pPont->Exist(m_nShownKey) : m_pMemb && m_pMemb->Exist(m_nShownKey);
   if (!exists) {
+    const Waiting gone{m_strObjType, m_nShownKey};
     UINT& highlighted = bPont ? I_ModelBase::PONTKEY : I_ModelBase::MEMBKEY;
     if (highlighted == m_nShownKey) highlighted = 0;
     bPont ? ResetPontAttrList() : ResetMembAttrList();
     if (!m_edit.GetModify()) m_edit.SetWindowText("");
+    m_waiting = gone;
     return;
   }
   const UINT shown = m_nShownKey;

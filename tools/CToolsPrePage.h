@@ -132,7 +132,9 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
 
   // A transaction of the model (another window's change, an undo or a redo): the shown
   // object is shown again as the model now holds it, or the list empties when the object
-  // is gone. Changes the page itself writes are left to its attribute control's notice.
+  // is gone; an object gone so is shown again (and highlighted, while nothing else is)
+  // when a transaction brings it back, unless the user showed another since. Changes the
+  // page itself writes are left to its attribute control's notice.
   void OnModelChanged();
   // The unit system changed: the rows again, their values and unit labels in the new units.
   void OnUnitsChanged(const CUnitCtrl& before) override {
@@ -306,6 +308,13 @@ class CToolsPrePage : public CDlgChild, public CCmdNumberFields {
   int m_nPrevRadio = 0;
   CString m_strObjType;
   UINT m_nShownKey = 0;
+  // The object a transaction took away while shown ("p" or "m" and its key), which the
+  // page shows again when it comes back.
+  struct Waiting {
+    CString type;
+    UINT key = 0;
+  };
+  Waiting m_waiting;
   int m_nWriting = 0;
   T_MATR_D m_matr;
   DB_CDataBase* m_pDB = nullptr;

@@ -111,7 +111,9 @@ const Edits::Row Edits::kSlabRows[] = {
     {"IDS_CMD_ATTR_MEMB_MATERIAL", false, GUARDED, &Material, nullptr, 0},
     {"IDS_CMD_ATTR_MEMB_THICK", false, GUARDED, &Thickness, nullptr, 0},
     {"IDS_CMD_PURE_THICK", false, GUARDED, &Thickness, nullptr, 0},  // a stair slab's or landing's
-    {"IDS_CMD_ATTR_MEMB_SLAB_LOAD", false, FREE, &SlabLoad, nullptr, 0},
+    // Guarded: a slab under its story's loads shows them, and choosing them again gives it
+    // no loads of its own.
+    {"IDS_CMD_ATTR_MEMB_SLAB_LOAD", false, GUARDED, &SlabLoad, nullptr, 0},
     {"IDS_CMD_ATTR_MEMB_SLAB_PROTECT", false, GUARDED, &Protection, &AttrTextToIbJpLpCode, 1},
 };
 

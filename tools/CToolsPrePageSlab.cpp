@@ -87,7 +87,8 @@ void CToolsPrePage::AddStairThicknessRow(UINT membKey) {
 }
 
 int CToolsPrePage::FillSlabLoadChoices(CStringArray& loads) {
-  // The slab's own loads, or the catalogue with the last type equal to them selected, the
+  // The loads that apply (the slab's own, else its story's: T_MATR_D), alone while the slab
+  // has none of its own, or the catalogue with the last type equal to them selected, the
   // slab's own appended when none is.
   m_slabLoads.clear();
   const CString own = AttrSlabLoadText(m_matr.slabDead, m_matr.slabLive);

@@ -6,6 +6,7 @@
 // A material that a member is made of, or that a story or the model control record
 // assigns, cannot be deleted (their references, DBField.h).
 #pragma once
+#include <memory>
 #include "db/DB_CTable.h"
 #include "db/T_MATL_D.h"
 
@@ -44,7 +45,11 @@ class CClassMatl : public DB_CTable<T_MATL_D> {
   BOOL GetMatlInfo_ofSRCSect(const T_MATL_D& matl, T_SECT_D& sect) const;
   // The keys of the records that some member is made of (its applied material,
   // CClassMemb::GetAppliedMatlKey), in table order; empty when the
-  // table is not joined to a database.
+  // table is not joined to a database. The materials applied to the members without one
+  // of their own are kept between calls, by group of members (CMembIndex), and brought up
+  // to date by the groups born or gone since: a call after a member edit costs the groups
+  // it changed, whatever the number of stories; one after a change of the stories or
+  // sections (what the applied material reads) takes every group again.
   void GetUsedKeyList(CUIntArray& keys) const;
   // The values a number field of the record may hold (path as DB_FlatFields names it,
   // "damping", "matl1.anal.poisson"): its declared range; none for an unknown path.
@@ -53,6 +58,11 @@ class CClassMatl : public DB_CTable<T_MATL_D> {
  protected:
   BOOL CheckRecord(const T_MATL_D& rec) const override;
   std::string GetDamagedField(const T_MATL_D& rec) const override;
+
+ private:
+  // The applied materials by group, and how many groups apply each (SelectionLists.cpp).
+  struct CAppliedTally;
+  mutable std::shared_ptr<CAppliedTally> m_applied;
 };
 
 class CDataMatl : public DB_CDataImage<T_MATL_D> {};

@@ -279,16 +279,30 @@ BOOL CClassMemb::GetAppliedMatlKey(UINT key, UINT& matl, int& flag, CClassStor*,
     return TRUE;
   }
   auto* stor = m_pDB->Table<CClassStor>();
-  T_STOR_D s;
-  if (!stor || !stor->Get(m->storyKey, s)) return FALSE;
-  if (s.singleMatl == 1 && s.allMatlKey) {
-    matl = s.allMatlKey;
-  } else {
-    const int kind = StoryMatlKind(*m);
-    matl = kind >= 0 ? stor->GetMatlK(m->storyKey, kind) : 0;
-  }
+  if (!stor || !stor->Exist(m->storyKey)) return FALSE;
+  const int kind = StoryMatlKind(*m);
+  matl = kind >= 0 ? stor->GetAppliedMatlK(m->storyKey, kind) : 0;
   flag = matl ? 2 : 0;
   return matl != 0;
+}
+
+BOOL CClassMemb::GetAppliedSlabLoad(UINT key, double& dead, double& live, int& flag) const {
+  dead = live = 0.0;
+  flag = 0;
+  const T_MEMB_D* m = Set() ? Set()->Find(key) : nullptr;
+  if (!m) return FALSE;
+  T_MASG_D a;
+  if (auto* masg = m_pDB->Table<CClassMasg>(); masg && masg->Get(key, a) && a.slabLoadFlag) {
+    dead = a.slabDead, live = a.slabLive;
+    flag = 1;
+    return TRUE;
+  }
+  T_STOR_D s;
+  auto* stor = m_pDB->Table<CClassStor>();
+  if (!stor || !stor->Get(m->storyKey, s)) return FALSE;
+  dead = s.deadLoad, live = s.liveLoad;
+  flag = 2;
+  return TRUE;
 }
 
 namespace {

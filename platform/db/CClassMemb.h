@@ -119,9 +119,10 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
   BOOL calcCenterMemb(UINT key, T_POINT3D& centre) const;
   // The material, section and thickness key of each member, in order.
   BOOL GetMatlSectThik(const CUIntArray& keys, CUIntArray& matls, CUIntArray& sects, CUIntArray& thiks) const;
-  // The material a member is made of: its own; else its story's single material, when
-  // the story has one (singleMatl 1 and allMatlKey not 0); else the story's material for
-  // the member's kind (StoryMatlKind). flag 1 own, 2 the story's, 0 none (matl 0, FALSE).
+  // The material a member is made of: its own; else what its story gives a member of its
+  // kind (StoryMatlKind; CClassStor::GetAppliedMatlK: the single material for a concrete
+  // member, never for a steel or SRC one). flag 1 own, 2 the story's, 0 none (matl 0,
+  // FALSE).
   // The tables given are not needed (the member's database is read). Every window that
   // shows or uses a member's material takes it from here.
   BOOL GetAppliedMatlKey(UINT key, UINT& matl, int& flag, CClassStor* = nullptr, CClassPlan* = nullptr,
@@ -133,6 +134,27 @@ class CClassMemb : public DB_CTable<T_MEMB_D> {
   // and lintel, 3 wall, 4 slab and the other area members, 5 brace and line member, 6
   // secondary beam; -1 for a point).
   int StoryMatlKind(const T_MEMB_D& memb) const;
+  // The dead and live load (kN/m^2) on an area member: its own (the assigned data's
+  // slab-load flag set: flag 1), else its story's floor loads (T_STOR_D deadLoad and
+  // liveLoad: flag 2); FALSE (0, 0, flag 0) for a missing member or story. Every window
+  // that shows or uses the loads on a slab takes them from here.
+  BOOL GetAppliedSlabLoad(UINT key, double& dead, double& live, int& flag) const;
+  // The seismic grade of a member (the codes the grade records store: 101 special grade 1,
+  // 201 intensity-9 grade 1, 301 to 304 grades 1 to 4, 306 to 309 intensities 6 to 9; 0
+  // none). Its kind decides the codes it takes (SeismicGradeKind, IsSeismicGradeOf): a
+  // wall, or by its section's material concrete, steel, steel-reinforced concrete. Its own
+  // (flag 1): the grade record of its last link (CClassPrel, CClassLfeg), in the slot its
+  // kind reads (T_LFEG_D::SlotOfMatlKind; walls the first), a code its kind does not take
+  // reading as none. Else the project's (flag 2): the seismic record the load-design
+  // control chooses (CClassSpch when its flag is set, else CClassSsch), its wall grade for
+  // a wall and its frame grade for other concrete members; the project names none for
+  // steel and steel-reinforced concrete, nor without a load-design control record (flag
+  // 0). FALSE for a missing member and for one of no kind (code 0). Every window that
+  // shows or uses a member's seismic grade takes it from here.
+  BOOL GetAppliedSeismicGrade(UINT key, int& code, int& flag) const;
+  enum { GRADE_NONE = 0, GRADE_WALL, GRADE_RC, GRADE_STEEL, GRADE_SRC };
+  int SeismicGradeKind(const T_MEMB_D& memb) const;
+  static BOOL IsSeismicGradeOf(int kind, int code);
   // The data assigned to the member: its column loads (CClassCmld::UR_CMLD_CMD), then its
   // line loads (CClassLnld::UR_LNLD_CMD), ascending keys; FALSE for a missing member.
   BOOL GetAttrList(UINT key, CArray<CClassStor::T_ATTR_ENTRY>& list) const;

@@ -366,17 +366,31 @@ UINT CClassStor::GetBaseStorK(UINT mdulKey) const {
   return first;
 }
 
-UINT CClassStor::GetMatlK(UINT storKey, int nKind) const {
+UINT CClassStor::MatlKeyOf(const T_STOR_D& story, int nKind) {
   static const struct { int kind; UINT T_STOR_D::*field; } kFields[] = {
       {0, &T_STOR_D::allMatlKey},      {1, &T_STOR_D::colmMatlKey},   {2, &T_STOR_D::beamMatlKey},
       {3, &T_STOR_D::wallMatlKey},     {4, &T_STOR_D::slabMatlKey},   {5, &T_STOR_D::braceMatlKey},
       {6, &T_STOR_D::subBeamMatlKey},  {10, &T_STOR_D::steelMatlKey}, {20, &T_STOR_D::srcColmMatlKey},
       {21, &T_STOR_D::srcBeamMatlKey}};
-  const T_STOR_D* s = Set() ? Set()->Find(storKey) : nullptr;
-  if (!s) return 0;
   for (const auto& f : kFields)
-    if (f.kind == nKind) return s->*f.field;
+    if (f.kind == nKind) return story.*f.field;
   return 0;
+}
+
+UINT CClassStor::GetMatlK(UINT storKey, int nKind) const {
+  const T_STOR_D* s = Set() ? Set()->Find(storKey) : nullptr;
+  return s ? MatlKeyOf(*s, nKind) : 0;
+}
+
+UINT CClassStor::AppliedMatlOf(const T_STOR_D& story, int nKind) {
+  if (nKind == 0) return 0;
+  if (IsConcreteMatlKind(nKind) && story.singleMatl == 1 && story.allMatlKey) return story.allMatlKey;
+  return MatlKeyOf(story, nKind);
+}
+
+UINT CClassStor::GetAppliedMatlK(UINT storKey, int nKind) const {
+  const T_STOR_D* s = Set() ? Set()->Find(storKey) : nullptr;
+  return s ? AppliedMatlOf(*s, nKind) : 0;
 }
 
 // ---- Current story and levels ----

@@ -63,6 +63,17 @@ class CClassStor : public DB_CTable<T_STOR_D> {
   // 1 column, 2 beam, 3 wall, 4 slab, 5 brace, 6 secondary beam, 10 steel members,
   // 20 SRC column, 21 SRC beam. 0 for an unknown story or kind.
   UINT GetMatlK(UINT storKey, int nKind) const;
+  // The material a member of a kind of GetMatlK (1 to 6, 10, 20, 21) takes from its story
+  // when it has none of its own: for a reinforced-concrete kind (1 to 6) the story's single
+  // material, when singleMatl is 1 and allMatlKey names one, else the kind's own key; for
+  // steel and steel-reinforced concrete (10, 20, 21) the kind's own key (the single
+  // material is a concrete one and never applies to them). 0 for none, an unknown story or
+  // kind. The one rule every window and the analysis model read a story's materials by.
+  UINT GetAppliedMatlK(UINT storKey, int nKind) const;
+  static UINT AppliedMatlOf(const T_STOR_D& story, int nKind);
+  static BOOL IsConcreteMatlKind(int nKind) { return nKind >= 1 && nKind <= 6; }
+  // The key a story holds for a kind of GetMatlK, as stored (0 for an unknown kind).
+  static UINT MatlKeyOf(const T_STOR_D& story, int nKind);
   // Level at which the tower starts: 0, or the top level of the story it stands on
   // (T_MDUL_D::startStorKey). 0 when the tower does not exist.
   BOOL GetStartLevelofCurMdul(UINT mdulKey, double& level) const;

@@ -22,6 +22,10 @@ BOOL CClassThik::GetThikForThikName(UINT key, double& t) const {
   return TRUE;
 }
 
+double CClassStik::GetEquivalentThickness(const CClassThik& thik, UINT thikKey, double w, double h) {
+  return GetConvertThickness(w, h, thik.GetThickness(thikKey));
+}
+
 double CClassStik::GetConvertThickness(double w, double h, double t) {
   if (w == 0.0) return t;
   return t * std::sqrt(w * w + h * h) / w + h / 2.0;

@@ -43,6 +43,9 @@ class CClassStik : public DB_CTable<T_STIK_D> {
   // height h: t·√(w² + h²)/w + h/2 (the plate measured plumb, plus half a step); t for
   // w = 0.
   static double GetConvertThickness(double w, double h, double t);
+  // The equivalent thickness of a stair slab of steps w, h on the thickness of key (its
+  // stored thickness now): the one value the creation tool shows and the modeller stores.
+  static double GetEquivalentThickness(const CClassThik& thik, UINT thikKey, double w, double h);
 };
 
 extern template class DB_CTable<T_MBTP_D>;

@@ -96,6 +96,7 @@ void CCobxDBBase::OnUpdate(CView*, LPARAM, CObject*) {
     const DB_CUpdateRecord* r = db->GetNextUpdate(pos);
     if (r && WatchesClass(r->m_nClassID)) {
       Refill();
+      if (m_onFollowed) m_onFollowed();
       return;
     }
   }

@@ -15,6 +15,7 @@
 // no longer lists.
 // Opening or renewing a model notifies nobody: call Refill then.
 #pragma once
+#include <functional>
 #include <utility>
 #include <vector>
 #include "afx/CComboBox.h"
@@ -26,6 +27,11 @@ class CCobxDBBase : public CComboBox, public DB_CUpdateListener {
   DECLARE_DYNAMIC(CCobxDBBase)
 
  public:
+  // Told after a transaction of a table the combo lists from filled it again: what its
+  // owner derives from the records it lists follows them (a value the owner shows beside
+  // the chosen record). Not told of a fill the owner asks for.
+  void SetOnFollowed(std::function<void()> f) { m_onFollowed = std::move(f); }
+
   // Items in order: (key, text).
   using Items = std::vector<std::pair<UINT, CString>>;
 
@@ -54,4 +60,5 @@ class CCobxDBBase : public CComboBox, public DB_CUpdateListener {
   BOOL Select(UINT key);
   unsigned m_nContents = 0;     // the contents serial of the model the last fill listed
   BOOL m_bChoiceLost = FALSE;   // the record chosen went, and nothing was chosen since
+  std::function<void()> m_onFollowed;
 };

@@ -192,8 +192,9 @@ void CKeyBags::Build(uint64_t* pairs, size_t n) {
   auto make = [&](auto&& forEachRun) {
     size_t runs = 0;
     forEachRun([&](UINT, size_t, size_t) { ++runs; });
+    m_bags.reserve(runs + DB_RoomAfterRead(runs));
     m_bags.resize(runs);
-    m_at.Reserve(runs);
+    m_at.Reserve(runs + DB_RoomAfterRead(runs));
     m_lentBags = runs;
     uint32_t at = 0;
     forEachRun([&](UINT key, size_t first, size_t end) {

@@ -416,7 +416,8 @@ BOOL CMembDataCtrl::GetMemberAttr(T_MATR_D& rec, int) {
 
   T_MASG_D a = AssignedOf<T_MASG_D>(TableOf<CClassMasg>(db), m_nObjKey);
   rec.slabLoadFlag = a.slabLoadFlag;
-  rec.slabDead = a.slabDead, rec.slabLive = a.slabLive;
+  int loadFlag = 0;  // the loads that apply: the slab's own, else its story's
+  memb->GetAppliedSlabLoad(m_nObjKey, rec.slabDead, rec.slabLive, loadFlag);
   rec.tempFlag = a.tempFlag;
   rec.temp[0] = a.temp[0], rec.temp[1] = a.temp[1];
   rec.support = a.support;
@@ -501,11 +502,16 @@ BOOL CMembDataCtrl::GetPostMemberAttr(T_MATR_D& rec, int) {
   FillPostLoadEntries<CClassCmld>(db, m_nObjKey, rec.colLoads);
   T_MASG_D a = AssignedOf<T_MASG_D>(TableOf<CClassMasg>(db), m_nObjKey);
   rec.slabLoadFlag = a.slabLoadFlag;
-  rec.slabDead = a.slabDead, rec.slabLive = a.slabLive;
+  int loadFlag = 0;
+  if (auto* memb = TableOf<CClassMemb>(db)) memb->GetAppliedSlabLoad(m_nObjKey, rec.slabDead, rec.slabLive, loadFlag);
   rec.tempFlag = a.tempFlag;
   rec.temp[0] = a.temp[0], rec.temp[1] = a.temp[1];
   T_EASG_D ea = AssignedOf<T_EASG_D>(TableOf<CClassEasg>(db), m_nObjKey);
-  rec.seisGradeText = GradeText(ea.seisGrade);
+  // The element's own grade, else the one that applies to its member.
+  int grade = ea.seisGrade, gradeFlag = 0;
+  if (!grade)
+    if (auto* memb = TableOf<CClassMemb>(db)) memb->GetAppliedSeismicGrade(m_nObjKey, grade, gradeFlag);
+  rec.seisGradeText = GradeText(grade);
   rec.decFact = ea.decFact;
   rec.momFlag = ea.momFlag, rec.torFlag = ea.torFlag, rec.seisFlag = ea.seisFlag, rec.effFlag = ea.effFlag;
   rec.pushHinge = ea.pushHinge;

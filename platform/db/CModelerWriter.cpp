@@ -156,8 +156,10 @@ UINT CModelerWriter::Member(const T_MODELER2_PARAM_MEMB& p, const std::vector<UI
     s.b = p.stairW;
     s.h = p.stairH;
     s.flag = p.stairUser;
-    double t = thik ? thik->GetThickness(m.thikKey) : 0.0;
-    s.extra = (p.stairUser ? p.stairT : CClassStik::GetConvertThickness(p.stairW, p.stairH, t)) - t;
+    const double t = thik ? thik->GetThickness(m.thikKey) : 0.0;
+    const double eq = thik ? CClassStik::GetEquivalentThickness(*thik, m.thikKey, p.stairW, p.stairH)
+                           : CClassStik::GetConvertThickness(p.stairW, p.stairH, t);
+    s.extra = (p.stairUser ? p.stairT : eq) - t;
     if (!stik || !stik->TR_Add(s)) {
       m_bFailed = TRUE;
       return 0;

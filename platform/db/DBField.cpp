@@ -202,7 +202,7 @@ std::vector<ListOfEntries> ListsOfEntries(const std::vector<DB_CFlatField>& flat
 // The entries the replay of from -> to leaves in the list of `now` (written since), in
 // order, each as the record and index it is read from; false when the list cannot be
 // merged by the records its entries name (one names a record twice).
-bool MergeEntries(const ListOfEntries& l, const void* from, const void* to, const void* now,
+bool MergeEntries(const ListOfEntries& l, const void* from, const void* to, const void* now, bool changeWins,
                   std::vector<std::pair<const void*, int>>& out) {
   if (l.NamesTwice(from) || l.NamesTwice(to) || l.NamesTwice(now)) return false;
   out.clear();
@@ -219,7 +219,7 @@ bool MergeEntries(const ListOfEntries& l, const void* from, const void* to, cons
     const int j = l.Find(to, key);
     if (j < 0) {
       if (r >= 0) out.erase(out.begin() + r);  // the change took it
-    } else if (r >= 0 && l.SameEntry(now, out[(size_t)r].second, from, i) && !l.SameEntry(from, i, to, j)) {
+    } else if (r >= 0 && (changeWins || l.SameEntry(now, out[(size_t)r].second, from, i)) && !l.SameEntry(from, i, to, j)) {
       out[(size_t)r] = {to, j};  // the change rewrote it
     }
   }
@@ -264,10 +264,10 @@ void WriteEntries(const ListOfEntries& l, const std::vector<std::pair<const void
 
 // DB_ReplayOnto's lists.
 BOOL ReplayLists(const std::vector<ListOfEntries>& lists, const void* from, const void* to, void* now,
-                 const DB_CReKeyed* reKeyed) {
+                 const DB_CReKeyed* reKeyed, bool changeWins) {
   BOOL changed = FALSE;
   for (const ListOfEntries& l : lists) {
-    if (l.SameWhole(now, to)) continue;
+    if (l.SameWhole(now, to) || (changeWins && l.SameWhole(from, to))) continue;
     bool namesReKeyed = false;
     for (int i = 0, n = l.Length(now); reKeyed && i < n && !namesReKeyed; ++i)
       namesReKeyed = reKeyed->Contains(l.classId, l.KeyOf(now, i));
@@ -279,7 +279,7 @@ BOOL ReplayLists(const std::vector<ListOfEntries>& lists, const void* from, cons
       continue;
     }
     std::vector<std::pair<const void*, int>> entries;
-    if (!MergeEntries(l, from, to, now, entries)) continue;
+    if (!MergeEntries(l, from, to, now, changeWins, entries)) continue;
     // Unchanged when the merge keeps every entry of now where it is.
     bool same = (int)entries.size() == l.Length(now);
     for (size_t j = 0; same && j < entries.size(); ++j) same = entries[j].first == now && entries[j].second == (int)j;
@@ -305,22 +305,23 @@ bool DB_CReKeyed::Contains(UINT classId, UINT key) const {
 }
 
 BOOL DB_ReplayOnto(const DB_CRecordDesc& desc, const void* from, const void* to, void* now,
-                   const DB_CReKeyed* reKeyed) {
+                   const DB_CReKeyed* reKeyed, BOOL bChangeWins) {
   const std::vector<DB_CFlatField>& flat = DB_FlatFields(desc);
   const std::vector<ListOfEntries> lists = ListsOfEntries(flat, now);
   BOOL changed = FALSE;
   for (const DB_CFlatField& f : flat) {
     bool inList = false;
     for (const ListOfEntries& l : lists) inList = inList || l.Holds(f);
-    if (inList || !DB_SameField(f, now, from) || DB_SameField(f, now, to)) continue;
+    if (inList || DB_SameField(f, now, to) || (bChangeWins ? DB_SameField(f, from, to) : !DB_SameField(f, now, from)))
+      continue;
     DB_CopyField(f, to, now);
     changed = TRUE;
   }
-  return ReplayLists(lists, from, to, now, reKeyed) || changed;
+  return ReplayLists(lists, from, to, now, reKeyed, bChangeWins != FALSE) || changed;
 }
 
 BOOL DB_GiveBackListEntries(const DB_CRecordDesc& desc, const void* before, const void* after, void* now) {
-  return ReplayLists(ListsOfEntries(DB_FlatFields(desc), now), after, before, now, nullptr);
+  return ReplayLists(ListsOfEntries(DB_FlatFields(desc), now), after, before, now, nullptr, false);
 }
 
 const std::vector<const DB_CFlatField*>& DB_RefFields(const DB_CRecordDesc& desc) {

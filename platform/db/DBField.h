@@ -569,9 +569,12 @@ struct DB_CReKeyed {
 //   `to`'s values where it still holds `from`'s. (A list naming a record twice is kept
 //   as written.) A list that names a key the replayed transaction gave to another record
 //   (reKeyed) cannot be merged by the records its entries name: it reads as `to` whole.
+// With bChangeWins (a window laying its user's edits over the record as stored), the
+// change wins over what was written since: each field the change changed, and each entry
+// it rewrote, takes `to`'s value whatever `now` holds; the rest stays as `now` holds it.
 // Non-zero when `now` changed.
 BOOL DB_ReplayOnto(const DB_CRecordDesc& desc, const void* from, const void* to, void* now,
-                   const DB_CReKeyed* reKeyed = nullptr);
+                   const DB_CReKeyed* reKeyed = nullptr, BOOL bChangeWins = FALSE);
 // The same for the lists above alone: a plain write took entries out of such lists, the
 // record going from `before` to `after`; gives them back to the record as it is `now`
 // (DB_ReplayOnto's lists from `after` to `before`). Non-zero when `now` changed.

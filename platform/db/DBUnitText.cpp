@@ -43,6 +43,9 @@ bool IsDecimal(const std::string& s) {
   return i == n;
 }
 // The precision of a format that is "%g" (6) or "%.Ng", else -1.
+// The significant digits a shown number keeps at least.
+constexpr int kShownDigits = 15;
+
 int GeneralPrecision(const char* fmt) {
   if (fmt[0] != '%') return -1;
   if (fmt[1] == 'g' && !fmt[2]) return 6;
@@ -75,7 +78,19 @@ CString DB_FormatUnitValue(double dValue, const char* pszFormat) {
   if (const int precision = GeneralPrecision(fmt); precision >= 0 && std::isfinite(dValue)) {
     char buf[512];
     const auto r = std::to_chars(buf, buf + sizeof buf, dValue, std::chars_format::general, precision);
-    if (r.ec == std::errc()) return CString(std::string_view(buf, (size_t)(r.ptr - buf)));
+    if (r.ec == std::errc()) {
+      // A shown number drops no digit of its first 15 (what a user types): where the
+      // format's precision would, it shows them all.
+      if (precision < kShownDigits) {
+        char full[512];
+        const auto f = std::to_chars(full, full + sizeof full, dValue, std::chars_format::general, kShownDigits);
+        double a = 0.0, b = 0.0;
+        std::from_chars(buf, r.ptr, a);
+        if (f.ec == std::errc() && (std::from_chars(full, f.ptr, b), a != b))
+          return CString(std::string_view(full, (size_t)(f.ptr - full)));
+      }
+      return CString(std::string_view(buf, (size_t)(r.ptr - buf)));
+    }
   }
   CString s;
   s.Format(fmt, dValue);

@@ -2,7 +2,8 @@
 //
 // A value is shown in the current units of the current document (CDBDoc::m_pDBDoc; kN
 // and m when there is none) with up to 10 significant digits and no trailing zeros
-// ("%.10g": 4.5 m shows "4500" in mm, 3.0e7 kN/m^2 "30000000"). A text is a number when,
+// ("%.10g": 4.5 m shows "4500" in mm, 3.0e7 kN/m^2 "30000000"), and more, up to 15, where
+// fewer would drop digits of the value (DB_FormatUnitValue). A text is a number when,
 // blanks at both ends aside, it is a whole decimal number: an optional sign, digits with
 // at most one point, an optional exponent ("1e-5", "-.5", "3."); "inf", "nan", hexadecimal
 // and trailing letters are not numbers. A number's value is the double strtod gives for it:
@@ -24,7 +25,10 @@ class CUnitCtrl;
 // The unit control of the current document, or one in kN and m.
 const CUnitCtrl& DB_CurrentUnitCtrl();
 // The value in the format (default "%.10g"), never a negative zero ("-0", nor "-0.0" of a
-// small negative value the format rounds to zero). A value that is not finite (a level or an
+// small negative value the format rounds to zero). A "%g" format ("%g", "%.Ng") drops no
+// digit of the value's first 15 significant ones: where its precision would (8.3333333333333
+// in "%g"), the value shows with 15 ("%.15g"), so that a shown text never stands for
+// another value than the one a user typed. A value that is not finite (a level or an
 // area derived from values kept as stored, 1e308 and more) is no number to show: it reads
 // as the text of IDS_DB_VALUE_OUT_OF_RANGE, never "inf" or "nan". Every real a window shows
 // is written so (the number fields, the grids, the query texts: common/CmdText.h).

@@ -84,6 +84,13 @@ class DB_CArena {
   size_t m_held = 0, m_mapped = 0;
 };
 
+// The room an array made whole at once (a table read in, an index built from it) keeps
+// beyond what it holds: an eighth, from 4,096 entries up. The writes after an open (the
+// user's first members) then go into room the array holds, rather than each array of the
+// model's size being copied whole into a larger one under the user's edit. Reserved, not
+// written: room of a mapped array takes no memory until it is used.
+inline size_t DB_RoomAfterRead(size_t n) { return n >= 4096 ? n / 8 : 0; }
+
 // An allocator for large arrays (std::vector<T, DB_CMappedAlloc<T>>): an array of
 // kMapFrom bytes or more is mapped on its own (DB_MapBytes) and unmapped when freed;
 // smaller ones come from the heap. A mapping refused fails as the heap does when it is

@@ -269,8 +269,9 @@ BOOL DB_CDataBase::ReadUpdateImage(const DB_CUpdateRecord* pEntry, DB_CData& ima
   return TRUE;
 }
 
-void DB_CDataBase::Publish(std::shared_ptr<DB_CTransaction> t, bool forward) {
+void DB_CDataBase::Publish(std::shared_ptr<DB_CTransaction> t, bool forward, DB_CHANGE_KIND kind) {
   EmptyUpdates(m_updates);
+  m_lastKind = kind;
   m_updateSource = std::move(t);
   m_updateSource->AddUpdates(m_updates, forward);
   Notify();
@@ -321,11 +322,12 @@ void DB_CDataBase::CommitOp(std::unique_ptr<DB_CTableOpBase> op, BOOL bUndoable)
   }
   auto t = std::make_shared<DB_CTransaction>();
   t->m_ops.push_back(std::move(op));
-  if (bUndoable && t->Changes()) {
+  const bool step = bUndoable && t->Changes();
+  if (step) {
     m_undo.push_back(t);
     m_redo.clear();
   }
-  Publish(std::move(t), true);
+  Publish(std::move(t), true, step ? DB_CHANGE_STEP : DB_CHANGE_PLAIN);
 }
 
 BOOL DB_CDataBase::Undo() {
@@ -335,7 +337,7 @@ BOOL DB_CDataBase::Undo() {
   t->Undo();
   m_redo.push_back(t);
   DB_CTransaction& undone = *t;
-  Publish(std::move(t), false);
+  Publish(std::move(t), false, DB_CHANGE_UNDO);
   undone.m_giveBack.clear();
   DropLostListEntries(&undone.m_giveBack);
   return TRUE;
@@ -349,7 +351,7 @@ BOOL DB_CDataBase::Redo() {
   m_undo.push_back(t);
   std::vector<std::function<void()>> giveBack;
   giveBack.swap(t->m_giveBack);
-  Publish(std::move(t), true);
+  Publish(std::move(t), true, DB_CHANGE_REDO);
   // What the undo took from lists written plain comes back with the records it names.
   for (const auto& step : giveBack) step();
   DropLostListEntries();
@@ -394,11 +396,12 @@ BOOL DB_CDataBase::CommitGroup() {
     return FALSE;
   }
   if (t->Empty()) return TRUE;
-  if (m_bGroupUndoable && t->Changes()) {
+  const bool step = m_bGroupUndoable && t->Changes();
+  if (step) {
     m_undo.push_back(t);
     m_redo.clear();
   }
-  Publish(std::move(t), true);
+  Publish(std::move(t), true, step ? DB_CHANGE_STEP : DB_CHANGE_PLAIN);
   return TRUE;
 }
 

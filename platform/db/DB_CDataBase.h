@@ -59,6 +59,10 @@ class DB_CUpdateListener;
 class CObject;
 class CView;
 
+// What a published change was: a new undo step, a change outside the undo history (a
+// plain write, or a write that changed no stored value), an undo or a redo.
+enum DB_CHANGE_KIND { DB_CHANGE_STEP, DB_CHANGE_PLAIN, DB_CHANGE_UNDO, DB_CHANGE_REDO };
+
 class DB_CDataBase {
  public:
   explicit DB_CDataBase(UINT nID = DB_ID_MODEL);
@@ -177,6 +181,8 @@ class DB_CDataBase {
   // table, where the undo put them back as they were: read the list before writing again.
   BOOL ReadUpdateImage(const DB_CUpdateRecord* pEntry, DB_CData& image) const;
   int GetUpdateCount() const { return (int)m_updates.size(); }
+  // What the last published change was (its listeners read it while being told).
+  DB_CHANGE_KIND GetLastChangeKind() const { return m_lastKind; }
 
   // Undo and redo.
   BOOL CanUndo() const { return !m_undo.empty(); }
@@ -252,7 +258,7 @@ class DB_CDataBase {
   // DescribeUse of the use through that field of the records of user (null: none).
   BOOL DescribeUseBy(UINT nClassID, UINT key, const DB_CStoreBase* user, const DB_CFlatField* field,
                      DB_CRefusal& why) const;
-  void Publish(std::shared_ptr<DB_CTransaction> t, bool forward);
+  void Publish(std::shared_ptr<DB_CTransaction> t, bool forward, DB_CHANGE_KIND kind);
   // After an undo or redo: list entries (DB_REF_REMOVE) left naming no record go, as a
   // plain write; after an undo, what gives them back goes to giveBack (its redo runs it).
   void DropLostListEntries(std::vector<std::function<void()>>* giveBack = nullptr);
@@ -276,6 +282,7 @@ class DB_CDataBase {
   bool m_bGroupFailed = false;
   bool m_bGroupUndoable = true;
   DB_CUpdateList m_updates;
+  DB_CHANGE_KIND m_lastKind = DB_CHANGE_PLAIN;
   std::shared_ptr<DB_CTransaction> m_updateSource;       // keeps the images alive
   bool m_bNotifying = false;
   bool m_bDropUpdates = false;                           // ClearUndo asked while notifying

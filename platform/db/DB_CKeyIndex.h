@@ -2,8 +2,8 @@
 // those below a limit live in a direct array indexed by the key (one access, and records
 // read in key order touch the array in order); the others live in an open-addressing hash
 // table (linear probing, erase by shifting back, load at most 3/4). The direct array only
-// grows, doubling, and only to cover keys below twice the number of keys held plus a
-// margin, so it costs at most a few words per key of the table's largest count; sparse or
+// grows, doubling (by an eighth into room reserved), and only to cover keys below twice
+// the number of keys held plus a margin, so it costs at most a few words per key of the table's largest count; sparse or
 // composite keys stay in the hash. Keys are non-zero.
 #pragma once
 #include <algorithm>
@@ -147,9 +147,13 @@ class DB_CKeyIndex {
   };
   static size_t DirectLimit(size_t n) { return 2 * n + 64; }
   size_t Home(uint32_t key) const { return (size_t)(((uint64_t)key * 0x9E3779B97F4A7C15ull) >> m_shift); }
-  // Covers key and at least twice the old size; hashed keys now covered move over.
+  // Covers key and at least twice the old size, or, while the array has room reserved
+  // (Reserve), an eighth more: a key past the last then costs that step, not a copy of the
+  // whole array. Hashed keys now covered move over.
   void GrowDirect(uint32_t key) {
     size_t size = m_direct.size() * 2;
+    if (m_direct.capacity() > m_direct.size())
+      size = std::min(m_direct.capacity(), m_direct.size() + std::max<size_t>(m_direct.size() / 8, 64));
     if (size < (size_t)key + 1) size = (size_t)key + 1;
     if (size < 64) size = 64;
     m_direct.resize(size, NIL);

@@ -351,10 +351,12 @@ class DB_CRecordSet {
     if constexpr (DB_HasKeyMember<T>) m_recs[s].key = key;
     return m_recs[s];
   }
+  // Room for n records (and the room after a read, DB_RoomAfterRead).
   void Reserve(size_t n) {
-    m_recs.reserve(n);
-    m_slotKey.reserve(n);
-    m_keyIdx.Reserve(n);
+    const size_t room = n + DB_RoomAfterRead(n);
+    m_recs.reserve(room);
+    m_slotKey.reserve(room);
+    m_keyIdx.Reserve(room);
     if constexpr (DB_HasName<T>) m_nameIdx.reserve(n);
     if constexpr (DB_HasNumber<T>) m_numIdx.Reserve(n);
   }

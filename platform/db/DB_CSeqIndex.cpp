@@ -247,6 +247,8 @@ void DB_CSeqIndex::BuildInOrder(uint32_t n) {
 }
 
 template <class SlotAt> void DB_CSeqIndex::BuildFrom(size_t n, uint32_t maxSlot, SlotAt slotAt) {
+  // With room for the slots and nodes of the records added after (DB_RoomAfterRead).
+  m_slot.reserve((size_t)maxSlot + 1 + DB_RoomAfterRead((size_t)maxSlot + 1));
   m_slot.assign((size_t)maxSlot + 1, SlotPlace{NIL, 0});
   // Nodes three quarters full, so that inserts do not split at once.
   const size_t fill = B * 3 / 4;
@@ -256,8 +258,8 @@ template <class SlotAt> void DB_CSeqIndex::BuildFrom(size_t n, uint32_t maxSlot,
     nodes += w;
     if (w == 1) break;
   }
-  m_n.reserve(nodes);
-  m_up.reserve(nodes);
+  m_n.reserve(nodes + DB_RoomAfterRead(n) / fill + 2);
+  m_up.reserve(nodes + DB_RoomAfterRead(n) / fill + 2);
   std::vector<uint32_t> level;
   level.reserve((n + fill - 1) / fill);
   for (size_t i = 0; i < n; i += fill) {

@@ -1,6 +1,7 @@
 #include "db/ModelIndex.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include "db/DBClassIds.h"
@@ -296,19 +297,43 @@ void CMembIndex::NoOwnMatl(UINT key, const T_MEMB_D& r, int d) {
   const NoMatlKey k{r.storyKey, r.type, r.sectKey};
   if (d > 0) {
     NoMatlGroup& g = m_noMatl[k];
-    ++g.count;
+    if (++g.count == 1) JournalNoOwnMatl(k);
     if (!g.one) g.one = key;
     return;
   }
   auto it = m_noMatl.find(k);
   if (it == m_noMatl.end()) return;
-  if (--it->second.count == 0) m_noMatl.erase(it);
-  else if (it->second.one == key) it->second.one = 0;
+  if (--it->second.count == 0) {
+    m_noMatl.erase(it);
+    JournalNoOwnMatl(k);
+  } else if (it->second.one == key) {
+    it->second.one = 0;
+  }
+}
+
+uint64_t CMembIndex::NewEpoch() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
+
+void CMembIndex::JournalNoOwnMatl(const NoMatlKey& k) {
+  m_noMatlJournal.emplace_back(++m_noMatlGen, k);
+  if (m_noMatlJournal.size() <= kNoMatlJournal) return;
+  // The older half goes: a reader marked before it starts again.
+  const size_t drop = m_noMatlJournal.size() / 2;
+  m_noMatlFloor = m_noMatlJournal[drop - 1].first;
+  m_noMatlJournal.erase(m_noMatlJournal.begin(), m_noMatlJournal.begin() + (std::ptrdiff_t)drop);
 }
 
 void CMembIndex::NoteNoOwnMatl(UINT story, int type, UINT sect, UINT key) const {
   auto it = m_noMatl.find(NoMatlKey{story, type, sect});
   if (it != m_noMatl.end()) it->second.one = key;
+}
+
+BOOL CMembIndex::FindNoOwnMatlGroup(UINT story, int type, UINT sect, UINT& one) const {
+  auto it = m_noMatl.find(NoMatlKey{story, type, sect});
+  one = it == m_noMatl.end() ? 0 : it->second.one;
+  return it != m_noMatl.end();
 }
 
 int CMembIndex::CountOfType(int type) const {

@@ -26,6 +26,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 #include "afx/AfxTypes.h"
 #include "afx/CString.h"
@@ -141,6 +142,34 @@ class CMembIndex {
     for (const auto& [k, g] : m_noMatl) f(k.story, k.type, k.sect, g.one);
   }
   void NoteNoOwnMatl(UINT story, int type, UINT sect, UINT key) const;
+  // One group: whether it exists, and its member noted (0 when that one has gone).
+  BOOL FindNoOwnMatlGroup(UINT story, int type, UINT sect, UINT& one) const;
+  // A group's key, and its hash for a reader's own maps of groups.
+  struct NoMatlKey {
+    UINT story;
+    int type;
+    UINT sect;
+    bool operator==(const NoMatlKey& o) const { return story == o.story && type == o.type && sect == o.sect; }
+  };
+  struct NoMatlHash {
+    size_t operator()(const NoMatlKey& k) const noexcept {
+      return std::hash<uint64_t>()(((uint64_t)k.story << 32 | (uint32_t)k.type) * 0x9e3779b97f4a7c15ull ^ k.sect);
+    }
+  };
+  // The groups born or gone since a mark, for a reader that keeps what it made of them:
+  // f (story, type, sect) for each (at least once), in no order. FALSE, calling nothing,
+  // when the index was cleared or built again since the mark, or its journal of the groups'
+  // changes (the latest few thousand) no longer reaches back to it: the reader starts again.
+  struct NoOwnMatlMark {
+    uint64_t epoch = 0, gen = 0;
+  };
+  NoOwnMatlMark MarkNoOwnMatl() const { return {m_epoch, m_noMatlGen}; }
+  template <class F> BOOL ForEachNoOwnMatlChangeSince(const NoOwnMatlMark& mark, F&& f) const {
+    if (mark.epoch != m_epoch || mark.gen < m_noMatlFloor || mark.gen > m_noMatlGen) return FALSE;
+    for (auto it = m_noMatlJournal.rbegin(); it != m_noMatlJournal.rend() && it->first > mark.gen; ++it)
+      f(it->second.story, it->second.type, it->second.sect);
+    return TRUE;
+  }
   // How many members of that type bear that name (exact text); 0 for an empty name.
   int CountNamed(int type, const CString& name) const;
   // The largest member number in use, 0 when there is no member.
@@ -182,23 +211,21 @@ class CMembIndex {
   std::unordered_map<UINT, CKeyBag> m_story;
   CKeyBags m_atPoint;
   Counts m_sect, m_thik, m_matl, m_curv, m_dsgn, m_type;
-  struct NoMatlKey {
-    UINT story;
-    int type;
-    UINT sect;
-    bool operator==(const NoMatlKey& o) const { return story == o.story && type == o.type && sect == o.sect; }
-  };
-  struct NoMatlHash {
-    size_t operator()(const NoMatlKey& k) const noexcept {
-      return std::hash<uint64_t>()(((uint64_t)k.story << 32 | (uint32_t)k.type) * 0x9e3779b97f4a7c15ull ^ k.sect);
-    }
-  };
   struct NoMatlGroup {
     UINT count = 0;
     mutable UINT one = 0;  // a member of the group; 0 once that one has gone
   };
   std::unordered_map<NoMatlKey, NoMatlGroup, NoMatlHash> m_noMatl;
   void NoOwnMatl(UINT key, const T_MEMB_D& r, int d);
+  // The groups' births and deaths (generation, group), oldest first, at most kNoMatlJournal;
+  // m_noMatlFloor: the newest generation dropped from the front. m_epoch is new for every
+  // index made (a Clear or Build makes one).
+  static constexpr size_t kNoMatlJournal = 4096;
+  static uint64_t NewEpoch();
+  void JournalNoOwnMatl(const NoMatlKey& k);
+  uint64_t m_epoch = NewEpoch();
+  uint64_t m_noMatlGen = 0, m_noMatlFloor = 0;
+  std::vector<std::pair<uint64_t, NoMatlKey>> m_noMatlJournal;
   // (type, name) -> members; the key is the type's bytes followed by the name.
   static std::string NamedKey(int type, const CString& name);
   std::unordered_map<std::string, UINT> m_named;

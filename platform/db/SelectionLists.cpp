@@ -1,6 +1,7 @@
 // The lists the selection dialogs offer: object numbers, the member and element types a
 // user selects by, the materials, sections and thicknesses in use, and the stories.
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "db/CClassMatl.h"
@@ -79,37 +80,94 @@ void CClassPMemb::GetMembTypeList(CUIntArray& codes, CStringArray& names) {
   }
 }
 
+// The materials applied to members without one of their own: one material for each group
+// of them (one story, type and section: CMembIndex::ForEachNoOwnMatlGroup), the one the
+// lookup applies to a member of it; kept with the index's mark and the generations of the
+// stories and sections it read.
+struct CClassMatl::CAppliedTally {
+  using Group = CMembIndex::NoMatlKey;
+  CMembIndex::NoOwnMatlMark mark;
+  uint64_t stories = 0, sects = 0;
+  bool built = false;
+  std::unordered_map<Group, UINT, CMembIndex::NoMatlHash> matlOf;  // group -> its applied material (0 none)
+  std::unordered_map<UINT, UINT> groups;              // material -> groups applying it
+
+  void Set(const Group& g, UINT matl) {
+    auto it = matlOf.find(g);
+    if (it != matlOf.end()) {
+      if (it->second == matl) return;
+      if (it->second && --groups[it->second] == 0) groups.erase(it->second);
+      matlOf.erase(it);
+    }
+    if (matl == ~0u) return;  // the group is gone
+    matlOf.emplace(g, matl);
+    if (matl) ++groups[matl];
+  }
+};
+
+namespace {
+
+// The material the lookup applies to the members of a group without one of their own; ~0u
+// when the group is gone, 0 when none applies.
+UINT AppliedToGroup(const CClassMemb& memb, const DB_CRecordSet<T_MEMB_D>& set, UINT story, int type, UINT sect) {
+  const CMembIndex& ix = set.Extra();
+  UINT one = 0;
+  if (!ix.FindNoOwnMatlGroup(story, type, sect, one)) return ~0u;
+  if (!one) {
+    // The member noted has gone: another of the group, among its story's members.
+    if (const CKeyBag* bag = ix.OfStory(story))
+      bag->ForEach([&](UINT k) {
+        if (one) return;
+        const T_MEMB_D* r = set.Find(k);
+        if (r && !r->matlKey && r->type == type && r->sectKey == sect) one = k;
+      });
+    if (!one) return ~0u;
+    ix.NoteNoOwnMatl(story, type, sect, one);
+  }
+  UINT matl = 0;
+  int flag = 0;
+  return memb.GetAppliedMatlKey(one, matl, flag) ? matl : 0;
+}
+
+}  // namespace
+
 // The materials applied to members: the keys the members name themselves (the index's
-// counts), and for each group of members without one of their own (one story, type and
-// section: CMembIndex::ForEachNoOwnMatlGroup) the material the lookup applies to one of
-// them. O(materials + groups), whatever the number of members.
+// counts), and those the groups of members without one of their own apply (the tally, up
+// to date). O(materials + groups changed).
 void CClassMatl::GetUsedKeyList(CUIntArray& keys) const {
   keys.RemoveAll();
   auto* memb = TableOf<CClassMemb>(m_pDB);
   const auto* set = Records<T_MEMB_D>(m_pDB, DB_CLASS_MEMB);
+  const auto* stories = Records<T_STOR_D>(m_pDB, DB_CLASS_STOR);
+  const auto* sects = Records<T_SECT_D>(m_pDB, CClassSect::m_nClassID);
   if (!memb || !set) return;
   const CMembIndex& ix = set->Extra();
-  CKeyBits applied;
-  ix.ForEachNoOwnMatlGroup([&](UINT story, int type, UINT sect, UINT one) {
-    if (!one) {
-      // The member noted has gone: another of the group, among its story's members.
-      if (const CKeyBag* bag = ix.OfStory(story))
-        bag->ForEach([&](UINT k) {
-          if (one) return;
-          const T_MEMB_D* r = set->Find(k);
-          if (r && !r->matlKey && r->type == type && r->sectKey == sect) one = k;
-        });
-      if (!one) return;
-      ix.NoteNoOwnMatl(story, type, sect, one);
-    }
-    UINT matl = 0;
-    int flag = 0;
-    if (memb->GetAppliedMatlKey(one, matl, flag) && matl) applied.Insert(matl);
-  });
+  if (!m_applied) m_applied = std::make_shared<CAppliedTally>();
+  CAppliedTally& t = *m_applied;
+  const uint64_t storyGen = stories ? stories->Generation() : 0, sectGen = sects ? sects->Generation() : 0;
+  using Group = CAppliedTally::Group;
+  std::vector<Group> changed;
+  const BOOL follows = t.built && t.stories == storyGen && t.sects == sectGen &&
+                       ix.ForEachNoOwnMatlChangeSince(t.mark, [&](UINT story, int type, UINT sect) {
+                         changed.push_back(Group{story, type, sect});
+                       });
+  if (follows) {
+    for (const Group& g : changed) t.Set(g, AppliedToGroup(*memb, *set, g.story, g.type, g.sect));
+  } else {
+    t.matlOf.clear();
+    t.groups.clear();
+    ix.ForEachNoOwnMatlGroup([&](UINT story, int type, UINT sect, UINT) {
+      t.Set(Group{story, type, sect}, AppliedToGroup(*memb, *set, story, type, sect));
+    });
+  }
+  t.mark = ix.MarkNoOwnMatl();
+  t.stories = storyGen;
+  t.sects = sectGen;
+  t.built = true;
   GetKeyList(keys);
   std::vector<UINT>& v = keys.vec();
   v.erase(std::remove_if(v.begin(), v.end(),
-                         [&](UINT k) { return !applied.Contains(k) && ix.CountUsing(DB_CLASS_MATL, k) == 0; }),
+                         [&](UINT k) { return !t.groups.count(k) && ix.CountUsing(DB_CLASS_MATL, k) == 0; }),
           v.end());
 }
 

@@ -77,8 +77,8 @@ struct T_MATR_D {
   // Loads.
   CArray<T_LATR_D> beamLoads;
   CArray<T_LATR_D> colLoads;
-  int slabLoadFlag = 0;
-  double slabDead = 0.0, slabLive = 0.0;  // kN/m^2
+  int slabLoadFlag = 0;                   // the slab carries loads of its own
+  double slabDead = 0.0, slabLive = 0.0;  // kN/m^2: the loads that apply (CClassMemb::GetAppliedSlabLoad)
   int tempFlag = 0;
   double temp[2] = {0.0, 0.0};
   // Boundary and assigned data.

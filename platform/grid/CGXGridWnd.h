@@ -200,6 +200,12 @@ class CGXGridWnd : public CWnd, public IAfxCellTarget {
   void GetSelectedRows(CUIntArray& rows) const;
   void GetSelectedCols(CUIntArray& cols) const;
   BOOL IsRowSelected(ROWCOL nRow) const;
+  // Counts that grow with every change of the selection other than a range added
+  // (SelectRange), and with every change of the rows' number, order, heights or hidden
+  // flags: a reader that keeps something made from the selected rows compares them to
+  // know whether ranges were only added since.
+  uint64_t GetSelectionChangeCount() const { return m_nSelChange; }
+  uint64_t GetRowLayoutCount() const { return m_nRowLayout; }
   BOOL IsColSelected(ROWCOL nCol) const;
   BOOL IsCellSelected(ROWCOL nRow, ROWCOL nCol) const;
 

@@ -109,6 +109,81 @@ std::string Compact(const UINT* v, size_t n) {
   return text.Take();
 }
 
+// The same text for the numbers of runs of consecutive numbers (ascending, each at least
+// two above the last of the run before): Compact's walk, where a run of difference 1 ends
+// with its run and is taken at once, so that the walk costs the runs and the text, not the
+// numbers.
+std::string CompactRuns(const std::pair<UINT, UINT>* runs, size_t nRuns) {
+  struct Pos {
+    size_t r;
+    UINT x;
+  };
+  // The number after p, FALSE after the last.
+  const auto next = [&](const Pos& p, Pos& q) {
+    if (p.x < runs[p.r].second) {
+      q = Pos{p.r, p.x + 1};
+      return true;
+    }
+    if (p.r + 1 >= nRuns) return false;
+    q = Pos{p.r + 1, runs[p.r + 1].first};
+    return true;
+  };
+  CItemText text;
+  Pos i{0, nRuns ? runs[0].first : 0};
+  bool more = nRuns > 0;
+  while (more) {
+    char* p = text.Room();
+    if (!text.IsEmpty()) *p++ = ' ';
+    Pos i1{}, i2{};
+    if (next(i, i1) && next(i1, i2)) {
+      const UINT d = i1.x - i.x;
+      // The longest run of difference d from i: [i, j], count numbers, jPrev before j.
+      Pos j = i1, jPrev = i;
+      size_t count = 2;
+      if (d == 1) {
+        const UINT end = runs[j.r].second;
+        count += end - j.x;
+        if (end > j.x) jPrev = Pos{j.r, end - 1};
+        j.x = end;
+      } else {
+        for (Pos k{}; next(j, k) && k.x - j.x == d; ++count) jPrev = j, j = k;
+      }
+      if (count >= 3) {
+        const size_t rangeLen = Digits(i.x) + 2 + Digits(j.x) + (d == 1 ? 0 : 2 + Digits(d));
+        size_t singlesLen = count - 1;
+        Pos k = i;
+        for (size_t n = 0; n < count && singlesLen <= rangeLen; ++n) {
+          singlesLen += Digits(k.x);
+          if (n + 1 < count) next(k, k);
+        }
+        if (rangeLen < singlesLen) {
+          p = WriteNumber(p, i.x);
+          *p++ = 't', *p++ = 'o';
+          p = WriteNumber(p, j.x);
+          if (d != 1) {
+            *p++ = 'b', *p++ = 'y';
+            p = WriteNumber(p, d);
+          }
+          text.Done(p);
+          more = next(j, i);
+          continue;
+        }
+        // One by one up to j - 1, as Compact writes them.
+        while (!(i.r == jPrev.r && i.x == jPrev.x)) {
+          p = WriteNumber(p, i.x);
+          *p++ = ' ';
+          text.Done(p);
+          p = text.Room();
+          next(i, i);
+        }
+      }
+    }
+    text.Done(WriteNumber(p, i.x));
+    more = next(i, i);
+  }
+  return text.Take();
+}
+
 }  // namespace
 
 CString CNumericOptimizer::Optimize(const CUIntArray& numbers, int count) const {
@@ -125,6 +200,10 @@ CString CNumericOptimizer::Optimize(const UINT* numbers, int count) const {
   std::vector<UINT> v(numbers, numbers + count);
   SortUnique(v);
   return CString(Compact(v.data(), v.size()));
+}
+
+CString CNumericOptimizer::OptimizeRuns(const std::vector<std::pair<UINT, UINT>>& runs) const {
+  return CString(CompactRuns(runs.data(), runs.size()));
 }
 
 CString CNumericOptimizer::OptimizeUnsortedArray(CUIntArray& numbers) const {

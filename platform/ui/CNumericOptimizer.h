@@ -9,6 +9,8 @@
 // Reading a printed text back (GetNumList, SelectNumByStr) gives the same set; GetNumList
 // expands at most NUMLIST_MAX_COUNT numbers, SelectNumByStr never expands anything.
 #pragma once
+#include <utility>
+#include <vector>
 #include "afx/AfxTypes.h"
 #include "afx/CArray.h"
 #include "afx/CString.h"
@@ -21,6 +23,11 @@ class CNumericOptimizer {
   // count (>= 0), only the first count numbers of the array are printed.
   CString Optimize(const CUIntArray& numbers, int count = -1) const;
   CString Optimize(const UINT* numbers, int count) const;
+
+  // The compact text of the numbers of runs of consecutive numbers [first, last],
+  // ascending, each run's first at least two above the last of the run before: what
+  // Optimize prints for those numbers, at a cost of the runs and the text.
+  CString OptimizeRuns(const std::vector<std::pair<UINT, UINT>>& runs) const;
 
   // Sorts numbers ascending in place (duplicates kept), then prints them as Optimize does.
   CString OptimizeUnsortedArray(CUIntArray& numbers) const;

@@ -23,7 +23,7 @@ CString CPropVariant::ToText() const {
   CString s;
   switch (m_type) {
     case VT_INT: s.Format("%d", m_n); break;
-    case VT_REAL: s = DB_FormatUnitValue(m_d, "%g"); break;  // not finite: out of range
+    case VT_REAL: s = DB_FormatUnitValue(m_d, "%g"); break;  // every digit a user typed; not finite: out of range
     case VT_TEXT: s = m_s; break;
     case VT_EMPTY: break;
   }

@@ -4,7 +4,8 @@
 // buttons each carrying an id.
 //
 // Values are variants (CPropVariant): an int, a real, a text, or empty. Shown texts: an
-// int with "%d", a real with "%g", a text as it is. A choice row (kinds 5 and 6) shows its
+// int with "%d", a real with "%g" dropping none of its first 15 digits (DB_FormatUnitValue),
+// a text as it is. A choice row (kinds 5 and 6) shows its
 // selected choice; a selected position outside the choices shows an empty value. A choice
 // row built with a number (flag 1: the beta-angle row) holds that number as its value and
 // shows it, whichever choice is selected.

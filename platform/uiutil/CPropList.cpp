@@ -175,7 +175,10 @@ BOOL CPropList::Commit(CCmbBtnProp* pRow, const std::function<BOOL(CCmbBtnProp*)
   pRow->Restore(before, selBefore, editedBefore, typedBefore);
   if (!MakeCurrent(pRow)) return TRUE;
   take(pRow);
-  const BOOL same = pRow->IsChoiceRow() && !pRow->HoldsNumber() ? selAfter == selBefore : after == before;
+  // The same value: the same choice, or a number row given the text it showed.
+  const BOOL same = pRow->IsChoiceRow() && !pRow->HoldsNumber()
+                        ? selAfter == selBefore
+                        : after == before || (!editedBefore && pRow->GetTypedText() == before.ToText());
   Notify(WM_PROPLIST_CHANGE_VALUE, same ? 1 : 0, (LPARAM)pRow);
   return TRUE;
 }

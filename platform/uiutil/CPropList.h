@@ -5,7 +5,8 @@
 //   WM_PROPLIST_CHANGED       a row became the current row (wParam 0, lParam the row)
 //   WM_PROPLIST_CHANGE_VALUE  the user committed a value in a row of kind 1, 5 or 6:
 //                             wParam 1 when the committed value equals the one shown
-//                             (the same choice, the same number), else 0; lParam the row
+//                             (the same choice, the same number, the text it showed),
+//                             else 0; lParam the row
 //   WM_PROPLIST_COMMAND       the user pressed a button of a row's strip: wParam the
 //                             button's index, lParam the row (a CCmbBtnProp*)
 //

@@ -67,22 +67,64 @@ UINT CTBBrowserWndEx::GetRowKey(ROWCOL nRow) {
 }
 
 void CTBBrowserWndEx::OnChangedSelectionPublic(const UINT* keys, int count) {
+  if (count > 0 && keys == m_selectedKeys.GetData() && count == (int)m_selectedKeys.GetSize()) return;  // kept already
   m_selectedKeys.RemoveAll();
   for (int i = 0; i < count; ++i) m_selectedKeys.Add(keys[i]);
 }
 
 int CTBBrowserWndEx::GetSelectedKeys(CUIntArray& keys) {
-  keys.SetSize(m_selectedKeys.GetSize());
-  for (INT_PTR i = 0; i < m_selectedKeys.GetSize(); ++i) keys[i] = m_selectedKeys[i];
+  if (&keys != &m_selectedKeys) keys.vec().assign(m_selectedKeys.vec().begin(), m_selectedKeys.vec().end());
   return (int)keys.GetSize();
 }
 
 void CTBBrowserWndEx::OnChangedSelection(const CGXRange*, BOOL, BOOL) {
-  CUIntArray rows, keys;
-  GetSelectedRows(rows);
-  for (UINT r : rows)
-    if (UINT k = GetRowKey(r)) keys.Add(k);
-  OnChangedSelectionPublic(keys.GetData(), (int)keys.GetSize());
+  if (!GrowSelectedKeys()) {
+    CUIntArray rows, keys;
+    GetSelectedRows(rows);
+    m_seen.keyRows.clear();
+    for (UINT r : rows)
+      if (UINT k = GetRowKey(r)) {
+        keys.Add(k);
+        m_seen.keyRows.push_back(r);
+      }
+    m_seen.rows.assign(((size_t)GetRowCount() + 1 + 63) / 64, 0);
+    for (UINT r : rows) m_seen.rows[r >> 6] |= uint64_t(1) << (r & 63);
+    m_selectedKeys.Copy(keys);
+  }
+  m_seen.selChanges = GetSelectionChangeCount();
+  m_seen.rowLayout = GetRowLayoutCount();
+  m_seen.ranges = GetSelectionList().size();
+  m_seen.keys = (size_t)m_selectedKeys.GetSize();
+  OnChangedSelectionPublic(m_selectedKeys.GetData(), (int)m_selectedKeys.GetSize());
+}
+
+BOOL CTBBrowserWndEx::GrowSelectedKeys() {
+  const CGXRangeList& ranges = GetSelectionList();
+  if (m_seen.selChanges != GetSelectionChangeCount() || m_seen.rowLayout != GetRowLayoutCount() ||
+      m_seen.ranges > ranges.size() || m_seen.keys != (size_t)m_selectedKeys.GetSize() ||
+      m_seen.keyRows.size() != m_seen.keys || m_seen.rows.size() != ((size_t)GetRowCount() + 1 + 63) / 64)
+    return FALSE;
+  std::vector<UINT>& keys = m_selectedKeys.vec();
+  for (size_t i = m_seen.ranges; i < ranges.size(); ++i) {
+    const CGXRange& range = ranges[i];
+    if (!range.IsRows() && !range.IsTable()) continue;  // whole rows only
+    const ROWCOL first = range.IsTable() ? 1 : std::max<ROWCOL>(range.top, 1);
+    const ROWCOL last = range.IsTable() ? GetRowCount() : std::min(range.bottom, GetRowCount());
+    for (ROWCOL r = first; r <= last; ++r) {
+      uint64_t& word = m_seen.rows[r >> 6];
+      const uint64_t bit = uint64_t(1) << (r & 63);
+      if (word & bit) continue;
+      word |= bit;
+      const UINT k = GetRowKey(r);
+      if (!k) continue;
+      // In row order: after the last (a selection clicked downwards) without moving any.
+      const auto at = std::lower_bound(m_seen.keyRows.begin(), m_seen.keyRows.end(), r);
+      const size_t place = (size_t)(at - m_seen.keyRows.begin());
+      m_seen.keyRows.insert(at, r);
+      keys.insert(keys.begin() + (std::ptrdiff_t)place, k);
+    }
+  }
+  return TRUE;
 }
 
 void CTBBrowserWndEx::ShowSelected() {

@@ -5,9 +5,14 @@
 //
 // Also: the key-column list, the can-save switch, columns hidden by the program
 // (HideColsByIntend: a user cannot show them), and the selection's keys: when the user
-// selects whole rows, the keys of those rows (GetRowKey; rows without a key left out) go
-// to OnChangedSelectionPublic, which keeps them for GetSelectedKeys.
+// selects whole rows, the keys of those rows (GetRowKey; rows without a key left out), in
+// row order, go to OnChangedSelectionPublic, which keeps them for GetSelectedKeys. A
+// selection that only grew by the ranges the user added (a Ctrl press on a row header)
+// since the keys were last taken, the rows and the kept keys unchanged, takes the keys of
+// the rows those ranges add alone, in their places: a selection clicked row by row costs
+// what each click adds.
 #pragma once
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 #include "afx/CArray.h"
@@ -75,6 +80,19 @@ class CTBBrowserWndEx : public CTBBrowserWnd {
     int kind = TB_COL_TEXT;
     int unit = 0;
   };
+  // The kept keys grown by the ranges added since they were taken (see the top); FALSE
+  // when the selection changed otherwise, or the rows or the kept keys did.
+  BOOL GrowSelectedKeys();
+  // What the kept keys were taken from: the grid's counts (CGXGridWnd), the ranges of its
+  // selection, the number of kept keys, the rows selected (a bitmap) and the row of each
+  // kept key, in order.
+  struct SelectionSeen {
+    uint64_t selChanges = ~0ull, rowLayout = ~0ull;
+    size_t ranges = 0, keys = 0;
+    std::vector<uint64_t> rows;
+    std::vector<ROWCOL> keyRows;
+  };
+  SelectionSeen m_seen;
   std::vector<ColInfo> m_cols;
   std::vector<ROWCOL> m_colOf;  // index -> grid column
   CUIntArray m_keyCols;

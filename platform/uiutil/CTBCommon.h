@@ -22,7 +22,9 @@
 //   column number.
 //
 // Hidden rows (a filter's, the append row while it is off) are one thing to copy, paste
-// and the end check: Copy leaves them out, a paste passes over them.
+// and the end check: Copy leaves them out, a paste passes over them. Hidden columns the
+// same: Copy leaves them out and a paste fills the visible columns, so that a row copied
+// pastes back as it was shown.
 //
 // Pasting (CGXGridWnd::Paste, Ctrl+V, Shift+Insert, UserPaste):
 //   Pasted rows go to the rows the user sees from the target's row on, in order: a hidden
@@ -81,7 +83,9 @@
 // The edit of a record row that a fill no longer shows, or that a replay removes
 // (ParkEditOfRows), is parked: it comes back, as above, when a later fill or replay shows
 // the record again (PutParkedEditBack; an undo and its redo), unless the user has edited,
-// pasted or deleted in the grid in between.
+// pasted or deleted in the grid in between. An edit its own commit wrote, the row going
+// with the record's old key (a record moved to another key), is no edit left: an undo
+// that brings the old key back shows the record as stored.
 #pragma once
 #include <vector>
 #include "afx/CArray.h"
@@ -191,6 +195,10 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
   // texts) follow other cells of the same row brings them up to date, as after an edit.
   // The base does nothing.
   virtual void OnPastedCellShown(ROWCOL nRow, ROWCOL nCol);
+  // While OnPastedCellShown runs: the text the cell showed before the paste put its text
+  // there (the text put back, when the row is put back), so that a text pasted over the
+  // same text is no choice of the user's, as an edit that ends on the text it began with.
+  const CString& GetTextBeforePaste() const { return m_strBeforePaste; }
 
  protected:
   // The user's edit not committed, as a grid that shows other records by turns (a tower's
@@ -230,5 +238,6 @@ class CTBCommon : public CTBBrowserWndEx, public IDBUnitsFollower {
 
   int m_nFillFlag = 0;
   std::vector<ROWCOL> m_pasted;
+  CString m_strBeforePaste;
   ROWCOL m_nPastedRow = 0;
 };

@@ -64,9 +64,11 @@ BOOL CTBCommon::CommitRow(ROWCOL nRow) {
     ok = isNew ? AddRecord(nRow) : ModifyRecord(nRow);
     m_bCommitting = FALSE;
     if (ok) {
-      // The new record came in through the update records; the typed row goes.
+      // The new record came in through the update records; the typed row goes. The edit
+      // is written: what the commit's own replay parked of it waits for nothing.
       if (isNew) RevertPendingRow();
       EndRowEdit();
+      m_parked = KeptEdit();
       AdjustAppendRowNo();
       return TRUE;
     }
@@ -105,7 +107,10 @@ void CTBCommon::RestoreRow(ROWCOL nRow, const RowSnapshot& s) {
     return changed;
   };
   if (!put()) return;
-  for (ROWCOL c = 1; c <= s.size(); ++c) OnPastedCellShown(nRow, c);
+  for (ROWCOL c = 1; c <= s.size(); ++c) {
+    m_strBeforePaste = s[c - 1].text;
+    OnPastedCellShown(nRow, c);
+  }
   put();
 }
 
@@ -113,6 +118,10 @@ BOOL CTBCommon::Copy() {
   const CGXRangeList saved = GetSelectionList();
   for (ROWCOL r = 1; r <= GetRowCount(); ++r)
     if (IsRowHidden(r)) SelectRange(CGXRange().SetRows(r), FALSE);
+  // A hidden column (a record's key) is no text the user sees: a copied row pastes back
+  // into the visible columns it came from.
+  for (ROWCOL c = 1; c <= GetColCount(); ++c)
+    if (IsColHidden(c)) SelectRange(CGXRange().SetCols(c), FALSE);
   // Nothing shown left selected: nothing to copy (not the current cell instead).
   const BOOL ok = saved.empty() || !GetSelectionList().empty() ? CGXGridWnd::Copy() : FALSE;
   ClearSelection();
@@ -204,6 +213,7 @@ BOOL CTBCommon::OnPasteFromClipboard(const CGXRange& range) {
       }
       strings[c - 1] = text;
       m_pasted.push_back(c);
+      m_strBeforePaste = GetValueRowCol(at, c);
       SetValueRange(CGXRange(at, c), (LPCTSTR)text);
       SetCellEdited(at, c, TRUE);
       OnPastedCellShown(at, c);

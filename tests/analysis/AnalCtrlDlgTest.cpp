@@ -51,7 +51,7 @@ class AnalCtrlTest : public DesignSettingsTest {
   CClassActl* actl = nullptr;
 };
 
-TEST_F(AnalCtrlTest, WithoutARecordTheInitialValuesShowAndOkAddsIt) {
+TEST_F(AnalCtrlTest, WithoutARecordTheInitialValuesShowAndAChangeOkAddsIt) {
   CDialog* d = OpenWindow();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(Checked(*d, IDC_ACTL_MFSG));
@@ -71,7 +71,13 @@ TEST_F(AnalCtrlTest, WithoutARecordTheInitialValuesShowAndOkAddsIt) {
   d = OpenWindow();
   CUserDriver(d).Click(IDOK);
   EXPECT_EQ(CUserDriver::FindDialog(IDD_CMD_ANAL_CTRL), nullptr) << "OK ends the window";
+  EXPECT_EQ(actl->GetCount(), 0) << "nothing changed: nothing written";
+
+  d = OpenWindow();
+  CUserDriver(d).Check(CUserDriver(d).FindControl(IDC_ACTL_EIGEN), 1);
+  CUserDriver(d).Click(IDOK);
   const T_ACTL_D s = Stored();
+  EXPECT_EQ(s.eigen, 1);
   EXPECT_EQ(s.cpuCount, 1);
   EXPECT_EQ(s.memSize, 512);
   EXPECT_EQ(s.staticAnal, 1);

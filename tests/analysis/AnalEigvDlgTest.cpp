@@ -150,7 +150,8 @@ TEST_F(EigvDlgTest, TheToleranceIsStoredAsTypedKeptBitForBitOrRefusedWhenItIsANu
     bool refused;
   } cases[] = {
       {nullptr, 1.23456789e-10, false},
-      {"1.23457e-10", 1.23457e-10, false},  // the shown text retyped: stored as typed
+      {"1.23456789e-10", 1.23456789e-10, false},  // the shown text retyped: the value kept
+      {"1.23457e-10", 1.23457e-10, false},        // fewer digits typed: stored as typed
       {"2e-6", 2e-6, false},
       {"abc", 1.23456789e-10, true},
       {"", 1.23456789e-10, true},
@@ -171,7 +172,7 @@ TEST_F(EigvDlgTest, TheToleranceIsStoredAsTypedKeptBitForBitOrRefusedWhenItIsANu
     AfxClearMessageLog();
     std::string says;
     const int result = Open([&](CDialog& d, CUserDriver& user) {
-      EXPECT_EQ(Text(d, IDC_EIGV_TOL), "1.23457e-10");
+      EXPECT_EQ(Text(d, IDC_EIGV_TOL), "1.23456789e-10") << "every digit";
       user.Type(IDC_EIGV_NUM, "15");  // typed beside it: stored only with it
       if (c.typed) {
         says = FieldSays(d, IDC_EIGV_TOL, c.typed);
@@ -313,8 +314,9 @@ TEST_F(EigvDlgTest, ACountIsStoredAsTypedBeyondItsSpinAndRefusedWhenItIsNoCount)
 
 TEST_F(EigvDlgTest, ACountOrToleranceKeptOutsideItsRangePassesUntouchedAndIsAskedForOnceTyped) {
   // A record written before the ranges were declared (put past the table's check): left
-  // alone, the value passes OK as stored while another field is edited; typed again, OK
-  // refuses it with its field's message until a value in range is typed.
+  // alone, or typed again as shown, the value passes OK as stored while another field is
+  // edited; another value out of the range typed, OK refuses it with its field's message
+  // until a value in range is typed.
   struct Case {
     const char* field;
     const char* value;
@@ -322,10 +324,11 @@ TEST_F(EigvDlgTest, ACountOrToleranceKeptOutsideItsRangePassesUntouchedAndIsAske
     int other;  // another field the user edits
     const char* typed;
     const char* stored;  // as a record dump writes it
+    const char* otherOut;  // another value out of the range
   } cases[] = {
-      {"numFreq", "-4", IDC_EIGV_NUM, IDC_EIGV_ITER, "6", "6"},
-      {"iterCount", "-7", IDC_EIGV_ITER, IDC_EIGV_NUM, "30", "30"},
-      {"tol", "-1", IDC_EIGV_TOL, IDC_EIGV_NUM, "1e-8", "1e-08"},
+      {"numFreq", "-4", IDC_EIGV_NUM, IDC_EIGV_ITER, "6", "6", "-5"},
+      {"iterCount", "-7", IDC_EIGV_ITER, IDC_EIGV_NUM, "30", "30", "-8"},
+      {"tol", "-1", IDC_EIGV_TOL, IDC_EIGV_NUM, "1e-8", "1e-08", "-2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -345,13 +348,22 @@ TEST_F(EigvDlgTest, ACountOrToleranceKeptOutsideItsRangePassesUntouchedAndIsAske
     EXPECT_EQ(AfxGetMessageCount(), 0);
     T_EIGV_D s = Stored();
     EXPECT_EQ(std::string(DB_FieldText(field, &s, TRUE).c_str()), c.value) << "kept as stored";
+    // Typed again as shown: still the kept value.
+    EXPECT_EQ(Open([&](CDialog&, CUserDriver& user) {
+                user.Type(c.edit, c.value);
+                user.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(AfxGetMessageCount(), 0);
+    s = Stored();
+    EXPECT_EQ(std::string(DB_FieldText(field, &s, TRUE).c_str()), c.value) << "typed as shown: kept";
     std::string refusal;
     const int result = Open([&](CDialog& d, CUserDriver& user) {
-      user.Type(c.edit, c.value);
+      user.Type(c.edit, c.otherOut);
       user.Click(IDOK);
       EXPECT_EQ(AfxGetMessageCount(), 1);
       refusal = LastMessage();
-      EXPECT_EQ(refusal, FieldSays(d, c.edit, c.value)) << "the field's one message, as for the value typed";
+      EXPECT_EQ(refusal, FieldSays(d, c.edit, c.otherOut)) << "the field's one message, as for the value typed";
       EXPECT_NE(refusal, "");
       EXPECT_EQ(CWnd::GetFocus(), d.GetDlgItem(c.edit));
       user.Click(IDOK);
@@ -378,7 +390,7 @@ TEST_F(EigvDlgTest, AMassParticipationKeptOutOfRangeInUserDefinedModeLetsOkStore
   AfxClearMessageLog();
   const int result = Open([&](CDialog& d, CUserDriver& user) {
     EXPECT_FALSE(Enabled(d, IDC_EIGV_MASS));
-    EXPECT_EQ(Text(d, IDC_EIGV_MASS), "150") << "shown as the whole field shows it";
+    EXPECT_EQ(Text(d, IDC_EIGV_MASS), "150.25") << "no digit dropped";
     user.Type(IDC_EIGV_NUM, "7");
     user.Click(IDOK);
   });

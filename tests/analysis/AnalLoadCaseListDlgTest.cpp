@@ -318,10 +318,10 @@ TEST_F(LoadCaseListDlgTest, AnEntryEditedWithItsFactorLeftAloneKeepsEveryBit) {
       ASSERT_TRUE(pdel->Add(r));
     }
     EXPECT_EQ(Open(*k, [&](CDialog& d, CUserDriver& user) {
-                EXPECT_EQ(Text(d, k->factor), "1.23456789");
+                EXPECT_EQ(Text(d, k->factor), "1.23456789012345") << "every digit";
                 user.Click(k->edit);  // row 0, its factor left alone
                 user.SelectRows(k->list, {1});
-                user.Type(k->factor, "1.23456789");  // the shown text retyped
+                user.Type(k->factor, "1.23456789");  // fewer digits typed
                 user.Click(k->edit);
                 // No row selected: the default factor left alone is the dialog's own check.
                 user.SelectRows(k->list, {});
@@ -428,7 +428,7 @@ TEST_F(LoadCaseListDlgTest, PDeltaOkStoresIterationsAndToleranceAsTyped) {
     ASSERT_TRUE(pdel->Add(r));
     std::string refusal;
     EXPECT_EQ(Open(kPDelta, [&](CDialog& d, CUserDriver& user) {
-                EXPECT_EQ(Text(d, IDC_PDEL_TOL), "1.23457e-10");
+                EXPECT_EQ(Text(d, IDC_PDEL_TOL), "1.23456789e-10");
                 if (c.refused) refusal = Refusal(d, c.refused);
                 if (c.iter) user.Type(IDC_PDEL_ITER, c.iter);
                 if (c.tol) user.Type(IDC_PDEL_TOL, c.tol);
@@ -477,8 +477,8 @@ TEST_F(LoadCaseListDlgTest, BucklingShowsAndStoresIterationsAndTolerance) {
     EXPECT_EQ(shown, "30 1e-10");
     EXPECT_EQ(LastMessage(), refusal);
     T_BUCK_D s;
-    if (c.refused) {
-      EXPECT_FALSE(buck->Get(s)) << "nothing stored";
+    if (c.refused || !c.iter) {
+      EXPECT_FALSE(buck->Get(s)) << "nothing stored (nothing changed, or refused)";
       continue;
     }
     ASSERT_TRUE(buck->Get(s));
@@ -488,8 +488,9 @@ TEST_F(LoadCaseListDlgTest, BucklingShowsAndStoresIterationsAndTolerance) {
 }
 
 // What the user typed or chose and has not stored stays: the typed count, the list with no
-// row selected, the factor typed for the next entry.
-TEST_F(LoadCaseListDlgTest, PDeltaShowsItsOwnValuesAgainWhenItsRecordIsWrittenElsewhere) {
+// row selected, the factor typed for the next entry; what the user left alone shows the
+// record as stored (the tolerance, the list the user did not edit).
+TEST_F(LoadCaseListDlgTest, PDeltaShowsTheRecordWrittenElsewhereButWhatItsUserTyped) {
   Store(kPDelta, {lcKey[0], lcKey[1]});
   Open(kPDelta, [&](CDialog& d, CUserDriver& user) {
     user.Type(IDC_PDEL_ITER, "9");
@@ -503,8 +504,8 @@ TEST_F(LoadCaseListDlgTest, PDeltaShowsItsOwnValuesAgainWhenItsRecordIsWrittenEl
     other.entry[1] = {lcKey[4], 1.0};
     ASSERT_TRUE(pdel->Add(other));
     EXPECT_EQ(Text(d, IDC_PDEL_ITER), "9") << "typed";
-    EXPECT_NE(Text(d, IDC_PDEL_TOL), "0.5") << "the dialog's own record";
-    EXPECT_EQ(Names(d, kPDelta), (std::vector<std::string>{"L1", "L2"}));
+    EXPECT_EQ(Text(d, IDC_PDEL_TOL), "0.5") << "as stored";
+    EXPECT_EQ(Names(d, kPDelta), (std::vector<std::string>{"L4", "L5"}));
     EXPECT_EQ(Selected(d, kPDelta), 1);
     EXPECT_EQ(Text(d, IDC_PDEL_FACTOR), "2.5");
     user.SelectRows(IDC_PDEL_LIST, {});

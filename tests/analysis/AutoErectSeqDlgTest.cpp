@@ -13,11 +13,14 @@ int Increment(CClassErsq& t) {
   return r.increment;
 }
 
-TEST_F(ErectSeqTest, NoRecordShowsOneAndApplyCreatesItWithoutClosing) {
+TEST_F(ErectSeqTest, NoRecordShowsOneAndAChangedApplyCreatesItWithoutClosing) {
   EXPECT_EQ(Run("CAutoErectSeqDlg",
                 [this](CDialog& d, CUserDriver& user) {
                   EXPECT_EQ(Text(d, IDC_ERSQ_INCREMENT), "1");
                   EXPECT_EQ(ersq->GetCount(), 0);
+                  user.Click(IDC_ERSQ_APPLY);
+                  EXPECT_EQ(ersq->GetCount(), 0) << "nothing changed: nothing written";
+                  user.Type(IDC_ERSQ_INCREMENT, "2");
                   user.Click(IDC_ERSQ_APPLY);
                   EXPECT_EQ(ersq->GetCount(), 1);
                   user.Type(IDC_ERSQ_INCREMENT, "4");
@@ -64,6 +67,7 @@ TEST_F(ErectSeqTest, AnIncrementOutsideOneToAHundredOrNoWholeNumberIsRefused) {
 TEST_F(ErectSeqTest, ARefusedWriteIsTold) {
   Run("CAutoErectSeqDlg", [](CDialog&, CUserDriver& user) {
     CDBDoc* keep = CDBDoc::m_pDBDoc;
+    user.Type(IDC_ERSQ_INCREMENT, "2");
     CDBDoc::m_pDBDoc = nullptr;  // no document: nothing can be written
     user.Click(IDC_ERSQ_APPLY);
     CDBDoc::m_pDBDoc = keep;

@@ -53,7 +53,7 @@ class EtcPzefDlgTest : public ModalDlgTest<CEtcPzefDlg> {
   CClassPzef* pzef = nullptr;
 };
 
-TEST_F(EtcPzefDlgTest, AModelWithoutTheRecordOpensOnTheDefaultsAndOkCreatesIt) {
+TEST_F(EtcPzefDlgTest, AModelWithoutTheRecordOpensOnTheDefaultsAndAChangedOkCreatesIt) {
   T_PZEF_D defaults;
   defaults.Initialize();
   T_PZEF_D none;
@@ -67,10 +67,24 @@ TEST_F(EtcPzefDlgTest, AModelWithoutTheRecordOpensOnTheDefaultsAndOkCreatesIt) {
     EXPECT_TRUE(user.Click(IDOK));
   });
   EXPECT_EQ(IDOK, r);
+  EXPECT_FALSE(pzef->Get(none)) << "nothing changed: nothing written";
+  r = Run([](CDialog&, CUserDriver& user) {
+    EXPECT_TRUE(user.Click(IDC_PZEF_COLM_AFTER));
+    EXPECT_TRUE(user.Click(IDC_PZEF_COLM_BEFORE));
+    EXPECT_TRUE(user.Type(IDC_PZEF_BEAM_FACTOR, "1.0"));
+    EXPECT_TRUE(user.Click(IDOK));
+  });
+  EXPECT_EQ(IDOK, r);
+  EXPECT_FALSE(pzef->Get(none)) << "the values as they were: nothing written";
+  r = Run([](CDialog&, CUserDriver& user) {
+    EXPECT_TRUE(user.Click(IDC_PZEF_COLM_AFTER));
+    EXPECT_TRUE(user.Click(IDOK));
+  });
+  EXPECT_EQ(IDOK, r);
   T_PZEF_D p = Stored();
+  EXPECT_EQ(2, p.colmForcePos);
   EXPECT_EQ(defaults.beamFactor, p.beamFactor);
-  EXPECT_EQ(defaults.colmForcePos, p.colmForcePos);
-  EXPECT_TRUE(app->GetViewHints().empty()) << "nothing the views show changed";
+  EXPECT_EQ(defaults.beamForcePos, p.beamForcePos);
 }
 
 TEST_F(EtcPzefDlgTest, TheViewsAreToldWhenAFactorOrAPositionChangesNotForTheSwitchesAlone) {
@@ -179,12 +193,13 @@ TEST_F(EtcPzefDlgTest, AFactorKeptOutsideZeroToOnePassesUntouchedAndKeepsTheRule
   struct Case {
     const char* field;
     const char* value;
+    const char* otherOut;  // another value out of the range, typed
     int edit, other, box;
     bool zoneOff;
   } cases[] = {
-      {"beamFactor", "1.5", IDC_PZEF_BEAM_FACTOR, IDC_PZEF_COLM_FACTOR, IDC_PZEF_BEAM_BOX, false},
-      {"colmFactor", "-0.2", IDC_PZEF_COLM_FACTOR, IDC_PZEF_BEAM_FACTOR, IDC_PZEF_COLM_BOX, false},
-      {"beamFactor", "2", IDC_PZEF_BEAM_FACTOR, IDC_PZEF_COLM_FACTOR, IDC_PZEF_BEAM_BOX, true},
+      {"beamFactor", "1.5", "1.7", IDC_PZEF_BEAM_FACTOR, IDC_PZEF_COLM_FACTOR, IDC_PZEF_BEAM_BOX, false},
+      {"colmFactor", "-0.2", "-0.3", IDC_PZEF_COLM_FACTOR, IDC_PZEF_BEAM_FACTOR, IDC_PZEF_COLM_BOX, false},
+      {"beamFactor", "2", "2.5", IDC_PZEF_BEAM_FACTOR, IDC_PZEF_COLM_FACTOR, IDC_PZEF_BEAM_BOX, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " " + c.value);
@@ -207,12 +222,23 @@ TEST_F(EtcPzefDlgTest, AFactorKeptOutsideZeroToOnePassesUntouchedAndKeepsTheRule
     EXPECT_EQ(std::memcmp(&kept, beam ? &p.beamFactor : &p.colmFactor, sizeof kept), 0) << "kept, every bit";
     EXPECT_EQ(0.6, beam ? p.colmFactor : p.beamFactor);
     EXPECT_EQ(c.zoneOff ? 0 : 1, p.beamRigidZone);
-    // 2. The kept factor typed: the range holds, at every OK, until one in range is typed.
+    // 2. The kept factor typed again as shown: still the kept value, every bit.
+    EXPECT_EQ(IDOK, Run([&](CDialog&, CUserDriver& user) {
+                if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
+                EXPECT_TRUE(user.Type(c.edit, c.value));
+                if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
+                EXPECT_TRUE(user.Click(IDOK));
+              }));
+    EXPECT_EQ(0, AfxGetMessageCount());
+    p = Stored();
+    EXPECT_EQ(std::memcmp(&kept, beam ? &p.beamFactor : &p.colmFactor, sizeof kept), 0) << "typed as shown: kept";
+    // 3. Another value out of the range typed: the range holds, at every OK, until one in
+    // range is typed.
     const int undo = doc->GetModelDB()->GetUndoCount();
     EXPECT_EQ(IDOK, Run([&](CDialog& d, CUserDriver& user) {
                 const std::string refusal = Refused(beam ? "梁" : "柱");
                 if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
-                EXPECT_TRUE(user.Type(c.edit, c.value));
+                EXPECT_TRUE(user.Type(c.edit, c.otherOut));
                 if (c.zoneOff) { EXPECT_TRUE(user.Click(c.box)); }
                 for (int i = 1; i <= 2; ++i) {
                   EXPECT_TRUE(user.Click(IDOK));
@@ -355,8 +381,6 @@ TEST_F(EtcPzefDlgTest, TheFactoryOpensItPlaced) {
   AfxGetMainWnd()->GetClientRect(&area);
   AfxGetMainWnd()->ClientToScreen(&area);
   EXPECT_EQ(CPoint(area.left + 4, area.top + 86), rc.TopLeft());
-  T_PZEF_D p;
-  EXPECT_TRUE(pzef->Get(p));
 }
 
 }  // namespace

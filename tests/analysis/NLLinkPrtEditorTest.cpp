@@ -386,7 +386,7 @@ TEST_F(NLLinkPrtEditorTest, NumbersLeftAloneKeepEveryBitAndTheMassShowsOnceItIsU
                         EXPECT_FALSE(Enabled(d, IDC_NLLP_MASS));
                         user.Check(IDC_NLLP_USE_MASS, 1);
                         d.GetDlgItemText(IDC_NLLP_MASS, mass);
-                        EXPECT_EQ(CString("0.1111111111"), mass) << "the stored mass";
+                        EXPECT_EQ(CString("0.111111111111111"), mass) << "the stored mass";
                         user.Click(IDOK);
                       },
                       key));
@@ -398,6 +398,43 @@ TEST_F(NLLinkPrtEditorTest, NumbersLeftAloneKeepEveryBitAndTheMassShowsOnceItIsU
   EXPECT_EQ(1, r.useMass);
   EXPECT_EQ(1.0 / 9.0, r.mass);
   EXPECT_EQ(1.0 / 3.0, r.dyDist);
+}
+
+// The application and the property type shown chosen again change nothing: OK stores the
+// record as it was (the stiffness and damping kept); another type starts its DOFs afresh.
+TEST_F(NLLinkPrtEditorTest, TheTypesShownChosenAgainKeepTheRecord) {
+  const UINT key = Add([](T_NLLP_D& r) {
+    r.name = "spring";
+    r.appType = 0;
+    r.elemType = 2;
+    r.linFlags[1] = '1';
+    r.stiff[1] = 1200.0;
+    r.damp[1] = 3.5;
+  });
+  T_NLLP_D before;
+  ASSERT_TRUE(nllp->Get(key, before));
+  ASSERT_EQ(IDOK, RunEditor(
+                      [](CDialog&, CUserDriver& user) {
+                        user.Click(IDC_NLLP_APP_ELEM);
+                        user.ChooseIndex(IDC_NLLP_TYPE, 2);
+                        user.Click(IDOK);
+                      },
+                      key));
+  T_NLLP_D r;
+  ASSERT_TRUE(nllp->Get(key, r));
+  EXPECT_EQ(before.stiff[1], r.stiff[1]);
+  EXPECT_EQ(before.damp[1], r.damp[1]);
+  EXPECT_EQ(before.linFlags[1], r.linFlags[1]);
+  ASSERT_EQ(IDOK, RunEditor(
+                      [](CDialog&, CUserDriver& user) {
+                        user.ChooseIndex(IDC_NLLP_TYPE, 0);
+                        user.Check(IDC_NLLP_LIN_DX, 1);
+                        user.Click(IDOK);
+                      },
+                      key));
+  ASSERT_TRUE(nllp->Get(key, r));
+  EXPECT_EQ(0, r.elemType);
+  EXPECT_EQ(0.0, r.stiff[1]) << "another type starts afresh";
 }
 
 TEST_F(NLLinkPrtEditorTest, StiffnessDampingAndDistancesAreStoredAsTheirEditsHoldThemAlsoWhenDisabled) {

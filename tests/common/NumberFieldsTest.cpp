@@ -263,8 +263,11 @@ TEST_F(NumberFieldsTest, ARuleShowsInTheCurrentUnitsItsFormatAndItsRange) {
   } cases[] = {
       {Length(), kKNm, 1.0, "1", "(0,)", "m"},
       {Length(), kNmm, 1.0, "1000", "(0,)", "mm"},
-      {Length(), kNmm, 0.0123456789012, "12.3456789", "(0,)", "mm"},
-      {tol, kNmm, 1.23456789e-10, "1.23457e-10", "(0,)", ""},
+      {Length(), kNmm, 0.0123456789012, "12.3456789012", "(0,)", "mm"},  // no digit dropped
+      {Length(), kNmm, 0.0125, "12.5", "(0,)", "mm"},
+      {tol, kNmm, 1.23456789e-10, "1.23456789e-10", "(0,)", ""},
+      {tol, kNmm, 1.5e-10, "1.5e-10", "(0,)", ""},
+      {tol, kNmm, 1.2345678901234567e-10, "1.23456789012346e-10", "(0,)", ""},  // 15 digits
       {coord, kNmm, -0.0, "0", "[-1000000000,1000000000]", "mm"},
       {Count(), kNmm, 5, "5", "[1,100]", ""},
       {AnyInt(), kKNm, -3, "-3", "[-2147483648,2147483647]", ""},
@@ -300,7 +303,7 @@ enum { IDC_MESH = 101, IDC_MESH_LABEL, IDC_TOL, IDC_COUNT, IDC_COUNT_SPIN, IDC_O
 
 struct Values {
   double mesh = 1.0;
-  double tol = 1.23456789e-10;
+  double tol = 1.2345678901234567e-10;  // more digits than a number shows
   int count = 5;
   double off = 2.0;
 };
@@ -420,11 +423,15 @@ class BoundPage : public NumberFieldsTest {
 };
 
 TEST_F(BoundPage, UntouchedEditsKeepTheirValuesBitForBitAndRetypedOnesTakeTheTypedValue) {
-  EXPECT_EQ(Str(Field("103").text), "1.23457e-10");
+  EXPECT_EQ(Str(Field("103").text), "1.23456789012346e-10");
   ASSERT_TRUE(page->ReadEdits());
-  EXPECT_EQ(page->v.tol, 1.23456789e-10) << "shown rounded, kept whole";
+  EXPECT_EQ(page->v.tol, 1.2345678901234567e-10) << "shown rounded, kept whole";
   EXPECT_EQ(page->v.mesh, 1.0);
-  // Retyping the shown text is a change: the typed value is stored.
+  // The shown text typed again stands for the value shown, every bit.
+  ASSERT_TRUE(u.Type(IDC_TOL, "1.23456789012346e-10"));
+  ASSERT_TRUE(page->ReadEdits());
+  EXPECT_EQ(page->v.tol, 1.2345678901234567e-10) << "typed as shown, kept whole";
+  // Another text is a change: the typed value is stored.
   ASSERT_TRUE(u.Type(IDC_TOL, "1.23457e-10"));
   EXPECT_TRUE(page->IsEditChanged(IDC_TOL));
   ASSERT_TRUE(page->ReadEdits());
@@ -580,7 +587,7 @@ TEST_F(BoundPage, ARefusedTextShowsOneMessageNamingTheFieldTakesTheFocusAndWrite
     EXPECT_EQ(LastMessage(), Str(f.refusal));
     EXPECT_EQ(Str(f.label), c.label);
     EXPECT_TRUE(UiNumberFieldHasFocus(f)) << c.text;
-    EXPECT_EQ(page->v.tol, 1.23456789e-10) << c.text;
+    EXPECT_EQ(page->v.tol, 1.2345678901234567e-10) << c.text;
     EXPECT_EQ(page->v.mesh, 1.0);
     EXPECT_EQ(page->v.count, 5);
   }
@@ -723,7 +730,7 @@ TEST_F(BoundPage, ATypedRefusalActsOnItsOwnAndAKeyTakesTheFieldsNumber) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    page->thick = 0.2;
+    page->thick = 5.0;
     page->ShowEdit(IDC_OTHER);
     AfxClearMessageLog();
     ASSERT_TRUE(u.Type(IDC_OTHER, c.text));
@@ -892,8 +899,12 @@ TEST_F(BoundPage, ARowReadsWhatWasTypedAndARefusedRowShowsItsValueAgainAndStaysC
 TEST_F(BoundPage, AGridCellKeepsItsValueUntilTheUserEditsIt) {
   SetUnits(kNmm);
   page->grid.SetValueRange(CGXRange(2, 1), (LPCTSTR)page->CellText(&page->grid, 1, page->cells[1]));
-  EXPECT_EQ(Str(page->grid.GetValueRowCol(2, 1)), "123.456789");
+  EXPECT_EQ(Str(page->grid.GetValueRowCol(2, 1)), "123.456789012345");
   double v = page->cells[1];
+  ASSERT_TRUE(page->ReadCell(&page->grid, 2, 1, v));
+  EXPECT_EQ(v, 0.123456789012345);
+  // Typed again as shown: the value shown, every bit (not the millimetres read back).
+  ASSERT_TRUE(u.EditCell(&page->grid, 2, 1, "123.456789012345"));
   ASSERT_TRUE(page->ReadCell(&page->grid, 2, 1, v));
   EXPECT_EQ(v, 0.123456789012345);
   ASSERT_TRUE(u.EditCell(&page->grid, 2, 1, "123.456789"));
@@ -919,12 +930,12 @@ TEST_F(BoundPage, TheSetListsTheFieldsTheUserCanReachWithTheirRangesAndTexts) {
     lines.push_back(Str(f.id) + " " + Str(f.label) + " " + Str(f.rangeText) + " " + Str(f.unitName) + " " + Str(f.text));
   const std::vector<std::string> expected = {
       "101 楼板细分尺寸 (0,) mm 1000",
-      "103 " + std::string(CMsgDll::pfuncLoadStr("IDS_TEST_TOL", 0)) + " (0,)  1.23457e-10",
+      "103 " + std::string(CMsgDll::pfuncLoadStr("IDS_TEST_TOL", 0)) + " (0,)  1.23456789012346e-10",
       "104 Count [1,100]  5",
       "106 Off (0,) mm 2000",
       "#0 X [-1000000000,1000000000] mm 10000",
       "107:1:1 Size (0,) mm 0.5",
-      "107:2:1 Size (0,) mm 0.123456789",
+      "107:2:1 Size (0,) mm 0.123456789012345",
   };
   EXPECT_EQ(lines, expected);
   // A hidden grid, a disabled edit and a collapsed row are out of reach.
@@ -990,11 +1001,14 @@ TEST_F(NumberFieldsTest, ARecordGridKeepsUntouchedNumbersAndStoresRetypedOnes) {
     G& g = static_cast<CCmdBeamLoadTypeDlg&>(d).GetGrid();
     CWnd* grid = du.FindControl(IDC_BLTP_GRID);
     const ROWCOL dl = g.GetColumnNoFor(G::COL_DL), ll = g.GetColumnNoFor(G::COL_LL);
-    EXPECT_EQ(Str(g.GetValueRowCol(1, dl)), "12.3");
+    EXPECT_EQ(Str(g.GetValueRowCol(1, dl)), "12.345") << "no digit dropped";
     ASSERT_TRUE(du.EditCell(grid, 1, g.GetColumnNoFor(G::COL_DESC), "brick"));
     EXPECT_EQ(stored().dead, 12.345);
     EXPECT_EQ(stored().live, 0.1 + 0.2);
-    // The shown digits retyped: the typed value.
+    // The shown text retyped: the stored value, every bit.
+    ASSERT_TRUE(du.EditCell(grid, 1, ll, Str(g.GetValueRowCol(1, ll)).c_str()));
+    EXPECT_EQ(stored().live, 0.1 + 0.2);
+    // Other digits typed: the typed value.
     ASSERT_TRUE(du.EditCell(grid, 1, dl, "12.3"));
     EXPECT_EQ(stored().dead, 12.3);
     EXPECT_EQ(stored().live, 0.1 + 0.2);

@@ -67,20 +67,23 @@ TEST_F(PositionTextTest, APutPositionIsKeptUntilTheUserTypes) {
   ASSERT_TRUE(page.CreateEx(0, "#32770", "page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 100), nullptr, 0));
   CEdit edit;
   ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 250, 30), &page, 1001));
-  const double put[3] = {1.23456789012345, -0.1, 1e-13};
+  const double put[3] = {1.2345678901234567, -0.1, 1e-13};
   pos.Put(edit, put);
   CString shown;
   edit.GetWindowText(shown);
-  EXPECT_STREQ(shown.c_str(), "1234.56789, -100, 1e-10");
+  EXPECT_STREQ(shown.c_str(), "1234.56789012346, -100, 1e-10");
   double v[3];
   ASSERT_TRUE(pos.Get(edit, "P", v));
   EXPECT_EQ(v[0], put[0]);
   EXPECT_EQ(v[2], put[2]);
 
-  // Retyped as shown: the typed value. Text the code writes is read as text.
+  // Retyped as shown: the position shown, every digit; other digits: the typed value.
+  // Text the code writes is read as text.
   CUserDriver(&page).Type(1001, shown.c_str());
   ASSERT_TRUE(pos.Get(edit, "P", v));
-  EXPECT_NE(v[0], put[0]);
+  EXPECT_EQ(v[0], put[0]);
+  CUserDriver(&page).Type(1001, "1234.56789, -100, 1e-10");
+  ASSERT_TRUE(pos.Get(edit, "P", v));
   EXPECT_NEAR(v[0], 1.23456789, 1e-15);
   edit.SetWindowText("1, 2, 3");
   ASSERT_TRUE(pos.Peek(edit, v));

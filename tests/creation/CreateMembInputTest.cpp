@@ -767,17 +767,21 @@ TEST_F(CreateMembInputTest, APointIsMadeWhereTheCoordinateEditSaysInTheCurrentUn
   EXPECT_EQ(Arg("xyz"), Global(2, 3));
 
   // Return on the pointer's position as shown: the position itself, not the rounded text;
-  // the shown text retyped is the typed value.
+  // the shown text retyped is the same position, other digits the typed value.
   I_MainFrameBase::GetMySelf()->SetCheckToolbarButton(I_MainFrameBase::ID_SNAP_GRID, FALSE);
-  MoveTo(1.23456789012345, 2.5);
+  MoveTo(1.2345678901234567, 2.5);
   tool->GetDlgItem(IDC_CM_COORD)->GetWindowText(shown);
-  EXPECT_EQ(shown, "1234.56789, 2500, 0");
+  EXPECT_EQ(shown, "1234.56789012346, 2500, 0");
   tool->SendMessage(CEditEnter::WM_EDITENTER_KEYDOWN_RETURN, 0, 0);
   ASSERT_EQ(Count(), 3);
-  EXPECT_EQ(Arg("xyz"), Global(1.23456789012345, 2.5));
+  EXPECT_EQ(Arg("xyz"), Global(1.2345678901234567, 2.5));
   ASSERT_TRUE(user.Type(IDC_CM_COORD, shown.c_str()));
   tool->SendMessage(CEditEnter::WM_EDITENTER_KEYDOWN_RETURN, 0, 0);
   ASSERT_EQ(Count(), 4);
+  EXPECT_EQ(Arg("xyz"), Global(1.2345678901234567, 2.5));
+  ASSERT_TRUE(user.Type(IDC_CM_COORD, "1234.56789, 2500, 0"));
+  tool->SendMessage(CEditEnter::WM_EDITENTER_KEYDOWN_RETURN, 0, 0);
+  ASSERT_EQ(Count(), 5);
   EXPECT_EQ(Arg("xyz").rfind("1.23456789,2.5,", 0), 0u) << Arg("xyz");  // not the point made above
 }
 

@@ -74,6 +74,7 @@ TEST_F(ModelCtrlDataDlgTest, ARefusedWriteKeepsTheDialogOpenAndSendsNothing) {
       inner.Rollback();
     }
     Run(0, [&](CDialog& d, CUserDriver& u) {
+      u.Type(IDC_MC_BK, "1.2");
       u.Click(IDOK);
       u.Click(IDC_MCD_NEXT);
       stillOpen = static_cast<CModelCtrlDataDlg&>(d).IsModalRunning();

@@ -126,18 +126,25 @@ TEST_F(ModelCtrlDlgTest, TheStructureListFollowsTheCodeSetAndTheMaterial) {
   EXPECT_EQ(1, counter.transactions);
 }
 
-TEST_F(ModelCtrlDlgTest, ConfirmingTheCodeSetUnchangedStillRebuildsTheList) {
+TEST_F(ModelCtrlDlgTest, ConfirmingTheCodeSetOrMaterialUnchangedKeepsTheStructure) {
   Store([](T_MCTL_D& c) {
     c.codeSet = 1;
     c.matlType = 0;
     c.structType = 9;
   });
-  Run([this](CDialog& d, CUserDriver& user) {
+  INT_PTR r = Run([this](CDialog& d, CUserDriver& user) {
     EXPECT_EQ(9, Selected(d, IDC_MC_STRUCT));
     Next([](CDialog&, CUserDriver& u) { EXPECT_TRUE(u.Click(IDOK)); });
     EXPECT_TRUE(user.Click(IDC_MC_CODE_BTN));
     EXPECT_EQ(kConcrete, Codes(d, IDC_MC_STRUCT));
-    EXPECT_EQ(1, Selected(d, IDC_MC_STRUCT));
+    EXPECT_EQ(9, Selected(d, IDC_MC_STRUCT)) << "the code set shown confirmed: nothing changed";
+    EXPECT_TRUE(user.Choose(IDC_MC_MATL, Item("IDS_CMD_MC_Struct_ferroconcrete").c_str()));
+    EXPECT_EQ(9, Selected(d, IDC_MC_STRUCT)) << "the material shown chosen again";
+    EXPECT_TRUE(user.Click(IDOK));
+  });
+  EXPECT_EQ(IDOK, r);
+  EXPECT_EQ(9, Stored().structType);
+  Run([this](CDialog& d, CUserDriver& user) {
     // Cancelled, the code-set dialog changes nothing.
     EXPECT_TRUE(user.Choose(IDC_MC_STRUCT, Item("IDS_CMD_MC_Struct_Tube").c_str()));
     Next([](CDialog&, CUserDriver& u) {

@@ -71,10 +71,10 @@ class StoryMatlDlgTest : public StoryPageTest {
   CClassMatl* matl = nullptr;
 };
 
-// Each cell shows the key its field holds; the member-type cells, whatever the "all" cell
-// reads (a story stored with one material for all members but its own member keys, as the
-// levels dialog's material page stores it, shows those keys), are editable only under
-// "Variable".
+// Each cell shows the material that applies: the "all" cell its key, a member-type cell the
+// "all" material while the story has one, else the key its field holds (a story with one
+// material for all members but no "all" key shows its own member keys); the member-type
+// cells are editable only under "Variable".
 TEST_F(StoryMatlDlgTest, StoredMaterialsShowByKeyAndNameAndTheAllCellEnablesTheMemberCells) {
   struct Case {
     const char* story;
@@ -84,7 +84,8 @@ TEST_F(StoryMatlDlgTest, StoredMaterialsShowByKeyAndNameAndTheAllCellEnablesTheM
     const char* memberTexts[6];  // column, beam, wall, secondary beam, brace, slab
     bool membersEnabled;
   } cases[] = {
-      {"1F", 1, 3, 1, "3:C40", {"1:C30", "2:C35", "None", "1:C30", "None", "1:C30"}, false},
+      // The "all" material is what every member type takes, whatever keys they hold.
+      {"1F", 1, 3, 1, "3:C40", {"3:C40", "3:C40", "3:C40", "3:C40", "3:C40", "3:C40"}, false},
       {"2F", 0, 0, 1, "Variable", {"1:C30", "2:C35", "None", "1:C30", "None", "1:C30"}, true},
       {"3F", 1, 0, 1, "None", {"1:C30", "2:C35", "None", "1:C30", "None", "1:C30"}, false},
       {"4F", 1, 0, 0, "None", {"None", "None", "None", "None", "None", "None"}, false},
@@ -298,7 +299,7 @@ TEST_F(StoryMatlDlgTest, ARenamedMaterialShowsItsNewNameInEveryCell) {
       const char* shows;
     } cases[] = {{"2F", M::COL_ALL, "Variable"}, {"2F", M::COL_COLUMN, "1:C30X"}, {"2F", M::COL_BEAM, "2:C35"},
                  {"2F", M::COL_SLAB, "1:C30X"},  {"1F", M::COL_ALL, "1:C30X"},   {"1F", M::COL_S_BEAM, "1:C30X"},
-                 {"1F", M::COL_WALL, "None"}};
+                 {"1F", M::COL_WALL, "1:C30X"}};  // the "all" material applies to every type
     for (const Case& c : cases) EXPECT_EQ(At(g, Row(g, c.story), c.index), c.shows) << c.story << " " << c.index;
     EXPECT_EQ(std::string(g.GetColStyle(g.GetColumnNoFor(M::COL_COLUMN)).GetChoiceList().c_str()),
               "None\n1:C30X\n2:C35\n3:C40\n");

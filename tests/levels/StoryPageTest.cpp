@@ -178,7 +178,7 @@ TEST_F(StoryPagePageTest, TheHeightIsShownAndReadInTheCurrentUnit) {
   ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("kN", "mm"));
   Run(0, [&](CCmdPlanStoryDlgStor& page, G& g, CUserDriver& user) {
     ASSERT_TRUE(user.SelectGridRows(&g, {RowOf(g, "3F")}));
-    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_HEIGHT), "3123.456789");
+    EXPECT_EQ(TextOf(page, IDC_PSD_STOR_HEIGHT), "3123.45678901234");
     user.Type(IDC_PSD_STOR_NAME, "X1");
     user.Click(IDC_PSD_STOR_ADD);
     EXPECT_EQ(Story("X1").height, 3.123456789012345);

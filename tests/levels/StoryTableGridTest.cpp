@@ -243,16 +243,16 @@ TEST_F(StoryTableGridTest, ARowIsSavedOverTheStoredStory) {
   T_STOR_D s = Story("4F");
   s.masterStory = 3;
   s.reserved = 9;
-  s.deadLoad = 5.123456789;  // shown as "5.12346"
+  s.deadLoad = 5.1234567890123456;  // shown as "5.12345678901235"
   s.bendFactor = 4.25;
   s.allMatlKey = 0;
   ASSERT_TRUE(stor->TR_Modify(s.key, s));
   Run(0, [&](CCmdPlanStoryDlgStor&, G& g, CUserDriver& user) {
-    EXPECT_EQ(Cell(g, RowOf(g, "4F"), G::COL_DL), "5.12346");
+    EXPECT_EQ(Cell(g, RowOf(g, "4F"), G::COL_DL), "5.12345678901235");
     ASSERT_TRUE(Edit(user, g, "4F", G::COL_LL, "2.5"));
     const T_STOR_D r = Story("4F");
     EXPECT_DOUBLE_EQ(r.liveLoad, 2.5);
-    EXPECT_DOUBLE_EQ(r.deadLoad, 5.123456789) << "a load left as shown keeps its digits";
+    EXPECT_EQ(r.deadLoad, 5.1234567890123456) << "a load left as shown keeps its digits";
     EXPECT_EQ(r.masterStory, 3);
     EXPECT_EQ(r.reserved, 9);
     EXPECT_DOUBLE_EQ(r.bendFactor, 4.25);

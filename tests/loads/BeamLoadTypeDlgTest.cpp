@@ -19,6 +19,7 @@
 #include "afx/CUserDriver.h"
 #include "common/CCmdNumberRule.h"
 #include "db/CClassBltp.h"
+#include "grid/GXClipboard.h"
 #include "db/CDBDoc.h"
 #include "db/DB_CModelFile.h"
 #include "db/DB_COpenReport.h"
@@ -216,13 +217,13 @@ TEST_F(BeamLoadTypeTest, ARowNamesItsEmptyRequiredCellsUntilOneRefusesItsText) {
   });
 }
 
-TEST_F(BeamLoadTypeTest, ThreeDigitsShownButTheStoredLoadSurvivesAnEditElsewhere) {
+TEST_F(BeamLoadTypeTest, EveryDigitShownAndTheStoredLoadSurvivesAnEditElsewhere) {
   Store("W", 12.345, 0.123456, "wall");
   RunTypes([&](CCmdBeamLoadTypeDlg& d, CUserDriver& u) {
     G& g = d.GetGrid();
     CWnd* grid = u.FindControl(IDC_BLTP_GRID);
-    EXPECT_EQ(Cell(g, 1, G::COL_DL), "12.3");
-    EXPECT_EQ(Cell(g, 1, G::COL_LL), "0.123");
+    EXPECT_EQ(Cell(g, 1, G::COL_DL), "12.345");
+    EXPECT_EQ(Cell(g, 1, G::COL_LL), "0.123456");
     ASSERT_TRUE(u.EditCell(grid, 1, g.GetColumnNoFor(G::COL_DESC), "brick wall"));
     EXPECT_EQ(Types(), "W 12.345 0.123456 brick wall");
     // A typed load is taken as typed; a text that is no real is refused.
@@ -269,6 +270,28 @@ TEST_F(BeamLoadTypeTest, RowsDeletedAndPastedInOneTransactionEach) {
     EXPECT_EQ(Cell(g, 1, G::COL_NAME), "B");
     EXPECT_EQ(g.GetRowCount(), 2u);
   });
+}
+
+// A row copied holds what the row shows (not the hidden key column), so that pasting it
+// back over itself changes nothing, and pasting it below stores the same type.
+TEST_F(BeamLoadTypeTest, ARowCopiedPastesBackAsShown) {
+  Store("W1", 2.5, 0.5, "brick");
+  RunTypes([&](CCmdBeamLoadTypeDlg& d, CUserDriver& u) {
+    G& g = d.GetGrid();
+    CWnd* grid = u.FindControl(IDC_BLTP_GRID);
+    u.SelectGridRows(grid, {1});
+    ASSERT_TRUE(g.Copy());
+    EXPECT_EQ(std::string(CGXClipboard::GetText().c_str()), "W1\t2.5\t0.5\tbrick\n");
+    AfxClearMessageLog();
+    const int undo = doc->GetModelDB()->GetUndoCount();
+    u.Paste(grid, 1, g.GetColumnNoFor(G::COL_NAME), CGXClipboard::GetText());
+    EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+    EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo) << "pasted over itself: no change";
+    ASSERT_TRUE(u.EditCell(grid, 1, g.GetColumnNoFor(G::COL_NAME), "W0"));
+    u.Paste(grid, 2, g.GetColumnNoFor(G::COL_NAME), CGXClipboard::GetText());
+    EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+  });
+  EXPECT_EQ(Types(), "W0 2.5 0.5 brick,W1 2.5 0.5 brick");
 }
 
 TEST_F(BeamLoadTypeTest, HintsZeroAndOneHandOnTheUpdateRecordsOtherHintsLeaveTheGrid) {

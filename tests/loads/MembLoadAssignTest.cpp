@@ -532,6 +532,89 @@ TEST_F(MembLoadTest, FilterOneFollowsMembersPlacedWhileTheWindowIsOpen) {
   });
 }
 
+// Filter 1 follows each change of the members and stories entry by entry (it walks the
+// members once, when the window opens): after every step the rows show what a plain walk of
+// the tables keeps, through renames, retypes, moves, a floor given to a story, deletes,
+// undo and redo (the redo of a deletion reads no record: the walk is made again).
+TEST_F(MembLoadTest, FilterOneFollowsEveryChangeOfTheMembersAsAWalkOfTheTablesKeeps) {
+  Name("B1", MembType::Beam);
+  Name("B2", MembType::Beam);
+  Name("B3", MembType::Beam);
+  Beam("B3", 1);
+  Beam("B3", 3);
+  auto* memb = Table<CClassMemb>();
+  // "NAME/PLAN" of every row, "-" marking those a plain walk of the tables hides.
+  const auto walked = [&](G& g) {
+    std::string s;
+    for (ROWCOL r = 1; r < g.GetRowCount(); ++r) {
+      const CString name = g.GetValueRowCol(r, g.GetColumnNoFor(G::COL_NAME));
+      const UINT onPlan = (UINT)std::stoul(g.GetValueRowCol(r, g.GetColumnNoFor(G::COL_PLANK)).c_str());
+      bool borne = false, here = false;
+      memb->ForEachRecord([&](UINT, const T_MEMB_D& m) {
+        if (m.type != MembType::Beam || m.name != name) return;
+        borne = true;
+        T_STOR_D st;
+        if (stor->Get(m.storyKey, st) && st.planKey == onPlan) here = true;
+      });
+      s += (s.empty() ? "" : " ") + std::string(borne && !here ? "-" : "") + Cell(g, r, G::COL_NAME) + "/" +
+           Cell(g, r, G::COL_PLAN);
+    }
+    return s;
+  };
+  UINT beam = 0;
+  const auto edit = [&](const std::function<void(T_MEMB_D&)>& f) {
+    T_MEMB_D m;
+    ASSERT_TRUE(memb->Get(beam, m));
+    f(m);
+    ASSERT_TRUE(memb->TR_Modify(beam, m));
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } kSteps[] = {
+      {"a beam placed", [&] {
+         Beam("B1", 2);
+         beam = memb->GetKeyAtSeq(memb->GetCount());
+       }},
+      {"its angle (nothing the filter reads)", [&] { edit([](T_MEMB_D& m) { m.beta = 30.0; }); }},
+      {"renamed", [&] { edit([](T_MEMB_D& m) { m.name = "B2"; }); }},
+      {"moved to another story", [&] { edit([&](T_MEMB_D& m) { m.storyKey = story[3]; }); }},
+      {"given another type", [&] { edit([](T_MEMB_D& m) { m.type = MembType::Column; }); }},
+      {"its type back", [&] { edit([](T_MEMB_D& m) { m.type = MembType::Beam; }); }},
+      {"its story given another floor",
+       [&] {
+         T_STOR_D s;
+         ASSERT_TRUE(stor->Get(story[3], s));
+         s.planKey = plan[1];
+         ASSERT_TRUE(stor->TR_Modify(story[3], s));
+       }},
+      {"the other B3 renamed, the last of its name there",
+       [&] {
+         T_MEMB_D m;
+         const UINT k = memb->GetKeyAtSeq(1);
+         ASSERT_TRUE(memb->Get(k, m));
+         m.name = "";
+         ASSERT_TRUE(memb->TR_Modify(k, m));
+       }},
+      {"undone", [&] { ASSERT_TRUE(db->Undo()); }},
+      {"the floor's change undone", [&] { ASSERT_TRUE(db->Undo()); }},
+      {"redone", [&] { ASSERT_TRUE(db->Redo()); }},
+      {"the beam deleted", [&] { ASSERT_TRUE(memb->TR_Del(beam)); }},
+      {"the deletion undone", [&] { ASSERT_TRUE(db->Undo()); }},
+      {"and redone", [&] { ASSERT_TRUE(db->Redo()); }},
+      {"a beam placed after", [&] { Beam("B2", 1); }},
+  };
+  Run([&](CMembLoadAssignDlg&, G& g, CUserDriver& u) {
+    u.Click(IDC_MBLD_KIND_LINE);
+    u.ChooseIndex(IDC_MBLD_MEMB_TYPE, 1);
+    EXPECT_EQ(Rows(g), walked(g));
+    for (const auto& step : kSteps) {
+      step.make();
+      EXPECT_EQ(Rows(g), walked(g)) << step.change;
+    }
+  });
+}
+
 // A write the table refuses for a row whose member name, floor or load type is gone (here
 // gone while the window was not told, as any write can be refused) says why, stores
 // nothing, and the rows show the tables again: the row goes with its name or floor, or

@@ -124,7 +124,7 @@ TEST_F(NamedSlabLoadTest, ARowWithTwoLoadsKeptOutOfRangeIsMendedOneCellAtATime) 
   ASSERT_TRUE(StoreUnchecked("NSBL", 1, "DL", "2000000.5"));
   ASSERT_TRUE(StoreUnchecked("NSBL", 1, "LL", "-3e6"));
   Run([&](G& g, CWnd* grid, CUserDriver& u) {
-    EXPECT_EQ(Cell(g, 1, G::COL_DL), "2e+06") << "shown as the grid shows a load";
+    EXPECT_EQ(Cell(g, 1, G::COL_DL), "2000000.5") << "no digit dropped";
     u.EditCell(grid, 1, Col(g, G::COL_DL), "2500000");
     EXPECT_EQ(AfxGetMessageCount(), 1) << "a load typed past the bound";
     EXPECT_EQ(Loads(), "1:2e+06/-3e+06/ 2:4/2/");
@@ -176,7 +176,7 @@ TEST_F(NamedSlabLoadTest, ARenameMovesTheWholeRecordInOneUndoableStep) {
     EXPECT_EQ(Cell(g, 1, G::COL_NAME), "S2");
     EXPECT_EQ(Cell(g, 2, G::COL_NAME), "S3");
     EXPECT_EQ(Cell(g, 2, G::COL_ID), "3");
-    EXPECT_EQ(Cell(g, 2, G::COL_DL), "6.54");
+    EXPECT_EQ(Cell(g, 2, G::COL_DL), "6.54321");
   });
   EXPECT_EQ(Loads(), "2:4/2/ 3:6.54321/2.5/office") << "the shown digits never round the load";
   EXPECT_EQ(db->GetUndoCount(), steps + 1);

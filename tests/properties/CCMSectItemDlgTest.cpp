@@ -488,7 +488,8 @@ TEST_F(SectEditor, ConfirmedFactorsAreSavedOverTheStoredRecordKeepingItsWeightFa
   } cases[] = {
       {"factors stored", true, nullptr, 3, 0.5, 0.7},
       {"factors stored, renumbered", true, "6", 6, 0.5, 0.7},
-      {"no factors stored", false, nullptr, 3, defaults.fArea, defaults.fWgt},
+      // The table's factors confirmed as shown: the initial ones, no record of their own.
+      {"no factors stored", false, nullptr, 0, defaults.fArea, defaults.fWgt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -507,6 +508,11 @@ TEST_F(SectEditor, ConfirmedFactorsAreSavedOverTheStoredRecordKeepingItsWeightFa
       EXPECT_EQ(ShownPage(dlg)->GetSect().Part1.BaseA.Stiff.fArea, c.stored ? 0.5 : 1.0) << "the table shows it";
       user.Click(IDOK);
     });
+    if (!c.savedUnder) {
+      EXPECT_EQ(Secf().GetCount(), 0);
+      ASSERT_TRUE(Sect().TR_Del(3));
+      continue;
+    }
     T_SECF_D g;
     ASSERT_TRUE(Secf().Get(c.savedUnder, g));
     EXPECT_EQ(g.fArea, c.fArea);
@@ -520,6 +526,10 @@ TEST_F(SectEditor, ConfirmedFactorsAreSavedOverTheStoredRecordKeepingItsWeightFa
 TEST_F(SectEditor, ARefusedSectionWriteWritesNoFactorsAndKeepsThemPending) {
   AddH(1, "one");
   AddH(2, "two");
+  T_SECF_D own;
+  own.Initialize();
+  own.fArea = 0.5;
+  ASSERT_TRUE(Secf().TR_Add(1, own));
   const int undo = DB()->GetUndoCount();
   RunFactory(1, [&](CDialog& dlg, CUserDriver& user) {
     QueueTableAnswer(IDC_SECT_STIFF_OK);
@@ -527,7 +537,7 @@ TEST_F(SectEditor, ARefusedSectionWriteWritesNoFactorsAndKeepsThemPending) {
     user.Type(IDC_SECT_ITEM_NUMBER, "2");  // taken by another section
     user.Click(IDOK);
     EXPECT_TRUE(dlg.IsModalRunning());
-    EXPECT_EQ(Secf().GetCount(), 0);
+    EXPECT_EQ(Secf().GetCount(), 1);
     EXPECT_EQ(DB()->GetUndoCount(), undo);
     EXPECT_TRUE(ShownPage(dlg)->IsFactorsChanged());
     user.Type(IDC_SECT_ITEM_NUMBER, "9");

@@ -129,25 +129,25 @@ TEST_F(RegPageTest, SizesTypedInMillimetresAreStoredInMetresAndShownAgainUnchang
   for (int i = 0; i < SECT_SIZE_MAX; ++i) EXPECT_EQ(after.Part1.BaseA.dSize[i], before.Part1.BaseA.dSize[i]) << i;
 }
 
-TEST_F(RegPageTest, SizesThatShowRoundedKeepTheirStoredValue) {
+TEST_F(RegPageTest, SizesShowEveryDigitAndKeepTheirStoredValue) {
   doc->GetUnitCtrl()->SetUnitSystem("kN", "mm");
-  ASSERT_TRUE(sect.TR_Add(4, Regular(SECT_MATL_RC, "SB", {0.123456789, 0.3})));
+  ASSERT_TRUE(sect.TR_Add(4, Regular(SECT_MATL_RC, "SB", {0.1234567890123456, 0.3})));
   ASSERT_EQ(IDOK, Run(4, [](CDialog&, CUserDriver& user) {
-              EXPECT_EQ(Text(user, IDC_SECT_REG_SIZE1), "123.457");
+              EXPECT_EQ(Text(user, IDC_SECT_REG_SIZE1), "123.456789012346");
+              user.Type(IDC_SECT_REG_SIZE1, "123.456789012346");  // typed again as shown
               user.Click(IDOK);
             }));
-  EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.123456789);
+  EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.1234567890123456);
 }
 
 // A size is a length in the current length unit, 0 to 10^6 m. A text that is no such
 // number (below 0 too) stops OK with the size's one message (named by its title), the
 // focus on it and nothing written; a size of 0 the shape needs is the section's size
 // check's, which refuses it as it refuses sizes that do not fit together: "cannot
-// calculate the stiffness". Retyping
-// a rounded size stores what was typed.
+// calculate the stiffness". A size typed with fewer digits stores what was typed.
 TEST_F(RegPageTest, ASizeTheFieldDoesNotTakeIsRefusedWithItsOneMessage) {
   doc->GetUnitCtrl()->SetUnitSystem("kN", "mm");
-  ASSERT_TRUE(sect.TR_Add(4, Regular(SECT_MATL_RC, "SB", {0.123456789, 0.3})));
+  ASSERT_TRUE(sect.TR_Add(4, Regular(SECT_MATL_RC, "SB", {0.1234567890123456, 0.3})));
   ASSERT_TRUE(sect.TR_Add(5, Regular(SECT_MATL_STEEL, "H", {0.3, 0.15, 0.0065, 0.009, 0.15, 0.009})));
   const int undo = doc->GetModelDB()->GetUndoCount();
   struct Case {
@@ -192,9 +192,9 @@ TEST_F(RegPageTest, ASizeTheFieldDoesNotTakeIsRefusedWithItsOneMessage) {
               }));
   }
   EXPECT_EQ(doc->GetModelDB()->GetUndoCount(), undo);
-  EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.123456789);
+  EXPECT_EQ(Read(4).Part1.BaseA.dSize[0], 0.1234567890123456);
 
-  // The rounded text typed again is a size like any other.
+  // Fewer digits typed are a size like any other.
   ASSERT_EQ(IDOK, Run(4, [](CDialog&, CUserDriver& user) {
               user.Type(kEdits[0], "123.457");
               user.Click(IDOK);
@@ -524,6 +524,45 @@ TEST_F(RegPageTest, ASteelSectionOpenedOnTheConcreteTabBecomesConcrete) {
   EXPECT_EQ(s.iMatlType, SECT_MATL_RC);
   EXPECT_EQ(s.Part1.strShape, "SB");
   EXPECT_EQ(s.strName, "S1");
+}
+
+}  // namespace
+
+namespace {
+
+// A section committed as the editor shows it stores what it held: a display centre an older
+// model kept (not the one the preview computes), a scale factor kept outside its range
+// confirmed in the property table, the sizes typed again as shown. Changing a size writes
+// what it derives.
+TEST_F(RegPageTest, ASectionCommittedAsShownStoresWhatItHeld) {
+  T_SECT_D r = Regular(SECT_MATL_STEEL, "H", {0.3, 0.15, 0.0065, 0.009, 0.15, 0.009});
+  ASSERT_TRUE(CSectUtil::CalcSectData(r));
+  r.Part1.dDispCenterY = r.Part1.dDispCenterZ = 0.0;  // as an older model kept it
+  ASSERT_TRUE(sect.TR_Add(8, r));
+  T_SECF_D f;
+  f.Initialize();
+  ASSERT_TRUE(secf.TR_Add(8, f));
+  ASSERT_TRUE(StoreUnchecked("SECF", 8, "fIyy", "-0.5"));
+  const T_SECT_D before = Read(8);
+  ASSERT_EQ(IDOK, Run(8, [](CDialog&, CUserDriver& user) {
+              for (int i = 0; i < 6; ++i) user.Type(kEdits[i], Text(user, kEdits[i]).c_str());
+              AfxQueueDialogScript([](CDialog& table) { CUserDriver(&table).Click(IDC_SECT_STIFF_OK); });
+              user.Click(IDC_SECT_ITEM_CALC);
+              AfxClearMessageLog();
+              user.Click(IDOK);
+              EXPECT_EQ(AfxGetMessageCount(), 0) << LastMessage();
+            }));
+  const T_SECT_D after = Read(8);
+  EXPECT_TRUE(DB_SameRecord(T_SECT_D::Desc(), &before, &after));
+  T_SECF_D kept;
+  ASSERT_TRUE(secf.Get(8, kept));
+  EXPECT_EQ(kept.fIyy, -0.5);
+  // A size changed: what it derives follows.
+  ASSERT_EQ(IDOK, Run(8, [](CDialog&, CUserDriver& user) {
+              TypeSizes(user, {"0.4"});
+              user.Click(IDOK);
+            }));
+  EXPECT_NE(Read(8).Part1.BaseA.Stiff.Area, before.Part1.BaseA.Stiff.Area);
 }
 
 }  // namespace

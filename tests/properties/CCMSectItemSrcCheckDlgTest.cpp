@@ -74,7 +74,7 @@ TEST_F(SrcMatlDlgTest, TheSampleMaterialShowsItsPartsAndRatiosReadOnly) {
   EXPECT_EQ(IDOK, Run(key, [](CUserDriver& user) {
               EXPECT_EQ(Text(user, IDC_SRC_MATL_NUMBER), "6");
               EXPECT_EQ(Text(user, IDC_SRC_MATL_NAME), "C40/Q355");
-              const std::vector<CString> expected = {"GB50017", "Q355", "GB50010", "C40", "6.338461538", "3.14"};
+              const std::vector<CString> expected = {"GB50017", "Q355", "GB50010", "C40", "6.33846153846154", "3.14"};
               EXPECT_EQ(Shown(user), expected);
               for (int id : {IDC_SRC_MATL_STEEL_CODE, IDC_SRC_MATL_ESEC, IDC_SRC_MATL_DSDC})
                 EXPECT_TRUE(user.FindControl(id)->GetStyle() & ES_READONLY) << id;
@@ -116,7 +116,7 @@ TEST_F(SrcMatlDlgTest, ChoosingByNameOrNumberShowsThatMaterialAndOKReturnsIt) {
               EXPECT_EQ(LastMessage(), CMsgDll::pfuncLoadStr("IDS_CMD_SECT_SRC_MATL_NOT_SRC", 0));
               user.Type(IDC_SRC_MATL_NUMBER, "C40/Q355");
               EXPECT_EQ(Text(user, IDC_SRC_MATL_NAME), "C40/Q355");
-              EXPECT_EQ(Shown(user)[4], "6.338461538");
+              EXPECT_EQ(Shown(user)[4], "6.33846153846154");
               user.Type(IDC_SRC_MATL_NUMBER, "9");
               user.Click(IDC_SRC_MATL_OK);
             }));

@@ -495,7 +495,7 @@ TEST_F(SrcPageTest, SizesAreShownAndReadInTheCurrentUnitAndAnUntouchedSizeKeepsI
   r.Part1.BaseB.dSize[1] = 0.523456789;
   ASSERT_TRUE(sect.TR_Add(13, r));
   ASSERT_EQ(IDOK, Run(13, [](CDialog&, CUserDriver& user) {
-              EXPECT_EQ(Text(user, IDC_SECT_SRC_CONC_SIZE2), "523.457");
+              EXPECT_EQ(Text(user, IDC_SECT_SRC_CONC_SIZE2), "523.456789");
               EXPECT_EQ(Text(user, IDC_SECT_SRC_SIZE1), "300");
               EXPECT_EQ(Text(user, IDC_SECT_SRC_UNIT1), "mm");
               EXPECT_EQ(Text(user, IDC_SECT_SRC_CONC_UNIT1), "mm");

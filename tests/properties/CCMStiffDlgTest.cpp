@@ -108,7 +108,7 @@ TEST_F(StiffTable, SrcAndCombinedSectionsShowOnlyAreasMomentsOfInertiaAndPerimet
   }
 }
 
-TEST_F(StiffTable, ValuesShowThirteenSignificantDigitsAsTheRecordHoldsThem) {
+TEST_F(StiffTable, ValuesShowTheDigitsTheRecordHolds) {
   T_SECT_D s = SectionOfType(1);
   s.Part1.BaseA.Stiff.Area = 0.1;
   s.Part1.BaseA.Stiff.Izz = 1.0 / 3.0;
@@ -118,7 +118,7 @@ TEST_F(StiffTable, ValuesShowThirteenSignificantDigitsAsTheRecordHoldsThem) {
   s.Part1.BaseA.PeriIn = 0.8;
   RunTable(doc.get(), s, [](CCMStiffDlg&, CCMSecPageStiffDlgGrid& g) {
     EXPECT_STREQ(g.GetValueRowCol(1, 1), "0.1");
-    EXPECT_STREQ(g.GetValueRowCol(12, 1), "0.3333333333333");
+    EXPECT_STREQ(g.GetValueRowCol(12, 1), "0.333333333333333");
     EXPECT_STREQ(g.GetValueRowCol(5, 1), "2.5e-07");
     EXPECT_STREQ(g.GetValueRowCol(16, 1), "123456.789");
     EXPECT_STREQ(g.GetValueRowCol(17, 1), "1.2");

@@ -99,7 +99,7 @@ TEST_F(SheetTest, TheThicknessListShowsThicknessesInTheCurrentLengthUnit) {
   CStringArray texts;
   CModelPropThikPage::GetRowTexts(7, rec, texts);
   ASSERT_EQ(texts.GetSize(), 3);
-  EXPECT_EQ(texts[2], "123.457");
+  EXPECT_EQ(texts[2], "123.456789");
   CModelPropListPage& t = Open(2);
   EXPECT_EQ(t.GetList().GetItemText(1, 2), "200");
 }

@@ -1,6 +1,8 @@
 // The material editor through the dialog factory and the sample model's materials (1 C30,
 // 2 C35, 3 C40, 4 Q235, 5 Q355, 6 C40/Q355): types, codes and grades, the name following
 // the grade, OK and Apply in both modes, values in the current units, the refusals.
+#include <functional>
+
 #include "afx/CComboBox.h"
 #include "db/CClassMemb.h"
 #include "db/CClassPont.h"
@@ -573,6 +575,53 @@ TEST_F(MatlDlgTest, AModulusOfZeroKeptFromAnOlderModelPassesUntouchedAndIsJudged
                 }),
             IDOK);
   EXPECT_DOUBLE_EQ(Read(1).matl1.anal.elastic, 2.5e7);
+}
+
+// An older model's value the standards no longer give (C30's Poisson ratio 0.6 where the
+// standards say 0.2) is shown and kept while its code and grade stay: a rename, or the
+// type, code and grade shown chosen again, store it as it was; another grade takes the
+// standards' values.
+TEST_F(MatlDlgTest, ValuesKeptForTheirGradeStayUntilAnotherGradeIsChosen) {
+  struct Case {
+    const char* what;
+    std::function<void(CUserDriver&)> act;
+    double poisson;
+    const char* name;
+    const char* grade;
+  } cases[] = {
+      {"renamed", [](CUserDriver& u) { u.Type(IDC_MP_MATL_NAME, "C30 old"); }, 0.6, "C30 old", "C30"},
+      {"type, code and grade chosen again",
+       [](CUserDriver& u) {
+         u.Choose(IDC_MP_MATL_TYPE, "RC");
+         u.Choose(IDC_MP_CONC_CODE, "GB50010");
+         u.Choose(IDC_MP_CONC_GRADE, "C30");
+       },
+       0.6, "C30", "C30"},
+      {"another grade", [](CUserDriver& u) { u.Choose(IDC_MP_CONC_GRADE, "C45"); }, 0.2, "C45", "C45"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    T_MATL_D m = Read(1);
+    m.name = "C30";
+    m.matl1.grade = "C30";
+    ASSERT_TRUE(matl->TR_Modify(1, m));
+    ASSERT_TRUE(StoreUnchecked("MATL", 1, "matl1.anal.poisson", "0.6"));
+    const T_MATL_D before = Read(1);
+    AfxClearMessageLog();
+    EXPECT_EQ(Run("CModelPropMatlDlg", 1,
+                  [&](CDialog& d, CUserDriver& user) {
+                    EXPECT_EQ(Text(d, IDC_MP_CONC_POISSON), "0.6");
+                    c.act(user);
+                    user.Click(IDOK);
+                  }),
+              IDOK);
+    EXPECT_EQ(Messages(), 0);
+    const T_MATL_D after = Read(1);
+    EXPECT_EQ(after.matl1.anal.poisson, c.poisson);
+    EXPECT_EQ(after.name, c.name);
+    EXPECT_EQ(after.matl1.grade, c.grade);
+    if (c.poisson == 0.6) EXPECT_EQ(after.matl1.anal.elastic, before.matl1.anal.elastic);
+  }
 }
 
 }  // namespace

@@ -52,7 +52,6 @@ std::string SameValues(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& 
   std::vector<const std::pair<std::string, std::string>*> changed, held;
   for (const auto& table : now) {
     if (table.second.find('\n') == std::string::npos) continue;  // no records
-    if (CDisturbances::WrittenPlainly(table.first)) continue;
     held.push_back(&table);
     auto b = before.find(table.first);
     if (b == before.end() || *b->second != table.second) changed.push_back(&table);
@@ -155,9 +154,9 @@ bool CDisturbances::WrittenPlainly(const std::string& code) {
   return false;
 }
 
-std::string CDisturbances::Draw(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& rnd, bool mayWrite,
-                                int undoFloor, bool mayOneWay) {
-  switch (rnd.Weighted({3, 3, mayWrite ? 4 : 0, 3, mayOneWay ? 2 : 0})) {
+std::string CDisturbances::Draw(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& rnd, int undoFloor,
+                                bool mayOneWay) {
+  switch (rnd.Weighted({3, 3, 4, 3, mayOneWay ? 2 : 0})) {
     case 0: return Units(doc, rnd);
     case 4: return Units(doc, rnd, true);
     case 1: return doc.GetModelDB()->GetUndoCount() > undoFloor ? "undo\nredo" : std::string();

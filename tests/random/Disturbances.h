@@ -7,11 +7,9 @@
 //  - a write by another writer of a record with the values it already holds (one field
 //    that is no real, written with its own text, so that the value stays to the bit): a
 //    record of a table the run changed (one a window wrote, and so follows) or of any
-//    table holding records; only where no undo or redo of the user's follows, as the
-//    write enters the undo history; never of the settings tables the application writes
-//    plainly, outside the undo history (WrittenPlainly): no writer of the application
-//    writes them undoably, and the undo of such a write would give back its record as it
-//    was then, over what a dialog wrote plainly since;
+//    table holding records, the settings the application writes plainly included; it
+//    changes no stored value and so enters no undo step, and the user's undo and redo
+//    ahead walk the history as in the plain play;
 //  - an update hint of those the windows hear with no update records (0, 1, 3, 7, 8).
 // And one that changes what the windows show but not what the model holds:
 //  - a unit switch to another system, one way: only where none of the user's steps ahead
@@ -38,14 +36,12 @@ class CDBDoc;
 class CDisturbances {
  public:
   // The lines of one disturbance drawn for the document as it is; start: the model the
-  // run started from (the tables that differ from it are the run's). A write goes into the
-  // undo history: writes only when the user's steps ahead walk it no more (mayWrite). ""
-  // when none fits.
+  // run started from (the tables that differ from it are the run's). "" when none fits.
   // undoFloor: the undo steps the run started with (the starting model's writes, which may
   // have been written as no window writes them: the plain settings tables undoably), below
   // which an undo is no neutral disturbance.
   // mayOneWay: no step of the user's ahead types a number.
-  static std::string Draw(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& rnd, bool mayWrite, int undoFloor,
+  static std::string Draw(CDBDoc& doc, const CModelSnapshot& start, CRandomSource& rnd, int undoFloor,
                           bool mayOneWay = false);
   // mayRenumber: no step of the user's ahead types, chooses, selects or undoes.
   static std::string DrawRenumber(CDBDoc& doc, CRandomSource& rnd);
@@ -55,7 +51,8 @@ class CDisturbances {
   static bool IsOneWay(const std::string& lines);
   static constexpr double kOneWayTolerance = 1e-9;
   // The eigenvalue, buckling and P-delta settings: written with the plain, not undoable,
-  // add and delete, which undo leaves as they are.
+  // add and delete, which undo leaves as they are (so that undoing every step of a run
+  // need not give them back as the run found them).
   static bool WrittenPlainly(const std::string& code);
   // Whether the disturbance's lines are neutral on the document as it is now.
   static bool StillNeutral(CDBDoc& doc, const std::string& lines, int undoFloor);

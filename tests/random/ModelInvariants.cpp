@@ -104,7 +104,10 @@ const char* CViolation::KindName(Kind k) {
                                       "undo to the start does not give the start",
                                       "an accepted edit was put back",
                                       "the process stopped",
-                                      "neutral disturbances changed the run"};
+                                      "neutral disturbances changed the run",
+                                      "an undo or redo changed more than its step",
+                                      "a commit that changed nothing made an undo step",
+                                      "a window committed as it shows changed something"};
   return names[k];
 }
 

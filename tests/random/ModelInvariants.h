@@ -34,6 +34,11 @@ struct CViolation {
                   // did not end in time (ChildRun.h); field: what stopped it
     DISTURBED,    // neutral disturbances changed the model or what a window shows at its
                   // end (RandomRun.h): a table or a window, a field or a control
+    UNDO_BEYOND_STEP,  // an undo or redo changed a value its step did not write
+                       // (UndoGivesBackItsStep.h)
+    EMPTY_STEP,   // an undo step that changed no stored value (NoChangeNoStep.h)
+    SHOWN_COMMIT,  // a window committed as it shows changed the model or its histories,
+                   // or brought up a message (ShownCommit.h)
   };
   Kind kind = RECORD_RULE;
   std::string table;   // the table concerned, when one is known

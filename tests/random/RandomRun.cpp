@@ -16,7 +16,11 @@
 #include "host/CHostSession.h"
 #include "host/CScenarioRunner.h"
 #include "host/HostDialogs.h"
+#include "NoChangeNoStep.h"
 #include "RandomSource.h"
+#include "StepChanges.h"
+#include "UndoGivesBackItsStep.h"
+#include "ShownCommit.h"
 #include "UserActions.h"
 #include "WindowViews.h"
 
@@ -47,6 +51,9 @@ constexpr int kStarPercent = 4;     // a `modal *` block queued before an action
 constexpr int kMaxUndo = 100000;
 // The disturbances' dice: the run's seed, apart from the user's.
 constexpr std::uint64_t kDisturbSeed = 0x9E3779B97F4A7C15ull;
+// The commits as shown draw from a stream of their own, so that the user's steps of a seed
+// stay what they were without them.
+constexpr std::uint64_t kShownSeed = 0xC2B2AE3D27D4EB4Full;
 
 // The settings written plainly: undo leaves them as they are.
 CModelSnapshot WithoutUnundoable(CModelSnapshot snap) {
@@ -70,15 +77,21 @@ struct CRandomRun::CState {
   std::unique_ptr<CHostApp> app;
   std::unique_ptr<CHostSession> session;
   CTransactionCounter counter;
+  // The relations of the undo steps, told every transaction (StepChanges.h).
+  CUndoGivesBackItsStep undoRelation;
+  CNoChangeNoStep noChangeRelation;
+  CStepChanges steps;
   int checkedAt = 0;
   bool stop = false;
   int left = 0;  // the actions the run may still draw
   CModelSnapshot start;
   std::vector<std::shared_ptr<CBlock>> stars;  // `modal *` blocks queued inside blocks
   CRandomSource disturbRnd;
+  CRandomSource shownRnd;
+  CShownCommit::CPending shownPending;  // input of the user's not yet written, per window
   std::set<const void*> skipped;  // disturbances no longer neutral where a replay met them
-  // The user's undo and redo steps still ahead in a disturbed play: a write of another
-  // writer's goes into the undo history, which they would then walk differently.
+  // The user's undo and redo steps still ahead in a disturbed play: a renumber by another
+  // writer goes into the undo history, which they would then walk differently.
   int undoAhead = 0;
   // The user's steps still ahead that type a number: a one-way unit switch waits for none.
   int typingAhead = 0;
@@ -88,7 +101,11 @@ struct CRandomRun::CState {
   int undoFloor = -1;  // the undo steps of the starting model (-1: before the user's first step)
 
   explicit CState(const CRunOptions& o)
-      : opt(o), rnd(o.seed), invariants(o.tempPath, o.refs), disturbRnd(o.seed ^ kDisturbSeed) {}
+      : opt(o),
+        rnd(o.seed),
+        invariants(o.tempPath, o.refs),
+        disturbRnd(o.seed ^ kDisturbSeed),
+        shownRnd(o.seed ^ kShownSeed) {}
 
   // The script a modal window takes: its block, one step at a time.
   struct CDialogScript {
@@ -138,6 +155,11 @@ struct CRandomRun::CState {
       auto block = QueueBlock(step, true);
       RunText(step.line + "\nend");
       if (!block->taken) Unqueue(block);  // the name opened nothing
+    } else if (CShownCommit::IsStep(step.line)) {
+      // A commit as shown gives nothing new; replayed where it no longer is one, its lines
+      // are the user's input.
+      if (!RunShown(step.line, window)) kind = CAcceptedEdits::INPUT;
+      else if (tracked) kind = CAcceptedEdits::COMMIT;
     } else {
       RunText(step.line);
       if (step.fixed && step.line == "new sample") Started();
@@ -146,7 +168,27 @@ struct CRandomRun::CState {
     if (!view.empty() && !stillOpen) result.views.push_back(view);  // the step ended it
     if (!tracked) return;
     kind = CAcceptedEdits::AsTheWindowTookIt(kind, stillOpen);
-    edits.Ran(kind, CheckIfChanged(step.line, kind), &step);
+    const bool wrote = CheckIfChanged(step.line, kind);
+    edits.Ran(kind, wrote, &step);
+    shownPending.Ran(window, HostGetCurrentDialog(*session), step.line, kind, wrote);
+  }
+
+  // A window committed as it shows (ShownCommit.h), checked while the run checks and the
+  // window holds no input of the user's; false when its lines no longer take back what the
+  // window shows.
+  bool RunShown(const std::string& lines, HWND window) {
+    CDialog* dlg = HostGetCurrentDialog(*session);
+    const bool shown = CShownCommit::StillShown(dlg, lines);
+    const bool check = shown && opt.checks && CDBDoc::m_pDBDoc && !shownPending.Any(window);
+    CShownCommit::CBefore before;
+    if (check) before = CShownCommit::Before(*CDBDoc::m_pDBDoc, app->GetMessages(), dlg);
+    RunText(lines);
+    CViolation v;
+    const bool ended = !(window && ::IsWindow(window) && ::IsWindowVisible(window));
+    if (check && !stop && CDBDoc::m_pDBDoc &&
+        CShownCommit::Changed(before, *CDBDoc::m_pDBDoc, app->GetMessages(), ended, v))
+      Judge({v});
+    return shown;
   }
 
   // A disturbance of a pair's second play, when it is still neutral here.
@@ -190,8 +232,7 @@ struct CRandomRun::CState {
         const bool renumber = undoAhead == 0 && pickingAhead == 0 && result.renumbers.empty() && disturbRnd.Percent(25);
         const std::string lines =
             renumber ? CDisturbances::DrawRenumber(*CDBDoc::m_pDBDoc, disturbRnd)
-                     : CDisturbances::Draw(*CDBDoc::m_pDBDoc, start, disturbRnd, undoAhead == 0, undoFloor,
-                                           typingAhead == 0);
+                     : CDisturbances::Draw(*CDBDoc::m_pDBDoc, start, disturbRnd, undoFloor, typingAhead == 0);
         if (!lines.empty()) Exec(*list.insert(it, CScriptStep{lines, false, false, {}, true}));
       }
       if (IsUndoOrRedo(*it)) --undoAhead;
@@ -300,6 +341,10 @@ struct CRandomRun::CState {
       CScriptStep& star = Append(where, "modal *", true);
       QueueBlock(star, false, depth + 1);
     }
+    if (opt.checks && shownRnd.Percent(opt.shownPercent) && !shownPending.Any(dlg ? dlg->m_hWnd : nullptr)) {
+      const std::string shown = CShownCommit::Draw(dlg, shownRnd);
+      if (!shown.empty()) return Draw(where, shown);
+    }
     CActionWeights w;
     if (opt.entry.kind == CDialogEntry::CREATE || opt.entry.name == "CToolsDlg") w.view = 25;
     for (const std::string& line : CUserActions::Next(dlg, rnd, w)) Draw(where, line);
@@ -311,6 +356,7 @@ struct CRandomRun::CState {
     if (!CDBDoc::m_pDBDoc) return;
     start = CModelInvariants::Snapshot(*CDBDoc::m_pDBDoc->GetModelDB());
     counter.ConnectDB(CDBDoc::m_pDBDoc->GetModelDB());
+    if (opt.checks) steps.Start(*CDBDoc::m_pDBDoc->GetModelDB(), {&undoRelation, &noChangeRelation});
     checkedAt = counter.count;
   }
 
@@ -336,6 +382,7 @@ struct CRandomRun::CState {
     const CModelSnapshot snap = CModelInvariants::Snapshot(db);
     std::vector<CViolation> found;
     invariants.Check(db, snap, found);
+    steps.Take(found);
     if (editsStarted) edits.Changed(snap, line, kind, found);
     Judge(found);
   }
@@ -363,6 +410,10 @@ struct CRandomRun::CState {
     DB_CDataBase* db = counter.GetConnectedDB();
     if (!db || !CDBDoc::m_pDBDoc) return;
     while (db->CanUndo() && result.undoSteps < kMaxUndo && CDBDoc::m_pDBDoc->Undo()) ++result.undoSteps;
+    std::vector<CViolation> found;
+    steps.Take(found);  // each undo gave back its step alone
+    Judge(found);
+    if (stop) return;
     CViolation v;
     if (CModelInvariants::Differ(WithoutUnundoable(start), WithoutUnundoable(CModelInvariants::Snapshot(*db)), v,
                                  "start", "undone")) {
@@ -588,6 +639,7 @@ CRunResult CRandomRun::Run() {
   if (!s.stop && s.opt.checks) s.UndoToStart();
   AfxClearScriptQueue();
   s.counter.DisconnectDB();
+  s.steps.DisconnectDB();
   s.session.reset();
   s.app->SetOutput(nullptr);
   s.app.reset();

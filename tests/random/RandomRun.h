@@ -50,6 +50,9 @@ struct CRunOptions {
   // a process stopped inside a step leaves the lines that led there; "" none.
   std::string scriptPath;
   bool checks = true;              // the checks after every step and at the end
+  // With the checks: the steps, in percent, that commit the window as it shows
+  // (ShownCommit.h), each checked to change nothing.
+  int shownPercent = 8;
   // A pair of plays (a metamorphic run): the user's steps played twice, the second time
   // with neutral disturbances (Disturbances.h) drawn between them at about disturbPercent
   // of the places; the model at the end and what every window shows as it ends

@@ -2,9 +2,11 @@
 // factory's tables, every exported class, every window the application creates) on the
 // enriched sample model, takes random actions on what it can reach, closes it, and after
 // every action that committed a transaction checks the model's invariants
-// (ModelInvariants.h). A failing run prints its seed, the violation and the shortest script
-// that still fails, as cmdhost lines, and writes it as random-user-SEED.scn in the working
-// folder (the build's tests folder, where `cmdhost random-user-SEED.scn` replays it).
+// (ModelInvariants.h); now and then between the user's actions it commits the window as it
+// shows and checks that this changed nothing (ShownCommit.h). A failing run prints its
+// seed, the violation and the shortest script that still fails, as cmdhost lines, and
+// writes it as random-user-SEED.scn in the working folder (the build's tests folder, where
+// `cmdhost random-user-SEED.scn` replays it).
 // Each run, and each replay that shrinks a failing one, runs in a child process of its own
 // (ChildRun.h): a run the sanitizers abort fails that seed alone, with the sanitizer's
 // report, and the soak goes on.
@@ -31,6 +33,8 @@
 //   VUR_RANDOM_FORK=0      runs in this process (under a debugger; an abort ends all)
 //   VUR_RANDOM_PAIRS=0     plain runs only (default: each run is a pair of plays, the
 //                          second disturbed, both ends compared)
+//   VUR_RANDOM_SHOWN=N     the steps, in percent, that commit the window as it shows
+//                          (ShownCommit.h; default 8, 0 none): checked to change nothing
 //   VUR_RANDOM_CHECKS=0    pairs without the checks after every step (faster: only the
 //                          pair's comparison)
 // e.g. VUR_RANDOM_SECONDS=600 build/asan/bin/test_random --gtest_filter='RandomUser.Soak'
@@ -130,6 +134,7 @@ class RandomUser : public ::testing::Test {
     o.steps = steps;
     o.entry = entry;
     o.tempPath = tempPath;
+    o.shownPercent = (int)EnvLong("VUR_RANDOM_SHOWN", o.shownPercent);
     return o;
   }
 

@@ -300,6 +300,24 @@ TEST_F(SelectActiveDlg, ListsOfWhatMembersUseFollowChangesUndoAndRedo) {
          ASSERT_TRUE(Table<CClassMemb>()->TR_Add(m));
        }},
        "4,3,9"},
+      {"a member moved to an empty story", QUERY_STOR, "3,9", {[&] { modify(1, [](T_MEMB_D& m) { m.storyKey = 4; }); }},
+       "4,3,9"},
+      {"the last member of a story deleted", QUERY_STOR, "3,9", {[&] { ASSERT_TRUE(Table<CClassMemb>()->TR_Del(6u)); }},
+       "3"},
+      {"every member of a story moved to another in one step", QUERY_STOR, "3,9",
+       {[&] {
+         CUIntArray keys;
+         CArray<T_MEMB_D> recs;
+         for (UINT k = 1; k <= 5; ++k) {
+           T_MEMB_D m;
+           ASSERT_TRUE(Table<CClassMemb>()->Get(k, m));
+           m.storyKey = 4;
+           keys.Add(k);
+           recs.Add(m);
+         }
+         ASSERT_TRUE(Table<CClassMemb>()->TR_Modify(keys, recs));
+       }},
+       "4,9"},
       {"a member's material cleared, then its story's changed", QUERY_MATERIAL, "1,2,3,4",
        {[&] { storyMatl(9, 4); }, [&] { modify(6, [](T_MEMB_D& m) { m.matlKey = 0; }); },
         [&] { storyMatl(9, 5); }},

@@ -3,8 +3,13 @@
 // after a two-call change, the numbered member types and their pick, the analysis model.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "afx/AfxMessageBox.h"
 #include "res/resource.h"
+#include "ui/CNumericOptimizer.h"
 #include "ui/GMsg.h"
 #include "selection/CCMUnselectIdentityDlg.h"
 #include "IdentityDlgFixture.h"
@@ -158,6 +163,83 @@ TEST_F(UnselectIdentityDlg, AMemberRenumberedElsewhereRewritesTheEdit) {
   ASSERT_TRUE(doc->Undo());
   ASSERT_TRUE(doc->Undo());
   EXPECT_EQ(Text(IDC_UNSELID_MEMB_NO), "60") << "the number given back";
+}
+
+// The unselected members' edit follows each member added, deleted or renumbered by the
+// numbers that went and came: after every step it shows what the numbers of the members not
+// selected give, read afresh, through selections, renumbering into a gap and swapping two
+// numbers, many members added at once, undo and redo (the redo of a deletion reads no
+// record: the edit is read afresh).
+TEST_F(UnselectIdentityDlg, TheUnselectedEditFollowsEachChangeAsTheNumbersReadAfreshShow) {
+  Open();
+  auto* memb = Table<CClassMemb>();
+  const auto afresh = [&] {
+    CUIntArray keys;
+    Vc()->GetAllUnSelectedMemb(keys);
+    CUIntArray numbers;
+    for (UINT k : keys) numbers.Add(memb->GetMembNoByKey(k));
+    return std::string(CNumericOptimizer().Optimize(numbers).c_str());
+  };
+  const auto renumber = [&](UINT key, UINT number) {
+    T_MEMB_D m;
+    ASSERT_TRUE(memb->Get(key, m));
+    m.number = number;
+    ASSERT_TRUE(memb->TR_Modify(key, m));
+  };
+  std::vector<UINT> added;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } kSteps[] = {
+      {"members 2 and 4 selected", [&] { Vc()->Select(nullptr, none, Keys({2, 4}), none, none, 0, 0, 1); }},
+      {"twenty members added",
+       [&] {
+         T_MEMB_D m;
+         ASSERT_TRUE(memb->Get(1, m));
+         CArray<T_MEMB_D> recs;
+         for (int i = 0; i < 20; ++i) {
+           m.key = 0, m.number = 0;
+           recs.Add(m);
+         }
+         ASSERT_TRUE(memb->TR_Add(recs));
+         memb->ForEachRecord([&](UINT k, const T_MEMB_D&) {
+           if (k > 6) added.push_back(k);
+         });
+       }},
+      {"one of them deleted", [&] { ASSERT_TRUE(memb->TR_Del(added[5])); }},
+      {"a selected member deleted", [&] { ASSERT_TRUE(memb->TR_Del(2u)); }},
+      {"a member renumbered into the gap", [&] { renumber(added[10], added[5]); }},
+      {"two numbers swapped in one step",
+       [&] {
+         T_MEMB_D a, b;
+         ASSERT_TRUE(memb->Get(1, a) && memb->Get(3, b));
+         std::swap(a.number, b.number);
+         if (!a.number) a.number = 3;
+         if (!b.number) b.number = 1;
+         CUIntArray keys;
+         keys.Add(1), keys.Add(3);
+         CArray<T_MEMB_D> recs;
+         recs.Add(a), recs.Add(b);
+         ASSERT_TRUE(memb->TR_Modify(keys, recs));
+       }},
+      {"a selected member renumbered", [&] { renumber(4, 400); }},
+      {"undone", [&] { ASSERT_TRUE(doc->Undo()); }},
+      {"undone again", [&] { ASSERT_TRUE(doc->Undo()); }},
+      {"redone", [&] { ASSERT_TRUE(doc->Redo()); }},
+      {"the members added deleted", [&] {
+         CUIntArray keys;
+         for (UINT k : added)
+           if (memb->Exist(k)) keys.Add(k);
+         ASSERT_TRUE(memb->TR_Del(keys));
+       }},
+      {"the deletion undone", [&] { ASSERT_TRUE(doc->Undo()); }},
+      {"and redone", [&] { ASSERT_TRUE(doc->Redo()); }},
+  };
+  EXPECT_EQ(Text(IDC_UNSELID_MEMB_NO), afresh());
+  for (const auto& step : kSteps) {
+    step.make();
+    EXPECT_EQ(Text(IDC_UNSELID_MEMB_NO), afresh()) << step.change;
+  }
 }
 
 TEST_F(UnselectIdentityDlg, PreviousAfterAReplaceReturnsToTheSelectionBeforeTheClick) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 #include "afx/CUserDriver.h"
@@ -87,9 +88,12 @@ class AppliedMaterialTest : public ToolsFixture {
     st.slabMatlKey = 1, st.steelMatlKey = 4, st.srcColmMatlKey = 6, st.srcBeamMatlKey = 0;
     ASSERT_TRUE(stor->TR_Modify(STORY, st));
   }
+  // The story's single material is a concrete one: it never applies to a steel or SRC
+  // member, which takes its kind's material.
   static UINT Expected(const StorySetting& s, const MemberCase& m) {
     if (m.own) return m.own;
-    return s.singleMatl == 1 && s.allMatlKey ? s.allMatlKey : m.byKind;
+    const bool concrete = m.sect != 3 && m.sect != SRC_SECT;
+    return concrete && s.singleMatl == 1 && s.allMatlKey ? s.allMatlKey : m.byKind;
   }
   // The material line of the query window's member text.
   std::string QueryLine(CCmdQueryDlg& q, UINT key) {
@@ -156,6 +160,73 @@ TEST_F(AppliedMaterialTest, EveryWindowShowsTheMaterialTheMemberIsMadeOf) {
     EXPECT_EQ(inUse.vec(), used) << s.name << ": the materials in use";
   }
   query->DestroyWindow();
+}
+
+// The list of materials in use follows each change by the groups of members it changed: after
+// every step it is what a walk of the members (their applied materials) finds, through
+// sections and own materials written, members added, moved and deleted, the story's
+// materials and a section's kind changed, undo and redo.
+TEST_F(AppliedMaterialTest, TheMaterialsInUseFollowEachChangeAsAWalkOfTheMembersFinds) {
+  SetStory(kSettings[0]);
+  auto* memb = Table<CClassMemb>();
+  auto* matl = Table<CClassMatl>();
+  const auto walked = [&] {
+    std::vector<UINT> used;
+    memb->ForEachRecord([&](UINT k, const T_MEMB_D&) {
+      UINT m = 0;
+      int flag = 0;
+      if (memb->GetAppliedMatlKey(k, m, flag) && m) used.push_back(m);
+    });
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    return used;
+  };
+  const auto write = [&](size_t i, const std::function<void(T_MEMB_D&)>& f) {
+    T_MEMB_D m;
+    ASSERT_TRUE(memb->Get(keys[i], m));
+    f(m);
+    ASSERT_TRUE(memb->TR_Modify(keys[i], m));
+  };
+  UINT added = 0;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } kSteps[] = {
+      {"the steel beam given a concrete section", [&] { write(7, [](T_MEMB_D& m) { m.sectKey = 2; }); }},
+      {"the steel column too (no steel member left)", [&] { write(6, [](T_MEMB_D& m) { m.sectKey = 1; }); }},
+      {"the own material taken from the column of Q355", [&] { write(10, [](T_MEMB_D& m) { m.matlKey = 0; }); }},
+      {"a beam made steel of its own Q355",
+       [&] { write(1, [](T_MEMB_D& m) { m.sectKey = 3, m.matlKey = 5; }); }},
+      {"a steel beam added",
+       [&] {
+         T_MEMB_D beside;
+         ASSERT_TRUE(memb->Get(keys[1], beside));
+         added = AddMember(MembType::Beam, {beside.points[0], beside.points[1]}, 3);
+       }},
+      {"the SRC column deleted", [&] { ASSERT_TRUE(memb->TR_Del(keys[8])); }},
+      {"undone", [&] { ASSERT_TRUE(doc->Undo()); }},
+      {"the added beam deleted", [&] { ASSERT_TRUE(memb->TR_Del(added)); }},
+      {"undone again", [&] { ASSERT_TRUE(doc->Undo()); }},
+      {"and redone", [&] { ASSERT_TRUE(doc->Redo()); }},
+      {"the story made of C35 throughout", [&] { SetStory(kSettings[1]); }},
+      {"a member written after the story", [&] { write(0, [](T_MEMB_D& m) { m.sectKey = 3; }); }},
+      {"the SRC section made steel",
+       [&] {
+         T_SECT_D sect;
+         ASSERT_TRUE(Table<CClassSect>()->Get(SRC_SECT, sect));
+         sect.iMatlType = SECT_MATL_STEEL;
+         ASSERT_TRUE(Table<CClassSect>()->TR_Modify(SRC_SECT, SRC_SECT, sect));
+       }},
+      {"the story by kind again", [&] { SetStory(kSettings[0]); }},
+  };
+  CUIntArray inUse;
+  matl->GetUsedKeyList(inUse);
+  ASSERT_EQ(inUse.vec(), walked());
+  for (const auto& step : kSteps) {
+    step.make();
+    matl->GetUsedKeyList(inUse);
+    EXPECT_EQ(inUse.vec(), walked()) << step.change;
+  }
 }
 
 }  // namespace

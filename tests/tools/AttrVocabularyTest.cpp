@@ -41,6 +41,9 @@ class AttrVocabulary : public HostDocTest {
     m.type = MembType::Beam, m.sectKey = 3;
     steel = memb->GetNewKey();
     ASSERT_TRUE(memb->TR_Add(m));
+    m.type = MembType::Wall, m.sectKey = 0, m.thikKey = 1;
+    wall = memb->GetNewKey();
+    ASSERT_TRUE(memb->TR_Add(m));
   }
   std::string Text(const char* key) { return app->LoadStr(key); }
   // A load on the column (selector 0) or as a line load (1) in load case lc.
@@ -70,7 +73,7 @@ class AttrVocabulary : public HostDocTest {
   }
 
   CClassMemb* memb = nullptr;
-  UINT col = 0, steel = 0;
+  UINT col = 0, steel = 0, wall = 0;
 };
 
 // Every position-coded converter turns each text of its list back into its position, and
@@ -119,10 +122,12 @@ TEST_F(AttrVocabulary, ConvertersReadBackTheirListsPositions) {
 }
 
 TEST_F(AttrVocabulary, SeismicGradesOfASteelSectionAndTheirCodes) {
-  ASSERT_TRUE(Table<CClassPrel>()->TR_SetMembGrade(steel, 1, 307));
   CStringArray list;
   FillSeismicGradeChoices(db, list, 3, 0);
-  ASSERT_EQ(list.GetSize(), 4);
+  ASSERT_EQ(list.GetSize(), 5);
+  EXPECT_EQ(list[4], CString(Text("IDS_CMD_MEMB_None").c_str()));
+  EXPECT_EQ(GetSeismicGradeIndex(db, 3, steel, 0), 4) << "no record, and the project names none for steel";
+  ASSERT_TRUE(Table<CClassPrel>()->TR_SetMembGrade(steel, 1, 307));
   const int pos = GetSeismicGradeIndex(db, 3, steel, 0);
   EXPECT_EQ(pos, 2);
   EXPECT_EQ(list[pos], CString(Text("IDS_CMD_ATTR_INTENSITY7").c_str()));
@@ -133,6 +138,7 @@ TEST_F(AttrVocabulary, SeismicGradesOfASteelSectionAndTheirCodes) {
   EXPECT_EQ(AttrTextToSeismicGradeCode("no such grade"), 0);
   // Concrete reads the first code, walls their own list.
   ASSERT_TRUE(Table<CClassPrel>()->TR_SetMembGrade(col, 0, 302));
+  ASSERT_TRUE(Table<CClassPrel>()->TR_SetMembGrade(wall, 0, 302));
   list.RemoveAll();
   FillSeismicGradeChoices(db, list, 1, 0);
   ASSERT_EQ(list.GetSize(), 7);
@@ -140,7 +146,7 @@ TEST_F(AttrVocabulary, SeismicGradesOfASteelSectionAndTheirCodes) {
   list.RemoveAll();
   FillSeismicGradeChoices(db, list, 0, 1);
   ASSERT_EQ(list.GetSize(), 6);
-  EXPECT_EQ(list[GetSeismicGradeIndex(db, 0, col, 1)], CString(Text("IDS_CMD_ATTR_GRADE2").c_str()));
+  EXPECT_EQ(list[GetSeismicGradeIndex(db, 0, wall, 1)], CString(Text("IDS_CMD_ATTR_GRADE2").c_str()));
 }
 
 TEST_F(AttrVocabulary, AUserDefinedSectionOffersNoGrades) {
@@ -159,10 +165,16 @@ TEST_F(AttrVocabulary, AUserDefinedSectionOffersNoGrades) {
   EXPECT_EQ(list.GetSize(), 0) << "no section";
 }
 
-// Without a link the project's grade decides: the control's flag picks the record; no
-// control record leaves the position; a link to a missing record reads the project's too.
+// Without a link the project's grade decides: the control's flag picks the record, its
+// frame grade for concrete and its wall grade for walls; it names none for steel, nor
+// without a control record, nor by a code its list does not hold. A link to a missing
+// record reads the project's too. Each position is the one the member's grade applies.
 TEST_F(AttrVocabulary, TheProjectsGradeStandsInForAMembersOwn) {
-  EXPECT_EQ(GetSeismicGradeIndex(db, 1, col, 0), 0) << "no control record";
+  int code = -1, flag = -1;
+  EXPECT_EQ(GetSeismicGradeIndex(db, 1, col, 0), 6) << "no control record: none";
+  EXPECT_TRUE(Table<CClassMemb>()->GetAppliedSeismicGrade(col, code, flag));
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(flag, 0);
   T_SPCH_D sp;
   sp.frameGrade = 303, sp.wallGrade = 304;
   ASSERT_TRUE(Table<CClassSpch>()->TR_Add(sp));
@@ -173,18 +185,21 @@ TEST_F(AttrVocabulary, TheProjectsGradeStandsInForAMembersOwn) {
   c.flag = 1;
   ASSERT_TRUE(Table<CClassLdct>()->TR_Add(c));
   EXPECT_EQ(GetSeismicGradeIndex(db, 1, col, 0), 4) << "SPCH frame grade 3";
-  EXPECT_EQ(GetSeismicGradeIndex(db, 0, col, 1), 4) << "SPCH wall grade 4";
+  EXPECT_EQ(GetSeismicGradeIndex(db, 0, wall, 1), 4) << "SPCH wall grade 4";
+  EXPECT_TRUE(Table<CClassMemb>()->GetAppliedSeismicGrade(col, code, flag));
+  EXPECT_EQ(code, 303);
+  EXPECT_EQ(flag, 2);
+  EXPECT_EQ(GetSeismicGradeIndex(db, 3, steel, 0), 4) << "a steel member takes none of the project's";
   c.flag = 0;
   ASSERT_TRUE(Table<CClassLdct>()->TR_Add(c));
   EXPECT_EQ(GetSeismicGradeIndex(db, 1, col, 0), 1) << "SSCH intensity-9 grade 1";
-  EXPECT_EQ(GetSeismicGradeIndex(db, 0, col, 1), 0) << "SSCH special grade";
-  int pos = 3;
+  EXPECT_EQ(GetSeismicGradeIndex(db, 0, wall, 1), 0) << "SSCH special grade";
   ss.frameGrade = 999;
   ASSERT_TRUE(Table<CClassSsch>()->TR_Add(ss));
-  GetDefaultSeismicGradeIndex(db, pos, 0);
-  EXPECT_EQ(pos, 3) << "an unknown code leaves the position";
+  EXPECT_EQ(GetSeismicGradeIndex(db, 1, col, 0), 6) << "an unknown code: none";
   ss.frameGrade = 302;
   ASSERT_TRUE(Table<CClassSsch>()->TR_Add(ss));
+  EXPECT_EQ(GetSeismicGradeIndex(db, 3, steel, 0), 4) << "RC grade 2 is no position of the steel list";
   T_PREL_D link;
   link.memb = col;
   link.lfeg = 4711;

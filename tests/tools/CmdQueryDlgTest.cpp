@@ -314,23 +314,25 @@ TEST_F(CmdQueryDlgTest, MillimetresInAndOutAndPicksKeptEveryDigit) {
   CViewEventController& events = app->GetViewEvents();
   CUserDriver(dlg).SelectTab(IDC_QUERY_TAB, 0);
   CUserDriver(dlg).SelectTab(IDC_QUERY_TAB, 2);  // P1 takes the picks afresh
-  events.MovePointer(1.23456789012345, 2.5, 0);
+  events.MovePointer(1.2345678901234567, 2.5, 0);
   events.LButtonDown();
   CString shown;
   dlg->GetDlgItemText(IDC_QUERY_P1, shown);
-  EXPECT_EQ(shown.Left(17), "1234.56789, 2500,");
-  events.MovePointer(1.23456789012345, 0.5, 0);
+  EXPECT_EQ(shown.Left(23), "1234.56789012346, 2500,");
+  events.MovePointer(1.2345678901234567, 0.5, 0);
   events.LButtonDown();  // P2 complete: the query runs
   EXPECT_EQ(Result()[0], Fmt("IDS_CMD_QUERY_DISTANCE_g", 2000.0) + " mm");
   double v[3];
   CQueryPositionEdit& p1 = dlg->GetP1Edit();
   ASSERT_TRUE(p1.GetPosition().Peek(p1, v));
-  EXPECT_EQ(v[0], 1.23456789012345);
+  EXPECT_EQ(v[0], 1.2345678901234567);
   EXPECT_EQ(v[1], 2.5);
 
   CUserDriver(dlg).Type(IDC_QUERY_P1, shown.c_str());
   ASSERT_TRUE(p1.GetPosition().Peek(p1, v));
-  EXPECT_NE(v[0], 1.23456789012345);
+  EXPECT_EQ(v[0], 1.2345678901234567) << "typed again as shown";
+  CUserDriver(dlg).Type(IDC_QUERY_P1, "1234.56789, 2500, 0");
+  ASSERT_TRUE(p1.GetPosition().Peek(p1, v));
   EXPECT_NEAR(v[0], 1.23456789, 1e-15);
 }
 

@@ -499,7 +499,7 @@ TEST_F(MembRowsTest, SlabLoadChoicesFromTheCatalogue) {
   m.offset = "x";
   Assign(slab, m);
   Show('m', slab);
-  EXPECT_EQ(Choices("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "1.5, 2 @0") << "flag 0: the slab's own only";
+  EXPECT_EQ(Choices("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "5, 3.5 @0") << "flag 0: its story's loads, which apply";
   m.slabLoadFlag = 1;
   Assign(slab, m);
   Refill();
@@ -511,7 +511,7 @@ TEST_F(MembRowsTest, SlabLoadChoicesFromTheCatalogue) {
   type(5, 2);
   type(5, 2 + 1e-9);
   Refill();
-  EXPECT_EQ(Choices("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "1.5, 2,3, 2,5, 2,5, 2 @3") << "the last equal type";
+  EXPECT_EQ(Choices("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "1.5, 2,3, 2,5, 2,5, 2.000000001 @3") << "the last equal type";
   EXPECT_EQ(RowOf("IDS_CMD_ATTR_MEMB_SLAB_LOAD")->GetButtons().vec(), (std::vector<UINT>{33672, 0, 34588}));
 }
 

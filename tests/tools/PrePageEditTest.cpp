@@ -629,7 +629,7 @@ TEST_F(PrePageEditTest, WallDetailAndSlabLoadRows) {
   ASSERT_TRUE(doc->GetUnitCtrl()->SetUnitSystem("N", "mm"));
   Show('m', slab);
   EXPECT_EQ(Value("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "0.0015, 0.002");
-  ASSERT_TRUE(List().UserCommitText(Row("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "0.00123457, 0.0001"));
+  ASSERT_TRUE(List().UserCommitText(Row("IDS_CMD_ATTR_MEMB_SLAB_LOAD"), "0.00123456789, 0.0001"));
   EXPECT_EQ(Calls(), (std::vector<std::string>{"ModifySlabLoad 1.23456789, 0.1 =1"}));
 }
 
@@ -727,7 +727,8 @@ TEST_F(PrePageEditTest, TheFirstButtonOpensTheRowsDockBarPresetWithItsValue) {
       {MembType::Wall, 0, 2, "IDS_CMD_ATTR_MEMB_WALL_GJRJ", "IDS_CMD_ATTR_YES", "27112 membtype=2,0,0,2,0,0,0"},
       {MembType::Wall, 0, 2, "IDS_CMD_ATTR_MEMB_WALL_PROT_BASE", "IDS_CMD_ATTR_IBBOB", "27120 membtype=2,0,0,0,0,0,5"},
       {MembType::Slab, 0, 2, "IDS_CMD_ATTR_MEMB_SLAB_PROTECT", "IDS_CMD_ATTR_IBJP", "27121 membtype=3,0,0,0,0,0,1"},
-      {MembType::Slab, 0, 2, "IDS_CMD_ATTR_MEMB_SLAB_LOAD", nullptr, "1406 text \"0, 0\""},
+      // A slab under its story's loads: the dock bar starts from them.
+      {MembType::Slab, 0, 2, "IDS_CMD_ATTR_MEMB_SLAB_LOAD", nullptr, "1406 text \"5, 3.5\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

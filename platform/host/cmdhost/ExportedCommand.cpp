@@ -31,15 +31,7 @@ Status Exported(CScenarioContext& ctx) {
 
 // The help line: every class with its arguments.
 const std::string& Usage() {
-  static const std::string usage = [] {
-    std::string u;
-    for (int i = 0; i < g_nExportedClasses; ++i) {
-      if (i) u += " | ";
-      u += g_exportedClasses[i].m_pszName;
-      if (*g_exportedClasses[i].m_pszUsage) u += std::string(" ") + g_exportedClasses[i].m_pszUsage;
-    }
-    return u;
-  }();
+  static const std::string usage = RowsUsage(g_exportedClasses, g_nExportedClasses);
   return usage;
 }
 

@@ -6,6 +6,8 @@
 // row does not take, is a line that cannot be understood. A model is made first when there
 // is none. Whenever the model view changes (a plan or 3D view, the perspective switch),
 // the application lays an open creation tool out again (OnUpdateViewMode).
+#include <string>
+#include "ExportedClasses.h"
 #include "creation/CCreateMembDlg2.h"
 #include "host/CHostApp.h"
 #include "host/CHostSession.h"
@@ -50,34 +52,33 @@ CDialog* CreateQueryDlg(CScenarioContext& ctx) {
   return dlg;
 }
 
-struct CreatedClass {
-  const char* name;
-  int maxArgs;  // after the class name
-  CREATE_WINDOW create;
-};
-const CreatedClass kClasses[] = {
-    {"CCreateMembDlg2", 0, CreateMembDlg2},
-    {"CCmdQueryDlg", 1, CreateQueryDlg},
-};
+// By the rows of g_createdWindows, in their order.
+const CREATE_WINDOW kCreate[] = {CreateMembDlg2, CreateQueryDlg};
 
 Status Create(CScenarioContext& ctx) {
-  const CreatedClass* c = nullptr;
-  for (const CreatedClass& k : kClasses)
-    if (ctx.Arg(0) == k.name) c = &k;
-  if (!c) return Status::Bad("not a window the application creates: " + ctx.Arg(0));
-  if (ctx.ArgCount() - 1 > c->maxArgs) return Status::Bad(CString("too many arguments for ") + c->name);
+  int i = 0;
+  while (i < g_nCreatedWindows && ctx.Arg(0) != g_createdWindows[i].m_pszName) ++i;
+  if (i == g_nCreatedWindows) return Status::Bad("not a window the application creates: " + ctx.Arg(0));
+  const CCreatedWindowRow& row = g_createdWindows[i];
+  if (ctx.ArgCount() > 1 && !*row.m_pszUsage) return Status::Bad(CString("too many arguments for ") + row.m_pszName);
   int n = 0;
   if (ctx.ArgCount() > 1 && !ctx.ArgInt(1, n)) return Status::Bad("not a number: " + ctx.Arg(1));
   Status s = HostEnsureModel(ctx);
   if (!s.IsOk()) return s;
   ctx.Session().MarkDialogAction();
-  CDialog* d = c->create(ctx);
+  CDialog* d = kCreate[i](ctx);
   ctx.Session().SetResult(d ? 1 : 0);
   if (d) ctx.Session().m_pDialog = d;
   return Status::Ok();
 }
 
-const CScenarioCommandRegistrar s_create("create", 1, 2, Create, "CCreateMembDlg2");
+// The help line: every window with its argument.
+const std::string& Usage() {
+  static const std::string usage = RowsUsage(g_createdWindows, g_nCreatedWindows);
+  return usage;
+}
+
+const CScenarioCommandRegistrar s_create("create", 1, 2, Create, Usage().c_str());
 
 // The application lays an open creation tool out again when the view changes.
 void RelayoutCreationTool() {
@@ -87,3 +88,10 @@ void RelayoutCreationTool() {
 const CHostApp::VIEW_CHANGED_HANDLER s_prevViewChanged = CHostApp::SetViewChangedHandler(&RelayoutCreationTool);
 
 }  // namespace
+
+const CCreatedWindowRow g_createdWindows[] = {
+    {"CCreateMembDlg2", "", IDD_CMD_CREATE_MEMB, "the member creation tool (one lives at a time)"},
+    {"CCmdQueryDlg", "[TAB]", IDD_CMD_QUERY, "the query window (TAB: the query type it shows)"},
+};
+const int g_nCreatedWindows = (int)(sizeof g_createdWindows / sizeof g_createdWindows[0]);
+static_assert(sizeof g_createdWindows / sizeof g_createdWindows[0] == sizeof kCreate / sizeof kCreate[0]);

@@ -50,7 +50,7 @@ TEST_F(ControlsTest, UnitEditGivesTheShownValueBackWithEveryDigitUntilTheTextCha
   CEditUnit edit;
   MakeEdit(edit, ID_EDIT);
   edit.SetUnitType(UNIT_LENGTH);
-  const double v = 1.23456789012345;
+  const double v = 1.2345678901234567;  // more digits than a shown number keeps (15)
   edit.SetEditUnit(v);
   double got = 0;
   ASSERT_TRUE(edit.GetShownValue(got));
@@ -59,7 +59,7 @@ TEST_F(ControlsTest, UnitEditGivesTheShownValueBackWithEveryDigitUntilTheTextCha
   EXPECT_NE(v, got);  // the digits shown
   Units("kN", "mm");  // the same text means millimetres now
   ASSERT_TRUE(edit.GetShownValue(got));
-  EXPECT_DOUBLE_EQ(1.23456789 / 1000.0, got);
+  EXPECT_DOUBLE_EQ(1.23456789012346 / 1000.0, got);
   Units("kN", "m");
   ASSERT_TRUE(user.Type(ID_EDIT, "2.5"));
   ASSERT_TRUE(edit.GetShownValue(got));
@@ -123,7 +123,8 @@ TEST_F(ControlsTest, UnitEditFollowsAChangeOfUnitsOnce) {
     const char* shown;           // under N and mm, after the change
     bool typed;                  // still the user's
   } cases[] = {
-      {"shown", UNIT_LENGTH, [&] { edit.SetEditUnit(1.23456789012345, "%g"); }, "1234.57", false},
+      {"shown", UNIT_LENGTH, [&] { edit.SetEditUnit(1.23456789012345, "%g"); }, "1234.56789012345", false},
+      {"shown short", UNIT_LENGTH, [&] { edit.SetEditUnit(1.2345, "%g"); }, "1234.5", false},
       {"typed", UNIT_LENGTH, [&] { user.Type(ID_EDIT, "2.5"); }, "2500", true},
       {"typed area load", UNIT_AREA_LOAD, [&] { user.Type(ID_EDIT, "5"); }, "0.005", true},
       {"typed angle", UNIT_ANGLE, [&] { user.Type(ID_EDIT, "30"); }, "30", true},

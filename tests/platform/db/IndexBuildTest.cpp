@@ -277,3 +277,45 @@ TEST(IndexBuild, ReadRecordSetsAnswerAsWrittenOnesThroughLaterWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+// The groups of members without a material of their own, born and gone since a mark: each
+// named while the journal reaches back; a mark it no longer reaches, or one of an index
+// built again, is told so (the reader starts again).
+TEST(MembGroups, ChangesSinceAMarkAreNamedOrTheMarkIsToldTooOld) {
+  CMembIndex ix;
+  const auto beam = [](UINT story, UINT sect) {
+    T_MEMB_D m;
+    m.type = MembType::Beam, m.storyKey = story, m.sectKey = sect;
+    return m;
+  };
+  ix.Add(1, beam(1, 1));
+  const CMembIndex::NoOwnMatlMark mark = ix.MarkNoOwnMatl();
+  ix.Add(2, beam(1, 1));  // joins a group: nothing born
+  ix.Add(3, beam(2, 1));  // born
+  ix.Remove(1, beam(1, 1));
+  ix.Remove(2, beam(1, 1));  // gone
+  std::set<std::pair<UINT, UINT>> named;
+  ASSERT_TRUE(ix.ForEachNoOwnMatlChangeSince(mark, [&](UINT story, int, UINT sect) { named.insert({story, sect}); }));
+  EXPECT_EQ(named, (std::set<std::pair<UINT, UINT>>{{1, 1}, {2, 1}}));
+  const CMembIndex::NoOwnMatlMark now = ix.MarkNoOwnMatl();
+  int calls = 0;
+  EXPECT_TRUE(ix.ForEachNoOwnMatlChangeSince(now, [&](UINT, int, UINT) { ++calls; }));
+  EXPECT_EQ(calls, 0);
+  // Thousands of groups born: the journal no longer reaches the mark.
+  for (UINT k = 10; k < 10010; ++k) ix.Add(k, beam(100 + k, 1));
+  EXPECT_FALSE(ix.ForEachNoOwnMatlChangeSince(now, [&](UINT, int, UINT) { ++calls; }));
+  EXPECT_EQ(calls, 0);
+  const CMembIndex::NoOwnMatlMark late = ix.MarkNoOwnMatl();
+  ix.Remove(10, beam(110, 1));
+  EXPECT_TRUE(ix.ForEachNoOwnMatlChangeSince(late, [&](UINT, int, UINT) { ++calls; }));
+  EXPECT_EQ(calls, 1);
+  // An index built again: every mark of the old one is too old.
+  const T_MEMB_D one = beam(1, 1);
+  const UINT key = 1;
+  ix.Build(&key, &one, 1);
+  EXPECT_FALSE(ix.ForEachNoOwnMatlChangeSince(late, [&](UINT, int, UINT) {}));
+}
+
+}  // namespace

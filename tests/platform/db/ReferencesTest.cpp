@@ -399,7 +399,9 @@ TEST_F(References, AnUndoneLoadCaseTakesTheEntriesNamingItAndItsRedoGivesThemBac
     ASSERT_TRUE(doc->HasRecord("STLD", 4));
     for (const auto& l : kLists) {
       const bool changed = c.changed && std::string(c.changed) == l[0];
-      if (!changed) EXPECT_EQ(Fields(l[0], 1, l[1]), written[l[0]]) << l[0];
+      if (!changed) {
+        EXPECT_EQ(Fields(l[0], 1, l[1]), written[l[0]]) << l[0];
+      }
     }
     if (c.changed) {
       T_BUCK_D b;

@@ -176,7 +176,7 @@ class FakeCmdData : public ICmdData {
 // way the text is made: at rounding ties and carries, at the switch between the fixed and
 // the exponent style, at the ends of the range of a double, and over random bit patterns
 // (the finite ones: a model holds no other).
-TEST(Units, FormattedValuesAreWhatPrintfWrites) {
+TEST(Units, FormattedValuesAreWhatPrintfWritesDroppingNoneOfFifteenDigits) {
   const char* formats[] = {"%g", "%.0g", "%.1g", "%.10g", "%.13g", "%.15g", "%.17g", "%.25g", "%.1f", "%.3f", "%e"};
   std::vector<double> values = {0.0,      -0.0,       1.0,     -1.0,     0.5,      2.5,       0.125,     9.5,
                                 99.95,    9.9999995,  0.1,     0.1 + 0.2, 1.0 / 3, 2.0 / 3,   123456789012.5,
@@ -195,6 +195,13 @@ TEST(Units, FormattedValuesAreWhatPrintfWrites) {
     for (double v : values) {
       char want[1024];
       std::snprintf(want, sizeof want, f, v == 0.0 ? 0.0 : v);
+      // A "%g" format of fewer than 15 digits that would drop some of the value's first 15
+      // writes them all ("%.15g").
+      char full[1024];
+      std::snprintf(full, sizeof full, "%.15g", v == 0.0 ? 0.0 : v);
+      const std::string fs = f;
+      const bool general = fs.back() == 'g' && fs != "%.15g" && fs != "%.17g" && fs != "%.25g";
+      if (general && std::strtod(want, nullptr) != std::strtod(full, nullptr)) std::snprintf(want, sizeof want, "%s", full);
       std::string w = want;
       if (w[0] == '-' && w.find_first_of("123456789") == std::string::npos) w = w.substr(1);
       EXPECT_EQ(DB_FormatUnitValue(v, f).str(), w) << f << " of " << want;

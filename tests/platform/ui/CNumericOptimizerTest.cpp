@@ -98,6 +98,31 @@ TEST(CompactForm, RoundTripOverRandomSets) {
   }
 }
 
+// A set given as runs of consecutive numbers prints as the same numbers given one by one:
+// long runs, singles and pairs in between, equal gaps (stepped runs across runs), numbers
+// of every length and near the top of the range.
+TEST(CompactForm, RunsPrintAsTheirNumbers) {
+  std::mt19937 rng(117);
+  CNumericOptimizer opt;
+  for (int trial = 0; trial < 600; ++trial) {
+    std::vector<std::pair<UINT, UINT>> runs;
+    std::vector<UINT> numbers;
+    UINT at = trial % 5 == 4 ? 4294967295u - 20000 : (UINT)(rng() % 2000);
+    const int shape = trial % 3;
+    for (int r = 0, n = (int)(rng() % 40); r < n; ++r) {
+      // Lengths: mostly 1 and 2 (singles and pairs) or long; gaps of 2 up, often equal.
+      const UINT len = shape == 0 ? 1 + rng() % 2 : shape == 1 ? 1 + rng() % 6 : 1 + rng() % 300;
+      runs.emplace_back(at, at + len - 1);
+      for (UINT x = at; x < at + len; ++x) numbers.push_back(x);
+      at += len + 1 + (trial % 2 ? 1 : rng() % 9);
+    }
+    EXPECT_EQ(opt.OptimizeRuns(runs), opt.Optimize(Array(numbers))) << "trial " << trial;
+  }
+  EXPECT_EQ(opt.OptimizeRuns({}), CString());
+  EXPECT_EQ(opt.OptimizeRuns({{1, 1000000}}), CString("1to1000000"));
+  EXPECT_EQ(opt.OptimizeRuns({{1, 1}, {3, 3}, {5, 5}, {7, 7}, {9, 12}}), CString("1to9by2 10to12"));
+}
+
 TEST(Selection, IntersectsRangesWithTheCandidatesWithoutExpanding) {
   CNumericOptimizer opt;
   CUIntArray candidates = Array({40, 3, 8, 1000000000, 7, 12, 5, 4000000000u, 9, 9});
