@@ -73,6 +73,9 @@ void CCmdInput::AddRecord(int nID, int nKeyEdit, CCmdHeldChoice choice) {
   b->keyEdit = nKeyEdit;
   b->choice = std::move(choice);
   b->user = FALSE;
+  // A combo of records that fills itself keeps no lost key of its own: the choice is held here.
+  if (CWnd* w = Control(nID))
+    if (auto* db = dynamic_cast<CCobxDBBase*>(CWnd::FromHandlePermanent(w->m_hWnd))) db->SetChoiceHeldByOwner(TRUE);
   Leave(*b);
 }
 

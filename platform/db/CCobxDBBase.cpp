@@ -17,6 +17,8 @@ void CCobxDBBase::Refill() {
   const BOOL hadSelection = GetSelectedKey(selected);
   CString typed;
   GetWindowText(typed);
+  // Something chosen or typed since a key was lost: that choice holds.
+  if (m_nLostKey && (hadSelection ? selected != m_nLeftKey : typed != m_strLeftText)) m_nLostKey = 0;
 
   CDBDoc* doc = CDBDoc::m_pDBDoc;
   DB_CDataBase* db = doc ? doc->GetModelDB() : nullptr;
@@ -34,10 +36,18 @@ void CCobxDBBase::Refill() {
     if (i >= 0) SetItemData(i, it.first);
   }
   m_nContents = db ? db->GetContentsSerial() : 0;
+  // A key lost in another model names nothing here; an owner holding the choice keeps none.
+  if (!sameModel || m_bHeldByOwner) m_nLostKey = 0;
+  if (m_nLostKey && Select(m_nLostKey)) {  // back with its record
+    m_nLostKey = 0;
+    m_bChoiceLost = FALSE;
+    return;
+  }
   if (hadSelection && Select(selected)) {
     m_bChoiceLost = FALSE;
     return;
   }
+  if (hadSelection && !m_nLostKey && !m_bHeldByOwner) m_nLostKey = selected;
   // The record chosen went: no choice, until the user makes one (or another model shows).
   const BOOL lost = (hadSelection || m_bChoiceLost) && sameModel;
   if (SelectsFirstItem() && GetCount() > 0 && !lost) {
@@ -48,6 +58,8 @@ void CCobxDBBase::Refill() {
     if ((GetStyle() & 0x3) == CBS_DROPDOWN) SetWindowText(typed);
     m_bChoiceLost = lost;
   }
+  if (!GetSelectedKey(m_nLeftKey)) m_nLeftKey = 0;
+  GetWindowText(m_strLeftText);
 }
 
 int CCobxDBBase::FindKey(UINT key) const {
@@ -56,7 +68,15 @@ int CCobxDBBase::FindKey(UINT key) const {
   return CB_ERR;
 }
 
-BOOL CCobxDBBase::SelectKey(UINT key) { return Select(key); }
+BOOL CCobxDBBase::SelectKey(UINT key) {
+  m_nLostKey = 0;
+  return Select(key);
+}
+
+void CCobxDBBase::SetChoiceHeldByOwner(BOOL b) {
+  m_bHeldByOwner = b;
+  if (b) m_nLostKey = 0;
+}
 
 BOOL CCobxDBBase::Select(UINT key) {
   if (!m_hWnd) return FALSE;

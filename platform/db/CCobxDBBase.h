@@ -10,9 +10,12 @@
 // first item for a combo that asks for it (SelectsFirstItem) while no choice was made in
 // the model shown: a record chosen that goes (deleted in another window) leaves no choice,
 // never another record in its place, until the user chooses again or another model (or a
-// model opened anew) shows. What the window does with a choice whose record went (it
-// waits for its record, it follows a renumber) is the window's: the combo keeps no key it
-// no longer lists.
+// model opened anew) shows. A key lost so is selected again when its record comes back (an
+// undo and a redo) while the selection is still what the refill left: nothing chosen, typed
+// or selected since (SelectKey included). A combo whose owner holds its choice
+// (SetChoiceHeldByOwner: the choice waits for its record and follows a renumber there,
+// common/CCmdInput.h) keeps no key it no longer lists: a new record taking a freed number
+// is never selected for the key lost.
 // Opening or renewing a model notifies nobody: call Refill then.
 #pragma once
 #include <functional>
@@ -45,6 +48,8 @@ class CCobxDBBase : public CComboBox, public DB_CUpdateListener {
   int FindKey(UINT key) const;
 
   void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+  // The owner holds what is chosen by its records: the combo remembers no lost key.
+  void SetChoiceHeldByOwner(BOOL b);
 
  protected:
   CCobxDBBase() = default;
@@ -58,6 +63,11 @@ class CCobxDBBase : public CComboBox, public DB_CUpdateListener {
 
  private:
   BOOL Select(UINT key);
+  // The selection a refill lost with its record, and what the refill left in its place.
+  UINT m_nLostKey = 0;
+  UINT m_nLeftKey = 0;
+  CString m_strLeftText;
+  BOOL m_bHeldByOwner = FALSE;
   unsigned m_nContents = 0;     // the contents serial of the model the last fill listed
   BOOL m_bChoiceLost = FALSE;   // the record chosen went, and nothing was chosen since
   std::function<void()> m_onFollowed;

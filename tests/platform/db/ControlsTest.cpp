@@ -373,12 +373,24 @@ TEST_F(ControlsTest, PlanComboListsSelectsAndFollowsTheTable) {
   EXPECT_FALSE(plans.GetSelectedPlan(key));
   ASSERT_TRUE(doc->Undo());
   EXPECT_EQ(plans.FindKey(5), 4) << "undo brings the record back in its place";
-  // The choice waiting for its record is its window's to give back: the combo keeps none.
+  ASSERT_TRUE(plans.GetSelectedPlan(key)) << "and its selection with it";
+  EXPECT_EQ(key, 5u);
+  // Gone again, another item chosen meanwhile: that choice holds when it comes back.
+  ASSERT_TRUE(doc->Redo());
   EXPECT_FALSE(plans.GetSelectedPlan(key));
   ASSERT_TRUE(user.Choose(ID_PLAN, "Podium"));
-  ASSERT_TRUE(doc->Redo());
+  ASSERT_TRUE(doc->Undo());
   ASSERT_TRUE(plans.GetSelectedPlan(key));
   EXPECT_EQ(key, 3u);
+
+  // A combo whose owner holds its choice keeps no key of its own: the redo that takes Top
+  // away again and a record added into its freed number leave nothing selected.
+  ASSERT_TRUE(user.Choose(ID_PLAN, "Top"));
+  plans.SetChoiceHeldByOwner(TRUE);
+  ASSERT_TRUE(doc->Redo());
+  EXPECT_FALSE(plans.GetSelectedPlan(key));
+  ASSERT_TRUE(doc->Undo());
+  EXPECT_FALSE(plans.GetSelectedPlan(key)) << "the owner gives its choice back, not the combo";
 }
 
 TEST_F(ControlsTest, TowerComboTakesTypedNames) {
