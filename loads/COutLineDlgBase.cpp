@@ -60,6 +60,7 @@ BOOL COutLineDlgBase::OnInitDialog() {
   m_dispatch.RemoveAll();
   // The stories chosen are held by their records: taken before the walk, followed through
   // it, shown again once the boxes are filled anew.
+  m_cmbStoryFrom.SetChoiceHeldByOwner(TRUE);
   m_startChoice.Choose(StoryKeys(m_cmbStoryFrom));
   m_endChoice.Choose(StoryKeys(m_cmbStoryTo));
   m_dispatch.Hold(m_startChoice, [this] {
