@@ -170,9 +170,11 @@ void CCMSectItemDlg::FollowEdited() {
   m_nKey = live.front();
 }
 
+// Told as a write of a section gone is told (its key), whether or not a new section took
+// its number since.
 BOOL CCMSectItemDlg::TellEditedGone() {
   if (!m_bModify || !m_edited.HasWaiting()) return FALSE;
-  AfxMessageBox(CmdText(CCmdWrite::kNotWritten));
+  AfxMessageBox(CmdText("IDS_CMD_SECT_GONE_u", m_edited.Items().front().key));
   return TRUE;
 }
 

@@ -10,7 +10,7 @@
 // other pages' number edits show that key). In edit mode the section is held by its record
 // while the editor is open: renumbered elsewhere, every page modifies it under its new
 // number (a number edit the user left alone shows it); deleted elsewhere, OK and Apply are
-// refused ("IDS_CMD_GRID_WRITE_REFUSED") until an undo brings it back, and a new section
+// refused ("IDS_CMD_SECT_GONE_u", its key) until an undo brings it back, and a new section
 // that took its number is never written in its place.
 //
 // Tabs, in order: add mode the kinds 1 (regular concrete), 2 (regular steel) and 3
@@ -88,8 +88,8 @@ class CCMSectItemDlg : public CDlgMove, public CDBUpdateConnector {
   void EnableCalc(int nTab);
   void CloseWithMessage(const char* key);
   // The section edited (edit mode), held by its record: a renumber elsewhere moves every
-  // page's write with it; one that went refuses OK and Apply ("IDS_CMD_GRID_WRITE_REFUSED")
-  // until an undo brings it back; a new section taking its number is never written.
+  // page's write with it; one that went refuses OK and Apply ("IDS_CMD_SECT_GONE_u") until
+  // an undo brings it back; a new section taking its number is never written.
   void OnDBUpdate(const DB_CDataBase& db) override;
   void EditSection(UINT nKey);
   void FollowEdited();
