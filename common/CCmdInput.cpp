@@ -185,6 +185,9 @@ void CCmdInput::Put(Binding& b, const Value& v) {
 void CCmdInput::RestoreChoice(Binding& b) {
   CWnd* w = Control(b.id);
   const ControlClass cls = ClassOf(w);
+  // The key edit first: a paired edit selects in its combo what its text names (an empty
+  // text a combo's "None"), and the combo is to show the choice.
+  ShowKeyEdit(b);
   if (cls == COMBO) {
     auto* c = static_cast<CComboBox*>(w);
     if (auto* db = dynamic_cast<CCobxDBBase*>(CWnd::FromHandlePermanent(w->m_hWnd)); db && b.touched) db->Refill();
@@ -198,7 +201,6 @@ void CCmdInput::RestoreChoice(Binding& b) {
   } else if (cls == LIST) {
     b.choice.Restore(*static_cast<CListBox*>(w));
   }
-  ShowKeyEdit(b);
 }
 
 void CCmdInput::ShowKeyEdit(const Binding& b) {

@@ -12,6 +12,7 @@
 #include "common/CmdPropertySheet.h"
 #include "common/CmdShowText.h"
 #include "common/CmdText.h"
+#include "db/CClassMatl.h"
 #include "db/CClassPlan.h"
 #include "db/CDBDoc.h"
 #include "db/DBField.h"
@@ -114,6 +115,9 @@ BOOL CCmdPlanStoryDlgPlan::OnInitDialog() {
   for (UINT id : {kFactorIds[0], kFactorIds[1], kFactorIds[2], (UINT)IDC_PSD_PLAN_MESH}) m_input.BindNumber((int)id);
   m_input.SetAfterPut([this] { ChangeDlgControls(); });
   m_dispatch.Hold(&m_input);
+  // The materials chosen belong to no floor: held by their records alone.
+  for (const auto& ids : kMatlIds) m_matlInput.BindRecord<CClassMatl>((int)ids[1], (int)ids[0]);
+  m_dispatch.Hold(&m_matlInput);
   T_PLAN_D rec;
   if (m_nCurKey == 0 && m_pPlan && m_pPlan->GetCount() > 0) {
     CUIntArray keys;

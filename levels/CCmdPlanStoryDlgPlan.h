@@ -37,6 +37,10 @@
 //   is enabled only while the use check is clear, and shows the default size while ticked.
 //   The load-distribution combo is never shown.
 // - The material "..." opens the property sheet once per document (CmdOpenPropertySheet).
+//   The page neither reads nor writes the five material choices; each is held by its
+//   material (common/CCmdInput.h): a renumber elsewhere moves it, combo and number edit; a
+//   material that goes leaves no choice and an undo that brings it back chooses it again;
+//   a new material taking its number is never chosen.
 // - The list is filled again after every transaction of the standard-floor table.
 #pragma once
 #include <memory>
@@ -107,6 +111,8 @@ class CCmdPlanStoryDlgPlan : public CDlgChild, public CDBUpdateConnector, public
   double m_mesh = 0.0;                    // the mesh size edit's value
   // What the user typed or chose for the floor shown, and for one a transaction took away.
   CCmdInput m_input{this, this};
+  // The materials chosen in the combos (and their number edits), held by their records.
+  CCmdInput m_matlInput{this};
   CTextUnit m_textMeshUnit;
   CEditMatl m_editMatl[5];
   CCobxMatl m_cobxMatl[5];

@@ -58,11 +58,25 @@ BOOL COutLineDlgBase::OnInitDialog() {
   UpdateStoryCmb();
   UpdateNameList();
   m_dispatch.RemoveAll();
+  // The stories chosen are held by their records: taken before the walk, followed through
+  // it, shown again once the boxes are filled anew.
+  m_cmbStoryFrom.SetChoiceHeldByOwner(TRUE);
+  m_startChoice.Choose(StoryKeys(m_cmbStoryFrom));
+  m_endChoice.Choose(StoryKeys(m_cmbStoryTo));
+  m_dispatch.Hold(m_startChoice, [this] {
+    m_startChoice.Take(m_cmbStoryFrom);
+    m_endChoice.Take(m_cmbStoryTo);
+    m_bStartAsFilled = StartStory() == m_nEndListStart;
+  });
+  m_dispatch.Hold(m_endChoice);
   m_dispatch.AddMirror({CClassStor::m_nClassID}, [this] {
-    const UINT end = GetEndStory(), start = m_nEndListStart;
     m_cmbStoryFrom.Refill();
     UpdateStoryCmb();
-    FillEndStories(end, StartStory() == start);
+    m_startChoice.Restore(m_cmbStoryFrom);
+    // The end story the list was filled for is kept even where the box does not offer it.
+    const UINT start = StartStory();
+    FillEndStories(m_endChoice.First(), m_bStartAsFilled && start && start == m_startChoice.First());
+    m_endChoice.Restore(m_cmbStoryTo);
   });
   m_dispatch.AddMirror({GetTableID()},
                        [this](const DB_CDataBase&, const DB_CUpdateRecord& u) {
@@ -123,6 +137,11 @@ BOOL COutLineDlgBase::SelectEndStory(UINT key, BOOL bKept) {
   const int i = m_cmbStoryTo.AddString(s.name);
   m_cmbStoryTo.SetItemData(i, key);
   return m_cmbStoryTo.SetCurSel(i) >= 0;
+}
+
+std::vector<UINT> COutLineDlgBase::StoryKeys(const CComboBox& box) {
+  const int i = box.GetCurSel();
+  return i < 0 ? std::vector<UINT>{} : std::vector<UINT>{(UINT)box.GetItemData(i)};
 }
 
 UINT COutLineDlgBase::StartStory() {

@@ -32,6 +32,10 @@
 //   record whose stories or tower cannot be read is listed with empty texts for what is
 //   missing, and a point that no longer exists is left out of its points text. Story
 //   transactions rebuild the story boxes (the end story stays chosen while it is listed).
+// - The stories the boxes show chosen are held by their records (common/CCmdHeldChoice.h):
+//   a renumber elsewhere moves a choice with its story; a story that goes leaves its box
+//   with no choice, and an undo that brings it back chooses it again; a new story taking
+//   its number is never chosen.
 // - Points are shown by number, stories and towers by name: a transaction that renumbers,
 //   renames, deletes or brings back one the window shows rebuilds the list, its selected
 //   rows kept selected, and the point edit, while it holds the text the window put there.
@@ -44,7 +48,9 @@
 #include <vector>
 #include "afx/CComboBox.h"
 #include "afx/CListCtrl.h"
+#include "common/CCmdHeldChoice.h"
 #include "common/CCmdUpdateDispatch.h"
+#include "db/CClassStor.h"
 #include "db/CCobxStor.h"
 #include "db/DB_CDataBase.h"
 #include "ui/CDBDlgBase.h"
@@ -139,6 +145,7 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   // SelectEndStory); remembers the start they were filled for.
   void FillEndStories(UINT keepEnd, BOOL bKept);
   UINT StartStory();
+  static std::vector<UINT> StoryKeys(const CComboBox& box);
 
   CListCtrl m_listRegion;
   CCobxStor m_cmbStoryFrom;
@@ -189,6 +196,11 @@ class COutLineDlgBase : public CDBDlgBase, public CDBUpdateConnector {
   T_WIND_RANGE m_shown;
   UINT m_shownFrom = 0, m_shownEnd = 0;  // the stories the boxes were given for it
   BOOL m_bShownChanged = FALSE;
+  // The start and end stories chosen, held by their records through each transaction;
+  // whether the end stories were filled for the start shown when the transaction began.
+  CCmdHeldChoice m_startChoice = CCmdHeldChoice::Of<CClassStor>();
+  CCmdHeldChoice m_endChoice = CCmdHeldChoice::Of<CClassStor>();
+  BOOL m_bStartAsFilled = FALSE;
   // The stories (the story boxes), then the table (the list; m_nLastKey the key of its
   // last entry).
   CCmdUpdateDispatch m_dispatch;

@@ -1,7 +1,9 @@
 #include "properties/CCMSectItemDlg.h"
 
 #include "afx/AfxMessageBox.h"
+#include "common/CCmdWrite.h"
 #include "common/CmdText.h"
+#include "db/CClassSect.h"
 #include "db/CSectUtil.h"
 #include "properties/CCMSectItemBase.h"
 #include "properties/CCMSectItemReg.h"
@@ -137,6 +139,42 @@ BOOL CCMSectItemDlg::OnInitDialog() {
   }
   if (!m_tab.ShowTab(show)) AfxMessageBox(CmdText(kCannotShow));
   EnableCalc(show);
+  if (m_bModify) EditSection(m_nKey);
+  m_dispatch.AddMirror(
+      {CClassSect::m_nClassID}, [this](const DB_CDataBase& db, const DB_CUpdateRecord& u) { m_edited.Follow(db, u); },
+      [this] { FollowEdited(); });
+  return TRUE;
+}
+
+void CCMSectItemDlg::OnDBUpdate(const DB_CDataBase& db) {
+  if (m_hWnd) m_dispatch.Dispatch(db);
+}
+
+void CCMSectItemDlg::EditSection(UINT nKey) {
+  m_edited.Clear();
+  m_edited.Add(nKey, 0);
+}
+
+// Each page modifies the section where it now lives; a number edit the user left alone
+// shows its new number.
+void CCMSectItemDlg::FollowEdited() {
+  const std::vector<UINT> live = m_edited.Live();
+  if (!m_bModify || live.empty()) return;
+  for (int i = 0; i < m_tab.GetTabCount(); ++i) {
+    CCMSectItemBase* p = GetPage(i);
+    if (!p || p->GetOldKey() == live.front()) continue;
+    if (p->GetNewKey() == p->GetOldKey() && !(p->GetSafeHwnd() && p->IsEditChanged(IDC_SECT_ITEM_NUMBER)))
+      p->SetNewKey(live.front());
+    p->SetOldKey(live.front());
+  }
+  m_nKey = live.front();
+}
+
+// Told as a write of a section gone is told (its key), whether or not a new section took
+// its number since.
+BOOL CCMSectItemDlg::TellEditedGone() {
+  if (!m_bModify || !m_edited.HasWaiting()) return FALSE;
+  AfxMessageBox(CmdText("IDS_CMD_SECT_GONE_u", m_edited.Items().front().key));
   return TRUE;
 }
 
@@ -150,13 +188,16 @@ BOOL CCMSectItemDlg::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CCMSectItemDlg::OnOK() {
+  if (TellEditedGone()) return;
   CCMSectItemBase* page = CurrentPage();
   if (page && page->OnParentOK()) CDialog::OnOK();
 }
 
 void CCMSectItemDlg::OnBtnApply() {
+  if (TellEditedGone()) return;
   CCMSectItemBase* page = CurrentPage();
   if (!page || !page->OnParentApply()) return;
+  if (m_bModify) EditSection(page->GetOldKey());
   // In edit mode the section now lives under the applied page's key: every page edits it
   // there (else a renumbering Apply would leave the other pages modifying a key that is
   // gone).

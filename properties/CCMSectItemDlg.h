@@ -7,7 +7,11 @@
 // DoModal. DoModal returns IDOK when a page saved on OK, IDCANCEL otherwise (what Apply
 // wrote stays in the model). After a successful Apply every page saves next under the
 // applied page's new key and, in edit mode, modifies the section where Apply put it (the
-// other pages' number edits show that key).
+// other pages' number edits show that key). In edit mode the section is held by its record
+// while the editor is open: renumbered elsewhere, every page modifies it under its new
+// number (a number edit the user left alone shows it); deleted elsewhere, OK and Apply are
+// refused ("IDS_CMD_SECT_GONE_u", its key) until an undo brings it back, and a new section
+// that took its number is never written in its place.
 //
 // Tabs, in order: add mode the kinds 1 (regular concrete), 2 (regular steel) and 3
 // (SRC); edit mode 1, 2 and the section's own kind
@@ -24,13 +28,17 @@
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CButton.h"
+#include "common/CCmdHeldItems.h"
+#include "common/CCmdUpdateDispatch.h"
+#include "db/CClassSect.h"
 #include "db/SectRecord.h"
 #include "ui/CDlgMove.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgTabCtrl.h"
 
 class CCMSectItemBase;
 
-class CCMSectItemDlg : public CDlgMove {
+class CCMSectItemDlg : public CDlgMove, public CDBUpdateConnector {
  public:
   // Makes the page of a kind (on the heap, no parent), ready for AddTab; NULL: no page.
   typedef CCMSectItemBase* (*PAGE_NEW)(int nKind);
@@ -79,6 +87,15 @@ class CCMSectItemDlg : public CDlgMove {
   CCMSectItemBase* CurrentPage() const;
   void EnableCalc(int nTab);
   void CloseWithMessage(const char* key);
+  // The section edited (edit mode), held by its record: a renumber elsewhere moves every
+  // page's write with it; one that went refuses OK and Apply ("IDS_CMD_SECT_GONE_u") until
+  // an undo brings it back; a new section taking its number is never written.
+  void OnDBUpdate(const DB_CDataBase& db) override;
+  void EditSection(UINT nKey);
+  void FollowEdited();
+  BOOL TellEditedGone();
+  CCmdHeldItems<int> m_edited = CCmdHeldItems<int>::Of<CClassSect>();
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -122,6 +122,7 @@ UINT CCMSectItemSrc::ChooseSrcMatl(T_MATL_D& matl) {
   // type is no composite material.
   auto isSrc = [&](UINT key) { return key && table->Get(key, matl) && matl.type == "SRC"; };
   UINT key = m_sect.Part1.nSrcMatl;
+  if (!m_srcMatl.IsLive(key) && m_srcMatl.HasWaiting()) key = 0;  // gone, its number taken or not
   if (isSrc(key)) return key;
   key = stor->GetMatlK(stor->GetBaseStorK(CClassMdul::MAIN_TOWER), 20);
   if (isSrc(key)) return key;
@@ -215,7 +216,25 @@ BOOL CCMSectItemSrc::OnInitDialog() {
   }
   --m_bFilling;
   InitPageCommon();
+  m_dispatch.AddMirror(
+      {CClassMatl::m_nClassID}, [this](const DB_CDataBase& db, const DB_CUpdateRecord& u) { m_srcMatl.Follow(db, u); },
+      [this] {
+        const std::vector<UINT> live = m_srcMatl.Live();
+        if (!live.empty()) m_sect.Part1.nSrcMatl = live.front();
+      });
   return TRUE;
+}
+
+void CCMSectItemSrc::OnDBUpdate(const DB_CDataBase& db) {
+  if (!m_hWnd) return;
+  // The material the section holds now (the record's, or the one the user picked since).
+  const UINT key = m_sect.Part1.nSrcMatl;
+  const auto& held = m_srcMatl.Items();
+  if (held.size() != 1 || held.front().key != key) {
+    m_srcMatl.Clear();
+    if (key) m_srcMatl.Add(key, 0);
+  }
+  m_dispatch.Dispatch(db);
 }
 
 void CCMSectItemSrc::ArrangeSteelGroups() {

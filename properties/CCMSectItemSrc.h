@@ -7,7 +7,9 @@
 // "RH2T" two profile lists and eight size rows in a group that takes the same place. It
 // attaches a composite ("SRC") material, picked in the composite material dialog or, when
 // the section has none, the one the story data assign, else the model's first (with a
-// warning). The preview draws the working record after every change.
+// warning). The material the section holds follows its record while the page is open: a
+// renumber elsewhere moves it; one deleted elsewhere counts as none (a new material taking
+// its number never counts as it) until an undo brings it back. The preview draws the working record after every change.
 //
 // Sizes are shown in the current length unit ("%g") and read back in it. The size edits
 // the user can type into (the concrete sizes the shape has, the steel sizes of the steel
@@ -31,15 +33,19 @@
 #include "afx/CComboBoxEx.h"
 #include "afx/CEdit.h"
 #include "afx/CStatic.h"
+#include "common/CCmdHeldItems.h"
+#include "common/CCmdUpdateDispatch.h"
+#include "db/CClassMatl.h"
 #include "db/CSectDB.h"
 #include "db/CTextUnit.h"
 #include "properties/CCMSectItemBase.h"
 #include "properties/CCMSizeEdit.h"
 #include "ui/CCobxAutoFill.h"
+#include "ui/CDBUpdateConnector.h"
 
 struct T_MATL_D;
 
-class CCMSectItemSrc : public CCMSectItemBase {
+class CCMSectItemSrc : public CCMSectItemBase, public CDBUpdateConnector {
   DECLARE_DYNAMIC(CCMSectItemSrc)
 
  public:
@@ -106,6 +112,12 @@ class CCMSectItemSrc : public CCMSectItemBase {
   // else the one the story data assign, else the model's first (told). 0 when the model
   // has none (told).
   UINT ChooseSrcMatl(T_MATL_D& matl);
+  // The composite material the section holds follows its record: a renumber elsewhere
+  // moves it; one that went is the section's no more (a new material taking its number
+  // is not), until an undo brings it back.
+  void OnDBUpdate(const DB_CDataBase& db) override;
+  CCmdHeldItems<int> m_srcMatl = CCmdHeldItems<int>::Of<CClassMatl>();
+  CCmdUpdateDispatch m_dispatch;
 
   BOOL IsDBRadio() const;
   CString ChosenDBName() const;

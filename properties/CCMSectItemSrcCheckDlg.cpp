@@ -59,7 +59,17 @@ BOOL CCMSectItemSrcCheckDlg::OnInitDialog() {
   for (CEdit* e : {&m_editSteelCode, &m_editSteelGrade, &m_editConcCode, &m_editConcGrade,
                    &m_editEsEc, &m_editDsDc})
     e->SendMessage(EM_SETREADONLY, TRUE);
+  m_input.BindRecord<CClassMatl>(IDC_SRC_MATL_NAME, IDC_SRC_MATL_NUMBER);
+  m_dispatch.Hold(&m_input);
   return TRUE;
+}
+
+void CCMSectItemSrcCheckDlg::OnDBUpdate(const DB_CDataBase& db) {
+  if (!m_hWnd) return;
+  m_dispatch.Dispatch(db);
+  const UINT nKey = m_input.GetKey(IDC_SRC_MATL_NAME);
+  if (nKey) m_nMatlKey = nKey;
+  ShowMatl(nKey);
 }
 
 void CCMSectItemSrcCheckDlg::ShowMatl(UINT nKey) {
@@ -94,6 +104,7 @@ void CCMSectItemSrcCheckDlg::OnUpdateNumber() {
 }
 
 void CCMSectItemSrcCheckDlg::OnBtnOK() {
+  if (m_input.TellWaiting()) return;
   UINT nKey = 0;
   if (!m_editNumber.GetKey(nKey)) {
     // The dialog keeps no number fields (CCmdNumberFields): its one refusal is told here.

@@ -8,13 +8,21 @@
 // returns IDOK. OK is refused with "IDS_CMD_SECT_SRC_MATL_NOT_SRC" (the dialog stays open)
 // while the number names no "SRC" material of the model. Cancel leaves the caller's key
 // as it was. The dialog writes nothing to the model.
+//
+// The material chosen is held by its record while the dialog is open (common/CCmdInput.h):
+// a renumber elsewhere moves it, name and number; a material that goes leaves no choice, OK
+// tells it once ("IDS_CMD_CHOSEN_ITEMS_GONE_s") and stays, and an undo that brings it back
+// chooses it again; a new material taking its number is never chosen.
 #pragma once
 #include "afx/CEdit.h"
+#include "common/CCmdInput.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CCobxMatl.h"
 #include "view/CEditMatl.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
 
-class CCMSectItemSrcCheckDlg : public CDlgMove {
+class CCMSectItemSrcCheckDlg : public CDlgMove, public CDBUpdateConnector {
   DECLARE_DYNAMIC(CCMSectItemSrcCheckDlg)
 
  public:
@@ -30,6 +38,8 @@ class CCMSectItemSrcCheckDlg : public CDlgMove {
   void OnSelChangeName();
   void OnUpdateNumber();
   void OnBtnOK();
+  // The choice follows the transaction; the display shows the material chosen then.
+  void OnDBUpdate(const DB_CDataBase& db) override;
 
   // Shows the material of a key: its codes, grades and ratios, or the empty display when
   // the key names no "SRC" material.
@@ -43,6 +53,8 @@ class CCMSectItemSrcCheckDlg : public CDlgMove {
   CEdit m_editConcGrade;
   CEdit m_editEsEc;
   CEdit m_editDsDc;
+  CCmdInput m_input{this};
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

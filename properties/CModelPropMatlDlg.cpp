@@ -122,7 +122,29 @@ BOOL CModelPropMatlDlg::OnInitDialog() {
   Data2Dlg();
   SetAutoChangeNameFlag(m_matl.type, m_matl.name);
   m_input.BindNumber(IDC_MP_MATL_NUMBER);
+  if (m_bModify) EditRecord(m_nOldKey);
+  m_dispatch.AddMirror(
+      {CClassMatl::m_nClassID}, [this](const DB_CDataBase& db, const DB_CUpdateRecord& u) { m_edited.Follow(db, u); },
+      [this] {
+        const std::vector<UINT> live = m_edited.Live();
+        if (live.empty() || live.front() == m_nOldKey) return;
+        if (m_nMatlKey == m_nOldKey && !IsEditChanged(IDC_MP_MATL_NUMBER)) {
+          m_nMatlKey = live.front();
+          ShowEdit(IDC_MP_MATL_NUMBER);
+          m_input.Shown(IDC_MP_MATL_NUMBER);
+        }
+        m_nOldKey = live.front();
+      });
   return TRUE;
+}
+
+void CModelPropMatlDlg::OnDBUpdate(const DB_CDataBase& db) {
+  if (m_hWnd) m_dispatch.Dispatch(db);
+}
+
+void CModelPropMatlDlg::EditRecord(UINT key) {
+  m_edited.Clear();
+  m_edited.Add(key, 0);
 }
 
 void CModelPropMatlDlg::GetDefaultCode() {
@@ -449,6 +471,10 @@ BOOL CModelPropMatlDlg::ReadRecord() {
 }
 
 BOOL CModelPropMatlDlg::Apply() {
+  if (m_bModify && m_edited.HasWaiting()) {
+    AfxMessageBox(CmdText(CCmdWrite::kNotWritten));
+    return FALSE;
+  }
   if (!Dlg2Data()) return FALSE;
   CClassMatl* table = CmdModelTable<CClassMatl>();
   if (!table) return FALSE;
@@ -469,6 +495,7 @@ void CModelPropMatlDlg::OnCmdBtnApply() {
   if (!Apply()) return;
   if (m_bModify) {
     m_nOldKey = m_nMatlKey;
+    EditRecord(m_nOldKey);
     return;
   }
   CClassMatl* table = CmdModelTable<CClassMatl>();

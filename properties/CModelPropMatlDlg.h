@@ -19,7 +19,11 @@
 // those units; a text left as it was shown gives back the value it showed, every digit.
 //
 // Modes, fixed before DoModal: add (alone: the number proposed, PropNewKey.h; SetMatlID: a key of
-// the opener's) and edit (SetModifyData). A new material opens as RC with the default
+// the opener's) and edit (SetModifyData). The material edited is held by its record while
+// the editor is open: renumbered elsewhere, the editor writes it under its new number (the
+// number edit shows it unless the user typed one); deleted elsewhere, OK and Apply are
+// refused ("IDS_CMD_GRID_WRITE_REFUSED") until an undo brings it back, and a new material
+// that took its number is never written in its place. A new material opens as RC with the default
 // concrete code of the preferences and damping 0.05. Apply in add mode moves on to the next
 // free key with the same type, codes, grades and values and an empty name; in edit mode
 // further writes modify the record under the key just written.
@@ -53,13 +57,17 @@
 #include "afx/CComboBox.h"
 #include "afx/CEdit.h"
 #include "afx/CStatic.h"
+#include "common/CCmdHeldItems.h"
 #include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "common/CCmdWrite.h"
+#include "db/CClassMatl.h"
 #include "common/CmdRecordEdits.h"
 #include "db/CTextUnit.h"
 #include "db/T_MATL_D.h"
 #include "ui/CCobxAutoFill.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
 #include "ui/CFoldGroupBox_Cross.h"
 
@@ -67,7 +75,7 @@ class CBitmap;
 class CClassMatl;
 class CMatlDB;
 
-class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
+class CModelPropMatlDlg : public CDlgMove, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelPropMatlDlg)
 
  public:
@@ -176,6 +184,13 @@ class CModelPropMatlDlg : public CDlgMove, public CCmdNumberFields {
 
   // What the user typed that a change of type leaves alone (the number).
   CCmdInput m_input{this, this};
+  // The material edited, held by its record (edit mode): a renumber elsewhere moves it (and
+  // the number shown, while the user left it alone); one that goes is written no more, nor
+  // is a new material that took its number.
+  void OnDBUpdate(const DB_CDataBase& db) override;
+  void EditRecord(UINT key);
+  CCmdHeldItems<int> m_edited = CCmdHeldItems<int>::Of<CClassMatl>();
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -29,6 +29,26 @@ namespace {
 #define KEEP_FLOORS "modal *\nclick IDOK\nend\nclick 17356\n"
 #define PICKED "expect text 17187 Plan1,Basement,Podium,Typical1,Roof1,Typical2,Roof2,P8\n"
 
+// C300x600 (section 2) renumbered to 9, and another taking number 2.
+#define C300X600_2_TO_9_COPY_TO_2 \
+  "renumber SECT 2 9\n"          \
+  "put SECT 2 strName=C300x600b iType=1 iMatlType=1 Part1.iDataKind=1 Part1.strShape=SB "      \
+  "Part1.BaseA.dSize[0]=0.3 Part1.BaseA.dSize[1]=0.6\n"
+
+// The composite material C40/Q355 (6) renumbered to 9, and another taking number 6.
+#define SRC_6_TO_9_COPY_TO_6                                                                                \
+  "renumber MATL 6 9\n"                                                                                     \
+  "put MATL 6 name=C40/Q355b type=SRC matl1.code=GB50017 matl1.grade=Q355 matl1.anal.elastic=206000000 "   \
+  "matl1.anal.poisson=0.3 matl1.anal.thermal=1.2e-05 matl1.anal.unitWeight=78.5 matl1.anal.fak=355000 "    \
+  "matl1.anal.fa=305000 matl2.code=GB50010 matl2.grade=C40 matl2.anal.elastic=32500000 matl2.anal.poisson=0.2 " \
+  "matl2.anal.thermal=1e-05 matl2.anal.unitWeight=25 matl2.anal.fck=26800 matl2.anal.ftk=2390 "           \
+  "matl2.anal.fc=19100 matl2.anal.ft=1710 concStrength=19100 steelStrength=305000 damping=0.05\n"
+
+// 4F (story 6, on Typical1) renumbered to 20, and a story of another floor taking number 6.
+#define STORY_6_TO_20_COPY_TO_6 \
+  "renumber STOR 6 20\n"        \
+  "put STOR 6 name=4Fb mdulKey=1 planKey=2 height=3.3\n"
+
 struct InputCase {
   const char* window;     // what the failure names
   const char* open;       // the lines that open the window
@@ -87,7 +107,34 @@ const InputCase kInputs[] = {
      "panels read\n", "expect result 1\n",
      "renumber NAME 4 9\nput NAME 4 name=KL9 type=201\nrenumber PLAN 8 9\nput PLAN 8 name=P8b\n",
      "expect result 1\n", "del PLAN 8\n"},
+    {"material editor's material edited", "modeless CModelDefProperty 0\nselect IDC_MP_MATL_LIST #2\nmodal *\n",
+     "type IDC_MP_DAMPING 0.04\n", "expect text IDC_MP_DAMPING 0.04\n", "click IDOK\nend\nclick IDC_MP_BTN_EDIT\n",
+     "expect field MATL 3 damping 0.04\n", C40_TO_9_COPY_TO_3,
+     "expect field MATL 9 damping 0.04\nexpect field MATL 3 name C40b\nexpect field MATL 3 damping 0.05\n", "del MATL 3\n"},
+    {"section editor's section edited", "modal CCMSectItemDlg 2\n", "type 14469 0.35\n", nullptr, "click IDOK\nend\n",
+     "expect field SECT 2 Part1.BaseA.dSize[0] 0.35\n", C300X600_2_TO_9_COPY_TO_2,
+     "expect field SECT 9 Part1.BaseA.dSize[0] 0.35\nexpect field SECT 2 strName C300x600b\n"
+     "expect field SECT 2 Part1.BaseA.dSize[0] 0.3\n", "del SECT 2\n"},
+    {"section editor's SRC material", "modal CCMSectItemDlg 0\ntab 14190 #2\n"
+     "choose 14238 key:IDS_WG_CMD__ADDD__Rect_HBeam\nchoose 14417 HW300x300\ntype 14415 0.6\ntype 14416 0.6\n",
+     "modal *\nchoose IDC_SRC_MATL_NAME C40/Q355\nclick IDC_SRC_MATL_OK\nend\nclick IDC_SECT_SRC_MATL_BTN\n", nullptr,
+     "click IDOK\nend\n", "expect nomessage\nexpect field SECT 4 Part1.nSrcMatl 6\n", SRC_6_TO_9_COPY_TO_6,
+     "expect nomessage\nexpect field SECT 4 Part1.nSrcMatl 9\n", "del MATL 6\n"},
+    // Choices the window does not write: its number edit names the record chosen.
+    {"plan page's column material", "modal CCmdPlanStoryDlgMain_Plan 1\n", "choose 14176 C40\n",
+     "expect text 14176 C40\n", "", "expect text 14133 3\nend\n", C40_TO_9_COPY_TO_3, "expect text 14133 9\nend\n", "del MATL 3\n"},
+    {"section editor's composite material", "modal CCMSectItemDlg 0\ntab 14190 #2\nmodal *\n",
+     "choose IDC_SRC_MATL_NAME C40/Q355\n", "expect text IDC_SRC_MATL_NAME C40/Q355\n", "",
+     "expect text IDC_SRC_MATL_NUMBER 6\nclick IDC_SRC_MATL_OK\nend\nclick IDC_SECT_SRC_MATL_BTN\nend\n",
+     SRC_6_TO_9_COPY_TO_6,
+     "expect text IDC_SRC_MATL_NUMBER 9\nclick IDC_SRC_MATL_OK\nend\nclick IDC_SECT_SRC_MATL_BTN\nend\n", "del MATL 6\n"},
+    {"wind outline's end story", "put PONT 1 x=0 y=0 storyKey=3 number=1\nput PONT 2 x=6 y=0 storyKey=3 number=2\n"
+     "modeless COutLineDefineDlg\n",
+     "choose 16270 \"3F (Typical1)\"\nchoose 16271 4F\ntype 16272 \"1, 2\"\n", "expect text 16271 4F\n",
+     "click 16274\nclose\n", "expect field OTLN 1 endStory 6\n", STORY_6_TO_20_COPY_TO_6,
+     "expect field OTLN 1 endStory 20\n", "del STOR 6\n"},
 };
+
 
 struct Change {
   const char* name;
@@ -109,7 +156,7 @@ const Change kChanges[] = {
 };
 
 TEST(PendingInputContract, InputSurvivesEveryChangeAroundTheWindowAndIsStoredAsGiven) {
-  for (const InputCase& c : kInputs)
+  for (const InputCase& c : kInputs) {
     for (const Change& change : kChanges) {
       const char* lines = change.own ? c.*change.own : change.lines;
       if (!lines) continue;
@@ -122,6 +169,7 @@ TEST(PendingInputContract, InputSurvivesEveryChangeAroundTheWindowAndIsStoredAsG
       CScenarioStatus s = runner.RunText("input.scn", text.c_str(), out);
       EXPECT_TRUE(s.IsOk()) << c.window << " through " << change.name << "\n" << out.str() << s.GetText().str();
     }
+  }
 }
 
 }  // namespace
