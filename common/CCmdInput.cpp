@@ -212,7 +212,19 @@ void CCmdInput::ShowKeyEdit(const Binding& b) {
   e->GetWindowText(now);
   // The edit names the record by its number: a choice that waits names none.
   if (b.choice.Chosen().empty() && !b.choice.HasLost()) return;
-  if (now != text) e->SetWindowText(text);
+  if (now == text) return;
+  // A text the user typed that names the chosen record as its combo lists it stays as typed.
+  if (const UINT key = b.choice.First(); key && !now.IsEmpty()) {
+    if (CWnd* w = Control(b.id); ClassOf(w) == COMBO) {
+      auto* c = static_cast<CComboBox*>(w);
+      for (int i = 0; i < c->GetCount(); ++i) {
+        CString item;
+        c->GetLBText(i, item);
+        if ((UINT)c->GetItemData(i) == key && item == now) return;
+      }
+    }
+  }
+  e->SetWindowText(text);
 }
 
 void CCmdInput::Leave(Binding& b) {
