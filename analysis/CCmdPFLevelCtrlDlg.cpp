@@ -37,9 +37,20 @@ BOOL CCmdPFLevelCtrlDlg::OnInitDialog() {
     m_pGlobal->SetRecord(&m_pfct);
     m_pDrift->SetRecord(&m_pfct);
     m_pDrift->SetTabCtrl(&m_tab);
+    m_pGlobal->SetFollow([this] { FollowRecord(); });
+    m_pDrift->SetFollow([this] { FollowRecord(); });
   }
   m_tab.ShowTab(0);
   return FALSE;
+}
+
+void CCmdPFLevelCtrlDlg::FollowRecord() {
+  T_PFCT_D now;
+  CClassPfct* table = CmdModelTable<CClassPfct>();
+  if (!table || !table->Get(now)) now.Initialize();
+  // Each page asks in turn: the second finds the record laid already.
+  m_pfct = CmdLayEdits(m_read, m_pfct, now);
+  m_read = now;
 }
 
 void CCmdPFLevelCtrlDlg::OnOK() {

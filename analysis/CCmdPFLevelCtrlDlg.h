@@ -6,6 +6,9 @@
 // limit its field does not take keeps the dialog open with the field's one message (the
 // drift page brought up, the focus on the limit); a refused write, or no document or
 // table, keeps the dialog open with what was typed, without a message. Cancel writes nothing. Return is OK.
+// While open the dialog follows the record written elsewhere (an undo or a redo included):
+// its copy takes the record as stored but for what its user changed, and each page shows
+// it where its user changed nothing.
 #pragma once
 #include "db/T_PFCT_D.h"
 #include "ui/CDlgMove.h"
@@ -28,9 +31,11 @@ class CCmdPFLevelCtrlDlg : public CDlgMove {
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
+  // The copy: the record as stored now with what the user changed laid over it.
+  void FollowRecord();
 
   T_PFCT_D m_pfct;
-  T_PFCT_D m_read;  // as read when the dialog opened
+  T_PFCT_D m_read;  // as last read
   CDlgTabCtrl m_tab;
   CCmdPFLevelCtrlGlobalDlg* m_pGlobal = nullptr;    // owned by the tab control
   CCmdPFLevelCtrlStorDrftDlg* m_pDrift = nullptr;  // owned by the tab control

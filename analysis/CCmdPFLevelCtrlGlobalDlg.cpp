@@ -3,6 +3,7 @@
 #include "afx/CDataExchange.h"
 #include "afx/CScrollBar.h"
 #include "common/CmdText.h"
+#include "db/CClassPfct.h"
 #include "res/resource.h"
 #include "ui/CDlgUtil.h"
 
@@ -35,6 +36,24 @@ CCmdPFLevelCtrlGlobalDlg::CCmdPFLevelCtrlGlobalDlg(CWnd* pParent) : CDlgChild(ID
                   IDC_PF_TALL_DESC})
     m_aTallIDs.Add(id);
   m_aNoteIDs.Add(IDC_PF_TALL_NOTE);
+  m_dispatch.Hold(&m_input);
+  m_dispatch.AddMirror({CClassPfct::m_nClassID}, [this] { FollowRecord(); });
+}
+
+void CCmdPFLevelCtrlGlobalDlg::FollowRecord() {
+  if (m_follow) m_follow();
+  BOOL moved[4];
+  int pos[4];
+  for (int i = 0; i < 4; ++i) {
+    pos[i] = m_slider[i].GetPos();
+    moved[i] = pos[i] != m_shownPos[i];
+  }
+  Data2Dlg();
+  for (int i = 0; i < 4; ++i)
+    if (moved[i]) m_slider[i].SetPos(pos[i]);
+  ApplyDescription();
+  ApplyCodeRule();
+  ApplyAllMembRule();
 }
 
 void CCmdPFLevelCtrlGlobalDlg::DoDataExchange(CDataExchange* pDX) {
@@ -57,6 +76,12 @@ BOOL CCmdPFLevelCtrlGlobalDlg::OnInitDialog() {
   Data2Dlg();
   ApplyCodeRule();
   ApplyAllMembRule();
+  for (UINT id : {IDC_PF_CODE_SEISMIC, IDC_PF_CODE_TALL, IDC_PF_FREQ, IDC_PF_MOD, IDC_PF_RARE, IDC_PF_ALL_MEMB})
+    m_input.BindCheck((int)id);
+  m_input.SetAfterPut([this] {
+    ApplyCodeRule();
+    ApplyAllMembRule();
+  });
   return FALSE;
 }
 
@@ -67,7 +92,7 @@ void CCmdPFLevelCtrlGlobalDlg::Data2Dlg() {
   for (int i = 0; i < 3; ++i) CheckDlgButton((int)kQuakes[i], quakes[i] ? 1 : 0);
   CheckDlgButton(IDC_PF_ALL_MEMB, m_pRec->allMemb ? 1 : 0);
   const int targets[4] = {m_pRec->freqTarget, m_pRec->modTarget, m_pRec->rareTarget, m_pRec->tallTarget};
-  for (int i = 0; i < 4; ++i) m_slider[i].SetPos(targets[i]);
+  for (int i = 0; i < 4; ++i) m_slider[i].SetPos(m_shownPos[i] = targets[i]);
   ApplyDescription();
 }
 

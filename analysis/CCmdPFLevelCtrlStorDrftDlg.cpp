@@ -1,6 +1,7 @@
 #include "analysis/CCmdPFLevelCtrlStorDrftDlg.h"
 
 #include "afx/CArray.h"
+#include "db/CClassPfct.h"
 #include "res/resource.h"
 #include "ui/CDlgTabCtrl.h"
 #include "ui/CDlgUtil.h"
@@ -52,7 +53,13 @@ const LimitPlace kTallPlaces[9] = {{IDC_PF_D_ROW_L1, 0}, {IDC_PF_D_ROW_L1, 1}, {
 }  // namespace
 
 CCmdPFLevelCtrlStorDrftDlg::CCmdPFLevelCtrlStorDrftDlg(CWnd* pParent)
-    : CDlgChild(IDD_CMD_PF_STOR_DRFT, pParent), CCmdNumberFields(this) {}
+    : CDlgChild(IDD_CMD_PF_STOR_DRFT, pParent), CCmdNumberFields(this) {
+  m_dispatch.Hold(&m_input);
+  m_dispatch.AddMirror({CClassPfct::m_nClassID}, [this] {
+    if (m_follow) m_follow();
+    Data2Dlg();
+  });
+}
 
 BOOL CCmdPFLevelCtrlStorDrftDlg::OnInitDialog() {
   CInternationalDlg::OnInitDialog();
@@ -74,6 +81,10 @@ BOOL CCmdPFLevelCtrlStorDrftDlg::OnInitDialog() {
     for (int i = 0; i < 9; ++i) bind(kTallIDs[i], "tallDrift", i, kTallPlaces[i]);
   }
   Data2Dlg();
+  if (m_pRec) {
+    for (UINT id : kSeismicIDs) m_input.BindNumber((int)id);
+    for (UINT id : kTallIDs) m_input.BindNumber((int)id);
+  }
   const bool bTall = m_pRec && m_pRec->code == 1;
   CDlgUtil::CtrlShowHide(this, seismic, !bTall);
   CDlgUtil::CtrlShowHide(this, tall, bTall);

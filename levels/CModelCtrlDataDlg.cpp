@@ -49,6 +49,18 @@ CModelCtrlDataDlg::CModelCtrlDataDlg(int nFirstTab, CWnd* pParent)
   m_pGround->SetData(&m_mctl.ugStory);
   if (CClassMctl* mctl = CmdModelTable<CClassMctl>()) mctl->Get(m_mctl);
   m_read = m_mctl;
+  m_pGlobal->SetFollow([this] { FollowRecord(); });
+  m_pDetail->SetFollow([this] { FollowRecord(); });
+  m_pGround->SetFollow([this] { FollowRecord(); });
+}
+
+void CModelCtrlDataDlg::FollowRecord() {
+  T_MCTL_D now;
+  CClassMctl* table = CmdModelTable<CClassMctl>();
+  if (!table || !table->Get(now)) now.Initialize();
+  // Each page asks in turn: the second finds the copy laid already.
+  m_mctl = CmdLayEdits(m_read, m_mctl, now);
+  m_read = now;
 }
 
 CModelCtrlDataDlg::CModelCtrlDataDlg(CWnd* pParent) : CModelCtrlDataDlg(TAB_GLOBAL, pParent) {}

@@ -12,6 +12,10 @@
 // a write the database refuses is told
 // (common/CCmdWrite.h), keeps the dialog open and sends nothing. Cancel writes nothing.
 //
+// While open the dialog follows the record written elsewhere (an undo or a redo included):
+// the copy takes the record as stored but for the fields its user changed, and each page
+// shows it where its user changed nothing (levels/CModelCtrlDataPages.h).
+//
 // Nothing in the module opens this dialog: the application constructs it (with the tab to
 // show first, 0 to 2) and runs it modally.
 #pragma once
@@ -56,9 +60,11 @@ class CModelCtrlDataDlg : public CDlgMove {
  private:
   // Reads the shown page and writes the copy; 1 when written.
   int Write();
+  // The copy: the record as stored now with what the user changed laid over it.
+  void FollowRecord();
 
   T_MCTL_D m_mctl;
-  T_MCTL_D m_read;  // as read when the dialog was made
+  T_MCTL_D m_read;  // as last read
   int m_nFirstTab;
   CDlgTabCtrl m_tab;
   std::unique_ptr<CModelCtrlDataGlobalDlg> m_pGlobal;

@@ -5,6 +5,7 @@
 #include "common/CmdPropertySheet.h"
 #include "common/CmdText.h"
 #include "db/CClassMatl.h"
+#include "db/CClassMctl.h"
 #include "levels/CmdModelCtrlFactors.h"
 #include "levels/CModelCtrlDataDlg.h"
 #include "levels/CModelCtrlDataPages.h"
@@ -82,7 +83,12 @@ void FillList(CComboBox& combo, const char* const* keys, int n) {
 }  // namespace
 
 CModelCtrlDataGlobalDlg::CModelCtrlDataGlobalDlg(CWnd* pParent)
-    : CDlgChild(IDD_CMD_MC_DATA_GLOBAL, pParent), CCmdNumberFields(this) {}
+    : CDlgChild(IDD_CMD_MC_DATA_GLOBAL, pParent), CCmdNumberFields(this) {
+  m_dispatch.AddMirror({CClassMctl::m_nClassID}, [this] {
+    if (m_follow) m_follow();
+    Data2Dlg();
+  });
+}
 
 void CModelCtrlDataGlobalDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
@@ -104,6 +110,16 @@ BOOL CModelCtrlDataGlobalDlg::OnInitDialog() {
   m_input.BindRecord<CClassMatl>(IDC_MCD_RC_COMBO, IDC_MCD_RC_EDIT);
   m_input.BindRecord<CClassMatl>(IDC_MCD_STEEL_COMBO, IDC_MCD_STEEL_EDIT);
   m_input.BindRecord<CClassMatl>(IDC_MCD_SRC_COMBO, IDC_MCD_SRC_EDIT);
+  for (UINT id : {IDC_MC_STRUCT, IDC_MC_MATL}) m_input.BindItem((int)id);
+  for (UINT id : {IDC_MC_BK, IDC_MC_COUPLING}) m_input.BindNumber((int)id);
+  for (UINT id : kDofs) m_input.BindCheck((int)id);
+  for (const CheckRow& c : kChecks) m_input.BindCheck((int)c.id);
+  for (UINT id : {IDC_MC_FIXED, IDC_MC_PINNED}) m_input.BindCheck((int)id);
+  // The all-DOF boxes and the enabled controls follow the boxes the user's input put back.
+  m_input.SetAfterPut([this] {
+    ChangeDlgControls();
+    OnChangeCmdCtrCoeEdt();
+  });
   m_dispatch.Hold(&m_input);
   return TRUE;
 }

@@ -30,10 +30,16 @@
 // told at once and replaced by 0, which then counts as typed. The coupling-beam mesh,
 // gravity and initial temperature are shown but bound to nothing and never read.
 //
+// While open each page follows the record written elsewhere (an undo or a redo included):
+// the host lays what its user changed in the copy over the record as stored (SetFollow),
+// and the page shows the copy in every control but those its user changed
+// (common/CCmdInput.h: a change is judged against the value it replaced).
+//
 // Basement page: the backfill's stiffness ratio and pressure coefficient (plain numbers),
 // its unit weight (above 0), the ground-water level (a coordinate) and the surcharge in
 // current units.
 #pragma once
+#include <functional>
 #include "afx/CComboBox.h"
 #include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
@@ -58,6 +64,8 @@ class CModelCtrlDataGlobalDlg : public CDlgChild, public CDBUpdateConnector, pub
   explicit CModelCtrlDataGlobalDlg(CWnd* pParent = nullptr);
   void SetData(T_MCTL_D* pData) { m_pData = pData; }
   void SetTab(CDlgTabCtrl* pTab) { m_pTab = pTab; }
+  // Run before the page shows the record written elsewhere: the host's copy brought up to it.
+  void SetFollow(std::function<void()> f) { m_follow = std::move(f); }
 
   BOOL OnInitDialog() override;
   int Data2Dlg();
@@ -78,12 +86,15 @@ class CModelCtrlDataGlobalDlg : public CDlgChild, public CDBUpdateConnector, pub
   void OnCmdSteelBtn();
   void OnCmdSrcBtn();
   void OnCmdPanelFrameBtn();
-  void OnDBUpdate(const DB_CDataBase& db) override { m_dispatch.Dispatch(db); }
+  void OnDBUpdate(const DB_CDataBase& db) override {
+    if (m_hWnd) m_dispatch.Dispatch(db);
+  }
 
  private:
   void ShowEdgeBeam(double bk);
   CCmdInput m_input{this, this};
   CCmdUpdateDispatch m_dispatch;
+  std::function<void()> m_follow;
 
   T_MCTL_D* m_pData = nullptr;
   CDlgTabCtrl* m_pTab = nullptr;
@@ -95,13 +106,14 @@ class CModelCtrlDataGlobalDlg : public CDlgChild, public CDBUpdateConnector, pub
   DECLARE_MESSAGE_MAP()
 };
 
-class CModelCtrlDataDetailDlg : public CDlgChild, public CCmdNumberFields {
+class CModelCtrlDataDetailDlg : public CDlgChild, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelCtrlDataDetailDlg)
 
  public:
   explicit CModelCtrlDataDetailDlg(CWnd* pParent = nullptr);
   void SetData(T_MCTL_DETAIL* pData) { m_pData = pData; }
   void SetTab(CDlgTabCtrl* pTab) { m_pTab = pTab; }
+  void SetFollow(std::function<void()> f) { m_follow = std::move(f); }
 
   BOOL OnInitDialog() override;
   int Data2Dlg();
@@ -114,8 +126,14 @@ class CModelCtrlDataDetailDlg : public CDlgChild, public CCmdNumberFields {
   void InitCtrl();
   void ShowNumberField(CWnd* pControl) override;
   void OnChangeCmdSizeEdit();
+  void OnDBUpdate(const DB_CDataBase& db) override {
+    if (m_hWnd) m_dispatch.Dispatch(db);
+  }
 
  private:
+  CCmdInput m_input{this, this};
+  CCmdUpdateDispatch m_dispatch;
+  std::function<void()> m_follow;
   T_MCTL_DETAIL* m_pData = nullptr;
   CDlgTabCtrl* m_pTab = nullptr;
   CTextUnit m_unit[SIZE_COUNT];
@@ -124,13 +142,14 @@ class CModelCtrlDataDetailDlg : public CDlgChild, public CCmdNumberFields {
   DECLARE_MESSAGE_MAP()
 };
 
-class CModelCtrlDataGroundDlg : public CDlgChild, public CCmdNumberFields {
+class CModelCtrlDataGroundDlg : public CDlgChild, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelCtrlDataGroundDlg)
 
  public:
   explicit CModelCtrlDataGroundDlg(CWnd* pParent = nullptr);
   void SetData(T_MCTL_UGSTORY* pData) { m_pData = pData; }
   void SetTab(CDlgTabCtrl* pTab) { m_pTab = pTab; }
+  void SetFollow(std::function<void()> f) { m_follow = std::move(f); }
 
   BOOL OnInitDialog() override;
   int Data2Dlg();
@@ -142,8 +161,14 @@ class CModelCtrlDataGroundDlg : public CDlgChild, public CCmdNumberFields {
   void DoDataExchange(CDataExchange* pDX) override;
   void InitCtrl();
   void ShowNumberField(CWnd* pControl) override;
+  void OnDBUpdate(const DB_CDataBase& db) override {
+    if (m_hWnd) m_dispatch.Dispatch(db);
+  }
 
  private:
+  CCmdInput m_input{this, this};
+  CCmdUpdateDispatch m_dispatch;
+  std::function<void()> m_follow;
   T_MCTL_UGSTORY* m_pData = nullptr;
   CDlgTabCtrl* m_pTab = nullptr;
   CTextUnit m_unit[VALUE_COUNT];

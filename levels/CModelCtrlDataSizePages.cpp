@@ -3,6 +3,7 @@
 #include "afx/AfxMessageBox.h"
 #include "afx/CDataExchange.h"
 #include "common/CmdText.h"
+#include "db/CClassMctl.h"
 #include "db/CDBDoc.h"
 #include "db/CInitCtrl.h"
 #include "db/CUnitCtrl.h"
@@ -63,7 +64,13 @@ const GroundRow kGround[CModelCtrlDataGroundDlg::VALUE_COUNT] = {
 // ---- detail page ----------------------------------------------------------------------------
 
 CModelCtrlDataDetailDlg::CModelCtrlDataDetailDlg(CWnd* pParent)
-    : CDlgChild(IDD_CMD_MC_DATA_DETAIL, pParent), CCmdNumberFields(this) {}
+    : CDlgChild(IDD_CMD_MC_DATA_DETAIL, pParent), CCmdNumberFields(this) {
+  m_dispatch.Hold(&m_input);
+  m_dispatch.AddMirror({CClassMctl::m_nClassID}, [this] {
+    if (m_follow) m_follow();
+    Data2Dlg();
+  });
+}
 
 void CModelCtrlDataDetailDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
@@ -74,6 +81,8 @@ BOOL CModelCtrlDataDetailDlg::OnInitDialog() {
   CDlgChild::OnInitDialog();
   InitCtrl();
   Data2Dlg();
+  for (int i : kSizeReadOrder) m_input.BindNumber((int)kSizes[i].edit);
+  m_input.BindCheck(IDC_MCD_SPLIT_BRACE);
   return TRUE;
 }
 
@@ -127,7 +136,13 @@ void CModelCtrlDataDetailDlg::OnChangeCmdSizeEdit() {
 // ---- basement page --------------------------------------------------------------------------
 
 CModelCtrlDataGroundDlg::CModelCtrlDataGroundDlg(CWnd* pParent)
-    : CDlgChild(IDD_CMD_MC_DATA_GROUND, pParent), CCmdNumberFields(this) {}
+    : CDlgChild(IDD_CMD_MC_DATA_GROUND, pParent), CCmdNumberFields(this) {
+  m_dispatch.Hold(&m_input);
+  m_dispatch.AddMirror({CClassMctl::m_nClassID}, [this] {
+    if (m_follow) m_follow();
+    Data2Dlg();
+  });
+}
 
 void CModelCtrlDataGroundDlg::DoDataExchange(CDataExchange* pDX) {
   CDlgChild::DoDataExchange(pDX);
@@ -139,6 +154,7 @@ BOOL CModelCtrlDataGroundDlg::OnInitDialog() {
   CDlgChild::OnInitDialog();
   InitCtrl();
   Data2Dlg();
+  for (const GroundRow& r : kGround) m_input.BindNumber((int)r.edit);
   return TRUE;
 }
 

@@ -97,6 +97,8 @@ const char* StructKey(int code) {
 
 CModelCtrlDlg::CModelCtrlDlg(CWnd* pParent) : CDlgMove(IDD_CMD_MODEL_CTRL, pParent), CCmdNumberFields(this) {
   m_mctl.Initialize();
+  m_dispatch.Hold(&m_input);
+  m_dispatch.AddMirror({CClassMctl::m_nClassID}, [this] { FollowRecord(); });
 }
 
 void CModelCtrlDlg::DoDataExchange(CDataExchange* pDX) {
@@ -113,7 +115,48 @@ BOOL CModelCtrlDlg::OnInitDialog() {
   m_read = m_mctl;
   InitCtrl();
   Data2Dlg();
+  for (UINT id : {IDC_MC_MATL, IDC_MC_STRUCT}) m_input.BindItem((int)id);
+  for (UINT id : {IDC_MC_BK, IDC_MC_COUPLING}) m_input.BindNumber((int)id);
+  for (const MeshRow& m : kMeshes) m_input.BindNumber((int)m.edit);
+  for (UINT id : {IDC_MC_RIGID_ZONE, IDC_MC_AUTO_BASE, IDC_MC_FIXED, IDC_MC_PINNED, IDC_MC_COUPLE_DOF, IDC_MC_CLASS_A,
+                  IDC_MC_CLASS_B})
+    m_input.BindCheck((int)id);
+  m_input.SetAfterPut([this] {
+    OnCmdPanelZoneChk();
+    OnCmdAutoconstChk();
+    OnChangeCmdCtrCoeEdt();
+    EnableClassB();
+  });
   return TRUE;
+}
+
+void CModelCtrlDlg::FollowRecord() {
+  T_MCTL_D now;
+  CClassMctl* table = CmdModelTable<CClassMctl>();
+  if (!table || !table->Get(now)) now.Initialize();
+  // The material the user chose stays, and with it the structures it offers.
+  const BOOL matlUsers = m_input.IsUsers(IDC_MC_MATL);
+  const int userMatl = (int)CDlgUtil::CobxGetItemDataByCurSel(&m_cobxMatl, 0);
+  m_mctl = CmdLayEdits(m_read, m_mctl, now);
+  m_read = now;
+  ShowCodeName();
+  SetStypCombo(m_mctl.matlType);
+  Data2Dlg();
+  if (matlUsers && userMatl != m_mctl.matlType) {
+    SetStypCombo(userMatl);
+    CDlgUtil::CobxSetCurSelItemData(&m_cobxStruct, (DWORD_PTR)m_mctl.structType);
+    m_nShownMatl = userMatl;
+  }
+}
+
+void CModelCtrlDlg::ShowCodeName() {
+  SetDlgItemText(IDC_MC_CODE_NAME,
+                 CmdText(m_mctl.codeSet == 0 ? "IDS_CMD_DESIGN_CODE_NAME_OLD" : "IDS_CMD_DESIGN_CODE_NAME_NEW"));
+}
+
+void CModelCtrlDlg::EnableClassB() {
+  const int code = (int)CDlgUtil::CobxGetItemDataByCurSel(&m_cobxStruct, 0);
+  CDlgUtil::CtrlEnableDisable(this, {IDC_MC_CLASS_B}, code != 0 && code != 8);
 }
 
 void CModelCtrlDlg::InitCtrl() {
@@ -162,8 +205,7 @@ void CModelCtrlDlg::SetStypCombo_sub2010(int nMatl) {
 }
 
 void CModelCtrlDlg::OnChangeCode() {
-  SetDlgItemText(IDC_MC_CODE_NAME,
-                 CmdText(m_mctl.codeSet == 0 ? "IDS_CMD_DESIGN_CODE_NAME_OLD" : "IDS_CMD_DESIGN_CODE_NAME_NEW"));
+  ShowCodeName();
   DWORD_PTR matl = CDlgUtil::CobxGetItemDataByCurSel(&m_cobxMatl, 0);
   SetStypCombo((int)matl);
   // The selection moved to the list's second entry: its height-class rule holds now.
@@ -274,10 +316,8 @@ void CModelCtrlDlg::OnChangeStructureType() {
   if (code == 0 || code == 8) {
     m_mctl.heightClass = 0;
     CDlgUtil::CtrlRadioSetCheck(this, m_classRadios, 0);
-    CDlgUtil::CtrlEnableDisable(this, {IDC_MC_CLASS_B}, FALSE);
-  } else {
-    CDlgUtil::CtrlEnableDisable(this, {IDC_MC_CLASS_B}, TRUE);
   }
+  EnableClassB();
 }
 
 void CModelCtrlDlg::OnOK() {

@@ -26,17 +26,26 @@
 // (levels/CmdModelCtrlFactors.h), a mesh size its field's one message; a number left
 // alone keeps its stored value bit for bit. A
 // write the database refuses is told (common/CCmdWrite.h) and keeps the dialog open.
+//
+// While open the dialog follows the record written elsewhere (an undo or a redo included):
+// every control shows the record as stored but those its user changed (common/CCmdInput.h:
+// a change is judged against the value it replaced), and the code set and wall openings
+// its sub-dialogs changed stay the user's; the structure list is the one the material and
+// code set shown offer.
 #pragma once
 #include "afx/CArray.h"
 #include "afx/CComboBox.h"
+#include "common/CCmdInput.h"
 #include "common/CCmdNumberFields.h"
+#include "common/CCmdUpdateDispatch.h"
 #include "db/CTextUnit.h"
 #include "db/T_MCTL_D.h"
+#include "ui/CDBUpdateConnector.h"
 #include "ui/CDlgMove.h"
 
 class CClassMctl;
 
-class CModelCtrlDlg : public CDlgMove, public CCmdNumberFields {
+class CModelCtrlDlg : public CDlgMove, public CDBUpdateConnector, public CCmdNumberFields {
   DECLARE_DYNAMIC(CModelCtrlDlg)
 
  public:
@@ -66,19 +75,29 @@ class CModelCtrlDlg : public CDlgMove, public CCmdNumberFields {
   void OnCmdUsedCodeBtn();
   void OnChangeMaterialType();
   void OnChangeStructureType();
+  void OnDBUpdate(const DB_CDataBase& db) override {
+    if (m_hWnd) m_dispatch.Dispatch(db);
+  }
 
  private:
+  // The record as stored now, shown where the user changed nothing.
+  void FollowRecord();
+  void ShowCodeName();
+  // Height class B is offered but for structures 0 and 8.
+  void EnableClassB();
   void FillStructures(const int* codes, int n);
   void ShowEdgeBeam(double bk);
 
   enum { MESH_COUNT = 5 };
   T_MCTL_D m_mctl;
-  T_MCTL_D m_read;  // as read when the dialog opened
+  T_MCTL_D m_read;  // as last read
   CUIntArray m_classRadios;
   CComboBox m_cobxMatl;
   CComboBox m_cobxStruct;
   int m_nShownMatl = -1;  // the material the structure list and the base choice were set for
   CTextUnit m_textMesh[MESH_COUNT];
+  CCmdInput m_input{this, this};
+  CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
 };
