@@ -348,8 +348,20 @@ std::string SelectionTexts(const void* window) {
 
 }  // namespace
 
+// Windows that show no record: their form (a slab direction typed) is applied to what is
+// selected in the view, so pressing Apply on it is the user's input, not a commit of what a
+// record holds.
+const char* const kFormsForTheSelection[] = {"CCmdDetailSlabDirDlg"};
+
+bool FormForTheSelection(const CWnd* pDlg) {
+  const char* name = pDlg->GetRuntimeClass()->m_lpszClassName;
+  for (const char* f : kFormsForTheSelection)
+    if (std::string(f) == name) return true;
+  return false;
+}
+
 std::string CShownCommit::Draw(CWnd* pDlg, CRandomSource& rnd) {
-  if (!pDlg || !pDlg->m_hWnd) return std::string();
+  if (!pDlg || !pDlg->m_hWnd || FormForTheSelection(pDlg)) return std::string();
   CUserDriver drv(pDlg);
   Collected c;
   Collect(drv, pDlg, c);
