@@ -59,6 +59,9 @@ struct InputCase {
   const char* renumber;   // a renumber of the chosen record and a copy into its number
   const char* renumbered; // what the model holds then
   const char* remove = nullptr;  // a delete of the chosen record elsewhere
+  const char* disturb = nullptr; // what else happens around this window alone (a write of
+                                 // the record it shows, hints, a change of view), with
+                                 // its undo and redo
 };
 
 const InputCase kInputs[] = {
@@ -133,6 +136,161 @@ const InputCase kInputs[] = {
      "choose 16270 \"3F (Typical1)\"\nchoose 16271 4F\ntype 16272 \"1, 2\"\n", "expect text 16271 4F\n",
      "click 16274\nclose\n", "expect field OTLN 1 endStory 6\n", STORY_6_TO_20_COPY_TO_6,
      "expect field OTLN 1 endStory 20\n", "del STOR 6\n"},
+    // Typed quantities and names kept by the section and thickness editors: the name made
+    // from the sizes follows them, a name typed over it is the user's.
+    {"section editor's sizes", "modal CCMSectItemDlg 0\ntab 14190 #1\nclick 14493\n",
+     "type 14469 0.5\ntype 14470 0.25\ntype 14471 0.01\ntype 14472 0.016\ntype 14473 0.25\ntype 14474 0.016\n",
+     "expect text 14173 H500x250x10x16\n", "click IDOK\nend\n",
+     "expect field SECT 4 strName H500x250x10x16\nexpect field SECT 4 Part1.BaseA.dSize[0] 0.5\n"
+     "expect field SECT 4 Part1.BaseA.dSize[3] 0.016\n", nullptr, nullptr},
+    {"section editor's sizes and typed name", "modal CCMSectItemDlg 0\ntab 14190 #1\nclick 14493\n",
+     "type 14469 0.5\ntype 14470 0.25\ntype 14471 0.01\ntype 14472 6.76e-9\ntype 14473 0.25\ntype 14474 0.016\n"
+     "type 14173 GIRDER-A\n",
+     "expect text 14173 GIRDER-A\n", "click IDOK\nend\n",
+     "expect field SECT 4 strName GIRDER-A\nexpect field SECT 4 Part1.BaseA.dSize[3] 6.76e-9\n", nullptr, nullptr},
+    {"section editor's preset and name", "modal CCMSectItemDlg 2\n", "choose 16187 #0\ntype 14173 RF\n",
+     "expect text 14173 RF\n", "click IDOK\nend\n", "expect field SECT 2 strName RF\n", C300X600_2_TO_9_COPY_TO_2,
+     "expect field SECT 9 strName RF\nexpect field SECT 2 strName C300x600b\n", "del SECT 2\n"},
+    {"thickness editor's thickness and name",
+     "modeless CModelDefProperty 2\ntab IDC_MP_SHEET_TAB #2\nmodal *\n",
+     "type IDC_MP_THIK_THICK 0.15\ntype IDC_MP_THIK_NAME SLAB-A\n", "expect text IDC_MP_THIK_NAME SLAB-A\n",
+     "click IDOK\nend\nclick IDC_MP_BTN_ADD\n", "expect field THIK 3 name SLAB-A\nexpect field THIK 3 thick1 0.15\n",
+     nullptr, nullptr},
+    {"analysis control's P-delta and memory", "put ACTL 1 pdelta=1 memMode=0\nmodeless CCmdAnalCtrlDlg\n",
+     "check IDC_ACTL_PDELTA 0\ncheck IDC_ACTL_MEM_USER 1\ntype IDC_ACTL_MEM 2048\n",
+     "expect state IDC_ACTL_PDELTA check 0\nexpect state IDC_ACTL_MEM_USER check 1\n"
+     "expect state IDC_ACTL_MEM_AUTO check 0\nexpect text IDC_ACTL_MEM 2048\n",
+     "click IDOK\n", "expect field ACTL 1 pdelta 0\nexpect field ACTL 1 memMode 1\nexpect field ACTL 1 memSize 2048\n",
+     nullptr, nullptr, nullptr, "put ACTL 1 pdelta=0 memMode=1\nundo\nredo\nundo\n"},
+    // The levels dialogs' pages.
+    {"plan page's name and factor", "modal CCmdPlanStoryDlgMain_Plan 5\n",
+     "rows IDC_PSD_PLAN_GRID 5\ntype IDC_PSD_PLAN_NAME Roof1Z\ntype IDC_PSD_PLAN_FACTOR1 0.7\n",
+     "expect text IDC_PSD_PLAN_NAME Roof1Z\nexpect text IDC_PSD_PLAN_FACTOR1 0.7\n",
+     "click IDC_PSD_PLAN_EDIT\nclick IDOK\nend\n",
+     "expect field PLAN 5 name Roof1Z\nexpect field PLAN 5 stiffFactors[0] 0.7\n",
+     nullptr, nullptr,  // a floor stories stand on keeps its number
+     "del PLAN 5\n", "put PLAN 5 stiffFactors[2]=0.5\nexpect text IDC_PSD_PLAN_FACTOR3 0.5\nundo\nredo\nhint 1\n"},
+    {"plan page's floors selected", "put PLAN 8 name=Spare1\nput PLAN 9 name=Spare2\nmodal CCmdPlanStoryDlgMain_Plan 1\n",
+     "rows 14181 9 8\n", nullptr, "click 14172\nend\n", "expect nokey PLAN 8\nexpect nokey PLAN 9\nexpect count PLAN 7\n",
+     nullptr, nullptr, "del PLAN 9\n", "put PLAN 3 stiffFactors[2]=0.5\n"},
+    {"story page's story added on its tower", "modal CCmdPlanStoryDlgMain_Story 2\n",
+     "type IDC_PSD_STOR_NAME 16\ntype IDC_PSD_STOR_HEIGHT 3\n", "expect text IDC_PSD_STOR_NAME 16\n",
+     "click IDC_PSD_STOR_ADD\nexpect nomessage\nclick IDOK\nend\n",
+     "expect field STOR 13 name 16\nexpect field STOR 13 height 3\nexpect field STOR 13 mdulKey 2\n",
+     nullptr, nullptr, nullptr, "put MDUL 2 name=TowerB\nput MDUL 3 name=Tower3\nundo\nexpect state IDC_PSD_STOR_TOWER text TowerB\n"},
+    {"story page's tower typed and floor chosen", "put PLAN 8 name=P8\nmodal CCmdPlanStoryDlgMain_Story 1\n",
+     "type 14122 Tower9\nchoose 14123 P8\ntype 14125 X1\n",
+     "expect text 14122 Tower9\nexpect text 14123 P8\nexpect text 14125 X1\n", "click 14168\nend\n",
+     "expect field STOR 13 name X1\nexpect field STOR 13 mdulKey 3\nexpect field STOR 13 planKey 8\n",
+     "renumber PLAN 8 9\nput PLAN 8 name=P8b\n", "expect field STOR 13 mdulKey 3\nexpect field STOR 13 planKey 9\n",
+     "del PLAN 8\n", "undo\nredo\n"},
+    // Record grids: a text a cell refused stays open in it, a new row refused keeps its cells.
+    {"story grid's refused height", "modal CCmdPlanStoryDlgMain_Story 1\n", "cell 14182 2 3 3x\n",
+     "expect cell 14182 2 3 3x\n", "end\n", "expect field STOR 7 height 3.3\n", nullptr, nullptr,
+     nullptr, "hint 7\nput STOR 7 deadLoad=5\nundo\nredo\n"},
+    {"levels page's refused story height", "modal CCmdPlanStoryDlgMain2 0\n",
+     "cell 16259:16377 1 key:IDS_WG_CMD__ADDD__Height 4x\n",
+     "expect cell 16259:16377 1 key:IDS_WG_CMD__ADDD__Height 4x\n",
+     "end\n", "expect field STOR 8 height 3\n", nullptr,
+     nullptr, nullptr, "put STOR 8 deadLoad=6\nundo\nredo\n"},
+    {"plan grid's refused stiffness", "modal CCmdPlanStoryDlgMain_Plan 1\n",
+     "cell 14181 2 key:IDS_WG_CMD_IP_PlanNameGrid_Stiffness_Scale_Factor 1/x\n",
+     "expect cell 14181 2 key:IDS_WG_CMD_IP_PlanNameGrid_Stiffness_Scale_Factor 1/x\n",
+     "cell 14181 2 key:IDS_WG_CMD_IP_PlanNameGrid_Stiffness_Scale_Factor 2/3/4\nend\n",
+     "expect field PLAN 2 stiffFactors[1] 3\n", nullptr, nullptr, nullptr,
+     "put PLAN 5 name=Roof1\nundo\nredo\nput PLAN 2 name=Basement\n"},
+    {"beam load types' refused text", "modal CCmdBeamLoadTypeDlg\n",
+     "cell 14444 1 2 W2\ncell 14444 1 3 1e3x\nexpect message key:IDS_TB_ERROR_CHARACTER_EXIST\n",
+     "expect cell 14444 1 3 1e3x\n", "cell 14444 1 3 0\nend\n",
+     "expect field BLTP 1 name W2\nexpect field BLTP 1 dead 0\n", nullptr, nullptr, nullptr,
+     "hint 1\nhint 3\nhint 7\n"},
+    {"named slab loads' refused new row", "put NAME 3 name=S3 type=301\nmodal CCmdNamedSlabLoadDlg\n",
+     "cell 14444 3 2 S1\nexpect message key IDS_WG_CMD_LOAD_SL_WARNING_already_exists\ncell 14444 3 3 7.5\n",
+     "expect cell 14444 3 2 S1\n", "cell 14444 3 2 S3\nend\n", "expect field NSBL 3 DL 73.549875\n", nullptr,
+     nullptr},
+    {"beam load types' selected row",
+     "put BLTP 1 name=Wall dead=5 live=0\nput BLTP 2 name=Rail dead=1 live=0\nmodal CCmdBeamLoadTypeDlg\n",
+     "rows IDC_BLTP_GRID 2\n", nullptr, "key IDC_BLTP_GRID DELETE\nend\n",
+     "expect count BLTP 1\nexpect field BLTP 1 name Wall\n", "renumber BLTP 2 9\nput BLTP 2 name=Rail2 dead=1 live=0\n",
+     "expect count BLTP 2\nexpect nokey BLTP 9\nexpect field BLTP 2 name Rail2\n", "del BLTP 2\n"},
+    // The load-case window.
+    {"load-case window's selected row", "put STLD 3 number=3 name=W1 type=W\nmodeless CCMLoadCaseDlg\n",
+     "rows IDC_LOADCASE_GRID 3\nclick IDC_LOADCASE_MODIFY\n", "expect text IDC_LOADCASE_NAME W1\n",
+     "click IDC_LOADCASE_DELETE\nexpect nomessage\nclose\n", "expect nokey STLD 3\nexpect count STLD 2\n", nullptr,
+     nullptr, "del STLD 3\n"},
+    {"load-case window's name typed", "put STLD 3 number=3 name=WX type=W desc=Wind\nmodeless CCMLoadCaseDlg\n",
+     "rows IDC_LOADCASE_GRID 3\ntype IDC_LOADCASE_NAME ABC\n", "expect text IDC_LOADCASE_NAME ABC\n",
+     "click IDC_LOADCASE_MODIFY\nclose\n", "expect field STLD 3 name ABC\nexpect field STLD 3 desc Wind\n", nullptr,
+     nullptr, "del STLD 3\n", "put STLD 3 type=W\nundo\nredo\n"},
+    {"load-case grid's waiting row", "modeless CCMLoadCaseDlg\n", "cell IDC_LOADCASE_GRID 3 3 Tower1\n",
+     "expect cell IDC_LOADCASE_GRID 3 3 Tower1\n", "cell IDC_LOADCASE_GRID 3 4 IDS_DBLIB__ADDED__Live_Load\nclose\n",
+     "expect count STLD 3\nexpect field STLD 3 name Tower1\n", nullptr, nullptr, nullptr,
+     "put STLD 1 desc=dead\nundo\nredo\nhint 1\n"},
+    // Lists whose chosen item a button acts on.
+    {"member-name window's name typed",
+     "view plan 3\nmodeless CDefMemberName\ntype IDC_MNAME_SUFFIX \" 7 \"\nclick IDC_MNAME_ADD\n",
+     "choose IDC_MNAME_LIST #0\ntype IDC_MNAME_NAME \"1 2 3\"\ntype IDC_MNAME_SUFFIX \"\"\n",
+     "expect text IDC_MNAME_NAME \"1 2 3\"\n", "click IDC_MNAME_MODIFY\nclose\n", "expect field NAME 3 name \"1 2 3\"\n",
+     "renumber NAME 3 9\nput NAME 3 name=Q type=100\n",
+     "expect field NAME 9 name \"1 2 3\"\nexpect field NAME 3 name Q\n", "del NAME 3\n",
+     "put NAME 3 name=8 type=100\n"},
+    {"shielding faces' selected face",
+     "put PONT 1 x=0 y=0 storyKey=3 number=1\nput PONT 2 x=6 y=0 storyKey=3 number=2\n"
+     "put PONT 3 x=6 y=5 storyKey=3 number=30\nmodeless CWindRigionDefineDlg\n"
+     "choose 16270 Tower2:4F\ntype 16272 \"30 1\"\nclick 16274\n"
+     "choose 16270 1F\nchoose 16271 Tower1:3F\ntype 16272 \"2 30\"\nclick 16274\n",
+     "select 16273 #1\nchoose 16270 B1\ntype 16272 1\n", "expect text 16270 B1\nexpect text 16272 1\n",
+     "click 16276\nexpect nomessage\nclose\n", "expect count LWRD 1\nexpect field LWRD 1 startStory 10\n", nullptr,
+     nullptr, "del LWRD 2\n", "put LWRD 1 lead=0 startStory=10 endStory=12 points=3,1\nundo\nredo\nhint 1\n"},
+    {"structure groups' chosen group", "put GRUP 1 name=G1\nput GRUP 2 name=G2\nmodeless CCMStrtGrupDefDlg\n",
+     "choose IDC_SGRP_LIST G2\n", nullptr,
+     "answer IDOK\nclick IDC_SGRP_DELETE\nclose\n", "expect nokey GRUP 2\nexpect field GRUP 1 name G1\n",
+     "renumber GRUP 2 9\nput GRUP 2 name=G2b\n", "expect nokey GRUP 9\nexpect field GRUP 2 name G2b\n",
+     "del GRUP 2\n", "hint 1\n"},
+    {"nonlinear link properties' chosen item", "put NLLP 1 name=L1\nput NLLP 2 name=L2\nmodal CNLLinkPrtListDlg\n",
+     "select IDC_NLLP_LIST #1\n", nullptr, "click IDC_NLLP_LIST_DELETE\nexpect nomessage\nclick IDC_NLLP_LIST_CLOSE\nend\n",
+     "expect nokey NLLP 2\nexpect field NLLP 1 name L1\n", "renumber NLLP 2 9\nput NLLP 2 name=L2b\n",
+     "expect nokey NLLP 9\nexpect field NLLP 2 name L2b\n", "del NLLP 2\n", "put NLLP 1 name=L1\nhint 1\n"},
+    {"fiber materials' selected material",
+     "put FIMP 1 name=C31 kind=0 model=0 param[0]=31000 param[1]=0.0022 param[2]=1.1 param[3]=120 param[4]=0.02\n"
+     "put FIMP 2 name=C41 kind=0 model=0 param[0]=41000 param[1]=0.0022 param[2]=1.1 param[3]=120 param[4]=0.02\n"
+     "modal CCMFiberMatPropListDlg\n",
+     "select IDC_FIMP_LIST #1\n", nullptr, "click IDC_FIMP_LIST_DELETE\nclick IDC_FIMP_LIST_CLOSE\nend\n",
+     "expect nokey FIMP 2\nexpect field FIMP 1 name C31\n",
+     "renumber FIMP 2 9\nput FIMP 2 name=C42 kind=0 model=0 param[0]=42000 param[1]=0.0022 param[2]=1.1 "
+     "param[3]=120 param[4]=0.02\n",
+     "expect nokey FIMP 9\nexpect field FIMP 2 name C42\n", "del FIMP 2\n", "put FIMP 1 name=C31\n"},
+    {"member load assignment's standard floor", "view plan 3\nmodal CMembLoadAssignDlg\nmodal *\n",
+     "choose IDC_MBLS_PLANS #2\n", "expect state IDC_MBLS_PLANS sel 2\n", "end\nclick IDC_MBLD_MULTIPLE\nend\n",
+     nullptr, nullptr, nullptr, nullptr, "put PLAN 1 name=Plan1\nundo\nredo\n"},
+    // Analysis and design settings.
+    {"eigenvalue settings' count", "modal CCmdAnalEigvDlg\n", "click IDC_EIGV_SUBSPACE\ntype IDC_EIGV_NUM 24\n",
+     "expect text IDC_EIGV_NUM 24\nexpect state IDC_EIGV_USER check 1\n", "click IDOK\nend\n",
+     "expect field EIGV 1 type 0\nexpect field EIGV 1 numFreq 24\n", nullptr, nullptr, nullptr,
+     "put EIGV 1 massSum=80\nundo\nredo\nundo\n"},
+    {"performance levels' drift limit",
+     "modal CCmdPFLevelCtrlDlg\nclick IDC_PF_CODE_TALL\nclick IDC_PF_OK\nend\nmodal CCmdPFLevelCtrlDlg\n",
+     "tab IDD_CMD_PF_LEVEL_CTRL:IDC_PF_TAB #1\ntype IDC_PF_D_L5_RARE 0.8\n",
+     "expect text IDC_PF_D_L5_RARE 0.8\n", "click IDC_PF_OK\nend\n",
+     "expect field PFCT 1 code 1\nexpect field PFCT 1 tallDrift[8] 0.8\n", nullptr, nullptr, nullptr,
+     "put PFCT 1 tallDrift[0]=2\nundo\nredo\n"},
+    {"buckling list", "put STLD 3 number=3 name=W2 type=W\nexported CCmdAnalBucklingDlg\n",
+     "choose IDC_BUCK_LC W2\ntype IDC_BUCK_FACTOR 1.2\nclick IDC_BUCK_ADD\n", nullptr, "click IDC_BUCK_OK\nend\n",
+     "expect field BUCK 1 entry[0].lc 3\nexpect field BUCK 1 entry[0].factor 1.2\n", nullptr, nullptr, "del STLD 3\n"},
+    {"boundary groups' chosen group",
+     "modeless CCMBndrGrupDefDlg\ntype 14027 Roof\nclick 14023\ntype 14027 Pit\nclick 14023\n", "choose 14029 #1\n",
+     nullptr, "click 14025\nclose\n", "expect nokey BNGR 2\nexpect field BNGR 1 name Roof\n",
+     "renumber BNGR 2 9\nput BNGR 2 name=Pit2\n", "expect nokey BNGR 9\nexpect field BNGR 2 name Pit2\n", "del BNGR 2\n",
+     "hint 1\n"},
+    // The creation tool.
+    {"creation tool's stair thickness", "view plan 3\ncreate CCreateMembDlg2\nchoose IDC_CM_MEMB_TYPE #7\n",
+     "check IDC_CM_STAIR_EQ_USER 1\ntype IDC_CM_STAIR_EQ 0.25\n", "expect state IDC_CM_STAIR_EQ_USER check 1\n",
+     "view press 0 0\nview press 4 0\nview press 4 3\nview press 0 3\nview press 0 0\npump\n",
+     "expect request CreateAreaMembByLines\nexpect arg memb.stairT 0.25\nclose\n", nullptr, nullptr},
+    {"creation tool's curve kind", "view plan 3\ncreate CCreateMembDlg2\nchoose IDC_CM_MEMB_TYPE #5\n",
+     "click IDC_CM_METHOD_CURV\nclick IDC_CM_CURVE_ARC_CENTER\n",
+     "expect state IDC_CM_CURVE_ARC_CENTER check 1\nexpect state IDC_CM_CURVE_ARC_3P check 0\n", "close\n", nullptr,
+     nullptr, nullptr, nullptr, "hint 7\nview 3d\nview plan 3\n"},
 };
 
 
@@ -153,6 +311,7 @@ const Change kChanges[] = {
     {"a unit switch and back", "units N cm\nunits tonf m\n"},
     {"a renumber and a copy into the freed number", nullptr, &InputCase::renumber, "", &InputCase::renumbered},
     {"a delete of the chosen record undone, redone and undone", nullptr, &InputCase::remove, "undo\nredo\nundo\n"},
+    {"the window's own disturbance", nullptr, &InputCase::disturb},
 };
 
 TEST(PendingInputContract, InputSurvivesEveryChangeAroundTheWindowAndIsStoredAsGiven) {
