@@ -252,16 +252,31 @@ struct CRandomRun::CState {
   }
   static bool TypesNumber(const CScriptStep& step) {
     static const char* const kTyping[] = {"type ", "cell ", "paste ", "prop "};
-    if (step.disturbance || step.fixed) return false;
-    for (const char* t : kTyping)
-      if (step.line.rfind(t, 0) == 0) return step.line.find_first_of("0123456789") != std::string::npos;
-    return false;
+    return !step.disturbance && !step.fixed && AnyLine(step.line, [](const std::string& line) {
+      for (const char* t : kTyping)
+        if (line.rfind(t, 0) == 0) return line.find_first_of("0123456789") != std::string::npos;
+      return false;
+    });
   }
   static bool Picks(const CScriptStep& step) {
     static const char* const kPicking[] = {"type ", "cell ", "paste ", "prop ", "choose ", "select ", "rows "};
-    if (step.disturbance || step.fixed) return false;
-    for (const char* t : kPicking)
-      if (step.line.rfind(t, 0) == 0) return true;
+    return !step.disturbance && !step.fixed && AnyLine(step.line, [](const std::string& line) {
+      for (const char* t : kPicking)
+        if (line.rfind(t, 0) == 0) return true;
+      return false;
+    });
+  }
+  // A step's line, or each line of a commit as shown: that step types back what the window
+  // shows in the plain play, which a replay after a one-way unit switch or a renumber takes
+  // as the user's input.
+  template <class F>
+  static bool AnyLine(const std::string& text, F test) {
+    if (!CShownCommit::IsStep(text)) return test(text);
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      const size_t first = line.find_first_not_of(' ');
+      if (first != std::string::npos && test(line.substr(first))) return true;
+    }
     return false;
   }
   static int CountTyping(const CScript& script, bool (*counts)(const CScriptStep&) = TypesNumber) {
