@@ -153,6 +153,8 @@ void CNLLinkPrtListDlg::UpdateBuffer(const DB_CDataBase& db) { m_dispatch.Dispat
 
 void CNLLinkPrtListDlg::FollowEntry(const DB_CDataBase& db, const DB_CUpdateRecord& e) {
   CDataNllp image;
+  const UINT renumberedTo = m_nRenumberedTo;
+  m_nRenumberedTo = 0;
   switch (e.m_nCode) {
     case CClassNllp::UR_NLLP_ADD:
       if (db.ReadUpdateImage(&e, image)) AppendRow(image.m_nKey, image.m_Data);
@@ -160,7 +162,16 @@ void CNLLinkPrtListDlg::FollowEntry(const DB_CDataBase& db, const DB_CUpdateReco
     case CClassNllp::UR_NLLP_DEL:
       if (db.ReadUpdateImage(&e, image)) RemoveRow(image.m_nKey);
       break;
-    case CClassNllp::UR_NLLP_MFD: m_bModified = TRUE; break;
+    case CClassNllp::UR_NLLP_MFD:
+      m_bModified = TRUE;
+      m_nRenumberedTo = e.m_nKey;
+      return;
+    case CClassNllp::UR_NLLP_MFS:
+      // A renumber (the MFD entry's key, after, differs) moves the selection with its
+      // record: a property that takes the freed number later is not the one selected.
+      if (renumberedTo && renumberedTo != e.m_nKey)
+        std::replace(m_selectedKeys.begin(), m_selectedKeys.end(), e.m_nKey, renumberedTo);
+      break;
     default: break;
   }
 }

@@ -71,6 +71,7 @@ class CNLLinkPrtListDlg : public CDlgMove, public CDBUpdateConnector {
   CListCtrl m_list;
   std::vector<UINT> m_selectedKeys;  // the records of the rows the user selected last
   BOOL m_bRewriting = FALSE;         // the list is being rewritten by the follow
+  UINT m_nRenumberedTo = 0;          // the walk's last MFD key, until its MFS entry
 
   DECLARE_MESSAGE_MAP()
 };

@@ -235,12 +235,13 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
   // batch; a grid that shows a part of its table, or follows other tables, overrides them --
   virtual void ReplayAdd(UINT key, const Rec& rec) { QueueAdd(key, rec); }
   virtual void ReplayDel(UINT key, const Rec&) { QueueDel(key); }
-  virtual void ReplayModify(UINT key, const Rec& rec, UINT, const Rec&) { QueueModify(key, rec); }
+  virtual void ReplayModify(UINT key, const Rec& rec, UINT oldKey, const Rec&) { QueueModify(key, rec, oldKey); }
   virtual void ReplayOther(int, UINT) {}
   virtual void ApplyReplay();
   void QueueAdd(UINT key, const Rec& rec);
   void QueueDel(UINT key);
-  void QueueModify(UINT key, const Rec& rec);
+  // A renumber (oldKey, the key before it, differs) rewrites the row of the old key.
+  void QueueModify(UINT key, const Rec& rec, UINT oldKey = 0);
   BOOL ApplyBatch();
   // The selection keeps the keys a row shows (every fill and replay ends with it).
   void KeepShownSelection();
@@ -293,6 +294,7 @@ class CCmdRecordGrid : public CTBCommon, public ICmdUpdateMirror, public INumber
     UINT key;
     Rec rec;
     bool live;
+    UINT oldKey = 0;  // a modification's key before it
   };
   struct Batch {
     int own = 0;

@@ -299,10 +299,10 @@ void CCmdRecordGrid<TTable>::QueueDel(UINT key) {
 
 // A modification of a record added in the same transaction changes what is added.
 template <class TTable>
-void CCmdRecordGrid<TTable>::QueueModify(UINT key, const Rec& rec) {
+void CCmdRecordGrid<TTable>::QueueModify(UINT key, const Rec& rec, UINT oldKey) {
   auto it = m_batch.addAt.find(key);
   if (it != m_batch.addAt.end()) m_batch.adds[it->second].rec = rec;
-  else m_batch.mods.push_back({key, rec, true});
+  else m_batch.mods.push_back({key, rec, true, oldKey ? oldKey : key});
 }
 
 // Applies the batch incrementally: the rows of deleted records removed in one pass, the
@@ -352,9 +352,10 @@ BOOL CCmdRecordGrid<TTable>::ApplyBatch() {
   }
   BOOL refill = FALSE;
   for (const Added& m : m_batch.mods) {
-    int row = FindRowByKey(m.key);
+    int row = FindRowByKey(m.oldKey);
     if (row <= 0) continue;
     RecordToRow((ROWCOL)row, m.key, m.rec);
+    if (m.oldKey != m.key) m_bRowMapValid = FALSE;
     if (!RowIsInPlace((ROWCOL)row, m.key)) refill = TRUE;
   }
   return refill;

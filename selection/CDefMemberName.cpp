@@ -472,6 +472,15 @@ void CDefMemberName::BeginReplay(const DB_CDataBase&) { m_touched.clear(); }
 
 void CDefMemberName::ReplayEntry(const DB_CDataBase&, const DB_CUpdateRecord& entry) {
   m_touched.push_back(entry.m_nKey);
+  // A renumber of the name the editors show (an MFD entry, the key after, then the MFS
+  // entry of the key before) moves it: the typing stays the user's for that name.
+  const int kind = entry.m_nCode - (int)CClassName::m_nClassID * 10;
+  if (kind == DB_UR_MFD) {
+    m_nRenumberedTo = entry.m_nKey;
+    return;
+  }
+  if (kind == DB_UR_MFS && m_nRenumberedTo && m_nDataKey && entry.m_nKey == m_nDataKey) m_nDataKey = m_nRenumberedTo;
+  m_nRenumberedTo = 0;
 }
 
 void CDefMemberName::EndReplay(const DB_CDataBase&) {

@@ -158,6 +158,7 @@ class CDefMemberName : public CDBDlgBase, public CDBUpdateConnector, private ICm
   std::vector<UINT> m_touched;   // keys of the replayed entries
   UINT m_nDataKey = 0;           // the name last shown in the editors, and its type
   int m_nDataType = -1;
+  UINT m_nRenumberedTo = 0;      // a replay's MFD key, until the MFS entry that follows it
   CCmdUpdateDispatch m_dispatch;
 
   DECLARE_MESSAGE_MAP()
