@@ -386,7 +386,7 @@ void CCmdTowerStoryGrid::ReplayModify(UINT key, const T_STOR_D& rec, UINT oldKey
   if (rec.mdulKey != m_nTower) {
     m_replay.refill = TRUE;
   } else {
-    QueueModify(key, rec);
+    QueueModify(key, rec, oldKey);
     m_replay.rewritten.push_back(key);
   }
 }
